@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/Geometry.h"
+
+namespace velko {
+
+class Bitmap;
+
+/// A rectangle of a bitmap, with a size in design units. Cheap to copy; an empty one draws nothing.
+class Texture {
+public:
+    Texture() = default;
+    Texture(std::shared_ptr<Bitmap> bitmap, Rect pixels, Size size, bool opaque = false)
+        : _bitmap(std::move(bitmap)), _pixels(pixels), _size(size), _opaque(opaque) {}
+
+    explicit operator bool() const { return _bitmap != nullptr; }
+    Size size() const { return _size; }
+    double width() const { return _size.width; }
+    double height() const { return _size.height; }
+
+    /// A part of this texture, given in its design units.
+    Texture sub(const Rect& area) const;
+    /// The opacity, 0 to 1, at a point in design units; 0 outside.
+    double alphaAt(Point point) const;
+
+    const std::shared_ptr<Bitmap>& bitmap() const { return _bitmap; }
+    const Rect& pixels() const { return _pixels; }
+    bool opaque() const { return _opaque; }
+
+    bool operator==(const Texture&) const = default;
+
+private:
+    std::shared_ptr<Bitmap> _bitmap;
+    Rect _pixels;
+    Size _size;
+    bool _opaque = false;
+};
+
+/// A bitmap that is read from a picture file when it is first needed.
+std::shared_ptr<Bitmap> bitmapFromFile(std::filesystem::path file, int width, int height);
+
+}  // namespace velko
