@@ -1,0 +1,41 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace velko::backend {
+
+/// Tells the time. It is called from the server's threads.
+using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+struct Options {
+    std::filesystem::path storage;    ///< The folder of the database and of the outbox; made when missing.
+    std::filesystem::path catalogue;  ///< main/policy.xml, from which the curricula are derived.
+    int port = 0;                     ///< 0 takes a free one.
+    bool randomPrefix = true;         ///< The protocol has no token, so the address itself is the secret.
+    std::string adminId;              ///< With no ID or no PIN, nobody is an administrator.
+    std::string adminPin;
+    Clock now;                  ///< The system's clock when empty.
+    bool cheapHashing = false;  ///< For tests only: fast, weak password hashes.
+};
+
+/// The cloud's stand-in: the account functions and the web pages, served over HTTP on the loopback
+/// interface from threads of its own. It listens from construction to destruction.
+class Server {
+public:
+    /// Throws std::runtime_error when the catalogue, the storage folder or the port cannot be used.
+    explicit Server(const Options& options);
+    ~Server();
+
+    /// Ends in "/". A function is at this address plus its name, a page at this plus "views/play.html".
+    std::string baseUrl() const;
+
+private:
+    class Listener;
+    std::unique_ptr<Listener> _listener;
+};
+
+}  // namespace velko::backend
