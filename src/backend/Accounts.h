@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "backend/Database.h"
+#include "backend/Outbox.h"
+#include "backend/Secrets.h"
+#include "backend/Server.h"
+#include "backend/Templates.h"
+
+namespace velko::backend {
+
+/// What an account holds besides its password and its training records.
+struct Account {
+    int64_t id = 0;
+    std::string email;
+    std::string nickname;
+    std::string installDate;  ///< "YYYYMMDD"
+    std::string startDate;    ///< "YYYYMMDD"
+    int64_t period = 1;
+    std::string curriculum;  ///< Its id only, so that the weeks follow the catalogue.
+    int64_t dotori = 0;
+};
+
+/// The accounts and their passwords. E-mail addresses are compared without regard to letter case.
+class Accounts {
+public:
+    Accounts(Database& database, const Options& options, std::string baseUrl);
+
+    std::optional<Account> find(const std::string& email);
+    bool hasPassword(const Account& account, const std::string& password);
+
+    /// Returns the account with its id.
+    Account add(Account account, const std::string& password);
+    void update(const Account& account);
+    /// Removes all that is kept about the account.
+    void remove(const Account& account);
+
+    /// Puts a link that sets a new password in the outbox. It works once, for an hour, and voids earlier
+    /// links.
+    void sendResetLink(const Account& account, Language language);
+    /// The account whose reset link carries this token, while the link works.
+    std::optional<Account> findByResetToken(const std::string& token);
+    void resetPassword(const Account& account, const std::string& password);
+
+private:
+    int64_t secondsNow() const;
+
+    Database& _database;
+    std::string _baseUrl;
+    Outbox _outbox;
+    Clock _now;
+    HashCost _hashCost;
+};
+
+}  // namespace velko::backend

@@ -1,0 +1,123 @@
+#include "backend/Database.h"
+
+#include <sqlite3.h>
+
+namespace velko::backend {
+namespace {
+
+constexpr int BUSY_TIMEOUT_MS = 2000;
+
+constexpr const char* SCHEMA = R"(
+    PRAGMA foreign_keys = ON;
+    PRAGMA secure_delete = ON;
+    CREATE TABLE IF NOT EXISTS Accounts (
+        id INTEGER PRIMARY KEY,
+        email TEXT NOT NULL UNIQUE COLLATE NOCASE,
+        passwordHash TEXT NOT NULL,
+        nickname TEXT NOT NULL,
+        installDate TEXT NOT NULL,
+        startDate TEXT NOT NULL,
+        period INTEGER NOT NULL,
+        curriculum TEXT NOT NULL,
+        dotori INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE IF NOT EXISTS Plays (
+        account INTEGER NOT NULL REFERENCES Accounts ON DELETE CASCADE,
+        PlayTime INTEGER NOT NULL,
+        GameNo INTEGER NOT NULL,
+        Score INTEGER NOT NULL,
+        CalendarDate TEXT NOT NULL,
+        PRIMARY KEY (account, PlayTime, GameNo));
+    CREATE TABLE IF NOT EXISTS Badges (
+        account INTEGER NOT NULL REFERENCES Accounts ON DELETE CASCADE,
+        GetTime INTEGER NOT NULL,
+        Type TEXT NOT NULL,
+        Games TEXT NOT NULL,
+        Animal TEXT NOT NULL,
+        Used INTEGER NOT NULL,
+        PRIMARY KEY (account, GetTime, Type));
+    CREATE TABLE IF NOT EXISTS BestScores (
+        account INTEGER NOT NULL REFERENCES Accounts ON DELETE CASCADE,
+        activity TEXT NOT NULL,
+        score INTEGER NOT NULL,
+        PRIMARY KEY (account, activity));
+    CREATE TABLE IF NOT EXISTS PasswordResets (
+        account INTEGER PRIMARY KEY REFERENCES Accounts ON DELETE CASCADE,
+        tokenDigest TEXT NOT NULL UNIQUE,
+        expires INTEGER NOT NULL);
+)";
+
+int bindValue(sqlite3_stmt* statement, int index, const Json& value) {
+    if (value.is_null()) return sqlite3_bind_null(statement, index);
+    if (value.is_number()) return sqlite3_bind_int64(statement, index, value.get<sqlite3_int64>());
+    const auto& text = value.get_ref<const std::string&>();
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+Json readColumn(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER: return sqlite3_column_int64(statement, column);
+        case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            return std::string(text, sqlite3_column_bytes(statement, column));
+        }
+        default: return nullptr;
+    }
+}
+
+Json readRow(sqlite3_stmt* statement) {
+    Json row = Json::object();
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        row[sqlite3_column_name(statement, column)] = readColumn(statement, column);
+    }
+    return row;
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
+    namespace fs = std::filesystem;
+    fs::create_directories(file.parent_path());
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open(file.c_str(), &connection);
+    _connection.reset(connection);
+    if (status != SQLITE_OK || sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS) != SQLITE_OK ||
+        sqlite3_exec(connection, SCHEMA, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        throw std::runtime_error(file.string() + ": " + sqlite3_errmsg(connection));
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+Json Database::run(const char* sql, const std::vector<Json>& parameters) {
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+
+    int index = 0;
+    for (const Json& value : parameters) check(bindValue(statement, ++index, value));
+
+    Json rows = Json::array();
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(readRow(statement));
+    check(status);
+    return rows;
+}
+
+void Database::transaction(const std::function<void()>& changes) {
+    run("BEGIN IMMEDIATE");
+    try {
+        changes();
+        run("COMMIT");
+    } catch (...) {
+        sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::check(int status) const {
+    if (status != SQLITE_OK && status != SQLITE_DONE) {
+        throw std::runtime_error(std::string("back end database: ") + sqlite3_errmsg(_connection.get()));
+    }
+}
+
+}  // namespace velko::backend

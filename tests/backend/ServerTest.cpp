@@ -1,0 +1,302 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include "backend/Server.h"
+
+namespace velko::backend {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Json = nlohmann::json;
+using testing::HasSubstr;
+using testing::Not;
+
+const std::string EMAIL = "mina@example.org";
+const std::string PASSWORD = "honey&bee+1";
+
+std::string contentsOf(const fs::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+Json play(int64_t time, int game, int score, const char* date = "20260302") {
+    return {{"PlayTime", time}, {"GameNo", game}, {"Score", score}, {"CalendarDate", date}};
+}
+
+Json badge(int64_t time, const char* type) {
+    return {{"GetTime", time}, {"Type", type}, {"Games", "1,2"}, {"Animal", "01"}, {"Used", 0}};
+}
+
+/// A server with one account, spoken to over real HTTP.
+class Backend : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string folder = fs::temp_directory_path() / "velkoqz-backend-XXXXXX";
+        _options = {
+            .storage = mkdtemp(folder.data()), .now = [this] { return _now.load(); }, .cheapHashing = true};
+        _options.catalogue = _options.storage / "policy.xml";
+        std::ofstream(_options.catalogue) << R"(<data><source>
+            <activity no="1" className="attention.arrowswipe.ArrowSwipe"/>
+            <activity no="2" className="observation.differences.Differences"/></source></data>)";
+        restart();
+        ASSERT_EQ(result("appEnrollUser", enrolment()), "succeded");
+    }
+
+    void TearDown() override {
+        _server.reset();
+        fs::remove_all(_options.storage);
+    }
+
+    void restart() {
+        _server.reset();
+        _server.emplace(_options);
+        const std::string url = _server->baseUrl();
+        const size_t path = url.find('/', std::size("http://"));
+        _client.emplace(url.substr(0, path));
+        _prefix = url.substr(path);
+    }
+
+    static Json enrolment(const Json& changes = Json::object()) {
+        Json request = {{"email", EMAIL},          {"password", PASSWORD},      {"nickname", "Mina"},
+                        {"startDate", "20260302"}, {"installDate", "20260302"}, {"period", 1}};
+        request.update(changes);
+        return request;
+    }
+
+    Json post(const std::string& function, const std::string& body) {
+        return Json::parse(_client->Post(_prefix + function, body, "application/json").value().body);
+    }
+    std::string result(const std::string& function, const Json& request) {
+        return post(function, request.dump())["result"];
+    }
+    Json postForm(const std::string& function, const Json& request) {
+        return Json::parse(
+            _client->Post(_prefix + function, httplib::Params{{"data", request.dump()}}).value().body);
+    }
+    httplib::Response get(const std::string& path, const httplib::Params& query = {},
+                          const char* language = "en") {
+        return _client->Get(_prefix + path, query, {{"Accept-Language", language}}).value();
+    }
+
+    std::string logIn(const std::string& password) {
+        return result("appLoginUser", {{"email", EMAIL}, {"password", password}});
+    }
+    Json user() {
+        return post("appLoginUser", Json{{"email", EMAIL}, {"password", PASSWORD}}.dump())["user"];
+    }
+    std::string upload(const std::string& function, const std::vector<Json>& rows) {
+        return result(function, {{"email", EMAIL}, {"recordset", rows}});
+    }
+    httplib::Response analysis(const std::string& password = PASSWORD) {
+        return get("views/cognara.html", {{"email", EMAIL}, {"password", password}});
+    }
+
+    /// The token of the one link in the outbox, which has to lead to the running server.
+    std::string tokenInOutbox() {
+        const std::string message = contentsOf(*fs::directory_iterator(_options.storage / "outbox"));
+        const std::string link = _server->baseUrl() + "views/reset.html?token=";
+        EXPECT_THAT(message, HasSubstr(link));
+        const size_t start = message.find(link) + link.size();
+        return message.substr(start, message.find('\n', start) - start);
+    }
+    int setPassword(const std::string& token, const std::string& password, const std::string& repeated) {
+        const httplib::Params form = {{"token", token}, {"password", password}, {"repeated", repeated}};
+        return _client->Post(_prefix + "views/reset.html", form).value().status;
+    }
+
+    std::atomic<std::chrono::system_clock::time_point> _now{std::chrono::system_clock::now()};
+    Options _options;
+    std::optional<Server> _server;
+    std::optional<httplib::Client> _client;
+    std::string _prefix;
+};
+
+TEST_F(Backend, LogsInWithTheRightPasswordOnly) {
+    restart();
+    const Json record = user();
+    EXPECT_EQ(record["nickname"], "Mina");
+    EXPECT_EQ(record["curriculum"]["id"], "n01");
+    EXPECT_EQ(record["dotori"], 0);
+    EXPECT_EQ(logIn("wrong"), "fail");
+    EXPECT_EQ(result("appLoginUser", {{"email", EMAIL}}), "fail");
+    EXPECT_EQ(result("appLoginUser", {{"email", "' OR ''='"}, {"password", PASSWORD}}), "none");
+    EXPECT_EQ(result("appEnrollUser", enrolment({{"email", "MINA@example.org"}})), "duplicated");
+}
+
+TEST_F(Backend, KeepsPasswordsOutOfRepliesAndStorage) {
+    EXPECT_THAT(user().dump(), Not(testing::ContainsRegex("assword|argon2|honey&")));
+    const std::string stored = contentsOf(_options.storage / "backend.db");
+    EXPECT_NE(stored.find("$argon2id$"), std::string::npos);
+    EXPECT_EQ(stored.find(PASSWORD), std::string::npos);
+}
+
+TEST_F(Backend, AnswersOnlyUnderAPrefixThatChangesAtEachStart) {
+    const std::string earlier = _prefix;
+    restart();
+    EXPECT_EQ(_client->Get(earlier + "Get_Curriculums")->status, 404);
+    EXPECT_EQ(_client->Get("/Get_Curriculums")->status, 404);
+    _options.randomPrefix = false;
+    restart();
+    EXPECT_EQ(_client->Get("/Get_Curriculums")->status, 200);
+
+    _options.port = std::stoi(_server->baseUrl().substr(_server->baseUrl().rfind(':') + 1));
+    EXPECT_THROW(Server{_options}, std::runtime_error);
+}
+
+TEST_F(Backend, RefusesBadRequestsAndChangesNothing) {
+    const Json before = user();
+    const std::string other = "other@example.org";
+    const std::vector<std::pair<std::string, Json>> requests = {
+        {"appEnrollUser", enrolment({{"email", "other@example"}})},
+        {"appEnrollUser", enrolment({{"email", other}, {"password", "nodigits!"}})},
+        {"appEnrollUser", enrolment({{"email", other}, {"nickname", "벌"}})},
+        {"appEnrollUser", enrolment({{"email", other}, {"startDate", "20260230"}})},
+        {"appUpdateUser", {{"email", other}, {"nickname", "Nobody"}}},
+        {"appUpdateUser", {{"email", EMAIL}, {"nickname", "Changed"}, {"dotori", "many"}}},
+        {"appUpdateUser", {{"email", EMAIL}, {"dotori", -1}}},
+        {"appUpdateUser", {{"email", EMAIL}, {"dotori", 1e30}}},
+        {"appUpdateUser", {{"email", EMAIL}, {"curriculum", {{"id", "x"}}}}},
+        {"appPutBadges", {{"email", EMAIL}, {"recordset", {badge(1, "a"), badge(2, "?")}}}},
+        {"appUpdateGameData", {{"email", EMAIL}, {"recordset", {play(1, 1, 5), 7}}}},
+        {"appUpdateScore", {{"email", other}, {"activity", "ArrowSwipe"}, {"score", 5}}},
+        {"appRequestPasswordReset", {{"email", other}}},
+        {"Delete_Account", {{"email", EMAIL}, {"password", "wrong"}}},
+        {"appLoginUser", {{"email", 7}}},
+        {"appLoginUser", {EMAIL, PASSWORD}},
+    };
+    for (const auto& [function, request] : requests) EXPECT_EQ(result(function, request), "fail") << request;
+    for (const std::string& body :
+         {std::string("{\"email\":"), std::string("\xFF"), std::string(100'000, '[')}) {
+        EXPECT_EQ(post("appUpdateUser", body)["result"], "fail");
+    }
+    const Json oversized = {
+        {"email", EMAIL}, {"nickname", "Changed"}, {"padding", std::string(2 << 20, 'x')}};
+    EXPECT_EQ(result("appUpdateUser", oversized), "fail");
+
+    EXPECT_EQ(user(), before);
+    EXPECT_EQ(result("appLoginUser", {{"email", other}}), "none");
+    EXPECT_THAT(analysis().body, HasSubstr("<b>0</b>Plays"));
+}
+
+TEST_F(Backend, UpdatesTheUserInBothRequestForms) {
+    EXPECT_EQ(result("appUpdateUser", {{"email", EMAIL}, {"dotori", 450}}), "succeded");
+    EXPECT_EQ(result("appUpdateUser", {{"email", EMAIL}, {"nickname", "꿀벌 & co"}}), "succeded");
+    const Json curriculum = Json::parse(get("Get_Curriculums").body)["records"][1];
+    const Json reply =
+        postForm("appUpdateUser",
+                 {{"email", EMAIL}, {"curriculum", curriculum}, {"startDate", "20260406"}, {"period", 1}});
+    EXPECT_EQ(reply["user"], user());
+    EXPECT_EQ(user()["curriculum"], curriculum);
+    EXPECT_EQ(user()["startDate"], "20260406");
+    EXPECT_EQ(user()["dotori"], 450);
+    EXPECT_EQ(user()["nickname"], "꿀벌 & co");
+}
+
+TEST_F(Backend, StoresAnUploadSentTwiceOnce) {
+    const std::vector<Json> badges = {badge(1'772'000'000'000, "b"), badge(1'772'000'000'001, "c")};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(upload("appPutBadges", badges), "succeded");
+        EXPECT_EQ(upload("appUpdateGameData", {play(1, 1, 50), play(2, 1, 60)}), "succeded");
+        EXPECT_EQ(result("appUpdateScore", {{"email", EMAIL}, {"activity", "ArrowSwipe"}, {"score", 60}}),
+                  "succeded");
+    }
+    EXPECT_EQ(user()["badges"], Json(badges));
+    EXPECT_THAT(analysis().body, HasSubstr("<b>2</b>Plays"));
+}
+
+TEST_F(Backend, GivesReferenceFiguresOnlyFromEnoughPlays) {
+    std::vector<Json> plays;
+    for (int i = 0; i < 30; ++i) plays.push_back(play(i, 2, i % 2 ? 100 : 300));
+    for (int i = 0; i < 29; ++i) plays.push_back(play(i, 1, i));
+    EXPECT_EQ(Json::parse(get("Get_BPIData").body), Json::parse(R"({"bpiData": {}})"));
+    upload("appUpdateGameData", plays);
+    EXPECT_EQ(Json::parse(get("Get_BPIData").body),
+              Json::parse(R"({"bpiData": {"FindDifferences": {"mean": 200, "stddev": 100}}})"));
+}
+
+TEST_F(Backend, DeletingAnAccountLeavesNothingOfIt) {
+    upload("appPutBadges", {badge(1, "a")});
+    upload("appUpdateGameData", {play(1, 1, 50)});
+    result("appRequestPasswordReset", {{"email", EMAIL}});
+    EXPECT_EQ(postForm("Delete_Account", {{"email", EMAIL}, {"password", PASSWORD}})["result"], "succeded");
+    EXPECT_EQ(logIn(PASSWORD), "none");
+    EXPECT_TRUE(fs::is_empty(_options.storage / "outbox"));
+    EXPECT_EQ(contentsOf(_options.storage / "backend.db").find(EMAIL), std::string::npos);
+
+    result("appEnrollUser", enrolment());
+    EXPECT_TRUE(user()["badges"].empty());
+    EXPECT_THAT(analysis().body, HasSubstr("<b>0</b>Plays"));
+}
+
+TEST_F(Backend, KnowsAnAdministratorOnlyWhenOneIsSet) {
+    const auto verify = [this](const char* id, const char* pin) {
+        return postForm("Get_Manager", {{"email", id}, {"password", pin}})["result"];
+    };
+    EXPECT_EQ(verify("", ""), "fail");
+    _options.adminId = "admin@example.org";
+    _options.adminPin = "4711";
+    restart();
+    EXPECT_EQ(verify("admin@example.org", "4712"), "fail");
+    EXPECT_EQ(verify("other@example.org", "4711"), "fail");
+    EXPECT_EQ(verify("admin@example.org", "4711"), "succeded");
+}
+
+TEST_F(Backend, AResetLinkOutlivesARestartAndWorksOnce) {
+    EXPECT_EQ(result("appRequestPasswordReset", {{"email", EMAIL}}), "succeeded");
+    restart();
+    const std::string token = tokenInOutbox();
+    EXPECT_THAT(get("views/reset.html", {{"token", token}}).body, HasSubstr(EMAIL));
+
+    setPassword(token, "weak", "weak");
+    setPassword(token, "new-secret-2", "new-secret-3");
+    EXPECT_EQ(logIn(PASSWORD), "succeded");
+
+    EXPECT_EQ(setPassword(token, "new-secret-2", "new-secret-2"), 200);
+    EXPECT_EQ(setPassword(token, "new-secret-4", "new-secret-4"), 403);
+    EXPECT_EQ(logIn(PASSWORD), "fail");
+    EXPECT_EQ(logIn("new-secret-2"), "succeded");
+}
+
+TEST_F(Backend, AResetLinkEndsWithTheNextOneOrAfterAnHour) {
+    result("appRequestPasswordReset", {{"email", EMAIL}});
+    const std::string first = tokenInOutbox();
+    result("appRequestPasswordReset", {{"email", EMAIL}});
+    EXPECT_EQ(get("views/reset.html", {{"token", first}}).status, 403);
+    _now = _now.load() + 59min;
+    EXPECT_EQ(get("views/reset.html", {{"token", tokenInOutbox()}}).status, 200);
+    _now = _now.load() + 1min;
+    EXPECT_EQ(setPassword(tokenInOutbox(), "new-secret-2", "new-secret-2"), 403);
+}
+
+TEST_F(Backend, PagesAreSelfContainedInBothLanguages) {
+    upload("appUpdateGameData", {play(1, 1, 50)});
+    for (const char* page : {"views/play.html", "views/support.html", "views/cognara.html"}) {
+        for (const auto& [language, close] : {std::pair{"fr-FR,ko", "Close"}, {"ko-KR,en;q=0.8", "닫기"}}) {
+            const auto response = get(page, {{"email", EMAIL}, {"password", PASSWORD}}, language);
+            EXPECT_EQ(response.status, 200) << page;
+            EXPECT_THAT(response.body, HasSubstr(std::string(close) + "</a>"));
+            EXPECT_THAT(response.body, Not(testing::ContainsRegex("https?:|src=|\\{\\{")));
+        }
+    }
+}
+
+TEST_F(Backend, TheAnalysisChartsPlaysForTheirOwnerAndEscapesTheNickname) {
+    result("appUpdateUser", {{"email", EMAIL}, {"nickname", "<b>{{plays}}\"&"}});
+    upload("appUpdateGameData", {play(1, 1, 5, "20260302"), play(2, 1, 5, "20260308"),
+                                 play(3, 2, 5, "20260309"), play(4, 99, 5, "20260309")});
+    const std::string page = analysis().body;
+    EXPECT_THAT(page, HasSubstr("&lt;b&gt;{{plays}}&quot;&amp;"));
+    EXPECT_THAT(page, testing::ContainsRegex("Attention: 2.*>3/2<.*Observation: 1.*>3/9<"));
+
+    const auto refused = analysis("wrong");
+    EXPECT_EQ(refused.status, 403);
+    EXPECT_THAT(refused.body, HasSubstr("href=\"close\""));
+    EXPECT_THAT(refused.body, Not(HasSubstr("Plays")));
+}
+
+}  // namespace
+}  // namespace velko::backend
