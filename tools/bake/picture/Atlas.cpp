@@ -1,0 +1,111 @@
+#include "bake/picture/Atlas.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "bake/Parallel.h"
+#include "bake/Text.h"
+#include "bake/XmlFile.h"
+
+namespace velko::bake {
+namespace {
+
+constexpr int PAGE_SIDE = 2048;
+/// Regions start on this grid and have a border this wide, so that two levels of mipmaps do not bleed.
+constexpr int GRID = 4;
+/// A picture of more pixels has a page to itself, which is loaded only if that picture is shown.
+constexpr int LARGEST_SHARED_AREA = PAGE_SIDE * PAGE_SIDE / 4;
+
+int withBorder(int pixels) {
+    return (pixels + GRID - 1) / GRID * GRID + 2 * GRID;
+}
+
+/// Rows of pictures, each row as high as its first. Pictures must come tallest first.
+class Page {
+public:
+    /// An empty page takes any picture.
+    bool add(const Texture& texture) {
+        const int width = withBorder(texture.pixels.width());
+        const int height = withBorder(texture.pixels.height());
+        const bool large = width * height > LARGEST_SHARED_AREA || std::max(width, height) > PAGE_SIDE;
+        if (_closed || (large && !_regions.empty())) return false;
+
+        auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& row) { return row.used + width <= PAGE_SIDE; });
+        if (shelf == _shelves.end()) {
+            if (!large && _height + height > PAGE_SIDE) return false;
+            shelf = _shelves.insert(shelf, {.top = _height});
+            _height += height;
+        }
+        _regions.push_back({&texture, shelf->used + GRID, shelf->top + GRID});
+        shelf->used += width;
+        _width = std::max(_width, shelf->used);
+        _closed = large;
+        return true;
+    }
+
+    void save(const fs::path& file) const {
+        Bitmap pixels(_width, _height);
+        for (const auto& [texture, x, y] : _regions) pixels.paste(texture->pixels, x, y, GRID);
+        pixels.savePng(file);
+    }
+
+    void describe(pugi::xml_node page, const std::string& file) const {
+        page.append_attribute("file") = file.c_str();
+        page.append_attribute("width") = _width;
+        page.append_attribute("height") = _height;
+        for (const auto& [texture, x, y] : _regions) {
+            auto region = page.append_child("region");
+            region.append_attribute("name") = texture->name.c_str();
+            region.append_attribute("x") = x;
+            region.append_attribute("y") = y;
+            region.append_attribute("width") = texture->pixels.width();
+            region.append_attribute("height") = texture->pixels.height();
+            region.append_attribute("unitsWide") = toText(texture->unitsWide).c_str();
+            region.append_attribute("unitsHigh") = toText(texture->unitsHigh).c_str();
+            if (texture->pixels.isOpaque()) region.append_attribute("opaque") = true;
+        }
+    }
+
+private:
+    struct Shelf {
+        int top = 0;
+        int used = 0;
+    };
+    struct Region {
+        const Texture* texture;
+        int x;
+        int y;
+    };
+
+    std::vector<Shelf> _shelves;
+    std::vector<Region> _regions;
+    int _width = 0;
+    int _height = 0;
+    bool _closed = false;
+};
+
+}  // namespace
+
+std::vector<std::string> writeAtlas(std::vector<Texture> textures, const fs::path& folder, const std::string& name) {
+    if (textures.empty()) return {};
+    std::ranges::stable_sort(textures, std::greater(), [](const Texture& each) { return each.pixels.height(); });
+    std::vector<Page> pages;
+    for (const Texture& texture : textures) {
+        const bool placed = std::ranges::any_of(pages, [&](Page& page) { return page.add(texture); });
+        if (!placed) pages.emplace_back().add(texture);
+    }
+
+    std::vector<std::string> files;
+    pugi::xml_document document;
+    auto atlas = document.append_child("atlas");
+    for (const Page& page : pages) {
+        files.push_back(name + "-" + std::to_string(files.size()) + ".png");
+        page.describe(atlas.append_child("page"), files.back());
+    }
+    inParallel(pages.size(), [&](std::size_t index) { pages[index].save(folder / files[index]); });
+    files.push_back(name + ".atlas");
+    writeFile(folder / files.back(), toXml(atlas, pugi::format_indent));
+    return files;
+}
+
+}  // namespace velko::bake

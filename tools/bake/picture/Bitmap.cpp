@@ -1,0 +1,141 @@
+#include "bake/picture/Bitmap.h"
+
+#include <librsvg/rsvg.h>
+#include <png.h>
+
+#include <algorithm>
+
+#include "bake/BakeError.h"
+
+namespace velko::bake {
+namespace {
+
+constexpr std::uint32_t FULL = 255;
+/// Fainter pixels, such as the fringe of a soft shadow, do not count as ink.
+constexpr std::uint32_t FAINTEST_INK = 24;
+
+template <class Object>
+using Owned = std::unique_ptr<Object, decltype(&g_object_unref)>;
+
+std::uint32_t alphaOf(std::uint32_t pixel) {
+    return pixel >> 24;
+}
+
+std::string takeMessage(GError* error) {
+    const std::string message = error->message;
+    g_error_free(error);
+    return message;
+}
+
+std::uint32_t premultiplied(const guchar* rgb, std::uint32_t alpha) {
+    const auto channel = [&](int index) { return (rgb[index] * alpha + FULL / 2) / FULL; };
+    return alpha << 24 | channel(0) << 16 | channel(1) << 8 | channel(2);
+}
+
+void writeStraight(std::uint32_t pixel, png_byte* rgba) {
+    const std::uint32_t alpha = alphaOf(pixel);
+    if (alpha == 0) return;
+    for (const int shift : {16, 8, 0}) {
+        const std::uint32_t channel = pixel >> shift & FULL;
+        *rgba++ = alpha == FULL ? channel : std::min(FULL, (channel * FULL + alpha / 2) / alpha);
+    }
+    *rgba = alpha;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height)
+    : _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy) {
+    if (cairo_surface_status(surface()) != CAIRO_STATUS_SUCCESS) throw std::invalid_argument("picture too large");
+}
+
+Bitmap Bitmap::fromSvg(const std::string& svg, int width, int height) {
+    GError* error = nullptr;
+    const Owned<RsvgHandle> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
+    Bitmap bitmap(width, height);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    if (!handle || !rsvg_handle_render_document(handle.get(), bitmap.canvas().get(), &viewport, &error)) {
+        throw std::invalid_argument(takeMessage(error));
+    }
+    cairo_surface_flush(bitmap.surface());
+    return bitmap;
+}
+
+Bitmap Bitmap::fromFile(const fs::path& file, int width, int height) {
+    GError* error = nullptr;
+    const Owned<GdkPixbuf> loaded(gdk_pixbuf_new_from_file_at_scale(file.c_str(), width, height, false, &error),
+                                  g_object_unref);
+    if (!loaded) throw BakeError(file, 1, takeMessage(error));
+    const bool hasAlpha = gdk_pixbuf_get_has_alpha(loaded.get());
+    Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y) {
+        const guchar* from = gdk_pixbuf_read_pixels(loaded.get()) + y * gdk_pixbuf_get_rowstride(loaded.get());
+        for (auto& pixel : bitmap.row(y)) {
+            pixel = premultiplied(from, hasAlpha ? from[3] : FULL);
+            from += hasAlpha ? 4 : 3;
+        }
+    }
+    cairo_surface_mark_dirty(bitmap.surface());
+    return bitmap;
+}
+
+std::span<std::uint32_t> Bitmap::row(int y) const {
+    auto* start = cairo_image_surface_get_data(surface()) + y * cairo_image_surface_get_stride(surface());
+    return {reinterpret_cast<std::uint32_t*>(start), static_cast<std::size_t>(width())};
+}
+
+bool Bitmap::isOpaque() const {
+    for (int y = 0; y < height(); ++y) {
+        if (std::ranges::any_of(row(y), [](auto pixel) { return alphaOf(pixel) != FULL; })) return false;
+    }
+    return true;
+}
+
+Box Bitmap::inkedBox() const {
+    int left = width(), top = height(), right = 0, bottom = 0;
+    for (int y = 0; y < height(); ++y) {
+        const auto pixels = row(y);
+        for (int x = 0; x < std::ssize(pixels); ++x) {
+            if (alphaOf(pixels[x]) < FAINTEST_INK) continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = y + 1;
+        }
+    }
+    if (right == 0) return {};
+    return {1.0 * left, 1.0 * top, 1.0 * (right - left), 1.0 * (bottom - top)};
+}
+
+void Bitmap::paste(const Bitmap& picture, int x, int y, int border) {
+    for (int line = -border; line < picture.height() + border; ++line) {
+        const auto from = picture.row(std::clamp(line, 0, picture.height() - 1));
+        auto to = row(y + line).begin() + (x - border);
+        to = std::fill_n(to, border, from.front());
+        to = std::ranges::copy(from, to).out;
+        std::fill_n(to, border, from.back());
+    }
+    cairo_surface_mark_dirty(surface());
+}
+
+void Bitmap::savePng(const fs::path& file) const {
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(width()),
+                    .height = static_cast<png_uint_32>(height()),
+                    .format = PNG_FORMAT_RGBA,
+                    .flags = PNG_IMAGE_FLAG_FAST};
+    std::vector<png_byte> bytes(PNG_IMAGE_SIZE(image));
+    png_byte* to = bytes.data();
+    for (int y = 0; y < height(); ++y) {
+        for (const std::uint32_t pixel : row(y)) {
+            writeStraight(pixel, to);
+            to += sizeof pixel;
+        }
+    }
+    if (!png_image_write_to_file(&image, file.c_str(), false, bytes.data(), 0, nullptr)) {
+        throw std::runtime_error(file.string() + ": " + image.message);
+    }
+}
+
+}  // namespace velko::bake

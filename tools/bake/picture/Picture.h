@@ -1,0 +1,28 @@
+#pragma once
+
+#include "bake/picture/Bitmap.h"
+#include "bake/picture/Library.h"
+#include "bake/picture/Scope.h"
+
+namespace velko::bake {
+
+/// One texture that a sheet defines: a symbol, or one frame or family member of it.
+struct Picture {
+    std::string name;
+    std::string clip;  ///< The name without the frame number; empty for a still.
+    Element symbol;
+    Scope scope;
+    Box box;                           ///< In design units.
+    std::optional<double> resolution;  ///< The most pixels to a unit that are worth baking.
+};
+
+/// The pictures of a sheet's top-level symbols, in the order written.
+std::vector<Picture> picturesOf(const Sheet& sheet, const Library& library);
+
+/// The symbol that a variant is made from, if `symbol` is one. `scope` is the scope within it.
+std::optional<Element> baseOf(const Element& symbol, const Scope& scope, const Library& library);
+
+/// A symbol's viewBox, which a variant may take over from its base. `scope` is the scope round it.
+std::optional<Box> viewBoxOf(const Element& symbol, const Scope& scope, const Library& library);
+
+}  // namespace velko::bake
