@@ -14,9 +14,10 @@ function(velko_library name folder)
     file(MAKE_DIRECTORY ${link_folder})
     file(CREATE_LINK ${folder} ${link} SYMBOLIC)
 
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     list(FILTER sources EXCLUDE REGEX "[/_]main\\.cpp$")
     add_library(${name} STATIC ${sources})
+    set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
     target_include_directories(${name} PUBLIC ${PROJECT_BINARY_DIR}/include/${name})
 endfunction()
 
