@@ -105,7 +105,8 @@ void checkPictureNames(const Jobs& jobs, const Ledger& ledger) {
     }
     for (const auto& [folder, sheets] : sheetsByFolder) {
         for (const auto& file : replacementsIn(folder)) {
-            if (!sheets.contains(file.stem())) throw BakeError(file, 1, "no sheet has a picture of this name");
+            if (!sheets.contains(file.stem()))
+                throw BakeError(file, 1, "no sheet has a picture of this name");
         }
     }
 }

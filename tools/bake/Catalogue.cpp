@@ -29,7 +29,8 @@ void completeEntry(const XmlFile& file, const Folder& game) {
 
     const auto fill = [&](const char* attribute, const std::string& value) {
         if (entry.attribute(attribute)) return;
-        if (value.empty()) throw data.errorAt(data.root(), "the catalogue finds no " + inQuotes(attribute) + " here");
+        if (value.empty())
+            throw data.errorAt(data.root(), "the catalogue finds no " + inQuotes(attribute) + " here");
         setAttribute(entry, attribute, value);
     };
     fill("data", "data=" + name + "_data&asset=" + name);
@@ -58,7 +59,8 @@ Catalogue assembleCatalogue(const Folder& main, const std::vector<Folder>& games
         completeEntry(file, game);
         const int number = file.root().attribute("no").as_int();
         if (const auto [holder, isNew] = catalogue.games.emplace(number, game); !isNew) {
-            throw file.errorAt(file.root(), "number " + toText(number) + " is taken by " + holder->second.name);
+            throw file.errorAt(file.root(),
+                               "number " + toText(number) + " is taken by " + holder->second.name);
         }
         entries.emplace(number, std::move(file));
     }
@@ -73,7 +75,8 @@ Catalogue assembleCatalogue(const Folder& main, const std::vector<Folder>& games
         numbers += (numbers.empty() ? "" : ",") + std::to_string(number);
     }
     allGames.text() = numbers.c_str();
-    catalogue.xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + toXml(policy.root(), pugi::format_indent);
+    catalogue.xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + toXml(policy.root(), pugi::format_indent);
     return catalogue;
 }
 

@@ -78,7 +78,8 @@ void Ledger::sweep(const Jobs& jobs, const std::set<std::string>& sparedFolders)
 void Ledger::save() const {
     auto stored = nlohmann::json::object();
     for (const auto& [id, entry] : _entries) {
-        stored[id] = {{"folder", entry.folder}, {"fingerprint", entry.fingerprint}, {"products", entry.products}};
+        stored[id] = {
+            {"folder", entry.folder}, {"fingerprint", entry.fingerprint}, {"products", entry.products}};
     }
     writeFile(_baked / LEDGER_FILE, stored.dump());
 }

@@ -40,7 +40,8 @@ std::vector<double> toNumbers(std::string_view text) {
 std::string toText(double number) {
     constexpr int DIGITS = 7;
     std::array<char, 32> text{};
-    return {text.begin(), std::to_chars(text.begin(), text.end(), number, std::chars_format::general, DIGITS).ptr};
+    return {text.begin(),
+            std::to_chars(text.begin(), text.end(), number, std::chars_format::general, DIGITS).ptr};
 }
 
 std::string toLower(std::string text) {

@@ -63,7 +63,8 @@ std::list<Sheet> foundClipArt(const Request& request, const Library& library) {
             const bool unaskedTone = name.ends_with("skin-tone") && word.find("skin") == word.npos;
             if (unaskedTone || !seen.insert(name).second) continue;
             std::cout << name << "\n";
-            symbols += "<symbol viewBox=\"0 0 96 96\" id=" + inQuotes(name) + " data-from=" + inQuotes(name) + "/>";
+            symbols +=
+                "<symbol viewBox=\"0 0 96 96\" id=" + inQuotes(name) + " data-from=" + inQuotes(name) + "/>";
         }
     }
     std::list<Sheet> sheets;
@@ -84,7 +85,8 @@ void drawSheets(const Request& request) {
     }
     if (pictures.empty()) throw std::runtime_error("There are no such pictures");
 
-    const auto pages = drawContactSheet(pictures, library, request.only.empty() ? Detail::overview : Detail::close);
+    const auto pages =
+        drawContactSheet(pictures, library, request.only.empty() ? Detail::overview : Detail::close);
     fs::create_directories(fs::absolute(request.output).parent_path());
     for (std::size_t i = 0; i < pages.size(); ++i) {
         fs::path file = request.output;

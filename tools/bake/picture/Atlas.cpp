@@ -30,7 +30,8 @@ public:
         const bool large = width * height > LARGEST_SHARED_AREA || std::max(width, height) > PAGE_SIDE;
         if (_closed || (large && !_regions.empty())) return false;
 
-        auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& row) { return row.used + width <= PAGE_SIDE; });
+        auto shelf =
+            std::ranges::find_if(_shelves, [&](const Shelf& row) { return row.used + width <= PAGE_SIDE; });
         if (shelf == _shelves.end()) {
             if (!large && _height + height > PAGE_SIDE) return false;
             shelf = _shelves.insert(shelf, {.top = _height});
@@ -86,9 +87,11 @@ private:
 
 }  // namespace
 
-std::vector<std::string> writeAtlas(std::vector<Texture> textures, const fs::path& folder, const std::string& name) {
+std::vector<std::string> writeAtlas(std::vector<Texture> textures, const fs::path& folder,
+                                    const std::string& name) {
     if (textures.empty()) return {};
-    std::ranges::stable_sort(textures, std::greater(), [](const Texture& each) { return each.pixels.height(); });
+    std::ranges::stable_sort(textures, std::greater(),
+                             [](const Texture& each) { return each.pixels.height(); });
     std::vector<Page> pages;
     for (const Texture& texture : textures) {
         const bool placed = std::ranges::any_of(pages, [&](Page& page) { return page.add(texture); });

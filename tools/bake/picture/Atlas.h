@@ -14,6 +14,7 @@ struct Texture {
 
 /// Packs textures into the pages NAME-0.png, NAME-1.png... and describes them in NAME.atlas.
 /// Returns the names of the files written: none if there are no textures.
-std::vector<std::string> writeAtlas(std::vector<Texture> textures, const fs::path& folder, const std::string& name);
+std::vector<std::string> writeAtlas(std::vector<Texture> textures, const fs::path& folder,
+                                    const std::string& name);
 
 }  // namespace velko::bake

@@ -13,9 +13,10 @@ constexpr std::string_view KEYS = "data-keys-";
 
 const std::set<std::string> KEYED_MOTIONS = {"data-translate", "data-rotate", "data-scale"};
 const std::set<std::string> KEYED_ATTRIBUTES = {"data-opacity", "data-fill", "data-stroke"};
-const std::set<std::string> SETTINGS = {
-    "data-ease",   "data-frames", "data-from",    "data-hue",        "data-mirror",     "data-mix",  "data-origin",
-    "data-phase",  "data-play",   "data-recolor", "data-resolution", "data-saturation", "data-trim", "data-white"};
+const std::set<std::string> SETTINGS = {"data-ease",   "data-frames",  "data-from",       "data-hue",
+                                        "data-mirror", "data-mix",     "data-origin",     "data-phase",
+                                        "data-play",   "data-recolor", "data-resolution", "data-saturation",
+                                        "data-trim",   "data-white"};
 
 void spreadStyle(const std::string& style, Attributes& attributes) {
     for (const auto& declaration : split(style, ";")) {
@@ -40,7 +41,9 @@ std::string mirrorOf(const std::string& axes) {
 }
 
 std::string about(double x, double y, const std::string& transform) {
-    const auto shift = [](double dx, double dy) { return "translate(" + toText(dx) + " " + toText(dy) + ")"; };
+    const auto shift = [](double dx, double dy) {
+        return "translate(" + toText(dx) + " " + toText(dy) + ")";
+    };
     return transform.empty() ? "" : shift(x, y) + transform + shift(-x, -y);
 }
 
@@ -80,7 +83,8 @@ std::string motionOf(const Attributes& attributes, const Box& box) {
     const std::vector middle = {box.x + box.width / 2, box.y + box.height / 2};
     const auto origin = attributes.contains("data-origin") ? toNumbers(attributes.at("data-origin")) : middle;
     if (origin.size() != 2) throw std::invalid_argument(R"(expected data-origin="X Y")");
-    const std::string mirror = attributes.contains("data-mirror") ? mirrorOf(attributes.at("data-mirror")) : "";
+    const std::string mirror =
+        attributes.contains("data-mirror") ? mirrorOf(attributes.at("data-mirror")) : "";
     const auto& axis = box.width > 0 ? middle : origin;
     return step("translate") + about(origin[0], origin[1], step("rotate") + step("scale")) +
            about(axis[0], axis[1], mirror);

@@ -46,13 +46,15 @@ void writeStraight(std::uint32_t pixel, png_byte* rgba) {
 
 Bitmap::Bitmap(int width, int height)
     : _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy) {
-    if (cairo_surface_status(surface()) != CAIRO_STATUS_SUCCESS) throw std::invalid_argument("picture too large");
+    if (cairo_surface_status(surface()) != CAIRO_STATUS_SUCCESS)
+        throw std::invalid_argument("picture too large");
 }
 
 Bitmap Bitmap::fromSvg(const std::string& svg, int width, int height) {
     GError* error = nullptr;
     const Owned<RsvgHandle> handle(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
+        g_object_unref);
     Bitmap bitmap(width, height);
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     if (!handle || !rsvg_handle_render_document(handle.get(), bitmap.canvas().get(), &viewport, &error)) {
@@ -64,13 +66,14 @@ Bitmap Bitmap::fromSvg(const std::string& svg, int width, int height) {
 
 Bitmap Bitmap::fromFile(const fs::path& file, int width, int height) {
     GError* error = nullptr;
-    const Owned<GdkPixbuf> loaded(gdk_pixbuf_new_from_file_at_scale(file.c_str(), width, height, false, &error),
-                                  g_object_unref);
+    const Owned<GdkPixbuf> loaded(
+        gdk_pixbuf_new_from_file_at_scale(file.c_str(), width, height, false, &error), g_object_unref);
     if (!loaded) throw BakeError(file, 1, takeMessage(error));
     const bool hasAlpha = gdk_pixbuf_get_has_alpha(loaded.get());
     Bitmap bitmap(width, height);
     for (int y = 0; y < height; ++y) {
-        const guchar* from = gdk_pixbuf_read_pixels(loaded.get()) + y * gdk_pixbuf_get_rowstride(loaded.get());
+        const guchar* from =
+            gdk_pixbuf_read_pixels(loaded.get()) + y * gdk_pixbuf_get_rowstride(loaded.get());
         for (auto& pixel : bitmap.row(y)) {
             pixel = premultiplied(from, hasAlpha ? from[3] : FULL);
             from += hasAlpha ? 4 : 3;

@@ -69,9 +69,12 @@ ColourChange replacing(std::string_view pairs) {
 
 ColourChange whitening(std::string_view mode) {
     if (mode == "flat") return [](const Colour&) { return grey(1); };
-    constexpr double MIDDLE_TONE = 0.7;
+    if (!mode.starts_with('#')) {
+        constexpr double LIFT = 3;
+        return [](const Colour& colour) { return grey(1 - std::pow(1 - brightness(colour), LIFT)); };
+    }
     constexpr double DARKEST_WHITE = 0.01;
-    const double white = mode.starts_with('#') ? std::max(brightness(requireColour(mode)), DARKEST_WHITE) : MIDDLE_TONE;
+    const double white = std::max(brightness(requireColour(mode)), DARKEST_WHITE);
     return [white](const Colour& colour) { return grey(std::min(1.0, brightness(colour) / white)); };
 }
 
@@ -118,7 +121,9 @@ ColourChange colourChange(std::string_view attribute, std::string_view value) {
         return [degrees = toNumber(value)](const Colour& colour) { return turned(colour, degrees); };
     }
     if (attribute == "data-saturation") {
-        return [share = toNumber(value)](const Colour& colour) { return mixed(grey(brightness(colour)), colour, share); };
+        return [share = toNumber(value)](const Colour& colour) {
+            return mixed(grey(brightness(colour)), colour, share);
+        };
     }
     return {};
 }

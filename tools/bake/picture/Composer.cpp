@@ -13,7 +13,10 @@ std::string viewBoxText(const Box& box) {
 }
 
 Attributes placedAt(const Box& box) {
-    return {{"x", toText(box.x)}, {"y", toText(box.y)}, {"width", toText(box.width)}, {"height", toText(box.height)}};
+    return {{"x", toText(box.x)},
+            {"y", toText(box.y)},
+            {"width", toText(box.width)},
+            {"height", toText(box.height)}};
 }
 
 }  // namespace
@@ -131,7 +134,8 @@ void Composer::link(const Element& target, const Scope& scope, Attributes& use) 
     use.emplace("height", toText(viewBox->height * scale));
 }
 
-void Composer::write(const Attributes& attributes, const Sheet& sheet, const Scope& scope, pugi::xml_node copy) {
+void Composer::write(const Attributes& attributes, const Sheet& sheet, const Scope& scope,
+                     pugi::xml_node copy) {
     constexpr std::string_view URL = "url(";
     for (auto [name, value] : attributes) {
         if (name.starts_with("data-") || value.empty()) continue;

@@ -45,7 +45,9 @@ struct Cell {
     int x = 0;
     int y = 0;
 
-    int columns() const { return std::min<int>(std::ssize(shown), (PAGE_WIDTH - 2 * GAP) / (frameWidth + FRAME_GAP)); }
+    int columns() const {
+        return std::min<int>(std::ssize(shown), (PAGE_WIDTH - 2 * GAP) / (frameWidth + FRAME_GAP));
+    }
     int width() const {
         const auto letters = static_cast<double>(std::max(name.size(), size.size()));
         return std::max(columns() * (frameWidth + FRAME_GAP), static_cast<int>(letters * LETTER_WIDTH));
@@ -146,7 +148,8 @@ Bitmap drawPage(std::span<const Cell> cells) {
 
 }  // namespace
 
-std::vector<Bitmap> drawContactSheet(const std::vector<Picture>& pictures, const Library& library, Detail detail) {
+std::vector<Bitmap> drawContactSheet(const std::vector<Picture>& pictures, const Library& library,
+                                     Detail detail) {
     auto cells = cellsOf(pictures, detail == Detail::close ? CLOSE : OVERVIEW);
     inParallel(cells.size(), [&](std::size_t index) {
         Cell& cell = cells[index];

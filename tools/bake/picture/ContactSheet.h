@@ -10,6 +10,7 @@ enum class Detail {
 };
 
 /// Lays pictures out with their names and sizes, on as many pages as it takes.
-std::vector<Bitmap> drawContactSheet(const std::vector<Picture>& pictures, const Library& library, Detail detail);
+std::vector<Bitmap> drawContactSheet(const std::vector<Picture>& pictures, const Library& library,
+                                     Detail detail);
 
 }  // namespace velko::bake

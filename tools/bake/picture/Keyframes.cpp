@@ -22,7 +22,8 @@ struct Key {
 };
 
 Key parseKey(const std::string& text) {
-    if (const auto colour = parseColour(text)) return {.numbers = {colour->begin(), colour->end()}, .isColour = true};
+    if (const auto colour = parseColour(text))
+        return {.numbers = {colour->begin(), colour->end()}, .isColour = true};
     Key key;
     const char* end = text.data() + text.size();
     for (const char* at = text.data(); at != end;) {

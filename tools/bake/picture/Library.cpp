@@ -50,7 +50,8 @@ std::vector<std::string> Library::searchClipArt(const std::string& word) const {
 std::optional<Element> Library::find(const std::string& reference) const {
     const auto parts = split(reference, ":");
     if (parts.size() != 2) return std::nullopt;
-    if (const auto package = _clipArt.find(parts[0]); package != _clipArt.end()) return package->second.find(parts[1]);
+    if (const auto package = _clipArt.find(parts[0]); package != _clipArt.end())
+        return package->second.find(parts[1]);
     if (const auto sheet = _sheets.find(parts[0]); sheet != _sheets.end()) {
         if (const auto node = sheet->second.find(parts[1])) return Element{&sheet->second, node};
     }

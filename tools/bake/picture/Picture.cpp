@@ -30,7 +30,8 @@ std::vector<std::string> listedValues(std::string_view list) {
             continue;
         }
         const double last = toNumber(item.substr(dots + 2));
-        for (double value = toNumber(item.substr(0, dots)); value <= last; ++value) values.push_back(toText(value));
+        for (double value = toNumber(item.substr(0, dots)); value <= last; ++value)
+            values.push_back(toText(value));
     }
     return values;
 }
@@ -44,7 +45,8 @@ std::vector<Scope> membersOf(const Element& symbol) {
         if (!name.starts_with(EACH)) continue;
         const auto values = listedValues(attribute.value());
         if (members.empty()) members.resize(values.size());
-        if (values.size() != members.size()) throw std::invalid_argument("the data-each lists differ in length");
+        if (values.size() != members.size())
+            throw std::invalid_argument("the data-each lists differ in length");
         for (std::size_t i = 0; i < values.size(); ++i) members[i].set(name.substr(EACH.size()), values[i]);
     }
     if (members.empty()) members.emplace_back();

@@ -23,7 +23,8 @@ int toPixels(double units, double pixelsPerUnit) {
     return std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit)));
 }
 
-Texture bakePicture(const Picture& picture, Composer& composer, const fs::path& folder, double pixelsPerUnit) {
+Texture bakePicture(const Picture& picture, Composer& composer, const fs::path& folder,
+                    double pixelsPerUnit) {
     const fs::path replacement = folder / (picture.name + ".png");
     const bool replaced = picture.name != CARD && fs::exists(replacement);
     if (picture.resolution && !replaced) pixelsPerUnit = std::min(pixelsPerUnit, *picture.resolution);
@@ -66,7 +67,8 @@ std::optional<fs::path> cardOf(const Folder& game) {
 
 Jobs sheetJobs(const Folder& folder, const Library& library, double pixelsPerUnit) {
     std::string common = VERSION + toText(pixelsPerUnit) + library.clipArtVersion();
-    for (const auto& file : replacementsIn(folder.source)) common += file.filename().string() + readFile(file);
+    for (const auto& file : replacementsIn(folder.source))
+        common += file.filename().string() + readFile(file);
     Jobs jobs;
     for (const auto& file : filesIn(folder.source, ".svg")) {
         jobs.push_back({folder, file.filename(), common + readFile(file),

@@ -17,7 +17,8 @@ Scope Scope::within(const Element& element) const {
         const std::string name = attribute.name();
         if (!name.starts_with(WITH)) continue;
         const std::string parameter = name.substr(WITH.size());
-        if (!element.is("symbol") || !_parameters.contains(parameter)) inner.set(parameter, inner.fill(attribute.value()));
+        if (!element.is("symbol") || !_parameters.contains(parameter))
+            inner.set(parameter, inner.fill(attribute.value()));
     }
     auto place = 0;
     for (const auto attribute : element.node.attributes()) {

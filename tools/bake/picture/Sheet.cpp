@@ -15,7 +15,8 @@ pugi::xml_node Sheet::find(const std::string& id) const {
 
 void Sheet::index(pugi::xml_node parent) {
     for (const auto node : parent.children()) {
-        if (node.name() == std::string_view("style")) throw errorAt(node, "use attributes in place of <style>");
+        if (node.name() == std::string_view("style"))
+            throw errorAt(node, "use attributes in place of <style>");
         if (const auto id = node.attribute("id"); id && !_elements.emplace(id.value(), node).second) {
             throw errorAt(node, inQuotes(id.value()) + " is defined twice");
         }
