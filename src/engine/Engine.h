@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Random.h"
@@ -42,7 +43,7 @@ public:
 
     const Ports& ports() const { return _ports; }
     Scheduler& scheduler() { return _scheduler; }
-    Pointer& pointer() { return _pointer; }
+    Pointer& pointer() { return *_pointer; }
     Keyboard& keyboard() { return _keyboard; }
     Random& random() { return _random; }
     Audio& audio();
@@ -70,7 +71,7 @@ private:
     Scheduler _scheduler;
     std::unique_ptr<Audio> _audio;
     Ptr<Node> _stage;
-    Pointer _pointer;
+    std::optional<Pointer> _pointer;
     Keyboard _keyboard;
     const AssetManager* _assets = nullptr;
 };

@@ -66,6 +66,8 @@ public:
 
     /// Takes ownership of a job; for the engine's own services.
     Task adopt(Job& job);
+    /// Those of nested scopes included.
+    std::vector<std::shared_ptr<Job>> allJobs() const;
     /// Whether frame handlers run.
     virtual bool takesFrames() const { return !_outer || _outer->takesFrames(); }
 
@@ -85,7 +87,6 @@ private:
 
     std::shared_ptr<Job> awaitCall();
     void collectJobs(std::vector<std::shared_ptr<Job>>& jobs) const;
-    std::vector<std::shared_ptr<Job>> allJobs() const;
 
     Scope* _outer;
     std::vector<Scope*> _nested;

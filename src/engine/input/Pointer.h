@@ -33,6 +33,7 @@ private:
         Point distance;
     };
 
+    void cutIfShielded();
     void handle(const Report& report);
     void begin(Point position);
     void send(const Event<Touch>& event, Point position);

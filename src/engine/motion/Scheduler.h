@@ -53,7 +53,6 @@ public:
         _jobs.push_back(job);
         return *job;
     }
-    const std::vector<std::shared_ptr<ScheduledJob>>& jobs() const { return _jobs; }
 
     void step();
     void cancelAll();

@@ -21,9 +21,9 @@ public:
     ~Timeline() override;
 
     /// Appends a tween after all that is there.
-    Tween& add(Node& target, Seconds duration) { return addAt(_length, target, duration); }
+    Tween& add(Node& target, Seconds duration) { return addAt(length(), target, duration); }
     Tween& addAt(Seconds offset, Node& target, Seconds duration);
-    Timeline& call(Action action) { return callAt(_length, std::move(action)); }
+    Timeline& call(Action action) { return callAt(length(), std::move(action)); }
     Timeline& callAt(Seconds offset, Action action);
     Timeline& wait(Seconds pause);
     /// Runs `times` times in all.
@@ -34,17 +34,19 @@ public:
 private:
     struct Cue {
         Seconds offset;
-        std::shared_ptr<Tween> tween;  ///< never runs itself; each round runs a copy
+        std::shared_ptr<Tween> tween;
         Action action;
     };
 
     void onDue() override;
     void release() override;
+    void proceedFrom(Seconds offset);
     void startCue(const Cue& cue);
+    Seconds length() const;
 
     std::unique_ptr<Scope> _running;
     std::vector<Cue> _cues;
-    Seconds _length{};
+    std::size_t _nextCue = 0;
     int _runsLeft = 1;
 };
 

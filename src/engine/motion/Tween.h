@@ -75,8 +75,8 @@ private:
         std::optional<double> start;
     };
     struct Plan {
-        Node* target;
-        Seconds duration;
+        Node* target = nullptr;
+        Seconds duration{};
         Seconds delay{};
         Ease ease = ease::quadOut;
         int runs = 1;
@@ -87,16 +87,19 @@ private:
         Action then;
     };
 
+    static std::vector<std::shared_ptr<Tween>> allOn(const Node& target);
+
     void onDue() override;
     void interpolate() override;
     void release() override;
     void start();
+    void finishRun();
     void yieldTo(const Tween& newer);
     void apply(double share);
 
     Plan _plan;
-    Seconds _made;
-    int _run = -1;  ///< -1 until it starts
+    bool _isPattern = false;  ///< kept by a timeline to be copied, and never run
+    int _run = -1;            ///< -1 until it starts
 };
 
 }  // namespace velko
