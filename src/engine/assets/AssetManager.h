@@ -44,6 +44,14 @@ public:
 private:
     struct Contents;
 
+    template <class Table>
+    const typename Table::mapped_type* find(Table Contents::*table, std::string_view name) const;
+    template <class Table>
+    std::vector<std::string> names(Table Contents::*table, std::string_view prefix) const;
+    template <class Table>
+    const std::filesystem::path& dataFile(Table Contents::*table, std::string_view name,
+                                          std::string_view extension) const;
+
     const AssetManager* _fallback;
     std::unique_ptr<Contents> _contents;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/Scope.h"
 #include "engine/audio/Sound.h"
@@ -26,6 +27,7 @@ public:
     Task play(Scope& owner, const Sound& sound, PlayOptions options = {});
     /// By name, from the current assets.
     Task play(Scope& owner, std::string_view name, PlayOptions options = {});
+    /// No sound that is stopped this way reports its end.
     void stopAll();
 
     /// Over all sounds, from 0 to 1.
@@ -35,6 +37,7 @@ public:
 private:
     Mixer& _mixer;
     double _volume = 1;
+    std::vector<Task> _playing;
 };
 
 /// The running engine's sound.

@@ -1,0 +1,196 @@
+#include "engine/assets/AssetManager.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/Engine.h"
+
+namespace velko {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view SOUND_INDEX = "sounds.xml";
+
+template <class T>
+using ByName = std::map<std::string, T, std::less<>>;
+
+template <class T>
+std::vector<std::string> namesWithPrefix(const ByName<T>& entries, std::string_view prefix) {
+    std::vector<std::string> names;
+    for (auto it = entries.lower_bound(prefix); it != entries.end() && it->first.starts_with(prefix); ++it) {
+        names.push_back(it->first);
+    }
+    return names;
+}
+
+std::string readFile(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw DataError(file.string() + ": cannot be read");
+    std::ostringstream contents;
+    contents << stream.rdbuf();
+    return contents.str();
+}
+
+pugi::xml_document readXml(const fs::path& file) {
+    pugi::xml_document document;
+    const pugi::xml_parse_result result = document.load_file(file.c_str());
+    if (!result) throw DataError(file.string() + ": " + result.description());
+    return document;
+}
+
+Texture regionTexture(const std::shared_ptr<Bitmap>& page, pugi::xml_node region) {
+    const auto number = [region](const char* name) { return region.attribute(name).as_double(); };
+    return {page,
+            {number("x"), number("y"), number("width"), number("height")},
+            {number("unitsWide"), number("unitsHigh")},
+            region.attribute("opaque").as_bool()};
+}
+
+void reportMissing(std::string_view name) {
+    if (const auto& report = engine().ports().onMissingAsset) report(name);
+}
+
+}  // namespace
+
+struct AssetManager::Contents {
+    ByName<Texture> textures;
+    ByName<Sound> sounds;
+    ByName<fs::path> xmlFiles, jsonFiles, textFiles;
+    std::map<fs::path, pugi::xml_document> parsedXml;
+
+    void addFile(const fs::path& file);
+    void addAtlas(const fs::path& index);
+    void addSounds(const fs::path& index);
+};
+
+void AssetManager::Contents::addFile(const fs::path& file) {
+    const fs::path extension = file.extension();
+    if (file.filename() == SOUND_INDEX) {
+        addSounds(file);
+    } else if (extension == ".atlas") {
+        addAtlas(file);
+    } else if (extension == ".xml") {
+        xmlFiles[file.stem()] = file;
+    } else if (extension == ".json") {
+        jsonFiles[file.stem()] = file;
+    } else if (extension == ".txt" || extension == ".csv") {
+        textFiles[file.stem()] = file;
+    }
+}
+
+void AssetManager::Contents::addAtlas(const fs::path& index) {
+    const pugi::xml_document atlas = readXml(index);
+    for (const pugi::xml_node page : atlas.document_element().children("page")) {
+        const auto bitmap =
+            bitmapFromFile(index.parent_path() / page.attribute("file").value(),
+                           page.attribute("width").as_int(), page.attribute("height").as_int());
+        for (const pugi::xml_node region : page.children("region")) {
+            textures[region.attribute("name").value()] = regionTexture(bitmap, region);
+        }
+    }
+}
+
+void AssetManager::Contents::addSounds(const fs::path& index) {
+    const pugi::xml_document list = readXml(index);
+    for (const pugi::xml_node entry : list.document_element().children("sound")) {
+        const std::string name = entry.attribute("name").value();
+        sounds[name] = {.name = name,
+                        .file = index.parent_path() / entry.attribute("file").value(),
+                        .length = Seconds{entry.attribute("seconds").as_double()}};
+    }
+}
+
+AssetManager::AssetManager(const AssetManager* fallback)
+    : _fallback(fallback), _contents(std::make_unique<Contents>()) {}
+
+AssetManager::~AssetManager() = default;
+
+void AssetManager::load(const fs::path& folder) {
+    std::error_code absent;
+    std::vector<fs::path> files(fs::directory_iterator(folder, absent), {});
+    // Where two files define one name, the same one wins on every machine.
+    std::ranges::sort(files);
+    for (const fs::path& file : files) _contents->addFile(file);
+}
+
+template <class Table>
+const typename Table::mapped_type* AssetManager::find(Table Contents::*table, std::string_view name) const {
+    const Table& entries = *_contents.*table;
+    if (const auto found = entries.find(name); found != entries.end()) return &found->second;
+    return _fallback ? _fallback->find(table, name) : nullptr;
+}
+
+template <class Table>
+std::vector<std::string> AssetManager::names(Table Contents::*table, std::string_view prefix) const {
+    std::vector<std::string> own = namesWithPrefix(*_contents.*table, prefix);
+    return own.empty() && _fallback ? _fallback->names(table, prefix) : own;
+}
+
+template <class Table>
+const fs::path& AssetManager::dataFile(Table Contents::*table, std::string_view name,
+                                       std::string_view extension) const {
+    if (const fs::path* file = find(table, name)) return *file;
+    throw DataError(std::string(name).append(extension) + ": no such data file");
+}
+
+bool AssetManager::hasTexture(std::string_view name) const {
+    return find(&Contents::textures, name) != nullptr;
+}
+
+Texture AssetManager::texture(std::string_view name) const {
+    if (const Texture* found = find(&Contents::textures, name)) return *found;
+    reportMissing(name);
+    return {};
+}
+
+std::vector<Texture> AssetManager::textures(std::string_view prefix) const {
+    std::vector<Texture> found;
+    for (const std::string& name : textureNames(prefix)) found.push_back(texture(name));
+    if (found.empty()) reportMissing(prefix);
+    return found;
+}
+
+std::vector<std::string> AssetManager::textureNames(std::string_view prefix) const {
+    return names(&Contents::textures, prefix);
+}
+
+bool AssetManager::hasSound(std::string_view name) const {
+    return find(&Contents::sounds, name) != nullptr;
+}
+
+Sound AssetManager::sound(std::string_view name) const {
+    if (const Sound* found = find(&Contents::sounds, name)) return *found;
+    reportMissing(name);
+    return {};
+}
+
+std::vector<std::string> AssetManager::soundNames(std::string_view prefix) const {
+    return names(&Contents::sounds, prefix);
+}
+
+pugi::xml_node AssetManager::xml(std::string_view name) const {
+    const fs::path& file = dataFile(&Contents::xmlFiles, name, ".xml");
+    pugi::xml_document& document = _contents->parsedXml[file];
+    if (!document.document_element()) document = readXml(file);
+    return document.document_element();
+}
+
+Json AssetManager::json(std::string_view name) const {
+    const fs::path& file = dataFile(&Contents::jsonFiles, name, ".json");
+    return Json::parse(readFile(file), file.string());
+}
+
+std::string AssetManager::text(std::string_view name) const {
+    return readFile(dataFile(&Contents::textFiles, name, " (.txt or .csv)"));
+}
+
+const AssetManager& assets() {
+    static const AssetManager NONE;
+    const AssetManager* current = engine().assets();
+    return current ? *current : NONE;
+}
+
+}  // namespace velko
