@@ -9,6 +9,7 @@
 #include "bake/Parallel.h"
 #include "bake/Text.h"
 #include "bake/picture/PictureJobs.h"
+#include "bake/sound/SoundJobs.h"
 
 namespace velko::bake {
 namespace {
@@ -49,6 +50,7 @@ Jobs planJobs(const Folders& folders, const Library& library, const BakeOptions&
     for (const auto* group : {&folders.shared, &folders.games}) {
         for (const Folder& folder : *group) {
             add(sheetJobs(folder, library, options.pixelsPerUnit));
+            add(soundJobs(folder));
             add(dataJobs(folder));
         }
     }
@@ -60,11 +62,11 @@ Jobs planJobs(const Folders& folders, const Library& library, const BakeOptions&
     return jobs;
 }
 
-/// Runs the jobs that are out of date, all of them even if some fail. Returns whether none did.
-bool runJobs(const Jobs& jobs, Ledger& ledger, std::ostream& log) {
+/// Runs a stage's jobs that are out of date, all of them even if some fail. Returns whether none did.
+bool runJobs(const Jobs& jobs, Job::Stage stage, Ledger& ledger, std::ostream& log) {
     std::vector<const Job*> due;
     for (const Job& job : jobs) {
-        if (ledger.isCurrent(job)) continue;
+        if (job.stage != stage || ledger.isCurrent(job)) continue;
         due.push_back(&job);
         ledger.forget(job);
     }
@@ -119,7 +121,8 @@ bool bakeAssets(const BakeOptions& options, std::ostream& log) {
         const Folders folders = findFolders(options);
         const Jobs jobs = planJobs(folders, library, options);
         Ledger ledger(options.baked, [&](const std::string& reference) { return library.textOf(reference); });
-        const bool succeeded = runJobs(jobs, ledger, log);
+        const bool succeeded =
+            runJobs(jobs, Job::Stage::content, ledger, log) && runJobs(jobs, Job::Stage::index, ledger, log);
         ledger.sweep(jobs, folders.spared);
         ledger.save();
         if (succeeded) checkPictureNames(jobs, ledger);

@@ -26,10 +26,14 @@ struct Products {
 
 /// The unit of incremental baking: one sheet, one sound, one data file. Jobs run on any thread.
 struct Job {
+    /// An index runs after all content has been baked, and may read it.
+    enum class Stage { content, index };
+
     Folder folder;
     std::string name;    ///< Unique in the folder; as a rule the source's file name.
     std::string inputs;  ///< All that the result depends on. The job runs again when this changes.
     std::function<Products()> run;
+    Stage stage = Stage::content;
 
     std::string id() const { return folder.name + "/" + name; }
 };
