@@ -25,6 +25,8 @@ class Page {
 public:
     /// An empty page takes any picture.
     bool add(const Texture& texture) {
+        if (shareRegion(texture)) return true;
+
         const int width = withBorder(texture.pixels.width());
         const int height = withBorder(texture.pixels.height());
         const bool large = width * height > LARGEST_SHARED_AREA || std::max(width, height) > PAGE_SIDE;
@@ -77,6 +79,15 @@ private:
         int x;
         int y;
     };
+
+    bool shareRegion(const Texture& texture) {
+        const auto twin = std::ranges::find_if(_regions, [&](const Region& region) {
+            return region.texture->pixels.hasSamePixels(texture.pixels);
+        });
+        if (twin == _regions.end()) return false;
+        _regions.push_back({&texture, twin->x, twin->y});
+        return true;
+    }
 
     std::vector<Shelf> _shelves;
     std::vector<Region> _regions;

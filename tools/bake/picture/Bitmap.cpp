@@ -95,6 +95,14 @@ bool Bitmap::isOpaque() const {
     return true;
 }
 
+bool Bitmap::hasSamePixels(const Bitmap& other) const {
+    if (height() != other.height()) return false;
+    for (int y = 0; y < height(); ++y) {
+        if (!std::ranges::equal(row(y), other.row(y))) return false;
+    }
+    return true;
+}
+
 Box Bitmap::inkedBox() const {
     int left = width(), top = height(), right = 0, bottom = 0;
     for (int y = 0; y < height(); ++y) {

@@ -35,6 +35,7 @@ public:
     int height() const { return cairo_image_surface_get_height(surface()); }
     std::span<std::uint32_t> row(int y) const;
     bool isOpaque() const;
+    bool hasSamePixels(const Bitmap& other) const;
 
     /// The smallest box round all that can be seen; empty if nothing can.
     Box inkedBox() const;

@@ -30,8 +30,11 @@ std::vector<std::string> listedValues(std::string_view list) {
             continue;
         }
         const double last = toNumber(item.substr(dots + 2));
-        for (double value = toNumber(item.substr(0, dots)); value <= last; ++value)
-            values.push_back(toText(value));
+        const std::size_t digits = item.starts_with('0') ? dots : 0;
+        for (double value = toNumber(item.substr(0, dots)); value <= last; ++value) {
+            const std::string text = toText(value);
+            values.push_back(std::string(digits - std::min(digits, text.size()), '0') + text);
+        }
     }
     return values;
 }
