@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/display/Pixels.h"
+#include "host/QtRuntime.h"
+#include "host/window/StageLayout.h"
+
+namespace velko::host {
+
+/// Draws the current engine's stage just as a window of some size would, but off the screen. It starts
+/// OpenGL, so make one only when a picture is wanted, and keep it for the next.
+class Camera {
+public:
+    /// Throws a `HostError` when there is no display or no OpenGL.
+    explicit Camera(PixelSize size);
+    ~Camera();
+
+    /// Draws a frame and waits until it is complete. Returns the number of draw calls that it took.
+    int render();
+    Pixels shoot();
+    /// The file's extension picks the format. Throws a `HostError` when it cannot be written.
+    void save(const std::filesystem::path& file);
+
+private:
+    struct Film;
+
+    QtRuntime _qt{QtRuntime::Display::required};
+    std::unique_ptr<Film> _film;
+};
+
+}  // namespace velko::host

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/ports/Graphics.h"
+#include "host/QtRuntime.h"
+
+namespace velko::host {
+
+/// The system's fonts and Qt's picture decoders. Works with no display.
+class QtGraphics : public Graphics {
+public:
+    double advance(Font font, char32_t character) override;
+    Path outline(Font font, char32_t character, double size) override;
+    Pixels decode(const std::filesystem::path& file) override;
+
+private:
+    QtRuntime _qt;
+};
+
+}  // namespace velko::host
