@@ -1,0 +1,99 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Catalogue.h"
+#include "app/SettingsStore.h"
+#include "app/model/NormalTable.h"
+#include "app/util/Dates.h"
+#include "app/util/SingleInstance.h"
+#include "engine/Scope.h"
+#include "engine/assets/Json.h"
+
+namespace velko {
+
+/// The cloud no longer accepts the stored user, who has been forgotten.
+inline constexpr Event<> LOGIN_REFUSED{"login_refused"};
+
+/// The application's data: its language, the catalogue, the settings with the signed-in user, and the rules
+/// that turn a score into stars and a BPI. A game number must have an entry in the catalogue.
+class ResourceManager : public SingleInstance<ResourceManager>, public EventSource {
+public:
+    /// Throws a `DataError` that names the file when the catalogue or a table is missing or malformed.
+    ResourceManager(std::filesystem::path applicationFolder, std::filesystem::path storageFolder,
+                    std::string language);
+
+    static ResourceManager& getInstance() { return instance(); }
+
+    /// Signs a stored user in again, in the background.
+    void init();
+
+    const std::filesystem::path& applicationFolder() const { return _applicationFolder; }
+    const std::filesystem::path& storageFolder() const { return _storageFolder; }
+    const std::string& language() const { return _language; }
+    const Catalogue& catalogue() const { return _catalogue; }
+    const NormalTable& ndTable() const { return _ndTable; }
+    SettingsStore& appSO() { return _appSO; }
+    /// The texts of config/NAME.json in the current language, else in English.
+    Json textSet(std::string_view name) const;
+    /// In the current language, by two-letter code in either case; empty for an unknown one.
+    std::string countryName(std::string_view code) const;
+
+    // The user
+
+    bool hasUser() const { return _appSO->user.has_value(); }
+    /// An empty record while nobody is stored.
+    const User& user() const;
+    /// Changes the stored record, if there is one, and writes it out.
+    void editUser(const std::function<void(User&)>& edit);
+    /// Stores a record that the cloud sent. What only this device knows of the same account is kept.
+    void storeUser(User user);
+    /// Removes the stored record and the saved password.
+    void forgetUser();
+    std::optional<std::string> savedPassword() const;
+    void setSavedPassword(const std::string& password);
+
+    /// The game numbers of a programme week, counted from 1. Numbers without an entry are left out, so there
+    /// may be fewer than eight.
+    std::vector<int> getCurriculum(int period) const;
+    /// The two-digit picture number for a new badge; the type's pictures come in turn.
+    std::string getBadgeNumber(BadgeType type);
+    /// Which of a level's `numLevels` variants to play; they come in turn, across plays.
+    int getGameLevel(int gameNo, int level, int numLevels);
+
+    // Scores
+
+    /// The name by which the cloud knows the game.
+    std::string getGameName(int gameNo) const;
+    const std::string& getGameNickName(int gameNo) const { return _catalogue.games.at(gameNo).nickname; }
+    /// From 0 to 3.
+    int getStar(int gameNo, int score) const;
+    /// As downloaded. Its deviation may be 0.
+    std::optional<Reference> storedReference(int gameNo) const;
+    /// The stored reference, else one derived from the full score.
+    Reference getMeanStddev(int gameNo) const;
+    /// From 1, the best, to 10.
+    int getBPI(int gameNo, double score) const;
+
+    bool soundEffectState = true;
+    bool musicState = true;
+    bool voiceState = true;
+
+private:
+    void logInAgain();
+
+    std::filesystem::path _applicationFolder;
+    std::filesystem::path _storageFolder;
+    std::string _language;
+    Catalogue _catalogue;
+    std::map<std::string, std::string> _countryCodes;
+    NormalTable _ndTable;
+    SettingsStore _appSO;
+    Scope _relogin;
+};
+
+}  // namespace velko

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/cloud/CloudSync.h"
+#include "app/controller/BackgroundMusic.h"
+#include "app/model/PlayRecord.h"
+#include "app/speech/VoiceANE.h"
+#include "app/util/SingleInstance.h"
+#include "app/view/base/ActivityRegistry.h"
+#include "app/view/theme/ThemeProps.h"
+#include "engine/display/Node.h"
+
+namespace velko {
+
+class AssetManager;
+class Decision;
+class Loading;
+class Warning;
+
+enum class GameMode {
+    challenge,  ///< programme play, from the home screen
+    allGames,   ///< free play, from the all-games list
+};
+
+/// A request to start a game. The number alone asks for free play.
+struct Launch {
+    int gameNo = 0;
+    GameMode mode = GameMode::allGames;
+    /// Of programme play: the workday as "YYYYMMDD", and the game's slot in it.
+    std::string calendarDate;
+    int index = -1;
+    /// Told of each finished play, once it is stored.
+    std::function<void(const PlayRecord&)> onScore;
+    /// Takes over when Home is pressed, and calls `showMenu` in its own time. Meanwhile the back key rests.
+    Action onComplete;
+};
+
+/// The root of the application's display tree. From the bottom up it holds the screens, the one running
+/// activity, and overlays such as the dialogs.
+class SceneManager : public Node, public SingleInstance<SceneManager> {
+public:
+    /// `assetManager` holds the application's assets, loaded and current, and outlives the scene root.
+    SceneManager(const AssetManager& assetManager, ActivityRegistry registry);
+
+    const AssetManager& assetManager() const { return _assetManager; }
+    const ThemeProps& themeProps() const;
+    BackgroundMusic& music() { return _music; }
+    CloudSync& cloudSync() { return _cloudSync; }
+    /// Null where there is no speech engine.
+    VoiceANE* voiceANE() { return _voiceANE ? &*_voiceANE : nullptr; }
+
+    // Screens
+
+    /// Puts a screen on top of the others. All of them are hidden while an activity runs.
+    void showScreen(Ptr<Node> screen);
+    /// Ends whatever is going on, for a user who is no longer signed in.
+    void forceReset();
+
+    // Dialogs
+
+    void showWarning(const std::string& message, const std::string& title);
+    /// Listen to `decision` for the answer.
+    void showDecision(const std::string& message, const std::string& title);
+    Decision& decision() { return *_decision; }
+    void showLoading(const std::string& message = "");
+    void closeLoading();
+    /// The page closes the view by going to an address that contains "close".
+    void showWebView(const std::string& url);
+
+    // Activities
+
+    /// Returns whether the game started; if its entry, class or data is unusable, the screens stay.
+    bool launchActivity(Launch launch);
+    /// Null while none runs.
+    BaseActivity* activity() const { return _activity.get(); }
+    /// Of the latest launch.
+    GameMode gameMode() const { return _launch.mode; }
+    /// Called by the activity at the end of each play, once the record is stored.
+    void updateScore(const PlayRecord& record);
+    /// Removes the activity, and brings the screens and the music back.
+    void showMenu();
+
+    // The application's lifecycle
+
+    void activate();
+    void deactivate();
+    /// The back key.
+    void forceStop();
+
+protected:
+    void build() override;
+
+private:
+    void addLoadingBee();
+    Ptr<BaseActivity> makeActivity() const;
+    void onActivityComplete();
+    void removeActivity();
+
+    const AssetManager& _assetManager;
+    ActivityRegistry _registry;
+    BackgroundMusic _music{*this};
+    CloudSync _cloudSync{*this};
+    std::optional<VoiceANE> _voiceANE;
+
+    Ptr<Node> _screens;
+    Ptr<Warning> _warning;
+    Ptr<Decision> _decision;
+    Ptr<Loading> _loading;
+
+    Launch _launch;
+    Ptr<BaseActivity> _activity;
+    bool _activityComplete = false;
+};
+
+}  // namespace velko

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/cloud/HostSettings.h"
+#include "app/model/PlayRecord.h"
+#include "app/model/Reference.h"
+#include "app/model/User.h"
+#include "app/util/SingleInstance.h"
+#include "engine/Scope.h"
+
+namespace velko {
+
+struct CloudReply {
+    enum class Result {
+        succeeded,
+        fail,
+        duplicated,  ///< sign-up: the e-mail has an account already
+        none,        ///< log-in: no account has this e-mail
+        other,       ///< a word that the function is not known to say
+        lost,        ///< a failure in transport, or a reply that cannot be understood
+    };
+
+    bool succeeded() const { return result == Result::succeeded; }
+
+    Result result = Result::lost;
+    // Each is there after the success of the functions that say so.
+    User user;
+    std::vector<CurriculumRecord> records;
+    References bpiData;
+};
+
+/// The client of the cloud's functions. Each call is one request, never repeated. Its handler is called once,
+/// later, unless `owner` has ended by then.
+class Cloud : public SingleInstance<Cloud> {
+public:
+    using Handler = std::function<void(const CloudReply&)>;
+
+    struct Enrolment {
+        std::string email;
+        std::string password;
+        std::string nickname;
+        std::string clientId;
+    };
+
+    explicit Cloud(Hosts hosts) : _hosts(std::move(hosts)) {}
+
+    const Hosts& hosts() const { return _hosts; }
+    /// The analysis page's address for an account. It holds the password, so it must never be logged.
+    std::string analysisPage(const std::string& email, const std::string& password) const;
+
+    /// Gives `user`; what the reply leaves out is taken from `known`, of which only the e-mail is needed.
+    void appLoginUser(Scope& owner, const User& known, const std::optional<std::string>& password,
+                      Handler onReply) const;
+    /// Gives `user`, whose programme starts today.
+    void appEnrollUser(Scope& owner, const Enrolment& enrolment, Handler onReply) const;
+    void appRequestPasswordReset(Scope& owner, const std::string& email, Handler onReply) const;
+    void Delete_Account(Scope& owner, const std::string& email, const std::string& password,
+                        Handler onReply) const;
+
+    // The forms of "appUpdateUser"
+
+    void updateHoney(Scope& owner, const std::string& email, int dotori, Handler onReply) const;
+    void updateNickname(Scope& owner, const std::string& email, const std::string& nickname,
+                        Handler onReply) const;
+    /// Gives `user`, back in the first week.
+    void updateStartDate(Scope& owner, const User& known, const std::string& startDate,
+                         Handler onReply) const;
+    /// The new course starts today.
+    void updateCurriculum(Scope& owner, const std::string& email, const CurriculumRecord& curriculum,
+                          Handler onReply) const;
+
+    void appUpdateGameData(Scope& owner, const std::string& email, const std::vector<PlayRecord>& plays,
+                           Handler onReply) const;
+    void appPutBadges(Scope& owner, const std::string& email, const std::vector<BadgeRecord>& badges,
+                      Handler onReply) const;
+    /// Tells the leaderboard of a personal best; `activity` is the game's name. Nobody waits for the reply.
+    void appUpdateScore(const User& user, const std::string& activity, int score) const;
+
+    void Get_Manager(Scope& owner, const std::string& id, const std::string& pin, Handler onReply) const;
+    /// Gives `records`.
+    void Get_Curriculums(Scope& owner, Handler onReply) const;
+    /// Gives `bpiData`.
+    void Get_BPIData(Scope& owner, Handler onReply) const;
+
+private:
+    Hosts _hosts;
+};
+
+}  // namespace velko

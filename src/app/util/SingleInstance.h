@@ -1,0 +1,30 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace velko {
+
+/// Makes the one living object of a class reachable from anywhere. `Main` owns all such objects.
+template <class T>
+class SingleInstance {
+public:
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+
+    static T& instance() {
+        if (!_instance) throw std::logic_error("the application is not running");
+        return static_cast<T&>(*_instance);
+    }
+
+protected:
+    SingleInstance() {
+        if (_instance) throw std::logic_error("the application is running already");
+        _instance = this;
+    }
+    ~SingleInstance() { _instance = nullptr; }
+
+private:
+    static inline SingleInstance* _instance = nullptr;
+};
+
+}  // namespace velko
