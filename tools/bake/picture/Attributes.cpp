@@ -1,5 +1,7 @@
 #include "bake/picture/Attributes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "bake/Text.h"
@@ -33,6 +35,13 @@ void spreadStyle(const std::string& style, Attributes& attributes) {
 std::string valueOf(const Attributes& attributes, const std::string& name) {
     const auto found = attributes.find(name);
     return found == attributes.end() ? "" : found->second;
+}
+
+/// The renderer fails on a transform that it cannot invert.
+bool isShrunkAway(const Attributes& attributes) {
+    constexpr double SMALLEST_SCALE = 0.01;
+    return std::ranges::any_of(toNumbers(valueOf(attributes, "data-scale")),
+                               [](double scale) { return std::abs(scale) < SMALLEST_SCALE; });
 }
 
 std::string mirrorOf(const std::string& axes) {
@@ -71,6 +80,10 @@ Attributes attributesOf(const Element& element, const Scope& scope) {
             throw std::invalid_argument(name + " means nothing");
         }
         attributes[target] = valueAt(keys, scope.time(), ease);
+    }
+    if (isShrunkAway(attributes)) {
+        attributes.erase("data-scale");
+        attributes["display"] = "none";
     }
     return attributes;
 }
