@@ -1,0 +1,39 @@
+#include "host/system/Folders.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace velko::host {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* NAME = "velkoqz";
+
+fs::path treeRoot() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
+fs::path pathFromEnvironment(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value ? value : "";
+}
+
+}  // namespace
+
+fs::path assetFolder() {
+    return treeRoot() / "share" / NAME;
+}
+
+fs::path moduleFolder() {
+    return treeRoot() / "lib" / NAME;
+}
+
+fs::path defaultStorageFolder() {
+    if (const fs::path data = pathFromEnvironment("XDG_DATA_HOME"); data.is_absolute()) return data / NAME;
+    if (const fs::path home = pathFromEnvironment("HOME"); home.is_absolute())
+        return home / ".local/share" / NAME;
+    throw std::runtime_error("HOME is not set; name a folder with --storage");
+}
+
+}  // namespace velko::host

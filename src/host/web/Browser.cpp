@@ -1,0 +1,71 @@
+#include "host/web/Browser.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLibrary>
+
+#include "host/net/Address.h"
+#include "host/system/Folders.h"
+#include "host/web/PageModule.h"
+
+namespace velko::host {
+namespace {
+
+/// Null when it cannot be loaded. Once loaded, it stays.
+const PageModule* loadModule() {
+    // The engine's sandbox refuses to run as root.
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QLibrary library(QString::fromStdString(moduleFolder() / PAGE_MODULE_FILE));
+    const QFunctionPointer symbol = library.resolve(PAGE_MODULE_SYMBOL);
+    if (!symbol) qWarning("velkoqz: web pages cannot be shown: %s", qUtf8Printable(library.errorString()));
+    return reinterpret_cast<const PageModule*>(symbol);
+}
+
+}  // namespace
+
+Browser::Browser(QWidget& window, std::string language) : _window(window), _language(std::move(language)) {
+    _window.installEventFilter(this);
+}
+
+Browser::~Browser() {
+    _page.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Browser::open(const std::string& url, NavigationFilter mayNavigate) {
+    close();
+    const QUrl address(QString::fromStdString(url));
+    const PageModule* module = isSafe(address) ? loadModule() : nullptr;
+    if (!module) return;
+
+    const auto filter = [address, mayNavigate = std::move(mayNavigate)](const QUrl& next) {
+        return mayNavigate(next.toEncoded().toStdString()) && isSafeRedirect(address, next);
+    };
+    _page = module->makePage({.url = address,
+                              .language = QString::fromStdString(_language),
+                              .mayNavigate = filter,
+                              .onLeave = [this] { close(); }});
+    _page->setParent(&_window);
+    // What the page leaves unhandled must not reach the screens under it.
+    _page->setAttribute(Qt::WA_NoMousePropagation);
+    _page->resize(_window.size());
+    _page->show();
+    _page->setFocus();
+}
+
+void Browser::close() {
+    if (!_page) return;
+    _page->hide();
+    // The call usually comes from within the page.
+    _page.release()->deleteLater();
+    _window.setFocus();
+}
+
+bool Browser::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (_page && event->type() == QEvent::Resize) _page->resize(_window.size());
+    return false;
+}
+
+}  // namespace velko::host

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+#include <memory>
+
+#include "engine/ports/WebView.h"
+
+namespace velko::host {
+
+/// A web page laid over a window. The web engine is loaded when the first page opens. Escape closes the page,
+/// as does a tap on the notice that stands for a page that failed to load. Only safe addresses are followed.
+class Browser final : public WebView, private QObject {
+public:
+    /// `language` is the tag, such as "ko-KR", in which pages are asked for. The window outlives the browser.
+    Browser(QWidget& window, std::string language);
+    ~Browser() override;
+
+    void open(const std::string& url, NavigationFilter mayNavigate) override;
+    void close() override;
+    bool isOpen() const override { return _page != nullptr; }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QWidget& _window;
+    std::string _language;
+    std::unique_ptr<QWidget> _page;
+};
+
+}  // namespace velko::host
