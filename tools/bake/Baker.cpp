@@ -5,6 +5,7 @@
 
 #include "bake/Catalogue.h"
 #include "bake/DataJobs.h"
+#include "bake/FolderLock.h"
 #include "bake/Ledger.h"
 #include "bake/Parallel.h"
 #include "bake/Text.h"
@@ -117,6 +118,7 @@ void checkPictureNames(const Jobs& jobs, const Ledger& ledger) {
 
 bool bakeAssets(const BakeOptions& options, std::ostream& log) {
     try {
+        const FolderLock lock(options.baked);
         const Library library(options.project);
         const Folders folders = findFolders(options);
         const Jobs jobs = planJobs(folders, library, options);

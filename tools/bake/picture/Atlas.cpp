@@ -1,7 +1,6 @@
 #include "bake/picture/Atlas.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "bake/Parallel.h"
 #include "bake/Text.h"
