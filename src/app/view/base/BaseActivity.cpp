@@ -1,0 +1,357 @@
+#include "app/view/base/BaseActivity.h"
+
+#include <algorithm>
+
+#include "app/ResourceManager.h"
+#include "app/SceneManager.h"
+#include "app/controller/SQLController.h"
+#include "app/view/base/BaseGameOver.h"
+#include "app/view/base/BaseTitle.h"
+#include "app/view/base/Feedback.h"
+#include "app/view/base/GameoverPopup.h"
+#include "engine/audio/Audio.h"
+
+namespace velko {
+namespace {
+
+constexpr Seconds SCREEN_MOVE_TIME = 1s;
+constexpr Seconds SCREEN_DELAY_TIME = 0.1s;
+/// From the arrival of the tutorial to its first scene, and from a prepared board to its start.
+constexpr Seconds BREATHER = 1s;
+/// From the curtain to the record, and from the record to the game-over screen.
+constexpr Seconds END_STEP_TIME = 2s;
+constexpr Pauses FRESH_START{.prepareAfter = 0s, .initAfter = BREATHER};
+
+Tween& slideIn(Scope& owner, Node& screen) {
+    return owner.tween(screen, SCREEN_MOVE_TIME).moveTo({0, 0});
+}
+
+Tween& slideOut(Scope& owner, Node& screen, Direction way) {
+    return owner.tween(screen, SCREEN_MOVE_TIME - SCREEN_DELAY_TIME)
+        .to(Y, unitVector(way).y * scaledHeight())
+        .delay(SCREEN_DELAY_TIME);
+}
+
+Placement aboveTheScreen() {
+    return {.at = {0, -scaledHeight()}, .visible = true, .touchable = false};
+}
+
+/// What a counter shows: one that has run past its limit ended the play there.
+int upTo(int limit, int value) {
+    return limit > 0 ? std::min(value, limit) : value;
+}
+
+PlayRecord makeRecord(const GameData& gameData, int score, int fullscore) {
+    const ResourceManager& resources = ResourceManager::getInstance();
+    const bool freePlay = SceneManager::instance().gameMode() == GameMode::allGames;
+    return {.email = resources.email(),
+            .calendarDate = freePlay ? resources.today() : gameData.calendarDate,
+            .playTime = wallTime(),
+            .gameNo = gameData.gameNo,
+            .score = score,
+            .fullscore = fullscore,
+            .index = gameData.index};
+}
+
+}  // namespace
+
+BaseActivity::BaseActivity(GameData gameData) : _gameData(std::move(gameData)), _folder(_gameData) {}
+
+void BaseActivity::build() {
+    _setup = setup();
+    _bgContainer = makeBackdrop(_setup.backdrop);
+    addChild(_bgContainer);
+    _gameContainer = add<Node>({.visible = false, .touchable = false});
+    _screenContainer = add<Node>();
+    _uiContainer = add<Node>({.visible = false});
+
+    _game = makeGame();
+    _gameContainer->addChild(_game);
+    addDashboard();
+    initGame();
+    addTitle();
+
+    const auto whileScoring = [this](void (BaseActivity::*handler)(const LevelResult&)) {
+        return [this, handler](const LevelResult& result) {
+            if (_gameState == State::gamePlay || _gameState == State::wait) (this->*handler)(result);
+            return Propagation::stop;
+        };
+    };
+    listen(*_game, LEVEL_COMPLETE, whileScoring(&BaseActivity::onLevelComplete));
+    listen(*_game, UPDATE_SCORE, whileScoring(&BaseActivity::onUpdateScore));
+}
+
+void BaseActivity::addDashboard() {
+    const Flow& flow = _setup.flow;
+    const std::map<Label, std::function<int()>> known{
+        {Label::level, [&] { return upTo(flow.levels, _currLevel); }},
+        {Label::trial, [&] { return upTo(flow.trials, _currTrial); }},
+        {Label::score, [&] { return _score; }},
+        {Label::time, [&] { return _remainedTime; }},
+    };
+    DashBoardLayout layout = _setup.dashboard;
+    for (std::optional<DashBox>* place : {&layout.left, &layout.center, &layout.right}) {
+        if (!*place) continue;
+        DashBox& box = **place;
+        if (!box.value) box.value = known.at(box.label);
+        if (box.showsLimit) box.limit = [limit = box.label == Label::trial ? flow.trials : flow.levels] { return limit; };
+    }
+    _dashboard = _uiContainer->add<BaseDashBoard>(layout);
+}
+
+// From the title to the play
+
+void BaseActivity::addTitle() {
+    BaseTitle& title = *_screenContainer->add<BaseTitle>({.at = {stageRect().width, 0}}, _gameData, _setup.paper);
+    arrangeTitle(title.picture());
+    title.tween(title, SCREEN_MOVE_TIME).to(X, 0).then([&title] { title.picture().emit(TITLE_REVEALED); });
+    listen(title, SUBMIT, [this, &title] { onTitleScreenEnd(title); });
+    listen(title, CANCEL, [this, &title] { startPlayBehind(title); });
+}
+
+void BaseActivity::onTitleScreenEnd(Node& title) {
+    Ptr<BaseInstruction> made;
+    try {
+        made = makeInstruction(_setup.paper);
+    } catch (const DataError&) {
+        // Data that only the tutorial reads; the game is as unusable as if it had failed at the launch.
+        emit(ACTIVITY_COMPLETE);
+        return;
+    }
+    BaseInstruction& instruction = *made;
+    instruction.place(aboveTheScreen());
+    _screenContainer->addChild(made);
+    listen(instruction, SUBMIT, [this, &instruction] { onInstructionEnd(instruction); });
+
+    slideOut(screenFlow(), title, Direction::down).then([&title] { title.dispose(); });
+    slideIn(screenFlow(), instruction).then([this, &instruction] {
+        _gameState = State::instruction;
+        instruction.setTouchable(true);
+        instruction.after(BREATHER, [&instruction] { instruction.play(); });
+    });
+}
+
+void BaseActivity::onInstructionEnd(BaseInstruction& instruction) {
+    instruction.stop();
+    startPlayBehind(instruction);
+}
+
+void BaseActivity::startPlayBehind(Node& screen) {
+    _gameContainer->setVisible(true);
+    slideOut(screenFlow(), screen, Direction::down).then([this, &screen] {
+        screen.dispose();
+        resetPlay();
+        newLevel();
+    });
+}
+
+void BaseActivity::resetPlay() {
+    _gameState = State::gamePlay;
+    _currLevel = 1;
+    _currTrial = 1;
+    _score = 0;
+    _remainedTime = timeLimit();
+    _gameContainer->setTouchable(true);
+    _uiContainer->setVisible(true);
+    updateDashboard();
+}
+
+// Boards, levels and trials
+
+void BaseActivity::newLevel() {
+    startCountdown();
+    startBoard();
+}
+
+void BaseActivity::startBoard() {
+    if (isPlayOver()) return;
+    _game->setTouchable(true);
+    _game->init(_currLevel);
+    updateDashboard();
+}
+
+void BaseActivity::nextBoard(const Pauses& pauses) {
+    if (isPlayOver()) return;
+    const auto [prepareAfter, initAfter] = pauses;
+    const bool countdownRunsOn = _setup.flow.countdown == Countdown::perPlay && _timer.active();
+    if (!countdownRunsOn) stopCountdown();
+
+    _boardScope.cancel();
+    if (prepareAfter) {
+        _boardScope.after(*prepareAfter, [this] {
+            _game->prepare(_currLevel);
+            updateDashboard();
+        });
+    }
+    _boardScope.after(initAfter, [this, countdownRunsOn] { countdownRunsOn ? startBoard() : newLevel(); });
+}
+
+void BaseActivity::advanceLevel(const Pauses& pauses) {
+    if (isPlayOver()) return;
+    ++_currLevel;
+    const int levels = _setup.flow.levels;
+    levels > 0 && _currLevel > levels ? showGameOver() : nextBoard(pauses);
+}
+
+bool BaseActivity::loseTrial() {
+    if (isPlayOver()) return false;
+    ++_currTrial;
+    updateDashboard();
+    if (_currTrial > _setup.flow.trials) showGameOver();
+    return !isPlayOver();
+}
+
+void BaseActivity::onLevelComplete(const LevelResult& level) {
+    if (level.result != SUCCESS) return;
+    playSound(SOUND_SUCCESS);
+    advanceLevel();
+}
+
+void BaseActivity::showLevelOut(Seconds delay) {
+    if (_gameState != State::gamePlay) return;
+    _gameState = State::levelOut;
+    stopCountdown();
+    _boardScope.cancel();
+    _game->setTouchable(false);
+    if (!_screenLevelOut) {
+        _screenLevelOut = _screenContainer->add<BaseLevelOut>(_setup.flow.levelOut.value());
+        listen(*_screenLevelOut, SUBMIT, [this] { onLevelOutEnd(); });
+    }
+    _screenLevelOut->update(_currLevel++);
+    _screenLevelOut->place(aboveTheScreen());
+    slideIn(screenFlow(), *_screenLevelOut).delay(delay).then([this] { _screenLevelOut->setTouchable(true); });
+}
+
+void BaseActivity::onLevelOutEnd() {
+    screenFlow().tween(*_screenLevelOut, SCREEN_MOVE_TIME).to(Y, -scaledHeight()).then([this] {
+        _screenLevelOut->setVisible(false);
+        if (isPlayOver()) return;
+        _gameState = State::gamePlay;
+        nextBoard(FRESH_START);
+    });
+}
+
+// The countdown
+
+void BaseActivity::startCountdown() {
+    stopCountdown();
+    if (isPlayOver()) return;
+    _remainedTime = timeLimit();
+    if (_remainedTime > 0) _timer = every(1s, [this] { onTimer(); });
+    updateDashboard();
+}
+
+void BaseActivity::addTime(int seconds) {
+    _remainedTime = std::max(0, _remainedTime + seconds);
+    updateDashboard();
+}
+
+void BaseActivity::onTimer() {
+    addTime(-1);
+    if (_remainedTime > 0) return;
+    stopCountdown();
+    onTimeOut();
+}
+
+void BaseActivity::onTimeOut() {
+    _game->setTouchable(false);
+    _game->stop();
+    if (_setup.flow.countdown == Countdown::perTrial && loseTrial()) {
+        return nextBoard(FRESH_START);
+    }
+    if (_setup.flow.timeOutStopsSounds) audio().stopAll();
+    showGameOver();
+}
+
+// Points
+
+void BaseActivity::onUpdateScore(const LevelResult& step) {
+    const bool right = step.result == SUCCESS;
+    playSound(right ? SOUND_CORRECT : SOUND_WRONG);
+    award(step.score.value_or(right ? _setup.scoring.correct : -_setup.scoring.wrong), step.at);
+}
+
+void BaseActivity::award(int points, std::optional<Point> at) {
+    addScore(points);
+    showBonusScore((points < 0 ? "" : "+") + std::to_string(points), at);
+}
+
+void BaseActivity::addScore(int points) {
+    if (_gameState == State::gameOver) return;
+    _score += points;
+    if (_setup.scoring.floorsAtZero) _score = std::max(0, _score);
+    updateDashboard();
+}
+
+void BaseActivity::awardTimeLeft(int pointsPerSecond) {
+    award(_remainedTime * pointsPerSecond);
+}
+
+void BaseActivity::showBonusScore(std::string text, std::optional<Point> at) {
+    if (_txtBonus && _setup.scoring.label == BonusLabel::shared) _txtBonus->dispose();
+    _txtBonus = showPoints(*_gameContainer, at.value_or(stageCenter()), std::move(text));
+}
+
+// The end of a play
+
+void BaseActivity::showGameOver() {
+    if (_gameState != State::gamePlay && _gameState != State::levelOut) return;
+    _gameState = State::wait;
+    stopCountdown();
+    _boardScope.cancel();
+    _gameContainer->setTouchable(false);
+    _gameoverPopup = add<GameoverPopup>();
+    screenFlow().after(END_STEP_TIME, [this] { checkForEndGame(); });
+}
+
+void BaseActivity::clearPlay() {
+    cancelPending();
+    _gameContainer->cancelPendingInTree();
+    _game->setPlaying(false);
+    _game->clearGame();
+}
+
+void BaseActivity::checkForEndGame() {
+    _gameState = State::gameOver;
+    clearPlay();
+    _score = std::max(_score, PATIENCE_SCORE);
+    const PlayRecord record = makeRecord(_gameData, _score, fullscore());
+    SQLController::instance().Put_GameData(record);
+    playSound(SOUND_SUCCESS);
+    _uiContainer->setVisible(false);
+
+    if (!_screenGameOver) {
+        _screenGameOver = _screenContainer->add<BaseGameOver>();
+        listen(*_screenGameOver, SUBMIT, [this] { emit(ACTIVITY_COMPLETE); });
+        listen(*_screenGameOver, CANCEL, [this] { onGameOverCancel(); });
+    }
+    _screenGameOver->update(record);
+    _screenGameOver->place(aboveTheScreen());
+    screenFlow().after(END_STEP_TIME, [this] { revealGameOver(); });
+    SceneManager::instance().updateScore(record);
+}
+
+// The game's layer slides, not the game, which so keeps whatever place it was given.
+void BaseActivity::revealGameOver() {
+    std::exchange(_gameoverPopup, nullptr)->dispose();
+    screenFlow().tween(*_gameContainer, SCREEN_MOVE_TIME - SCREEN_DELAY_TIME).to(Y, scaledHeight());
+    slideIn(screenFlow(), *_screenGameOver).then([this] {
+        _gameContainer->setVisible(false);
+        _screenGameOver->setTouchable(true);
+    });
+}
+
+void BaseActivity::onGameOverCancel() {
+    _gameContainer->setVisible(true);
+    slideOut(screenFlow(), *_screenGameOver, Direction::up).then([this] { _screenGameOver->setVisible(false); });
+    slideIn(screenFlow(), *_gameContainer).then([this] { restart(); });
+}
+
+void BaseActivity::restart() {
+    clearPlay();
+    resetPlay();
+    _game->setTouchable(false);
+    nextBoard(FRESH_START);
+}
+
+}  // namespace velko

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/model/GameData.h"
+#include "app/view/base/ActivitySetup.h"
+#include "app/view/base/BaseGame.h"
+#include "app/view/base/BaseInstruction.h"
+
+namespace velko {
+
+class BaseGameOver;
+
+/// The player left the game-over screen with Home.
+inline constexpr Event<> ACTIVITY_COMPLETE{"activity_complete"};
+/// Sent to the title's picture when the title has slid in.
+inline constexpr Event<> TITLE_REVEALED{"title_revealed"};
+
+/// The main class of a game: title, tutorial, the play with its score, level, trial and countdown, and its end.
+/// Derive from `Activity`.
+///
+/// A play ends once. After `showGameOver` no board starts and the game takes no touches; points already under
+/// way count until the record is written; then all that the activity and the game left pending is cancelled.
+class BaseActivity : public Node {
+public:
+    enum class State {
+        title,
+        instruction,
+        gamePlay,
+        levelOut,  ///< the screen between two levels is up
+        wait,      ///< the curtain is closing; the record is not yet written
+        gameOver,
+    };
+
+    /// The least that a finished play records.
+    static constexpr int PATIENCE_SCORE = 5;
+
+    explicit BaseActivity(GameData gameData);
+
+    const GameData& gameData() const { return _gameData; }
+    State state() const { return _gameState; }
+    int score() const { return _score; }
+    int fullscore() const { return _folder.fullscore(); }
+    int level() const { return _currLevel; }
+    int trial() const { return _currTrial; }
+    int remainedTime() const { return _remainedTime; }
+    BaseGame& game() const { return *_game; }
+
+    /// Ends the play; a second call does nothing.
+    void showGameOver();
+
+protected:
+    // What a game supplies
+
+    virtual Setup setup() = 0;
+    /// Lays pieces of the game out behind the title, where only the top quarter of the screen shows them clearly.
+    virtual void arrangeTitle(Node& /*picture*/) {}
+    /// Runs once, when the game has been made: by default it prepares level 1.
+    virtual void initGame() { _game->prepare(1); }
+    /// By default: the right or wrong sound, and the step's own score or that of `Scoring`.
+    virtual void onUpdateScore(const LevelResult& step);
+    /// By default: after a success its sound, and `advanceLevel`.
+    virtual void onLevelComplete(const LevelResult& level);
+    /// Starts the prepared board with a full countdown: when a play starts, and for every board unless the
+    /// countdown is `perPlay`.
+    virtual void newLevel();
+    /// In seconds, for the current level.
+    virtual int timeLimit() const { return _setup.flow.timeLimit; }
+    /// By default as `Countdown` tells.
+    virtual void onTimeOut();
+
+    // What a game may call
+
+    /// Adds points, or takes them away if negative, and floats their nominal amount up from a point of the stage.
+    void award(int points, std::optional<Point> at = {});
+    /// The same without the label.
+    void addScore(int points);
+    void showBonusScore(std::string text, std::optional<Point> at = {});
+    /// Awards the seconds that are left.
+    void awardTimeLeft(int pointsPerSecond = 1);
+
+    /// Prepares and starts the board of `_currLevel`, by default after the flow's pauses. It replaces a board
+    /// that is still on its way.
+    void nextBoard(const Pauses& pauses);
+    void nextBoard() { nextBoard(_setup.flow.pauses); }
+    /// Goes on to the next level's board, or ends the play after the last level.
+    void advanceLevel(const Pauses& pauses);
+    void advanceLevel() { advanceLevel(_setup.flow.pauses); }
+    /// Counts a trial as lost and says whether one is left; if not, the play ends.
+    bool loseTrial();
+    /// Raises the level and slides the flow's level-out screen in; its button leads to the next board.
+    void showLevelOut(Seconds delay = 0s);
+
+    /// From the full `timeLimit`.
+    void startCountdown();
+    void stopCountdown() { _timer.cancel(); }
+    void addTime(int seconds);
+    /// All of the above do this by themselves.
+    void updateDashboard() { _dashboard->update(); }
+
+    /// For what must not happen once the next board is on its way or the play has ended.
+    Scope& boardScope() { return _boardScope; }
+    /// Above the backdrop and under the game; it takes no touches.
+    Node& bgContainer() const { return *_bgContainer; }
+    /// Shown, like the dashboard in it, only during the play.
+    Node& uiContainer() const { return *_uiContainer; }
+
+    void build() final;
+
+    int _currLevel = 1;
+    int _currTrial = 1;
+
+private:
+    virtual Ptr<BaseGame> makeGame() = 0;
+    virtual Ptr<BaseInstruction> makeInstruction(const Paper& paper) = 0;
+
+    void addDashboard();
+    void addTitle();
+    void onTitleScreenEnd(Node& title);
+    void onInstructionEnd(BaseInstruction& instruction);
+    void startPlayBehind(Node& screen);
+    void resetPlay();
+    void startBoard();
+    void onTimer();
+    void onLevelOutEnd();
+    void checkForEndGame();
+    void revealGameOver();
+    void onGameOverCancel();
+    void restart();
+    void clearPlay();
+    bool isPlayOver() const { return _gameState == State::wait || _gameState == State::gameOver; }
+    /// Screen changes belong to their layer, so that ending a play does not cancel them.
+    Scope& screenFlow() const { return *_screenContainer; }
+
+    GameData _gameData;
+    GameFolder _folder;
+    Setup _setup;
+    State _gameState = State::title;
+    int _score = 0;
+    int _remainedTime = 0;
+    Task _timer;
+    Scope _boardScope{this};
+
+    Ptr<Node> _bgContainer;
+    Ptr<Node> _gameContainer;
+    Ptr<Node> _screenContainer;
+    Ptr<Node> _uiContainer;
+    Ptr<BaseGame> _game;
+    Ptr<BaseDashBoard> _dashboard;
+    Ptr<BaseLevelOut> _screenLevelOut;
+    Ptr<BaseGameOver> _screenGameOver;
+    Ptr<Node> _gameoverPopup;
+    Ptr<Node> _txtBonus;
+};
+
+/// An activity made of a game's own `Game` and `Instruction`.
+template <std::derived_from<BaseGame> Game, std::derived_from<BaseInstruction> Instruction>
+class Activity : public BaseActivity {
+public:
+    using BaseActivity::BaseActivity;
+
+    Game& game() const { return static_cast<Game&>(BaseActivity::game()); }
+
+private:
+    Ptr<BaseGame> makeGame() override { return make<Game>(BaseGame::Role::play); }
+    Ptr<BaseInstruction> makeInstruction(const Paper& paper) override { return make<Instruction>(paper); }
+};
+
+}  // namespace velko

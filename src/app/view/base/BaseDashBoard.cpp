@@ -1,0 +1,47 @@
+#include "app/view/base/BaseDashBoard.h"
+
+#include "app/ResourceManager.h"
+#include "engine/display/Shape.h"
+#include "engine/display/Text.h"
+
+namespace velko {
+namespace {
+
+constexpr Size BOX_SIZE{256, BaseDashBoard::BOARD_HEIGHT};
+constexpr double LEFT_X = 128;
+constexpr double CENTER_X = 512;
+constexpr double RIGHT_X = 1024;
+constexpr double CORNER_RADIUS = 16;
+constexpr double TEXT_MARGIN = 8;
+
+}  // namespace
+
+BaseDashBoard::BaseDashBoard(const DashBoardLayout& layout) {
+    setTouchable(false);
+    if (layout.left) addBox(*layout.left, LEFT_X, layout.opacity);
+    if (layout.center) addBox(*layout.center, CENTER_X, layout.opacity);
+    if (layout.right) addBox(*layout.right, RIGHT_X, layout.opacity);
+}
+
+void BaseDashBoard::addBox(const DashBox& box, double x, double opacity) {
+    // The corners that meet an edge of the screen lie beyond it.
+    const double overhang = x == RIGHT_X ? CORNER_RADIUS : 0;
+    const Rect plate{x, -CORNER_RADIUS, BOX_SIZE.width + overhang, BOX_SIZE.height + CORNER_RADIUS};
+    const auto shape = add<Shape>();
+    shape->fill(Path::rect(plate, CORNER_RADIUS), {.color = BLACK, .alpha = opacity});
+    shape->sendToBack();
+
+    const Rect room = Rect{{x, 0}, BOX_SIZE}.inflated(-TEXT_MARGIN);
+    const Json labels = ResourceManager::getInstance().textSet("activity")["dashboard"];
+    _displays.push_back({box, labels[static_cast<int>(box.label)].text(),
+                         add<Text>({.at = room.origin()}, "", TextStyle{.size = 32, .color = WHITE, .box = room.size()})});
+}
+
+void BaseDashBoard::update() {
+    for (const auto& [box, label, text] : _displays) {
+        const std::string limit = box.limit ? " / " + std::to_string(box.limit()) : "";
+        text->setText(label + box.separator + std::to_string(box.value()) + limit);
+    }
+}
+
+}  // namespace velko

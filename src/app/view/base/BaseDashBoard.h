@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/display/Node.h"
+
+namespace velko {
+
+class Text;
+
+/// In the order of the "dashboard" list of config/activity.json.
+enum class Label { level, score, time, trial, moves, goal, you, ai, game, hole, stroke };
+
+/// One box of the bar: a label and a number, such as "LEVEL  2 / 10".
+struct DashBox {
+    Label label;
+    /// May be left out for the level, score, time and trial, which the activity knows.
+    std::function<int()> value;
+    /// Shown behind " / ".
+    std::function<int()> limit;
+    /// Shorthand for a limit that is the flow's number of levels or trials.
+    bool showsLimit = false;
+    std::string separator = "  ";
+};
+
+struct DashBoardLayout {
+    std::optional<DashBox> left;
+    std::optional<DashBox> center = DashBox{Label::time};
+    std::optional<DashBox> right = DashBox{Label::score};
+    double opacity = 0.5;
+};
+
+/// The bar of play information at the top of the screen.
+class BaseDashBoard : public Node {
+public:
+    static constexpr double BOARD_HEIGHT = 64;
+
+    /// Every box needs its `value`.
+    explicit BaseDashBoard(const DashBoardLayout& layout);
+
+    /// Reads all values anew.
+    void update();
+
+private:
+    struct Display {
+        DashBox box;
+        std::string label;
+        Ptr<Text> text;
+    };
+
+    void addBox(const DashBox& box, double x, double opacity);
+
+    std::vector<Display> _displays;
+};
+
+}  // namespace velko

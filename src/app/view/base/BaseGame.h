@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+
+#include "app/Locale.h"
+#include "app/view/base/GameFolder.h"
+#include "engine/Engine.h"
+
+namespace velko {
+
+enum class Result { success, fail, draw };
+
+inline constexpr Result SUCCESS = Result::success;
+inline constexpr Result FAIL = Result::fail;
+inline constexpr Result DRAW = Result::draw;
+
+constexpr Result resultOf(bool right) {
+    return right ? SUCCESS : FAIL;
+}
+
+/// How a level, or a step within one, went. For anything more, the main class asks its `Game`.
+struct LevelResult {
+    Result result = SUCCESS;
+    /// For games whose points vary: what this is worth.
+    std::optional<int> score;
+    /// Where the points should float up, in stage space; by default at the centre.
+    std::optional<Point> at;
+};
+
+// A game emits these itself, or a piece bubbles them. Its activity listens, or its tutorial if it is a demo.
+inline constexpr Event<LevelResult> LEVEL_COMPLETE{"level_complete"};
+/// Points change inside a level.
+inline constexpr Event<LevelResult> UPDATE_SCORE{"update_score"};
+/// The player did something that a tutorial may be waiting for.
+inline constexpr Event<> INSTRUCTION_ACTION{"instruction_action"};
+
+/// The play view of a game: it shows the board and takes the touches, and leaves score and time to the
+/// activity. One serves all levels and replays of an activity; the tutorial makes a second as its demo.
+class BaseGame : public Node {
+public:
+    enum class Role { play, demo };
+
+    explicit BaseGame(Role role = Role::play) : _role(role) {}
+
+    /// Sets a level's board up without starting it. Levels count from 1.
+    virtual void prepare(int /*level*/) {}
+    /// Starts the prepared level.
+    virtual void init(int /*level*/) {}
+    /// Halts motion and input, as when the time runs out.
+    virtual void stop() { _isPlaying = false; }
+    /// Clears the board when a play is recorded, and again before a replay. All tweens and delayed calls of the
+    /// game and its pieces were cancelled just before, wherever they had got to.
+    virtual void clearGame() {}
+
+    /// Whether this is a tutorial's demo.
+    bool isInstruction() const { return _role == Role::demo; }
+    /// Whether it takes input and runs its frame logic. Games set this themselves, as a rule in `init`.
+    bool isPlaying() const { return _isPlaying; }
+    void setPlaying(bool playing) { _isPlaying = playing; }
+
+protected:
+    void report(Result result) { emit(LEVEL_COMPLETE, {result}); }
+    void reportStep(Result result) { emit(UPDATE_SCORE, {result}); }
+
+private:
+    Role _role;
+    bool _isPlaying = false;
+};
+
+}  // namespace velko

@@ -1,0 +1,152 @@
+#include "app/view/base/BaseInstruction.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/display/Clip.h"
+#include "engine/display/Text.h"
+#include "engine/ui/Button.h"
+
+namespace velko {
+namespace {
+
+constexpr double CLOSE_SIZE = 64;
+constexpr double TEXT_PADDING = 48;  // the height of one line of the band
+constexpr double TEXT_X = 72;
+constexpr double TEXT_WIDTH = 1200;
+constexpr double BG_OPACITY = 0.8;
+constexpr Seconds ANIM_TIME = 0.5s;
+constexpr Size ARROW_SIZE{64, 128};
+constexpr Seconds BLINK_ON = 1s;
+constexpr Seconds BLINK_OFF = 0.3s;
+constexpr double PLAY_FPS = 24;
+
+Ptr<Node> makeArrowFace(const Texture& picture, bool blinks) {
+    auto face = make<Node>();
+    face->add<Quad>({.alpha = 0.5}, ARROW_SIZE, BLACK);
+    Node& icon = *face->add<Image>({.at = Rect{{}, ARROW_SIZE}.center(), .anchor = CENTER}, picture);
+    if (blinks) {
+        const auto toggle = [&icon] { icon.setVisible(!icon.visible()); };
+        icon.timeline().wait(BLINK_ON).call(toggle).wait(BLINK_OFF).call(toggle).repeat();
+    }
+    return face;
+}
+
+}  // namespace
+
+void BaseInstruction::build() {
+    const double bandHeight = TEXT_PADDING * layout().maxLine;
+    const double bandY = layout().band == InstructionLayout::Band::top ? 0 : scaledHeight() - bandHeight;
+    const Rect band{0, bandY, stageRect().width, bandHeight};
+
+    // A demo may reach beyond the screen, which must not show while the screen slides.
+    setClipRect(stageRect());
+    addChild(makePaper(_paper));
+    _gameContainer = add<Node>();
+    _demo = makeDemo();
+    _demo->setTouchable(false);
+    _gameContainer->addChild(_demo);
+    addMessages(band);
+    addButtons(band);
+    initGameElements();
+
+    _scenes = scenes();
+    if (_scenes.size() != _texts.size()) throw DataError("the tutorial needs one message for each of its scenes");
+    listenToDemo();
+}
+
+void BaseInstruction::addMessages(const Rect& band) {
+    const auto layer = add<Node>({.at = band.origin(), .touchable = false});
+    layer->add<Quad>({.alpha = BG_OPACITY}, band.size(), BLACK);
+    const TextStyle style{.size = 36, .color = WHITE, .box = {TEXT_WIDTH, band.height}, .align = CENTER_LEFT};
+    for (const std::string& message : GameFolder::current().messages()) {
+        _texts.push_back(layer->add<Text>({.at = {TEXT_X, 0}, .alpha = 0}, message, style));
+    }
+}
+
+void BaseInstruction::addButtons(const Rect& band) {
+    const Rect stage = stageRect();
+    _prev = add<Button>({.at = stage.at(CENTER_LEFT), .anchor = CENTER_LEFT, .visible = false},
+                        makeArrowFace(appTexture("icon_prev"), false));
+    _next = add<Button>({.at = stage.at(CENTER_RIGHT), .anchor = CENTER_RIGHT, .visible = false},
+                        makeArrowFace(appTexture("icon_next"), true));
+    const auto quit = add<Button>({.at = {0, (band.height - CLOSE_SIZE) / 2}}, appTexture("icon_quit"));
+    _submit = add<Button>({.at = stageCenter(), .anchor = CENTER, .visible = false},
+                          make<Clip>(appTextures("play_"), Playback{.fps = PLAY_FPS}));
+    _submit->setFilter(Filter::dropShadow());
+
+    listen(*_prev, TRIGGERED, [this] { navigate(-1); });
+    listen(*_next, TRIGGERED, [this] { navigate(+1); });
+    answerWith(*quit, SUBMIT);
+    answerWith(*_submit, SUBMIT);
+}
+
+void BaseInstruction::listenToDemo() {
+    listen(*_demo, INSTRUCTION_ACTION, [this] { count(Gate::action); });
+    listen(*_demo, UPDATE_SCORE, [this](const LevelResult& step) {
+        const bool wantsRight = _awaited > 0 && current().until == Gate::rightStep;
+        count(wantsRight && step.result == SUCCESS ? Gate::rightStep : Gate::anyStep);
+    });
+    listen(*_demo, LEVEL_COMPLETE, [this](const LevelResult& level) {
+        if (level.result == SUCCESS) return count(Gate::success);
+        if (_awaited == 0 || !current().onFail) return;
+        _demo->setTouchable(current().touchable);
+        current().onFail();
+    });
+}
+
+void BaseInstruction::play() {
+    playScene(1);
+}
+
+void BaseInstruction::stop() {
+    _awaited = 0;
+    _sceneScope.cancel();
+    _gameContainer->visit([](Node& node) { node.cancel(); });
+    audio().stopAll();
+}
+
+void BaseInstruction::playScene(int number) {
+    _scene = number;
+    const Scene& scene = current();
+    _awaited = scene.times;
+    _demo->setTouchable(scene.touchable);
+    _submit->setVisible(scene.until == Gate::playButton);
+    playSound(GameFolder::current().voiceKey(number), {.type = SoundType::voice});
+    _sceneScope.tween(*_texts[number - 1], scene.fade.value_or(layout().fade)).to(ALPHA, 1).then([this] {
+        _prev->setVisible(current().previousArrow);
+        count(Gate::messageShown);
+    });
+    if (scene.enter) scene.enter();
+}
+
+void BaseInstruction::closeScene() {
+    _awaited = 0;
+    _sceneScope.cancel();
+    stopSound(GameFolder::current().voiceKey(_scene));
+    for (const auto& button : {_prev, _next, _submit}) button->setVisible(false);
+    tween(*_texts[_scene - 1], ANIM_TIME).to(ALPHA, 0);
+    if (current().leave) current().leave();
+}
+
+void BaseInstruction::navigate(int step) {
+    closeScene();
+    playScene(_scene + step);
+}
+
+void BaseInstruction::count(Gate happened) {
+    if (_awaited == 0 || current().until != happened || --_awaited > 0) return;
+    const Scene& scene = current();
+    if (happened != Gate::messageShown) _demo->setTouchable(false);
+    if (scene.onPass) scene.onPass();
+    // Never at once: the demo is still in the middle of sending its event.
+    _sceneScope.after(scene.pause, [this, &scene] { proceed(scene.then); });
+}
+
+void BaseInstruction::proceed(Then then) {
+    switch (then) {
+        case Then::nextArrow: return _next->setVisible(true);
+        case Then::nextScene: return navigate(+1);
+        case Then::playButton: return _submit->setVisible(true);
+    }
+}
+
+}  // namespace velko

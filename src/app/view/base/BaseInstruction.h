@@ -1,0 +1,141 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "app/view/base/Backdrop.h"
+#include "app/view/base/BaseGame.h"
+#include "app/view/base/BaseScreen.h"
+
+namespace velko {
+
+class Text;
+
+/// What a scene waits for before the player may go on.
+enum class Gate {
+    messageShown,  ///< its message has faded in
+    success,       ///< the demo completes a level with success
+    rightStep,     ///< the demo updates the score with success
+    anyStep,       ///< the demo updates the score
+    action,        ///< the demo sends `INSTRUCTION_ACTION`
+    signal,        ///< the tutorial itself calls `signal`
+    playButton,    ///< nothing: this is the last scene, and it shows the play button
+};
+
+/// What follows when a scene's gate has opened.
+enum class Then { nextArrow, nextScene, playButton };
+
+/// One step of a tutorial. It shows the data file's message, and speaks the voice if any, of the same number.
+struct Scene {
+    Action enter;
+    /// Whether the demo takes touches, until the gate opens.
+    bool touchable = false;
+    Gate until = Gate::messageShown;
+    /// How often that must happen.
+    int times = 1;
+    /// Runs when the demo fails a level before the gate has opened.
+    Action onFail;
+    /// Runs when the gate opens, once the demo has been made untouchable.
+    Action onPass;
+    Then then = Then::nextArrow;
+    /// From the gate's opening to what follows.
+    Seconds pause{};
+    bool previousArrow = false;
+    Action leave;
+    /// How long the message takes to fade in, if not as long as the others.
+    std::optional<Seconds> fade;
+};
+
+struct InstructionLayout {
+    enum class Band { top, bottom };
+
+    Band band = Band::top;
+    int maxLine = 2;
+    Seconds fade = 1s;
+};
+
+/// A game's tutorial: messages on a band, one scene at a time, over a live demo. Derive from `Tutorial`.
+class BaseInstruction : public BaseScreen {
+public:
+    explicit BaseInstruction(Paper paper) : _paper(std::move(paper)) {}
+
+    /// Starts the first scene.
+    void play();
+    /// Ends the scenes and stills the demo.
+    void stop();
+
+    /// Counts from 1; 0 before the first.
+    int scene() const { return _scene; }
+    BaseGame& demo() const { return *_demo; }
+    Button& nextArrow() const { return *_next; }
+    Button& playButton() const { return *_submit; }
+
+protected:
+    virtual InstructionLayout layout() const { return {}; }
+    /// Sets the demo up, once; it is untouchable and at the origin.
+    virtual void initGameElements() { _demo->prepare(1); }
+    /// As many as the data file has messages.
+    virtual std::vector<Scene> scenes() = 0;
+
+    /// Counts toward the current scene's `Gate::signal`.
+    void signal() { count(Gate::signal); }
+    /// For what must end with the current scene.
+    Scope& sceneScope() { return _sceneScope; }
+    /// The layer of the demo, for anything else that the tutorial shows.
+    Node& gameContainer() const { return *_gameContainer; }
+
+    void build() final;
+
+private:
+    virtual Ptr<BaseGame> makeDemo() = 0;
+
+    void addMessages(const Rect& band);
+    void addButtons(const Rect& band);
+    void listenToDemo();
+    void playScene(int number);
+    void closeScene();
+    void navigate(int step);
+    void count(Gate happened);
+    void proceed(Then then);
+    const Scene& current() const { return _scenes.at(_scene - 1); }
+
+    Paper _paper;
+    std::vector<Scene> _scenes;
+    int _scene = 0;
+    int _awaited = 0;  ///< how many more times the gate's event must come
+    Scope _sceneScope{this};
+    Ptr<Node> _gameContainer;
+    Ptr<BaseGame> _demo;
+    std::vector<Ptr<Text>> _texts;
+    Ptr<Button> _prev;
+    Ptr<Button> _next;
+    Ptr<Button> _submit;
+};
+
+/// A tutorial whose demo is a `Demo`: as a rule, the game's own `Game`.
+template <std::derived_from<BaseGame> Demo>
+class Tutorial : public BaseInstruction {
+public:
+    using BaseInstruction::BaseInstruction;
+
+    Demo& demo() const { return static_cast<Demo&>(BaseInstruction::demo()); }
+
+protected:
+    /// An action that sets a level of the demo up and starts it.
+    Action deal(int level = 1) {
+        return [this, level] {
+            BaseGame& game = demo();
+            game.prepare(level);
+            game.init(level);
+        };
+    }
+    /// An action that starts the level which the demo has prepared.
+    Action start(int level = 1) {
+        return [this, level] { BaseInstruction::demo().init(level); };
+    }
+
+private:
+    Ptr<BaseGame> makeDemo() override { return make<Demo>(BaseGame::Role::demo); }
+};
+
+}  // namespace velko

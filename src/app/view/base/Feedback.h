@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "app/view/base/BaseGame.h"
+
+namespace velko {
+
+struct Rise {
+    double distance = 200;
+    Seconds duration = 0.5s;
+    Ease ease = ease::quadOut;
+    bool fades = true;
+};
+
+/// Lets a node rise and then removes it. Returns how long that takes.
+Seconds riseAndVanish(Node& node, const Rise& rise = {});
+
+/// Shows a tick or a cross, centred on a point of `layer`, rising and fading. Returns how long that takes.
+Seconds showVerdict(Node& layer, Point at, Result result, const Rise& rise = {});
+
+/// Floats points, such as "+50", up from a point of `layer`.
+Ptr<Node> showPoints(Node& layer, Point at, std::string points);
+
+}  // namespace velko

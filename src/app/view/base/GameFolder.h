@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/controller/SoundManager.h"
+#include "app/model/GameData.h"
+#include "engine/assets/AssetManager.h"
+
+namespace velko {
+
+/// The running game's asset folder, with the common elements of its data file read and its sounds bound. While
+/// it lives, pictures are looked up by name in it first, and in the application's assets after that.
+class GameFolder {
+public:
+    /// Throws a `DataError` when the data file is missing or unusable.
+    explicit GameFolder(const GameData& gameData);
+    GameFolder(const GameFolder&) = delete;
+    GameFolder& operator=(const GameFolder&) = delete;
+    ~GameFolder();
+
+    static GameFolder& current();
+
+    pugi::xml_node dataXML() const { return _dataXML; }
+    SoundManager& soundManager() { return _soundManager; }
+
+    // In the current language, or else in English.
+    std::string nickname() const;
+    std::string category() const;
+    /// The tutorial's texts, one for each scene.
+    std::vector<std::string> messages() const;
+    /// The key of the voice that speaks a scene's message, counting from 1; it is unbound if there is none.
+    std::string voiceKey(int scene) const;
+
+    int fullscore() const { return _dataXML.child("fullscore").text().as_int(); }
+
+private:
+    void bindSounds();
+    std::string localName(const char* attribute) const;
+
+    const AssetManager& _appAssets;
+    AssetManager _assets;
+    pugi::xml_node _dataXML;
+    SoundManager _soundManager;
+};
+
+/// The root element of the running game's data file. Parse what you need of it into structs once, and throw a
+/// `DataError` at what does not fit.
+inline pugi::xml_node dataXML() {
+    return GameFolder::current().dataXML();
+}
+/// The child of that name whose `language` is the current one, or else English.
+pugi::xml_node localizedChild(pugi::xml_node parent, const char* name);
+
+inline SoundManager& soundManager() {
+    return GameFolder::current().soundManager();
+}
+inline void playSound(std::string_view key, const SoundOptions& options = {}) {
+    soundManager().playSound(key, options);
+}
+inline void stopSound(std::string_view key) {
+    soundManager().stopSound(key);
+}
+
+}  // namespace velko
