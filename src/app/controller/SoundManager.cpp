@@ -7,10 +7,11 @@ namespace velko {
 namespace {
 
 bool isSwitchedOn(SoundType type) {
+    const ResourceManager& resources = ResourceManager::getInstance();
     switch (type) {
-        case SoundType::effect: return ResourceManager::soundEffectState;
-        case SoundType::music: return ResourceManager::musicState;
-        case SoundType::voice: return ResourceManager::voiceState;
+        case SoundType::effect: return resources.soundEffectState;
+        case SoundType::music: return resources.musicState;
+        case SoundType::voice: return resources.voiceState;
     }
     return true;
 }

@@ -42,10 +42,9 @@ int upTo(int limit, int value) {
 }
 
 PlayRecord makeRecord(const GameData& gameData, int score, int fullscore) {
-    const ResourceManager& resources = ResourceManager::getInstance();
     const bool freePlay = SceneManager::instance().gameMode() == GameMode::allGames;
-    return {.email = resources.email(),
-            .calendarDate = freePlay ? resources.today() : gameData.calendarDate,
+    return {.email = ResourceManager::getInstance().user().email,
+            .calendarDate = freePlay ? getDateString(today()) : gameData.calendarDate,
             .playTime = wallTime(),
             .gameNo = gameData.gameNo,
             .score = score,

@@ -80,7 +80,7 @@ std::vector<std::string> GameFolder::messages() const {
 }
 
 std::string GameFolder::voiceKey(int scene) const {
-    const bool korean = localizedChild(_dataXML, "instruction").attribute("language").value() == std::string_view(Constants::KO_KR);
+    const bool korean = localizedChild(_dataXML, "instruction").attribute("language").value() == Constants::KO_KR;
     return std::string(VOICE_PREFIX) + std::to_string(scene) + std::string(korean ? SUFFIX_KR : SUFFIX_EN);
 }
 

@@ -1,0 +1,20 @@
+# VELKOQZ_GAME_LIST: the games of this build, each as CATEGORY/PACKAGE. A game is a folder that has an entry.
+file(GLOB game_entries CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets ${PROJECT_SOURCE_DIR}/assets/*/*/entry.xml)
+list(TRANSFORM game_entries REPLACE "/entry\\.xml$" "" OUTPUT_VARIABLE VELKOQZ_GAME_LIST)
+if(VELKOQZ_GAMES)
+    string(REPLACE "," "|" wanted_games ${VELKOQZ_GAMES})
+    list(FILTER VELKOQZ_GAME_LIST INCLUDE REGEX "/(${wanted_games})$")
+endif()
+
+# Sets `package`, `class` and `class_path` for a game of that list.
+function(velko_describe_game game)
+    set(entry ${PROJECT_SOURCE_DIR}/assets/${game}/entry.xml)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${entry})
+    file(READ ${entry} text)
+    if(NOT text MATCHES "className=\"([a-z]+\\.([a-z0-9]+)\\.([A-Za-z0-9]+))\"")
+        message(FATAL_ERROR "${entry}: className must read CATEGORY.PACKAGE.CLASS")
+    endif()
+    set(class_path activity.${CMAKE_MATCH_1} PARENT_SCOPE)
+    set(package ${CMAKE_MATCH_2} PARENT_SCOPE)
+    set(class ${CMAKE_MATCH_3} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/Constants.h"
+#include "engine/Engine.h"
+#include "engine/display/Image.h"
+
+namespace velko {
+
+/// The screen below the dashboard, less a margin all round: `board->fitInto(boardArea())`.
+inline Rect boardArea(double margin = 16) {
+    const Rect stage = stageRect();
+    return Rect::between({0, Constants::TITLE_HEIGHT}, stage.at(BOTTOM_RIGHT)).inflated(-margin);
+}
+
+/// The top quarter of the screen, where the title shows its picture clearly.
+inline Rect titleArea(double margin = 0) {
+    const Rect stage = stageRect();
+    return Rect{0, 0, stage.width, std::floor(stage.height / 4)}.inflated(-margin);
+}
+
+/// Makes a node take the touches of the whole screen, wherever nothing above this catcher does.
+inline Ptr<Node> addTouchCatcher(Node& node) {
+    return node.add<Quad>({.alpha = 0}, stageRect().size());
+}
+
+}  // namespace velko

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/display/Node.h"
+
+namespace velko {
+
+struct DragRules {
+    Action onPick;
+    Action onMove;
+    /// Judges the piece where it was let go: the position to snap to, or none to go back where it came from.
+    std::function<std::optional<Point>()> onDrop;
+    /// The piece has come to rest: at its new place (true), or back at its old one.
+    std::function<void(bool snapped)> onRest;
+    Seconds snapTime = 0.1s;
+    Seconds returnTime = 0.25s;
+    bool comesToFront = true;
+};
+
+/// Lets the finger carry a piece about in its parent's space. On its way to rest the piece takes no touches; a
+/// drag that is cut short takes it back.
+void makeDraggable(Node& piece, DragRules rules);
+
+}  // namespace velko

@@ -1,0 +1,92 @@
+#include "app/view/base/BaseGameOver.h"
+
+#include "app/Constants.h"
+#include "app/ResourceManager.h"
+#include "app/SceneManager.h"
+#include "app/cloud/Cloud.h"
+#include "app/controller/SQLController.h"
+#include "app/view/leaderboard/ActivityScoreGraph.h"
+#include "app/view/leaderboard/Podium.h"
+#include "engine/Engine.h"
+#include "engine/display/Clip.h"
+#include "engine/display/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+
+namespace velko {
+namespace {
+
+constexpr double LEFT_WIDTH = 640;
+constexpr double GAP = 16;
+constexpr double FONT_SIZE = 24;
+constexpr Size BUTTON_SIZE{192, 96};
+constexpr Size GRAPH_SIZE{608, 384};
+constexpr double FIREWORK_FPS = 15;
+
+/// A score that earlier plays share takes the lowest of their places.
+const char* medalFor(int score, const std::vector<PlayRecord>& best) {
+    constexpr std::array MEDALS{"goldMedal", "silverMedal", "bronzeMedal"};
+    const char* medal = nullptr;
+    for (std::size_t place = 0; place < best.size(); ++place) {
+        if (best[place].score == score) medal = MEDALS.at(place);
+    }
+    return medal;
+}
+
+}  // namespace
+
+BaseGameOver::BaseGameOver() : _texts(ResourceManager::getInstance().textSet("gameover")) {}
+
+void BaseGameOver::build() {
+    const Rect stage = stageRect();
+    const Rect left{0, 0, LEFT_WIDTH, stage.height};
+    const Rect right = left.translated({LEFT_WIDTH, 0});
+
+    setClipRect(stage);
+    add<Image>({.at = stageCenter(), .anchor = CENTER}, appTexture(Constants::START_BG_NAME));
+    addLeftColumn(left);
+    addRightColumn(right);
+    _firework = add<Clip>({.at = right.center(), .anchor = CENTER, .touchable = false}, appTextures("firework_"),
+                          Playback{.fps = FIREWORK_FPS});
+}
+
+void BaseGameOver::addLeftColumn(const Rect& area) {
+    const auto column = add<Node>();
+    _graph = column->add<ActivityScoreGraph>(GRAPH_SIZE);
+    const auto buttons = column->add<Node>();
+    const auto addButton = [&](Color color, const char* icon, const char* label) {
+        return buttons->add<Button>(ButtonStyle{.size = BUTTON_SIZE, .color = color, .label = _texts[label].text(),
+                                                .fontSize = FONT_SIZE, .icon = appTexture(icon)});
+    };
+    const ThemeProps& theme = SceneManager::instance().themeProps();
+    answerWith(*addButton(theme.mainColor, "icon_home", "homeButton"), SUBMIT);
+    answerWith(*addButton(theme.subColor, "icon_replay", "replayButton"), CANCEL);
+    stackAcross(*buttons, 4 * GAP);
+    stackDown(*column, GAP);
+    alignIn(*column, area);
+}
+
+void BaseGameOver::addRightColumn(const Rect& area) {
+    const auto column = add<Node>();
+    _podium = column->add<Podium>();
+    _txtAdvice = column->add<Text>(_texts["noMedal"].text(),
+                                   TextStyle{.font = Font::label, .size = FONT_SIZE, .box = {area.width - 4 * GAP, 0}});
+    stackDown(*column, 2 * GAP);
+    alignIn(*column, area);
+}
+
+void BaseGameOver::update(const PlayRecord& record) {
+    const auto best = SQLController::instance().Get_HighScores(record.gameNo);
+    if (best.empty() || record.score >= best.front().score) {
+        const ResourceManager& resources = ResourceManager::getInstance();
+        Cloud::instance().appUpdateScore(resources.user(), resources.getGameName(record.gameNo), record.score);
+    }
+    _graph->update(record);
+    _podium->update(best);
+
+    const char* medal = medalFor(record.score, best);
+    _firework->setVisible(medal != nullptr);
+    if (!best.empty()) _txtAdvice->setText(_texts[medal ? medal : "noMedal"].text());
+}
+
+}  // namespace velko

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/model/GameData.h"
+#include "app/view/base/Backdrop.h"
+#include "app/view/base/BaseScreen.h"
+
+namespace velko {
+
+/// The first screen of a game: its name, the player's best score and recent progress, Instructions and Play.
+class BaseTitle : public BaseScreen {
+public:
+    BaseTitle(GameData gameData, Paper paper) : _gameData(std::move(gameData)), _paper(std::move(paper)) {}
+
+    /// The layer that the game fills with its pieces.
+    Node& picture() const { return *_screenshot; }
+
+protected:
+    void build() override;
+
+private:
+    void addNames(const Rect& band);
+    void addProgressChart(const Rect& area);
+    void addBestScore(const Rect& box);
+    void addButtons(double centerY);
+
+    GameData _gameData;
+    Paper _paper;
+    Ptr<Node> _screenshot;
+};
+
+}  // namespace velko

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/display/Node.h"
+
+namespace velko {
+
+/// The title screen's chart of the latest plays, with an arrow for their trend.
+class ActivityRegression : public Node {
+public:
+    static constexpr int MAX_RECENT_SCORE = 10;
+
+    ActivityRegression(Size size, const std::string& caption);
+
+    /// Values from 0 to 100, oldest first. From five on, the arrow shows.
+    void plot(const std::vector<int>& scores);
+
+private:
+    int slotWidth() const;
+    Point pointAt(int slot, int value) const;
+    void plotRegressionLine(const std::vector<int>& scores);
+
+    Rect _area;
+};
+
+}  // namespace velko
