@@ -19,8 +19,8 @@ struct DragRules {
     bool comesToFront = true;
 };
 
-/// Lets the finger carry a piece about in its parent's space. On its way to rest the piece takes no touches; a
-/// drag that is cut short takes it back.
+/// Lets the finger carry a piece about in its parent's space. On its way to rest the piece takes no touches;
+/// a drag that is cut short takes it back.
 void makeDraggable(Node& piece, DragRules rules);
 
 }  // namespace velko

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -9,6 +10,11 @@ namespace velko {
 struct Reference {
     double mean = 0;
     double stddev = 0;
+
+    /// How many deviations a score lies above the mean, to hundredths; without a deviation, 0 or infinite.
+    double zOf(double score) const {
+        return score == mean ? 0 : std::floor((score - mean) * 100 / stddev + 0.5) / 100;
+    }
 };
 
 /// By game name.

@@ -13,7 +13,8 @@ public:
 private:
     std::vector<Scene> scenes() override {
         const auto tryBoard = [this](int board) {
-            return Scene{.enter = deal(board), .touchable = true, .until = Gate::success, .onFail = deal(board)};
+            return Scene{
+                .enter = deal(board), .touchable = true, .until = Gate::success, .onFail = deal(board)};
         };
         return {{.enter = deal(1)}, tryBoard(1), tryBoard(2), tryBoard(3), {.until = Gate::playButton}};
     }

@@ -93,7 +93,8 @@ void BaseActivity::addDashboard() {
         if (!*place) continue;
         DashBox& box = **place;
         if (!box.value) box.value = known.at(box.label);
-        if (box.showsLimit) box.limit = [limit = box.label == Label::trial ? flow.trials : flow.levels] { return limit; };
+        if (box.showsLimit)
+            box.limit = [limit = box.label == Label::trial ? flow.trials : flow.levels] { return limit; };
     }
     _dashboard = _uiContainer->add<BaseDashBoard>(layout);
 }
@@ -101,7 +102,8 @@ void BaseActivity::addDashboard() {
 // From the title to the play
 
 void BaseActivity::addTitle() {
-    BaseTitle& title = *_screenContainer->add<BaseTitle>({.at = {stageRect().width, 0}}, _gameData, _setup.paper);
+    BaseTitle& title =
+        *_screenContainer->add<BaseTitle>({.at = {stageRect().width, 0}}, _gameData, _setup.paper);
     arrangeTitle(title.picture());
     title.tween(title, SCREEN_MOVE_TIME).to(X, 0).then([&title] { title.picture().emit(TITLE_REVEALED); });
     listen(title, SUBMIT, [this, &title] { onTitleScreenEnd(title); });
@@ -218,7 +220,9 @@ void BaseActivity::showLevelOut(Seconds delay) {
     }
     _screenLevelOut->update(_currLevel++);
     _screenLevelOut->place(aboveTheScreen());
-    slideIn(screenFlow(), *_screenLevelOut).delay(delay).then([this] { _screenLevelOut->setTouchable(true); });
+    slideIn(screenFlow(), *_screenLevelOut).delay(delay).then([this] {
+        _screenLevelOut->setTouchable(true);
+    });
 }
 
 void BaseActivity::onLevelOutEnd() {
@@ -342,7 +346,9 @@ void BaseActivity::revealGameOver() {
 
 void BaseActivity::onGameOverCancel() {
     _gameContainer->setVisible(true);
-    slideOut(screenFlow(), *_screenGameOver, Direction::up).then([this] { _screenGameOver->setVisible(false); });
+    slideOut(screenFlow(), *_screenGameOver, Direction::up).then([this] {
+        _screenGameOver->setVisible(false);
+    });
     slideIn(screenFlow(), *_gameContainer).then([this] { restart(); });
 }
 

@@ -17,8 +17,8 @@ inline constexpr Event<> ACTIVITY_COMPLETE{"activity_complete"};
 /// Sent to the title's picture when the title has slid in.
 inline constexpr Event<> TITLE_REVEALED{"title_revealed"};
 
-/// The main class of a game: title, tutorial, the play with its score, level, trial and countdown, and its end.
-/// Derive from `Activity`.
+/// The main class of a game: title, tutorial, the play with its score, level, trial and countdown, and its
+/// end. Derive from `Activity`.
 ///
 /// A play ends once. After `showGameOver` no board starts and the game takes no touches; points already under
 /// way count until the record is written; then all that the activity and the game left pending is cancelled.
@@ -54,7 +54,8 @@ protected:
     // What a game supplies
 
     virtual Setup setup() = 0;
-    /// Lays pieces of the game out behind the title, where only the top quarter of the screen shows them clearly.
+    /// Lays pieces of the game out behind the title, where only the top quarter of the screen shows them
+    /// clearly.
     virtual void arrangeTitle(Node& /*picture*/) {}
     /// Runs once, when the game has been made: by default it prepares level 1.
     virtual void initGame() { _game->prepare(1); }
@@ -72,7 +73,8 @@ protected:
 
     // What a game may call
 
-    /// Adds points, or takes them away if negative, and floats their nominal amount up from a point of the stage.
+    /// Adds points, or takes them away if negative, and floats their nominal amount up from a point of the
+    /// stage.
     void award(int points, std::optional<Point> at = {});
     /// The same without the label.
     void addScore(int points);

@@ -33,8 +33,9 @@ void BaseDashBoard::addBox(const DashBox& box, double x, double opacity) {
 
     const Rect room = Rect{{x, 0}, BOX_SIZE}.inflated(-TEXT_MARGIN);
     const Json labels = ResourceManager::getInstance().textSet("activity")["dashboard"];
-    _displays.push_back({box, labels[static_cast<int>(box.label)].text(),
-                         add<Text>({.at = room.origin()}, "", TextStyle{.size = 32, .color = WHITE, .box = room.size()})});
+    _displays.push_back(
+        {box, labels[static_cast<int>(box.label)].text(),
+         add<Text>({.at = room.origin()}, "", TextStyle{.size = 32, .color = WHITE, .box = room.size()})});
 }
 
 void BaseDashBoard::update() {

@@ -48,8 +48,8 @@ public:
     virtual void init(int /*level*/) {}
     /// Halts motion and input, as when the time runs out.
     virtual void stop() { _isPlaying = false; }
-    /// Clears the board when a play is recorded, and again before a replay. All tweens and delayed calls of the
-    /// game and its pieces were cancelled just before, wherever they had got to.
+    /// Clears the board when a play is recorded, and again before a replay. All tweens and delayed calls of
+    /// the game and its pieces were cancelled just before, wherever they had got to.
     virtual void clearGame() {}
 
     /// Whether this is a tutorial's demo.

@@ -46,8 +46,8 @@ void BaseGameOver::build() {
     add<Image>({.at = stageCenter(), .anchor = CENTER}, appTexture(Constants::START_BG_NAME));
     addLeftColumn(left);
     addRightColumn(right);
-    _firework = add<Clip>({.at = right.center(), .anchor = CENTER, .touchable = false}, appTextures("firework_"),
-                          Playback{.fps = FIREWORK_FPS});
+    _firework = add<Clip>({.at = right.center(), .anchor = CENTER, .touchable = false},
+                          appTextures("firework_"), Playback{.fps = FIREWORK_FPS});
 }
 
 void BaseGameOver::addLeftColumn(const Rect& area) {
@@ -55,8 +55,11 @@ void BaseGameOver::addLeftColumn(const Rect& area) {
     _graph = column->add<ActivityScoreGraph>(GRAPH_SIZE);
     const auto buttons = column->add<Node>();
     const auto addButton = [&](Color color, const char* icon, const char* label) {
-        return buttons->add<Button>(ButtonStyle{.size = BUTTON_SIZE, .color = color, .label = _texts[label].text(),
-                                                .fontSize = FONT_SIZE, .icon = appTexture(icon)});
+        return buttons->add<Button>(ButtonStyle{.size = BUTTON_SIZE,
+                                                .color = color,
+                                                .label = _texts[label].text(),
+                                                .fontSize = FONT_SIZE,
+                                                .icon = appTexture(icon)});
     };
     const ThemeProps& theme = SceneManager::instance().themeProps();
     answerWith(*addButton(theme.mainColor, "icon_home", "homeButton"), SUBMIT);
@@ -69,8 +72,9 @@ void BaseGameOver::addLeftColumn(const Rect& area) {
 void BaseGameOver::addRightColumn(const Rect& area) {
     const auto column = add<Node>();
     _podium = column->add<Podium>();
-    _txtAdvice = column->add<Text>(_texts["noMedal"].text(),
-                                   TextStyle{.font = Font::label, .size = FONT_SIZE, .box = {area.width - 4 * GAP, 0}});
+    _txtAdvice = column->add<Text>(
+        _texts["noMedal"].text(),
+        TextStyle{.font = Font::label, .size = FONT_SIZE, .box = {area.width - 4 * GAP, 0}});
     stackDown(*column, 2 * GAP);
     alignIn(*column, area);
 }
@@ -79,7 +83,8 @@ void BaseGameOver::update(const PlayRecord& record) {
     const auto best = SQLController::instance().Get_HighScores(record.gameNo);
     if (best.empty() || record.score >= best.front().score) {
         const ResourceManager& resources = ResourceManager::getInstance();
-        Cloud::instance().appUpdateScore(resources.user(), resources.getGameName(record.gameNo), record.score);
+        Cloud::instance().appUpdateScore(resources.user(), resources.getGameName(record.gameNo),
+                                         record.score);
     }
     _graph->update(record);
     _podium->update(best);

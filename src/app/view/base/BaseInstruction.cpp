@@ -49,7 +49,8 @@ void BaseInstruction::build() {
     initGameElements();
 
     _scenes = scenes();
-    if (_scenes.size() != _texts.size()) throw DataError("the tutorial needs one message for each of its scenes");
+    if (_scenes.size() != _texts.size())
+        throw DataError("the tutorial needs one message for each of its scenes");
     listenToDemo();
 }
 

@@ -71,8 +71,10 @@ void BaseTitle::build() {
 
 void BaseTitle::addNames(const Rect& band) {
     const GameFolder& folder = GameFolder::current();
-    add<Text>({.at = {NAME_X, band.y}}, folder.nickname(),
-              TextStyle{.size = TITLE_FONT_SIZE, .color = WHITE, .box = {NAME_WIDTH, band.height}, .align = CENTER_LEFT});
+    add<Text>(
+        {.at = {NAME_X, band.y}}, folder.nickname(),
+        TextStyle{
+            .size = TITLE_FONT_SIZE, .color = WHITE, .box = {NAME_WIDTH, band.height}, .align = CENTER_LEFT});
 
     // These end above the right edge of the buttons.
     const Point corner{SIDE_X + SIDE_WIDTH, band.center().y};
@@ -84,7 +86,8 @@ void BaseTitle::addNames(const Rect& band) {
 }
 
 void BaseTitle::addProgressChart(const Rect& area) {
-    const auto plays = SQLController::instance().Get_Recent_GameScores(_gameData.gameNo, ActivityRegression::MAX_RECENT_SCORE);
+    const auto plays = SQLController::instance().Get_Recent_GameScores(_gameData.gameNo,
+                                                                       ActivityRegression::MAX_RECENT_SCORE);
     std::vector<int> scores;
     for (const PlayRecord& play : plays | std::views::reverse) {
         scores.push_back(100 - 10 * (ResourceManager::getInstance().getBPI(play.gameNo, play.score) - 1));
@@ -95,14 +98,17 @@ void BaseTitle::addProgressChart(const Rect& area) {
 void BaseTitle::addBestScore(const Rect& box) {
     const auto best = SQLController::instance().Get_HighScores(_gameData.gameNo);
     add<Shape>()->fill(Path::rect(box, 16), {.color = 0xEEEEEE});
-    add<Text>({.at = box.at({0.5, 0.25}), .anchor = CENTER}, titleTexts().bestscore, TextStyle{.size = 36, .color = 0x333333});
-    add<Text>({.at = box.at({0.5, 0.75}), .anchor = CENTER}, std::to_string(best.empty() ? 0 : best.front().score),
+    add<Text>({.at = box.at({0.5, 0.25}), .anchor = CENTER}, titleTexts().bestscore,
+              TextStyle{.size = 36, .color = 0x333333});
+    add<Text>({.at = box.at({0.5, 0.75}), .anchor = CENTER},
+              std::to_string(best.empty() ? 0 : best.front().score),
               TextStyle{.font = Font::score, .size = 54, .color = WHITE});
 }
 
 void BaseTitle::addButtons(double centerY) {
     const auto addButton = [&](double x, Color color, const std::string& label) {
-        return add<Button>({.at = {x, centerY}, .anchor = CENTER_LEFT}, ButtonStyle{.size = BUTTON_SIZE, .color = color, .label = label});
+        return add<Button>({.at = {x, centerY}, .anchor = CENTER_LEFT},
+                           ButtonStyle{.size = BUTTON_SIZE, .color = color, .label = label});
     };
     answerWith(*addButton(SIDE_X, SUBMIT_BG_COLOR, titleTexts().next), SUBMIT);
     answerWith(*addButton(SIDE_X + BUTTON_SIZE.width + GAP, PLAY_COLOR, titleTexts().play), CANCEL);

@@ -26,8 +26,9 @@ Seconds showVerdict(Node& layer, Point at, Result result, const Rise& rise) {
 }
 
 Ptr<Node> showPoints(Node& layer, Point at, std::string points) {
-    auto label = layer.add<Text>({.at = at, .anchor = CENTER}, std::move(points),
-                                 TextStyle{.font = Font::score, .size = BONUS_FONTSIZE, .color = BONUS_COLOR});
+    auto label =
+        layer.add<Text>({.at = at, .anchor = CENTER}, std::move(points),
+                        TextStyle{.font = Font::score, .size = BONUS_FONTSIZE, .color = BONUS_COLOR});
     riseAndVanish(*label, {.duration = 1s, .ease = ease::cubicOut, .fades = false});
     return label;
 }

@@ -26,9 +26,11 @@ pugi::xml_node localizedChild(pugi::xml_node parent, const char* name) {
     return own ? own : childInLanguage(parent, name, Constants::DEFAULT_LANGUAGE);
 }
 
-GameFolder::GameFolder(const GameData& gameData) : _appAssets(SceneManager::instance().assetManager()), _assets(&_appAssets) {
+GameFolder::GameFolder(const GameData& gameData)
+    : _appAssets(SceneManager::instance().assetManager()), _assets(&_appAssets) {
     const ResourceManager& resources = ResourceManager::getInstance();
-    _assets.load((gameData.storage ? resources.storageFolder() : resources.applicationFolder()) / gameData.assetPath);
+    _assets.load((gameData.storage ? resources.storageFolder() : resources.applicationFolder()) /
+                 gameData.assetPath);
     _dataXML = _assets.xml(gameData.data);
     if (!_dataXML.child("activity")) throw DataError(gameData.data + ": there is no activity element");
     bindSounds();
@@ -50,7 +52,8 @@ GameFolder& GameFolder::current() {
 void GameFolder::bindSounds() {
     for (const pugi::xml_node binding : _dataXML.children("sound")) {
         const AssetManager& source = binding.attribute("exclusive") ? _assets : _appAssets;
-        _soundManager.addSound(binding.attribute("type").value(), source.sound(binding.attribute("id").value()));
+        _soundManager.addSound(binding.attribute("type").value(),
+                               source.sound(binding.attribute("id").value()));
     }
     for (int scene = 1; scene <= std::ssize(messages()); ++scene) {
         const std::string voice = voiceKey(scene);
@@ -60,7 +63,9 @@ void GameFolder::bindSounds() {
 
 std::string GameFolder::localName(const char* attribute) const {
     const pugi::xml_node names = _dataXML.child("activity");
-    return childInLanguage(names, "locale", language()).attribute(attribute).as_string(names.attribute(attribute).value());
+    return childInLanguage(names, "locale", language())
+        .attribute(attribute)
+        .as_string(names.attribute(attribute).value());
 }
 
 std::string GameFolder::nickname() const {
@@ -80,7 +85,8 @@ std::vector<std::string> GameFolder::messages() const {
 }
 
 std::string GameFolder::voiceKey(int scene) const {
-    const bool korean = localizedChild(_dataXML, "instruction").attribute("language").value() == Constants::KO_KR;
+    const bool korean =
+        localizedChild(_dataXML, "instruction").attribute("language").value() == Constants::KO_KR;
     return std::string(VOICE_PREFIX) + std::to_string(scene) + std::string(korean ? SUFFIX_KR : SUFFIX_EN);
 }
 

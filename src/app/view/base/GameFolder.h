@@ -9,8 +9,8 @@
 
 namespace velko {
 
-/// The running game's asset folder, with the common elements of its data file read and its sounds bound. While
-/// it lives, pictures are looked up by name in it first, and in the application's assets after that.
+/// The running game's asset folder, with the common elements of its data file read and its sounds bound.
+/// While it lives, pictures are looked up by name in it first, and in the application's assets after that.
 class GameFolder {
 public:
     /// Throws a `DataError` when the data file is missing or unusable.

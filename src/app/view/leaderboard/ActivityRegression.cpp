@@ -45,7 +45,8 @@ Line fitLine(const std::vector<int>& values) {
 
 ActivityRegression::ActivityRegression(Size size, const std::string& caption) {
     setTouchable(false);
-    add<Shape>()->fill(Path::rect({{}, size}, 16), {.alpha = 0.5, .texture = SceneManager::instance().assetManager().texture("paper")});
+    add<Shape>()->fill(Path::rect({{}, size}, 16),
+                       {.alpha = 0.5, .texture = SceneManager::instance().assetManager().texture("paper")});
     const auto heading = add<Text>(caption, TextStyle{.size = FONT_SIZE});
     const double unit = std::floor(heading->height());
     heading->setPosition({unit, unit / 2});
@@ -87,10 +88,14 @@ void ActivityRegression::plotRegressionLine(const std::vector<int>& scores) {
     const auto endAt = [&](int slot) {
         const int value = static_cast<int>(line.intercept + line.slope * slot);
         const int shown = std::clamp(value, 0, TOP_VALUE);
-        return pointAt(shown == value ? slot : static_cast<int>((shown - line.intercept) / line.slope), shown);
+        return pointAt(shown == value ? slot : static_cast<int>((shown - line.intercept) / line.slope),
+                       shown);
     };
     const Point way = endAt(MAX_RECENT_SCORE - 1) - endAt(0);
-    add<Image>({.at = _area.center(), .anchor = CENTER, .rotation = way.angle(), .alpha = 0.75,
+    add<Image>({.at = _area.center(),
+                .anchor = CENTER,
+                .rotation = way.angle(),
+                .alpha = 0.75,
                 .tint = line.slope >= 0 ? RISING_COLOR : FALLING_COLOR},
                SceneManager::instance().assetManager().texture("regression_arrow"));
 }

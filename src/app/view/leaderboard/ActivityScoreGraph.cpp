@@ -30,8 +30,10 @@ double getND(double z) {
 
 double calculateZ(const PlayRecord& record) {
     // Unlike the BPI, the graph takes the full score itself for the mean of a game without a reference.
-    const Reference fallback{.mean = static_cast<double>(record.fullscore), .stddev = std::trunc(record.fullscore / 2.0)};
-    const Reference reference = ResourceManager::getInstance().storedReference(record.gameNo).value_or(fallback);
+    const Reference fallback{.mean = static_cast<double>(record.fullscore),
+                             .stddev = std::trunc(record.fullscore / 2.0)};
+    const Reference reference =
+        ResourceManager::getInstance().storedReference(record.gameNo).value_or(fallback);
     return std::clamp(reference.zOf(record.score), START_Z, END_Z);
 }
 
@@ -43,11 +45,13 @@ ActivityScoreGraph::ActivityScoreGraph(Size curve) : _curve(curve) {
     const double foot = curve.height + PADDING;
     Path bell;
     bell.moveTo({PADDING, foot});
-    for (int column = 0; column <= width; column += 2) bell.lineTo(pointOnCurve(std::lerp(START_Z, END_Z, column / width)));
+    for (int column = 0; column <= width; column += 2)
+        bell.lineTo(pointOnCurve(std::lerp(START_Z, END_Z, column / width)));
     bell.lineTo({PADDING + width, foot}).close();
 
     add<Shape>()
-        ->fill(Path::rect({0, -FIGURE_SIZE, curve.width, FIGURE_SIZE + foot + BPI_GRAPH_HEIGHT}, 16), {.alpha = 0.1})
+        ->fill(Path::rect({0, -FIGURE_SIZE, curve.width, FIGURE_SIZE + foot + BPI_GRAPH_HEIGHT}, 16),
+               {.alpha = 0.1})
         .fill(bell, {.color = BG_COLOR});
     _marker = add<Shape>();
     add<NDBPIBar>({.at = {PADDING, curve.height}}, Size{width, BPI_GRAPH_HEIGHT}, START_Z, END_Z);
@@ -67,13 +71,15 @@ void ActivityScoreGraph::update(const PlayRecord& record) {
 
 void ActivityScoreGraph::plotCurrScorePosition(double z) {
     const Point top = pointOnCurve(z);
-    _marker->clear().stroke(Path::line(top, {top.x, _curve.height + PADDING}), {.color = CURRENT_COLOR, .width = LINE_THICKNESS});
+    _marker->clear().stroke(Path::line(top, {top.x, _curve.height + PADDING}),
+                            {.color = CURRENT_COLOR, .width = LINE_THICKNESS});
 }
 
 void ActivityScoreGraph::plotAnnotation(int score, int topPercent) {
     const auto& texts = ResourceManager::getInstance().catalogue().graph;
     const TextStyle words{.font = Font::label, .size = FONT_SIZE};
-    const TextStyle figure{.font = Font::label, .size = FIGURE_SIZE, .color = SceneManager::instance().themeProps().mainColor};
+    const TextStyle figure{
+        .font = Font::label, .size = FIGURE_SIZE, .color = SceneManager::instance().themeProps().mainColor};
     _annotation->removeChildren();
     _annotation->add<Text>(texts.text1, words);
     _annotation->add<Text>(std::to_string(score), figure);

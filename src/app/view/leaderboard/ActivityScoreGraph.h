@@ -7,7 +7,8 @@ namespace velko {
 
 class Shape;
 
-/// Places a play on the bell curve of its game's reference scores, and says what share of players is above it.
+/// Places a play on the bell curve of its game's reference scores, and says what share of players is above
+/// it.
 class ActivityScoreGraph : public Node {
 public:
     /// The line of text stands above a curve of this size, and the colour band below it.

@@ -27,8 +27,9 @@ Podium::Podium() {
     add<Image>({.at = {0, STAND_Y}}, pictures.texture("podium"));
     for (const auto& [medal, medalPosition, textBox] : STEPS) {
         add<Image>({.at = medalPosition}, pictures.texture(medal));
-        _scores.push_back(add<Text>({.at = textBox.origin()}, "0",
-                                    TextStyle{.font = Font::label, .size = 36, .color = WHITE, .box = textBox.size()}));
+        _scores.push_back(
+            add<Text>({.at = textBox.origin()}, "0",
+                      TextStyle{.font = Font::label, .size = 36, .color = WHITE, .box = textBox.size()}));
     }
 }
 
