@@ -1,0 +1,136 @@
+#include "tools/BakeFixture.h"
+
+namespace velko::bake {
+namespace {
+
+class PictureJobsTest : public BakeFixture {
+protected:
+    /// "#flag" is red on its left half and clear on its right.
+    void bakeSheet(const std::string& content) {
+        writeSheet("main/a.svg",
+                   "<defs><symbol id='flag' viewBox='0 0 8 8'><rect width='4' height='8' fill='#f00'/>"
+                   "</symbol></defs>" +
+                       content);
+        bake();
+    }
+};
+
+TEST_F(PictureJobsTest, RegionsAreFilledExactlyAndHaveTheirEdgesRepeated) {
+    options.pixelsPerUnit = 1.5;
+    bakeSheet(R"(<symbol id="odd" viewBox="0 0 7 5"><rect width="7" height="5" fill="#00f"/></symbol>
+                 <symbol id="half" data-from="flag"/>
+                 <symbol id="faint" data-from="flag" opacity="0.2"/>
+                 <symbol id="soft" data-from="flag" viewBox="0 0 40 40" data-resolution="0.5"/>
+                 <symbol id="long" data-from="flag" viewBox="0 0 1400 8"/>)");
+
+    EXPECT_FALSE(region("flag"));
+    EXPECT_EQ(region("odd").attribute("width").as_int(), 11);
+    EXPECT_EQ(region("odd").attribute("unitsWide").as_int(), 7);
+    EXPECT_TRUE(region("odd").attribute("opaque"));
+    EXPECT_FALSE(region("half").attribute("opaque"));
+    EXPECT_EQ(region("half").attribute("x").as_int() % 4, 0);
+    EXPECT_EQ(region("soft").attribute("width").as_int(), 20);
+    EXPECT_EQ(region("long").parent().select_nodes("region").size(), 1U);
+    EXPECT_EQ(pixel("odd", -4, -4), BLUE);
+    EXPECT_EQ(pixel("odd", 14, 11), BLUE);
+    EXPECT_EQ(pixel("half", -4, 0), RED);
+    EXPECT_EQ(pixel("half", 15, 0), CLEAR);
+    EXPECT_EQ(pixel("faint", 0, 0), 0x33330000U);
+}
+
+TEST_F(PictureJobsTest, PicturesThatFillAPageGoOnToTheNext) {
+    bakeSheet(R"(<symbol id="p{n}" viewBox="0 0 1000 700" data-each-n="1..5">
+                   <rect x="{n}" width="1" height="1" fill="#0f0"/></symbol>)");
+    const auto pages =
+        region("p1").parent().parent().select_nodes("page[@width <= 2048 and @height <= 2048]");
+    EXPECT_EQ(pages.size(), 2U);
+    EXPECT_EQ(pixel("p4", 4, 0), GREEN);
+    EXPECT_EQ(pixel("p5", 5, 0), GREEN);
+}
+
+TEST_F(PictureJobsTest, VariantsChangeColourAndSide) {
+    bakeSheet(R"(<symbol id="blue" data-from="flag" data-recolor="#ff0000:#00f" data-mirror="x"/>
+                 <symbol id="again" data-from="blue" data-recolor="#00f:#0f0"/>
+                 <symbol id="turned" data-from="flag" data-hue="120"/>
+                 <symbol id="white" data-from="flag" data-white="#f00"/>
+                 <symbol id="used" viewBox="0 0 16 8"><use href="#flag" x="8" data-mirror="x" data-mix="#00f 1"/></symbol>)");
+    EXPECT_EQ(pixel("blue", 0, 0), CLEAR);
+    EXPECT_EQ(pixel("blue", 7, 0), BLUE);
+    EXPECT_EQ(pixel("again", 7, 0), GREEN);
+    EXPECT_EQ(pixel("turned", 0, 0), GREEN);
+    EXPECT_EQ(pixel("white", 0, 0), WHITE);
+    EXPECT_EQ(pixel("used", 11, 0), CLEAR);
+    EXPECT_EQ(pixel("used", 15, 0), BLUE);
+}
+
+TEST_F(PictureJobsTest, ClipArtKeepsItsOwnIdsAndCanBeTrimmed) {
+    bakeSheet(R"svg(<linearGradient id="a"><stop stop-color="#00f"/></linearGradient>
+        <symbol id="both" viewBox="0 0 20 10">
+          <rect width="2" height="2" fill="url(#a)"/><use href="art:dot"/><use href="art:spot" x="10" data-hue="120"/>
+        </symbol>
+        <symbol id="fitted" viewBox="0 0 40 20" data-from="art:dot" data-trim="true"/>
+        <symbol id="stretched" viewBox="0 0 40 20" data-from="art:dot" data-trim="stretch"/>)svg");
+    EXPECT_EQ(pixel("both", 0, 0), BLUE);
+    EXPECT_EQ(pixel("both", 4, 4), RED);
+    EXPECT_EQ(pixel("both", 14, 4), GREEN);
+    EXPECT_EQ(pixel("fitted", 11, 1), RED);
+    EXPECT_EQ(pixel("fitted", 8, 10), CLEAR);
+    EXPECT_EQ(pixel("stretched", 1, 1), RED);
+    EXPECT_EQ(pixel("stretched", 38, 18), RED);
+}
+
+TEST_F(PictureJobsTest, ClipsLoopOrPlayOnce) {
+    bakeSheet(R"(<symbol id="loop_" viewBox="0 0 16 8" data-frames="3">
+                   <use href="#flag" data-translate="0 0; 12 0" data-ease="linear"/></symbol>
+                 <symbol id="once_" data-from="loop_" data-play="once"/>
+                 <symbol id="grow_" data-from="flag" data-frames="2" data-scale="0; 1; 0"/>)");
+    EXPECT_EQ(pixel("loop_00", 0, 0), RED);
+    EXPECT_EQ(pixel("loop_02", 8, 0), RED);
+    EXPECT_EQ(pixel("loop_02", 12, 0), CLEAR);
+    EXPECT_FALSE(region("loop_03"));
+    EXPECT_EQ(pixel("once_02", 12, 0), RED);
+    EXPECT_EQ(pixel("grow_00", 3, 4), CLEAR);
+    EXPECT_EQ(pixel("grow_01", 3, 4), RED);
+}
+
+TEST_F(PictureJobsTest, ParametersOverrideDefaults) {
+    bakeSheet(
+        R"(<symbol id="plain" viewBox="0 0 8 8" data-with-ink="#f00"><rect width="8" height="8" fill="{ink}"/></symbol>
+                 <symbol id="kind_{n}" data-from="plain" data-each-n="1..2" data-each-ink="#0f0; #00f"/>
+                 <symbol id="inner" viewBox="0 0 8 8" data-with-ink="#0f0"><use href="#plain" data-with-ink="#fff"/></symbol>)");
+    EXPECT_EQ(pixel("plain", 0, 0), RED);
+    EXPECT_EQ(pixel("kind_1", 0, 0), GREEN);
+    EXPECT_EQ(pixel("kind_2", 0, 0), BLUE);
+    EXPECT_EQ(pixel("inner", 0, 0), WHITE);
+}
+
+TEST_F(PictureJobsTest, APngOfTheSameNameWins) {
+    bakeSheet("<symbol id='art' data-from='flag'/>");
+    Bitmap::fromSvg(
+        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1 1'><path d='M0 0h1v1H0z' fill='#00f'/></svg>",
+        32, 32)
+        .savePng(project.path() / "assets/main/art.png");
+    bake();
+    EXPECT_EQ(pixel("art", 7, 7), BLUE);
+    EXPECT_EQ(region("art").attribute("unitsWide").as_int(), 8);
+}
+
+TEST_F(PictureJobsTest, AFaultNamesItsLine) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"<use href='art:unicorn'/>", "there is no \"art:unicorn\""},
+        {"<rect fill='url(#lost)'/>", "there is no \"#lost\""},
+        {"<use href='#a'/>", "the picture is made from itself"},
+        {"<g data-rotation='4'/>", "data-rotation means nothing"},
+        {"<g data-translate='0; 1 1'/>", "the keys"},
+        {"<g data-recolor='#f00'/>", "\"#f00\" is not of the form"},
+        {"<rect fill='{ink}'/>", "{ink} is given no value"},
+        {"<g id='a'/>", "\"a\" is defined twice"},
+    };
+    for (const auto& [element, message] : cases) {
+        writeSheet("main/a.svg", "<symbol id='a' viewBox='0 0 8 8'>\n" + element + "</symbol>");
+        EXPECT_THAT(bake(false), testing::HasSubstr("a.svg:3: " + message));
+    }
+}
+
+}  // namespace
+}  // namespace velko::bake
