@@ -36,7 +36,6 @@ public:
     bool running() const { return _sceneManager && !_preloader; }
 
 private:
-    void initResourceManager();
     void loadFolder(std::size_t index);
     void showScene();
 

@@ -16,6 +16,8 @@
 
 namespace velko {
 
+struct CloudReply;
+
 /// The cloud no longer accepts the stored user, who has been forgotten.
 inline constexpr Event<> LOGIN_REFUSED{"login_refused"};
 
@@ -51,7 +53,7 @@ public:
     /// Changes the stored record, if there is one, and writes it out.
     void editUser(const std::function<void(User&)>& edit);
     /// Stores a record that the cloud sent. What only this device knows of the same account is kept.
-    void storeUser(User user);
+    void storeUser(User fresh);
     /// Removes the stored record and the saved password.
     void forgetUser();
     std::optional<std::string> savedPassword() const;
@@ -84,7 +86,7 @@ public:
     bool voiceState = true;
 
 private:
-    void logInAgain();
+    void onRelogin(const CloudReply& reply, const User& before);
 
     std::filesystem::path _applicationFolder;
     std::filesystem::path _storageFolder;

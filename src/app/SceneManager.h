@@ -94,7 +94,7 @@ protected:
 
 private:
     void addLoadingBee();
-    Ptr<BaseActivity> makeActivity() const;
+    Ptr<BaseActivity> makeActivity(GameData gameData) const;
     void onActivityComplete();
     void removeActivity();
 

@@ -22,6 +22,8 @@ struct Settings {
     std::string email;      ///< of the user who was stored last
     int numberOfPlays = 0;  ///< counts the showings of the coach marks
     std::optional<BpiData> bpiData;
+    /// The password of a record that an earlier installation stored with it; never written back.
+    std::optional<std::string> strayPassword;
     /// The index of each badge type's next picture.
     std::map<BadgeType, int> cards;
 };
@@ -39,11 +41,9 @@ public:
     void flush() const;
 
 private:
-    void setAside();
-
     std::filesystem::path _file;
     Settings _settings;
-    bool _mayWrite = true;
+    bool _mayWrite = true;  ///< false while a damaged file could not be moved out of the way
 };
 
 }  // namespace velko

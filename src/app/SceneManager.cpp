@@ -1,0 +1,147 @@
+#include "app/SceneManager.h"
+
+#include <iostream>
+
+#include "app/ResourceManager.h"
+#include "app/view/base/BaseActivity.h"
+#include "app/view/menu/Decision.h"
+#include "app/view/menu/Loading.h"
+#include "app/view/menu/Warning.h"
+#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/display/Clip.h"
+#include "engine/ports/WebView.h"
+
+namespace velko {
+
+SceneManager::SceneManager(const AssetManager& assetManager, ActivityRegistry registry)
+    : _assetManager(assetManager), _registry(std::move(registry)) {}
+
+void SceneManager::build() {
+    if (Speech* speech = engine().ports().speech) _voiceANE.emplace(*speech).initTTS();
+
+    addLoadingBee();
+    _screens = add<Node>();
+    _warning = make<Warning>();
+    _decision = make<Decision>();
+    _loading = make<Loading>();
+
+    listen(ResourceManager::getInstance(), LOGIN_REFUSED, [this] { forceReset(); });
+    _cloudSync.updateBPIData();
+}
+
+// Hidden while anything covers it, or its wings alone would keep the whole screen redrawing.
+void SceneManager::addLoadingBee() {
+    const auto bee = add<Clip>({.at = stageCenter(), .anchor = CENTER, .touchable = false}, "loadingbee");
+    eachFrame([this, bee] { bee->setVisible(!_activity && _screens->children().empty()); });
+}
+
+const ThemeProps& SceneManager::themeProps() const {
+    return ResourceManager::getInstance().catalogue().theme;
+}
+
+void SceneManager::showScreen(Ptr<Node> screen) {
+    _screens->addChild(std::move(screen));
+}
+
+void SceneManager::forceReset() {
+    removeActivity();
+    if (WebView* webView = engine().ports().webView) webView->close();
+    _decision->removeFromParent();
+    closeLoading();
+    _screens->removeChildren();
+}
+
+void SceneManager::showWarning(const std::string& message, const std::string& title) {
+    _warning->update(message, title);
+    addChild(_warning);
+}
+
+void SceneManager::showDecision(const std::string& message, const std::string& title) {
+    _decision->update(message, title);
+    addChild(_decision);
+}
+
+void SceneManager::showLoading(const std::string& message) {
+    _loading->update(message);
+    addChild(_loading);
+}
+
+void SceneManager::closeLoading() {
+    _loading->removeFromParent();
+}
+
+void SceneManager::showWebView(const std::string& url) {
+    WebView& webView = *engine().ports().webView;
+    // The address opened here never counts: an e-mail or a password in it may well contain the word.
+    webView.open(url, [&webView, url](const std::string& next) {
+        if (next == url || next.find("close") == next.npos) return true;
+        webView.close();
+        return false;
+    });
+}
+
+bool SceneManager::launchActivity(Launch launch) {
+    const Catalogue::Entry* entry = ResourceManager::getInstance().catalogue().find(launch.gameNo);
+    if (!entry || _activity) return false;
+
+    _launch = std::move(launch);
+    try {
+        _activity = makeActivity(entry->gameData);
+    } catch (const DataError& error) {
+        std::clog << "velkoqz: " << entry->className << " cannot start: " << error.what() << '\n';
+        engine().setAssets(&_assetManager);
+        return false;
+    }
+    _music.stopBgm();
+    _screens->setVisible(false);
+    _activityComplete = false;
+    _activity->listen(ACTIVITY_COMPLETE, [this] { onActivityComplete(); });
+    addChild(_activity);
+    return true;
+}
+
+Ptr<BaseActivity> SceneManager::makeActivity(GameData gameData) const {
+    const auto factory = _registry.find(gameData.className);
+    if (factory == _registry.end()) throw DataError("its class is not in the registry");
+    gameData.calendarDate = gameMode() == GameMode::challenge ? _launch.calendarDate : getDateString(today());
+    gameData.index = _launch.index;
+    return factory->second(std::move(gameData));
+}
+
+void SceneManager::updateScore(const PlayRecord& record) {
+    if (_launch.onScore) _launch.onScore(record);
+    _cloudSync.uploadGameData();
+}
+
+void SceneManager::onActivityComplete() {
+    if (std::exchange(_activityComplete, true)) return;
+    _launch.onComplete ? _launch.onComplete() : showMenu();
+}
+
+void SceneManager::removeActivity() {
+    if (!_activity) return;
+    audio().stopAll();
+    std::exchange(_activity, nullptr)->dispose();
+    engine().setAssets(&_assetManager);
+    _screens->setVisible(true);
+}
+
+void SceneManager::showMenu() {
+    removeActivity();
+    _music.initBGM();
+}
+
+void SceneManager::activate() {
+    if (!_activity) _music.initBGM();
+}
+
+void SceneManager::deactivate() {
+    _music.stopBgm();
+}
+
+void SceneManager::forceStop() {
+    if (_activity && !_activityComplete) showMenu();
+}
+
+}  // namespace velko

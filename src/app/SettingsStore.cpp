@@ -1,0 +1,84 @@
+#include "app/SettingsStore.h"
+
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "app/model/JsonForms.h"
+#include "app/util/Files.h"
+
+namespace velko {
+namespace {
+
+const std::string STORE_ID = "xyz.velko.qz";
+const std::string CARD = "card";
+
+/// Not from the engine's source of chance: two devices must differ even where they share a seed.
+std::string randomUuid() {
+    constexpr std::string_view DIGITS = "0123456789abcdef";
+    constexpr std::string_view VARIANTS = "89ab";
+    std::random_device entropy;
+    std::string uuid = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
+    for (char& c : uuid) {
+        if (c == 'x') c = DIGITS[entropy() % DIGITS.size()];
+        if (c == 'y') c = VARIANTS[entropy() % VARIANTS.size()];
+    }
+    return uuid;
+}
+
+Settings readSettings(const Json& store) {
+    if (!store.has("id")) throw DataError("the store has no id");
+    Settings settings{.clientId = store["clientId"].text(),
+                      .email = store.valueOr<std::string>("email", ""),
+                      .numberOfPlays = store.valueOr("numberOfPlays", 0)};
+    if (store.has("user")) {
+        const Json user = store["user"];
+        settings.user = readUser(user);
+        if (user.has("password")) settings.strayPassword = user["password"].text();
+    }
+    if (store.has("bpi_data")) {
+        const Json data = store["bpi_data"];
+        settings.bpiData = {readReferences(data),
+                            data.has("timestamp") ? readTime(data["timestamp"]) : WallTime{}};
+    }
+    for (const std::string& key : store.keys()) {
+        const auto type = key.starts_with(CARD) ? badgeTypeOf(key.substr(CARD.size())) : std::nullopt;
+        if (type) settings.cards[*type] = std::clamp(store[key].as<int>(), 0, pictureCount(*type) - 1);
+    }
+    return settings;
+}
+
+nlohmann::json writeSettings(const Settings& settings) {
+    nlohmann::json store = {
+        {"id", STORE_ID}, {"clientId", settings.clientId}, {"numberOfPlays", settings.numberOfPlays}};
+    if (settings.user) store["user"] = *settings.user;
+    if (!settings.email.empty()) store["email"] = settings.email;
+    if (settings.bpiData) {
+        store["bpi_data"] = settings.bpiData->games;
+        store["bpi_data"]["timestamp"] = settings.bpiData->timestamp.time_since_epoch().count();
+    }
+    for (const auto& [type, next] : settings.cards) store[CARD + letterOf(type)] = next;
+    return store;
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(const std::filesystem::path& folder) : _file(folder / (STORE_ID + ".json")) {
+    if (std::error_code ignored; std::filesystem::exists(_file, ignored)) {
+        try {
+            _settings = readSettings(Json::parse(readFile(_file)));
+            return;
+        } catch (const DataError&) {
+            _mayWrite = setAside(_file);
+        }
+    }
+    _settings.clientId = randomUuid();
+    flush();
+}
+
+void SettingsStore::flush() const {
+    if (_mayWrite && replaceFile(_file, jsonText(writeSettings(_settings)))) return;
+    std::clog << "velkoqz: cannot write " << _file.string() << '\n';
+}
+
+}  // namespace velko

@@ -1,0 +1,245 @@
+#include "app/controller/SQLController.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/ResourceManager.h"
+#include "app/controller/Database.h"
+#include "app/util/Strings.h"
+#include "engine/Engine.h"
+
+namespace velko {
+namespace {
+
+struct Table {
+    std::string name;
+    std::string definition;
+};
+
+// Nothing here uses BPITable, HighScoreTable or FitTestTable; they belong to the file's format.
+const std::array<Table, 6> TABLES{{
+    {"TrainingTable",
+     "Email TEXT, CalendarDate TEXT, PlayTime INTEGER, GameNo INTEGER, Score INTEGER, Synchronized INTEGER, "
+     "PRIMARY KEY (Email, CalendarDate, PlayTime, GameNo, Synchronized)"},
+    {"BPITable",
+     "Email TEXT, PlayTime INTEGER, BPIList TEXT, OverallBPI INTEGER, Synchronized INTEGER, "
+     "PRIMARY KEY (Email, PlayTime, Synchronized)"},
+    {"HighScoreTable", "Email TEXT, GameName TEXT, Score INTEGER, FirebaseKey TEXT"},
+    {"CurriculumTable",
+     "Email TEXT, Period INTEGER, Workday TEXT, GameNo INTEGER, Position INTEGER, Scores TEXT, "
+     "Highscore INTEGER, Star INTEGER, PRIMARY KEY (Email, Period, Workday, GameNo, Position)"},
+    {"FitTestTable",
+     "Email TEXT, PlayTime INTEGER, OverallBPI INTEGER, GameResult TEXT, Synchronized INTEGER, "
+     "PRIMARY KEY (Email, PlayTime)"},
+    {"BadgeTable",
+     "Email TEXT, CalendarDate TEXT, GetTime INTEGER, Type TEXT, Games TEXT, Animal TEXT, Used INTEGER, "
+     "Synchronized INTEGER, PRIMARY KEY (Email, CalendarDate, GetTime, Type, Used, Synchronized)"},
+}};
+
+const std::string SELECT_PLAYS =
+    "SELECT Email, CalendarDate, PlayTime, GameNo, Score, Synchronized FROM TrainingTable "
+    "WHERE Email = :email ";
+const std::string SELECT_BADGES =
+    "SELECT CalendarDate, GetTime, Type, Games, Animal, Used, Synchronized FROM BadgeTable "
+    "WHERE Email = :email ";
+
+using Rows = std::vector<Database::Row>;
+
+std::pair<const char*, Database::Value> signedIn() {
+    return {":email", ResourceManager::getInstance().user().email};
+}
+
+std::int64_t millisecondsOf(WallTime time) {
+    return time.time_since_epoch().count();
+}
+
+WallTime timeIn(const Database::Row& row, const char* column) {
+    return WallTime(std::chrono::milliseconds(row.wide(column)));
+}
+
+std::vector<PlayRecord> playsOf(const Rows& rows) {
+    std::vector<PlayRecord> plays;
+    for (const auto& row : rows) {
+        plays.push_back({.email = row.text("Email"),
+                         .calendarDate = row.text("CalendarDate"),
+                         .playTime = timeIn(row, "PlayTime"),
+                         .gameNo = row.integer("GameNo"),
+                         .score = row.integer("Score"),
+                         .synchronized = row.integer("Synchronized") != 0});
+    }
+    return plays;
+}
+
+std::vector<BadgeRecord> badgesOf(const Rows& rows) {
+    std::vector<BadgeRecord> badges;
+    for (const auto& row : rows) {
+        const auto type = badgeTypeOf(row.text("Type"));
+        if (!type) continue;
+        badges.push_back({.calendarDate = row.text("CalendarDate"),
+                          .type = *type,
+                          .games = row.text("Games"),
+                          .animal = row.text("Animal"),
+                          .getTime = timeIn(row, "GetTime"),
+                          .used = row.integer("Used"),
+                          .synchronized = row.integer("Synchronized") != 0});
+    }
+    return badges;
+}
+
+}  // namespace
+
+SQLController::SQLController(const std::filesystem::path& storageFolder)
+    : _database(std::make_unique<Database>(storageFolder / "Marlo.db")) {
+    for (const Table& table : TABLES) {
+        _database->run("CREATE TABLE IF NOT EXISTS " + table.name + " (" + table.definition + ")");
+    }
+}
+
+SQLController::~SQLController() = default;
+
+void SQLController::Put_GameData(const PlayRecord& record) {
+    _database->run("INSERT INTO TrainingTable VALUES (:email, :date, :time, :gameNo, :score, :synchronized)",
+                   {signedIn(),
+                    {":date", record.calendarDate},
+                    {":time", millisecondsOf(record.playTime)},
+                    {":gameNo", record.gameNo},
+                    {":score", record.score},
+                    {":synchronized", record.synchronized}});
+}
+
+std::vector<PlayRecord> SQLController::Get_Daily_Recordset(const std::string& calendarDate) const {
+    return playsOf(_database->run(SELECT_PLAYS + "AND CalendarDate = :date ORDER BY PlayTime",
+                                  {signedIn(), {":date", calendarDate}}));
+}
+
+std::vector<PlayRecord> SQLController::Get_Daily_RecordsetOfGame(const std::string& calendarDate,
+                                                                 int gameNo) const {
+    auto plays = Get_Daily_Recordset(calendarDate);
+    std::erase_if(plays, [gameNo](const PlayRecord& play) { return play.gameNo != gameNo; });
+    return plays;
+}
+
+std::vector<PlayRecord> SQLController::Get_HighScores(int gameNo) const {
+    return playsOf(_database->run(SELECT_PLAYS + "AND GameNo = :gameNo ORDER BY Score DESC, PlayTime LIMIT 3",
+                                  {signedIn(), {":gameNo", gameNo}}));
+}
+
+std::vector<PlayRecord> SQLController::Get_Recent_GameScores(int gameNo, int quantity) const {
+    return playsOf(_database->run(SELECT_PLAYS + "AND GameNo = :gameNo ORDER BY PlayTime DESC LIMIT :quantity",
+                                  {signedIn(), {":gameNo", gameNo}, {":quantity", quantity}}));
+}
+
+std::vector<PlayRecord> SQLController::Get_NotSynchronizedData() const {
+    return playsOf(_database->run(SELECT_PLAYS + "AND Synchronized = 0", {signedIn()}));
+}
+
+void SQLController::Put_DataToSynchronized(const std::vector<PlayRecord>& records) {
+    for (const PlayRecord& record : records) {
+        _database->run(
+            "UPDATE TrainingTable SET Synchronized = 1 "
+            "WHERE Email = :email AND CalendarDate = :date AND PlayTime = :time AND GameNo = :gameNo",
+            {{":email", record.email},
+             {":date", record.calendarDate},
+             {":time", millisecondsOf(record.playTime)},
+             {":gameNo", record.gameNo}});
+    }
+}
+
+BadgeRecord SQLController::Put_Badge(BadgeRecord badge) {
+    // Merging knows a badge by its time alone, and one play can earn two within a millisecond.
+    badge.getTime = wallTime();
+    while (hasBadgeAt(badge.getTime)) badge.getTime += 1ms;
+    insertBadge(badge);
+    return badge;
+}
+
+void SQLController::Update_Badge(BadgeRecord badge) {
+    if (hasBadgeAt(badge.getTime)) return;
+    badge.calendarDate = getDateString(localDate(badge.getTime));
+    badge.synchronized = true;
+    insertBadge(badge);
+}
+
+bool SQLController::hasBadgeAt(WallTime getTime) const {
+    const Rows rows = _database->run(SELECT_BADGES + "AND GetTime = :time",
+                                     {signedIn(), {":time", millisecondsOf(getTime)}});
+    return !rows.empty();
+}
+
+void SQLController::insertBadge(const BadgeRecord& badge) {
+    _database->run(
+        "INSERT INTO BadgeTable VALUES (:email, :date, :time, :type, :games, :animal, :used, :synchronized)",
+        {signedIn(),
+         {":date", badge.calendarDate},
+         {":time", millisecondsOf(badge.getTime)},
+         {":type", letterOf(badge.type)},
+         {":games", badge.games},
+         {":animal", badge.animal},
+         {":used", badge.used},
+         {":synchronized", badge.synchronized}});
+}
+
+std::vector<BadgeRecord> SQLController::Get_Badges() const {
+    return badgesOf(_database->run(SELECT_BADGES + "ORDER BY GetTime DESC", {signedIn()}));
+}
+
+std::vector<BadgeRecord> SQLController::Get_NotSynchronizedBadges() const {
+    return badgesOf(_database->run(SELECT_BADGES + "AND Synchronized = 0", {signedIn()}));
+}
+
+void SQLController::Put_BadgeDataToSynchronized(const std::string& email,
+                                                const std::vector<BadgeRecord>& badges) {
+    for (const BadgeRecord& badge : badges) {
+        _database->run("UPDATE BadgeTable SET Synchronized = 1 WHERE Email = :email AND GetTime = :time",
+                       {{":email", email}, {":time", millisecondsOf(badge.getTime)}});
+    }
+}
+
+void SQLController::Put_Curriculum(const CurriculumRow& row) {
+    _database->run(
+        "INSERT INTO CurriculumTable "
+        "VALUES (:email, :period, :workday, :gameNo, :position, :scores, :highscore, :star)",
+        {signedIn(),
+         {":period", row.period},
+         {":workday", row.workday},
+         {":gameNo", row.gameNo},
+         {":position", row.position},
+         {":scores", joinNumbers(row.scores)},
+         {":highscore", row.highscore},
+         {":star", row.star}});
+}
+
+void SQLController::Update_Curriculum(const std::string& workday, int gameNo, int star,
+                                      const std::vector<int>& scores) {
+    _database->run(
+        "UPDATE CurriculumTable SET Scores = :scores, Highscore = :highscore, Star = :star "
+        "WHERE Email = :email AND Workday = :workday AND GameNo = :gameNo",
+        {signedIn(),
+         {":workday", workday},
+         {":gameNo", gameNo},
+         {":scores", joinNumbers(scores)},
+         {":highscore", scores.empty() ? 0 : std::ranges::max(scores)},
+         {":star", star}});
+}
+
+std::vector<CurriculumRow> SQLController::Get_LastWorkday() const {
+    const Rows rows = _database->run(
+        "SELECT Period, Workday, GameNo, Position, Scores, Highscore, Star FROM CurriculumTable "
+        "WHERE Email = :email ORDER BY Workday DESC LIMIT 4",
+        {signedIn()});
+    std::vector<CurriculumRow> games;
+    for (const auto& row : rows) {
+        games.push_back({row.integer("Period"), row.text("Workday"), row.integer("GameNo"),
+                         row.integer("Position"), splitNumbers(row.text("Scores")), row.integer("Highscore"),
+                         row.integer("Star")});
+    }
+    return games;
+}
+
+void SQLController::Delete_Records(const std::string& email) {
+    for (const Table& table : TABLES) {
+        _database->run("DELETE FROM " + table.name + " WHERE Email = :email", {{":email", email}});
+    }
+}
+
+}  // namespace velko

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace velko {
+
+/// Throws a `DataError` that names the file.
+std::string readFile(const std::filesystem::path& file);
+
+/// Leaves either the old content or the new, whenever the process or the machine stops. Only the user may
+/// read the file. Returns whether the new content was written.
+bool replaceFile(const std::filesystem::path& file, std::string_view content);
+
+/// Renames a damaged file to NAME.damaged-N, keeping those set aside before. Returns whether it could.
+bool setAside(const std::filesystem::path& file);
+
+}  // namespace velko
