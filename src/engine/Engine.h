@@ -36,6 +36,8 @@ public:
     void step();
     /// Whole frames, until `time` has passed.
     void advance(Seconds time);
+    /// Destroys the nodes dropped since the last frame. Never call it from within a frame.
+    void destroyDropped();
 
     /// The root of the tree. Its `revision` tells whether there is anything new to draw.
     Node& stage() { return *_stage; }
@@ -60,8 +62,6 @@ private:
         explicit Presence(Engine* engine);
         ~Presence();
     };
-
-    void destroyDropped();
 
     Presence _presence{this};
     Ports _ports;

@@ -29,8 +29,13 @@ Json Json::parse(std::string_view text, std::string origin) {
     }
 }
 
+bool Json::isText() const {
+    return _value->element.is_string();
+}
+
 bool Json::has(std::string_view key) const {
-    return _value->element.contains(key);
+    const auto member = _value->element.find(key);
+    return member != _value->element.end() && !member->is_null();
 }
 
 Json Json::operator[](std::string_view key) const {

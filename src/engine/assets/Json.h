@@ -16,6 +16,8 @@ public:
     /// `origin` names the source in error messages.
     static Json parse(std::string_view text, std::string origin = "JSON text");
 
+    bool isText() const;
+    /// A member that is null counts as absent.
     bool has(std::string_view key) const;
     Json operator[](std::string_view key) const;
     Json operator[](int index) const;
