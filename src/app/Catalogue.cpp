@@ -94,7 +94,8 @@ public:
         }
         for (const Element landmark : child(root, "landmarks").children("landmark")) {
             _catalogue.landmarks.push_back({lowerCase(text(landmark, "id")),
-                                            lowerCase(text(landmark, "country")), localized(landmark, "name")});
+                                            lowerCase(text(landmark, "country")),
+                                            localized(landmark, "name")});
         }
         _catalogue.theme = readTheme(child(root, "background"));
         return std::move(_catalogue);
@@ -163,7 +164,8 @@ private:
     void readAllGames(Element list) {
         _catalogue.allGames = splitNumbers(list.text().get());
         for (const int gameNo : _catalogue.allGames) {
-            if (!_catalogue.find(gameNo)) reject(list, "names " + std::to_string(gameNo) + ", which is no game");
+            if (!_catalogue.find(gameNo))
+                reject(list, "names " + std::to_string(gameNo) + ", which is no game");
         }
     }
 

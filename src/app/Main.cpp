@@ -53,7 +53,8 @@ void Main::loadFolder(std::size_t index) {
 }
 
 void Main::showScene() {
-    _sceneManager = engine().stage().add<SceneManager>({.visible = false}, _assetManager, std::move(_registry));
+    _sceneManager =
+        engine().stage().add<SceneManager>({.visible = false}, _assetManager, std::move(_registry));
     _scope.listen(engine(), ACTIVATE, [this] { _sceneManager->activate(); });
     _scope.listen(engine(), DEACTIVATE, [this] { _sceneManager->deactivate(); });
     _scope.listen(engine(), BACK_KEY, [this] { _sceneManager->forceStop(); });

@@ -22,11 +22,8 @@ constexpr int WORST_BPI = 10;
 
 /// The games that the cloud knows by another name than their class's.
 const std::map<std::string, std::string> CLOUD_NAMES = {
-    {"Differences", "FindDifferences"},
-    {"VororoDuderoz", "SweetMahjong"},
-    {"VovivIzizi", "SOSCall"},
-    {"MissingBlock", "MissingBlocks"},
-    {"GardenerDilemma", "Gardener'sDilemma"},
+    {"Differences", "FindDifferences"}, {"VororoDuderoz", "SweetMahjong"},        {"VovivIzizi", "SOSCall"},
+    {"MissingBlock", "MissingBlocks"},  {"GardenerDilemma", "Gardener'sDilemma"},
 };
 
 /// Names by lower-case code.
@@ -35,7 +32,8 @@ std::map<std::string, std::string> readCountries(const std::filesystem::path& fi
     std::map<std::string, std::string> countries;
     for (const std::string& line : split(readFile(file), '\n')) {
         const auto fields = split(line, ',');
-        if (fields.size() > code) countries[lowerCase(fields[code])] = fields[inKorean ? koreanName : englishName];
+        if (fields.size() > code)
+            countries[lowerCase(fields[code])] = fields[inKorean ? koreanName : englishName];
     }
     if (countries.empty()) throw DataError(file.string() + ": lists no country");
     return countries;
@@ -53,7 +51,8 @@ ResourceManager::ResourceManager(std::filesystem::path applicationFolder, std::f
       _storageFolder(std::move(storageFolder)),
       _language(std::move(language)),
       _catalogue(Catalogue::load(_applicationFolder / "main/policy.xml", _language)),
-      _countryCodes(readCountries(_applicationFolder / "main/country_code.csv", _language == Constants::KO_KR)),
+      _countryCodes(
+          readCountries(_applicationFolder / "main/country_code.csv", _language == Constants::KO_KR)),
       _ndTable(_applicationFolder / "main/normal_table.txt"),
       _appSO(_storageFolder) {
     if (const auto password = std::exchange(_appSO->strayPassword, std::nullopt)) {
@@ -64,8 +63,9 @@ ResourceManager::ResourceManager(std::filesystem::path applicationFolder, std::f
 
 void ResourceManager::init() {
     if (!hasUser()) return;
-    Cloud::instance().appLoginUser(_relogin, user(), savedPassword(),
-                                   [this, before = user()](const CloudReply& reply) { onRelogin(reply, before); });
+    Cloud::instance().appLoginUser(
+        _relogin, user(), savedPassword(),
+        [this, before = user()](const CloudReply& reply) { onRelogin(reply, before); });
 }
 
 void ResourceManager::onRelogin(const CloudReply& reply, const User& before) {
@@ -138,7 +138,8 @@ std::vector<int> ResourceManager::getCurriculum(int period) const {
     if (weeks.empty()) return {};
     const auto count = std::ssize(weeks);
     std::vector<int> games = splitNumbers(weeks[(period % count + count - 1) % count]);
-    std::erase_if(games, [this](int gameNo) { return !_catalogue.find(gameNo); });
+    std::ranges::replace_if(
+        games, [this](int gameNo) { return !_catalogue.find(gameNo); }, 0);
     return games;
 }
 

@@ -59,8 +59,8 @@ public:
     std::optional<std::string> savedPassword() const;
     void setSavedPassword(const std::string& password);
 
-    /// The game numbers of a programme week, counted from 1. Numbers without an entry are left out, so there
-    /// may be fewer than eight.
+    /// The game numbers of a programme week, counted from 1. A number without an entry is given as 0. There
+    /// may be fewer than eight, or none.
     std::vector<int> getCurriculum(int period) const;
     /// The two-digit picture number for a new badge; the type's pictures come in turn.
     std::string getBadgeNumber(BadgeType type);

@@ -68,8 +68,9 @@ CloudReply understand(const Http::Reply& body, const Reader& read) {
 
 void call(Scope& owner, const Http::Request& request, Cloud::Handler onReply, Reader read = readResult) {
     engine().ports().http->send(
-        request, owner.guard<Http::Reply>({[onReply = std::move(onReply), read = std::move(read)](
-                                               const Http::Reply& body) { onReply(understand(body, read)); }}));
+        request,
+        owner.guard<Http::Reply>({[onReply = std::move(onReply), read = std::move(read)](
+                                      const Http::Reply& body) { onReply(understand(body, read)); }}));
 }
 
 }  // namespace

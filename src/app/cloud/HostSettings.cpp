@@ -39,7 +39,8 @@ Values readValues(const std::string& content) {
         const std::string line = trimmed(rawLine);
         if (line.empty() || line.starts_with('#')) continue;
         const auto equals = line.find('=');
-        if (equals == line.npos) throw DataError("line " + std::to_string(lineNumber) + " is not NAME = VALUE");
+        if (equals == line.npos)
+            throw DataError("line " + std::to_string(lineNumber) + " is not NAME = VALUE");
         const std::string name = trimmed(line.substr(0, equals));
         if (!values.emplace(name, trimmed(line.substr(equals + 1))).second) {
             throw DataError(name + " is set twice");
@@ -54,7 +55,8 @@ std::string take(Values& values, const std::string& name) {
 }
 
 void check(const AddressSetting& setting, const std::string& address) {
-    static const std::regex SAFE(R"((https://[^\s/?#@]+|http://(localhost|127\.0\.0\.1|\[::1\])(:\d+)?)/\S*)");
+    static const std::regex SAFE(
+        R"((https://[^\s/?#@]+|http://(localhost|127\.0\.0\.1|\[::1\])(:\d+)?)/\S*)");
     const std::string name = setting.name;
     if (address.empty()) throw DataError(name + " is missing; set all the addresses or none");
     if (!std::regex_match(address, SAFE)) {
@@ -83,7 +85,8 @@ HostSettings readSettings(Values values) {
 
 Hosts Hosts::at(const std::string& baseUrl) {
     Hosts hosts;
-    for (const AddressSetting& setting : ADDRESSES) hosts.*setting.address = baseUrl + std::string(setting.path);
+    for (const AddressSetting& setting : ADDRESSES)
+        hosts.*setting.address = baseUrl + std::string(setting.path);
     return hosts;
 }
 

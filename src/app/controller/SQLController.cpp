@@ -125,8 +125,9 @@ std::vector<PlayRecord> SQLController::Get_HighScores(int gameNo) const {
 }
 
 std::vector<PlayRecord> SQLController::Get_Recent_GameScores(int gameNo, int quantity) const {
-    return playsOf(_database->run(SELECT_PLAYS + "AND GameNo = :gameNo ORDER BY PlayTime DESC LIMIT :quantity",
-                                  {signedIn(), {":gameNo", gameNo}, {":quantity", quantity}}));
+    return playsOf(
+        _database->run(SELECT_PLAYS + "AND GameNo = :gameNo ORDER BY PlayTime DESC LIMIT :quantity",
+                       {signedIn(), {":gameNo", gameNo}, {":quantity", quantity}}));
 }
 
 std::vector<PlayRecord> SQLController::Get_NotSynchronizedData() const {

@@ -99,15 +99,9 @@ WallTime readTime(const Json& milliseconds) {
 }
 
 void to_json(nlohmann::json& json, const User& user) {
-    json = {{"email", user.email},
-            {"nickname", user.nickname},
-            {"startDate", user.startDate},
-            {"period", user.period},
-            {"curriculum", user.curriculum},
-            {"dotori", user.dotori},
-            {"badges", user.badges},
-            {"gameLevels", user.gameLevels},
-            {"dotoriPending", user.dotoriPending}};
+    json = {{"email", user.email},   {"nickname", user.nickname},     {"startDate", user.startDate},
+            {"period", user.period}, {"curriculum", user.curriculum}, {"dotori", user.dotori},
+            {"badges", user.badges}, {"gameLevels", user.gameLevels}, {"dotoriPending", user.dotoriPending}};
 }
 
 void to_json(nlohmann::json& json, const CurriculumRecord& curriculum) {

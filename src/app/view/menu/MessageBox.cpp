@@ -22,7 +22,8 @@ int boxHeight() {
 }
 
 TextStyle whiteText(double height, Anchor align) {
-    return {.font = Font::label, .size = FONT_SIZE, .color = WHITE, .box = {TEXT_WIDTH, height}, .align = align};
+    return {
+        .font = Font::label, .size = FONT_SIZE, .color = WHITE, .box = {TEXT_WIDTH, height}, .align = align};
 }
 
 }  // namespace
@@ -35,7 +36,8 @@ void MessageBox::build() {
     addChild(makeDialogVeil());
     _container = add<Node>({.at = {stageCenter().x - BOX_WIDTH / 2, scaledHeight() / 4}});
     _container->add<Quad>(Size{BOX_WIDTH, HEADER_HEIGHT}, HEADER_COLOR);
-    _container->add<Quad>({.at = {0, HEADER_HEIGHT}}, Size{BOX_WIDTH, boxHeight() - HEADER_HEIGHT}, BODY_COLOR);
+    _container->add<Quad>({.at = {0, HEADER_HEIGHT}}, Size{BOX_WIDTH, boxHeight() - HEADER_HEIGHT},
+                          BODY_COLOR);
 
     const double messageHeight = boxHeight() - HEADER_HEIGHT - _buttonSize.height - 3 * PADDING;
     _txtTitle =
