@@ -186,10 +186,7 @@ Reference ResourceManager::getMeanStddev(int gameNo) const {
 }
 
 int ResourceManager::getBPI(int gameNo, double score) const {
-    const auto [mean, stddev] = getMeanStddev(gameNo);
-    // Without any spread z is infinite, which the table takes, but for a score that is the mean itself.
-    const double hundredths = score == mean ? 0 : std::floor((score - mean) * 100 / stddev + 0.5);
-    const int top = _ndTable.topPercent(hundredths / 100);
+    const int top = _ndTable.topPercent(getMeanStddev(gameNo).zOf(score));
     return std::clamp(static_cast<int>(std::ceil(top / 10.0)), 1, WORST_BPI);
 }
 

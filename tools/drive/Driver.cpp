@@ -8,7 +8,7 @@
 #include "activity/Registry.h"
 #include "app/Main.h"
 #include "app/SceneManager.h"
-#include "app/view/base/BaseScreen.h"
+#include "app/view/base/BaseActivity.h"
 #include "backend/Server.h"
 #include "host/graphics/Camera.h"
 #include "host/graphics/QtGraphics.h"
@@ -77,7 +77,7 @@ struct Driver::Machine {
         clock.set(options.now);
         const HostSettings settings = HostSettings::load(options.storage);
         if (!settings.hosts) {
-            server.emplace(backend::Options{.storage = options.storage,
+            server.emplace(backend::Options{.storage = options.storage / "backend",
                                             .catalogue = options.assets / "main/policy.xml",
                                             .adminId = settings.adminId,
                                             .adminPin = settings.adminPin,

@@ -1,5 +1,6 @@
 #include "drive/Script.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <map>
 #include <sstream>

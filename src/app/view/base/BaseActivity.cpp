@@ -14,7 +14,6 @@
 namespace velko {
 namespace {
 
-constexpr Seconds SCREEN_MOVE_TIME = 1s;
 constexpr Seconds SCREEN_DELAY_TIME = 0.1s;
 /// From the arrival of the tutorial to its first scene, and from a prepared board to its start.
 constexpr Seconds BREATHER = 1s;

@@ -12,6 +12,9 @@ namespace velko {
 
 class BaseGameOver;
 
+/// How long a screen takes to slide in or out.
+inline constexpr Seconds SCREEN_MOVE_TIME = 1s;
+
 /// The player left the game-over screen with Home.
 inline constexpr Event<> ACTIVITY_COMPLETE{"activity_complete"};
 /// Sent to the title's picture when the title has slid in.
