@@ -76,6 +76,7 @@ public:
     /// Marks a passing effect, such as a rising label, which `cancelPendingInTree` removes rather than leave
     /// it frozen half-way.
     void setTransient() { _transient = true; }
+    bool isTransient() const { return _transient; }
 
     Node* parent() const { return _parent; }
     const std::vector<Ptr<Node>>& children() const { return _children; }
