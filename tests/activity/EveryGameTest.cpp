@@ -21,7 +21,8 @@ protected:
     static void expectStars(ScriptedPlayer& player) {
         player.playToTheEnd();
         const BaseActivity& activity = runningActivity();
-        EXPECT_GE(ResourceManager::getInstance().getStar(activity.gameData().gameNo, activity.score()), player.starsExpected())
+        EXPECT_GE(ResourceManager::getInstance().getStar(activity.gameData().gameNo, activity.score()),
+                  player.starsExpected())
             << "score " << activity.score() << " of " << activity.fullscore();
         EXPECT_EQ(recordedScores().front(), activity.score());
     }
@@ -50,7 +51,8 @@ TEST_P(EveryGame, IsLearntAndPlayedWellByTouchesAlone) {
 TEST_P(EveryGame, IsPlayedWellInAReplayOnATallKoreanScreen) {
     Driver driver({.game = GetParam(), .seed = seed() + 1, .size = {1280, 960}, .lang = "ko-KR"});
     EXPECT_STREQ(localizedChild(dataXML(), "instruction").attribute("language").value(), "ko-KR");
-    EXPECT_STREQ(localizedChild(dataXML().child("activity"), "locale").attribute("language").value(), "ko-KR");
+    EXPECT_STREQ(localizedChild(dataXML().child("activity"), "locale").attribute("language").value(),
+                 "ko-KR");
     ScriptedPlayer::forRunningGame(driver)->takeTutorial();
     ScriptedPlayer::forRunningGame(driver)->playFor(6.5s);
     letEnd(driver, 0s, [&] { driver.step(); });
@@ -88,7 +90,8 @@ TEST_P(EveryGame, SurvivesRandomTouchesAndRecordsEachFinishedPlayOnce) {
     EXPECT_EQ(recordedScores(gameNo).size(), finished ? 3 : 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryGame, testing::ValuesIn(gameClassNames()), [](const auto& game) { return game.param; });
+INSTANTIATE_TEST_SUITE_P(, EveryGame, testing::ValuesIn(gameClassNames()),
+                         [](const auto& game) { return game.param; });
 
 }  // namespace
 }  // namespace velko

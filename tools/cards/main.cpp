@@ -1,9 +1,9 @@
 #include <QImage>
 #include <iostream>
 
+#include "TemporaryFolder.h"
 #include "drive/ScriptedPlayer.h"
 #include "host/QtRuntime.h"
-#include "TemporaryFolder.h"
 
 // Retakes the card pictures of games from the games in play: cards ASSET_SOURCES [CLASS...]
 
@@ -35,8 +35,10 @@ void takeCard(const std::string& game, const std::filesystem::path& sources) {
     };
     player->playUntil([&] { return exists(shot); });
 
-    const QImage picture = QImage(shot.c_str()).scaled(CARD_PIXELS, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (!picture.save(card.c_str(), nullptr, JPEG_QUALITY)) throw DriveError("could not take " + card.string());
+    const QImage picture =
+        QImage(shot.c_str()).scaled(CARD_PIXELS, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!picture.save(card.c_str(), nullptr, JPEG_QUALITY))
+        throw DriveError("could not take " + card.string());
     std::cout << card.string() << '\n';
 }
 

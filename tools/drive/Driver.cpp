@@ -59,6 +59,13 @@ private:
 
 }  // namespace
 
+std::vector<std::string> gameClassNames() {
+    std::vector<std::string> names;
+    for (const auto& [classPath, factory] : registry())
+        names.push_back(classPath.substr(classPath.rfind('.') + 1));
+    return names;
+}
+
 WallTime parseLocalTime(const std::string& text) {
     for (const char* form : {"%Y-%m-%dT%H:%M", "%Y-%m-%dT%H:%M:%S"}) {
         std::tm local{};
@@ -233,8 +240,8 @@ void Driver::tap(const Node& node) {
         node.showing() && stageRect().contains(center) ? _engine->stage().hitTest(center) : nullptr;
     // An ancestor is hit where it takes the touches for its parts, as a button does.
     if (!hit || !(node.contains(*hit) || hit->contains(node))) {
-        throw DriveError("a tap at " + std::to_string(std::lround(center.x)) + " " +
-                         std::to_string(std::lround(center.y)) + " would not reach the node");
+        throw Unreachable("a tap at " + std::to_string(std::lround(center.x)) + " " +
+                          std::to_string(std::lround(center.y)) + " would not reach the node");
     }
     tap(center);
 }
@@ -244,8 +251,8 @@ void Driver::tap(const std::string& label) {
     std::erase_if(matches, [&label](const SeenText& seen) { return seen.text != label; });
     const auto target = std::find_if(matches.rbegin(), matches.rend(), isReachable);
     if (target == matches.rend()) {
-        throw DriveError("\"" + label +
-                         (matches.empty() ? "\" is not on the screen" : "\" cannot be touched"));
+        throw Unreachable("\"" + label +
+                          (matches.empty() ? "\" is not on the screen" : "\" cannot be touched"));
     }
     tap(target->box.center());
 }

@@ -23,6 +23,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A tap would land on something else than what it was meant for.
+class Unreachable : public DriveError {
+public:
+    using DriveError::DriveError;
+};
+
+/// Of the games in this build.
+std::vector<std::string> gameClassNames();
+
 /// From a text like "2026-03-02T10:00", in local time; seconds may follow.
 WallTime parseLocalTime(const std::string& text);
 

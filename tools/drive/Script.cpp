@@ -5,17 +5,36 @@
 #include <map>
 #include <sstream>
 
+#include "app/ResourceManager.h"
 #include "app/util/Strings.h"
-#include "drive/Driver.h"
+#include "drive/ScriptedPlayer.h"
 
 namespace velko {
 namespace {
 
+/// Keeps one scripted player for as long as its game runs, so that it can go on where a command left off.
+class Understudy {
+public:
+    ScriptedPlayer& forRunningGame(Driver& driver) {
+        if (_activity.lock().get() != &runningActivity()) {
+            _activity = runningActivity().weak_from_this();
+            _player = ScriptedPlayer::forRunningGame(driver);
+        }
+        return *_player;
+    }
+
+private:
+    std::weak_ptr<Node> _activity;
+    std::unique_ptr<ScriptedPlayer> _player;
+};
+
 /// One command's view of the run: the driver, the rest of its line, and where to print.
 class Call {
 public:
-    Call(Driver& target, const std::string& arguments, std::ostream& out)
-        : driver(target), output(out), _arguments(arguments) {}
+    Call(Driver& target, Understudy& understudy, const std::string& arguments, std::ostream& out)
+        : driver(target), output(out), _understudy(understudy), _arguments(arguments) {}
+
+    ScriptedPlayer& player() { return _understudy.forRunningGame(driver); }
 
     bool atEnd() { return (_arguments >> std::ws).eof(); }
     bool atQuote() { return !atEnd() && _arguments.peek() == '"'; }
@@ -48,6 +67,7 @@ public:
     std::ostream& output;
 
 private:
+    Understudy& _understudy;
     std::istringstream _arguments;
 };
 
@@ -92,6 +112,19 @@ void printSounds(Call& call) {
     for (const std::string& name : call.driver.sounds()) call.output << name << '\n';
 }
 
+void takeTutorial(Call& call) {
+    call.player().takeTutorial(call.atEnd() ? std::nullopt : std::optional(static_cast<int>(call.number())));
+}
+
+void play(Call& call) {
+    if (!call.atEnd()) return call.player().playFor(call.seconds());
+    call.player().playToTheEnd();
+    const BaseActivity& activity = runningActivity();
+    call.output << "score " << activity.score() << " fullscore " << activity.fullscore() << " stars "
+                << ResourceManager::getInstance().getStar(activity.gameData().gameNo, activity.score())
+                << '\n';
+}
+
 struct Command {
     std::string name;
     std::string arguments;
@@ -114,16 +147,19 @@ const std::vector<Command> COMMANDS = {
      pressKey},
     {"back", "", "press the back key", [](Call& call) { call.driver.back(); }},
     {"monkey", "SECONDS", "touch at random", [](Call& call) { call.driver.monkey(call.seconds()); }},
+    {"tutorial", "[SCENE]", "let the scripted player take the tutorial, to that scene or to its end",
+     takeTutorial},
+    {"play", "[SECONDS]", "let it play for a while, or to the game-over screen and print the result", play},
     {"shot", "FILE.png", "save a picture of the window", [](Call& call) { call.driver.shot(call.word()); }},
     {"texts", "", "print each visible text with its box: x, y, width, height", printTexts},
     {"sounds", "", "print the sounds played since last asked", printSounds},
 };
 
-void runLine(Driver& driver, const std::string& line, std::ostream& output) {
+void runLine(Driver& driver, Understudy& understudy, const std::string& line, std::ostream& output) {
     const std::string name = line.substr(0, line.find_first_of(" \t"));
     const auto command = std::ranges::find(COMMANDS, name, &Command::name);
     if (command == COMMANDS.end()) throw DriveError("there is no command " + name);
-    Call call(driver, line.substr(name.size()), output);
+    Call call(driver, understudy, line.substr(name.size()), output);
     command->run(call);
     if (!call.atEnd()) throw DriveError("too many arguments for " + name);
     output.flush();
@@ -132,13 +168,14 @@ void runLine(Driver& driver, const std::string& line, std::ostream& output) {
 }  // namespace
 
 void runScript(Driver& driver, std::istream& script, std::ostream& output) {
+    Understudy understudy;
     int number = 0;
     for (std::string line; std::getline(script, line);) {
         ++number;
         line = trimmed(line);
         if (line.empty() || line.starts_with('#')) continue;
         try {
-            runLine(driver, line, output);
+            runLine(driver, understudy, line, output);
         } catch (const std::exception& error) {
             throw DriveError("line " + std::to_string(number) + ": " + error.what());
         }

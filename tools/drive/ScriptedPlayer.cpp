@@ -63,8 +63,12 @@ void ScriptedPlayer::takeTutorial(std::optional<int> untilScene) {
 
     const Seconds deadline = engineTime() + LONGEST_TUTORIAL;
     while (instruction->scene() < untilScene.value_or(FOREVER) && !instruction->playButton().visible()) {
-        if (engineTime() > deadline) throw DriveError("stuck in scene " + std::to_string(instruction->scene()));
-        takeTurn([&] { instruction->nextArrow().visible() ? driver.tap(instruction->nextArrow()) : tutorialTurn(*instruction); });
+        if (engineTime() > deadline)
+            throw DriveError("stuck in scene " + std::to_string(instruction->scene()));
+        takeTurn([&] {
+            instruction->nextArrow().visible() ? driver.tap(instruction->nextArrow())
+                                               : tutorialTurn(*instruction);
+        });
     }
     driver.wait(MESSAGE_FADE);
 }

@@ -7,8 +7,8 @@
 
 namespace velko {
 
-/// Plays the running game as a very good child would: it may read the game, but it acts by touches alone. Each
-/// game has one, its `Player`, which derives from `PlayerOf`.
+/// Plays the running game as a very good child would: it may read the game, but it acts by touches alone.
+/// Each game has one, its `Player`, which derives from `PlayerOf`.
 class ScriptedPlayer {
 public:
     explicit ScriptedPlayer(Driver& hands) : driver(hands) {}
@@ -17,12 +17,13 @@ public:
     /// The player of the game that is running.
     static std::unique_ptr<ScriptedPlayer> forRunningGame(Driver& driver);
 
-    /// From the title or an earlier scene, until that scene's message stands; by default until the play button
-    /// shows.
+    /// From the title or an earlier scene, until that scene's message stands; by default until the play
+    /// button shows.
     void takeTutorial(std::optional<int> untilScene = {});
     /// Presses Play, the tutorial's play button or Replay, whichever is due, and waits for the play to begin.
     void startPlay();
-    /// Starts a play if none is under way, and plays until the condition holds between two turns or the play ends.
+    /// Starts a play if none is under way, and plays until the condition holds between two turns or the play
+    /// ends.
     void playUntil(const std::function<bool()>& done);
     void playFor(Seconds time);
     /// Until the game-over screen takes touches.
@@ -51,8 +52,8 @@ public:
     using ScriptedPlayer::ScriptedPlayer;
 
 protected:
-    /// Makes one move, or none if there is nothing to do just now. It is called again and again while the game
-    /// takes touches, in the play and in the tutorial.
+    /// Makes one move, or none if there is nothing to do just now. It is called again and again while the
+    /// game takes touches, in the play and in the tutorial.
     virtual void turn(Game& game) = 0;
 
 private:

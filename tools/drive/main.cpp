@@ -1,6 +1,5 @@
 #include <iostream>
 
-#include "activity/Registry.h"
 #include "app/util/Strings.h"
 #include "drive/Driver.h"
 #include "drive/Script.h"
@@ -46,7 +45,7 @@ void setOption(DriverOptions& options, const std::string& name, const std::strin
 }
 
 void listGames() {
-    for (const auto& [classPath, factory] : registry()) std::cout << split(classPath, '.').back() << '\n';
+    for (const std::string& name : gameClassNames()) std::cout << name << '\n';
 }
 
 void run(const std::vector<std::string>& arguments) {
