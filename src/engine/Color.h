@@ -30,6 +30,10 @@ struct Shade {
     constexpr bool operator==(const Shade&) const = default;
 };
 
+constexpr Shade mix(Shade from, Shade to, double share) {
+    return {mix(from.color, to.color, share), from.alpha + (to.alpha - from.alpha) * share};
+}
+
 /// The shades of a rectangle's corners, blended across its surface.
 struct Corners {
     Shade topLeft, topRight, bottomLeft, bottomRight;

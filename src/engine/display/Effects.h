@@ -13,9 +13,10 @@ struct Filter {
     Shade shade;
     double radius = 0;  ///< how far it spreads, in design units
     Point offset;
+    double strength = 1;  ///< multiplies the opacity of a glow or shadow, which makes it denser
 
-    static constexpr Filter glow(Color color, double radius = 8, double alpha = 1) {
-        return {Kind::glow, {color, alpha}, radius};
+    static constexpr Filter glow(Color color, double radius = 8, double alpha = 1, double strength = 2) {
+        return {Kind::glow, {color, alpha}, radius, {}, strength};
     }
     static constexpr Filter dropShadow(Point offset = {3, 4}, double radius = 6, double alpha = 0.4) {
         return {Kind::dropShadow, {BLACK, alpha}, radius, offset};

@@ -41,7 +41,7 @@ public:
     explicit Image(std::string_view name);
 
     const Texture& texture() const { return _texture; }
-    /// The image takes the new texture's size.
+    /// The image takes the new texture's size, unless it is tiled or sliced.
     void setTexture(Texture texture);
     void setTexture(std::string_view name);
 
@@ -58,6 +58,8 @@ protected:
     bool hitsContent(Point local) const override;
 
 private:
+    Point inTexture(Point local) const;
+
     Texture _texture;
     std::optional<Borders> _borders;
     bool _tiled = false;

@@ -217,8 +217,20 @@ void Node::setClipRect(const std::optional<Rect>& clip) {
     if (std::exchange(_clipRect, clip) != clip) invalidate();
 }
 
+void Node::setMask(std::optional<Path> mask) {
+    if (mask == _mask) return;
+    _mask = std::move(mask);
+    invalidate();
+}
+
+void Node::setFilter(const std::optional<Filter>& filter) {
+    if (std::exchange(_filter, filter) != filter) invalidate();
+}
+
 Node* Node::hitTest(Point local) {
-    if (!_visible || !_touchable || (_clipRect && !_clipRect->contains(local))) return nullptr;
+    if (!_visible || !_touchable) return nullptr;
+    if (_turn != 0) local = perspective().unproject(local);
+    if ((_clipRect && !_clipRect->contains(local)) || (_mask && !_mask->contains(local))) return nullptr;
     for (auto child = _children.rbegin(); child != _children.rend(); ++child) {
         if (Node* hit = (*child)->hitTest((*child)->transform().inverted().map(local))) return hit;
     }

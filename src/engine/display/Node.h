@@ -10,6 +10,8 @@
 #include "engine/Geometry.h"
 #include "engine/Scope.h"
 #include "engine/display/Effects.h"
+#include "engine/display/Path.h"
+#include "engine/display/Perspective.h"
 
 namespace velko {
 
@@ -114,6 +116,12 @@ public:
     double rotation() const { return _rotation; }
     void setRotation(double angle) { change(_rotation, normalizedAngle(angle)); }
     void setSkew(double x, double y) { change(_skew, {x, y}); }
+    /// Radians about the vertical line through the pivot, in perspective. It is drawn and hit so, but its
+    /// bounds and its space stay as they were.
+    double turn() const { return _turn; }
+    void setTurn(double angle) { change(_turn, angle); }
+    bool facesViewer() const { return std::cos(_turn) > 0; }
+    Perspective perspective() const { return {_pivot, _turn}; }
 
     /// From the node's own space to its parent's.
     Matrix transform() const;
@@ -150,10 +158,14 @@ public:
     const ColorMode& colorMode() const { return _colorMode; }
     void setColorMode(const ColorMode& mode) { change(_colorMode, mode); }
     const std::optional<Filter>& filter() const { return _filter; }
-    void setFilter(const std::optional<Filter>& filter) { change(_filter, filter); }
+    void setFilter(const std::optional<Filter>& filter);
     /// In the node's own space. What lies outside is neither drawn nor hit.
     const std::optional<Rect>& clipRect() const { return _clipRect; }
     void setClipRect(const std::optional<Rect>& clip);
+    /// Like a clip rectangle, of any outline. It costs a layer; to cut out one picture, fill a `Shape` with
+    /// it.
+    const std::optional<Path>& mask() const { return _mask; }
+    void setMask(std::optional<Path> mask);
 
     // Touches; the events are in input/Touch.h
 
@@ -227,9 +239,11 @@ private:
     Point _scale{1, 1};
     Point _skew;
     double _rotation = 0;
+    double _turn = 0;
     double _alpha = 1;
     std::optional<Anchor> _anchor;
     std::optional<Rect> _clipRect;
+    std::optional<Path> _mask;
     std::optional<Filter> _filter;
     ColorMode _colorMode;
     Color _tint = WHITE;

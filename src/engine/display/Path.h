@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -12,11 +13,13 @@ public:
     struct Contour {
         std::vector<Point> points;
         bool closed = false;
+
+        bool operator==(const Contour&) const = default;
     };
 
     static Path line(Point from, Point to);
     static Path polyline(std::vector<Point> points);
-    /// May be concave, and wound either way.
+    /// May be concave, and wound either way; to be filled, it must not cross itself.
     static Path polygon(std::vector<Point> points);
     static Path rect(const Rect& box, double cornerRadius = 0);
     static Path ellipse(const Rect& box);
@@ -29,15 +32,33 @@ public:
     /// Joins on to an arc; the angles are radians, clockwise from +x.
     Path& arc(Point center, double radius, double from, double to);
     Path& close();
-    /// Adds another path's contours. Where contours overlap they make holes.
+    /// Adds another path's contours. One that lies wholly within another makes a hole in it.
     Path& add(const Path& other);
 
     const std::vector<Contour>& contours() const { return _contours; }
     Rect bounds() const;
     bool contains(Point point) const;
+    Path transformed(const Matrix& matrix) const;
+    /// Where the outline crosses a horizontal line, from left to right.
+    std::vector<double> crossings(double y) const;
+    /// Calls `visitor(from, to)` for every straight piece, as if all contours were closed.
+    void forEachSide(const auto& visitor) const {
+        for (const Contour& contour : _contours) {
+            Point from = contour.points.back();
+            for (const Point to : contour.points) visitor(std::exchange(from, to), to);
+        }
+    }
+
+    bool operator==(const Path&) const = default;
 
 private:
+    /// Where a curve starts; it opens a contour if none is open.
+    Point pen();
+
     std::vector<Contour> _contours;
 };
+
+/// How many straight pieces make an arc look round.
+int arcSteps(double radius, double angle);
 
 }  // namespace velko

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Color.h"
+
 namespace velko {
 
 /// A colour already multiplied by its opacity, laid out as OpenGL reads it.
@@ -11,6 +13,9 @@ struct Rgba {
 
     constexpr bool operator==(const Rgba&) const = default;
 };
+
+Rgba premultiplied(Shade shade);
+Shade shadeOf(Rgba pixel);
 
 /// Cells in rows, from the top.
 template <class Cell>

@@ -44,6 +44,14 @@ public:
 
     std::optional<Rect> content() const override;
     void draw(Painter& painter) const override;
+
+private:
+    struct Figure;
+
+    Shape& addFigure(Figure figure);
+
+    std::vector<std::shared_ptr<Figure>> _figures;
+    std::optional<Rect> _bounds;
 };
 
 }  // namespace velko

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/display/Node.h"
-#include "engine/display/TextStyle.h"
+#include "engine/display/TextLayout.h"
 
 namespace velko {
 
@@ -25,8 +25,12 @@ public:
     void draw(Painter& painter) const override;
 
 private:
+    const TextLayout& layout() const;
+    void layOutAgain();
+
     std::string _text;
     TextStyle _style;
+    mutable std::optional<TextLayout> _layout;  ///< worked out when it is first needed
 };
 
 }  // namespace velko

@@ -28,6 +28,8 @@ public:
 
     const std::shared_ptr<Bitmap>& bitmap() const { return _bitmap; }
     const Rect& pixels() const { return _pixels; }
+    /// From the texture's design units to the bitmap's pixels.
+    Matrix toPixels() const;
     bool opaque() const { return _opaque; }
 
     bool operator==(const Texture&) const = default;

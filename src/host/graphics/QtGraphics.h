@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/ports/Graphics.h"
 #include "host/QtRuntime.h"
 
@@ -14,6 +16,7 @@ public:
 
 private:
     QtRuntime _qt;
+    std::map<std::pair<Font, char32_t>, double> _advances;
 };
 
 }  // namespace velko::host

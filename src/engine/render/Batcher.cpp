@@ -1,0 +1,154 @@
+#include "engine/render/Batcher.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace velko {
+namespace {
+
+/// A solid box is worth a batch of its own from this share of the target's area on.
+constexpr double LARGE_SHARE = 1.0 / 8;
+/// How many batches back an item looks for one to join.
+constexpr int LOOK_BACK = 24;
+/// Neighbours that overlap by less than this many pixels only touch.
+constexpr double SLACK = 0.01;
+
+Rect boundsOf(std::span<const Vertex> vertices) {
+    const auto [left, right] = std::ranges::minmax(vertices | std::views::transform(&Vertex::x));
+    const auto [top, bottom] = std::ranges::minmax(vertices | std::views::transform(&Vertex::y));
+    return Rect::between({left, top}, {right, bottom});
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x + SLACK < b.right() && b.x + SLACK < a.right() && a.y + SLACK < b.bottom() &&
+           b.y + SLACK < a.bottom();
+}
+
+Vertex between(const Vertex& from, const Vertex& to, float share) {
+    const auto real = [&](float Vertex::*field) { return std::lerp(from.*field, to.*field, share); };
+    const auto channel = [&](std::uint8_t Rgba::*field) {
+        return static_cast<std::uint8_t>(std::lround(std::lerp(from.color.*field, to.color.*field, share)));
+    };
+    const Rgba color{channel(&Rgba::red), channel(&Rgba::green), channel(&Rgba::blue), channel(&Rgba::alpha)};
+    return {real(&Vertex::x), real(&Vertex::y), real(&Vertex::u), real(&Vertex::v), from.p, from.q, color};
+}
+
+/// Appends the part of a triangle where `depth` is not negative.
+void addInnerPart(std::vector<Vertex>& kept, std::span<const Vertex> triangle, const auto& depth) {
+    std::array<Vertex, 4> polygon;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Vertex* inner = &triangle[i];
+        const Vertex* outer = &triangle[(i + 1) % 3];
+        double innerDepth = depth({inner->x, inner->y});
+        double outerDepth = depth({outer->x, outer->y});
+        if (innerDepth >= 0) polygon[count++] = *inner;
+        if ((innerDepth >= 0) == (outerDepth >= 0)) continue;
+        // Always from the inside out, so that the triangles on both sides of an edge get the same point.
+        if (outerDepth >= 0) {
+            std::swap(inner, outer);
+            std::swap(innerDepth, outerDepth);
+        }
+        polygon[count++] =
+            between(*inner, *outer, static_cast<float>(innerDepth / (innerDepth - outerDepth)));
+    }
+    for (std::size_t i = 2; i < count; ++i) kept.insert(kept.end(), {polygon[0], polygon[i - 1], polygon[i]});
+}
+
+}  // namespace
+
+bool isUpright(const Matrix& matrix) {
+    constexpr double NEGLIGIBLE = 1e-6;
+    return std::abs(matrix.b) + std::abs(matrix.c) < NEGLIGIBLE ||
+           std::abs(matrix.a) + std::abs(matrix.d) < NEGLIGIBLE;
+}
+
+Batcher::Batcher(Size target) : _clips{{.visible = {{}, target}}} {}
+
+void Batcher::pushClip(const Rect& box, const Matrix& toPixels) {
+    Clip clip{box.corners(), visibleArea().intersection(toPixels.map(box)),
+              _clips.back().upright && isUpright(toPixels)};
+    for (Point& corner : clip.corners) corner = toPixels.map(corner);
+    if (toPixels.determinant() < 0) std::ranges::reverse(clip.corners);
+    _clips.push_back(clip);
+}
+
+void Batcher::add(Material material, std::span<const Vertex> triangles, Traits traits) {
+    if (triangles.empty()) return;
+    const Rect whole = boundsOf(triangles);
+    const Rect seen = whole.intersection(visibleArea());
+    if (seen.empty()) return;
+
+    const std::size_t first = _vertices.size();
+    _vertices.insert(_vertices.end(), triangles.begin(), triangles.end());
+    for (const Clip& clip : std::span(_clips).subspan(1)) {
+        for (std::size_t side = 0; side < 4; ++side)
+            cut(first, whole, clip.corners[side], clip.corners[(side + 1) % 4]);
+    }
+    const Rect& target = _clips.front().visible;
+    const bool large = seen.width * seen.height >= LARGE_SHARE * target.width * target.height;
+    material.opaque = traits.solidBox && large && _clips.back().upright;
+    _items.push_back({{material, traits.minified, first, _vertices.size() - first}, seen});
+}
+
+// Keeps, of the vertices from `first` on, what lies to the right of a line.
+void Batcher::cut(std::size_t first, const Rect& box, Point from, Point to) {
+    const auto depth = [&](Point point) { return cross(to - from, point - from); };
+    if (std::ranges::all_of(box.corners(), [&](Point corner) { return depth(corner) >= 0; })) return;
+    const std::vector<Vertex> uncut(_vertices.begin() + first, _vertices.end());
+    _vertices.resize(first);
+    for (std::size_t i = 0; i < uncut.size(); i += 3)
+        addInnerPart(_vertices, std::span(uncut).subspan(i, 3), depth);
+}
+
+void Batcher::dropCovered() {
+    std::vector<Rect> covers;
+    for (Item& item : _items | std::views::reverse) {
+        if (std::ranges::any_of(covers, [&](const Rect& cover) { return cover.contains(item.box); })) {
+            item.batch.count = 0;
+        } else if (item.batch.material.opaque) {
+            covers.push_back(item.box.inflated(SLACK));
+        }
+    }
+    std::erase_if(_items, [](const Item& item) { return item.batch.count == 0; });
+}
+
+bool Batcher::Group::overlaps(const Rect& other) const {
+    return overlap(box, other) &&
+           std::ranges::any_of(items, [&](const Item* item) { return overlap(item->box, other); });
+}
+
+// An item may be drawn earlier than its turn, with others of its material, if it overlaps nothing in between.
+std::vector<Batcher::Group> Batcher::group() const {
+    std::vector<Group> groups;
+    for (const Item& item : _items) {
+        Group* home = nullptr;
+        for (Group& earlier : groups | std::views::reverse | std::views::take(LOOK_BACK)) {
+            if (earlier.items.front()->batch.material == item.batch.material) home = &earlier;
+            if (home || earlier.overlaps(item.box)) break;
+        }
+        if (!home) home = &groups.emplace_back(Group{item.box});
+        home->box = home->box.united(item.box);
+        home->items.push_back(&item);
+    }
+    return groups;
+}
+
+Pass Batcher::finish() {
+    dropCovered();
+    Pass pass;
+    pass.vertices.reserve(_vertices.size());
+    for (const Group& members : group()) {
+        Batch batch{.material = members.items.front()->batch.material, .first = pass.vertices.size()};
+        for (const Item* item : members.items) {
+            const auto vertices = std::span(_vertices).subspan(item->batch.first, item->batch.count);
+            pass.vertices.insert(pass.vertices.end(), vertices.begin(), vertices.end());
+            batch.minified |= item->batch.minified;
+            batch.count += vertices.size();
+        }
+        pass.batches.push_back(batch);
+    }
+    return pass;
+}
+
+}  // namespace velko

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+
+namespace velko {
+
+/// Collects the triangles of a pass. It clips them, drops those that will not be seen, and groups the rest
+/// into as few batches as leave the picture the same.
+class Batcher {
+public:
+    struct Traits {
+        bool minified = false;
+        /// The triangles fill their upright bounding box, and nothing shows through.
+        bool solidBox = false;
+    };
+
+    explicit Batcher(Size target);
+
+    void pushClip(const Rect& box, const Matrix& toPixels);
+    void popClip() { _clips.pop_back(); }
+    /// In pixels; nothing outside it is drawn.
+    const Rect& visibleArea() const { return _clips.back().visible; }
+
+    void add(Material material, std::span<const Vertex> triangles, Traits traits);
+    Pass finish();
+
+private:
+    struct Clip {
+        std::array<Point, 4> corners;  ///< clockwise
+        Rect visible;
+        bool upright = true;  ///< like all the clips around it
+    };
+    struct Item {
+        Batch batch;
+        Rect box;
+    };
+    struct Group {
+        Rect box;
+        std::vector<const Item*> items;
+
+        bool overlaps(const Rect& other) const;
+    };
+
+    void cut(std::size_t first, const Rect& box, Point from, Point to);
+    void dropCovered();
+    std::vector<Group> group() const;
+
+    std::vector<Clip> _clips;
+    std::vector<Vertex> _vertices;
+    std::vector<Item> _items;
+};
+
+/// Whether a map keeps the sides of a box parallel to the axes.
+bool isUpright(const Matrix& matrix);
+
+}  // namespace velko

@@ -1,0 +1,153 @@
+#include "engine/render/Compositor.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace velko {
+namespace {
+
+/// Anything smaller than this many pixels a unit is not drawn.
+constexpr double MIN_SCALE = 1e-4;
+constexpr double MAX_LAYER_PIXELS = 2040;
+/// Transparent pixels around a layer, which make its edges smooth.
+constexpr double LAYER_MARGIN = 2;
+/// How far, in design units, rims and smoothed edges may reach out of a node's bounds.
+constexpr double OVERHANG = 4;
+/// A layer serves until the scale that is wanted differs from its own by this factor.
+constexpr double RESCALE_FACTOR = 1.25;
+constexpr double BLUR_STEPS = BLUR_WEIGHTS.size() - 1;
+
+Rect withSpill(const Rect& box, const Node& node) {
+    if (!node.filter()) return box;
+    return box.united(box.translated(node.filter()->offset)).inflated(node.filter()->radius);
+}
+
+/// The box of all that a node paints, before its own filter; empty when that is nothing.
+Rect extentOf(const Node& node) {
+    Rect sum = node.content() ? node.content()->inflated(OVERHANG) : Rect{};
+    for (const auto& child : node.children()) {
+        const Rect own = child->visible() ? extentOf(*child) : Rect{};
+        if (own.empty()) continue;
+        const Rect box = child->transform().map(withSpill(own, *child));
+        sum = sum.empty() ? box : sum.united(box);
+    }
+    if (node.clipRect()) sum = sum.intersection(*node.clipRect());
+    return node.mask() ? sum.intersection(node.mask()->bounds()) : sum;
+}
+
+}  // namespace
+
+DrawList Compositor::compose(const Node& root, const Matrix& toPixels, Size size) {
+    for (auto& [key, layer] : _layers) layer.used = false;
+    Painter painter(_glyphs, size, toPixels);
+    paint(painter, root);
+    _passes.push_back(painter.finish());
+    std::erase_if(_layers, [](const auto& entry) { return !entry.second.used; });
+    return std::exchange(_passes, {});
+}
+
+void Compositor::paint(Painter& painter, const Node& node) {
+    if (!node.visible() || node.alpha() <= 0) return;
+    const Painter::State outer = painter.state();
+    painter.setState(outer.nested(node.transform(), {node.tint(), node.alpha()}, node.colorMode()));
+    if (painter.scale() > MIN_SCALE) paintTurned(painter, node);
+    painter.setState(outer);
+}
+
+void Compositor::paintTurned(Painter& painter, const Node& node) {
+    const Perspective view = node.perspective();
+    if (view.isFlat()) {
+        if (node.turn() != 0) painter.setState(painter.state().nested(view.flatMatrix(), {}, {}));
+        paintFiltered(painter, node);
+    } else if (const Layer* layer = layerFor(painter, node, Effect::turn, painter.scale())) {
+        painter.warpedBox(layer->area, layer->brush(), [&](Point point) { return view.project(point); });
+    }
+}
+
+void Compositor::paintFiltered(Painter& painter, const Node& node) {
+    if (!node.filter()) return paintMasked(painter, node);
+    const Filter& filter = *node.filter();
+    const bool replaces = filter.kind == Filter::Kind::blur;
+    // The wider the blur, the coarser its layer, so that the same few steps always span it.
+    if (const Layer* layer =
+            layerFor(painter, node, Effect::filter, BLUR_STEPS / std::max(filter.radius, BLUR_STEPS))) {
+        const Rect area = layer->area.translated(filter.offset);
+        const Brush brush = Brush::picture(layer->texture, area.origin());
+        painter.box(area, Corners::all(filter.shade), replaces ? brush : brush.stencil(filter.strength));
+    }
+    if (!replaces) paintMasked(painter, node);
+}
+
+void Compositor::paintMasked(Painter& painter, const Node& node) {
+    if (!node.mask()) return paintContent(painter, node);
+    if (const Layer* layer = layerFor(painter, node, Effect::mask, painter.scale())) {
+        painter.mesh(fillMesh(*node.mask(), 1 / painter.scale()), {}, layer->brush());
+    }
+}
+
+void Compositor::paintContent(Painter& painter, const Node& node) {
+    if (node.clipRect()) {
+        if (node.clipRect()->empty() || !painter.shows(*node.clipRect())) return;
+        painter.pushClip(*node.clipRect());
+    }
+    node.draw(painter);
+    for (const auto& child : node.children()) paint(painter, *child);
+    if (node.clipRect()) painter.popClip();
+}
+
+const Compositor::Layer* Compositor::layerFor(const Painter& painter, const Node& node, Effect effect,
+                                              double scale) {
+    Rect extent = extentOf(node);
+    if (extent.empty()) return nullptr;
+    if (effect != Effect::mask) extent = withSpill(extent, node);
+    if (effect != Effect::turn && !painter.shows(extent)) return nullptr;
+    scale = std::min(scale, MAX_LAYER_PIXELS / std::max(extent.width, extent.height));
+
+    Layer& layer = _layers[{&node, effect}];
+    const bool sharpEnough = layer.scale < scale * RESCALE_FACTOR && scale < layer.scale * RESCALE_FACTOR;
+    if (layer.node.expired() || layer.revision != node.revision() || !sharpEnough) {
+        layer = {node.weak_from_this(), node.revision(), scale};
+        drawLayer(layer, node, effect, extent);
+    }
+    layer.used = true;
+    return &layer;
+}
+
+void Compositor::drawLayer(Layer& layer, const Node& node, Effect effect, const Rect& extent) {
+    const Rect wanted = Matrix::scaling(layer.scale, layer.scale).map(extent).inflated(LAYER_MARGIN);
+    const Rect pixels = Rect::between({std::floor(wanted.x), std::floor(wanted.y)},
+                                      {std::ceil(wanted.right()), std::ceil(wanted.bottom())});
+    layer.area = Matrix::scaling(1 / layer.scale, 1 / layer.scale).map(pixels);
+    record(layer, pixels.size(), [&](Painter& painter) {
+        switch (effect) {
+            case Effect::turn: return paintFiltered(painter, node);
+            case Effect::filter: return paintMasked(painter, node);
+            case Effect::mask: return paintContent(painter, node);
+        }
+    });
+    if (effect == Effect::filter) {
+        const double step = node.filter()->radius / BLUR_STEPS;
+        blur(layer, {step / layer.area.width, 0});
+        blur(layer, {0, step / layer.area.height});
+    }
+}
+
+void Compositor::blur(Layer& layer, Point step) {
+    Brush brush = layer.brush();
+    brush.material.sampling = Sampling::blur;
+    brush.parameters = step;
+    record(layer, layer.texture.pixels().size(),
+           [&](Painter& painter) { painter.box(layer.area, {}, brush); });
+}
+
+void Compositor::record(Layer& layer, Size pixels, const std::function<void(Painter&)>& draw) {
+    Painter painter(_glyphs, pixels,
+                    Matrix::scaling(layer.scale, layer.scale) * Matrix::translation(-layer.area.origin()));
+    draw(painter);
+    Pass pass = painter.finish();
+    pass.target = std::make_shared<Bitmap>(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    layer.texture = {pass.target, {{}, pixels}, layer.area.size()};
+    _passes.push_back(std::move(pass));
+}
+
+}  // namespace velko

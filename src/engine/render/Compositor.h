@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/display/Node.h"
+#include "engine/render/Painter.h"
+
+namespace velko {
+
+/// Walks the display tree and makes a draw list of it. A node with a mask, a filter or a turn is first drawn
+/// into a layer of its own, which is kept until the node changes; so every list that one compositor makes
+/// must go to the same renderer.
+class Compositor {
+public:
+    /// `toPixels` leads from the space of the root's parent to a target of `size` pixels.
+    DrawList compose(const Node& root, const Matrix& toPixels, Size size);
+
+private:
+    /// A node's effects, from the outermost in.
+    enum class Effect { turn, filter, mask };
+
+    struct Layer {
+        std::weak_ptr<const Node> node;
+        std::uint64_t revision = 0;
+        double scale = 0;
+        Texture texture;
+        Rect area;  ///< in the node's space
+        bool used = false;
+
+        Brush brush() const { return Brush::picture(texture, area.origin()); }
+    };
+
+    void paint(Painter& painter, const Node& node);
+    void paintTurned(Painter& painter, const Node& node);
+    void paintFiltered(Painter& painter, const Node& node);
+    void paintMasked(Painter& painter, const Node& node);
+    void paintContent(Painter& painter, const Node& node);
+
+    /// The picture that an effect works on, at about `scale` pixels a unit; null when none of it would show.
+    const Layer* layerFor(const Painter& painter, const Node& node, Effect effect, double scale);
+    void drawLayer(Layer& layer, const Node& node, Effect effect, const Rect& extent);
+    void blur(Layer& layer, Point step);
+    /// Makes a new texture for a layer, and the pass that fills it.
+    void record(Layer& layer, Size pixels, const std::function<void(Painter&)>& draw);
+
+    GlyphAtlas _glyphs;
+    std::map<std::pair<const Node*, Effect>, Layer> _layers;
+    DrawList _passes;
+};
+
+}  // namespace velko

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/display/Bitmap.h"
+
+namespace velko {
+
+/// How a bitmap is read at a vertex's (u, v).
+enum class Sampling {
+    none,  ///< not at all: plain colour
+    plain,
+    pattern,  ///< the material's region repeats once for every whole u and v
+    radial,   ///< along its one row, by the length of (u, v)
+    blur,     ///< `BLUR_WEIGHTS` to both sides, in steps of (p, q)
+};
+
+/// What becomes of a sample before the vertex's colour multiplies it.
+enum class Coloring {
+    normal,
+    grey,
+    stencil,  ///< white, with an opacity of p times its own plus q
+};
+
+/// A bell curve, from its middle outward.
+inline constexpr std::array BLUR_WEIGHTS{0.2042F, 0.1802F, 0.1238F, 0.0663F, 0.0276F};
+/// How much red, green and blue count towards grey.
+inline constexpr std::array GREY_WEIGHTS{0.299F, 0.587F, 0.114F};
+
+struct Vertex {
+    float x = 0, y = 0;  ///< in pixels of the target, from its top left
+    float u = 0, v = 0;  ///< as shares of the bitmap's width and height
+    float p = 0, q = 0;
+    Rgba color;
+};
+
+/// All that triangles must share to be drawn in one call.
+struct Material {
+    Bitmap* bitmap = nullptr;
+    Sampling sampling = Sampling::none;
+    Coloring coloring = Coloring::normal;
+    Rect region;
+    /// It replaces what lies under it, which is faster than blending.
+    bool opaque = false;
+
+    bool operator==(const Material&) const = default;
+};
+
+struct Batch {
+    Material material;
+    /// Some of it is drawn at less than half the bitmap's size.
+    bool minified = false;
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+
+/// Triangles for one target, in drawing order.
+struct Pass {
+    /// Starts out transparent; null in the last pass, which is the frame itself.
+    std::shared_ptr<Bitmap> target;
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+};
+
+/// A frame, ready for a renderer. It is valid until the display tree changes.
+using DrawList = std::vector<Pass>;
+
+}  // namespace velko

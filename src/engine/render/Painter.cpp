@@ -1,0 +1,214 @@
+#include "engine/render/Painter.h"
+
+#include <algorithm>
+
+namespace velko {
+namespace {
+
+using GridLine = Painter::GridLine;
+
+/// A box narrower than this many pixels would flicker or vanish with hard edges.
+constexpr double HAIRLINE = 0.99;
+/// Beyond this many pixels of a bitmap to one of the screen, sampling would skip some.
+constexpr double MAX_PLAIN_REDUCTION = 2;
+constexpr std::size_t WARP_CELLS = 12;
+
+Color multiply(Color a, Color b) {
+    if (a == WHITE) return b;
+    Color product = 0;
+    for (const int shift : {16, 8, 0})
+        product |= ((a >> shift & 0xFF) * (b >> shift & 0xFF) + 0x7F) / 0xFF << shift;
+    return product;
+}
+
+Color greyOf(Color color) {
+    const auto [red, green, blue] = GREY_WEIGHTS;
+    const float level = red * (color >> 16 & 0xFF) + green * (color >> 8 & 0xFF) + blue * (color & 0xFF);
+    return static_cast<Color>(std::lround(level)) * 0x010101;
+}
+
+Shade shadeAt(const Corners& corners, double across, double down) {
+    return mix(mix(corners.topLeft, corners.topRight, across),
+               mix(corners.bottomLeft, corners.bottomRight, across), down);
+}
+
+double lengthOf(std::span<const GridLine> lines) {
+    return lines.back().at - lines.front().at;
+}
+
+double shareOf(std::span<const GridLine> lines, double at) {
+    return std::clamp((at - lines.front().at) / lengthOf(lines), 0.0, 1.0);
+}
+
+/// The same lines with the first and the last made into ramps one pixel wide.
+std::vector<GridLine> softened(std::span<const GridLine> lines, double pixel) {
+    const double coverage = std::min(lengthOf(lines) / pixel, 1.0);
+    const double inset = std::min(pixel, lengthOf(lines)) / 2;
+    const GridLine first = lines.front(), last = lines.back();
+    const double stretch = (last.source - first.source) / lengthOf(lines);
+
+    std::vector<GridLine> soft{{first.at + inset - pixel, first.source, 0}};
+    for (const GridLine& line : lines) {
+        const double at = std::min(std::max(line.at, first.at + inset), last.at - inset);
+        soft.push_back({at, line.source + (at - line.at) * stretch, coverage});
+    }
+    soft.push_back({last.at - inset + pixel, last.source, 0});
+    return soft;
+}
+
+}  // namespace
+
+Painter::State Painter::State::nested(const Matrix& transform, Shade ownShade,
+                                      const ColorMode& ownMode) const {
+    State inner{toPixels * transform, {shade.color, shade.alpha * ownShade.alpha}, colorMode};
+    if (colorMode == ColorMode::Kind::flat) return inner;
+    const bool flat = ownMode.kind == ColorMode::Kind::flat;
+    inner.shade.color = multiply(shade.color, flat ? ownMode.color : ownShade.color);
+    if (flat && colorMode == ColorMode::Kind::grey) inner.shade.color = greyOf(inner.shade.color);
+    if (ownMode.kind != ColorMode::Kind::normal) inner.colorMode = ownMode.kind;
+    return inner;
+}
+
+Painter::Painter(GlyphAtlas& glyphs, Size target, const Matrix& toPixels)
+    : _glyphs(glyphs), _batcher(target), _state{toPixels} {}
+
+double Painter::scale() const {
+    return std::sqrt(std::abs(_state.toPixels.determinant()));
+}
+
+bool Painter::shows(const Rect& box) const {
+    return _state.toPixels.map(box).inflated(1).intersects(_batcher.visibleArea());
+}
+
+// Two triangles for each cell between so many lines.
+void Painter::addCells(std::size_t columns, std::size_t rows, const auto& vertexAt) {
+    _crossings.clear();
+    for (std::size_t row = 0; row < rows; ++row) {
+        for (std::size_t column = 0; column < columns; ++column) _crossings.push_back(vertexAt(column, row));
+    }
+    for (std::size_t row = 1; row < rows; ++row) {
+        for (std::size_t column = 1; column < columns; ++column) {
+            const Vertex* above = &_crossings[(row - 1) * columns + column - 1];
+            const Vertex* below = above + columns;
+            _triangles.insert(_triangles.end(), {above[0], above[1], below[1], above[0], below[1], below[0]});
+        }
+    }
+}
+
+void Painter::box(const Rect& box, const Corners& corners, const Brush& brush) {
+    const std::array<GridLine, 2> columns{{{box.x, box.x}, {box.right(), box.right()}}};
+    const std::array<GridLine, 2> rows{{{box.y, box.y}, {box.bottom(), box.bottom()}}};
+    grid(columns, rows, corners, brush);
+}
+
+void Painter::grid(std::span<const GridLine> columns, std::span<const GridLine> rows, const Corners& corners,
+                   const Brush& brush) {
+    const Rect area{columns.front().at, rows.front().at, lengthOf(columns), lengthOf(rows)};
+    const auto [leastAlpha, mostAlpha] = std::minmax(
+        {corners.topLeft.alpha, corners.topRight.alpha, corners.bottomLeft.alpha, corners.bottomRight.alpha});
+    if (area.empty() || mostAlpha <= 0 || !shows(area)) return;
+
+    const Brush used = recolored(brush);
+    const bool even = corners == Corners::all(corners.topLeft);
+    const auto addGrid = [&](std::span<const GridLine> xs, std::span<const GridLine> ys) {
+        addCells(xs.size(), ys.size(), [&](std::size_t column, std::size_t row) {
+            const GridLine &x = xs[column], &y = ys[row];
+            Shade shade =
+                even ? corners.topLeft : shadeAt(corners, shareOf(columns, x.at), shareOf(rows, y.at));
+            shade.alpha *= x.coverage * y.coverage;
+            return vertex({x.at, y.at}, {x.source, y.source}, colorOf(shade), used);
+        });
+    };
+
+    // Upright edges stay hard, so that tiles meet without a seam.
+    const Matrix& m = _state.toPixels;
+    const Size pixel{1 / Point{m.a, m.b}.length(), 1 / Point{m.c, m.d}.length()};
+    const bool hard =
+        isUpright(m) && area.width > HAIRLINE * pixel.width && area.height > HAIRLINE * pixel.height;
+    hard ? addGrid(columns, rows) : addGrid(softened(columns, pixel.width), softened(rows, pixel.height));
+
+    Brush stretched = used;
+    stretched.toUv =
+        used.toUv * Matrix::scaling((columns.back().source - columns.front().source) / area.width,
+                                    (rows.back().source - rows.front().source) / area.height);
+    flush(used, {.minified = isMinified(stretched),
+                 .solidBox = hard && brush.opaque && leastAlpha * _state.shade.alpha >= 1});
+}
+
+void Painter::warpedBox(const Rect& box, const Brush& brush, const std::function<Point(Point)>& warp) {
+    const Brush used = recolored(brush);
+    const Rgba color = colorOf({});
+    addCells(WARP_CELLS + 1, WARP_CELLS + 1, [&](double column, double row) {
+        const Point source = box.at({column / WARP_CELLS, row / WARP_CELLS});
+        return vertex(warp(source), source, color, used);
+    });
+    flush(used, {});
+}
+
+void Painter::mesh(const Mesh& mesh, Shade shade, const Brush& brush) {
+    const Brush used = recolored(brush);
+    const Rgba full = colorOf(shade);
+    for (const auto& [position, coverage] : mesh) {
+        const Rgba color = coverage == 1   ? full
+                           : coverage == 0 ? Rgba{}
+                                           : colorOf({shade.color, shade.alpha * coverage});
+        _triangles.push_back(vertex(position, position, color, used));
+    }
+    flush(used, {.minified = isMinified(used)});
+}
+
+void Painter::text(const TextLayout& layout, Color color, double thickening) {
+    const double pixelsPerEm = layout.size * scale();
+    const Rgba ink = colorOf({color});
+    Brush brush;
+    for (const TextLayout::Letter& letter : layout.letters) {
+        const GlyphAtlas::Glyph& glyph = _glyphs.glyph(layout.font, letter.character);
+        if (!glyph.field) continue;
+        if (glyph.field.bitmap().get() != brush.material.bitmap) flush(brush, {});
+        brush = glyph.brush(pixelsPerEm, thickening);
+        const Rect box = glyph.inkBox(pixelsPerEm, thickening);
+        addCells(2, 2, [&](double column, double row) {
+            const Point source = box.at({column, row});
+            return vertex(letter.pen + source * layout.size, source, ink, brush);
+        });
+    }
+    flush(brush, {});
+}
+
+Brush Painter::recolored(const Brush& brush) const {
+    const bool hasOwnColors = brush.material.bitmap && brush.material.coloring == Coloring::normal;
+    if (!hasOwnColors || _state.colorMode == ColorMode::Kind::normal) return brush;
+    if (_state.colorMode == ColorMode::Kind::flat) return brush.stencil();
+    Brush grey = brush;
+    grey.material.coloring = Coloring::grey;
+    return grey;
+}
+
+Rgba Painter::colorOf(Shade shade) const {
+    Color color = _state.shade.color;
+    if (_state.colorMode != ColorMode::Kind::flat) color = multiply(color, shade.color);
+    if (_state.colorMode == ColorMode::Kind::grey) color = greyOf(color);
+    return premultiplied({color, shade.alpha * _state.shade.alpha});
+}
+
+Vertex Painter::vertex(Point position, Point source, Rgba color, const Brush& brush) const {
+    const auto narrow = [](double value) { return static_cast<float>(value); };
+    const Point pixel = _state.toPixels.map(position);
+    const Point uv = brush.toUv.map(source);
+    const Point pq = brush.parameters;
+    return {narrow(pixel.x), narrow(pixel.y), narrow(uv.x), narrow(uv.y), narrow(pq.x), narrow(pq.y), color};
+}
+
+bool Painter::isMinified(const Brush& brush) const {
+    const Bitmap* bitmap = brush.material.bitmap;
+    if (brush.material.sampling != Sampling::plain || bitmap->height() == 1) return false;
+    const double texels = std::sqrt(std::abs(brush.toUv.determinant()) * bitmap->width() * bitmap->height());
+    return texels > MAX_PLAIN_REDUCTION * scale();
+}
+
+void Painter::flush(const Brush& brush, Batcher::Traits traits) {
+    _batcher.add(brush.material, _triangles, traits);
+    _triangles.clear();
+}
+
+}  // namespace velko

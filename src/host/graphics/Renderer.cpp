@@ -1,0 +1,115 @@
+#include "host/graphics/Renderer.h"
+
+#include <QOpenGLContext>
+#include <cstddef>
+
+#include "engine/Engine.h"
+#include "host/HostError.h"
+#include "host/QuietQt.h"
+
+namespace velko::host {
+namespace {
+
+constexpr Shade BARS{0x1E1B18};
+constexpr Shade EMPTY_STAGE{WHITE};
+constexpr Shade TRANSPARENT{BLACK, 0};
+
+}  // namespace
+
+Renderer::Renderer() {
+    initializeOpenGLFunctions();
+    glGenBuffers(1, &_vertexBuffer);
+    glGenFramebuffers(1, &_layerFramebuffer);
+}
+
+Renderer::~Renderer() {
+    glDeleteFramebuffers(1, &_layerFramebuffer);
+    glDeleteBuffers(1, &_vertexBuffer);
+}
+
+int Renderer::render(GLuint framebuffer, PixelSize size) {
+    const Size stage = engine().stageSize();
+    const Rect area = stageArea(size, stage);
+    if (area.empty()) return 0;
+    const double scale = area.width / stage.width;
+    const Matrix toPixels = Matrix::scaling(scale, std::max(scale, area.height / stage.height));
+    const DrawList frame = _compositor.compose(engine().stage(), toPixels, area.size());
+
+    _textures.beginFrame(frame);
+    resetState();
+    for (const Pass& pass : frame) {
+        if (pass.target) drawLayer(pass);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (area.size() != Size{size.width, size.height}) clear(BARS);
+    const QRect viewport = QRectF(area.x, size.height - area.bottom(), area.width, area.height).toRect();
+    glViewport(viewport.x(), viewport.y(), viewport.width(), viewport.height());
+    glScissor(viewport.x(), viewport.y(), viewport.width(), viewport.height());
+    glEnable(GL_SCISSOR_TEST);
+    clear(EMPTY_STAGE);
+    glDisable(GL_SCISSOR_TEST);
+    draw(frame.back(), QVector4D(2 / area.width, -2 / area.height, -1, 1));
+
+    std::size_t calls = 0;
+    for (const Pass& pass : frame) calls += pass.batches.size();
+    return static_cast<int>(calls);
+}
+
+void Renderer::resetState() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DITHER);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    const auto describe = [this](ShaderCache::Attribute attribute, int count, GLenum type,
+                                 std::size_t offset) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<void*>(offset));
+    };
+    describe(ShaderCache::position, 2, GL_FLOAT, offsetof(Vertex, x));
+    describe(ShaderCache::uv, 2, GL_FLOAT, offsetof(Vertex, u));
+    describe(ShaderCache::parameters, 2, GL_FLOAT, offsetof(Vertex, p));
+    describe(ShaderCache::color, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+void Renderer::clear(Shade shade) {
+    const Rgba color = premultiplied(shade);
+    glClearColor(color.red / 255.0F, color.green / 255.0F, color.blue / 255.0F, color.alpha / 255.0F);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+// A bitmap's first row is OpenGL's lowest, so a layer is drawn upside down.
+void Renderer::drawLayer(const Pass& pass) {
+    Bitmap& target = *pass.target;
+    glBindFramebuffer(GL_FRAMEBUFFER, _layerFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _textures.makeTarget(target),
+                           0);
+    glViewport(0, 0, target.width(), target.height());
+    clear(TRANSPARENT);
+    draw(pass, QVector4D(2.0F / target.width(), 2.0F / target.height(), -1, -1));
+}
+
+void Renderer::draw(const Pass& pass, const QVector4D& toClip) {
+    glBufferData(GL_ARRAY_BUFFER, pass.vertices.size() * sizeof(Vertex), pass.vertices.data(),
+                 GL_STREAM_DRAW);
+    for (const Batch& batch : pass.batches) {
+        const Material& material = batch.material;
+        _shaders.use(material, toClip);
+        if (material.bitmap) _textures.bind(*material.bitmap, batch.minified);
+        material.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+    }
+}
+
+void requireOpenGl() {
+    const QuietQt quiet;
+    QOpenGLContext context;
+    if (!context.create() || context.format().majorVersion() < 2) {
+        throw HostError("this display offers no OpenGL 2; install a graphics driver, or libgl1-mesa-dri");
+    }
+}
+
+}  // namespace velko::host
