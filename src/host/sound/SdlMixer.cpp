@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <array>
@@ -29,7 +30,11 @@ int toLevel(double volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
 }
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 bool openDevice() {
+    // Or a machine without a sound card would fill the terminal with complaints.
+    snd_lib_error_set_handler(ignoreAlsaError);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "velkoQz");
     return Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, STEREO, BUFFER_FRAMES, nullptr, 0) == 0;

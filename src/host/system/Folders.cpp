@@ -1,7 +1,8 @@
 #include "host/system/Folders.h"
 
 #include <cstdlib>
-#include <stdexcept>
+
+#include "host/HostError.h"
 
 namespace velko::host {
 namespace {
@@ -33,7 +34,13 @@ fs::path defaultStorageFolder() {
     if (const fs::path data = pathFromEnvironment("XDG_DATA_HOME"); data.is_absolute()) return data / NAME;
     if (const fs::path home = pathFromEnvironment("HOME"); home.is_absolute())
         return home / ".local/share" / NAME;
-    throw std::runtime_error("HOME is not set; name a folder with --storage");
+    throw HostError("HOME is not set; name a folder with --storage");
+}
+
+void makeStorageFolder(const fs::path& folder) {
+    std::error_code error;
+    if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
+    if (error) throw HostError("cannot make the storage folder " + folder.string() + ": " + error.message());
 }
 
 }  // namespace velko::host
