@@ -1,0 +1,274 @@
+#include "activity/GameFixture.h"
+#include "activity/Registry.h"
+#include "activity/common/Areas.h"
+#include "activity/common/Drag.h"
+#include "app/SceneManager.h"
+#include "app/view/base/BaseGameOver.h"
+#include "app/view/leaderboard/ActivityRegression.h"
+#include "engine/input/Touch.h"
+#include "engine/ui/Button.h"
+
+// The activity framework, seen through a probe that stands in for a real game in that game's folder.
+
+namespace velko {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using State = BaseActivity::State;
+
+class ProbeGame : public BaseGame {
+public:
+    using BaseGame::BaseGame;
+    using BaseGame::report;
+    using BaseGame::reportStep;
+
+    std::vector<std::string> heard() { return std::exchange(_log, {}); }
+
+private:
+    void build() override {
+        addTouchCatcher(*this)->listen(TOUCH_BEGAN, [this] { _log.push_back("touch"); });
+    }
+    void prepare(int level) override { _log.push_back("prepare " + std::to_string(level)); }
+    void init(int level) override { _log.push_back("init " + std::to_string(level)); }
+
+    std::vector<std::string> _log;
+};
+
+class ProbeInstruction : public Tutorial<ProbeGame> {
+public:
+    using Tutorial::Tutorial;
+
+private:
+    std::vector<Scene> scenes() override {
+        std::vector<Scene> scenes(GameFolder::current().messages().size(), {.until = Gate::playButton});
+        scenes.front() = {.touchable = true, .until = Gate::rightStep, .times = 2, .onFail = deal(7)};
+        scenes.at(1).previousArrow = true;
+        return scenes;
+    }
+};
+
+class Probe : public Activity<ProbeGame, ProbeInstruction> {
+public:
+    using Activity::Activity;
+    using Activity::addScore;
+    using Activity::showLevelOut;
+
+    static inline Flow flow;
+
+private:
+    Setup setup() override {
+        return {.backdrop = {.gradient = Corners{}},
+                .dashboard = {.left = DashBox{.label = Label::trial, .showsLimit = true}},
+                .flow = flow,
+                .scoring = {.correct = 10, .wrong = 5}};
+    }
+};
+
+class FrameworkTest : public testing::Test {
+protected:
+    static ActivityRegistry probes() {
+        ActivityRegistry probes = registry();
+        for (auto& [path, factory] : probes) {
+            factory = [](GameData data) -> Ptr<BaseActivity> { return make<Probe>(std::move(data)); };
+        }
+        return probes;
+    }
+
+    void launch(const Flow& flow = {}) {
+        Probe::flow = flow;
+        driver.launch(gameClassNames().front());
+    }
+    void startPlay(const Flow& flow = {}) {
+        launch(flow);
+        driver.tap("Play");
+        driver.waitUntil([] { return probe().state() == State::gamePlay; });
+        game().heard();
+    }
+    void finishWith(int score) {
+        probe().addScore(score);
+        probe().showGameOver();
+        driver.wait(5s);
+    }
+    void replay() {
+        driver.tap("Replay");
+        driver.wait(2s);
+    }
+
+    static Probe& probe() { return dynamic_cast<Probe&>(runningActivity()); }
+    static ProbeGame& game() { return probe().game(); }
+
+    Driver driver{{.signedIn = true, .registry = probes()}};
+};
+
+TEST_F(FrameworkTest, ButtonsActOnceForEachShowing) {
+    launch();
+    for (int press = 0; press < 2; ++press) driver.tap(Point{1137, 630});
+    driver.wait(3s);
+    EXPECT_THAT(game().heard(), ElementsAre("prepare 1", "init 1"));
+
+    finishWith(0);
+    const Point replayButton = driver.findAll<Button>().back()->stageBounds().center();
+    for (int press = 0; press < 2; ++press) driver.tap(replayButton);
+    driver.wait(4s);
+    EXPECT_THAT(game().heard(), ElementsAre("prepare 1", "init 1"));
+}
+
+TEST_F(FrameworkTest, APlayEndsOnceCountsLatePointsAndLeavesNothingForTheReplay) {
+    startPlay({.timeLimit = 3});
+    game().setY(40);
+    game().after(2.5s, [] { game().report(SUCCESS); });
+    game().after(4s, [] { game().reportStep(SUCCESS); });
+    game().after(4.5s, [] { probe().showGameOver(); });
+    game().after(11s, [] { game().reportStep(SUCCESS); });
+    driver.wait(3s);
+    EXPECT_TRUE(driver.sees("TIME  0"));
+    driver.tap(stageCenter());
+    driver.wait(5s);
+    EXPECT_THAT(game().heard(), IsEmpty());
+    EXPECT_THAT(recordedScores(), ElementsAre(10));
+
+    replay();
+    driver.wait(2s);
+    EXPECT_EQ(probe().score(), 0);
+    EXPECT_EQ(game().toStage(), Point(0, 40));
+    EXPECT_THAT(game().heard(), ElementsAre("prepare 1", "init 1"));
+    driver.wait(5s);
+    EXPECT_THAT(recordedScores(), ElementsAre(BaseActivity::PATIENCE_SCORE, 10));
+}
+
+TEST_F(FrameworkTest, TheBackKeyKeepsOnlyARecordThatIsWritten) {
+    for (const auto& [time, records] : {std::pair{1.9s, 0}, {2.1s, 1}}) {
+        startPlay();
+        const int gameNo = probe().gameData().gameNo;
+        probe().showGameOver();
+        driver.wait(time);
+        driver.back();
+        driver.wait(5s);
+        EXPECT_EQ(recordedScores(gameNo).size(), records);
+    }
+}
+
+TEST_F(FrameworkTest, OneCountdownRunsOnBetweenLevelsAndTheLastLevelEndsThePlay) {
+    startPlay({.timeLimit = 60, .levels = 2});
+    game().report(SUCCESS);
+    driver.wait(2s);
+    EXPECT_THAT(game().heard(), ElementsAre("prepare 2", "init 2"));
+    EXPECT_EQ(probe().remainedTime(), 58);
+    game().report(SUCCESS);
+    EXPECT_EQ(probe().state(), State::wait);
+}
+
+TEST_F(FrameworkTest, ACountdownPerTrialCostsATrialAndStartsTheBoardOver) {
+    startPlay({.timeLimit = 5, .countdown = Countdown::perTrial, .trials = 2});
+    driver.wait(6s);
+    EXPECT_THAT(game().heard(), ElementsAre("prepare 1", "init 1"));
+    EXPECT_THAT(driver.texts(), testing::IsSupersetOf({"TRIAL  2 / 2", "TIME  5"}));
+    driver.wait(5s);
+    EXPECT_EQ(probe().state(), State::wait);
+    EXPECT_TRUE(driver.sees("TRIAL  2 / 2"));
+}
+
+TEST_F(FrameworkTest, TheLevelOutScreenLeadsToTheNextLevelOnce) {
+    startPlay({.levelOut = LevelOutTexts{[](int level) { return "Done " + std::to_string(level); }}});
+    probe().showLevelOut();
+    driver.wait(1s);
+    EXPECT_TRUE(driver.sees("Done 1"));
+    for (int press = 0; press < 2; ++press) driver.tap(Point{640, 540});
+    driver.wait(4s);
+    EXPECT_THAT(game().heard(), ElementsAre("prepare 2", "init 2"));
+}
+
+TEST_F(FrameworkTest, ATutorialGateCountsOnlyWhatItWaitsFor) {
+    launch();
+    driver.tap("Instructions");
+    driver.wait(4s);
+    ProbeInstruction& tutorial = *driver.find<ProbeInstruction>();
+    ProbeGame& demo = tutorial.demo();
+    for (const Result step : {SUCCESS, FAIL}) demo.reportStep(step);
+    demo.report(FAIL);
+    driver.step();
+    EXPECT_THAT(demo.heard(), ElementsAre("prepare 1", "prepare 7", "init 7"));
+    EXPECT_FALSE(tutorial.nextArrow().visible());
+
+    demo.reportStep(SUCCESS);
+    driver.step();
+    EXPECT_FALSE(demo.takesTouches());
+    driver.tap(tutorial.nextArrow());
+    driver.wait(1s);
+    EXPECT_TRUE(tutorial.playButton().visible());
+    driver.tap(Point{32, 360});
+    EXPECT_EQ(tutorial.scene(), 1);
+    EXPECT_FALSE(tutorial.playButton().visible());
+    EXPECT_EQ(probe().score(), 0);
+}
+
+TEST_F(FrameworkTest, TheGameOverScreenNamesThePlaceAndSendsOnlyPersonalBests) {
+    const struct {
+        int score;
+        const char* message;
+        bool sent;
+    } PLAYS[] = {
+        {50, "Congratulations! You achieved your personal best.", true},
+        {50, "You have achieved second place.", true},
+        {20, "You have achieved 3rd place.", false},
+        {10, "I'm sorry. Next time, try to score third place.", false},
+    };
+    startPlay();
+    for (const auto& [score, message, sent] : PLAYS) {
+        driver.network().requests.clear();
+        finishWith(score);
+        EXPECT_THAT(driver.texts(), Contains(message));
+        const auto isBest = [](const Http::Request& request) {
+            return request.url.ends_with("appUpdateScore");
+        };
+        EXPECT_EQ(std::ranges::any_of(driver.network().requests, isBest), sent) << score;
+        replay();
+    }
+}
+
+TEST_F(FrameworkTest, WithoutAReferenceTheGraphTakesTheFullScoreForItsMean) {
+    startPlay();
+    finishWith(probe().fullscore() - probe().fullscore() / 2);
+    EXPECT_THAT(driver.texts(), Contains("84"));
+}
+
+TEST_F(FrameworkTest, TheTrendArrowShowsFromFivePlaysAndFollowsTheirSlope) {
+    const auto arrowOf = [](const std::vector<int>& scores) {
+        const auto chart = engine().stage().add<ActivityRegression>(Size{728, 320}, "Progress");
+        chart->plot(scores);
+        return std::dynamic_pointer_cast<Image>(chart->children().back());
+    };
+    EXPECT_EQ(arrowOf({10, 50, 90, 100}), nullptr);
+    EXPECT_EQ(arrowOf({40, 40, 40, 40, 40})->rotation(), 0);
+    EXPECT_NEAR(arrowOf({10, 20, 30, 40, 50, 60, 70, 80, 90, 100})->rotation(), -0.32, 0.05);
+    EXPECT_GT(arrowOf({100, 100, 50, 10, 10})->rotation(), 0.5);
+}
+
+TEST_F(FrameworkTest, OnlyTheLatestPlayOfASoundIsStoppedOrAnnounced) {
+    launch();
+    std::vector<std::string> ended;
+    probe().listen(soundManager(), SOUND_COMPLETE, [&](const std::string& key) { ended.push_back(key); });
+    for (const auto key : {SOUND_SUCCESS, SOUND_SUCCESS, SOUND_WRONG, std::string_view("unbound")})
+        playSound(key);
+    stopSound(SOUND_WRONG);
+    driver.wait(10s);
+    EXPECT_EQ(driver.sounds().size(), 3);
+    EXPECT_THAT(ended, ElementsAre(SOUND_SUCCESS));
+}
+
+TEST_F(FrameworkTest, ADraggedPieceSnapsOrGoesBack) {
+    Node& piece = *engine().stage().add<Quad>({.at = {100, 100}}, Size{50, 50});
+    makeDraggable(piece, {.onDrop = [&] {
+                      return piece.x() > 500 ? std::optional(Point{600, 0}) : std::nullopt;
+                  }});
+    for (const auto& [x, rest] : {std::pair{510, Point{100, 100}}, {540, Point{600, 0}}}) {
+        driver.drag(0.2s, {{125, 125}, {x, 300}});
+        driver.wait(0.3s);
+        EXPECT_EQ(piece.position(), rest);
+    }
+}
+
+}  // namespace
+}  // namespace velko
