@@ -129,6 +129,11 @@ void Node::setAnchor(Anchor anchor) {
     change(_pivot, localBounds().at(anchor));
 }
 
+void Node::setTurn(double angle) {
+    change(_turn, angle);
+    onTurned();
+}
+
 Matrix Node::transform() const {
     Matrix m = Matrix::scaling(_scale.x, _scale.y);
     if (_rotation != 0 || _skew != Point{}) {

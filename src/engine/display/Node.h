@@ -119,7 +119,7 @@ public:
     /// Radians about the vertical line through the pivot, in perspective. It is drawn and hit so, but its
     /// bounds and its space stay as they were.
     double turn() const { return _turn; }
-    void setTurn(double angle) { change(_turn, angle); }
+    void setTurn(double angle);
     bool facesViewer() const { return std::cos(_turn) > 0; }
     Perspective perspective() const { return {_pivot, _turn}; }
 
@@ -210,6 +210,7 @@ protected:
     virtual void build() {}
     /// Whether a point of the node's space is on what the node itself draws.
     virtual bool hitsContent(Point local) const;
+    virtual void onTurned() {}
     /// To be called when `draw` would draw something else.
     void invalidate();
     /// To be called instead when `content` has changed too.

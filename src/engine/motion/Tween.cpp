@@ -15,6 +15,7 @@ const Property SCALE_Y{[](const Node& n) { return n.scaleY(); },
                        [](Node& n, double v) { n.setScale(n.scaleX(), v); }};
 const Property ROTATION{[](const Node& n) { return n.rotation(); },
                         [](Node& n, double v) { n.setRotation(v); }};
+const Property TURN{[](const Node& n) { return n.turn(); }, [](Node& n, double v) { n.setTurn(v); }};
 const Property ALPHA{[](const Node& n) { return n.alpha(); }, [](Node& n, double v) { n.setAlpha(v); }};
 const Property WIDTH{[](const Node& n) { return n.width(); }, [](Node& n, double v) { n.setWidth(v); }};
 const Property HEIGHT{[](const Node& n) { return n.height(); }, [](Node& n, double v) { n.setHeight(v); }};

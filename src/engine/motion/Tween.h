@@ -18,7 +18,7 @@ struct Property {
     void (*set)(Node&, double);
 };
 
-extern const Property X, Y, SCALE_X, SCALE_Y, ROTATION, ALPHA, WIDTH, HEIGHT;
+extern const Property X, Y, SCALE_X, SCALE_Y, ROTATION, TURN, ALPHA, WIDTH, HEIGHT;
 
 /// A circular path; the angles are radians, clockwise from +x.
 struct Arc {

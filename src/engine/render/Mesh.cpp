@@ -146,26 +146,27 @@ std::vector<Rib> ribsOf(const Path::Contour& contour, double radius) {
 Mesh fillMesh(const Path& path, double pixel) {
     const Region region(path);
     const Points& points = region.points;
-    std::vector<MeshPoint> inner(points.size()), outer(points.size());
+    Points inner(points.size()), outer(points.size());
     Mesh mesh;
-    for (const auto& [ring, around] : region.loops) {
-        const auto at = [&](std::size_t index) { return ring[index % ring.size()]; };
-        for (std::size_t i = 0; i < ring.size(); ++i) {
+    for (const Region::Loop& loop : region.loops) {
+        const auto at = [&](std::size_t index) { return loop.ring[index % loop.ring.size()]; };
+        for (std::size_t i = 0; i < loop.ring.size(); ++i) {
             const Point before = points[at(i)], here = points[at(i + 1)], after = points[at(i + 2)];
             const Point out = miter(leftOf(here - before), leftOf(after - here)) * (pixel / 2);
-            inner[at(i + 1)] = {here - out, 1};
-            outer[at(i + 1)] = {here + out, 0};
+            inner[at(i + 1)] = here - out;
+            outer[at(i + 1)] = here + out;
         }
-        for (std::size_t i = 0; i < ring.size(); ++i) {
-            addQuad(mesh, inner[at(i)], outer[at(i)], outer[at(i + 1)], inner[at(i + 1)]);
+        for (std::size_t i = 0; i < loop.ring.size(); ++i) {
+            addQuad(mesh, {inner[at(i)]}, {outer[at(i)], 0}, {outer[at(i + 1)], 0}, {inner[at(i + 1)]});
         }
     }
     for (std::size_t index = 0; index < region.loops.size(); ++index) {
         if (region.loops[index].isHole()) continue;
-        for (const Triangle& triangle :
-             triangulate(points, region.loops[index].ring, region.holesOf(index))) {
-            for (const int corner : triangle) mesh.push_back(inner[corner]);
-        }
+        const Ring& outline = region.loops[index].ring;
+        Triangulation body = triangulate(inner, outline, region.holesOf(index));
+        // Where a figure is thinner than a pixel its inner outline crosses itself, but the true one does not.
+        if (!body.exact) body = triangulate(points, outline, region.holesOf(index));
+        for (const int corner : body.corners) mesh.push_back({inner[corner]});
     }
     return mesh;
 }

@@ -61,21 +61,24 @@ public:
         }
     }
 
-    std::vector<Triangle> cutAll() {
-        std::vector<Triangle> triangles;
+    Triangulation cutAll() {
+        Triangulation result;
         int current = 0;
         for (std::size_t left = _corners.size(); left >= 3; --left) {
             // When a whole round finds no ear the polygon is degenerate, and any corner has to go.
-            for (std::size_t tried = 0; tried < left && !isEar(current); ++tried)
-                current = _corners[current].next;
+            std::size_t tried = 0;
+            for (; tried < left && !isEar(current); ++tried) current = _corners[current].next;
+            result.exact &= tried < left || bendAt(current) == 0;
             const Corner& ear = _corners[current];
-            if (isConvex(current))
-                triangles.push_back({_corners[ear.previous].id, ear.id, _corners[ear.next].id});
+            if (isConvex(current)) {
+                result.corners.insert(result.corners.end(),
+                                      {_corners[ear.previous].id, ear.id, _corners[ear.next].id});
+            }
             remove(current);
             // Passing over a corner makes plump triangles in place of a fan of slivers.
             current = _corners[ear.next].next;
         }
-        return triangles;
+        return result;
     }
 
 private:
@@ -84,10 +87,11 @@ private:
         int id, previous, next;
     };
 
-    bool isConvex(int index) const {
+    double bendAt(int index) const {
         const Corner& corner = _corners[index];
-        return bend(_corners[corner.previous].point, corner.point, _corners[corner.next].point) > 0;
+        return bend(_corners[corner.previous].point, corner.point, _corners[corner.next].point);
     }
+    bool isConvex(int index) const { return bendAt(index) > 0; }
 
     bool isEar(int index) const {
         const Corner& corner = _corners[index];
@@ -114,7 +118,7 @@ private:
 
 }  // namespace
 
-std::vector<Triangle> triangulate(const std::vector<Point>& points, Ring outline, std::vector<Ring> holes) {
+Triangulation triangulate(const std::vector<Point>& points, Ring outline, std::vector<Ring> holes) {
     // From right to left, no slit can run into a hole that is still to come.
     const auto xOf = [&](int index) { return points[index].x; };
     for (Ring& hole : holes) std::ranges::rotate(hole, std::ranges::max_element(hole, {}, xOf));

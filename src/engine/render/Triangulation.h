@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -9,10 +8,15 @@ namespace velko {
 
 /// The corners of a polygon, as indices into a list of points.
 using Ring = std::vector<int>;
-using Triangle = std::array<int, 3>;
+
+struct Triangulation {
+    std::vector<int> corners;  ///< three to a triangle
+    /// False when the polygon crosses itself and is covered only roughly.
+    bool exact = true;
+};
 
 /// Cuts a polygon into triangles that have no corners but its own. The outline runs clockwise on the screen
-/// and the holes the other way. An outline that crosses itself is covered only roughly.
-std::vector<Triangle> triangulate(const std::vector<Point>& points, Ring outline, std::vector<Ring> holes);
+/// and the holes the other way.
+Triangulation triangulate(const std::vector<Point>& points, Ring outline, std::vector<Ring> holes);
 
 }  // namespace velko

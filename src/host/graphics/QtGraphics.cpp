@@ -13,10 +13,7 @@ namespace {
 constexpr int REFERENCE_SIZE = 256;
 
 QFont fontFor(Font font) {
-    const QString rounded = "NanumSquareRound";
-    QFont face;
-    face.setFamilies(font == Font::sans ? QStringList{"sans-serif", rounded}
-                                        : QStringList{rounded, "DejaVu Sans"});
+    QFont face(font == Font::sans ? "sans-serif" : "NanumSquareRound");
     face.setBold(font != Font::sans);
     face.setPixelSize(REFERENCE_SIZE);
     face.setHintingPreference(QFont::PreferNoHinting);

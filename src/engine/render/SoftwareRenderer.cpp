@@ -1,0 +1,167 @@
+#include "engine/render/SoftwareRenderer.h"
+
+#include <algorithm>
+#include <span>
+
+namespace velko {
+namespace {
+
+/// Corners snap to this fraction of a pixel, so that neighbouring triangles agree on every pixel.
+constexpr std::int64_t SUBPIXELS = 256;
+constexpr float MAX_COORDINATE = 1e6;
+
+/// Premultiplied, from 0 to 1.
+struct Tone {
+    float red = 0, green = 0, blue = 0, alpha = 0;
+
+    static Tone of(Rgba p) {
+        return Tone{1.0F * p.red, 1.0F * p.green, 1.0F * p.blue, 1.0F * p.alpha} * (1 / 255.0F);
+    }
+    static Tone white(float alpha) { return {alpha, alpha, alpha, alpha}; }
+
+    Rgba pixel() const {
+        const auto byte = [](float share) {
+            return static_cast<std::uint8_t>(std::clamp(share, 0.0F, 1.0F) * 255 + 0.5F);
+        };
+        return {byte(red), byte(green), byte(blue), byte(alpha)};
+    }
+    Tone operator+(Tone t) const { return {red + t.red, green + t.green, blue + t.blue, alpha + t.alpha}; }
+    Tone operator*(Tone t) const { return {red * t.red, green * t.green, blue * t.blue, alpha * t.alpha}; }
+    Tone operator*(float factor) const { return *this * white(factor); }
+};
+
+/// Works out a material's colour at a point, like its shader.
+class Shading {
+public:
+    explicit Shading(const Material& material)
+        : _material(material),
+          _pixels(material.bitmap && !material.bitmap->alphaOnly() ? &material.bitmap->pixels() : nullptr) {}
+
+    Tone at(Point uv, Point parameters) const {
+        const Tone texel = sample(uv, parameters);
+        if (_material.coloring == Coloring::normal) return texel;
+        if (_material.coloring == Coloring::stencil) {
+            return Tone::white(std::clamp<float>(texel.alpha * parameters.x + parameters.y, 0, 1));
+        }
+        const float level =
+            GREY_WEIGHTS[0] * texel.red + GREY_WEIGHTS[1] * texel.green + GREY_WEIGHTS[2] * texel.blue;
+        return {level, level, level, texel.alpha};
+    }
+
+private:
+    Tone sample(Point uv, Point parameters) const {
+        switch (_material.sampling) {
+            case Sampling::plain: return bilinear(uv);
+            case Sampling::pattern:
+                return bilinear(_material.region.at({uv.x - std::floor(uv.x), uv.y - std::floor(uv.y)}));
+            case Sampling::radial: return bilinear({uv.length(), 0.5});
+            case Sampling::blur: return blurred(uv, parameters);
+            case Sampling::none: break;
+        }
+        return Tone::white(1);
+    }
+
+    Tone blurred(Point uv, Point step) const {
+        Tone sum = bilinear(uv) * BLUR_WEIGHTS[0];
+        for (std::size_t i = 1; i < BLUR_WEIGHTS.size(); ++i) {
+            sum = sum + (bilinear(uv - step * i) + bilinear(uv + step * i)) * BLUR_WEIGHTS[i];
+        }
+        return sum;
+    }
+
+    Tone bilinear(Point uv) const {
+        const int width = _material.bitmap->width(), height = _material.bitmap->height();
+        const double x = std::clamp(uv.x * width - 0.5, 0.0, width - 1.0);
+        const double y = std::clamp(uv.y * height - 0.5, 0.0, height - 1.0);
+        const int left = static_cast<int>(x), right = std::min(left + 1, width - 1);
+        const int top = static_cast<int>(y), bottom = std::min(top + 1, height - 1);
+        const auto across = static_cast<float>(x - left), down = static_cast<float>(y - top);
+        const auto row = [&](int line) {
+            return texel(left, line) * (1 - across) + texel(right, line) * across;
+        };
+        return row(top) * (1 - down) + row(bottom) * down;
+    }
+
+    Tone texel(int x, int y) const {
+        return Tone::of(_pixels ? _pixels->at(x, y) : Rgba{.alpha = _material.bitmap->alphas().at(x, y)});
+    }
+
+    const Material& _material;
+    const Pixels* _pixels;
+};
+
+std::int64_t snapped(float coordinate) {
+    return std::llround(std::clamp(coordinate, -MAX_COORDINATE, MAX_COORDINATE) *
+                        static_cast<double>(SUBPIXELS));
+}
+
+/// A side of a clockwise triangle.
+struct Edge {
+    Edge(const Vertex& from, const Vertex& to)
+        : x(snapped(from.x)), y(snapped(from.y)), dx(snapped(to.x) - x), dy(snapped(to.y) - y) {}
+
+    /// Grows with the distance to the inside.
+    std::int64_t depth(std::int64_t px, std::int64_t py) const { return dx * (py - y) - dy * (px - x); }
+    /// A point right on an edge belongs to only one of the two triangles that share it.
+    bool admits(std::int64_t depth) const {
+        return depth > 0 || (depth == 0 && (dy < 0 || (dy == 0 && dx > 0)));
+    }
+
+    std::int64_t x, y, dx, dy;
+};
+
+/// The first and one past the last pixel that may lie between three coordinates.
+std::pair<int, int> pixelSpan(std::initializer_list<float> coordinates, int limit) {
+    const auto clamped = [limit](float value) {
+        return static_cast<int>(std::clamp<float>(value, 0, limit));
+    };
+    return {clamped(std::min(coordinates)), clamped(std::max(coordinates) + 1)};
+}
+
+void drawTriangle(Vertex a, Vertex b, Vertex c, const Shading& shading, Pixels& target, Blend blend) {
+    const std::int64_t signedArea = Edge(a, b).depth(snapped(c.x), snapped(c.y));
+    if (signedArea == 0) return;
+    if (signedArea < 0) std::swap(b, c);
+    const Edge facingA(b, c), facingB(c, a), facingC(a, b);
+    const float perArea = 1.0F / static_cast<float>(std::abs(signedArea));
+
+    const auto [left, right] = pixelSpan({a.x, b.x, c.x}, target.width);
+    const auto [top, bottom] = pixelSpan({a.y, b.y, c.y}, target.height);
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const std::int64_t px = x * SUBPIXELS + SUBPIXELS / 2, py = y * SUBPIXELS + SUBPIXELS / 2;
+            const std::int64_t toA = facingA.depth(px, py), toB = facingB.depth(px, py),
+                               toC = facingC.depth(px, py);
+            if (!facingA.admits(toA) || !facingB.admits(toB) || !facingC.admits(toC)) continue;
+
+            const auto weighed = [&](auto ofA, auto ofB, auto ofC) {
+                return ofA * (toA * perArea) + ofB * (toB * perArea) + ofC * (toC * perArea);
+            };
+            const Tone tone =
+                weighed(Tone::of(a.color), Tone::of(b.color), Tone::of(c.color)) *
+                shading.at(weighed(Point{a.u, a.v}, Point{b.u, b.v}, Point{c.u, c.v}), {a.p, a.q});
+            const Tone kept = Tone::of(target.at(x, y)) * (1 - tone.alpha);
+            target.at(x, y) = (blend == Blend::over ? kept + tone : kept).pixel();
+        }
+    }
+}
+
+void drawPass(const Pass& pass, Pixels& target, Blend blend) {
+    for (const Batch& batch : pass.batches) {
+        const Shading shading(batch.material);
+        const auto vertices = std::span(pass.vertices).subspan(batch.first, batch.count);
+        for (std::size_t i = 0; i < vertices.size(); i += 3) {
+            drawTriangle(vertices[i], vertices[i + 1], vertices[i + 2], shading, target, blend);
+        }
+    }
+}
+
+}  // namespace
+
+void renderInSoftware(const DrawList& list, Pixels& target, Blend blend) {
+    for (const Pass& pass : list) {
+        pass.target ? drawPass(pass, pass.target->edit(), Blend::over) : drawPass(pass, target, blend);
+    }
+}
+
+}  // namespace velko
