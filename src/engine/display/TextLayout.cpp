@@ -13,7 +13,7 @@ namespace {
 // In ems.
 constexpr double LINE_HEIGHT = 1.2;
 /// Puts the middle of capitals, figures and Hangul on the middle of their line.
-constexpr double BASELINE = LINE_HEIGHT / 2 + 0.36;
+constexpr double BASELINE = LINE_HEIGHT / 2 + 0.345;
 /// Room for the rim of the score face.
 constexpr double SCORE_SPACING = 0.08;
 

@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+
+#include "LoadedLibraries.h"
+#include "TemporaryFolder.h"
+#include "engine/Engine.h"
+#include "engine/display/PixelBuffer.h"
+#include "engine/display/Text.h"
+#include "host/graphics/Camera.h"
+#include "host/graphics/QtGraphics.h"
+
+namespace velko::host {
+namespace {
+
+constexpr Color RED = 0xFF0000;
+constexpr Color GREEN = 0x00FF00;
+constexpr Color BLUE = 0x0000FF;
+
+int difference(Color a, Color b) {
+    int most = 0;
+    for (const int shift : {16, 8, 0})
+        most = std::max(most, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+    return most;
+}
+
+MATCHER_P(Is, color, "") {
+    *result_listener << "which is " << std::hex << arg;
+    return difference(arg, color) <= 3;
+}
+
+/// The stage is white, and one unit is one pixel.
+class RenderingTest : public testing::Test {
+protected:
+    /// 16 by 16, red on the left and blue on the right, in a page that is green beyond its extruded edge.
+    static Texture atlasRegion() {
+        PixelBuffer page(64, 64);
+        page.clear({GREEN});
+        page.fill(Path::rect({16, 16, 12, 24}), {.color = RED});
+        page.fill(Path::rect({28, 16, 12, 24}), {.color = BLUE});
+        return page.texture().sub({20, 20, 16, 16});
+    }
+
+    void SetUp() override { keepLibrariesLoaded(); }
+
+    void shoot() { shot = camera.shoot(); }
+    Color at(int x, int y) const { return shadeOf(shot.at(x, y)).color; }
+    /// The box of all pixels that are not white.
+    Rect inkBox() const {
+        std::optional<Rect> box;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 400; ++x) {
+                if (difference(at(x, y), WHITE) > 128)
+                    box = box.value_or(Rect{x, y, 1, 1}).united({x, y, 1, 1});
+            }
+        }
+        return box.value_or(Rect{});
+    }
+
+    QtGraphics graphics;
+    std::vector<std::string> missing;
+    Engine engine{{.onMissingAsset = [this](std::string_view name) { missing.emplace_back(name); },
+                   .graphics = &graphics},
+                  {1280, 720}};
+    Node& stage = engine.stage();
+    Camera camera{{1280, 720}};
+    Pixels shot;
+};
+
+TEST_F(RenderingTest, AlphaTintColorModesAndClipsReachDownTheTree) {
+    const auto faded = stage.add<Node>({.alpha = 0.5, .tint = 0xFF00FF});
+    faded->add<Quad>(Size{100, 100}, 0x00FFFF);
+    faded->setClipRect(Rect{0, 0, 50, 100});
+    stage.add<Image>({.at = {200, 0}}, atlasRegion())->setColorMode(ColorMode::grey());
+    stage.add<Image>({.at = {300, 0}}, atlasRegion())->setColorMode(ColorMode::flat(0x123456));
+    shoot();
+    EXPECT_THAT(at(49, 50), Is(0x8080FF));
+    EXPECT_THAT(at(50, 50), Is(WHITE));
+    EXPECT_THAT(at(202, 2), Is(0x4C4C4C));
+    EXPECT_THAT(at(312, 2), Is(0x123456));
+}
+
+TEST_F(RenderingTest, RegionsTileSliceAndShrinkWithoutTheirNeighbors) {
+    stage.add<Image>(atlasRegion())->tile({36, 16});
+    stage.add<Image>({.at = {0, 100}}, atlasRegion())->nineSlice({200, 50}, {.left = 10});
+    stage.add<Image>({.at = {0, 200}, .scale = 0.125}, atlasRegion());
+    shoot();
+    EXPECT_THAT((std::array{at(15, 0), at(16, 0), at(35, 15), at(36, 0)}),
+                testing::ElementsAre(Is(BLUE), Is(RED), Is(RED), Is(WHITE)));
+    EXPECT_THAT((std::array{at(7, 149), at(10, 100), at(199, 149)}),
+                testing::ElementsAre(Is(RED), Is(BLUE), Is(BLUE)));
+    EXPECT_THAT((std::array{at(0, 200), at(1, 201)}), testing::ElementsAre(Is(RED), Is(BLUE)));
+}
+
+TEST_F(RenderingTest, ASlantedEdgeIsSmooth) {
+    stage.add<Quad>({.at = {0, 100}, .rotation = 0.01}, Size{200, 50}, BLACK);
+    shoot();
+    EXPECT_THAT(at(25, 100), Is(0x414141));
+    EXPECT_THAT(at(75, 100), Is(0xC1C1C1));
+}
+
+TEST_F(RenderingTest, TextLooksCenteredInBothScripts) {
+    const auto text = stage.add<Text>("", TextStyle{.size = 100, .box = {400, 200}});
+    for (const char* words : {"HOH", "808", "한글"}) {
+        text->setText(words);
+        shoot();
+        EXPECT_GT(inkBox().height, 65) << words;
+        EXPECT_LT(distance(inkBox().center(), {200, 100}), 4) << words;
+    }
+}
+
+TEST_F(RenderingTest, ShadowsMasksAndTurnsLieWhereTheyShouldAlsoWhenCached) {
+    const auto square = [&](double x) {
+        return stage.add<Quad>({.at = {x, 100}, .anchor = CENTER}, Size{100, 100}, RED);
+    };
+    square(100)->setFilter(Filter::dropShadow({0, 40}, 8, 1));
+    square(300)->setMask(Path::polygon({{0, 0}, {100, 0}, {0, 100}}));
+    square(500)->setTurn(radians(60));
+    for (int frame = 0; frame < 2; ++frame) {
+        shoot();
+        EXPECT_THAT(
+            (std::array{at(100, 40), at(100, 140), at(100, 170), at(280, 80), at(320, 120), at(515, 100),
+                        at(535, 100)}),
+            testing::ElementsAre(Is(WHITE), Is(RED), Is(BLACK), Is(RED), Is(WHITE), Is(RED), Is(WHITE)));
+    }
+}
+
+TEST_F(RenderingTest, AChangedPixelBufferIsShownAgain) {
+    const auto image = stage.add<PixelImage>(PixelBuffer(10, 10));
+    shoot();
+    image->edit().set(3, 4, {BLUE});
+    shoot();
+    EXPECT_THAT(at(3, 4), Is(BLUE));
+}
+
+TEST_F(RenderingTest, PictureFilesAreReadWhenDrawnAndABadOneIsReported) {
+    const TemporaryFolder folder;
+    const auto pictureOf = [&](const char* name) {
+        return Texture(bitmapFromFile(folder.path() / name, 1280, 720), {0, 0, 100, 100}, {100, 100});
+    };
+    const auto quad = stage.add<Quad>(Size{50, 50}, 0xFF8000);
+    stage.add<Image>({.at = {2000, 0}}, pictureOf("absent.png"));
+    camera.save(folder.path() / "shot.png");
+    EXPECT_THAT(missing, testing::IsEmpty());
+
+    quad->dispose();
+    stage.add<Image>(pictureOf("shot.png"));
+    stage.add<Image>(pictureOf("absent.png"));
+    shoot();
+    EXPECT_THAT(at(25, 25), Is(0xFF8000));
+    EXPECT_THAT(missing, testing::ElementsAre(testing::EndsWith("absent.png")));
+}
+
+TEST_F(RenderingTest, AWideWindowShowsTheStageBetweenBars) {
+    stage.add<Quad>({.at = {-500, 0}}, Size{3000, 720}, RED);
+    shot = Camera({800, 360}).shoot();
+    EXPECT_THAT((std::array{at(80, 0), at(719, 359)}), testing::Each(Is(RED)));
+    EXPECT_LT(difference(at(79, 0), BLACK), 40);
+    EXPECT_EQ(at(720, 359), at(79, 0));
+}
+
+}  // namespace
+}  // namespace velko::host
