@@ -5,6 +5,8 @@
 
 #include "engine/Color.h"
 
+#include "engine/Color.h"
+
 /// What more than one screen has to agree on. A value with a single reader lives with that reader.
 namespace velko::Constants {
 
@@ -20,6 +22,8 @@ inline constexpr int MAX_HEIGHT = 960;
 inline constexpr int TITLE_HEIGHT = 65;
 
 inline constexpr std::string_view START_BG_NAME = "pastel_sky";
+/// The yellow of titles, and of the glow round what is selected.
+inline constexpr Color HIGHLIGHT_COLOR = 0xFFFF00;
 
 inline constexpr int DAYS_PER_PERIOD = 7;
 inline constexpr int WORKDAYS_PER_PERIOD = 5;

@@ -168,7 +168,11 @@ std::string ResourceManager::getGameName(int gameNo) const {
 }
 
 int ResourceManager::getStar(int gameNo, int score) const {
-    const double ratio = static_cast<double>(score) / _catalogue.games.at(gameNo).fullscore;
+    return starsFor(score, _catalogue.games.at(gameNo).fullscore);
+}
+
+int starsFor(int score, int fullscore) {
+    const double ratio = static_cast<double>(score) / fullscore;
     return std::ranges::count_if(STAR_LIMITS, [ratio](double limit) { return ratio >= limit; });
 }
 

@@ -21,6 +21,9 @@ struct CloudReply;
 /// The cloud no longer accepts the stored user, who has been forgotten.
 inline constexpr Event<> LOGIN_REFUSED{"login_refused"};
 
+/// From 0 to 3.
+int starsFor(int score, int fullscore);
+
 /// The application's data: its language, the catalogue, the settings with the signed-in user, and the rules
 /// that turn a score into stars and a BPI. A game number must have an entry in the catalogue.
 class ResourceManager : public SingleInstance<ResourceManager>, public EventSource {
@@ -72,7 +75,7 @@ public:
     /// The name by which the cloud knows the game.
     std::string getGameName(int gameNo) const;
     const std::string& getGameNickName(int gameNo) const { return _catalogue.games.at(gameNo).nickname; }
-    /// From 0 to 3.
+    /// Against the catalogue's full score.
     int getStar(int gameNo, int score) const;
     /// As downloaded. Its deviation may be 0.
     std::optional<Reference> storedReference(int gameNo) const;

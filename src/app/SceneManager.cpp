@@ -4,7 +4,9 @@
 
 #include "app/ResourceManager.h"
 #include "app/view/base/BaseActivity.h"
+#include "app/view/menu/AllGames.h"
 #include "app/view/menu/Decision.h"
+#include "app/view/menu/HomeScene.h"
 #include "app/view/menu/Loading.h"
 #include "app/view/menu/Warning.h"
 #include "engine/Engine.h"
@@ -25,6 +27,7 @@ void SceneManager::build() {
     _warning = make<Warning>();
     _decision = make<Decision>();
     _loading = make<Loading>();
+    if (ResourceManager::getInstance().hasUser()) showHome();
 
     listen(ResourceManager::getInstance(), LOGIN_REFUSED, [this] { forceReset(); });
     _cloudSync.updateBPIData();
@@ -49,7 +52,28 @@ void SceneManager::forceReset() {
     if (WebView* webView = engine().ports().webView) webView->close();
     _decision->removeFromParent();
     closeLoading();
+    dropHome();
     _screens->removeChildren();
+}
+
+Node& SceneManager::showHome() {
+    dropHome();
+    _home = _screens->add<HomeScene>();
+    _music.initBGM();
+    return *_home;
+}
+
+void SceneManager::dropHome() {
+    if (_home) std::exchange(_home, nullptr)->dispose();
+}
+
+void SceneManager::showUserManualIfNeeded() {
+    if (_home) _home->showUserManualIfNeeded();
+}
+
+void SceneManager::showAllGames() {
+    if (!_allGames) _allGames = make<AllGames>();
+    showScreen(_allGames);
 }
 
 void SceneManager::showWarning(const std::string& message, const std::string& title) {

@@ -14,8 +14,10 @@
 
 namespace velko {
 
+class AllGames;
 class AssetManager;
 class Decision;
+class HomeScene;
 class Loading;
 class Warning;
 
@@ -57,6 +59,13 @@ public:
     void showScreen(Ptr<Node> screen);
     /// Ends whatever is going on, for a user who is no longer signed in.
     void forceReset();
+    /// Builds the stored user's home screen, in place of any other, and starts the music.
+    Node& showHome();
+    void dropHome();
+    /// The coach marks.
+    void showUserManualIfNeeded();
+    /// The list comes back as it was left.
+    void showAllGames();
 
     // Dialogs
 
@@ -105,6 +114,8 @@ private:
     std::optional<VoiceANE> _voiceANE;
 
     Ptr<Node> _screens;
+    Ptr<HomeScene> _home;
+    Ptr<AllGames> _allGames;
     Ptr<Warning> _warning;
     Ptr<Decision> _decision;
     Ptr<Loading> _loading;

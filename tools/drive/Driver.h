@@ -130,6 +130,8 @@ public:
     std::vector<std::string> sounds() { return std::exchange(_mixer.played, {}); }
     /// What the speech engine was given since this was last asked.
     std::vector<std::string> spoken() { return std::exchange(_speech.spoken, {}); }
+    /// In which the latest of those was to be spoken.
+    const std::string& spokenLocale() const { return _speech.spokenLocale; }
     void shot(const std::filesystem::path& file);
 
     Network& network();

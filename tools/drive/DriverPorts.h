@@ -28,10 +28,14 @@ struct RecordingMixer final : Mixer {
 struct RecordingSpeech final : Speech {
     void setStatusHandler(StatusHandler) override {}
     void initTTS() override {}
-    void speak(const std::string& text, const std::string&) override { spoken.push_back(text); }
+    void speak(const std::string& text, const std::string& locale) override {
+        spoken.push_back(text);
+        spokenLocale = locale;
+    }
     void startListening() override {}
 
     std::vector<std::string> spoken;
+    std::string spokenLocale;
 };
 
 struct PrivateDesktop final : Desktop {

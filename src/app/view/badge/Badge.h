@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/model/BadgeRecord.h"
+#include "engine/display/Node.h"
+
+namespace velko {
+
+/// The face of a badge card: its picture, what it was earned for, the workday and the day of earning.
+class Badge : public Node {
+public:
+    static constexpr Size SIZE{250, 280};
+
+    explicit Badge(BadgeRecord record) : _record(std::move(record)) {}
+
+    const BadgeRecord& record() const { return _record; }
+    void removeGlow() { _picture->setFilter(std::nullopt); }
+
+protected:
+    void build() override;
+
+private:
+    std::string title() const;
+
+    BadgeRecord _record;
+    Ptr<Node> _picture;
+};
+
+}  // namespace velko

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/model/BadgeRecord.h"
+#include "engine/ui/ListView.h"
+
+namespace velko {
+
+/// The album's close button was pressed.
+inline constexpr Event<> CLOSE_BADGE_PAGE{"close_badge_page"};
+
+/// The badge album: certificates on the left, gift cards on the right, newest first. A tap on a card presents
+/// it on the podium.
+class BadgePage : public Node {
+public:
+    /// Reads the badges anew.
+    void update();
+
+protected:
+    void build() override;
+
+private:
+    /// A column of the album, and the positions in `_records` of the cards in it.
+    struct Panel {
+        Ptr<ListView<Node>> list;
+        std::vector<int> indices;
+    };
+
+    void addPanel(Panel& panel, const Rect& area, int columns, const std::string& title);
+    void showCard(Node& cell, int index);
+
+    std::vector<BadgeRecord> _records;
+    Panel _badges;
+    Panel _gifts;
+};
+
+}  // namespace velko

@@ -1,0 +1,34 @@
+#include "app/view/menu/GameCardRenderer.h"
+
+#include "app/ResourceManager.h"
+#include "app/view/Labels.h"
+#include "app/view/Screenshot.h"
+#include "engine/display/Image.h"
+#include "engine/ui/Button.h"
+
+namespace velko {
+namespace {
+
+constexpr std::array<Color, 8> BANNER_COLORS{0x68A40F, 0x3C93F2, 0x9966FF, 0xD7569F,
+                                             0xFB8B01, 0xCC3E3C, 0x9C27B0, 0x00BCD4};
+constexpr Rect NAME_BOX{12, Screenshot::SIZE.height, 216, 75};
+constexpr Rect GAMENO_BOX{156, 0, 84, 56};
+constexpr double GAMENO_OPACITY = 0.8;
+constexpr double FONT_SIZE = 28;
+
+}  // namespace
+
+void GameCardRenderer::show(int activityNo, int order) {
+    const auto face = make<Node>();
+    face->add<Quad>(SIZE, BANNER_COLORS[order % BANNER_COLORS.size()]);
+    face->add<Screenshot>(activityNo);
+    addFittedLine(*face, ResourceManager::getInstance().catalogue().games.at(activityNo).name, NAME_BOX,
+                  {.font = Font::bitmap, .size = FONT_SIZE, .color = WHITE});
+    face->add<Quad>({.at = GAMENO_BOX.origin(), .alpha = GAMENO_OPACITY}, GAMENO_BOX.size(), WHITE);
+    addFittedLine(*face, std::to_string(activityNo), GAMENO_BOX, {.font = Font::label, .size = FONT_SIZE});
+
+    removeChildren();
+    add<Button>(face)->listen(TRIGGERED, [this, activityNo] { bubble(GAME_CHOSEN, activityNo); });
+}
+
+}  // namespace velko

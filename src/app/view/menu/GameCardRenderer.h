@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/display/Node.h"
+
+namespace velko {
+
+/// Bubbles up from a card that was pressed, with its game's number.
+inline constexpr Event<int> GAME_CHOSEN{"game_chosen"};
+
+/// A card of the all-games list: a game's picture, number and name on a coloured banner.
+class GameCardRenderer : public Node {
+public:
+    static constexpr Size SIZE{240, 210};
+
+    /// `order`, the card's position in the list, gives the banner its colour.
+    void show(int activityNo, int order);
+};
+
+}  // namespace velko

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/view/menu/HomeItem.h"
+#include "engine/assets/Json.h"
+#include "engine/display/Node.h"
+
+namespace velko {
+
+class Shape;
+class Text;
+
+/// The coach marks: slides that darken the home screen but for the items they explain. Closing them counts
+/// towards the number of times that they open by themselves.
+class UserManual : public Node {
+public:
+    /// Gives an item's rectangles in stage space.
+    using Locator = std::function<std::vector<Rect>(HomeItem)>;
+
+    explicit UserManual(Locator getItemBounds);
+
+protected:
+    void build() override;
+
+private:
+    Ptr<Node> addStepButton(std::string_view icon, const std::string& label, int step);
+    void goTo(int slide);
+    void drawSlide(const std::string& counter);
+    void placeTexts(Anchor cell, const std::vector<Rect>& holes);
+    void speak() const;
+    void close();
+    Json slideTexts() const;
+
+    Locator _getItemBounds;
+    Json _texts;
+    int _slide = 0;
+    Ptr<Shape> _veil;
+    Ptr<Node> _textGroup;
+    Ptr<Text> _title;
+    Ptr<Text> _desc;
+    Ptr<Node> _btnPrev;
+    Ptr<Node> _btnNext;
+};
+
+}  // namespace velko
