@@ -44,6 +44,8 @@ struct Scoring {
     int wrong = 0;
     BonusLabel label = BonusLabel::shared;
     bool floorsAtZero = true;
+    /// False where the game itself plays the right and wrong sounds, so that its demo has them too.
+    bool playsSounds = true;
 };
 
 /// All that sets a game's frame apart from the others', as values.

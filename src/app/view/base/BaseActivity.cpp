@@ -269,7 +269,7 @@ void BaseActivity::onTimeOut() {
 
 void BaseActivity::onUpdateScore(const LevelResult& step) {
     const bool right = step.result == SUCCESS;
-    playSound(right ? SOUND_CORRECT : SOUND_WRONG);
+    if (_setup.scoring.playsSounds) playSound(right ? SOUND_CORRECT : SOUND_WRONG);
     award(step.score.value_or(right ? _setup.scoring.correct : -_setup.scoring.wrong), step.at);
 }
 
