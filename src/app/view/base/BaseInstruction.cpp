@@ -40,6 +40,10 @@ void BaseInstruction::build() {
     // A demo may reach beyond the screen, which must not show while the screen slides.
     setClipRect(stageRect());
     addChild(makePaper(_paper));
+    if (const std::string scenery = layout().scenery; !scenery.empty()) {
+        add<Image>({.at = stageRect().at(BOTTOM_CENTER), .anchor = BOTTOM_CENTER, .touchable = false},
+                   scenery);
+    }
     _gameContainer = add<Node>();
     _demo = makeDemo();
     _demo->setTouchable(false);

@@ -52,6 +52,8 @@ struct InstructionLayout {
     Band band = Band::top;
     int maxLine = 2;
     Seconds fade = 1s;
+    /// A picture that stands on the bottom of the screen, between the paper and the demo; empty for none.
+    std::string scenery;
 };
 
 /// A game's tutorial: messages on a band, one scene at a time, over a live demo. Derive from `Tutorial`.
