@@ -98,6 +98,18 @@ void BaseInstruction::listenToDemo() {
     });
 }
 
+Scene BaseInstruction::practice(int rightSteps) {
+    return {.touchable = true,
+            .until = Gate::rightStep,
+            .times = rightSteps,
+            .onPass = [this] { _demo->stop(); },
+            .then = Then::nextScene};
+}
+
+Scene BaseInstruction::fadeToPlayButton() {
+    return {.enter = [this] { tween(*_submit, ANIM_TIME).from(ALPHA, 0); }, .until = Gate::playButton};
+}
+
 void BaseInstruction::play() {
     playScene(1);
 }

@@ -81,10 +81,17 @@ protected:
 
     /// Counts toward the current scene's `Gate::signal`.
     void signal() { count(Gate::signal); }
+    /// Forgets what has been counted toward the current scene's gate, for things that must come in a row.
+    void restartCount() { _awaited = current().times; }
     /// For what must end with the current scene.
     Scope& sceneScope() { return _sceneScope; }
     /// The layer of the demo, for anything else that the tutorial shows.
     Node& gameContainer() const { return *_gameContainer; }
+
+    /// A scene that stops the demo after so many right steps, and goes on by itself.
+    Scene practice(int rightSteps);
+    /// A last scene whose play button fades in.
+    Scene fadeToPlayButton();
 
     void build() final;
 
