@@ -12,6 +12,12 @@ inline Rect boardArea(double margin = 16) {
     return Rect::between({0, Constants::TITLE_HEIGHT}, stage.at(BOTTOM_RIGHT)).inflated(-margin);
 }
 
+/// The screen below a tutorial's message band of two lines, less a margin all round.
+inline Rect demoArea(double margin = 16) {
+    constexpr double BAND_HEIGHT = 96;
+    return Rect::between({0, BAND_HEIGHT}, stageRect().at(BOTTOM_RIGHT)).inflated(-margin);
+}
+
 /// The top quarter of the screen, where the title shows its picture clearly.
 inline Rect titleArea(double margin = 0) {
     const Rect stage = stageRect();
