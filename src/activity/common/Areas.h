@@ -1,10 +1,16 @@
 #pragma once
 
 #include "app/Constants.h"
+#include "app/view/base/BaseDashBoard.h"
 #include "engine/Engine.h"
 #include "engine/display/Image.h"
 
 namespace velko {
+
+/// Exactly what the dashboard leaves of the screen, for boards that bring their own margin.
+inline Rect belowDashboard() {
+    return Rect::between({0, BaseDashBoard::BOARD_HEIGHT}, stageRect().at(BOTTOM_RIGHT));
+}
 
 /// The screen below the dashboard, less a margin all round: `board->fitInto(boardArea())`.
 inline Rect boardArea(double margin = 16) {
