@@ -1,0 +1,102 @@
+#include "activity/attention/bunnyhop2/BunnyHop2.h"
+
+#include "Player.h"
+#include "activity/GameFixture.h"
+
+namespace velko::bunnyhop2 {
+namespace {
+
+class BunnyHop2Test : public GameFixture<BunnyHop2> {
+protected:
+    BunnyHop2Test() : GameFixture({.game = "BunnyHop2"}) {}
+
+    void hop(Side side) {
+        driver.tap(Player::spotOn(side));
+        driver.waitUntil([this] { return game.canHop(); });
+    }
+    void climbTo(Tile tile) {
+        while (game.nextRow().tile != tile) hop(Player::bestSide(game.nextRow()));
+    }
+    bool frogStandsOnAnIsland() {
+        const Point under = driver.find<Froggy>()->position() - Point{0, Froggy::OFFSET_Y};
+        return std::ranges::any_of(driver.findAll<Island>(), [&](const Island* island) {
+            return Rect::around(under, {1, 1}).contains(island->toStage());
+        });
+    }
+    /// Touches in every frame or two, for as long as the frog should be deaf to it.
+    void pester(Seconds time) {
+        for (const Seconds end = engineTime() + time; engineTime() < end;) {
+            driver.tap(Player::spotOn(Player::bestSide(game.nextRow())));
+        }
+        driver.waitUntil([this] { return game.canHop(); });
+    }
+};
+
+TEST_F(BunnyHop2Test, BothSidesOfAFoodRowScoreButOnlyTheFoodAddsTime) {
+    player->startPlay();
+    for (const bool eats : {false, true}) {
+        climbTo(Tile::food);
+        const int time = activity.remainedTime() - 1;
+        driver.waitUntil([&] { return activity.remainedTime() == time; });
+        const int score = activity.score();
+        hop(eats ? game.nextRow().side : opposite(game.nextRow().side));
+        EXPECT_EQ(activity.score(), score + 10);
+        EXPECT_EQ(activity.remainedTime(), time + (eats ? 3 : 0));
+    }
+    EXPECT_EQ(activity.trial(), 1);
+}
+
+TEST_F(BunnyHop2Test, AirAndPumpkinsCostATrialAndTheFrogReappearsBeforeItHopsAgain) {
+    player->startPlay();
+    for (const Tile tile : {Tile::simple, Tile::pumpkin}) {
+        climbTo(tile);
+        const int score = activity.score();
+        driver.tap(Player::spotOn(opposite(Player::bestSide(game.nextRow()))));
+        pester(2.1s);
+        EXPECT_EQ(activity.score(), score);
+        EXPECT_TRUE(frogStandsOnAnIsland());
+    }
+    EXPECT_EQ(activity.trial(), 3);
+}
+
+TEST_F(BunnyHop2Test, AHopThatOutlastsTheClockScoresButGivesNoTouchesBack) {
+    player->startPlay();
+    driver.wait(39.8s);
+    driver.tap(Player::spotOn(Player::bestSide(game.nextRow())));
+    pester(1.5s);
+    EXPECT_EQ(activity.trial(), 2);
+    EXPECT_EQ(activity.score(), 10);
+    EXPECT_TRUE(frogStandsOnAnIsland());
+}
+
+TEST_F(BunnyHop2Test, AfterATimeOutOnTheGroundTheNextHopIsStillJudgedOnTheFirstRow) {
+    player->startPlay();
+    const MapEntry first = game.nextRow();
+    driver.wait(42s);
+    EXPECT_EQ(game.nextRow(), first);
+    hop(first.side);
+    EXPECT_EQ(activity.score(), 10);
+    EXPECT_TRUE(frogStandsOnAnIsland());
+}
+
+TEST_F(BunnyHop2Test, ATimeOutDuringAFallCostsTwoTrials) {
+    player->startPlay();
+    driver.wait(39.5s);
+    hop(opposite(game.nextRow().side));
+    EXPECT_EQ(activity.trial(), 3);
+    EXPECT_TRUE(frogStandsOnAnIsland());
+}
+
+TEST_F(BunnyHop2Test, TheTutorialRefusesTheWrongSide) {
+    player->takeTutorial(2);
+    driver.sounds();
+    driver.tap(Player::spotOn(Side::right));
+    driver.wait(1s);
+    EXPECT_THAT(driver.sounds(), testing::ElementsAre("xylo_gliss_down"));
+    driver.tap(Player::spotOn(Side::left));
+    driver.wait(1s);
+    EXPECT_THAT(driver.sounds(), testing::ElementsAre("ribbit", "voice_3_en"));
+}
+
+}  // namespace
+}  // namespace velko::bunnyhop2
