@@ -1,0 +1,35 @@
+#include "HungryFox.h"
+
+#include "app/view/base/Feedback.h"
+#include "engine/display/Clip.h"
+
+namespace velko::lastegg {
+namespace {
+
+constexpr Point PIVOT_POINT{45, 102};
+constexpr Point FOX_POSITION{364, 108};  // from a coop on the left
+constexpr Point LADDER_TOP{148, 253};
+
+}  // namespace
+
+HungryFox::HungryFox() {
+    setTouchable(false);
+    setPivot(PIVOT_POINT);
+    add<Image>({.at = LADDER_TOP, .anchor = TOP_CENTER}, "ladder");
+    add<Image>({.at = {0, PIVOT_POINT.y}}, "hungry_fox_back");
+    _eggLayer = add<Node>();
+    add<Clip>("hungry_fox_0");
+}
+
+void HungryFox::standAt(const CoopLane& coop) {
+    const int inward = coop.isOnTheLeft() ? 1 : -1;
+    setScale(inward, 1);
+    setPosition(coop.position() + Point{inward * FOX_POSITION.x, FOX_POSITION.y});
+}
+
+void HungryFox::catchEgg(Node& egg) {
+    egg.reparent(*_eggLayer);
+    riseAndVanish(egg, {.distance = -egg.height(), .fades = false});
+}
+
+}  // namespace velko::lastegg
