@@ -1,0 +1,56 @@
+#include "WareHouse.h"
+
+#include "activity/common/Areas.h"
+
+namespace velko::warehouse {
+namespace {
+
+constexpr int TIME_LIMIT = 360;
+constexpr int CORRECT_SCORE = 30;
+constexpr Color BG_COLOR = 0x002957;
+constexpr Pauses LEVEL_PAUSES{.prepareAfter = 1s, .initAfter = 1.5s};
+
+}  // namespace
+
+Setup WareHouse::setup() {
+    return {
+        .backdrop = {.texture = "warehouse_bg"},
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{Label::level}},
+        .flow = {.timeLimit = TIME_LIMIT, .levels = NO_LEVELS, .pauses = LEVEL_PAUSES},
+    };
+}
+
+void WareHouse::arrangeTitle(Node& picture) {
+    constexpr int COLS = 13;
+    constexpr int SEAT_ROW = 1;
+    constexpr int FIRST_SEAT = 4;
+    // The row of seats runs through the middle of what the title shows.
+    const Point corner = titleArea().center() - centerOf({COLS / 2, SEAT_ROW});
+    const auto deck = picture.add<Node>({.at = corner});
+    picture.setClipRect(Rect::between({}, stageRect().at(CENTER_RIGHT)));
+
+    const std::vector<Texture> shells = textures("seashell_");
+    std::vector<Cell> seats;
+    for (int shell = 0; shell < std::ssize(shells); ++shell) seats.push_back({FIRST_SEAT + shell, SEAT_ROW});
+    addFloor(*deck, Grid<bool>(COLS, scaledHeight() / 2 / TILE_SIZE + 2).cells(), seats);
+    for (std::size_t shell = 0; shell < shells.size(); ++shell) {
+        deck->add<Image>({.at = centerOf(seats[shell]), .anchor = CENTER}, shells[shell]);
+    }
+    deck->add<Worker>(Cell{FIRST_SEAT - 1, SEAT_ROW});
+    for (const Anchor side : {CENTER_LEFT, CENTER_RIGHT}) {
+        picture.add<Image>({.at = titleArea(48).at(side), .anchor = CENTER}, "palm_top");
+    }
+}
+
+void WareHouse::onLevelComplete(const LevelResult& /*level*/) {
+    playSound(SOUND_CORRECT);
+    award(CORRECT_SCORE);
+    if (_currLevel < NO_LEVELS || state() != State::gamePlay) return advanceLevel();
+
+    stopCountdown();
+    after(*LEVEL_PAUSES.prepareAfter, [this] { awardTimeLeft(); });
+    after(LEVEL_PAUSES.initAfter, [this] { showGameOver(); });
+}
+
+}  // namespace velko::warehouse
