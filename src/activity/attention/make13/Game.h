@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Pyramid.h"
+#include "app/view/base/BaseGame.h"
+#include "engine/ui/Button.h"
+
+namespace velko::make13 {
+
+/// The green table over the whole screen.
+Ptr<Node> makeTable();
+
+/// The table with the pyramid, and under it the deck area: stock, deal button and waste.
+class Game : public BaseGame {
+public:
+    using BaseGame::BaseGame;
+
+    /// Puts a freshly shuffled deck on the stock; all levels are alike.
+    void prepare(int level) override;
+    /// Deals the pyramid.
+    void init(int level) override;
+
+    const Pyramid& pyramid() const { return *_pyramid; }
+    const Button& dealButton() const { return *_btnDeal; }
+
+private:
+    void build() override;
+    void onCardsRemoved();
+    void onDealButton(Point wastePlace);
+
+    Ptr<Node> _playground;  ///< all that takes touches; it is locked while cards move
+    Ptr<Pyramid> _pyramid;
+    Ptr<Button> _btnDeal;
+};
+
+}  // namespace velko::make13

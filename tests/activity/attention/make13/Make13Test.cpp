@@ -1,0 +1,101 @@
+#include "activity/attention/make13/Make13.h"
+
+#include <set>
+
+#include "Player.h"
+#include "activity/GameFixture.h"
+
+namespace velko::make13 {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The first three values make a pyramid of two rows.
+Solitaire smallDeal(const std::vector<int>& values) {
+    std::vector<Face> order;
+    for (const int value : values) order.push_back({Suit::heart, value});
+    return {order, 2};
+}
+
+TEST(Make13Rules, EveryDealUsesTheWholeDeckAndCanBeCleared) {
+    Random random(1);
+    for (int round = 0; round < 20; ++round) {
+        Solitaire solitaire(shuffleDeck(random), ROWS);
+        std::set<std::pair<Suit, int>> distinct;
+        for (const auto [suit, value] : solitaire.faces()) distinct.emplace(suit, value);
+        ASSERT_EQ(distinct.size(), 52);
+
+        for (int turn = 0; turn < 1000 && !solitaire.isPyramidEmpty(); ++turn) {
+            const std::vector<int> cards = safeRemoval(solitaire);
+            if (cards.empty()) solitaire.turnStock();
+            for (const int card : cards) solitaire.touch(card);
+        }
+        EXPECT_TRUE(solitaire.isPyramidEmpty());
+    }
+}
+
+TEST(Make13Rules, OnlyFreeCardsThatMake13Leave) {
+    Solitaire solitaire = smallDeal({13, 6, 2, 13, 7, 11});
+    EXPECT_THAT(solitaire.touch(0), IsEmpty()) << "a covered king";
+    solitaire.touch(1);
+    EXPECT_THAT(solitaire.touch(2), IsEmpty());
+    EXPECT_FALSE(solitaire.selected()) << "after a wrong pair";
+
+    solitaire.touch(1);
+    EXPECT_THAT(solitaire.touch(4), IsEmpty()) << "a card under the stock's top";
+    EXPECT_THAT(solitaire.touch(3), ElementsAre(3));
+    EXPECT_THAT(solitaire.touch(4), ElementsAre(1, 4)) << "the king left the selection alone";
+    EXPECT_FALSE(solitaire.isFree(0)) << "one card still lies over it";
+}
+
+TEST(Make13Rules, TheWasteComesBackInOrderAndABuriedCardIsDeselected) {
+    Solitaire solitaire = smallDeal({1, 1, 1, 6, 7, 8});
+    const std::vector<int> stock = solitaire.stock();
+    solitaire.touch(3);
+    solitaire.turnStock();
+    EXPECT_EQ(solitaire.selected(), 3) << "it is the top of the waste now";
+    solitaire.turnStock();
+    EXPECT_FALSE(solitaire.selected());
+
+    solitaire.turnStock();
+    solitaire.touch(5);
+    solitaire.turnStock();
+    EXPECT_FALSE(solitaire.selected());
+    EXPECT_EQ(solitaire.stock(), stock);
+}
+
+class Make13Test : public GameFixture<Make13> {
+protected:
+    Make13Test() : GameFixture({.game = "Make13"}) { player->startPlay(); }
+
+    const Solitaire& solitaire = game.pyramid().solitaire();
+};
+
+TEST_F(Make13Test, TheTopCardOfEachPileLiesOnTopThroughTwoPasses) {
+    driver.wait(1.2s);
+    for (int press = 0; press < 50; ++press) {
+        driver.tap(game.dealButton());
+        driver.waitUntil([this] { return game.pyramid().takesTouches(); });
+        for (const auto& pile : {solitaire.stock(), solitaire.waste()}) {
+            if (pile.empty()) continue;
+            for (int twice = 0; twice < 2; ++twice)
+                ASSERT_NO_THROW(driver.tap(game.pyramid().card(pile.back())));
+        }
+    }
+    EXPECT_EQ(solitaire.stock().size(), 24);
+}
+
+TEST_F(Make13Test, APyramidEmptiedInTheLastSecondStillCounts) {
+    const auto onlyTheTopIsLeft = [this] { return solitaire.isFree(0) && !safeRemoval(solitaire).empty(); };
+    player->playUntil(onlyTheTopIsLeft);
+    const int before = activity.score();
+    driver.waitForText("TIME  1", 300s);
+    driver.wait(0.5s);
+    for (const int card : safeRemoval(solitaire)) driver.tap(game.pyramid().card(card));
+    player->playToTheEnd();
+    EXPECT_THAT(recordedScores(), ElementsAre(before + 5 + 100));
+}
+
+}  // namespace
+}  // namespace velko::make13
