@@ -52,6 +52,8 @@ struct Scoring {
 struct Setup {
     Backdrop backdrop;
     Paper paper;
+    /// Without its veils, the title shows its picture clearly on the whole screen.
+    bool titleVeils = true;
     DashBoardLayout dashboard;
     Flow flow;
     Scoring scoring;

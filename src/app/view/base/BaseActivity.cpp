@@ -103,6 +103,7 @@ void BaseActivity::addDashboard() {
 void BaseActivity::addTitle() {
     BaseTitle& title =
         *_screenContainer->add<BaseTitle>({.at = {stageRect().width, 0}}, _gameData, _setup.paper);
+    if (!_setup.titleVeils) title.removeVeils();
     arrangeTitle(title.picture());
     title.tween(title, SCREEN_MOVE_TIME).to(X, 0).then([&title] { title.picture().emit(TITLE_REVEALED); });
     listen(title, SUBMIT, [this, &title] { onTitleScreenEnd(title); });

@@ -61,8 +61,9 @@ void BaseTitle::build() {
     setClipRect(stageRect());
     addChild(makePaper(_paper));
     _screenshot = add<Node>({.touchable = false});
-    add<Quad>({.at = band.origin(), .alpha = PANEL_OPACITY}, band.size(), BLACK);
-    add<Quad>({.at = panel.origin(), .alpha = PANEL_OPACITY}, panel.size(), WHITE);
+    _veils = add<Node>();
+    _veils->add<Quad>({.at = band.origin(), .alpha = PANEL_OPACITY}, band.size(), BLACK);
+    _veils->add<Quad>({.at = panel.origin(), .alpha = PANEL_OPACITY}, panel.size(), WHITE);
     addNames(band);
     addProgressChart({GAP, panel.y + GAP, CHART_WIDTH, height / 2 - 2 * GAP});
     addBestScore({SIDE_X, panel.y + GAP, SIDE_WIDTH, height / 4 - 2 * GAP});

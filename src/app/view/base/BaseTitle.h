@@ -13,6 +13,8 @@ public:
 
     /// The layer that the game fills with its pieces.
     Node& picture() const { return *_screenshot; }
+    /// Lets the picture show clearly all over the screen, right behind the texts and buttons.
+    void removeVeils() { _veils->removeChildren(); }
 
 protected:
     void build() override;
@@ -26,6 +28,7 @@ private:
     GameData _gameData;
     Paper _paper;
     Ptr<Node> _screenshot;
+    Ptr<Node> _veils;
 };
 
 }  // namespace velko
