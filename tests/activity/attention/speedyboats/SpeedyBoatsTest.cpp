@@ -1,0 +1,84 @@
+#include "activity/attention/speedyboats/SpeedyBoats.h"
+
+#include "activity/GameFixture.h"
+#include "activity/attention/speedyboats/River.h"
+
+namespace velko::speedyboats {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int LEVEL_LENGTH = 50 * 128;
+
+class SpeedyBoatsTest : public GameFixture<SpeedyBoats> {
+protected:
+    SpeedyBoatsTest() : GameFixture({.game = "SpeedyBoats"}) { player->startPlay(); }
+
+    /// Plays well up to the frame that ends a level, and in that frame has a boat in the way.
+    void crashAtTheEndOf(int level) {
+        const auto framesLeft = [&] { return (level * LEVEL_LENGTH - river.distance() - 1) / river.speed(); };
+        player->playUntil([&] { return framesLeft() <= 1; });
+        if (framesLeft() == 1) driver.step();
+        river.ships().back()->setPosition(river.hero().position());
+        driver.step();
+        ASSERT_TRUE(river.crashed());
+    }
+
+    const PlayGround& river = game.playGround();
+};
+
+TEST_F(SpeedyBoatsTest, AMapHasAsManyBoatsInEachLaneAndRoomBetweenItsLines) {
+    PlaceMap map = makePlaceMap();
+    std::string tiles;
+    while (tiles.size() < map.size()) {
+        const auto lane = map.next();
+        tiles += !lane ? '.' : lane == UPPER_LANE ? 'u' : 'l';
+    }
+    EXPECT_THAT(tiles, testing::MatchesRegex(R"(\.((u{1,3}|l{1,3})\.\.){18})"));
+    EXPECT_EQ(std::ranges::count(tiles, 'u'), 14);
+    EXPECT_EQ(std::ranges::count(tiles, 'l'), 14);
+}
+
+TEST_F(SpeedyBoatsTest, ATapDuringALaneChangeIsIgnored) {
+    driver.sounds();
+    driver.tap(stageCenter());
+    driver.tap(stageCenter());
+    driver.wait(0.5s);
+    EXPECT_EQ(river.hero().y(), laneY(LOWER_LANE));
+    EXPECT_THAT(driver.sounds(), ElementsAre("waterdrip"));
+}
+
+TEST_F(SpeedyBoatsTest, TwoCrashesCostPointsAndTheThirdEndsThePlay) {
+    for (int crash = 1; crash <= 3; ++crash) {
+        driver.waitUntil([this] { return river.crashed(); });
+        const int score = activity.score();
+        const int distance = river.distance();
+        driver.wait(1.5s);
+        EXPECT_EQ(activity.score(), crash < 3 ? score - 10 : score);
+        EXPECT_EQ(river.distance(), distance);
+        EXPECT_TRUE(river.ships().empty());
+    }
+    EXPECT_TRUE(driver.sees("TRIAL  3 / 3"));
+    player->playToTheEnd();
+    EXPECT_EQ(recordedScores().size(), 1);
+}
+
+TEST_F(SpeedyBoatsTest, ACrashOnALevelsLastTileRaisesTheLevelButStopsTheRun) {
+    crashAtTheEndOf(1);
+    const int distance = river.distance();
+    EXPECT_TRUE(driver.sees("LEVEL  2 / 10"));
+    driver.waitUntil([&] { return river.distance() != distance; });
+    EXPECT_EQ(river.distance(), distance + 11);
+    EXPECT_EQ(activity.trial(), 2);
+    EXPECT_EQ(activity.score(), 98 - 10);
+}
+
+TEST_F(SpeedyBoatsTest, ACrashOnTheVeryLastTileEndsThePlayOnceAndCostsNothing) {
+    crashAtTheEndOf(10);
+    EXPECT_TRUE(driver.sees("LEVEL  10 / 10"));
+    player->playToTheEnd();
+    EXPECT_THAT(recordedScores(), ElementsAre(10 * 98));
+}
+
+}  // namespace
+}  // namespace velko::speedyboats
