@@ -106,8 +106,8 @@ Scene BaseInstruction::practice(int rightSteps) {
             .then = Then::nextScene};
 }
 
-Scene BaseInstruction::fadeToPlayButton() {
-    return {.enter = [this] { tween(*_submit, ANIM_TIME).from(ALPHA, 0); }, .until = Gate::playButton};
+Scene BaseInstruction::fadeToPlayButton(Seconds fade) {
+    return {.enter = [this, fade] { tween(*_submit, fade).from(ALPHA, 0); }, .until = Gate::playButton};
 }
 
 void BaseInstruction::play() {

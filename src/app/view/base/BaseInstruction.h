@@ -91,7 +91,7 @@ protected:
     /// A scene that stops the demo after so many right steps, and goes on by itself.
     Scene practice(int rightSteps);
     /// A last scene whose play button fades in.
-    Scene fadeToPlayButton();
+    Scene fadeToPlayButton(Seconds fade = 0.5s);
 
     void build() final;
 
