@@ -1,0 +1,70 @@
+#include "activity/attention/findingnemo/FindingNemo.h"
+
+#include "activity/GameFixture.h"
+#include "engine/ui/Button.h"
+
+namespace velko::findingnemo {
+namespace {
+
+class FindingNemoTest : public GameFixture<FindingNemo> {
+protected:
+    FindingNemoTest() : GameFixture({.game = "FindingNemo"}) {}
+
+    void answer(const Game& asked, bool rightly) {
+        driver.waitUntil([&] { return asked.isPlaying(); });
+        driver.swipe(stageCenter(), turned(asked.flock().direction(), rightly ? 0 : 1));
+    }
+};
+
+TEST_F(FindingNemoTest, OneSwipeASchoolCountsAndOnlyRightOnesRaiseTheLevel) {
+    player->startPlay();
+    answer(game, false);
+    driver.swipe(stageCenter(), game.flock().direction());
+    EXPECT_TRUE(driver.sees("-5"));
+    EXPECT_EQ(activity.score(), 0);
+    for (const bool rightly : {true, true, false}) answer(game, rightly);
+    driver.wait(1s);
+    EXPECT_TRUE(driver.sees("SCORE  15"));
+    EXPECT_TRUE(driver.sees("LEVEL  3"));
+}
+
+TEST_F(FindingNemoTest, EverySchoolLiesOnTheScreenWithItsTargetInTheMiddle) {
+    player->startPlay();
+    for (int school = 0; school < 35; ++school) {
+        driver.waitUntil([this] { return game.isPlaying(); });
+        const Flock& flock = game.flock();
+        EXPECT_TRUE(stageRect().inflated(1).contains(flock.stageBounds()));
+
+        std::vector<Ptr<Node>> fish = flock.children();
+        ASSERT_EQ(fish.size(), 5);
+        const Point longAxis = flock.width() > flock.height() ? Point{10, 1} : Point{1, 10};
+        std::ranges::sort(fish, {}, [&](const Ptr<Node>& one) { return dot(one->position(), longAxis); });
+        EXPECT_EQ(directionOf(Point::polar(1, fish[2]->rotation())), flock.direction());
+        answer(game, true);
+    }
+}
+
+TEST_F(FindingNemoTest, ASwipeInTheLastMomentCountsAndTheSchoolAfterItTakesNone) {
+    player->startPlay();
+    driver.wait(59.6s);
+    answer(game, true);
+    answer(game, true);
+    player->playToTheEnd();
+    EXPECT_THAT(recordedScores(), testing::ElementsAre(10));
+}
+
+TEST_F(FindingNemoTest, InTheTutorialAFadingSchoolTakesNoSwipe) {
+    player->takeTutorial(2);
+    const auto& instruction = *driver.find<Instruction>();
+    const Game& demo = instruction.demo();
+    answer(demo, false);
+    driver.wait(0.5s);
+    driver.swipe(stageCenter(), demo.flock().direction());
+    driver.wait(2s);
+    EXPECT_FALSE(instruction.nextArrow().visible());
+    answer(demo, true);
+    driver.waitUntil([&] { return instruction.nextArrow().visible(); }, 1s);
+}
+
+}  // namespace
+}  // namespace velko::findingnemo
