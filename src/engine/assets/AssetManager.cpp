@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/skeleton/Rig.h"
 
 namespace velko {
 namespace {
@@ -58,12 +59,14 @@ void reportMissing(std::string_view name) {
 struct AssetManager::Contents {
     ByName<Texture> textures;
     ByName<Sound> sounds;
+    ByName<std::shared_ptr<const Rig>> rigs;
     ByName<fs::path> xmlFiles, jsonFiles, textFiles;
     std::map<fs::path, pugi::xml_document> parsedXml;
 
     void addFile(const fs::path& file);
     void addAtlas(const fs::path& index);
     void addSounds(const fs::path& index);
+    void addRigs(const fs::path& file);
 };
 
 void AssetManager::Contents::addFile(const fs::path& file) {
@@ -72,6 +75,8 @@ void AssetManager::Contents::addFile(const fs::path& file) {
         addSounds(file);
     } else if (extension == ".atlas") {
         addAtlas(file);
+    } else if (extension == ".rigs") {
+        addRigs(file);
     } else if (extension == ".xml") {
         xmlFiles[file.stem()] = file;
     } else if (extension == ".json") {
@@ -101,6 +106,12 @@ void AssetManager::Contents::addSounds(const fs::path& index) {
                         .file = index.parent_path() / entry.attribute("file").value(),
                         .length = Seconds{entry.attribute("seconds").as_double()}};
     }
+}
+
+void AssetManager::Contents::addRigs(const fs::path& file) {
+    const pugi::xml_document list = readXml(file);
+    for (const pugi::xml_node rig : list.document_element().children("rig"))
+        rigs[rig.attribute("name").value()] = Rig::read(rig);
 }
 
 AssetManager::AssetManager(const AssetManager* fallback)
@@ -169,6 +180,11 @@ Sound AssetManager::sound(std::string_view name) const {
 
 std::vector<std::string> AssetManager::soundNames(std::string_view prefix) const {
     return names(&Contents::sounds, prefix);
+}
+
+std::shared_ptr<const Rig> AssetManager::rig(std::string_view name) const {
+    if (const auto* found = find(&Contents::rigs, name)) return *found;
+    throw DataError(std::string(name) + ": no such rig");
 }
 
 pugi::xml_node AssetManager::xml(std::string_view name) const {

@@ -13,6 +13,8 @@
 
 namespace velko {
 
+struct Rig;
+
 /// The contents of baked asset folders, by name; a file's name counts without its extension. Pictures and
 /// sounds are decoded at first use. A missing picture or sound is reported to the engine and comes back
 /// empty; missing or malformed data throws a `DataError`.
@@ -35,6 +37,8 @@ public:
     bool hasSound(std::string_view name) const;
     Sound sound(std::string_view name) const;
     std::vector<std::string> soundNames(std::string_view prefix) const;
+
+    std::shared_ptr<const Rig> rig(std::string_view name) const;
 
     /// The root element; it lives as long as the manager.
     pugi::xml_node xml(std::string_view name) const;
