@@ -5,6 +5,7 @@
 
 #include "bake/Text.h"
 #include "bake/picture/ContactSheet.h"
+#include "bake/picture/Rig.h"
 
 namespace velko::bake {
 namespace {
@@ -13,7 +14,7 @@ constexpr auto USAGE = R"(Usage: ./dev sheet FOLDER|SHEET.svg [FILE.png] [--only
        ./dev sheet --find WORD,... [FILE.png]
 
 Draws pictures on labelled pages and prints the pages' file names (by default build/sheet.png).
-  --only   only the pictures whose names begin so, enlarged and with every frame
+  --only   only the pictures whose names begin so, enlarged and with every frame; rigs with their animations
   --find   the clip art whose name holds one of the words; "noto:fish" searches one package)";
 
 struct Request {
@@ -81,7 +82,12 @@ void drawSheets(const Request& request) {
     };
     std::vector<Picture> pictures;
     for (const Sheet& sheet : sheets) {
-        std::ranges::copy_if(picturesOf(sheet, library), std::back_inserter(pictures), wanted);
+        for (const Picture& picture : picturesOf(sheet, library)) {
+            if (!wanted(picture)) continue;
+            pictures.push_back(picture);
+            if (picture.isRig && !request.only.empty())
+                std::ranges::move(Rig(picture, library).previews(), std::back_inserter(pictures));
+        }
     }
     if (pictures.empty()) throw std::runtime_error("There are no such pictures");
 

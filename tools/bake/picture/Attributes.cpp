@@ -18,7 +18,8 @@ const std::set<std::string> KEYED_ATTRIBUTES = {"data-opacity", "data-fill", "da
 const std::set<std::string> SETTINGS = {"data-ease",   "data-frames",  "data-from",       "data-hue",
                                         "data-mirror", "data-mix",     "data-origin",     "data-phase",
                                         "data-play",   "data-recolor", "data-resolution", "data-saturation",
-                                        "data-trim",   "data-white"};
+                                        "data-trim",   "data-white",   "data-rig",        "data-bone",
+                                        "data-slot",   "data-name",    "data-nest"};
 
 void spreadStyle(const std::string& style, Attributes& attributes) {
     for (const auto& declaration : split(style, ";")) {

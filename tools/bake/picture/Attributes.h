@@ -7,6 +7,17 @@ namespace velko::bake {
 
 using Attributes = std::map<std::string, std::string>;
 
+/// An element, with the scope round it.
+struct Drawing {
+    Element element;
+    Scope scope;
+};
+
+/// The attributes that an animation gives to bones and slots of a rig at one moment, by their names.
+using Posture = std::map<std::string, Attributes>;
+/// Among those: the name of what a slot shows.
+inline constexpr auto SHOWN_CHOICE = "data-shown";
+
 /// An element's attributes as they stand in a scope: parameters filled in, its style spread into single
 /// attributes, and keyframed values set. Throws std::invalid_argument, also on a misspelt data- attribute.
 Attributes attributesOf(const Element& element, const Scope& scope);

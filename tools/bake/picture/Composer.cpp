@@ -31,8 +31,21 @@ Composer::Composer(const Library& library) : _library(library) {
 }
 
 Bitmap Composer::draw(const Picture& picture, int width, int height) {
+    _posture = picture.posture;
     return picture.symbol.blame(
         [&] { return render(define(picture.symbol, picture.scope, {}), picture.box, width, height); });
+}
+
+Bitmap Composer::draw(const std::vector<Drawing>& drawings, const Box& box, int width, int height) {
+    constexpr auto ID = "part";
+    auto symbol = _definitions.append_child("symbol");
+    setAttribute(symbol, "id", ID);
+    setAttribute(symbol, "viewBox", viewBoxText(box));
+    for (const Drawing& drawing : drawings) {
+        const Element& element = drawing.element;
+        element.blame([&] { copyElement(element, drawing.scope, symbol.append_child(element.node.name())); });
+    }
+    return render(ID, box, width, height);
 }
 
 Composer::Fit Composer::fitOf(const Attributes& attributes) {
@@ -105,9 +118,23 @@ void Composer::copyElement(const Element& element, const Scope& outer, pugi::xml
     if (attributes.contains("href") && !element.is("image")) {
         link(_library.resolve(attributes["href"], *element.sheet), scope, attributes);
     }
+    for (const char* joint : {"data-bone", "data-slot"}) {
+        if (attributes.contains(joint)) attributes.merge(Attributes(_posture[attributes.at(joint)]));
+    }
     attributes["transform"] += motionOf(attributes, boxOf(attributes));
     write(attributes, *element.sheet, scope, copy);
-    copyChildren(element, scope, copy);
+    attributes.contains("data-slot") ? copyChoice(element, scope, attributes, copy)
+                                     : copyChildren(element, scope, copy);
+}
+
+/// Of a slot's choices only one is drawn: as a rule, the first.
+void Composer::copyChoice(const Element& slot, const Scope& scope, const Attributes& attributes,
+                          pugi::xml_node copy) {
+    const auto shown = attributes.find(SHOWN_CHOICE);
+    const Element choice{slot.sheet, shown == attributes.end() ? slot.node.first_child()
+                                                               : slot.node.find_child_by_attribute(
+                                                                     "data-name", shown->second.c_str())};
+    if (choice.node) choice.blame([&] { copyElement(choice, scope, copy.append_child(choice.node.name())); });
 }
 
 void Composer::copyChildren(const Element& element, const Scope& scope, pugi::xml_node copy) {
@@ -115,7 +142,7 @@ void Composer::copyChildren(const Element& element, const Scope& scope, pugi::xm
         const Element child{element.sheet, node};
         if (node.type() != pugi::node_element) {
             copy.append_child(pugi::node_pcdata).set_value(scope.fill(node.value()).c_str());
-        } else if (!child.is("defs") && !child.is("symbol")) {
+        } else if (!child.is("defs") && !child.is("symbol") && !child.is("animation")) {
             child.blame([&] { copyElement(child, scope, copy.append_child(node.name())); });
         }
     }

@@ -15,6 +15,8 @@ public:
 
     /// Draws a picture stretched over the given pixels. A composer draws one picture.
     Bitmap draw(const Picture& picture, int width, int height);
+    /// The same for some elements alone, as they lie in a box.
+    Bitmap draw(const std::vector<Drawing>& drawings, const Box& box, int width, int height);
 
     /// The library definitions that were used.
     const std::set<std::string>& borrowed() const { return _borrowed; }
@@ -32,11 +34,14 @@ private:
     void copySymbol(const Element& symbol, const Scope& outer, const Fit& fit, pugi::xml_node copy);
     void copyElement(const Element& element, const Scope& outer, pugi::xml_node copy);
     void copyChildren(const Element& element, const Scope& scope, pugi::xml_node copy);
+    void copyChoice(const Element& slot, const Scope& scope, const Attributes& attributes,
+                    pugi::xml_node copy);
     void link(const Element& target, const Scope& scope, Attributes& use);
     void write(const Attributes& attributes, const Sheet& sheet, const Scope& scope, pugi::xml_node copy);
     Box inkedBox(const Element& symbol, Scope scope, const Box& viewBox);
 
     const Library& _library;
+    Posture _posture;
     pugi::xml_document _document;
     pugi::xml_node _definitions;
     std::map<std::pair<pugi::xml_node, std::string>, std::string> _ids;

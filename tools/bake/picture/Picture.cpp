@@ -78,8 +78,9 @@ std::vector<Picture> picturesOf(const Element& symbol, const Scope& scope, const
 
     Picture picture{.name = name, .symbol = symbol, .scope = scope, .box = *box};
     if (const auto resolution = setting("data-resolution")) picture.resolution = toNumber(*resolution);
+    picture.isRig = setting("data-rig") == "true";
     const auto frames = setting("data-frames");
-    if (!frames || *frames == "none") return {picture};
+    if (picture.isRig || !frames || *frames == "none") return {picture};
     return framesOf(picture, static_cast<int>(toNumber(*frames)), setting("data-play") == "once");
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "bake/picture/Bitmap.h"
+#include "bake/picture/Attributes.h"
 #include "bake/picture/Library.h"
-#include "bake/picture/Scope.h"
 
 namespace velko::bake {
 
@@ -14,6 +13,8 @@ struct Picture {
     Scope scope;
     Box box;                           ///< In design units.
     std::optional<double> resolution;  ///< The most pixels to a unit that are worth baking.
+    bool isRig = false;                ///< It is baked in parts; see `Rig`.
+    Posture posture;                   ///< For a look at a rig in motion.
 };
 
 /// The pictures of a sheet's top-level symbols, in the order written.

@@ -6,6 +6,7 @@
 #include "bake/Text.h"
 #include "bake/picture/Atlas.h"
 #include "bake/picture/Composer.h"
+#include "bake/picture/Rig.h"
 
 namespace velko::bake {
 namespace {
@@ -45,14 +46,32 @@ Products bakeSheet(const fs::path& file, const Folder& folder, const Library& li
     }
 
     std::vector<Texture> textures(pictures.size());
+    std::vector<BakedRig> rigs(pictures.size());
     std::mutex mutex;
     inParallel(pictures.size(), [&](std::size_t index) {
+        const Picture& picture = pictures[index];
         Composer composer(library);
-        textures[index] = bakePicture(pictures[index], composer, folder.source, pixelsPerUnit);
+        if (picture.isRig) {
+            rigs[index] = Rig(picture, library).bake(pixelsPerUnit);
+        } else {
+            textures[index] = bakePicture(picture, composer, folder.source, pixelsPerUnit);
+        }
         const std::scoped_lock lock(mutex);
         products.borrowed.insert(composer.borrowed().begin(), composer.borrowed().end());
+        products.borrowed.merge(rigs[index].borrowed);
     });
+
+    std::erase_if(textures, [](const Texture& texture) { return texture.name.empty(); });
+    std::string rigsXml;
+    for (BakedRig& rig : rigs) {
+        std::ranges::move(rig.textures, std::back_inserter(textures));
+        rigsXml += rig.xml;
+    }
     products.files = writeAtlas(std::move(textures), folder.baked, file.stem());
+    if (!rigsXml.empty()) {
+        products.files.push_back(file.stem().string() + ".rigs");
+        writeFile(folder.baked / products.files.back(), "<rigs>\n" + rigsXml + "</rigs>\n");
+    }
     return products;
 }
 
