@@ -1,0 +1,65 @@
+#include "activity/memory/findtwins/FindTwins.h"
+
+#include "activity/GameFixture.h"
+#include "activity/common/MatchPlayer.h"
+
+namespace velko::findtwins {
+namespace {
+
+class FindTwinsTest : public GameFixture<FindTwins> {
+protected:
+    FindTwinsTest() : GameFixture({.game = "FindTwins"}) { player->startPlay(); }
+
+    void reachCoveredBoard(int level) {
+        player->playUntil([&] { return activity.level() == level; });
+        driver.waitUntil([this] { return board.isFaceDown(0) && !table.card(0).isTweening(); });
+    }
+    void tap(int type, int twin) { driver.tap(table.card(cardsOfType(board, type).at(twin))); }
+
+    const MatchTable& table = game.playground();
+    const MatchBoard& board = table.board();
+};
+
+TEST_F(FindTwinsTest, CardsShowForTwoSecondsAndAWrongPairForOne) {
+    tap(0, 0);
+    tap(0, 1);
+    driver.wait(1.7s);
+    EXPECT_EQ(activity.score(), 0);
+    EXPECT_FALSE(board.isFaceDown(0));
+    driver.wait(0.8s);
+    EXPECT_FALSE(table.card(0).facesViewer());
+
+    tap(0, 0);
+    tap(1, 0);
+    const FlipCard& tried = table.card(cardsOfType(board, 0).front());
+    driver.wait(0.9s);
+    EXPECT_TRUE(driver.sees("-5"));
+    EXPECT_EQ(activity.score(), 0);
+    EXPECT_TRUE(tried.facesViewer());
+    driver.wait(0.5s);
+    EXPECT_FALSE(tried.facesViewer());
+}
+
+TEST_F(FindTwinsTest, WrongCardsThatStillLieFaceUpDoNotClearTheBoard) {
+    reachCoveredBoard(2);
+    for (const int twin : {0, 1}) {
+        tap(0, twin);
+        tap(1, twin);
+    }
+    tap(2, 0);
+    tap(2, 1);
+    driver.wait(5s);
+    EXPECT_EQ(activity.level(), 2);
+    EXPECT_EQ(activity.score(), 20 - 5 - 5 + 10);
+}
+
+TEST_F(FindTwinsTest, BoardsWidenToSixColumnsAndLieCentredUnderTheDashboard) {
+    for (const auto& [level, box] : std::map<int, Rect>{
+             {1, {489, 185, 302, 414}}, {4, {247, 185, 785, 414}}, {6, {167, 185, 946, 414}}}) {
+        reachCoveredBoard(level);
+        EXPECT_EQ(Rect(table.position(), table.bounds().size()), box) << level;
+    }
+}
+
+}  // namespace
+}  // namespace velko::findtwins
