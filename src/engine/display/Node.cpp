@@ -40,7 +40,7 @@ void Node::reparent(Node& newParent) {
 }
 
 void Node::bringToFront() {
-    if (_parent) _parent->addChild(shared_from_this());
+    if (_parent && _parent->_children.back().get() != this) _parent->addChild(shared_from_this());
 }
 
 void Node::sendToBack() {
