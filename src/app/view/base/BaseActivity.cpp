@@ -88,7 +88,7 @@ void BaseActivity::addDashboard() {
         {Label::time, [&] { return _remainedTime; }},
     };
     DashBoardLayout layout = _setup.dashboard;
-    for (std::optional<DashBox>* place : {&layout.left, &layout.center, &layout.right}) {
+    for (std::optional<DashBox>* place : {&layout.left, &layout.center, &layout.right, &layout.bottom}) {
         if (!*place) continue;
         DashBox& box = **place;
         if (!box.value) box.value = known.at(box.label);

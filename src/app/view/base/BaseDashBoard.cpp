@@ -1,5 +1,6 @@
 #include "app/view/base/BaseDashBoard.h"
 
+#include "app/Locale.h"
 #include "app/ResourceManager.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Text.h"
@@ -21,6 +22,7 @@ BaseDashBoard::BaseDashBoard(const DashBoardLayout& layout) {
     if (layout.left) addBox(*layout.left, LEFT_X, layout.opacity);
     if (layout.center) addBox(*layout.center, CENTER_X, layout.opacity);
     if (layout.right) addBox(*layout.right, RIGHT_X, layout.opacity);
+    if (layout.bottom) addDisplay(*layout.bottom, {CENTER_X, scaledHeight() - BOX_SIZE.height});
 }
 
 void BaseDashBoard::addBox(const DashBox& box, double x, double opacity) {
@@ -30,8 +32,11 @@ void BaseDashBoard::addBox(const DashBox& box, double x, double opacity) {
     const auto shape = add<Shape>();
     shape->fill(Path::rect(plate, CORNER_RADIUS), {.color = BLACK, .alpha = opacity});
     shape->sendToBack();
+    addDisplay(box, {x, 0});
+}
 
-    const Rect room = Rect{{x, 0}, BOX_SIZE}.inflated(-TEXT_MARGIN);
+void BaseDashBoard::addDisplay(const DashBox& box, Point at) {
+    const Rect room = Rect{at, BOX_SIZE}.inflated(-TEXT_MARGIN);
     const Json labels = ResourceManager::getInstance().textSet("activity")["dashboard"];
     _displays.push_back(
         {box, labels[static_cast<int>(box.label)].text(),

@@ -30,6 +30,8 @@ struct DashBoardLayout {
     std::optional<DashBox> left;
     std::optional<DashBox> center = DashBox{Label::time};
     std::optional<DashBox> right = DashBox{Label::score};
+    /// At the middle of the screen's bottom edge, without a plate.
+    std::optional<DashBox> bottom;
     double opacity = 0.5;
 };
 
@@ -52,6 +54,7 @@ private:
     };
 
     void addBox(const DashBox& box, double x, double opacity);
+    void addDisplay(const DashBox& box, Point at);
 
     std::vector<Display> _displays;
 };
