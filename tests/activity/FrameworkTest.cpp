@@ -102,6 +102,18 @@ protected:
     Driver driver{{.signedIn = true, .registry = probes()}};
 };
 
+TEST_F(FrameworkTest, WhatAnActivitySharesOutlastsAReplayButNotTheActivity) {
+    startPlay();
+    sharedByActivity<int>() = 7;
+    finishWith(0);
+    replay();
+    EXPECT_EQ(sharedByActivity<int>(), 7);
+    driver.back();
+    driver.wait(3s);
+    launch();
+    EXPECT_EQ(sharedByActivity<int>(), 0);
+}
+
 TEST_F(FrameworkTest, ButtonsActOnceForEachShowing) {
     launch();
     for (int press = 0; press < 2; ++press) driver.tap(Point{1137, 630});

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "app/controller/SoundManager.h"
@@ -34,6 +37,14 @@ public:
 
     int fullscore() const { return _dataXML.child("fullscore").text().as_int(); }
 
+    /// See `sharedByActivity`.
+    template <typename T>
+    T& shared() {
+        std::shared_ptr<void>& held = _shared[typeid(T)];
+        if (!held) held = std::make_shared<T>();
+        return *static_cast<T*>(held.get());
+    }
+
 private:
     void bindSounds();
     std::string localName(const char* attribute) const;
@@ -42,6 +53,7 @@ private:
     AssetManager _assets;
     pugi::xml_node _dataXML;
     SoundManager _soundManager;
+    std::map<std::type_index, std::shared_ptr<void>> _shared;
 };
 
 /// The root element of the running game's data file. Parse what you need of it into structs once, and throw a
@@ -51,6 +63,13 @@ inline pugi::xml_node dataXML() {
 }
 /// The child of that name whose `language` is the current one, or else English.
 pugi::xml_node localizedChild(pugi::xml_node parent, const char* name);
+
+/// The one `T` of the running activity, made at first use: for a list that title, tutorial, play and replays
+/// all deal from in turn.
+template <typename T>
+T& sharedByActivity() {
+    return GameFolder::current().shared<T>();
+}
 
 inline SoundManager& soundManager() {
     return GameFolder::current().soundManager();
