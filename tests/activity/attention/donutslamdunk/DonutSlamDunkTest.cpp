@@ -1,0 +1,100 @@
+#include "activity/attention/donutslamdunk/DonutSlamDunk.h"
+
+#include <set>
+
+#include "Player.h"
+#include "activity/GameFixture.h"
+
+namespace velko::donutslamdunk {
+namespace {
+
+using enum Swing::Outcome;
+
+Swing::Layout layoutFor(int column, double height) {
+    return {
+        .stage = {1280, height}, .basket = {128 * column - 36, height - 171, 200, 190}, .donutRadius = 60};
+}
+
+constexpr int FULL_SWING = 5 * FRAME_RATE;
+
+TEST(DonutSlamDunkSwing, EveryColumnIsInReach) {
+    for (const double height : {720, 960}) {
+        for (int column = 1; column <= 8; ++column) {
+            int frames = 0;
+            while (frames < FULL_SWING && outcomeOfCut(layoutFor(column, height), frames) != caught) ++frames;
+            EXPECT_LT(frames, FULL_SWING) << "column " << column << " at " << height;
+        }
+    }
+}
+
+TEST(DonutSlamDunkSwing, TheDonutSwingsAsHighAtTheEndOfAPlayAsAtItsStart) {
+    Swing swing(layoutFor(1, 720));
+    double highest = swing.layout().stage.height;
+    const double start = swing.donut().position().y;
+    for (int frame = 0; frame < 90 * FRAME_RATE; ++frame) swing.step();
+    for (int frame = 0; frame < FULL_SWING; ++frame) {
+        swing.step();
+        highest = std::min(highest, swing.donut().position().y);
+    }
+    EXPECT_NEAR(highest, start, 3);
+}
+
+TEST(DonutSlamDunkSwing, ADonutThatCrossesTheCatchBoxWithinAFrameIsCaught) {
+    Swing swing(layoutFor(4, 720));
+    swing.cut();
+    swing.donut().setPosition(swing.layout().basket.at(TOP_CENTER) + Point{0, 10});
+    swing.donut().setVelocity({0, 1200});
+    EXPECT_EQ(swing.step(), caught);
+}
+
+TEST(DonutSlamDunkSwing, ADonutWedgedBetweenHandAndWallIsAMiss) {
+    Swing swing(layoutFor(1, 720));
+    swing.cut();
+    swing.donut().setPosition({70, 490});
+    int frames = 0;
+    while (swing.step() == open) ASSERT_LT(++frames, 10 * FRAME_RATE);
+    EXPECT_EQ(swing.step(), missed);
+    EXPECT_LT(swing.donut().position().y, 549);
+}
+
+class DonutSlamDunkTest : public GameFixture<DonutSlamDunk> {
+protected:
+    DonutSlamDunkTest() : GameFixture({.game = "DonutSlamDunk"}) { player->startPlay(); }
+
+    /// Returns where the hands stood.
+    double tryFor(Swing::Outcome outcome) {
+        driver.waitUntil([this] { return game.isPlaying(); });
+        Player(driver).cutFor(outcome, game);
+        driver.waitUntil([this] { return !game.isPlaying(); });
+        return game.swing().layout().basket.center().x;
+    }
+};
+
+TEST_F(DonutSlamDunkTest, OnlyCatchesRaiseTheLevelAndTheColumnsComeRound) {
+    std::vector<double> places{tryFor(missed)};
+    EXPECT_TRUE(driver.sees("-2"));
+    EXPECT_EQ(activity.score(), 0);
+    for (const auto outcome : {caught, caught, missed, missed, missed, missed, missed, missed})
+        places.push_back(tryFor(outcome));
+    EXPECT_EQ(activity.score(), 8);
+    EXPECT_EQ(activity.level(), 3);
+    EXPECT_THAT(std::set(places.begin(), places.end()),
+                testing::ElementsAre(192, 320, 448, 576, 704, 832, 960, 1088));
+    EXPECT_EQ(places.back(), places.front());
+}
+
+TEST_F(DonutSlamDunkTest, ADonutInFlightWhenTheTimeRunsOutStillCounts) {
+    driver.wait(89.8s);
+    driver.tap(stageCenter());
+    const Swing& swing = game.swing();
+    swing.donut().setPosition(swing.layout().basket.at(TOP_CENTER) - Point{0, 300});
+    swing.donut().setVelocity({});
+    driver.wait(0.5s);
+    EXPECT_EQ(activity.state(), BaseActivity::State::wait);
+    EXPECT_EQ(activity.score(), 0);
+    player->playToTheEnd();
+    EXPECT_THAT(recordedScores(), testing::ElementsAre(10));
+}
+
+}  // namespace
+}  // namespace velko::donutslamdunk
