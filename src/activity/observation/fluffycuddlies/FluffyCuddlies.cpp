@@ -1,0 +1,60 @@
+#include "FluffyCuddlies.h"
+
+#include "activity/common/Areas.h"
+
+namespace velko::fluffycuddlies {
+namespace {
+
+constexpr int TIME_LIMIT = 60;
+constexpr int CORRECT_SCORE = 5;
+constexpr int SUCCESS_SCORE = 100;
+constexpr Color BG_COLOR = 0x928921;
+
+}  // namespace
+
+Setup FluffyCuddlies::setup() {
+    return {
+        .backdrop = {.fit = Fit::top, .veil = std::nullopt},
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{Label::level}},
+        .flow = {.timeLimit = TIME_LIMIT, .countdown = Countdown::perLevel, .timeOutStopsSounds = false},
+        .scoring = {.label = BonusLabel::fresh},
+    };
+}
+
+void FluffyCuddlies::arrangeTitle(Node& picture) {
+    constexpr double CELL = 2 * Fruit::RADIUS;
+    const int cols = std::ceil(titleArea().width / CELL);
+    const int cells = cols * std::ceil(titleArea().height / CELL);
+    std::vector<int> kinds;
+    while (std::ssize(kinds) < cells) {
+        for (int kind = 0; kind < Order::NO_KINDS; ++kind) kinds.push_back(kind);
+    }
+    rng().shuffle(kinds);
+    for (int i = 0; i < cells; ++i)
+        picture.add<Fruit>({.at = Point{i % cols + 0.5, i / cols + 0.5} * CELL}, kinds[i]);
+    picture.add<Image>({.at = titleArea().at(BOTTOM_LEFT)}, "cabin_floor");
+    picture.add<Image>("cabin_roof");
+}
+
+void FluffyCuddlies::newLevel() {
+    playSound(SOUND_SHUFFLE);
+    Activity::newLevel();
+}
+
+int FluffyCuddlies::timeLimit() const {
+    return TIME_LIMIT + (level() > 1 ? remainedTime() : 0);
+}
+
+void FluffyCuddlies::onUpdateScore(const LevelResult& chain) {
+    award(CORRECT_SCORE * chain.score.value());
+}
+
+void FluffyCuddlies::onLevelComplete(const LevelResult& /*level*/) {
+    // Fruits that land on the menu board after the time is up complete no order.
+    if (state() != State::gamePlay) return;
+    award(SUCCESS_SCORE);
+    advanceLevel();
+}
+
+}  // namespace velko::fluffycuddlies

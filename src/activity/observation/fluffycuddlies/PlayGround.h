@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Fruit.h"
+#include "engine/Random.h"
+#include "engine/physics/World.h"
+
+namespace velko::fluffycuddlies {
+
+/// The fruits that fall into the cabin and lie on one another.
+class PlayGround : public Node {
+public:
+    explicit PlayGround(const std::vector<Rect>& walls);
+
+    /// From just above the screen, in the next column.
+    void drop(int kind);
+    /// Takes a fruit out of the pile and moves it, where it is, to another layer.
+    void lift(const Ptr<Fruit>& fruit, Node& layer);
+    void clear();
+
+    /// In the order in which they dropped.
+    const Fruits& fruits() const { return _activeFruits; }
+    /// The earliest dropped whose turned picture's box holds the point, or null.
+    Ptr<Fruit> getFruitUnderLocation(Point point) const;
+
+private:
+    void build() override;
+
+    physics::World _world;
+    Ring<int> _cols;
+    Fruits _activeFruits;
+};
+
+}  // namespace velko::fluffycuddlies

@@ -1,0 +1,117 @@
+#include "activity/observation/fluffycuddlies/FluffyCuddlies.h"
+
+#include <map>
+
+#include "Player.h"
+#include "activity/GameFixture.h"
+
+namespace velko::fluffycuddlies {
+namespace {
+
+using testing::ElementsAre;
+
+class FluffyCuddliesTest : public GameFixture<FluffyCuddlies> {
+protected:
+    FluffyCuddliesTest() : GameFixture({.game = "FluffyCuddlies"}) { player->startPlay(); }
+
+    bool pileSleeps() const {
+        return std::ranges::none_of(game.playGround().fruits(),
+                                    [](const auto& fruit) { return fruit->body->awake(); });
+    }
+    void letSettle() {
+        driver.wait(2s);
+        driver.waitUntil([this] { return pileSleeps(); });
+    }
+    Route routeOf(int length, bool ofGoal) const {
+        for (const auto& fruit : game.playGround().fruits()) {
+            Route route = routeFrom(fruit, game.playGround());
+            if (std::ssize(route.points) < length || game.order().goalOf(route.kind).has_value() != ofGoal)
+                continue;
+            route.points.resize(length);
+            return route;
+        }
+        throw DriveError("the pile has no such chain");
+    }
+    int fruitsInPile() const { return std::ssize(game.playGround().fruits()); }
+};
+
+TEST_F(FluffyCuddliesTest, EachLevelsPoolIsWholeBatchesLedByOneJuicesFruits) {
+    const std::vector<std::vector<int>> expected{
+        {40, 40, 20}, {34, 34, 17, 17}, {30, 30, 15, 15, 15}, {17, 17, 17, 17, 17, 17}};
+    const auto entries = LevelEntry::readAll(dataXML());
+    ASSERT_EQ(entries.size(), expected.size());
+    for (std::size_t level = 0; level < entries.size(); ++level) {
+        Order order(entries[level], rng());
+        std::map<int, int> countOf;
+        while (const auto kind = order.takeFruit()) ++countOf[*kind];
+        std::vector<int> counts;
+        for (const int kind : {2 * order.juice(), 2 * order.juice() + 1})
+            counts.push_back(countOf.extract(kind).mapped());
+        for (const auto& [kind, count] : countOf) counts.push_back(count);
+        EXPECT_EQ(counts, expected[level]);
+    }
+}
+
+TEST_F(FluffyCuddliesTest, AStepReachesFromOneRadiusToTwo) {
+    const auto fruit = make<Fruit>(0);
+    for (const auto& [x, reached] : std::map<int, bool>{{48, false}, {49, true}, {96, true}, {97, false}}) {
+        EXPECT_EQ(Chain::inReach(*fruit, {x, 0}), reached) << x;
+    }
+}
+
+TEST_F(FluffyCuddliesTest, ATouchHitsTheEarliestFruitWhoseTurnedBoxHoldsIt) {
+    const auto ground = make<PlayGround>(std::vector<Rect>{});
+    for (const int kind : {0, 1}) {
+        ground->drop(kind);
+        ground->fruits().back()->body->setPosition({96 * kind, 0});
+    }
+    EXPECT_EQ(ground->getFruitUnderLocation({60, 0})->type(), 1);
+    ground->fruits().front()->body->setRotation(PI / 4);
+    EXPECT_EQ(ground->getFruitUnderLocation({60, 0})->type(), 0);
+    EXPECT_EQ(ground->getFruitUnderLocation({0, 70}), nullptr);
+}
+
+TEST_F(FluffyCuddliesTest, ThePileSleepsAndOnlyGoalChainsOfThreeScore) {
+    letSettle();
+    ASSERT_EQ(fruitsInPile(), 100);
+    Player(driver).draw(routeOf(2, true));
+    EXPECT_EQ(fruitsInPile(), 100);
+    EXPECT_TRUE(game.takesTouches());
+
+    const Route route = routeOf(4, true);
+    Player(driver).draw(route);
+    EXPECT_EQ(fruitsInPile(), 96);
+    EXPECT_EQ(activity.score(), 20);
+    EXPECT_FALSE(game.takesTouches());
+    EXPECT_FALSE(pileSleeps());
+    letSettle();
+    EXPECT_TRUE(driver.sees(route.kind % 2 == 0 ? "4/15" : "4/10"));
+    EXPECT_EQ(fruitsInPile(), 100);
+
+    Player(driver).draw(routeOf(3, false));
+    EXPECT_EQ(fruitsInPile(), 97);
+    EXPECT_EQ(activity.score(), 20);
+}
+
+TEST_F(FluffyCuddliesTest, ACompletedOrderEmptiesTheCabinAndAddsAMinuteToWhatIsLeft) {
+    int chainPoints = 0;
+    activity.listen(game, UPDATE_SCORE, [&](const LevelResult& chain) { chainPoints += 5 * *chain.score; });
+    player->playUntil([this] { return activity.level() == 2; });
+    EXPECT_EQ(activity.score(), chainPoints + 100);
+    EXPECT_EQ(fruitsInPile(), 0);
+    const int left = activity.remainedTime();
+    driver.waitUntil([this] { return game.isPlaying(); }, 2.1s);
+    EXPECT_EQ(activity.remainedTime(), left + 60);
+}
+
+TEST_F(FluffyCuddliesTest, AnOrderCompletedAfterTheTimeIsUpEarnsNothingMore) {
+    player->playUntil([this] { return game.order().complete(); });
+    ASSERT_EQ(activity.level(), 1) << "the order is filled, but not yet checked";
+    const int score = activity.score();
+    activity.showGameOver();
+    player->playToTheEnd();
+    EXPECT_THAT(recordedScores(), ElementsAre(score));
+}
+
+}  // namespace
+}  // namespace velko::fluffycuddlies
