@@ -290,6 +290,16 @@ void BaseActivity::awardTimeLeft(int pointsPerSecond) {
     award(_remainedTime * pointsPerSecond);
 }
 
+void BaseActivity::finishWithTimeBonus(ClockAfterBonus clock) {
+    if (isPlayOver()) return;
+    stopCountdown();
+    _boardScope.after(BREATHER, [this, clock] {
+        awardTimeLeft();
+        if (clock == ClockAfterBonus::emptied) addTime(-_remainedTime);
+    });
+    _boardScope.after(2 * BREATHER, [this] { showGameOver(); });
+}
+
 void BaseActivity::showBonusScore(std::string text, std::optional<Point> at) {
     if (_txtBonus && _setup.scoring.label == BonusLabel::shared) _txtBonus->dispose();
     _txtBonus = showPoints(*_gameContainer, at.value_or(stageCenter()), std::move(text));

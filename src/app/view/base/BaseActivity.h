@@ -20,6 +20,9 @@ inline constexpr Event<> ACTIVITY_COMPLETE{"activity_complete"};
 /// Sent to the title's picture when the title has slid in.
 inline constexpr Event<> TITLE_REVEALED{"title_revealed"};
 
+/// What the dashboard's time shows once the seconds that were left have become points.
+enum class ClockAfterBonus { stands, emptied };
+
 /// The main class of a game: title, tutorial, the play with its score, level, trial and countdown, and its
 /// end. Derive from `Activity`.
 ///
@@ -84,6 +87,9 @@ protected:
     void showBonusScore(std::string text, std::optional<Point> at = {});
     /// Awards the seconds that are left.
     void awardTimeLeft(int pointsPerSecond = 1);
+    /// After the last level: stops the countdown, awards what is left of it a second later, and ends the play
+    /// a second after that.
+    void finishWithTimeBonus(ClockAfterBonus clock = ClockAfterBonus::stands);
 
     /// Prepares and starts the board of `_currLevel`, by default after the flow's pauses. It replaces a board
     /// that is still on its way.
