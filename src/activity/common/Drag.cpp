@@ -32,6 +32,10 @@ public:
 
     void settle(std::optional<Point> snap) {
         if (!std::exchange(_grip, std::nullopt)) return;
+        if (!snap && !_rules.returns) {
+            if (_rules.onRest) _rules.onRest(false);
+            return;
+        }
         _settling = _piece.tween(_piece, snap ? _rules.snapTime : _rules.returnTime)
                         .moveTo(snap.value_or(_home))
                         .then([onRest = _rules.onRest, snapped = snap.has_value()] {

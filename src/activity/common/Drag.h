@@ -17,6 +17,8 @@ struct DragRules {
     Seconds snapTime = 0.1s;
     Seconds returnTime = 0.25s;
     bool comesToFront = true;
+    /// Whether a piece that does not snap goes back; if not, it is at rest where it was let go.
+    bool returns = true;
 };
 
 /// Lets the finger carry a piece about in its parent's space. On its way to rest the piece takes no touches;
