@@ -1,0 +1,151 @@
+#include "activity/imagination/zavidarid/ZaviDarid.h"
+
+#include <set>
+
+#include "Player.h"
+#include "activity/GameFixture.h"
+
+namespace velko::zavidarid {
+namespace {
+
+constexpr Site MIDDLE{.height = 360, .faucetX = 320, .cupX = 320};
+
+void draw(Waterworks& works, const Route& stroke) {
+    works.beginStroke(stroke.front());
+    for (std::size_t i = 1; i < stroke.size(); ++i) works.extendStroke(stroke[i]);
+    works.endStroke();
+}
+
+/// Lets the water settle, opens the faucet, and tells whether the cup fills.
+bool pour(Waterworks& works) {
+    for (int frame = 0; frame < 2 * FRAME_RATE; ++frame) works.step();
+    works.open();
+    for (int frame = 0; frame < 8 * FRAME_RATE && !works.isFilled(); ++frame) works.step();
+    return works.isFilled();
+}
+
+TEST(ZaviDaridLevel, TilesBecomeWorldUnits) {
+    const Level level = Level::parse(Json::parse(R"({"faucet": [3, 4], "cup": [5, 5],
+        "blocks": [["cup", "right", 0], ["faucet", "left", 90], [3.5, 1.2, 20]],
+        "impassibles": [[4.5, 4.5], [1, 8, 4, 4]], "polygons": [[[3, 2], [0, 0], [80, 30], [0, 120]]],
+        "kinetics": [["rect", 4, 1, 3, 0.25], ["cloud", 1, 1], ["ball", 3.5, 0.5, 48]]})"),
+                                     360);
+
+    EXPECT_EQ(std::pair(level.faucet.left, level.faucet.right), std::pair(160, 320));
+    EXPECT_EQ(std::pair(level.cup.left, level.cup.right), std::pair(320, 320));
+    EXPECT_EQ(MIDDLE.centerOf(level.blocks.at(0)), Point(320 + 48 + 48, 240 - 4));
+    EXPECT_EQ(MIDDLE.centerOf(level.blocks.at(1)), Point(320 - 4, 48));
+    EXPECT_EQ(MIDDLE.centerOf(level.blocks.at(2)), Point(280, 96));
+    EXPECT_THAT(level.impassibles, testing::ElementsAre(Rect(280, 0, 81, 361), Rect(0, 120, 641, 41)));
+    EXPECT_EQ(level.polygons.at(0).at(1), Point(320, 190));
+    ASSERT_EQ(level.kinetics.size(), 2);
+    EXPECT_EQ(level.kinetics[0].box, Rect(200, 70, 240, 20));
+    EXPECT_EQ(level.kinetics[1].box, Rect(232, -8, 96, 96));
+    EXPECT_THROW(Level::parse(Json::parse(R"({"faucet": [1, 1]})"), 360), DataError);
+}
+
+TEST(ZaviDaridWaterworks, TheCupIsFullFromSixtyOneWetPoints) {
+    // Each of these lies on the test line, between two of its points, and wets twelve.
+    std::vector<Point> drops;
+    for (int i = 0; i < 5; ++i) drops.emplace_back(16.5 + 12 * i, 10);
+    EXPECT_FALSE(reachesBrim(drops, {{}, CUP_SIZE}));
+    drops.emplace_back(80, 16);
+    EXPECT_TRUE(reachesBrim(drops, {{}, CUP_SIZE}));
+}
+
+TEST(ZaviDaridWaterworks, WaterNeitherLeaksNorJamsAndAThinLineHoldsItAll) {
+    Waterworks works({}, MIDDLE);
+    draw(works, {{200, 0}, {200, 200}, {260, 230}, {380, 230}, {440, 200}, {440, 0}});
+    for (int frame = 0; frame < 2 * FRAME_RATE; ++frame) works.step();
+    for (const Point drop : works.drops()) ASSERT_TRUE(Rect(302, -700, 36, 700).contains(drop));
+
+    EXPECT_FALSE(pour(works));
+    EXPECT_EQ(works.drops().size(), NUM_OF_PARTICLES);
+    for (const Point drop : works.drops()) ASSERT_TRUE(Rect(200, 100, 240, 130).contains(drop));
+}
+
+TEST(ZaviDaridWaterworks, AStrokeEndsInStoneAndBeforeTheCup) {
+    Waterworks works({.impassibles = {{100, 0, 80, 360}}}, MIDDLE);
+    works.beginStroke({170, 50});
+    EXPECT_TRUE(works.extendStroke({190, 50})) << "it may begin in stone";
+    EXPECT_TRUE(works.extendStroke({175, 60}));
+    EXPECT_FALSE(works.extendStroke({190, 70}));
+
+    works.beginStroke({320, 200});
+    EXPECT_FALSE(works.extendStroke({320, 241}));
+    EXPECT_FALSE(works.extendStroke({320, 100}));
+}
+
+/// The parameter is the design height.
+class ZaviDaridLevels : public GameFixture<ZaviDarid>, public testing::WithParamInterface<int> {
+protected:
+    ZaviDaridLevels() : GameFixture({.game = "ZaviDarid", .size = {1280, GetParam()}}) {}
+};
+
+TEST_P(ZaviDaridLevels, AreWonByTheirStrokesWhereverFaucetAndCupStand) {
+    const auto ends = [](Span span) { return std::set{span.left, span.right}; };
+    for (int number = 1; const Level& level : game.levels()) {
+        for (const int faucetX : ends(level.faucet)) {
+            for (const int cupX : ends(level.cup)) {
+                Waterworks works(level, {GetParam() / CANVAS_SCALE, faucetX, cupX});
+                for (const Route& stroke : winningStrokes(number, works.site())) draw(works, stroke);
+                EXPECT_TRUE(pour(works)) << "level " << number << ", faucet " << faucetX << ", cup " << cupX;
+            }
+        }
+        ++number;
+    }
+}
+
+TEST_P(ZaviDaridLevels, AreAllWonByTouchesAndTheTimeLeftIsAdded) {
+    player->playToTheEnd();
+    EXPECT_GT(activity.remainedTime(), 0);
+    EXPECT_THAT(recordedScores(), testing::ElementsAre(10 * 50 + activity.remainedTime()));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ZaviDaridLevels, testing::Values(720, 960));
+
+class ZaviDaridTest : public GameFixture<ZaviDarid> {
+protected:
+    ZaviDaridTest() : GameFixture({.game = "ZaviDarid"}) { player->startPlay(); }
+
+    void waitForTheNextBoard() {
+        driver.waitUntil([this] { return !game.isPlaying(); });
+        driver.waitUntil([this] { return game.isPlaying(); });
+    }
+};
+
+TEST_F(ZaviDaridTest, RetryCostsFivePointsAndBuildsTheSameLevelAnew) {
+    solve(driver, game);
+    waitForTheNextBoard();
+    driver.tap(game.faucet());
+    driver.wait(5s);
+    EXPECT_TRUE(game.takesTouches()) << "spilt water does not end the level";
+
+    driver.tap(game.retryButton());
+    waitForTheNextBoard();
+    EXPECT_FALSE(game.waterworks().isOpen());
+    EXPECT_TRUE(driver.sees("LEVEL  2 / 10"));
+    EXPECT_EQ(activity.score(), 45);
+}
+
+TEST_F(ZaviDaridTest, ARetryInTheLastSecondStillCountsButBuildsNoBoard) {
+    solve(driver, game);
+    driver.waitUntil([this] { return activity.remainedTime() == 1; }, 180s);
+    driver.tap(game.retryButton());
+    player->playToTheEnd();
+    EXPECT_FALSE(game.isPlaying());
+    EXPECT_THAT(recordedScores(), testing::ElementsAre(45));
+}
+
+TEST_F(ZaviDaridTest, NeighbouringDropsShowAsOneBodyOfWater) {
+    const auto layer = make<WaterLayer>(100);
+    layer->show({{100, 50}, {116, 50}, {300, 50}, {0, 0}, {639, 99}});
+    EXPECT_TRUE(layer->buffer().covers(108, 50));
+    EXPECT_TRUE(layer->buffer().covers(300, 50));
+    EXPECT_FALSE(layer->buffer().covers(310, 50));
+    layer->show({{300, 50}});
+    EXPECT_FALSE(layer->buffer().covers(108, 50));
+}
+
+}  // namespace
+}  // namespace velko::zavidarid
