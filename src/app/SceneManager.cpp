@@ -3,18 +3,30 @@
 #include <iostream>
 
 #include "app/ResourceManager.h"
+#include "app/controller/SQLController.h"
+#include "app/view/analyzer/Analyzer.h"
 #include "app/view/base/BaseActivity.h"
 #include "app/view/menu/AllGames.h"
 #include "app/view/menu/Decision.h"
 #include "app/view/menu/HomeScene.h"
 #include "app/view/menu/Loading.h"
 #include "app/view/menu/Warning.h"
+#include "app/view/setting/CheckParentPage.h"
+#include "app/view/setting/SettingsPage.h"
+#include "app/view/setting/StartMenu.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/display/Clip.h"
 #include "engine/ports/WebView.h"
 
 namespace velko {
+namespace {
+
+using Constants::DEFAULT_WIDTH;
+
+constexpr Seconds HAND_OVER_TIME = 0.5s;
+
+}  // namespace
 
 SceneManager::SceneManager(const AssetManager& assetManager, ActivityRegistry registry)
     : _assetManager(assetManager), _registry(std::move(registry)) {}
@@ -28,6 +40,8 @@ void SceneManager::build() {
     _decision = make<Decision>();
     _loading = make<Loading>();
     if (ResourceManager::getInstance().hasUser()) showHome();
+
+    if (!ResourceManager::getInstance().hasUser()) showStartMenu();
 
     listen(ResourceManager::getInstance(), LOGIN_REFUSED, [this] { forceReset(); });
     _cloudSync.updateBPIData();
@@ -54,6 +68,59 @@ void SceneManager::forceReset() {
     closeLoading();
     dropHome();
     _screens->removeChildren();
+    // It would come back with whichever of its pages was open.
+    _settingsPage = nullptr;
+    logout();
+}
+
+void SceneManager::showStartMenu() {
+    _startMenu = _screens->add<StartMenu>();
+}
+
+void SceneManager::onLoginComplete() {
+    for (const BadgeRecord& badge : ResourceManager::getInstance().user().badges) {
+        SQLController::instance().Update_Badge(badge);
+    }
+    startMainMenu();
+}
+
+void SceneManager::startMainMenu() {
+    if (const Ptr<Node> leaving = std::exchange(_startMenu, nullptr)) {
+        leaving->setTouchable(false);
+        leaving->tween(*leaving, HAND_OVER_TIME).to(X, -DEFAULT_WIDTH).then([&pages = *leaving] {
+            pages.dispose();
+        });
+    }
+    Node& home = showHome();
+    home.tween(home, HAND_OVER_TIME).from(X, DEFAULT_WIDTH);
+}
+
+void SceneManager::logout() {
+    dropHome();
+    showStartMenu();
+}
+
+void SceneManager::resetCurriculum() {
+    dropHome();
+    showHome().sendToBack();
+}
+
+void SceneManager::showParentGate() {
+    if (!_parentGate) _parentGate = make<CheckParentPage>();
+    _parentGate->update();
+    showScreen(_parentGate);
+}
+
+SettingsPage& SceneManager::showSettingPage() {
+    if (!_settingsPage) _settingsPage = make<SettingsPage>();
+    _settingsPage->update();
+    showScreen(_settingsPage);
+    return *_settingsPage;
+}
+
+void SceneManager::showAnalyzer() {
+    if (_analyzer) _analyzer->dispose();
+    _analyzer = _screens->add<Analyzer>();
 }
 
 Node& SceneManager::showHome() {

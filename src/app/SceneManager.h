@@ -16,9 +16,11 @@ namespace velko {
 
 class AllGames;
 class AssetManager;
+class CheckParentPage;
 class Decision;
 class HomeScene;
 class Loading;
+class SettingsPage;
 class Warning;
 
 enum class GameMode {
@@ -67,6 +69,20 @@ public:
     /// The list comes back as it was left.
     void showAllGames();
 
+    // The account and the parent area
+
+    /// Takes over from the log-in page once the user is stored: merges the account's badges, and goes home.
+    void onLoginComplete();
+    /// Slides the stored user's home screen in, and the start pages out.
+    void startMainMenu();
+    /// Back to the start pages. The user stays stored, so the next start signs them in again.
+    void logout();
+    /// Builds the home screen anew from the stored user, under the screens that are open.
+    void resetCurriculum();
+    void showParentGate();
+    SettingsPage& showSettingPage();
+    void showAnalyzer();
+
     // Dialogs
 
     void showWarning(const std::string& message, const std::string& title);
@@ -103,6 +119,7 @@ protected:
 
 private:
     void addLoadingBee();
+    void showStartMenu();
     Ptr<BaseActivity> makeActivity(GameData gameData) const;
     void onActivityComplete();
     void removeActivity();
@@ -116,6 +133,10 @@ private:
     Ptr<Node> _screens;
     Ptr<HomeScene> _home;
     Ptr<AllGames> _allGames;
+    Ptr<Node> _startMenu;
+    Ptr<CheckParentPage> _parentGate;
+    Ptr<SettingsPage> _settingsPage;
+    Ptr<Node> _analyzer;
     Ptr<Warning> _warning;
     Ptr<Decision> _decision;
     Ptr<Loading> _loading;

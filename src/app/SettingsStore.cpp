@@ -29,6 +29,7 @@ std::string randomUuid() {
 Settings readSettings(const Json& store) {
     if (!store.has("id")) throw DataError("the store has no id");
     Settings settings{.clientId = store["clientId"].text(),
+                      .deviceId = store.valueOr("deviceId", store["clientId"].text()),
                       .email = store.valueOr<std::string>("email", ""),
                       .numberOfPlays = store.valueOr("numberOfPlays", 0)};
     if (store.has("user")) {
@@ -49,8 +50,10 @@ Settings readSettings(const Json& store) {
 }
 
 nlohmann::json writeSettings(const Settings& settings) {
-    nlohmann::json store = {
-        {"id", STORE_ID}, {"clientId", settings.clientId}, {"numberOfPlays", settings.numberOfPlays}};
+    nlohmann::json store = {{"id", STORE_ID},
+                            {"clientId", settings.clientId},
+                            {"deviceId", settings.deviceId},
+                            {"numberOfPlays", settings.numberOfPlays}};
     if (settings.user) store["user"] = *settings.user;
     if (!settings.email.empty()) store["email"] = settings.email;
     if (settings.bpiData) {
@@ -72,7 +75,7 @@ SettingsStore::SettingsStore(const std::filesystem::path& folder) : _file(folder
             _mayWrite = setAside(_file);
         }
     }
-    _settings.clientId = randomUuid();
+    _settings.deviceId = _settings.clientId = randomUuid();
     flush();
 }
 

@@ -18,6 +18,7 @@ struct Settings {
     };
 
     std::string clientId;  ///< a random UUID, made at the first start
+    std::string deviceId;  ///< a copy of it
     std::optional<User> user;
     std::string email;      ///< of the user who was stored last
     int numberOfPlays = 0;  ///< counts the showings of the coach marks

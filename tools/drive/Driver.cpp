@@ -10,6 +10,7 @@
 #include "app/SceneManager.h"
 #include "app/view/base/BaseActivity.h"
 #include "backend/Server.h"
+#include "drive/HiddenPages.h"
 #include "host/graphics/Camera.h"
 #include "host/graphics/QtGraphics.h"
 #include "host/secrets/SecretFile.h"
@@ -84,7 +85,7 @@ struct Driver::Machine {
         clock.set(options.now);
         const HostSettings settings = HostSettings::load(options.storage);
         if (!settings.hosts) {
-            server.emplace(backend::Options{.storage = options.storage / "backend",
+            server.emplace(backend::Options{.storage = options.storage,
                                             .catalogue = options.assets / "main/policy.xml",
                                             .adminId = settings.adminId,
                                             .adminPin = settings.adminPin,
@@ -178,6 +179,20 @@ void Driver::launch(const std::string& game) {
     if (!SceneManager::instance().launchActivity({entry->first})) throw DriveError(game + " did not start");
     wait(SCREEN_MOVE_TIME + FRAME_TIME);
     sounds();
+}
+
+void Driver::open(const std::string& page) {
+    const auto opener = hiddenPages().find(page);
+    if (opener == hiddenPages().end()) throw DriveError("there is no page " + page + " to open");
+    waitUntilRunning();
+    SceneManager& scene = SceneManager::instance();
+    if (!ResourceManager::getInstance().hasUser()) {
+        signIn();
+        scene.onLoginComplete();
+    }
+    if (scene.activity()) scene.showMenu();
+    opener->second(scene);
+    wait(SCREEN_MOVE_TIME);
 }
 
 void Driver::step() {

@@ -73,6 +73,8 @@ public:
     void waitUntilRunning();
     /// Starts a game in free play, by class name, and waits until its title has slid in.
     void launch(const std::string& game);
+    /// Shows a page to which no control leads, by class name; signs in first if nobody is.
+    void open(const std::string& page);
     const std::filesystem::path& storage() const { return _options.storage; }
 
     // Time

@@ -53,6 +53,7 @@ public:
         _url = url;
         _mayNavigate = std::move(mayNavigate);
     }
+    void confineTo(const Rect&) override {}
     void close() override { _url.clear(); }
     bool isOpen() const override { return !_url.empty(); }
 

@@ -146,6 +146,8 @@ const std::vector<Command> COMMANDS = {
     {"key", "NAME", "enter, tab, backspace, delete, left, right, home, end, selectall, copy, cut, paste",
      pressKey},
     {"back", "", "press the back key", [](Call& call) { call.driver.back(); }},
+    {"open", "CLASS", "show a page that no tile opens: ChangeStartDate, VerifyManagerPage, Analyzer, ...",
+     [](Call& call) { call.driver.open(call.word()); }},
     {"monkey", "SECONDS", "touch at random", [](Call& call) { call.driver.monkey(call.seconds()); }},
     {"tutorial", "[SCENE]", "let the scripted player take the tutorial, to that scene or to its end",
      takeTutorial},

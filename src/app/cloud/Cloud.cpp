@@ -95,6 +95,7 @@ void Cloud::appEnrollUser(Scope& owner, const Enrolment& enrolment, Handler onRe
                                     {"installDate", date},
                                     {"startDate", date},
                                     {"clientId", enrolment.clientId},
+                                    {"deviceId", enrolment.deviceId},
                                     {"period", 1}};
     call(owner, jsonPost(_hosts.functionsV2Home + "appEnrollUser", request), onReply,
          userReader({.nickname = enrolment.nickname, .startDate = date}));

@@ -44,6 +44,7 @@ public:
         std::string password;
         std::string nickname;
         std::string clientId;
+        std::string deviceId;
     };
 
     explicit Cloud(Hosts hosts) : _hosts(std::move(hosts)) {}

@@ -119,6 +119,13 @@ std::vector<PlayRecord> SQLController::Get_Daily_RecordsetOfGame(const std::stri
     return plays;
 }
 
+std::vector<PlayRecord> SQLController::cognaraGetTrainingData(const std::string& startDate,
+                                                              const std::string& endDate) const {
+    return playsOf(
+        _database->run(SELECT_PLAYS + "AND CalendarDate BETWEEN :start AND :end ORDER BY CalendarDate",
+                       {signedIn(), {":start", startDate}, {":end", endDate}}));
+}
+
 std::vector<PlayRecord> SQLController::Get_HighScores(int gameNo) const {
     return playsOf(_database->run(SELECT_PLAYS + "AND GameNo = :gameNo ORDER BY Score DESC, PlayTime LIMIT 3",
                                   {signedIn(), {":gameNo", gameNo}}));

@@ -36,6 +36,9 @@ public:
     /// Oldest first.
     std::vector<PlayRecord> Get_Daily_Recordset(const std::string& calendarDate) const;
     std::vector<PlayRecord> Get_Daily_RecordsetOfGame(const std::string& calendarDate, int gameNo) const;
+    /// From `startDate` to `endDate`, both included, in the order of their dates.
+    std::vector<PlayRecord> cognaraGetTrainingData(const std::string& startDate,
+                                                   const std::string& endDate) const;
     /// The best three, best first.
     std::vector<PlayRecord> Get_HighScores(int gameNo) const;
     /// Newest first.

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/Geometry.h"
+
 namespace velko {
 
 /// A web page over the whole window.
@@ -16,6 +18,8 @@ public:
 
     /// Closes a page that is open first.
     virtual void open(const std::string& url, NavigationFilter mayNavigate) = 0;
+    /// Keeps the open page to a part of the stage; touches beside it reach the screens.
+    virtual void confineTo(const Rect& area) = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
 };

@@ -10,7 +10,7 @@ namespace velko {
 namespace {
 
 constexpr double PADDING = 14;
-constexpr double HINT_MARGIN = 4;
+constexpr double HINT_MARGIN = 10;
 constexpr double UNDERLINE_HEIGHT = 2;
 constexpr double CARET_WIDTH = 2;
 constexpr double CARET_HEIGHT_PER_FONT_SIZE = 1.3;
@@ -50,7 +50,7 @@ void TextInput::addParts() {
 
     _style.hintText.box = {width - 2 * PADDING, height - 2 * HINT_MARGIN};
     _style.hintText.align = CENTER_LEFT;
-    _hint = add<Text>({.at = {PADDING, HINT_MARGIN}}, _style.hint, _style.hintText);
+    _hint = add<Text>({.at = {PADDING + 2 * CARET_WIDTH, HINT_MARGIN}}, _style.hint, _style.hintText);
 
     const auto window = add<Node>({.at = {PADDING, 0}});
     window->setClipRect(Rect{0, 0, width - 2 * PADDING, height});

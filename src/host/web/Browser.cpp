@@ -6,9 +6,11 @@
 #include <QEvent>
 #include <QLibrary>
 
+#include "engine/Engine.h"
 #include "host/net/Address.h"
 #include "host/system/Folders.h"
 #include "host/web/PageModule.h"
+#include "host/window/StageLayout.h"
 
 namespace velko::host {
 namespace {
@@ -50,9 +52,15 @@ void Browser::open(const std::string& url, NavigationFilter mayNavigate) {
     _page->setParent(&_window);
     // What the page leaves unhandled must not reach the screens under it.
     _page->setAttribute(Qt::WA_NoMousePropagation);
-    _page->resize(_window.size());
+    _area.reset();
+    placePage();
     _page->show();
     _page->setFocus();
+}
+
+void Browser::confineTo(const Rect& area) {
+    _area = area;
+    placePage();
 }
 
 void Browser::close() {
@@ -64,8 +72,17 @@ void Browser::close() {
 }
 
 bool Browser::eventFilter(QObject* /*watched*/, QEvent* event) {
-    if (_page && event->type() == QEvent::Resize) _page->resize(_window.size());
+    if (event->type() == QEvent::Resize) placePage();
     return false;
+}
+
+void Browser::placePage() {
+    if (!_page) return;
+    if (!_area) return _page->setGeometry(_window.rect());
+    const Rect stage = stageArea({_window.width(), _window.height()}, engine().stageSize());
+    const double scale = stage.width / engine().stageSize().width;
+    const Rect pixels{stage.origin() + _area->origin() * scale, _area->size() * scale};
+    _page->setGeometry(QRectF(pixels.x, pixels.y, pixels.width, pixels.height).toRect());
 }
 
 }  // namespace velko::host

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "engine/ports/WebView.h"
 
@@ -17,15 +18,18 @@ public:
     ~Browser() override;
 
     void open(const std::string& url, NavigationFilter mayNavigate) override;
+    void confineTo(const Rect& area) override;
     void close() override;
     bool isOpen() const override { return _page != nullptr; }
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void placePage();
 
     QWidget& _window;
     std::string _language;
     std::unique_ptr<QWidget> _page;
+    std::optional<Rect> _area;
 };
 
 }  // namespace velko::host

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "app/ResourceManager.h"
+#include "app/view/setting/Forms.h"
+#include "engine/ui/TextInput.h"
+
+namespace velko {
+
+// An account page asks its navigator for another page with one of these.
+inline constexpr Event<> LOGIN{"login"};
+inline constexpr Event<> ENROLL{"enroll"};
+inline constexpr Event<> FIND_PASSWORD{"find_password"};
+
+/// The frame of the log-in, sign-up and password-reset pages: a column of controls against the sky.
+class AccountPage : public Node {
+protected:
+    /// The column is centred on `columnX`.
+    explicit AccountPage(double columnX) : _columnX(columnX) {}
+
+    void build() override;
+    /// Fills the column from the top.
+    virtual void addControls() = 0;
+    /// Runs on the submit button and on Enter.
+    virtual void submit() = 0;
+
+    static TextInputStyle inputStyle(const Json& hint);
+    /// The first input gets the focus.
+    Ptr<TextInput> addInput(const TextInputStyle& style);
+    Ptr<TextInput> addPasswordInput();
+    void addSubmitButton(const Json& caption);
+    void addButton(const ButtonStyle& style, Action action);
+    /// A button that is only a caption.
+    void addLink(const Json& caption, Action action);
+
+    /// Warns of an address that is not well formed.
+    bool checkEmail(const std::string& email) const;
+    static void storeAccount(const User& user, const std::string& password);
+
+    const Json _props = ResourceManager::getInstance().textSet("startpage");
+
+private:
+    double _columnX;
+    Ptr<Node> _column;
+};
+
+}  // namespace velko

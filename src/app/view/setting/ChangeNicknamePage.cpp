@@ -1,0 +1,36 @@
+#include "app/view/setting/ChangeNicknamePage.h"
+
+namespace velko {
+
+void ChangeNicknamePage::initInputs() {
+    _txtInput = addInput(inputStyle());
+    column().addChild(makeSubmitButton(_props["nickname"][1]));
+}
+
+void ChangeNicknamePage::update() {
+    _txtInput->setText(currentUser().nickname);
+    BaseSettingPage::update();
+}
+
+void ChangeNicknamePage::onSubmit() {
+    using ValidationUtils::NICKNAME_LENGTH;
+    const std::string nickname = _txtInput->text();
+    const Json warnings = _props["nicknameWarning"];
+    if (nickname == currentUser().nickname) return forms::warn(warnings[1], warnings[0]);
+    if (!NICKNAME_LENGTH.admits(nickname)) return forms::warnOfLength(warnings, 2, NICKNAME_LENGTH);
+
+    const auto onReply = [this, nickname](const CloudReply& reply) { onUpdateUserComplete(reply, nickname); };
+    Cloud::instance().updateNickname(*this, currentUser().email, nickname,
+                                     forms::whileLoading(_props["nicknameLoading"], onReply));
+}
+
+void ChangeNicknamePage::onUpdateUserComplete(const CloudReply& reply, const std::string& nickname) {
+    const Json texts = _props["nickname"];
+    if (!reply.succeeded()) return forms::warn(texts[3], texts[1]);
+    ResourceManager::getInstance().editUser([&nickname](User& user) { user.nickname = nickname; });
+    emit(CHANGE);
+    removeFromParent();
+    forms::warn(texts[2], texts[1]);
+}
+
+}  // namespace velko

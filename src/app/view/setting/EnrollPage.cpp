@@ -1,0 +1,53 @@
+#include "app/view/setting/EnrollPage.h"
+
+#include "app/SceneManager.h"
+#include "app/util/Strings.h"
+#include "engine/Engine.h"
+
+namespace velko {
+
+EnrollPage::EnrollPage() : AccountPage(stageCenter().x) {}
+
+void EnrollPage::addControls() {
+    _txtNickname = addInput(inputStyle(_props["promptNickname"]));
+    _txtEmail = addInput(inputStyle(_props["promptEmail"]));
+    _txtPassword = addPasswordInput();
+    addSubmitButton(_props["promptEnroll"]);
+    addLink(_props["promptLogin"], [this] { bubble(LOGIN); });
+}
+
+void EnrollPage::submit() {
+    using namespace ValidationUtils;
+    const SettingsStore& settings = ResourceManager::getInstance().appSO();
+    const Cloud::Enrolment enrolment{.email = trimmed(_txtEmail->text()),
+                                     .password = _txtPassword->text(),
+                                     .nickname = _txtNickname->text(),
+                                     .clientId = settings->clientId,
+                                     .deviceId = settings->deviceId};
+    if (!NICKNAME_LENGTH.admits(enrolment.nickname)) {
+        return forms::warnOfLength(_props["invalidNickname"], 1, NICKNAME_LENGTH);
+    }
+    if (!checkEmail(enrolment.email)) return;
+    if (!isValidPassword(enrolment.password)) {
+        return forms::warn(_props["invalidPassword"][3], _props["invalidPassword"][0]);
+    }
+    const auto onReply = [this, enrolment](const CloudReply& reply) {
+        onEnrollUserComplete(reply, enrolment.password);
+    };
+    Cloud::instance().appEnrollUser(*this, enrolment, forms::whileLoading(_props["promptLoading"], onReply));
+}
+
+void EnrollPage::onEnrollUserComplete(const CloudReply& reply, const std::string& password) {
+    switch (reply.result) {
+        case CloudReply::Result::succeeded:
+            storeAccount(reply.user, password);
+            return SceneManager::instance().startMainMenu();
+        case CloudReply::Result::duplicated:
+            return forms::warn(_props["promptDuplicated"], _props["failTitle"]);
+        case CloudReply::Result::fail:
+        case CloudReply::Result::lost: return forms::warn(_props["promptFail"], _props["failTitle"]);
+        default: return;
+    }
+}
+
+}  // namespace velko

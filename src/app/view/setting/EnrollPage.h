@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/view/setting/AccountPage.h"
+
+namespace velko {
+
+/// The sign-up page.
+class EnrollPage : public AccountPage {
+public:
+    EnrollPage();
+
+private:
+    void addControls() override;
+    void submit() override;
+    void onEnrollUserComplete(const CloudReply& reply, const std::string& password);
+
+    Ptr<TextInput> _txtNickname;
+    Ptr<TextInput> _txtEmail;
+    Ptr<TextInput> _txtPassword;
+};
+
+}  // namespace velko

@@ -1,0 +1,50 @@
+#include "app/view/setting/Forms.h"
+
+#include "app/ResourceManager.h"
+#include "app/SceneManager.h"
+#include "app/view/menu/Decision.h"
+
+namespace velko::forms {
+
+ButtonStyle barStyle(const Json& caption) {
+    return {.size = CONTROL_SIZE,
+            .color = SceneManager::instance().themeProps().mainColor,
+            .label = caption.text(),
+            .fontSize = FONT_SIZE};
+}
+
+void warn(const Json& message, const Json& title) {
+    SceneManager::instance().showWarning(message.text(), title.text());
+}
+
+void warnOfLength(const Json& texts, int firstPiece, const ValidationUtils::LengthRange& range) {
+    const std::string message = texts[firstPiece].text() + std::to_string(range.min) +
+                                texts[firstPiece + 1].text() + std::to_string(range.max) +
+                                texts[firstPiece + 2].text();
+    SceneManager::instance().showWarning(message, texts[0].text());
+}
+
+void warnOfNoConnection(const Json& title) {
+    warn(ResourceManager::getInstance().textSet("startpage")["noConnection"], title);
+}
+
+Cloud::Handler whileLoading(const Json& message, Cloud::Handler onReply) {
+    SceneManager::instance().showLoading(message.text());
+    return [onReply = std::move(onReply)](const CloudReply& reply) {
+        SceneManager::instance().closeLoading();
+        onReply(reply);
+    };
+}
+
+void ask(Scope& question, const Json& message, const Json& title, Action onOk) {
+    SceneManager& scene = SceneManager::instance();
+    question.cancel();
+    question.listen(scene.decision(), RESPONSE_CANCEL, [&question] { question.cancel(); });
+    question.listen(scene.decision(), RESPONSE_OK, [&question, onOk = std::move(onOk)] {
+        onOk();
+        question.cancel();
+    });
+    scene.showDecision(message.text(), title.text());
+}
+
+}  // namespace velko::forms

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "app/cloud/Cloud.h"
+#include "app/util/ValidationUtils.h"
+#include "engine/assets/Json.h"
+#include "engine/ui/Button.h"
+
+/// What the log-in pages and the sub-pages of the settings have in common.
+namespace velko::forms {
+
+inline constexpr Size CONTROL_SIZE{384, 64};
+inline constexpr double GAP = 16;
+inline constexpr double FONT_SIZE = 24;
+inline constexpr double PROMPT_FONT_SIZE = 20;
+inline constexpr Color PROMPT_COLOR = 0x616161;
+
+/// A rounded bar with a white caption, in the theme's main colour.
+ButtonStyle barStyle(const Json& caption);
+
+/// Shows the warning dialog.
+void warn(const Json& message, const Json& title);
+/// Warns of a length; the message is the limits between three elements of `texts` from `firstPiece` on, and
+/// the title is its first element.
+void warnOfLength(const Json& texts, int firstPiece, const ValidationUtils::LengthRange& range);
+/// Warns that a request got no answer.
+void warnOfNoConnection(const Json& title);
+
+/// Shows the loading dialog, and returns a handler that closes it before it passes the reply on.
+Cloud::Handler whileLoading(const Json& message, Cloud::Handler onReply);
+
+/// Shows the decision dialog. Either answer ends the listening, and so does the end of `question`, a scope
+/// that serves nothing else.
+void ask(Scope& question, const Json& message, const Json& title, Action onOk);
+
+}  // namespace velko::forms

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "app/ResourceManager.h"
+#include "app/SceneManager.h"
+#include "app/controller/SQLController.h"
+#include "drive/Driver.h"
+#include "engine/ui/TextInput.h"
+
+namespace velko {
+
+/// The application with its embedded back end, and a parent's ways with its pages.
+class ParentFixture : public testing::Test {
+protected:
+    explicit ParentFixture(DriverOptions options = {.signedIn = true}) : driver(std::move(options)) {
+        driver.waitUntilRunning();
+    }
+
+    static ResourceManager& resources() { return ResourceManager::getInstance(); }
+    static const User& user() { return resources().user(); }
+
+    /// Taps, and lets whatever slides come to rest.
+    void press(const std::string& label) {
+        driver.tap(label);
+        driver.wait(1s);
+    }
+    /// Fills the showing inputs from the top, and presses Enter.
+    void submit(const std::vector<std::string>& texts) {
+        const auto inputs = driver.findAll<TextInput>();
+        ASSERT_EQ(inputs.size(), texts.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            inputs[i]->focus();
+            driver.key(Key::del);
+            driver.type(texts[i]);
+        }
+        driver.key(Key::enter);
+        driver.wait(1s);
+    }
+    /// Expects a notice, and closes it.
+    void dismiss(const std::string& message) {
+        ASSERT_THAT(driver.texts(), testing::Contains(message));
+        driver.tap("OK");
+    }
+    void openSetting(const std::string& tile) {
+        SceneManager::instance().showSettingPage();
+        press(tile);
+    }
+    std::size_t requestCount() { return driver.network().requests.size(); }
+
+    /// Stores a play that counts for `date` and was made at noon on `playedOn`, which is like "2026-03-02".
+    static void storePlay(const std::string& date, int gameNo, const std::string& playedOn = "2026-01-01") {
+        SQLController::instance().Put_GameData(
+            {.email = user().email,
+             .calendarDate = date,
+             .playTime = parseLocalTime(playedOn + "T12:00") + ++_plays * 1ms,
+             .gameNo = gameNo,
+             .score = 50});
+    }
+
+    Driver driver;
+
+private:
+    static inline int _plays = 0;
+};
+
+}  // namespace velko

@@ -1,0 +1,167 @@
+#include "app/cloud/Cloud.h"
+#include "app/view/menu/HomeScene.h"
+#include "app/view/setting/ParentFixture.h"
+#include "app/view/setting/StartMenu.h"
+
+namespace velko {
+namespace {
+
+const std::string EMAIL = "mina@example.org";
+const std::string PASSWORD = "honey&bee+1";
+const std::string NO_CONNECTION = "The server cannot be reached. Please try again in a moment.";
+
+class StartPages : public ParentFixture {
+protected:
+    StartPages() : ParentFixture(DriverOptions{}) {}
+
+    void signUp() {
+        press("Sign In");
+        submit({"미나", " " + EMAIL + " ", PASSWORD});
+    }
+    void signUpAndLogOut() {
+        signUp();
+        openSetting("Log Out");
+    }
+    bool atHome() {
+        const Node* home = driver.find<HomeScene>();
+        return home && home->x() == 0 && !driver.find<StartMenu>();
+    }
+};
+
+TEST_F(StartPages, SigningUpLeadsHomeAndLastsOverARestart) {
+    signUp();
+    EXPECT_TRUE(atHome());
+    const auto& requests = driver.network().requests;
+    const auto enrolment =
+        std::ranges::find_if(requests, [](auto& sent) { return sent.url.ends_with("appEnrollUser"); });
+    EXPECT_EQ(Json::parse(enrolment->body)["deviceId"].text(), resources().appSO()->clientId);
+
+    driver.restart();
+    EXPECT_TRUE(atHome());
+    EXPECT_EQ(user().email, EMAIL);
+    EXPECT_EQ(user().nickname, "미나");
+    EXPECT_EQ(user().startDate, "20260302");
+    EXPECT_EQ(resources().savedPassword(), PASSWORD);
+}
+
+TEST_F(StartPages, SignUpNamesTheFirstFaultAndSendsNothing) {
+    press("Sign In");
+    const std::size_t sent = requestCount();
+    submit({"M", "mina", "short"});
+    dismiss("Enter your nickname with at least 2 characters and no more than 30 characters.");
+    submit({"Mina", "mina", "short"});
+    dismiss("Invalid email format.");
+    submit({"Mina", EMAIL, "short"});
+    dismiss("Password does not match the format");
+    EXPECT_EQ(requestCount(), sent);
+}
+
+TEST_F(StartPages, ARefusedOrLostSignUpIsToldAndPagesComeBackEmpty) {
+    signUpAndLogOut();
+    signUp();
+    dismiss("This email is already registered. Please use a different email.");
+    driver.network().online = false;
+    press("Sign In");
+    dismiss("There was a problem registering. Please try again.");
+
+    press("Login");
+    press("Sign In");
+    for (const TextInput* input : driver.findAll<TextInput>()) EXPECT_EQ(input->text(), "");
+}
+
+TEST_F(StartPages, LogInTellsEachFailureAndThenBringsTheCloudsBadges) {
+    signUpAndLogOut();
+    Scope upload;
+    Cloud::instance().appPutBadges(upload, EMAIL, {{.games = "1", .animal = "07", .getTime = wallTime()}},
+                                   [](auto&) {});
+
+    submit({"", ""});
+    dismiss("Not registered email");
+    submit({EMAIL, PASSWORD + " "});
+    dismiss("Your email or password does not match.");
+    EXPECT_EQ(resources().savedPassword(), PASSWORD);
+    driver.network().online = false;
+    submit({EMAIL, PASSWORD});
+    dismiss(NO_CONNECTION);
+
+    driver.network().online = true;
+    submit({" " + EMAIL, PASSWORD});
+    EXPECT_TRUE(atHome());
+    EXPECT_THAT(SQLController::instance().Get_Badges(),
+                testing::ElementsAre(testing::Field(&BadgeRecord::animal, "07")));
+}
+
+TEST_F(StartPages, EnterSendsNoSecondRequestWhileOneRuns) {
+    driver.network().holdReplies = true;
+    const std::size_t sent = requestCount();
+    submit({EMAIL, PASSWORD});
+    engine().keyboard().press({Key::enter});
+    driver.step();
+    EXPECT_TRUE(driver.sees("You are logging in to the server."));
+    EXPECT_EQ(requestCount(), sent + 1);
+}
+
+TEST_F(StartPages, AutoLoginAsksFirstAndNeedsNoNetwork) {
+    press("Auto-Login");
+    dismiss("No previous login history exists.\nLog in with your email and password.");
+    signUpAndLogOut();
+    driver.network().online = false;
+    press("Auto-Login");
+    press("Cancel");
+    EXPECT_FALSE(atHome());
+    press("Auto-Login");
+    press("OK");
+    EXPECT_TRUE(atHome());
+    EXPECT_EQ(driver.findAll<HomeScene>().size(), 1U);
+}
+
+TEST_F(StartPages, APasswordResetPutsALinkInTheOutbox) {
+    signUpAndLogOut();
+    press("Find password");
+    submit({"mina"});
+    dismiss("Invalid email format.");
+    driver.network().online = false;
+    submit({EMAIL});
+    dismiss(NO_CONNECTION);
+
+    driver.network().online = true;
+    submit({" " + EMAIL});
+    dismiss("A password change link has been sent to the email address you requested.");
+    EXPECT_FALSE(std::filesystem::is_empty(driver.storage() / "outbox"));
+}
+
+TEST_F(StartPages, InputsEditAsOnADesktop) {
+    const auto inputs = driver.findAll<TextInput>();
+    TextInput& email = *inputs.at(0);
+    TextInput& password = *inputs.at(1);
+    driver.type("mina@example");
+    const Rect field = email.stageBounds();
+    driver.drag(0.2s, {field.at({0.9, 0.5}), field.at({0.01, 0.5})});
+    driver.key(Key::right, true);
+    driver.key(Key::cut);
+    EXPECT_EQ(email.text(), "m");
+
+    driver.key(Key::tab);
+    driver.key(Key::paste);
+    driver.key(Key::backspace);
+    EXPECT_EQ(password.text(), "ina@exampl");
+    EXPECT_TRUE(driver.sees("••••••••••"));
+
+    // A masked text is never copied.
+    driver.key(Key::selectAll);
+    driver.key(Key::copy);
+    driver.key(Key::tab, true);
+    driver.key(Key::paste);
+    EXPECT_EQ(email.text(), "ina@example");
+}
+
+TEST_F(StartPages, ASyllableUnderCompositionIsShownAndKeptWhenTheFocusLeaves) {
+    for (const TypedText& typed : {TypedText{"", "ㅁ"}, {"", "민"}, {"미", "나"}})
+        engine().keyboard().type(typed);
+    EXPECT_TRUE(driver.sees("미나"));
+    driver.key(Key::tab);
+    EXPECT_EQ(driver.findAll<TextInput>().front()->text(), "미나");
+}
+
+}  // namespace
+}  // namespace velko
