@@ -55,15 +55,29 @@ void MessageBox::addButton(double x, const std::string& label, Action onClosed) 
                                                             .fontSize = FONT_SIZE,
                                                             .labelColor = HEADER_COLOR,
                                                             .raised = false});
-    listen(*button, TRIGGERED, [this, onClosed] {
-        removeFromParent();
+    const auto press = [this, onClosed] {
+        close();
         if (onClosed) onClosed();
+    };
+    listen(*button, TRIGGERED, press);
+    if (_enterKey.active()) return;
+    _enterKey = listen(KEY_PRESSED, [press](const KeyPress& pressed) {
+        if (pressed.key == Key::enter) press();
     });
+}
+
+void MessageBox::close() {
+    removeFromParent();
+    engine().keyboard().setFocus(_formerFocus.lock().get());
 }
 
 void MessageBox::update(const std::string& message, const std::string& title) {
     _txtDesc->setText(message);
     _txtTitle->setText(title);
+    if (Node* focus = engine().keyboard().focus(); focus != this) {
+        _formerFocus = focus ? focus->shared_from_this() : nullptr;
+    }
+    engine().keyboard().setFocus(this);
 }
 
 }  // namespace velko

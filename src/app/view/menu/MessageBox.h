@@ -8,9 +8,11 @@ namespace velko {
 
 class Text;
 
-/// A modal box with a title bar, a message and a row of buttons, each of which closes it.
+/// A modal box with a title bar, a message and a row of buttons, each of which closes it. Enter presses
+/// the first.
 class MessageBox : public Node {
 public:
+    /// Before each showing. It borrows the keyboard's focus until it closes.
     void update(const std::string& message, const std::string& title);
 
 protected:
@@ -21,10 +23,14 @@ protected:
     void addButton(double x, const std::string& label, Action onClosed = {});
 
 private:
+    void close();
+
     Size _buttonSize;
     Ptr<Node> _container;
     Ptr<Text> _txtTitle;
     Ptr<Text> _txtDesc;
+    Task _enterKey;
+    std::weak_ptr<Node> _formerFocus;
 };
 
 /// Darkens the whole stage under a dialog, and takes every touch.

@@ -101,6 +101,15 @@ TEST_F(StartPages, EnterSendsNoSecondRequestWhileOneRuns) {
     EXPECT_EQ(requestCount(), sent + 1);
 }
 
+TEST_F(StartPages, EnterClosesANoticeAndTypingGoesOn) {
+    submit({EMAIL, "first"});
+    EXPECT_TRUE(driver.sees("Not registered email"));
+    driver.key(Key::enter);
+    EXPECT_FALSE(driver.sees("Not registered email"));
+    driver.type("+more");
+    EXPECT_EQ(driver.find<TextInput>()->text(), "first+more");
+}
+
 TEST_F(StartPages, AutoLoginAsksFirstAndNeedsNoNetwork) {
     press("Auto-Login");
     dismiss("No previous login history exists.\nLog in with your email and password.");

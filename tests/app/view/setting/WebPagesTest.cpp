@@ -1,0 +1,82 @@
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QMouseEvent>
+#include <QThread>
+#include <QWidget>
+
+#include "app/view/setting/ParentFixture.h"
+#include "host/QtRuntime.h"
+#include "host/web/Browser.h"
+
+namespace velko {
+namespace {
+
+constexpr QSize WINDOW_SIZE{1280, 720};
+constexpr QPointF CLOSE_CONTROL{1190, 48};
+
+struct RealWebView {
+    RealWebView() {
+        window.resize(WINDOW_SIZE);
+        window.show();
+    }
+
+    host::QtRuntime qt{host::QtRuntime::Display::required};
+    QWidget window;
+    host::Browser browser{window, "en-US"};
+};
+
+/// The embedded back end's pages in the real web engine, which keeps real time.
+class WebPages : protected RealWebView, public ParentFixture {
+protected:
+    WebPages() : ParentFixture({.signedIn = true, .webView = &browser}) {}
+
+    static bool eventually(const std::function<bool()>& condition) {
+        for (const QDeadlineTimer deadline(60s); !deadline.hasExpired(); QThread::msleep(20)) {
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (condition()) return true;
+        }
+        return false;
+    }
+
+    QWidget* view() const {
+        for (QWidget* child : window.findChildren<QWidget*>()) {
+            if (child->inherits("QWebEngineView") && child->isVisible()) return child;
+        }
+        return nullptr;
+    }
+
+    void clickOnPage(QPointF point) const {
+        QWidget* surface = view() ? view()->focusProxy() : nullptr;
+        if (!surface) return;
+        QMouseEvent press(QEvent::MouseButtonPress, point, point, Qt::LeftButton, Qt::LeftButton, {});
+        QMouseEvent release(QEvent::MouseButtonRelease, point, point, Qt::LeftButton, {}, {});
+        QApplication::sendEvent(surface, &press);
+        QApplication::sendEvent(surface, &release);
+    }
+};
+
+TEST_F(WebPages, EachOpensFromItsTileAndClosesByItsOwnControl) {
+    // With this word in it, the analysis page's own address must not count as a request to close.
+    openSetting("Log Out");
+    press("Sign In");
+    submit({"Mina", "close+1@example.org", "close&#1=%+"});
+
+    const std::map<std::string, QString> titles = {{"Online Manual", "How it works"},
+                                                   {"Customer Support", "Questions and answers"},
+                                                   {"Cognitive Analysis", "Cognitive analysis"}};
+    for (const auto& [tile, title] : titles) {
+        SCOPED_TRACE(tile);
+        openSetting(tile);
+        ASSERT_TRUE(
+            eventually([&] { return view() && view()->property("title").toString().startsWith(title); }));
+        // The page has its title before it takes clicks.
+        ASSERT_TRUE(eventually([&] {
+            clickOnPage(CLOSE_CONTROL);
+            return !browser.isOpen();
+        }));
+    }
+}
+
+}  // namespace
+}  // namespace velko
