@@ -39,9 +39,11 @@ void SceneManager::build() {
     _warning = make<Warning>();
     _decision = make<Decision>();
     _loading = make<Loading>();
-    if (ResourceManager::getInstance().hasUser()) showHome();
-
-    if (!ResourceManager::getInstance().hasUser()) showStartMenu();
+    if (ResourceManager::getInstance().hasUser()) {
+        showHome();
+    } else {
+        showStartMenu();
+    }
 
     listen(ResourceManager::getInstance(), LOGIN_REFUSED, [this] { forceReset(); });
     _cloudSync.updateBPIData();
@@ -66,7 +68,6 @@ void SceneManager::forceReset() {
     if (WebView* webView = engine().ports().webView) webView->close();
     _decision->removeFromParent();
     closeLoading();
-    dropHome();
     _screens->removeChildren();
     // It would come back with whichever of its pages was open.
     _settingsPage = nullptr;
@@ -101,7 +102,6 @@ void SceneManager::logout() {
 }
 
 void SceneManager::resetCurriculum() {
-    dropHome();
     showHome().sendToBack();
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/display/TextLayout.h"
 #include "engine/ports/Desktop.h"
 
 namespace velko {
@@ -61,7 +62,6 @@ void TextInput::addParts() {
         _line->add<Quad>({.anchor = CENTER_LEFT, .alpha = HIGHLIGHT_ALPHA}, caret, _style.focusColor);
     _label = _line->add<Text>({.anchor = CENTER_LEFT}, "", _style.text);
     _caret = _line->add<Quad>({.anchor = CENTER_LEFT, .visible = false}, caret, _style.text.color);
-    _ruler = make<Text>("", _style.text);
 }
 
 std::string TextInput::text() const {
@@ -172,7 +172,7 @@ bool TextInput::isReachable() {
     return hit && contains(*hit);
 }
 
-std::size_t TextInput::placeAt(const Touch& touch) {
+std::size_t TextInput::placeAt(const Touch& touch) const {
     const double x = touch.in(*_line).x;
     const auto xOf = [this](std::size_t place) { return widthOf(_editor.text().substr(0, place)); };
     const auto places = placesIn(_editor.text());
@@ -189,13 +189,8 @@ std::string TextInput::displayed(const std::string& text) const {
     return mask;
 }
 
-double TextInput::widthOf(const std::string& text) {
-    // Blanks at the end of a text have no width unless something follows them.
-    const auto measure = [this](const std::string& start) {
-        _ruler->setText(start + "|");
-        return _ruler->width();
-    };
-    return measure(displayed(text)) - measure("");
+double TextInput::widthOf(const std::string& text) const {
+    return textWidth(displayed(text), _style.text);
 }
 
 void TextInput::refresh() {
@@ -214,11 +209,11 @@ void TextInput::refresh() {
     _lastChange = engineTime();
 }
 
-void TextInput::scrollToCaret(double textWidth) {
+void TextInput::scrollToCaret(double lineWidth) {
     const double room = _style.size.width - 2 * PADDING - CARET_WIDTH;
-    if (textWidth <= room) return _line->setX((room - textWidth) * _style.text.align.x);
+    if (lineWidth <= room) return _line->setX((room - lineWidth) * _style.text.align.x);
     const double showingCaret = std::clamp(_line->x(), -_caret->x(), room - _caret->x());
-    _line->setX(std::clamp(showingCaret, room - textWidth, 0.0));
+    _line->setX(std::clamp(showingCaret, room - lineWidth, 0.0));
 }
 
 void TextInput::showCaret() {

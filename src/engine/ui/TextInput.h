@@ -53,11 +53,11 @@ private:
     void focusNeighbour(int step);
 
     bool isReachable();
-    std::size_t placeAt(const Touch& touch);
+    std::size_t placeAt(const Touch& touch) const;
     std::string displayed(const std::string& text) const;
-    double widthOf(const std::string& text);
+    double widthOf(const std::string& text) const;
     void refresh();
-    void scrollToCaret(double textWidth);
+    void scrollToCaret(double lineWidth);
     void showCaret();
 
     TextInputStyle _style;
@@ -73,7 +73,6 @@ private:
     Ptr<Quad> _highlight;
     Ptr<Text> _label;
     Ptr<Quad> _caret;
-    Ptr<Text> _ruler;
     Task _blinking;
 };
 

@@ -19,7 +19,10 @@ constexpr TileLayout CARD_LAYOUT{.columns = 4, .cell = GameCardRenderer::SIZE, .
 
 void AllGames::build() {
     add<Image>({.at = stageCenter(), .anchor = CENTER}, Constants::START_BG_NAME);
-    listen(*add<Button>(texture("icon_close")), TRIGGERED, [this] { removeFromParent(); });
+    listen(*add<Button>(texture("icon_close")), TRIGGERED, [this] {
+        removeFromParent();
+        SceneManager::instance().showSettingPage();
+    });
     addList();
     listen(GAME_CHOSEN, [](int gameNo) { SceneManager::instance().launchActivity({.gameNo = gameNo}); });
 }

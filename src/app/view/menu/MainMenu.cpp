@@ -43,6 +43,7 @@ void MainMenu::addProgrammeBar() {
 
 void MainMenu::addMenuButton() {
     _btnMenu = add<Button>({.at = stageRect().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, texture("icon_menu"));
+    listen(*_btnMenu, TRIGGERED, [] { SceneManager::instance().showParentGate(); });
 }
 
 std::vector<BadgeRecord> MainMenu::update(const PlayRecord& play) {

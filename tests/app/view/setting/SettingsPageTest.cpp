@@ -49,6 +49,8 @@ TEST_F(ParentArea, TheGateOpensOnlyToTheProduct) {
     press("Game List");
     EXPECT_TRUE(driver.find<AllGames>());
     EXPECT_FALSE(driver.find<SettingsPage>());
+    driver.tap(Point{32, 32});
+    EXPECT_TRUE(driver.sees("Game List"));
 }
 
 TEST_F(ParentArea, EnableHelpBringsTheCoachMarksBack) {
