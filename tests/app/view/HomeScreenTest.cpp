@@ -36,8 +36,8 @@ protected:
         _driver->tap(boundsOf(HomeItem::badgeMenu).center());
         _driver->wait(0.6s);
     }
-    void startFinale() {
-        launch(0);
+    void startFinale(int slot) {
+        launch(slot);
         finishWith(FULLSCORE);
         _driver->tap("Home");
     }
@@ -106,9 +106,7 @@ TEST_F(HomeScreenTest, AnUnknownGameOrAShortWeekLeavesItsSlotWithoutAnAnimal) {
 TEST_F(HomeScreenTest, EachFinaleReleasesTwentyBalloonsAndTenOfThemHideHoney) {
     start();
     for (int slot = 0; slot < 2; ++slot) {
-        launch(slot);
-        finishWith(FULLSCORE);
-        _driver->tap("Home");
+        startFinale(slot);
         _driver->back();
         _driver->sounds();
         const Seconds startTime = engineTime();
@@ -129,7 +127,7 @@ TEST_F(HomeScreenTest, EachFinaleReleasesTwentyBalloonsAndTenOfThemHideHoney) {
 
 TEST_F(HomeScreenTest, ARefusedLogInDuringTheFinaleLeavesNothingOfItBehind) {
     start();
-    startFinale();
+    startFinale(0);
     _driver->wait(3s);
     SceneManager::instance().forceReset();
     _driver->step();
@@ -225,6 +223,15 @@ TEST_F(HomeScreenTest, TheCoachMarksAreSpokenInTheLanguageOfTheirTexts) {
     EXPECT_EQ(_driver->spokenLocale(), "en-US");
     EXPECT_FALSE(_driver->sees("Next"));
     EXPECT_TRUE(_driver->sees("Prev"));
+}
+
+TEST_F(HomeScreenTest, TheFinaleAndTheCelebrationsSurviveRandomTouches) {
+    start();
+    for (int slot = 0; slot < 3; ++slot) play(slot, FULLSCORE);
+    ResourceManager::getInstance().editUser([](User& user) { user.dotori = 3599; });
+    startFinale(3);
+    _driver->monkey(90s);
+    EXPECT_EQ(badgeTypes(), "bz");
 }
 
 TEST_F(HomeScreenTest, FreePlayReturnsToTheListAsItWasAndEarnsNothing) {

@@ -13,33 +13,20 @@ constexpr Seconds FLIP_TIME = 0.5s;
 }  // namespace
 
 void Award::build() {
-    const auto badge = add<Badge>({.anchor = CENTER}, _record);
-    badge->removeGlow();
-    // The face is seen from behind, so it reads rightly only when mirrored.
-    badge->setScale(-1, 1);
-    _face = badge;
-    _back = add<CardBack>({.anchor = CENTER}, _index);
-    showAngle(-PI);
-    listen(TOUCH_ENDED, [this] { turnTo(facesViewer() ? PI : 0, FLIP_TIME); });
+    FlipCard::build();
+    front().add<Badge>({.anchor = CENTER}, _record)->removeGlow();
+    back().add<CardBack>({.anchor = CENTER}, _index);
+    listen(TOUCH_ENDED, [this] { ignoreTouchesDuring(flip(FLIP_TIME)); });
 }
 
 void Award::dropTo(Point place) {
-    setPosition({place.x, -2 * Badge::SIZE.height});
-    tween(*this, DROP_TIME).to(Y, place.y);
-    turnTo(PI, DROP_TIME);
+    setPosition(place);
+    ignoreTouchesDuring(tween(*this, DROP_TIME).from(Y, -2 * Badge::SIZE.height).from(TURN, -2 * PI));
 }
 
-void Award::turnTo(double angle, Seconds duration) {
+void Award::ignoreTouchesDuring(Tween& movement) {
     setTouchable(false);
-    animate(duration, [this, from = turn(), angle](double progress) {
-        showAngle(std::lerp(from, angle, progress));
-    }).then([this] { setTouchable(true); });
-}
-
-void Award::showAngle(double angle) {
-    setTurn(angle);
-    _face->setVisible(!facesViewer());
-    _back->setVisible(facesViewer());
+    movement.then([this] { setTouchable(true); });
 }
 
 }  // namespace velko

@@ -12,7 +12,6 @@ public:
 
     explicit Badge(BadgeRecord record) : _record(std::move(record)) {}
 
-    const BadgeRecord& record() const { return _record; }
     void removeGlow() { _picture->setFilter(std::nullopt); }
 
 protected:

@@ -25,6 +25,8 @@ constexpr Corners HEADER_SHADOW = Corners::vertical({BLACK, 0.25}, {BLACK, 0});
 /// Sets the gift cards off from the certificates, even while there are none.
 constexpr double GIFT_PANEL_OPACITY = 0.3;
 constexpr TextStyle TITLE_STYLE{.font = Font::sans, .size = 30, .color = Constants::HIGHLIGHT_COLOR};
+/// Yellow alone is faint on the pale header.
+constexpr Filter TITLE_GLOW = Filter::glow(FAB_COLOR);
 
 }  // namespace
 
@@ -57,7 +59,7 @@ void BadgePage::addPanel(Panel& panel, const Rect& area, int columns, const std:
     add<Quad>({.at = header.origin(), .alpha = HEADER_OPACITY}, header.size(), FAB_COLOR);
     add<Quad>({.at = header.at(BOTTOM_LEFT), .touchable = false}, Size{area.width, SHADOW_HEIGHT},
               HEADER_SHADOW);
-    addFittedLine(*this, title, header, TITLE_STYLE);
+    addFittedLine(*this, title, header, TITLE_STYLE)->setFilter(TITLE_GLOW);
 }
 
 void BadgePage::update() {

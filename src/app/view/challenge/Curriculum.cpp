@@ -8,7 +8,7 @@ namespace velko {
 namespace {
 
 constexpr double CARD_GAP = 8;
-constexpr Color CLOSED_TINT = 0xA9B3A6;
+constexpr Color CLOSED_TINT = 0xC4CDBE;
 constexpr Filter SELECTION_GLOW = Filter::glow(Constants::HIGHLIGHT_COLOR, 8, 1, 8);
 
 }  // namespace

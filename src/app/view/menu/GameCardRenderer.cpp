@@ -15,11 +15,13 @@ constexpr Rect NAME_BOX{12, Screenshot::SIZE.height, 216, 75};
 constexpr Rect GAMENO_BOX{156, 0, 84, 56};
 constexpr double GAMENO_OPACITY = 0.8;
 constexpr double FONT_SIZE = 28;
+constexpr double CORNER_RADIUS = 14;
 
 }  // namespace
 
 void GameCardRenderer::show(int activityNo, int order) {
     const auto face = make<Node>();
+    face->setMask(Path::rect({{}, SIZE}, CORNER_RADIUS));
     face->add<Quad>(SIZE, BANNER_COLORS[order % BANNER_COLORS.size()]);
     face->add<Screenshot>(activityNo);
     addFittedLine(*face, ResourceManager::getInstance().catalogue().games.at(activityNo).name, NAME_BOX,

@@ -22,6 +22,8 @@ constexpr Anchor TOP{0.5, 0.25};
 constexpr Anchor MIDDLE_LEFT{0.25, 0.5};
 constexpr Anchor MIDDLE{0.5, 0.5};
 constexpr Anchor BOTTOM{0.5, 0.75};
+/// Between the upper habitats and the day cards, for texts that would hide animals at the top.
+constexpr Anchor BELOW_MIDDLE{0.5, 0.65};
 
 struct Slide {
     std::string_view key;
@@ -56,6 +58,10 @@ constexpr TextStyle LABEL_STYLE{.font = Font::label, .size = 28, .color = Consta
 constexpr Seconds BUTTON_PAUSE = 0.5s;
 constexpr Seconds BUTTON_FADE_TIME = 0.5s;
 
+bool hidesAny(const Rect& area, const std::vector<Rect>& holes) {
+    return std::ranges::any_of(holes, [&area](const Rect& hole) { return hole.intersects(area); });
+}
+
 /// Where holes overlapped, the veil would come back.
 std::vector<Rect> withOverlapsJoined(const std::vector<Rect>& holes) {
     std::vector<Rect> joined;
@@ -81,7 +87,8 @@ void UserManual::build() {
     _textGroup = add<Node>();
     _title = _textGroup->add<Text>("", TITLE_STYLE);
     _desc = _textGroup->add<Text>("", DESC_STYLE);
-    listen(*add<Button>(texture("icon_close")), TRIGGERED, [this] { close(); });
+    _btnClose = add<Button>(texture("icon_close"));
+    listen(*_btnClose, TRIGGERED, [this] { close(); });
     _btnPrev = addStepButton("icon_prev", slideTexts()[prevLabel].text(), -1);
     _btnNext = addStepButton("icon_next", slideTexts()[nextLabel].text(), +1);
     _btnPrev->setVisible(false);
@@ -123,7 +130,8 @@ void UserManual::goTo(int slide) {
 void UserManual::drawSlide(const std::string& counter) {
     const Slide& slide = SLIDES.at(_slide);
     const std::vector<Rect> holes = slide.item ? _getItemBounds(*slide.item) : std::vector<Rect>();
-    Path veil = Path::rect(stageRect());
+    // A hole must lie wholly inside the outline, also one at the edge of the screen.
+    Path veil = Path::rect(stageRect().inflated(GAP));
     for (const Rect& hole : withOverlapsJoined(holes)) veil.add(Path::rect(hole, HOLE_RADIUS));
     _veil->clear().fill(veil, {.color = BLACK, .alpha = OPACITY});
 
@@ -131,6 +139,10 @@ void UserManual::drawSlide(const std::string& counter) {
     _desc->setText(slideTexts()[description].text() + counter);
     stackDown(*_textGroup, GAP);
     placeTexts(slide.cell, holes);
+
+    // With little honey the bee sits in the close button's corner.
+    _btnClose->setY(0);
+    if (hidesAny(_btnClose->bounds(), holes)) _btnClose->setY(_btnClose->height() + GAP);
 }
 
 void UserManual::placeTexts(Anchor cell, const std::vector<Rect>& holes) {
@@ -139,11 +151,8 @@ void UserManual::placeTexts(Anchor cell, const std::vector<Rect>& holes) {
     _btnNext->setPosition(corner + Point{0, GAP});
     _btnPrev->setPosition(corner - Point{0, GAP + BUTTON_HEIGHT});
 
-    // Animals in the upper half of the zoo would lie under texts at the top.
     const Rect taken = _textGroup->bounds().united(_btnNext->bounds()).united(_btnPrev->bounds());
-    const bool hidesItem =
-        std::ranges::any_of(holes, [&](const Rect& hole) { return hole.intersects(taken); });
-    if (hidesItem && cell == TOP) placeTexts(BOTTOM, holes);
+    if (cell == TOP && hidesAny(taken, holes)) placeTexts(BELOW_MIDDLE, holes);
 }
 
 void UserManual::speak() const {

@@ -41,6 +41,7 @@ private:
     Ptr<Node> _textGroup;
     Ptr<Text> _title;
     Ptr<Text> _desc;
+    Ptr<Node> _btnClose;
     Ptr<Node> _btnPrev;
     Ptr<Node> _btnNext;
 };
