@@ -19,15 +19,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class NoInstruction : public Tutorial<BaseGame> {
+class OneScene : public Tutorial<BaseGame> {
 public:
     using Tutorial::Tutorial;
 
 private:
-    std::vector<Scene> scenes() override { return {}; }
+    std::vector<Scene> scenes() override { return {{.until = Gate::playButton}}; }
 };
 
-class StandIn : public Activity<BaseGame, NoInstruction> {
+class StandIn : public Activity<BaseGame, OneScene> {
 public:
     using Activity::Activity;
     using Activity::addScore;
@@ -35,6 +35,13 @@ public:
 private:
     Setup setup() override { return {.backdrop = {.gradient = Corners::all({})}}; }
 };
+
+std::string standInData(int fullscore) {
+    return R"(<data><activity nickname="Stand-in"/>
+        <instruction language="en-US"><message>Just play.</message></instruction>
+        <fullscore>)" +
+           std::to_string(fullscore) + "</fullscore></data>";
+}
 
 /// Links to the build's own assets, but for the catalogue.
 void linkAssets(const fs::path& folder) {
@@ -72,8 +79,7 @@ void writeCatalogue(const fs::path& file, int numGames, int fullscore) {
 void HomeFixture::start(DriverOptions options) {
     linkAssets(_assets.path());
     writeCatalogue(_assets.path() / "main/policy.xml", NUM_GAMES, FULLSCORE);
-    _assets.write("space/standin/standin_data.xml", R"(<data><activity nickname="Stand-in"/><fullscore>)" +
-                                                        std::to_string(FULLSCORE) + "</fullscore></data>");
+    _assets.write("space/standin/standin_data.xml", standInData(FULLSCORE));
     options.signedIn = true;
     options.assets = _assets.path();
     options.registry = {{"activity.space.standin.StandIn",
