@@ -38,10 +38,16 @@ Camera::Camera(PixelSize size) {
 Camera::~Camera() = default;
 
 int Camera::render() {
-    _film->activate();
-    const int calls = _film->renderer->render(_film->framebuffer->handle(), _film->size);
-    _film->context.functions()->glFinish();
+    int calls = 0;
+    renderOther([&] { calls = _film->renderer->render(_film->framebuffer->handle(), _film->size); });
     return calls;
+}
+
+void Camera::renderOther(const std::function<void()>& draw) {
+    _film->activate();
+    _film->framebuffer->bind();
+    draw();
+    _film->context.functions()->glFinish();
 }
 
 Pixels Camera::shoot() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/display/Pixels.h"
@@ -19,6 +20,8 @@ public:
 
     /// Draws a frame and waits until it is complete. Returns the number of draw calls that it took.
     int render();
+    /// The same for other OpenGL calls, in the same context, so that they can be timed alike.
+    void renderOther(const std::function<void()>& draw);
     Pixels shoot();
     /// The file's extension picks the format. Throws a `HostError` when it cannot be written.
     void save(const std::filesystem::path& file);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <vector>
+
+#include "bench/Figures.h"
+#include "bench/ReferenceScene.h"
+#include "drive/Driver.h"
+#include "host/graphics/Camera.h"
+
+namespace velko::bench {
+
+/// Runs the application, signed in, and takes the measure of its frames. It draws only some of them, each
+/// followed by the reference scene, so that whatever else the machine is doing slows both alike.
+class Meter {
+public:
+    /// Starting the application counts as the first launch.
+    Meter();
+
+    Driver& driver() { return _driver; }
+    /// Times `open` up to the end of the first frame after it, and forgets all earlier frames.
+    void launch(const Action& open);
+    Figures figures() const;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    struct Samples {
+        std::vector<double> logicMs, renderMs, referenceMs, drawCalls;
+    };
+
+    void runFrame(const Action& logic);
+    void sampleRendering();
+
+    std::optional<Clock::time_point> _launchBegan = Clock::now();
+    Driver _driver{{.signedIn = true}};
+    host::Camera _camera;
+    std::optional<ReferenceScene> _reference;
+    Samples _samples;
+    double _launchMs = 0;
+};
+
+/// A line of the kernel's account of this process, such as "VmRSS", in megabytes.
+double memoryMb(const std::string& field);
+
+}  // namespace velko::bench

@@ -1,0 +1,79 @@
+#include "bench/Screens.h"
+
+#include <array>
+
+#include "app/SceneManager.h"
+#include "app/view/menu/MainMenu.h"
+#include "bench/Meter.h"
+#include "drive/ScriptedPlayer.h"
+
+namespace velko::bench {
+namespace {
+
+constexpr Seconds VISIT = 30s;
+constexpr int LAUNCHES = 100;
+/// Caches fill in the first launches, which is no growth.
+constexpr int WARM_UP_LAUNCHES = 3;
+
+/// Drags back and forth from the middle of the stage.
+void browse(Driver& driver, Point by) {
+    for (const Seconds end = engineTime() + VISIT; engineTime() < end; by = -by) {
+        driver.drag(1s, {stageCenter(), stageCenter() + by});
+        driver.wait(1s);
+    }
+}
+
+void visitHome(Meter& meter) {
+    meter.driver().wait(VISIT);
+}
+
+void visitAllGames(Meter& meter) {
+    meter.launch([] { SceneManager::instance().showAllGames(); });
+    browse(meter.driver(), {0, -300});
+}
+
+void visitAlbum(Meter& meter) {
+    Driver& driver = meter.driver();
+    driver.down(driver.find<MainMenu>()->getItemBouns(HomeItem::badgeMenu).front().center());
+    meter.launch([&] { driver.up(); });
+    browse(driver, {-300, 0});
+}
+
+void play(Meter& meter, const std::string& game) {
+    meter.launch([&] { meter.driver().launch(game); });
+    ScriptedPlayer::forRunningGame(meter.driver())->playToTheEnd();
+}
+
+constexpr std::array VISITS{std::pair{"home", &visitHome}, std::pair{"all-games", &visitAllGames},
+                            std::pair{"album", &visitAlbum}};
+
+}  // namespace
+
+std::vector<std::string> screenNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, visit] : VISITS) names.emplace_back(name);
+    for (const std::string& game : gameClassNames()) names.push_back(game);
+    return names;
+}
+
+Figures measure(const std::string& screen) {
+    Meter meter;
+    const auto own = std::ranges::find_if(VISITS, [&](const auto& visit) { return visit.first == screen; });
+    own == VISITS.end() ? play(meter, screen) : own->second(meter);
+    return meter.figures();
+}
+
+double memoryGrowthMb(const std::string& game) {
+    Meter meter;
+    const auto memoryAfter = [&](int launches) {
+        for (int launch = 0; launch < launches; ++launch) {
+            meter.launch([&] { meter.driver().launch(game); });
+            meter.launch([&] { meter.driver().back(); });
+        }
+        return memoryMb("VmRSS");
+    };
+    const double before = memoryAfter(WARM_UP_LAUNCHES);
+    return memoryAfter(LAUNCHES) - before;
+}
+
+}  // namespace velko::bench
