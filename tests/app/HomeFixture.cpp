@@ -1,90 +1,35 @@
 #include "app/HomeFixture.h"
 
-#include <pugixml.hpp>
-
 #include "app/ResourceManager.h"
 #include "app/SceneManager.h"
 #include "app/controller/SQLController.h"
+#include "app/util/Strings.h"
 #include "app/view/badge/GiftAnimation.h"
 #include "app/view/badge/NewBadgeAnimation.h"
-#include "app/view/base/BaseActivity.h"
 #include "app/view/challenge/Animal.h"
 #include "app/view/challenge/DayCard.h"
 #include "app/view/challenge/Tapestry.h"
 #include "app/view/menu/MainMenu.h"
-#include "host/system/Folders.h"
 
 namespace velko {
 namespace {
 
-namespace fs = std::filesystem;
-
-class OneScene : public Tutorial<BaseGame> {
-public:
-    using Tutorial::Tutorial;
-
-private:
-    std::vector<Scene> scenes() override { return {{.until = Gate::playButton}}; }
-};
-
-class StandIn : public Activity<BaseGame, OneScene> {
-public:
-    using Activity::Activity;
-    using Activity::addScore;
-
-private:
-    Setup setup() override { return {.backdrop = {.gradient = Corners::all({})}}; }
-};
-
-std::string standInData(int fullscore) {
-    return R"(<data><activity nickname="Stand-in"/>
-        <instruction language="en-US"><message>Just play.</message></instruction>
-        <fullscore>)" +
-           std::to_string(fullscore) + "</fullscore></data>";
-}
-
-/// Links to the build's own assets, but for the catalogue.
-void linkAssets(const fs::path& folder) {
-    for (const char* name : {"sound", "bgm", "config"})
-        fs::create_symlink(host::assetFolder() / name, folder / name);
-    fs::create_directory(folder / "main");
-    for (const fs::path& file : fs::directory_iterator(host::assetFolder() / "main")) {
-        if (file.filename() != "policy.xml") fs::create_symlink(file, folder / "main" / file.filename());
-    }
-}
-
-void writeCatalogue(const fs::path& file, int numGames, int fullscore) {
-    pugi::xml_document catalogue;
-    catalogue.load_file((host::assetFolder() / "main/policy.xml").c_str());
-    pugi::xml_node source = catalogue.child("data").child("source");
-    source.remove_children();
-    std::string numbers;
-    for (int no = 1; no <= numGames; ++no) {
-        pugi::xml_node entry = source.append_child("activity");
-        entry.append_attribute("no") = no;
-        entry.append_attribute("className") = "space.standin.StandIn";
-        entry.append_attribute("data") = "data=standin_data";
-        entry.append_attribute("cognition") = "A";
-        entry.append_attribute("fullscore") = fullscore;
-        entry.append_attribute("name") = ("Game " + std::to_string(no)).c_str();
-        entry.append_attribute("nickname") = ("Nickname " + std::to_string(no)).c_str();
-        numbers += (no > 1 ? "," : "") + std::to_string(no);
-    }
-    catalogue.child("data").child("allgames").text() = numbers.c_str();
-    catalogue.save_file(file.c_str());
-}
+const std::string CLASS_PATH = "space.idle.Idle";
 
 }  // namespace
 
 void HomeFixture::start(DriverOptions options) {
-    linkAssets(_assets.path());
-    writeCatalogue(_assets.path() / "main/policy.xml", NUM_GAMES, FULLSCORE);
-    _assets.write("space/standin/standin_data.xml", standInData(FULLSCORE));
+    std::string entries;
+    std::vector<int> numbers;
+    for (int no = 1; no <= NUM_GAMES; ++no) {
+        const std::string number = std::to_string(numbers.emplace_back(no));
+        entries += "<activity no='" + number + "' className='" + CLASS_PATH +
+                   "' data='data=idle' fullscore='" + std::to_string(FULLSCORE) + "' name='Game " + number +
+                   "' nickname='Nickname " + number + "'/>";
+    }
+    _assets.emplace(entries, joinNumbers(numbers)).addGame(CLASS_PATH, "idle.xml", FULLSCORE);
     options.signedIn = true;
-    options.assets = _assets.path();
-    options.registry = {{"activity.space.standin.StandIn",
-                         [](GameData data) -> Ptr<BaseActivity> { return make<StandIn>(std::move(data)); }}};
-    _driver.emplace(std::move(options));
+    _driver.emplace(_assets->in(options));
 }
 
 void HomeFixture::restartAt(const std::string& time) {
@@ -126,15 +71,8 @@ void HomeFixture::launch(int slot) {
 }
 
 void HomeFixture::finishWith(int score) {
-    auto& game = *_driver->findAll<StandIn>().at(0);
-    if (game.state() == BaseActivity::State::title) {
-        _driver->wait(1s);
-        _driver->tap(ResourceManager::getInstance().catalogue().title.play);
-    }
-    _driver->waitUntil([&] { return game.state() == BaseActivity::State::gamePlay; });
-    game.addScore(score);
-    game.showGameOver();
-    _driver->wait(5s);
+    finishPlay(*_driver, score);
+    _driver->wait(3s);
 }
 
 void HomeFixture::play(int slot, int score) {

@@ -4,10 +4,9 @@
 
 #include <optional>
 
-#include "TemporaryFolder.h"
+#include "app/StandIns.h"
 #include "app/model/Programme.h"
 #include "app/model/User.h"
-#include "drive/Driver.h"
 
 namespace velko {
 
@@ -44,7 +43,7 @@ protected:
     /// The type letters of the stored badges, oldest first.
     static std::string badgeTypes();
 
-    TemporaryFolder _assets;
+    std::optional<StandIns> _assets;
     std::optional<Driver> _driver;
 };
 

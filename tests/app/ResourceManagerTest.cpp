@@ -78,10 +78,10 @@ TEST_F(ResourceManagerTest, NamesAMalformedDataFile) {
     };
     for (const auto& [name, content] : cases) {
         const std::string sound = assets.read(name);
-        replaceAsset(name, content);
+        assets.replace(name, content);
         EXPECT_THAT([&] { ResourceManager(assets.path(), storage.path(), "en-US"); },
                     ThrowsMessage<DataError>(HasSubstr(name)));
-        replaceAsset(name, sound);
+        assets.replace(name, sound);
     }
 }
 

@@ -80,14 +80,18 @@ TEST_F(CloudSyncTest, TheReloginKeepsWhatOnlyTheDeviceKnows) {
     Cloud::instance().updateNickname(scene(), Driver::EMAIL, "Renamed", [](const CloudReply&) {});
     driver.step();
     driver.network().online = false;
-    driver.setNow(parseLocalTime("2026-03-16T10:00"));
     sync().saveHoney(70);
-    resources().editUser([](User& user) { user.period = 3; });
+    resources().editUser([](User& user) { user.curriculum.list = {"1", "2", "3"}; });
     resources().getGameLevel(idle, 1, 5);
     driver.step();
 
+    // The reply comes after the home screen has worked out the week.
+    driver.setNow(parseLocalTime("2026-03-16T10:00"));
     driver.network().online = true;
+    driver.network().holdReplies = true;
     driver.restart();
+    driver.network().holdReplies = false;
+    driver.step();
     EXPECT_EQ(resources().user().nickname, "Renamed");
     EXPECT_EQ(resources().user().dotori, 70);
     EXPECT_EQ(resources().user().period, 3);

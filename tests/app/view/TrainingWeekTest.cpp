@@ -39,7 +39,7 @@ protected:
 
     /// The one value that a query of the back end's database gives.
     backend::Json inCloud(const char* query) const {
-        return backend::Database(_driver->storage() / "backend/backend.db").run(query).at(0).front();
+        return backend::Database(_driver->storage() / "backend.db").run(query).at(0).front();
     }
 
     /// How many rows the application has sent to a function since the requests were last cleared.
