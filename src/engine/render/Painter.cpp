@@ -90,7 +90,8 @@ void Painter::addCells(std::size_t columns, std::size_t rows, const auto& vertex
         for (std::size_t column = 1; column < columns; ++column) {
             const Vertex* above = &_crossings[(row - 1) * columns + column - 1];
             const Vertex* below = above + columns;
-            _triangles.insert(_triangles.end(), {above[0], above[1], below[1], above[0], below[1], below[0]});
+            // The diagonal's ends give the middle its shade; in a game's veil they are the light corners.
+            _triangles.insert(_triangles.end(), {above[0], above[1], below[0], above[1], below[1], below[0]});
         }
     }
 }
