@@ -2,8 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <iostream>
+
 namespace velko::backend {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int BUSY_TIMEOUT_MS = 2000;
 
@@ -73,19 +77,74 @@ Json readRow(sqlite3_stmt* statement) {
     return row;
 }
 
+/// Returns the new name, NAME.damaged-N with the first free number.
+fs::path setAside(const fs::path& file) {
+    for (int number = 1;; ++number) {
+        const fs::path aside = file.string() + ".damaged-" + std::to_string(number);
+        if (fs::exists(aside)) continue;
+        fs::rename(file, aside);
+        std::cerr << "velkoqz: the back end's damaged database was set aside as " << aside.string() << '\n';
+        return aside;
+    }
+}
+
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
-    namespace fs = std::filesystem;
+Database::Database(const fs::path& file) : _connection(nullptr, sqlite3_close) {
     fs::create_directories(file.parent_path());
+    open(file);
+    if (!isDamaged()) {
+        makeTables(file);
+        return;
+    }
+    _connection.reset();
+    const fs::path damaged = setAside(file);
+    open(file);
+    makeTables(file);
+    salvage(damaged);
+}
+
+void Database::open(const fs::path& file) {
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);
-    if (status != SQLITE_OK || sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS) != SQLITE_OK ||
-        sqlite3_exec(connection, SCHEMA, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        throw std::runtime_error(file.string() + ": " + sqlite3_errmsg(connection));
+    if (status != SQLITE_OK) throw std::runtime_error(file.string() + ": " + sqlite3_errmsg(connection));
+    sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS);
+    // On a read-only disk this fails, and the accounts can still be read.
+    std::error_code ignored;
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, ignored);
+}
+
+bool Database::isDamaged() {
+    try {
+        return run("PRAGMA quick_check(1)").at(0)["quick_check"] != "ok";
+    } catch (const std::runtime_error&) {
+        const int status = sqlite3_errcode(_connection.get());
+        return status == SQLITE_NOTADB || status == SQLITE_CORRUPT;
     }
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+void Database::makeTables(const fs::path& file) {
+    if (!attempt(SCHEMA)) throw std::runtime_error(file.string() + ": " + sqlite3_errmsg(_connection.get()));
+}
+
+// Accounts come first. If they are lost, the foreign keys keep their rows from passing to a new account.
+void Database::salvage(const fs::path& damaged) {
+    const Json tables = run("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY rowid");
+    try {
+        run("ATTACH ? AS damaged", {damaged.string()});
+    } catch (const std::runtime_error&) {
+        return;
+    }
+    for (const Json& table : tables) {
+        const std::string name = table["name"];
+        attempt("INSERT INTO " + name + " SELECT * FROM damaged." + name);
+    }
+    attempt("DETACH damaged");
+}
+
+bool Database::attempt(const std::string& sql) {
+    return sqlite3_exec(_connection.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 Json Database::run(const char* sql, const std::vector<Json>& parameters) {
@@ -109,7 +168,7 @@ void Database::transaction(const std::function<void()>& changes) {
         changes();
         run("COMMIT");
     } catch (...) {
-        sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        attempt("ROLLBACK");
         throw;
     }
 }

@@ -15,6 +15,7 @@ using Json = nlohmann::json;
 /// The back end's SQLite file, with its tables. Every failure throws std::runtime_error.
 class Database {
 public:
+    /// A damaged file is set aside, and a new one takes over each table that can still be read.
     explicit Database(const std::filesystem::path& file);
 
     /// Runs one statement with its "?" bound to the texts and integers given. Returns the rows as an array
@@ -25,6 +26,12 @@ public:
     void transaction(const std::function<void()>& changes);
 
 private:
+    void open(const std::filesystem::path& file);
+    bool isDamaged();
+    void makeTables(const std::filesystem::path& file);
+    void salvage(const std::filesystem::path& damaged);
+    /// Returns whether the statements ran.
+    bool attempt(const std::string& sql);
     void check(int status) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;

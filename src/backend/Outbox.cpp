@@ -1,8 +1,10 @@
 #include "backend/Outbox.h"
 
 #include <fstream>
+#include <iostream>
 #include <regex>
 #include <sstream>
+#include <vector>
 
 namespace velko::backend {
 namespace {
@@ -11,9 +13,13 @@ namespace fs = std::filesystem;
 
 constexpr const char* MESSAGE_PREFIX = "password-reset-";
 
+/// By way of a draft, so that a full disk or a killed process leaves the old message whole.
 void write(const fs::path& file, const std::string& text) {
-    std::ofstream stream(file);
-    if (!(stream << text << std::flush)) throw std::runtime_error(file.string() + ": cannot be written");
+    const fs::path draft = file.parent_path() / ".draft";
+    if (!(std::ofstream(draft) << text << std::flush)) {
+        throw std::runtime_error(file.string() + ": cannot be written");
+    }
+    fs::rename(draft, file);
 }
 
 void relink(const fs::path& file, const std::string& baseUrl) {
@@ -26,10 +32,16 @@ void relink(const fs::path& file, const std::string& baseUrl) {
 }  // namespace
 
 Outbox::Outbox(fs::path folder, const std::string& baseUrl) : _folder(std::move(folder)) {
-    fs::create_directories(_folder);
-    fs::permissions(_folder, fs::perms::owner_all);
-    for (const fs::path& file : fs::directory_iterator(_folder)) {
-        if (file.filename().string().starts_with(MESSAGE_PREFIX)) relink(file, baseUrl);
+    try {
+        fs::create_directories(_folder);
+        fs::permissions(_folder, fs::perms::owner_all);
+        // Listed first: a file that is replaced during the walk may be met again.
+        for (const fs::path& file : std::vector<fs::path>(fs::directory_iterator(_folder), {})) {
+            if (file.filename().string().starts_with(MESSAGE_PREFIX)) relink(file, baseUrl);
+        }
+    } catch (const std::runtime_error& error) {
+        // Only password resets need the outbox; that is no reason to keep a child from playing.
+        std::cerr << "velkoqz: " << error.what() << '\n';
     }
 }
 

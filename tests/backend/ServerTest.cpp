@@ -272,6 +272,37 @@ TEST_F(Backend, AResetLinkEndsWithTheNextOneOrAfterAnHour) {
     EXPECT_EQ(setPassword(tokenInOutbox(), "new-secret-2", "new-secret-2"), 403);
 }
 
+TEST_F(Backend, KeepsWhatItCanOfADamagedDatabase) {
+    const fs::path file = _options.storage / "backend.db";
+    const auto spoilPage = [&](int page) {
+        constexpr int PAGE_SIZE = 4096;
+        _server.reset();
+        std::fstream(file).seekp((page - 1) * PAGE_SIZE) << std::string(PAGE_SIZE, 'x');
+        restart();
+    };
+    const auto upload = [&] {
+        return result("appUpdateGameData", {{"email", EMAIL}, {"recordset", {play(1000, 1, 50)}}});
+    };
+
+    // Page 1 lists the tables, 2 and 3 hold the accounts, and 4 the plays.
+    spoilPage(4);
+    EXPECT_EQ(logIn(PASSWORD), "succeded");
+    EXPECT_EQ(upload(), "succeded");
+
+    spoilPage(1);
+    EXPECT_EQ(result("appEnrollUser", enrolment()), "succeded");
+    for (const char* aside : {"backend.db.damaged-1", "backend.db.damaged-2"})
+        EXPECT_THAT(contentsOf(_options.storage / aside), HasSubstr(EMAIL));
+}
+
+// A file stands in the outbox's way, since permissions would not stop a test that runs as root.
+TEST_F(Backend, StartsThoughItsOutboxCannotBeWritten) {
+    fs::remove(_options.storage / "outbox");
+    std::ofstream(_options.storage / "outbox") << "in the way";
+    restart();
+    EXPECT_EQ(logIn(PASSWORD), "succeded");
+}
+
 TEST_F(Backend, PagesAreSelfContainedInBothLanguages) {
     upload("appUpdateGameData", {play(1, 1, 50)});
     for (const char* page : {"views/play.html", "views/support.html", "views/cognara.html"}) {
