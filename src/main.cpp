@@ -5,6 +5,7 @@
 
 #include "activity/Registry.h"
 #include "app/Main.h"
+#include "app/util/FolderLock.h"
 #include "backend/Server.h"
 #include "engine/Engine.h"
 #include "host/graphics/QtGraphics.h"
@@ -72,6 +73,8 @@ std::unique_ptr<backend::Server> startBackend(const HostSettings& settings, cons
 int run(const host::Options& options) {
     const fs::path storage = options.storage.empty() ? host::defaultStorageFolder() : options.storage;
     host::makeStorageFolder(storage);
+    // Before the back end, whose start rewrites files in the folder.
+    const FolderLock lock(storage);
     const HostSettings settings = HostSettings::load(storage);
     host::Window window({.title = "velkoQz", .size = options.windowSize, .fullscreen = options.fullScreen});
     host::joinDesktopSession();

@@ -6,7 +6,6 @@
 #include "app/ResourceManager.h"
 #include "app/cloud/Cloud.h"
 #include "app/controller/SQLController.h"
-#include "app/util/FolderLock.h"
 #include "app/view/base/ActivityRegistry.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Node.h"
@@ -21,14 +20,13 @@ class Main {
 public:
     struct Options {
         std::filesystem::path applicationFolder;  ///< of the baked assets
-        std::filesystem::path storageFolder;      ///< made when missing
+        std::filesystem::path storageFolder;      ///< the caller holds its `FolderLock`
         std::string language;                     ///< the device's first preferred one, such as "ko-KR"
         Hosts hosts;
         ActivityRegistry registry;
     };
 
-    /// Throws a `std::runtime_error` that is fit to show when a data file is missing or malformed, or when
-    /// another copy is using the storage folder.
+    /// Throws a `std::runtime_error` that is fit to show when a data file is missing or malformed.
     explicit Main(Options options);
     ~Main();
 
@@ -39,7 +37,6 @@ private:
     void loadFolder(std::size_t index);
     void showScene();
 
-    FolderLock _lock;
     Cloud _cloud;
     ResourceManager _resourceManager;
     SQLController _sqlController;

@@ -55,10 +55,13 @@ TEST_F(StorageTest, APasswordInAnOldRecordMovesToTheSecretStore) {
                 testing::ElementsAre(R"({"email":"a@b.c","password":"old!"})"));
 }
 
-TEST_F(StorageTest, ASecondCopyIsTurnedAway) {
+TEST_F(StorageTest, ASecondCopyIsTurnedAwayBeforeItChangesAnything) {
+    const std::string resetLink = "http://127.0.0.1:1/ab/views/reset.html?token=1";
+    storage.write("outbox/password-reset-1.txt", resetLink);
     const FolderLock first(storage.path());
     EXPECT_THAT([&] { Driver second(options()); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    EXPECT_EQ(storage.read("outbox/password-reset-1.txt"), resetLink);
 }
 
 /// Both stores, without the rest of the application.

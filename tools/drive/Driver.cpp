@@ -8,6 +8,7 @@
 #include "activity/Registry.h"
 #include "app/Main.h"
 #include "app/SceneManager.h"
+#include "app/util/FolderLock.h"
 #include "app/view/base/BaseActivity.h"
 #include "backend/Server.h"
 #include "drive/HiddenPages.h"
@@ -82,6 +83,7 @@ struct Driver::Machine {
     explicit Machine(DriverOptions& options) {
         if (options.storage.empty()) options.storage = temporaryStorage.emplace().path();
         if (options.assets.empty()) options.assets = host::assetFolder();
+        lock.emplace(options.storage);
         clock.set(options.now);
         const HostSettings settings = HostSettings::load(options.storage);
         if (!settings.hosts) {
@@ -97,6 +99,7 @@ struct Driver::Machine {
     }
 
     std::optional<TemporaryFolder> temporaryStorage;
+    std::optional<FolderLock> lock;
     host::QtGraphics graphics;
     VirtualClock clock;
     std::optional<backend::Server> server;
