@@ -1,3 +1,4 @@
+#include "TestSeed.h"
 #include "activity/GameFixture.h"
 #include "app/ResourceManager.h"
 #include "app/SceneManager.h"
@@ -9,12 +10,6 @@ namespace velko {
 namespace {
 
 using State = BaseActivity::State;
-
-/// Set VELKOQZ_SEED to try other runs than the usual one.
-std::uint64_t seed() {
-    const char* text = std::getenv("VELKOQZ_SEED");
-    return text ? std::stoull(text) : 1;
-}
 
 class EveryGame : public testing::TestWithParam<std::string> {
 protected:
