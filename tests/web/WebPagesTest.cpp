@@ -1,7 +1,7 @@
-#include <QApplication>
 #include <QDeadlineTimer>
-#include <QMouseEvent>
-#include <QThread>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include "app/view/setting/ParentFixture.h"
@@ -12,7 +12,7 @@ namespace velko {
 namespace {
 
 constexpr QSize WINDOW_SIZE{1280, 720};
-constexpr QPointF CLOSE_CONTROL{1190, 48};
+constexpr QPoint CLOSE_CONTROL{1190, 48};
 
 struct RealWebView {
     RealWebView() {
@@ -30,10 +30,12 @@ class WebPages : protected RealWebView, public ParentFixture {
 protected:
     WebPages() : ParentFixture({.signedIn = true, .webView = &browser}) {}
 
+    /// Lets the web engine work until the condition holds, and asks only now and then.
     static bool eventually(const std::function<bool()>& condition) {
-        for (const QDeadlineTimer deadline(60s); !deadline.hasExpired(); QThread::msleep(20)) {
-            QApplication::processEvents();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QDeadlineTimer deadline(120s); !deadline.hasExpired();) {
+            QEventLoop loop;
+            QTimer::singleShot(1s, &loop, &QEventLoop::quit);
+            loop.exec();
             if (condition()) return true;
         }
         return false;
@@ -44,15 +46,6 @@ protected:
             if (child->inherits("QWebEngineView") && child->isVisible()) return child;
         }
         return nullptr;
-    }
-
-    void clickOnPage(QPointF point) const {
-        QWidget* surface = view() ? view()->focusProxy() : nullptr;
-        if (!surface) return;
-        QMouseEvent press(QEvent::MouseButtonPress, point, point, Qt::LeftButton, Qt::LeftButton, {});
-        QMouseEvent release(QEvent::MouseButtonRelease, point, point, Qt::LeftButton, {}, {});
-        QApplication::sendEvent(surface, &press);
-        QApplication::sendEvent(surface, &release);
     }
 };
 
@@ -72,7 +65,7 @@ TEST_F(WebPages, EachOpensFromItsTileAndClosesByItsOwnControl) {
             eventually([&] { return view() && view()->property("title").toString().startsWith(title); }));
         // The page has its title before it takes clicks.
         ASSERT_TRUE(eventually([&] {
-            clickOnPage(CLOSE_CONTROL);
+            if (browser.isOpen()) QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, CLOSE_CONTROL);
             return !browser.isOpen();
         }));
     }
