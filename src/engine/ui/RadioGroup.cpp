@@ -11,7 +11,8 @@ void RadioGroup::build() {
         _marks.push_back(row->add<Image>(_style.off));
         row->add<Text>(label, _style.text);
         stackAcross(*row, _style.gap);
-        row->add<Quad>({.alpha = 0}, row->localBounds().size());
+        // The gap between mark and label takes touches too.
+        row->add<Quad>({.alpha = 0}, row->localBounds().size())->sendToBack();
         selectOnTap(*row, index++);
     }
     stackDown(*this, _style.gap, 0);

@@ -64,8 +64,15 @@ TEST_F(Reports, CognaraSearchesTheChosenWeeksAndKeepsThemAcrossTabs) {
     driver.setNow(parseLocalTime("2026-03-22T10:00"));
     resources().editUser([](User& user) { user.period = 3; });
     driver.open("Cognara");
-    press("검색");
-    EXPECT_THAT(driver.texts(), IsSupersetOf({"50%", "13%", "25%", "18%"}));
+    // The summary lies below the screen's edge.
+    const auto search = [this] {
+        press("검색");
+        swipe(Direction::up);
+        const auto texts = driver.texts();
+        swipe(Direction::down);
+        return texts;
+    };
+    EXPECT_THAT(search(), IsSupersetOf({"50%", "13%", "25%", "18%"}));
 
     const auto choose = [this](int picker, const std::string& week) {
         driver.tap(*driver.findAll<Picker>().at(picker));
@@ -75,8 +82,7 @@ TEST_F(Reports, CognaraSearchesTheChosenWeeksAndKeepsThemAcrossTabs) {
     press("뇌영역별 BPI");
     EXPECT_FALSE(driver.sees("검색"));
     press("훈련 충실도");
-    press("검색");
-    EXPECT_THAT(driver.texts(), IsSupersetOf({"100%", "50%", "30%"}));
+    EXPECT_THAT(search(), IsSupersetOf({"100%", "50%", "30%"}));
 
     choose(1, "1주차");
     press("검색");
