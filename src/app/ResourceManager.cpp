@@ -69,7 +69,7 @@ void ResourceManager::init() {
 }
 
 void ResourceManager::onRelogin(const CloudReply& reply, const User& before) {
-    if (reply.result == CloudReply::Result::lost) return;
+    if (reply.lost() || reply.garbled()) return;
     if (!reply.succeeded()) {
         forgetUser();
         emit(LOGIN_REFUSED);

@@ -62,7 +62,7 @@ CloudReply understand(const Http::Reply& body, const Reader& read) {
     try {
         return body ? read(Json::parse(*body)) : CloudReply{};
     } catch (const DataError&) {
-        return {};
+        return {Result::garbled};
     }
 }
 

@@ -21,10 +21,13 @@ struct CloudReply {
         duplicated,  ///< sign-up: the e-mail has an account already
         none,        ///< log-in: no account has this e-mail
         other,       ///< a word that the function is not known to say
-        lost,        ///< a failure in transport, or a reply that cannot be understood
+        garbled,     ///< a reply that cannot be understood
+        lost,        ///< a failure in transport
     };
 
     bool succeeded() const { return result == Result::succeeded; }
+    bool garbled() const { return result == Result::garbled; }
+    bool lost() const { return result == Result::lost; }
 
     Result result = Result::lost;
     // Each is there after the success of the functions that say so.

@@ -26,6 +26,7 @@ void ChangeNicknamePage::onSubmit() {
 
 void ChangeNicknamePage::onUpdateUserComplete(const CloudReply& reply, const std::string& nickname) {
     const Json texts = _props["nickname"];
+    if (reply.garbled()) return;
     if (!reply.succeeded()) return forms::warn(texts[3], texts[1]);
     ResourceManager::getInstance().editUser([&nickname](User& user) { user.nickname = nickname; });
     emit(CHANGE);

@@ -24,6 +24,7 @@ void DeleteAccountPage::onSubmit() {
 }
 
 void DeleteAccountPage::onDeleteAccountComplete(const CloudReply& reply, const std::string& email) {
+    if (reply.garbled()) return;
     if (!reply.succeeded()) return forms::warn(_texts[7], _texts[1]);
     SQLController::instance().Delete_Records(email);
     ResourceManager& resources = ResourceManager::getInstance();

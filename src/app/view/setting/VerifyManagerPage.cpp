@@ -46,7 +46,7 @@ void VerifyManagerPage::onSubmit() {
 }
 
 void VerifyManagerPage::onGetManagerComplete(const CloudReply& reply) {
-    if (reply.result == CloudReply::Result::lost) return forms::warnOfNoConnection(_texts[3]);
+    if (reply.lost() || reply.garbled()) return forms::warnOfNoConnection(_texts[3]);
     if (!reply.succeeded()) return forms::warn(_texts[4], _texts[3]);
     removeFromParent();
     emit(MANAGER_VERIFIED);

@@ -80,6 +80,12 @@ TEST_F(ParentArea, ANewNicknameIsCheckedAndThenWrittenOutAtOnce) {
     EXPECT_EQ(user().nickname, Driver::NICKNAME);
 
     driver.network().online = true;
+    driver.network().impostor = [](const Http::Request&) { return "<html>"; };
+    submit({"Honey Bee"});
+    EXPECT_FALSE(driver.sees("OK"));
+    EXPECT_EQ(user().nickname, Driver::NICKNAME);
+
+    driver.network().impostor = nullptr;
     submit({"Honey Bee"});
     dismiss("Your nickname has been updated successfully.");
     EXPECT_TRUE(driver.sees("Honey Bee"));

@@ -8,7 +8,7 @@ namespace {
 
 const std::string EMAIL = "mina@example.org";
 const std::string PASSWORD = "honey&bee+1";
-const std::string NO_CONNECTION = "The server cannot be reached. Please try again in a moment.";
+const std::string NO_CONNECTION = "The server cannot be reached.\nPlease try again in a moment.";
 
 class StartPages : public ParentFixture {
 protected:
@@ -89,6 +89,19 @@ TEST_F(StartPages, LogInTellsEachFailureAndThenBringsTheCloudsBadges) {
     EXPECT_TRUE(atHome());
     EXPECT_THAT(SQLController::instance().Get_Badges(),
                 testing::ElementsAre(testing::Field(&BadgeRecord::animal, "07")));
+}
+
+TEST_F(StartPages, AReplyThatMakesNoSenseOnlyEndsTheWait) {
+    submit({"mina@example.org", "honey-bee-1"});
+    driver.tap("OK");
+    const auto before = driver.texts();
+    for (const char* body : {"<html>", R"({"result": "busy"})"}) {
+        driver.network().impostor = [body](const Http::Request&) { return body; };
+        driver.key(Key::enter);
+        driver.wait(1s);
+        EXPECT_EQ(driver.texts(), before);
+        EXPECT_FALSE(resources().hasUser());
+    }
 }
 
 TEST_F(StartPages, EnterSendsNoSecondRequestWhileOneRuns) {
