@@ -12,6 +12,7 @@ enum class Font {
     bitmap,  ///< "BitmapFont": titles, dashboards and game cards
     score,   ///< "ScoreFont_0": bold outlined figures
     sans,    ///< "_sans": the system's sans-serif
+    sansBold,
 };
 
 struct TextStyle {

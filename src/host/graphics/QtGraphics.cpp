@@ -13,7 +13,7 @@ namespace {
 constexpr int REFERENCE_SIZE = 256;
 
 QFont fontFor(Font font) {
-    QFont face(font == Font::sans ? "sans-serif" : "NanumSquareRound");
+    QFont face(font == Font::sans || font == Font::sansBold ? "sans-serif" : "NanumSquareRound");
     face.setBold(font != Font::sans);
     face.setPixelSize(REFERENCE_SIZE);
     face.setHintingPreference(QFont::PreferNoHinting);

@@ -27,7 +27,7 @@ constexpr Color CARD_TEXT_COLOR = 0x888888;
 Ptr<Node> makeBPIView(Size size, const std::string& title, const std::string& chart) {
     auto view = make<Node>();
     const Size card{CARD_WIDTH, size.height - CARD_TOP - MARGIN};
-    view->add<Text>({.at = {size.width / 2, MARGIN}, .anchor = TOP_CENTER}, title, TITLE);
+    view->add<Text>({.at = {size.width / 2, MARGIN}, .anchor = TOP_CENTER}, title, BOLD_TITLE);
     view->add<Quad>({.at = {size.width / 2, CARD_TOP}, .anchor = TOP_CENTER}, card)
         ->add<Text>(chart, TextStyle{Font::sans, SUBTITLE.size, CARD_TEXT_COLOR, card});
     return view;

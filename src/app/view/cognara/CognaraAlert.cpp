@@ -23,10 +23,12 @@ void CognaraAlert::build() {
     addChild(makeDialogVeil());
     const auto box = add<Quad>({.at = stageCenter(), .anchor = CENTER}, BOX);
     box->add<Quad>(HEADER, HEADER_COLOR);
-    box->add<Text>({.at = Rect{{}, HEADER}.center(), .anchor = CENTER}, _title, TITLE);
+    box->add<Text>({.at = Rect{{}, HEADER}.center(), .anchor = CENTER}, _title, BOLD_TITLE);
     box->add<Text>({.at = {MARGIN, HEADER.height}}, _message, MESSAGE);
-    const auto ok = box->add<Button>({.at = {BOX.width / 2, BOX.height - MARGIN}, .anchor = BOTTOM_CENTER},
-                                     buttonStyle(BUTTON, "확인", MESSAGE.size));
+    ButtonStyle style = buttonStyle(BUTTON, "확인", MESSAGE.size);
+    style.font = Font::sansBold;
+    const auto ok =
+        box->add<Button>({.at = {BOX.width / 2, BOX.height - MARGIN}, .anchor = BOTTOM_CENTER}, style);
     listen(*ok, TRIGGERED, [this] { removeFromParent(); });
 }
 

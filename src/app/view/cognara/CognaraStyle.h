@@ -19,6 +19,7 @@ inline constexpr double MARGIN = 40;
 inline constexpr double CARD_WIDTH = 1100;
 
 inline constexpr TextStyle TITLE{Font::sans, 32, COLOR_PRIMARY};
+inline constexpr TextStyle BOLD_TITLE{Font::sansBold, TITLE.size, COLOR_PRIMARY};
 inline constexpr TextStyle SUBTITLE{Font::sans, 20, COLOR_TEXT_LIGHT};
 
 inline ButtonStyle buttonStyle(Size size, std::string label, double fontSize) {
