@@ -10,7 +10,7 @@
 namespace velko {
 namespace {
 
-constexpr double PADDING = 14;
+constexpr double PADDING = 10;
 constexpr double HINT_MARGIN = 10;
 constexpr double UNDERLINE_HEIGHT = 2;
 constexpr double CARET_WIDTH = 2;

@@ -19,6 +19,8 @@ constexpr std::array PERIOD_WEEKS{1, 4, 12};
 constexpr int PAGE_COUNT = 2;
 constexpr Seconds SLIDE_TIME = 0.5s;
 constexpr double COLUMN_INSET = 8;
+/// Small enough for the longest label to end before the bar chart begins.
+constexpr TextStyle PERIOD_LABEL{Font::label, 22};
 constexpr Color PAGE_SELECTED_COLOR = 0x90CAF9;
 constexpr Color PAGE_UNSELECTED_COLOR = 0xE3F2FD;
 
@@ -48,7 +50,7 @@ void Analyzer::addPeriodColumn() {
     std::vector<std::string> labels;
     for (const int weeks : PERIOD_WEEKS) labels.push_back(std::to_string(weeks) + " Week");
     const auto periods =
-        add<RadioGroup>(labels, RadioStyle{texture("radio_on"), texture("radio_off"), {Font::label, 24}});
+        add<RadioGroup>(labels, RadioStyle{texture("radio_on"), texture("radio_off"), PERIOD_LABEL});
     const double height = scaledHeight() - ReportPage::HEADER_HEIGHT - ReportPage::FOOTER_HEIGHT;
     alignIn(*periods, {COLUMN_INSET, ReportPage::HEADER_HEIGHT, 0, height}, CENTER_LEFT);
     listen(*periods, SELECTION_CHANGED, [this](int period) { collect(period); });

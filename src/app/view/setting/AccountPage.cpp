@@ -12,19 +12,32 @@ namespace {
 // A pale card keeps the captions legible wherever the scenery lies.
 constexpr double CARD_MARGIN = 36;
 constexpr double CARD_RADIUS = 32;
-constexpr double CARD_ALPHA = 0.62;
+constexpr Color CARD_COLOR = 0xEAF5FD;
+constexpr Stroke CARD_RIM{WHITE, 6};
+constexpr Filter CARD_SHADOW = Filter::dropShadow({0, 8}, 20, 0.16);
+/// How far a crest reaches down over the card.
+constexpr double CREST_OVERLAP = 20;
 
 }  // namespace
 
 void AccountPage::build() {
     add<Image>({.at = stageCenter(), .anchor = CENTER}, Constants::START_BG_NAME);
-    const auto card = add<Shape>();
+    const auto backdrop = add<Node>();
     _column = add<Node>();
     addControls();
     stackDown(*_column, forms::GAP);
     _column->place({.at = {_columnX, stageCenter().y}, .anchor = CENTER});
-    card->fill(Path::rect(_column->bounds().inflated(CARD_MARGIN), CARD_RADIUS), {WHITE, CARD_ALPHA});
+    addCard(*backdrop);
     listen(SUBMITTED, [this] { submit(); });
+}
+
+void AccountPage::addCard(Node& backdrop) const {
+    const Rect area = _column->bounds().inflated(CARD_MARGIN);
+    const Path outline = Path::rect(area, CARD_RADIUS);
+    backdrop.add<Shape>()->fill(outline, {CARD_COLOR}).stroke(outline, CARD_RIM).setFilter(CARD_SHADOW);
+    if (_crest.empty()) return;
+    backdrop.add<Image>({.at = area.at(TOP_CENTER) + Point{0, CREST_OVERLAP}, .anchor = BOTTOM_CENTER},
+                        _crest);
 }
 
 TextInputStyle AccountPage::inputStyle(const Json& hint) {

@@ -16,8 +16,8 @@ inline constexpr Event<> FIND_PASSWORD{"find_password"};
 /// The frame of the log-in, sign-up and password-reset pages: a column of controls against the sky.
 class AccountPage : public Node {
 protected:
-    /// The column is centred on `columnX`.
-    explicit AccountPage(double columnX) : _columnX(columnX) {}
+    /// The column is centred on `columnX`, and the picture `crest` looks over the top of its card.
+    explicit AccountPage(double columnX, std::string_view crest = {}) : _columnX(columnX), _crest(crest) {}
 
     void build() override;
     /// Fills the column from the top.
@@ -41,7 +41,10 @@ protected:
     const Json _props = ResourceManager::getInstance().textSet("startpage");
 
 private:
+    void addCard(Node& backdrop) const;
+
     double _columnX;
+    std::string _crest;
     Ptr<Node> _column;
 };
 

@@ -5,14 +5,12 @@
 #include "app/Locale.h"
 #include "app/SceneManager.h"
 #include "app/util/Strings.h"
-#include "engine/Engine.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/ui/Spinner.h"
 
 namespace velko {
 namespace {
 
-constexpr double BG_WIDTH = 1052;
 constexpr Point LABEL_POSITION{128, 16};
 constexpr Point SUBMIT_POSITION{768, 16};
 constexpr Point LIST_POSITION{32, 96};
@@ -36,7 +34,7 @@ Ptr<Node> makeGamePicture(int gameNo) {
 }  // namespace
 
 void ChangeCurriculumPage::initContainer() {
-    add<Quad>({.at = stageCenter(), .anchor = CENTER}, Size{BG_WIDTH, scaledHeight()}, BLACK);
+    _veil->setAlpha(1);
 }
 
 void ChangeCurriculumPage::initInputs() {
@@ -51,7 +49,6 @@ void ChangeCurriculumPage::initInputs() {
     const auto fill = [this](CurriculumTiledRenderer& tile, int i) {
         tile.show(_records[i], i == _selected);
     };
-    add<Quad>({.at = LIST_POSITION}, size, BLACK);
     _list = add<ListView<CurriculumTiledRenderer>>({.at = LIST_POSITION}, size, LIST_LAYOUT, fill);
     _spinner = make<Spinner>("loader");
     _spinner->setPosition(Rect{LIST_POSITION, size}.center());

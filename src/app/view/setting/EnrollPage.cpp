@@ -6,7 +6,7 @@
 
 namespace velko {
 
-EnrollPage::EnrollPage() : AccountPage(stageCenter().x) {}
+EnrollPage::EnrollPage() : AccountPage(stageCenter().x, "crest_friends") {}
 
 void EnrollPage::addControls() {
     _txtNickname = addInput(inputStyle(_props["promptNickname"]));

@@ -5,7 +5,7 @@
 
 namespace velko {
 
-FindPasswordPage::FindPasswordPage() : AccountPage(stageCenter().x) {}
+FindPasswordPage::FindPasswordPage() : AccountPage(stageCenter().x, "crest_letter") {}
 
 void FindPasswordPage::addControls() {
     TextInputStyle style = inputStyle(_props["promptEmail"]);
@@ -22,7 +22,7 @@ void FindPasswordPage::submit() {
     const Json texts = _props["findPassword"];
     const auto onRequestComplete = [texts](const CloudReply& reply) {
         if (reply.succeeded()) forms::warn(texts[2], texts[0]);
-        if (reply.result == CloudReply::Result::lost) forms::warnOfNoConnection(texts[0]);
+        if (reply.lost()) forms::warnOfNoConnection(texts[0]);
     };
     Cloud::instance().appRequestPasswordReset(*this, email, forms::whileLoading(texts[1], onRequestComplete));
 }

@@ -20,7 +20,7 @@ public:
         std::string title;  ///< what a press does
     };
 
-    explicit MetroButton(Color color) : MetroButton(make<Quad>(SIZE, color)) {}
+    explicit MetroButton(Color color);
 
     void show(const Content& content);
 
