@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "LoadedLibraries.h"
 #include "TemporaryFolder.h"
 #include "engine/Engine.h"
 #include "engine/display/PixelBuffer.h"
@@ -38,8 +37,6 @@ protected:
         page.fill(Path::rect({28, 16, 12, 24}), {.color = BLUE});
         return page.texture().sub({20, 20, 16, 16});
     }
-
-    void SetUp() override { keepLibrariesLoaded(); }
 
     void shoot() { shot = camera.shoot(); }
     Color at(int x, int y) const { return shadeOf(shot.at(x, y)).color; }
