@@ -32,8 +32,5 @@ inline constexpr Ease cubicIn = in<3>, cubicOut = out<3>, cubicInOut = inOut<3>;
 inline constexpr Ease quartIn = in<4>, quartOut = out<4>, quartInOut = inOut<4>;
 inline constexpr Ease quintIn = in<5>, quintOut = out<5>, quintInOut = inOut<5>;
 
-/// Overshoots and swings in.
-double elasticOut(double t);
-
 }  // namespace ease
 }  // namespace velko

@@ -70,13 +70,6 @@ Body& Body::addOutline(const std::vector<Point>& points, const Material& materia
     return *this;
 }
 
-Body& Body::clearShapes() {
-    wakeNeighbours();
-    while (b2Fixture* fixture = _native->body.GetFixtureList()) _native->body.DestroyFixture(fixture);
-    _native->materials.clear();
-    return *this;
-}
-
 Body& Body::setMass(double mass) {
     b2MassData data;
     _native->body.GetMassData(&data);

@@ -36,8 +36,6 @@ public:
     /// The rim of a polygon that may be concave, for ground that does not move. Unlike a row of polygons it
     /// has no seams to snag on. It keeps things out, but has neither mass nor an inside for `contains`.
     Body& addOutline(const std::vector<Point>& points, const Material& material = {});
-    /// The body keeps its motion.
-    Body& clearShapes();
     /// In place of what the densities give, until a shape is added.
     Body& setMass(double mass);
 
