@@ -17,7 +17,12 @@ void CourseView::show(const Course& course, const Ptr<Node>& ball) {
 }
 
 void CourseView::addGround(const Course& course) {
-    add<Shape>()->fill(Path::polygon(course.soil()), {.texture = texture("soil")});
+    // The cup's picture is a shaft with open sides, so the earth goes on behind it.
+    const Fill earth{.texture = texture("soil")};
+    const Point cup = Course::cornerOf(course.holecup);
+    add<Shape>()
+        ->fill(Path::polygon(course.soil()), earth)
+        .fill(Path::rect({cup, Size{Course::TILE_WIDTH, Course::TILE_WIDTH}}), earth);
     const std::vector<Texture> lawns = textures("lawn_");
     for (const auto& [cell, type] : course.tiles) {
         if (type >= Course::Type::plain)
