@@ -15,8 +15,6 @@ constexpr Seconds LEAVE_STAGGER = 0.01s;
 constexpr Seconds OFFER_PAUSE = 1s;
 constexpr double GLOW_STRENGTH = 12;
 constexpr Filter OFFER_GLOW = Filter::glow(0xFFFF00, 9, 1, GLOW_STRENGTH);
-constexpr Stroke GUIDE{.color = WHITE, .width = 5};
-const Fill MAT{.color = 0xFFE0B2, .alpha = 0.14};
 
 std::vector<std::string> readCandidates() {
     std::vector<std::string> names = split(dataXML().child_value("candidates"), ',');
@@ -36,12 +34,11 @@ Point centered(const JigsawPiece& piece) {
 void Game::build() {
     _sourceList = Ring{rng().shuffled(readCandidates())};
     const Rect picture = Rect::around(stageCenter(), SOURCE_SIZE);
-    const Path frame = Path::rect(picture.inflated(GUIDE.width));
 
     addTouchCatcher(*this);
-    const auto guide = add<Shape>({.visible = false, .touchable = false});
-    guide->fill(frame, MAT).stroke(frame, GUIDE);
-    _guide = guide;
+    // A tray whose lip lies 5 units round the picture.
+    _guide =
+        add<Image>({.at = picture.center(), .anchor = CENTER, .visible = false, .touchable = false}, "tray");
     _baseImage = add<Image>({.at = picture.origin(), .visible = false, .touchable = false}, Texture{});
     _piecesContainer = add<Node>();
     _playground = add<Node>();

@@ -18,7 +18,7 @@ constexpr double TOP_BAND = 70;
 
 Setup Jigsaw::setup() {
     return {
-        .backdrop = {.texture = "wood6", .fit = Fit::tiled, .tint = BG_COLOR},
+        .backdrop = {.texture = "table"},
         .paper = {BG_COLOR, "wood6"},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
