@@ -26,12 +26,19 @@ protected:
     const std::vector<Course> courses = Course::readAll(dataXML());
 };
 
-TEST_F(RuvaVuruTest, EveryHoleIsSunkInOneAndTheSecondsLeftAreAdded) {
+class RuvaVuruHoles : public GameFixture<RuvaVuru>, public testing::WithParamInterface<int> {
+protected:
+    RuvaVuruHoles() : GameFixture({.game = "RuvaVuru", .size = {1280, GetParam()}}) { player->startPlay(); }
+};
+
+TEST_P(RuvaVuruHoles, AreEachSunkInOneAndTheSecondsLeftAreAdded) {
     player->playToTheEnd();
     EXPECT_THAT(recordedScores(), testing::ElementsAre(NO_LEVELS * 90 + activity.remainedTime()));
     EXPECT_GT(activity.remainedTime(), 100);
     EXPECT_EQ(activity.level(), NO_LEVELS);
 }
+
+INSTANTIATE_TEST_SUITE_P(, RuvaVuruHoles, testing::Values(720, 960));
 
 TEST_F(RuvaVuruTest, ABallRollsOverTheSeamsWithoutAHopAndComesToRest) {
     Hole hole(courses[1]);
@@ -66,6 +73,19 @@ TEST_F(RuvaVuruTest, ABallThatJumpedOutOfTheCupCountsAsSoonAsItIsBack) {
     for (int frame = 0; frame < FRAME_RATE; ++frame) ASSERT_NE(hole.step(), Ball::holed);
     hole.ball().setPosition(inCup);
     EXPECT_EQ(hole.step(), Ball::holed);
+}
+
+TEST_F(RuvaVuruTest, ABallAsleepOnTheCupFloorStillSinks) {
+    Hole hole(courses[0]);
+    hole.ball().setPosition(Course::cornerOf(courses[0].holecup) + Point{32, 40});
+    bool slept = false;
+    Ball ball = Ball::moving;
+    for (int frame = 0; frame < 2 * FRAME_RATE && ball != Ball::holed; ++frame) {
+        ball = hole.step();
+        slept = slept || !hole.ball().awake();
+    }
+    EXPECT_TRUE(slept);
+    EXPECT_EQ(ball, Ball::holed);
 }
 
 TEST_F(RuvaVuruTest, ABushStopsABallThatAHardStrokeGetsOutAgain) {
