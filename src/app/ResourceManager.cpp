@@ -30,10 +30,14 @@ const std::map<std::string, std::string> CLOUD_NAMES = {
 std::map<std::string, std::string> readCountries(const std::filesystem::path& file, bool inKorean) {
     enum Field { koreanName, englishName, frenchName, code };
     std::map<std::string, std::string> countries;
+    int number = 0;
     for (const std::string& line : split(readFile(file), '\n')) {
+        ++number;
+        if (line.empty()) continue;
         const auto fields = split(line, ',');
-        if (fields.size() > code)
-            countries[lowerCase(fields[code])] = fields[inKorean ? koreanName : englishName];
+        if (fields.size() <= code || fields[code].empty())
+            throw DataError(file.string() + ": line " + std::to_string(number) + " is malformed");
+        countries[lowerCase(fields[code])] = fields[inKorean ? koreanName : englishName];
     }
     if (countries.empty()) throw DataError(file.string() + ": lists no country");
     return countries;

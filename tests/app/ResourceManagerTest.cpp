@@ -75,6 +75,7 @@ TEST_F(ResourceManagerTest, NamesAMalformedDataFile) {
         {"main/policy.xml", edited("alertCancel", "alertcancel")},
         {"main/normal_table.txt", "0.0\t0.5"},
         {"main/country_code.csv", ""},
+        {"main/country_code.csv", "안도라,Andorra,Andorre,AD,AND\nAndorra\n"},
     };
     for (const auto& [name, content] : cases) {
         const std::string sound = assets.read(name);
