@@ -107,8 +107,13 @@ void drawSheets(const Request& request) {
 
 /// The first argument is the project's folder; ./dev supplies it.
 int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (std::ranges::find(arguments, "--help") != arguments.end()) {
+        std::cout << velko::bake::USAGE << "\n";
+        return 0;
+    }
     try {
-        velko::bake::drawSheets(velko::bake::parseRequest({argv + 1, argv + argc}));
+        velko::bake::drawSheets(velko::bake::parseRequest(arguments));
         return 0;
     } catch (const std::exception& error) {
         std::cerr << error.what() << "\n";
