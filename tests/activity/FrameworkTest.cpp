@@ -282,5 +282,19 @@ TEST_F(FrameworkTest, ADraggedPieceSnapsOrGoesBack) {
     }
 }
 
+// A game that speaks its tutorial speaks it in the language of the texts on the screen.
+TEST(TutorialVoice, FollowsTheLanguageOfTheTexts) {
+    constexpr std::string_view SPEAKING_GAME = "BunnyHop";
+    const std::vector<std::string> games = gameClassNames();
+    if (std::ranges::find(games, SPEAKING_GAME) == games.end()) GTEST_SKIP();
+    for (const auto& [lang, button, voice] :
+         {std::tuple{"en-US", "Instructions", "voice_1_en"}, {"ko-KR", "도움말", "voice_1_kr"}}) {
+        Driver driver({.game = std::string(SPEAKING_GAME), .lang = lang});
+        driver.tap(button);
+        driver.wait(4s);
+        EXPECT_THAT(driver.sounds(), Contains(voice)) << lang;
+    }
+}
+
 }  // namespace
 }  // namespace velko
