@@ -60,6 +60,10 @@ void ScriptedPlayer::takeTutorial(std::optional<int> untilScene) {
     }
     BaseInstruction* instruction = driver.find<BaseInstruction>();
     if (!instruction) throw DriveError("the tutorial did not open");
+    if (untilScene && (*untilScene < 1 || *untilScene > instruction->sceneCount())) {
+        throw DriveError("the tutorial has scenes 1 to " + std::to_string(instruction->sceneCount()) +
+                         ", not " + std::to_string(*untilScene));
+    }
 
     const Seconds deadline = engineTime() + LONGEST_TUTORIAL;
     while (instruction->scene() < untilScene.value_or(FOREVER) && !instruction->playButton().visible()) {

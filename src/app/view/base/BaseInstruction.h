@@ -68,6 +68,7 @@ public:
 
     /// Counts from 1; 0 before the first.
     int scene() const { return _scene; }
+    int sceneCount() const { return static_cast<int>(_scenes.size()); }
     BaseGame& demo() const { return *_demo; }
     Button& nextArrow() const { return *_next; }
     Button& playButton() const { return *_submit; }
