@@ -138,7 +138,8 @@ private:
         _catalogue.badge = {{badge["titles"][0].text(), badge["titles"][1].text()},
                             badge["dayTitle"].text(),
                             badge["weekTitle"].text(),
-                            badge["giftTitle"].text()};
+                            badge["giftTitle"].text(),
+                            {badge["emptyTexts"][0].text(), badge["emptyTexts"][1].text()}};
     }
 
     void readGame(Element element) {

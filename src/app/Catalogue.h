@@ -58,6 +58,7 @@ struct Catalogue {
     struct BadgeTexts {
         std::array<std::string, 2> titles;  ///< of the album's badge page and gift page
         std::string dayTitle, weekTitle, giftTitle;
+        std::array<std::string, 2> emptyTexts;  ///< shown on each page while it has no card
     };
 
     /// Throws a `DataError` that names the file and what is wrong with it.

@@ -166,6 +166,23 @@ TEST_F(HomeScreenTest, TheAlbumPresentsATappedCardButNotADraggedOne) {
     EXPECT_FALSE(_driver->find<BadgePage>());
 }
 
+TEST_F(HomeScreenTest, AnEmptyColumnOfTheAlbumSaysWhatWillComeThere) {
+    const std::string certificates =
+        "Play the day's games with stars, and your certificates will be kept here.";
+    const std::string gifts = "Fill three honeypots, and your gift cards will wait here.";
+    start();
+    openAlbum();
+    EXPECT_TRUE(_driver->sees(certificates));
+    EXPECT_TRUE(_driver->sees(gifts));
+    _driver->tap(CLOSE_BUTTON);
+    _driver->wait(0.6s);
+
+    awardBadge(BadgeType::day, today(), "1,2,3,4");
+    openAlbum();
+    EXPECT_FALSE(_driver->sees(certificates));
+    EXPECT_TRUE(_driver->sees(gifts));
+}
+
 TEST_F(HomeScreenTest, EveryBadgeAndLandmarkHasItsPictures) {
     start();
     const std::pair<BadgeType, std::string> prefixes[] = {{BadgeType::game, "card_game_"},

@@ -25,6 +25,10 @@ constexpr Corners HEADER_SHADOW = Corners::vertical({BLACK, 0.25}, {BLACK, 0});
 /// Sets the gift cards off from the certificates, even while there are none.
 constexpr double GIFT_PANEL_OPACITY = 0.3;
 constexpr TextStyle TITLE_STYLE{.font = Font::sans, .size = 30, .color = Constants::HIGHLIGHT_COLOR};
+constexpr double EMPTY_CARD_ALPHA = 0.45;
+constexpr double EMPTY_TEXT_WIDTH = 260;
+constexpr double EMPTY_TEXT_GAP = 24;
+constexpr TextStyle EMPTY_STYLE{.font = Font::label, .size = 26, .color = 0x5B4A8B};
 /// Yellow alone is faint on the pale header.
 constexpr Filter TITLE_GLOW = Filter::glow(FAB_COLOR);
 
@@ -39,6 +43,9 @@ void BadgePage::build() {
     add<Quad>({.at = giftArea.origin(), .alpha = GIFT_PANEL_OPACITY}, giftArea.size(), WHITE);
     addPanel(_badges, {0, 0, BADGE_CONTAINER_WIDTH, stage.height}, COLUMNS, titles[0]);
     addPanel(_gifts, giftArea, 1, titles[1]);
+    const auto& empty = ResourceManager::getInstance().catalogue().badge.emptyTexts;
+    addEmptyHint(_badges, {0, 0, BADGE_CONTAINER_WIDTH, stage.height}, "card_day_bg", empty[0]);
+    addEmptyHint(_gifts, giftArea, "card_gift_bg", empty[1]);
 
     const auto close =
         add<Button>({.at = {PADDING, HEADER_HEIGHT / 2}, .anchor = CENTER_LEFT}, texture("icon_close"));
@@ -62,6 +69,17 @@ void BadgePage::addPanel(Panel& panel, const Rect& area, int columns, const std:
     addFittedLine(*this, title, header, TITLE_STYLE)->setFilter(TITLE_GLOW);
 }
 
+void BadgePage::addEmptyHint(Panel& panel, const Rect& area, const std::string& card,
+                             const std::string& text) {
+    const Point middle = area.center() + Point{0, HEADER_HEIGHT / 2};
+    panel.empty = add<Node>({.at = middle, .touchable = false});
+    const auto picture = panel.empty->add<Image>({.anchor = BOTTOM_CENTER, .alpha = EMPTY_CARD_ALPHA}, card);
+    TextStyle style = EMPTY_STYLE;
+    style.box = {std::min(EMPTY_TEXT_WIDTH * 2, area.width - 2 * PADDING), 0};
+    if (area.width < BADGE_CONTAINER_WIDTH) style.box.width = std::min(style.box.width, EMPTY_TEXT_WIDTH);
+    panel.empty->add<Text>({.at = {0, EMPTY_TEXT_GAP}, .anchor = TOP_CENTER}, text, style);
+}
+
 void BadgePage::update() {
     _records = SQLController::instance().Get_Badges();
     _badges.indices.clear();
@@ -69,8 +87,10 @@ void BadgePage::update() {
     for (int index = 0; index < std::ssize(_records); ++index) {
         (_records[index].type == BadgeType::gift ? _gifts : _badges).indices.push_back(index);
     }
-    for (const Panel* panel : {&_badges, &_gifts})
+    for (const Panel* panel : {&_badges, &_gifts}) {
         panel->list->setCount(static_cast<int>(panel->indices.size()));
+        panel->empty->setVisible(panel->indices.empty());
+    }
 }
 
 void BadgePage::showCard(Node& cell, int index) {

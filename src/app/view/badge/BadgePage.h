@@ -26,9 +26,12 @@ private:
     struct Panel {
         Ptr<ListView<Node>> list;
         std::vector<int> indices;
+        /// A faded card and a line on what will come here, while the column is empty.
+        Ptr<Node> empty;
     };
 
     void addPanel(Panel& panel, const Rect& area, int columns, const std::string& title);
+    void addEmptyHint(Panel& panel, const Rect& area, const std::string& card, const std::string& text);
     void showCard(Node& cell, int index);
 
     std::vector<BadgeRecord> _records;
