@@ -46,14 +46,19 @@ set_up() {
 
 # build PRESET [TARGET...]
 # VELKOQZ_GAMES (folder names joined by commas) narrows the build to those games; see docs/adding-a-game.md.
+# Builds in one folder wait for each other, so that tools started side by side can share it.
 build() {
-    local preset=$1 games=${VELKOQZ_GAMES:-} folder=$root/build/$1
+    local preset=$1 games=${VELKOQZ_GAMES:-} folder=$root/build/$1 lock
     shift
+    mkdir -p "$root/build"
+    exec {lock}>"$root/build/.$preset.lock"
+    flock "$lock"
     if [[ ! -f $folder/build.ninja ]] || ! grep -qx "VELKOQZ_GAMES:STRING=$games" "$folder/CMakeCache.txt"; then
         cmake -S "$root" --preset "$preset" --log-level=WARNING "-DVELKOQZ_GAMES=$games" >/dev/null ||
             fail "could not configure the build"
     fi
     cmake --build "$folder" ${1:+--target "$@"} || fail "the build failed"
+    exec {lock}>&-
 } >&2 </dev/null
 
 has_display() {
