@@ -85,8 +85,9 @@ void Game::prepare(int level) {
     addDrawingSurface();
     _itemContainer->add<Image>({.at = {site.cupX * CANVAS_SCALE, scaledHeight()}, .anchor = BOTTOM_CENTER},
                                "smiling_cup");
-    addFaucet();
     addObstacles(plan);
+    // Last, so that nothing hanging in front of it can keep the faucet from a finger.
+    addFaucet();
 }
 
 void Game::init(int /*level*/) {

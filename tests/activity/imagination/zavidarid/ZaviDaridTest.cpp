@@ -137,6 +137,16 @@ TEST_F(ZaviDaridTest, ARetryInTheLastSecondStillCountsButBuildsNoBoard) {
     EXPECT_THAT(recordedScores(), testing::ElementsAre(45));
 }
 
+TEST_F(ZaviDaridTest, AnObstacleThatHangsOverTheFaucetLeavesItWithinReach) {
+    // On the sixth level a beach ball hangs over the right end of the faucet's range.
+    constexpr int BALL_LEFT = 232;
+    for (int deal = 0; deal < 200 && game.waterworks().site().faucetX < BALL_LEFT; ++deal) game.prepare(6);
+    ASSERT_GE(game.waterworks().site().faucetX, BALL_LEFT);
+    game.init(6);
+    driver.tap(game.faucet());
+    EXPECT_TRUE(game.waterworks().isOpen());
+}
+
 TEST_F(ZaviDaridTest, NeighbouringDropsShowAsOneBodyOfWater) {
     const auto layer = make<WaterLayer>(100);
     layer->show({{100, 50}, {116, 50}, {300, 50}, {0, 0}, {639, 99}});
