@@ -26,8 +26,10 @@ constexpr int ROUTE_THICKNESS = 4;
 /// How far below the bottom edge a drop no longer shows, and is no longer simulated.
 constexpr int LOST_DEPTH = 32;
 
-/// The test line begins this far inside the cup's top left corner.
-constexpr Point INSPECT_INSET{10, 10};
+/// The test line begins this far inside the cup's top left corner. Drops pile up in rigid rows about ten
+/// units apart, and the top row seldom fills before the rest spills over the rim, so a line nearer the rim
+/// missed many a brim-full cup. The picture's dashed line marks it.
+constexpr Point INSPECT_INSET{10, 16};
 constexpr int INSPECT_WIDTH = 76;
 constexpr double SUCCESS_RATIO = 0.8;
 

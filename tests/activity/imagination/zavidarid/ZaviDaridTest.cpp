@@ -47,10 +47,27 @@ TEST(ZaviDaridLevel, TilesBecomeWorldUnits) {
 TEST(ZaviDaridWaterworks, TheCupIsFullFromSixtyOneWetPoints) {
     // Each of these lies on the test line, between two of its points, and wets twelve.
     std::vector<Point> drops;
-    for (int i = 0; i < 5; ++i) drops.emplace_back(16.5 + 12 * i, 10);
+    for (int i = 0; i < 5; ++i) drops.emplace_back(16.5 + 12 * i, 16);
     EXPECT_FALSE(reachesBrim(drops, {{}, CUP_SIZE}));
-    drops.emplace_back(80, 16);
+    drops.emplace_back(80, 22);
     EXPECT_TRUE(reachesBrim(drops, {{}, CUP_SIZE}));
+}
+
+TEST(ZaviDaridWaterworks, ACupThatHoldsAllItCanCountsAndOneThatMissesDoesNot) {
+    // One straight stroke from beside the faucet towards the cup; the water that stays fills the cup or not.
+    struct Case {
+        int faucetX, cupX;
+        bool fills;
+    };
+    for (const auto [faucetX, cupX, fills] :
+         {Case{232, 380, true}, {280, 412, true}, {304, 444, true}, {312, 460, true}, {200, 388, false}}) {
+        Waterworks works({}, {.height = 360, .faucetX = faucetX, .cupX = cupX});
+        draw(works, {{faucetX - 50.0, 110}, {cupX - 20.0, 210}});
+        for (int frame = 0; frame < 2 * FRAME_RATE; ++frame) works.step();
+        works.open();
+        for (int frame = 0; frame < 15 * FRAME_RATE && !works.isFilled(); ++frame) works.step();
+        EXPECT_EQ(works.isFilled(), fills) << "faucet " << faucetX << ", cup " << cupX;
+    }
 }
 
 TEST(ZaviDaridWaterworks, WaterNeitherLeaksNorJamsAndAThinLineHoldsItAll) {
