@@ -110,6 +110,8 @@ int main(int argc, char** argv) {
     } catch (const std::invalid_argument& error) {
         return velko::fail(error, velko::EXIT_BAD_USAGE);
     } catch (const std::exception& error) {
-        return velko::fail(error, EXIT_FAILURE);
+        const int exitCode = velko::fail(error, EXIT_FAILURE);
+        velko::host::notifyFailureToStart(error.what());
+        return exitCode;
     }
 }

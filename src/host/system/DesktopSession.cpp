@@ -1,9 +1,13 @@
 #include "host/system/DesktopSession.h"
 
+#include <unistd.h>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QVariantMap>
+
+#include "host/QtRuntime.h"
 
 namespace velko::host {
 namespace {
@@ -20,7 +24,22 @@ void keepScreenAwake() {
     QDBusConnection::sessionBus().send(request);
 }
 
+constexpr int ANSWER_TIME_MS = 1000;
+
 }  // namespace
+
+void notifyFailureToStart(const std::string& reason) {
+    if (isatty(STDERR_FILENO)) return;
+    const QtRuntime runtime;
+    constexpr const char* NOTIFICATIONS = "org.freedesktop.Notifications";
+    auto notice = QDBusMessage::createMethodCall(NOTIFICATIONS, "/org/freedesktop/Notifications",
+                                                 NOTIFICATIONS, "Notify");
+    const uint replacesNone = 0;
+    const int defaultTimeout = -1;
+    notice << QString("velkoQz") << replacesNone << QString(NAME) << QString("velkoQz could not start")
+           << QString::fromStdString(reason) << QStringList() << QVariantMap() << defaultTimeout;
+    QDBusConnection::sessionBus().call(notice, QDBus::Block, ANSWER_TIME_MS);
+}
 
 void joinDesktopSession() {
     QGuiApplication::setApplicationName(NAME);
