@@ -4,9 +4,9 @@
 #include "activity/common/Drag.h"
 #include "app/ResourceManager.h"
 #include "app/SceneManager.h"
-#include "app/view/menu/HomeScene.h"
 #include "app/view/base/BaseGameOver.h"
 #include "app/view/leaderboard/ActivityRegression.h"
+#include "app/view/menu/HomeScene.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/Button.h"
 
@@ -167,13 +167,15 @@ TEST_F(FrameworkTest, TheBackKeyKeepsOnlyARecordThatIsWritten) {
 TEST_F(FrameworkTest, TheBackKeyLeavesEveryStageBeforeTheRecordAndRecordsNothing) {
     const std::tuple<State, Action> stages[] = {
         {State::title, [this] { launch(); }},
-        {State::instruction, [this] {
+        {State::instruction,
+         [this] {
              launch();
              driver.tap(ResourceManager::getInstance().catalogue().title.next);
              driver.wait(1s);
          }},
         {State::gamePlay, [this] { startPlay(); }},
-        {State::levelOut, [this] {
+        {State::levelOut,
+         [this] {
              startPlay({.levels = 2, .levelOut = LevelOutTexts{[](int) { return "Done"; }}});
              probe().showLevelOut();
              driver.wait(0.5s);
