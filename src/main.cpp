@@ -16,6 +16,7 @@
 #include "host/system/DesktopSession.h"
 #include "host/system/Folders.h"
 #include "host/system/Language.h"
+#include "host/system/Memory.h"
 #include "host/system/Options.h"
 #include "host/system/QuitOnSignal.h"
 #include "host/web/Browser.h"
@@ -102,6 +103,7 @@ int fail(const std::exception& error, int exitCode) {
 
 int main(int argc, char** argv) {
     using velko::host::Options;
+    velko::host::returnLargeBlocks();
     try {
         const Options options = Options::parse(std::vector<std::string>(argv + 1, argv + argc));
         if (!options.help) return velko::run(options);

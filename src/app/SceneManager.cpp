@@ -1,5 +1,6 @@
 #include "app/SceneManager.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "app/ResourceManager.h"
@@ -17,6 +18,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/display/Clip.h"
+#include "engine/display/Image.h"
 #include "engine/ports/WebView.h"
 
 namespace velko {
@@ -25,6 +27,15 @@ namespace {
 using Constants::DEFAULT_WIDTH;
 
 constexpr Seconds HAND_OVER_TIME = 0.5s;
+
+/// Whether a page hides everything beneath it, with a picture that fills the stage and lets nothing through.
+bool coversTheStage(const Node& page) {
+    return page.alpha() >= 1 && std::ranges::any_of(page.children(), [](const Ptr<Node>& child) {
+               const auto* picture = dynamic_cast<const Image*>(child.get());
+               return picture && picture->visible() && picture->alpha() >= 1 && picture->texture().opaque() &&
+                      picture->stageBounds().contains(stageRect());
+           });
+}
 
 }  // namespace
 
@@ -36,6 +47,7 @@ void SceneManager::build() {
 
     addLoadingBee();
     _screens = add<Node>();
+    eachFrame([this] { hideCoveredPages(); });
     _warning = make<Warning>();
     _decision = make<Decision>();
     _loading = make<Loading>();
@@ -53,6 +65,16 @@ void SceneManager::build() {
 void SceneManager::addLoadingBee() {
     const auto bee = add<Clip>({.at = stageCenter(), .anchor = CENTER, .touchable = false}, "loadingbee");
     eachFrame([this, bee] { bee->setVisible(!_activity && _screens->children().empty()); });
+}
+
+// The home's animals and glows would otherwise redraw the whole screen under a page on which nothing moves.
+void SceneManager::hideCoveredPages() {
+    bool covered = false;
+    const auto& pages = _screens->children();
+    for (auto page = pages.rbegin(); page != pages.rend(); ++page) {
+        (*page)->setVisible(!covered);
+        covered = covered || coversTheStage(**page);
+    }
 }
 
 const ThemeProps& SceneManager::themeProps() const {

@@ -119,6 +119,7 @@ protected:
 
 private:
     void addLoadingBee();
+    void hideCoveredPages();
     void showStartMenu();
     Ptr<BaseActivity> makeActivity(GameData gameData) const;
     void onActivityComplete();

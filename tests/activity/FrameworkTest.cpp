@@ -2,9 +2,11 @@
 #include "activity/Registry.h"
 #include "activity/common/Areas.h"
 #include "activity/common/Drag.h"
+#include "app/ResourceManager.h"
 #include "app/SceneManager.h"
 #include "app/view/base/BaseGameOver.h"
 #include "app/view/leaderboard/ActivityRegression.h"
+#include "app/view/menu/HomeScene.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/Button.h"
 
@@ -159,6 +161,35 @@ TEST_F(FrameworkTest, TheBackKeyKeepsOnlyARecordThatIsWritten) {
         driver.back();
         driver.wait(5s);
         EXPECT_EQ(recordedScores(gameNo).size(), records);
+    }
+}
+
+TEST_F(FrameworkTest, TheBackKeyLeavesEveryStageBeforeTheRecordAndRecordsNothing) {
+    const std::tuple<State, Action> stages[] = {
+        {State::title, [this] { launch(); }},
+        {State::instruction,
+         [this] {
+             launch();
+             driver.tap(ResourceManager::getInstance().catalogue().title.next);
+             driver.wait(1s);
+         }},
+        {State::gamePlay, [this] { startPlay(); }},
+        {State::levelOut,
+         [this] {
+             startPlay({.levels = 2, .levelOut = LevelOutTexts{[](int) { return "Done"; }}});
+             probe().showLevelOut();
+             driver.wait(0.5s);
+         }},
+    };
+    for (const auto& [stage, reach] : stages) {
+        reach();
+        ASSERT_EQ(probe().state(), stage);
+        const int gameNo = probe().gameData().gameNo;
+        driver.back();
+        driver.wait(3s);
+        EXPECT_EQ(SceneManager::instance().activity(), nullptr) << static_cast<int>(stage);
+        EXPECT_THAT(recordedScores(gameNo), IsEmpty()) << static_cast<int>(stage);
+        EXPECT_TRUE(driver.find<HomeScene>()->takesTouches());
     }
 }
 

@@ -43,13 +43,14 @@ protected:
         _driver.restart();
     }
 
-    /// With all replies in, nothing may be left waiting, and exactly one of the two main screens is there.
+    /// With all replies in, nothing may be left waiting, and exactly one of the two main screens is there,
+    /// shown or under a page.
     void expectAWayOn() {
         healTheNetwork();
         _driver.wait(1s);
         EXPECT_FALSE(_driver.find<Loading>());
         if (SceneManager::instance().activity()) return;
-        EXPECT_EQ(_driver.findAll<HomeScene>().size() + _driver.findAll<StartMenu>().size(), 1);
+        EXPECT_EQ(countIn<HomeScene>(engine().stage()) + countIn<StartMenu>(engine().stage()), 1);
     }
 
     static std::size_t storedPlays() {

@@ -1,10 +1,13 @@
 #include <set>
 
 #include "app/CoreFixture.h"
+#include "app/view/menu/AllGames.h"
 #include "app/view/menu/Decision.h"
+#include "app/view/menu/HomeScene.h"
 #include "app/view/menu/Loading.h"
 #include "app/view/menu/Preloader.h"
 #include "app/view/menu/Warning.h"
+#include "app/view/setting/SettingsPage.h"
 #include "engine/display/Image.h"
 
 namespace velko {
@@ -37,6 +40,31 @@ TEST_F(SceneManagerTest, NothingRedrawsUnderAStillScreen) {
     const auto revision = engine().stage().revision();
     driver.wait(2s);
     EXPECT_EQ(engine().stage().revision(), revision);
+}
+
+TEST_F(SceneManagerTest, NothingRedrawsUnderAStillPageThatCoversTheHome) {
+    Driver driver(options());
+    const auto revisionsOver = [&](Seconds time) {
+        const auto revision = engine().stage().revision();
+        driver.wait(time);
+        return engine().stage().revision() - revision;
+    };
+    ASSERT_GT(revisionsOver(1s), 0u);
+    scene().showSettingPage();
+    scene().showAllGames();
+    driver.wait(1s);
+    EXPECT_EQ(revisionsOver(2s), 0u);
+
+    // Each page that closes shows what lies beneath it again, down to the home.
+    driver.find<AllGames>()->removeFromParent();
+    driver.step();
+    EXPECT_FALSE(driver.find<HomeScene>());
+    driver.find<SettingsPage>()->removeFromParent();
+    driver.step();
+    EXPECT_TRUE(driver.find<HomeScene>());
+    scene().showParentGate();
+    driver.step();
+    EXPECT_TRUE(driver.find<HomeScene>()) << "the gate only veils the home";
 }
 
 TEST_F(SceneManagerTest, AnUnusableGameLeavesTheScreenAsItWas) {

@@ -1,3 +1,4 @@
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -105,6 +106,34 @@ TEST_F(StorageTest, AKilledProcessLosesNothingThatItWrote) {
         ASSERT_GE(stores.resources.user().dotori, written);
         ASSERT_GE(std::ssize(stores.records.Get_NotSynchronizedData()), written);
     }
+}
+
+// On a full disk every write that would grow a file fails, as it does here beyond a file size limit of
+// nothing.
+TEST_F(StorageTest, AFullDiskKeepsWhatWasWrittenBefore) {
+    {
+        Stores stores(assets.path(), storage.path());
+        stores.resources.storeUser({.email = "a@b.c", .dotori = 5});
+        stores.records.Put_GameData({.playTime = WallTime(1ms), .gameNo = 1});
+    }
+    const pid_t writer = fork();
+    if (writer == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit nothing{0, 0};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+        Stores stores(assets.path(), storage.path());
+        stores.records.Put_GameData({.playTime = WallTime(2ms), .gameNo = 1});
+        stores.resources.editUser([](User& user) { user.dotori = 6; });
+        _exit(stores.resources.user().dotori == 6 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+    const Stores stores(assets.path(), storage.path());
+    EXPECT_EQ(stores.resources.user().dotori, 5);
+    EXPECT_THAT(stores.records.Get_NotSynchronizedData(), SizeIs(1));
+    EXPECT_FALSE(fs::exists(storage.path() / (SETTINGS + std::string(".new"))));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "bench/Screens.h"
+#include "host/system/Memory.h"
 
 namespace velko::bench {
 namespace {
@@ -81,6 +82,7 @@ bool run(std::vector<std::string> arguments) {
 }  // namespace velko::bench
 
 int main(int argc, char** argv) {
+    velko::host::returnLargeBlocks();
     try {
         return velko::bench::run({argv + 1, argv + argc}) ? 0 : 1;
     } catch (const std::exception& error) {

@@ -32,6 +32,14 @@ public:
 /// Of the games in this build.
 std::vector<std::string> gameClassNames();
 
+/// How many nodes of a class a tree holds, shown or hidden.
+template <std::derived_from<Node> T>
+std::size_t countIn(const Node& root) {
+    std::size_t count = dynamic_cast<const T*>(&root) ? 1 : 0;
+    for (const auto& child : root.children()) count += countIn<T>(*child);
+    return count;
+}
+
 /// From a text like "2026-03-02T10:00", in local time; seconds may follow.
 WallTime parseLocalTime(const std::string& text);
 

@@ -1,5 +1,8 @@
 #include "engine/display/Bitmap.h"
 
+#include <algorithm>
+#include <future>
+
 #include "engine/Engine.h"
 #include "engine/ports/Graphics.h"
 
@@ -12,7 +15,7 @@ Bitmap::Bitmap(AlphaPixels pixels)
     : _width(pixels.width), _height(pixels.height), _alphas(std::move(pixels)) {}
 
 const Pixels& Bitmap::pixels() {
-    if (_pixels.cells.empty()) _pixels = load();
+    if (_pixels.cells.empty()) _pixels = _readAhead.cells.empty() ? load() : std::exchange(_readAhead, {});
     return _pixels;
 }
 
@@ -23,7 +26,25 @@ Pixels& Bitmap::edit() {
 }
 
 void Bitmap::lend(const std::function<void(const Pixels&)>& reader) const {
-    _pixels.cells.empty() ? reader(load()) : reader(_pixels);
+    if (!_pixels.cells.empty()) return reader(_pixels);
+    reader(_readAhead.cells.empty() ? load() : std::exchange(_readAhead, {}));
+}
+
+void Bitmap::readAhead(std::vector<Bitmap*> bitmaps) {
+    std::ranges::sort(bitmaps);
+    bitmaps.erase(std::ranges::unique(bitmaps).begin(), bitmaps.end());
+    std::erase_if(bitmaps, [](const Bitmap* bitmap) {
+        return bitmap->_file.empty() || !bitmap->_pixels.cells.empty() || !bitmap->_readAhead.cells.empty();
+    });
+    if (bitmaps.size() < 2) return;
+    Graphics& graphics = *engine().ports().graphics;
+    std::vector<std::future<Pixels>> reads;
+    for (const Bitmap* bitmap : bitmaps) {
+        reads.push_back(std::async(std::launch::async,
+                                   [&graphics, &file = bitmap->_file] { return graphics.decode(file); }));
+    }
+    for (std::size_t i = 0; i < bitmaps.size(); ++i)
+        bitmaps[i]->_readAhead = bitmaps[i]->checked(reads[i].get());
 }
 
 AlphaPixels& Bitmap::editAlphas() {
@@ -32,12 +53,12 @@ AlphaPixels& Bitmap::editAlphas() {
 }
 
 Pixels Bitmap::load() const {
-    if (!_file.empty()) {
-        const Ports& ports = engine().ports();
-        Pixels decoded = ports.graphics->decode(_file);
-        if (decoded.width == _width && decoded.height == _height) return decoded;
-        if (ports.onMissingAsset) ports.onMissingAsset(_file.string());
-    }
+    return _file.empty() ? Pixels(_width, _height) : checked(engine().ports().graphics->decode(_file));
+}
+
+Pixels Bitmap::checked(Pixels decoded) const {
+    if (decoded.width == _width && decoded.height == _height) return decoded;
+    if (const auto& onMissingAsset = engine().ports().onMissingAsset) onMissingAsset(_file.string());
     return {_width, _height};
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/display/Pixels.h"
 
@@ -27,6 +28,10 @@ public:
     Pixels& edit();
     /// Lends the pixels out without keeping those that can be read again.
     void lend(const std::function<void(const Pixels&)>& reader) const;
+    /// Reads the picture files of these bitmaps side by side, one thread each, and holds the pixels of each
+    /// until they are next asked for. A screen that needs several large pictures at once then waits for
+    /// the largest rather than for all of them in turn.
+    static void readAhead(std::vector<Bitmap*> bitmaps);
 
     bool alphaOnly() const { return !_alphas.cells.empty(); }
     const AlphaPixels& alphas() const { return _alphas; }
@@ -34,11 +39,14 @@ public:
 
 private:
     Pixels load() const;
+    /// Blank in place of a picture that is missing or of another size.
+    Pixels checked(Pixels decoded) const;
 
     int _width;
     int _height;
     std::filesystem::path _file;
     Pixels _pixels;
+    mutable Pixels _readAhead;
     AlphaPixels _alphas;
     std::uint64_t _revision = 0;
 };

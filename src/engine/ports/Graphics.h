@@ -17,7 +17,7 @@ public:
     virtual double advance(Font font, char32_t character) = 0;
     /// A character at a font size of `size`, with the pen at the origin. No two of its contours cross.
     virtual Path outline(Font font, char32_t character, double size) = 0;
-    /// Empty when the file cannot be read.
+    /// Empty when the file cannot be read. Several threads may call it at once.
     virtual Pixels decode(const std::filesystem::path& file) = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/Compositor.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace velko {
@@ -16,6 +17,21 @@ constexpr double OVERHANG = 4;
 /// A layer serves until the scale that is wanted differs from its own by this factor.
 constexpr double RESCALE_FACTOR = 1.25;
 constexpr double BLUR_STEPS = BLUR_WEIGHTS.size() - 1;
+/// Looks are kept of small layers only, and this many of each.
+constexpr double MAX_LOOK_PIXELS = 128 * 128;
+constexpr std::size_t MAX_LOOKS = 24;
+
+bool sameVertices(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex)) == 0);
+}
+
+bool sameBatches(const std::vector<Batch>& a, const std::vector<Batch>& b) {
+    return std::ranges::equal(a, b, [](const Batch& x, const Batch& y) {
+        return x.material == y.material && x.minified == y.minified && x.first == y.first &&
+               x.count == y.count;
+    });
+}
 
 Rect withSpill(const Rect& box, const Node& node) {
     if (!node.filter()) return box;
@@ -106,7 +122,9 @@ const Compositor::Layer* Compositor::layerFor(const Painter& painter, const Node
     Layer& layer = _layers[{&node, effect}];
     const bool sharpEnough = layer.scale < scale * RESCALE_FACTOR && scale < layer.scale * RESCALE_FACTOR;
     if (layer.node.expired() || layer.revision != node.revision() || !sharpEnough) {
+        std::vector<Look> looks = layer.node.expired() ? std::vector<Look>{} : std::move(layer.looks);
         layer = {node.weak_from_this(), node.revision(), scale};
+        layer.looks = std::move(looks);
         drawLayer(layer, node, effect, extent);
     }
     layer.used = true;
@@ -118,6 +136,7 @@ void Compositor::drawLayer(Layer& layer, const Node& node, Effect effect, const 
     const Rect pixels = Rect::between({std::floor(wanted.x), std::floor(wanted.y)},
                                       {std::ceil(wanted.right()), std::ceil(wanted.bottom())});
     layer.area = Matrix::scaling(1 / layer.scale, 1 / layer.scale).map(pixels);
+    const std::size_t passesBefore = _passes.size();
     record(layer, pixels.size(), [&](Painter& painter) {
         switch (effect) {
             case Effect::turn: return paintFiltered(painter, node);
@@ -125,11 +144,45 @@ void Compositor::drawLayer(Layer& layer, const Node& node, Effect effect, const 
             case Effect::mask: return paintContent(painter, node);
         }
     });
-    if (effect == Effect::filter) {
-        const double step = node.filter()->radius / BLUR_STEPS;
-        blur(layer, {step / layer.area.width, 0});
-        blur(layer, {0, step / layer.area.height});
+    if (effect != Effect::filter) return;
+    // A layer inside this one would have drawn passes that a look found again leaves unused.
+    const bool keepsLooks =
+        pixels.width * pixels.height <= MAX_LOOK_PIXELS && _passes.size() == passesBefore + 1;
+    Look look = keepsLooks ? lookOf(_passes.back(), layer.area, node.filter()->radius) : Look{};
+    if (keepsLooks) {
+        const auto seen =
+            std::ranges::find_if(layer.looks, [&](const Look& old) { return old.sameAs(look); });
+        if (seen != layer.looks.end()) {
+            _passes.pop_back();
+            layer.texture = seen->texture;
+            return;
+        }
     }
+    const double step = node.filter()->radius / BLUR_STEPS;
+    blur(layer, {step / layer.area.width, 0});
+    blur(layer, {0, step / layer.area.height});
+    if (!keepsLooks) return;
+    look.texture = layer.texture;
+    if (layer.looks.size() == MAX_LOOKS) layer.looks.erase(layer.looks.begin());
+    layer.looks.push_back(std::move(look));
+}
+
+Compositor::Look Compositor::lookOf(const Pass& content, const Rect& area, double radius) {
+    Look look{.vertices = content.vertices, .batches = content.batches, .area = area, .radius = radius};
+    for (const Batch& batch : look.batches) {
+        if (batch.material.bitmap)
+            look.bitmaps.emplace_back(batch.material.bitmap->weak_from_this(),
+                                      batch.material.bitmap->revision());
+    }
+    return look;
+}
+
+bool Compositor::Look::sameAs(const Look& other) const {
+    const auto sameBitmap = [](const auto& x, const auto& y) {
+        return !x.first.expired() && x.first.lock() == y.first.lock() && x.second == y.second;
+    };
+    return area == other.area && radius == other.radius && sameVertices(vertices, other.vertices) &&
+           sameBatches(batches, other.batches) && std::ranges::equal(bitmaps, other.bitmaps, sameBitmap);
 }
 
 void Compositor::blur(Layer& layer, Point step) {

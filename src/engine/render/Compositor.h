@@ -20,6 +20,19 @@ private:
     /// A node's effects, from the outermost in.
     enum class Effect { turn, filter, mask };
 
+    /// A small blurred picture that a layer had before, with what it was made of. A glowing clip comes back
+    /// to the same few pictures, and finds them here rather than drawing and blurring each afresh.
+    struct Look {
+        std::vector<Vertex> vertices;
+        std::vector<Batch> batches;
+        std::vector<std::pair<std::weak_ptr<Bitmap>, std::uint64_t>> bitmaps;  ///< with their revisions
+        Rect area;
+        double radius = 0;
+        Texture texture;
+
+        bool sameAs(const Look& other) const;
+    };
+
     struct Layer {
         std::weak_ptr<const Node> node;
         std::uint64_t revision = 0;
@@ -27,6 +40,7 @@ private:
         Texture texture;
         Rect area;  ///< in the node's space
         bool used = false;
+        std::vector<Look> looks;  ///< the latest last
 
         Brush brush() const { return Brush::picture(texture, area.origin()); }
     };
@@ -41,6 +55,8 @@ private:
     const Layer* layerFor(const Painter& painter, const Node& node, Effect effect, double scale);
     void drawLayer(Layer& layer, const Node& node, Effect effect, const Rect& extent);
     void blur(Layer& layer, Point step);
+    /// Of the pass that has just drawn a filter layer's content.
+    static Look lookOf(const Pass& content, const Rect& area, double radius);
     /// Makes a new texture for a layer, and the pass that fills it.
     void record(Layer& layer, Size pixels, const std::function<void(Painter&)>& draw);
 

@@ -17,6 +17,8 @@ constexpr double CARET_WIDTH = 2;
 constexpr double CARET_HEIGHT_PER_FONT_SIZE = 1.3;
 constexpr double HIGHLIGHT_ALPHA = 0.35;
 constexpr Seconds BLINK_TIME = 0.5s;
+/// After this long without a change, the caret stays lit, so that a still screen costs nothing to show.
+constexpr Seconds BLINKING_TIME = 10s;
 constexpr Seconds DOUBLE_CLICK_TIME = 0.35s;
 constexpr const char* MASK = "•";
 
@@ -218,7 +220,8 @@ void TextInput::scrollToCaret(double lineWidth) {
 
 void TextInput::showCaret() {
     const bool reachable = isReachable();
-    const bool lit = static_cast<int>((engineTime() - _lastChange) / BLINK_TIME) % 2 == 0;
+    const Seconds unchanged = engineTime() - _lastChange;
+    const bool lit = unchanged >= BLINKING_TIME || static_cast<int>(unchanged / BLINK_TIME) % 2 == 0;
     _caret->setVisible(reachable && lit && !_editor.hasSelection());
 
     const Desktop::TextEntry entry{_caret->stageBounds(), _style.masked || _style.limits.digitsOnly};

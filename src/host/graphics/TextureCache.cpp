@@ -29,12 +29,18 @@ TextureCache::~TextureCache() {
 
 void TextureCache::beginFrame(const DrawList& frame) {
     ++_frame;
+    std::vector<Bitmap*> toUpload;
     for (const Pass& pass : frame) {
         for (const Batch& batch : pass.batches) {
-            if (batch.material.bitmap) use(*batch.material.bitmap);
+            if (!batch.material.bitmap) continue;
+            Bitmap& bitmap = *batch.material.bitmap;
+            const Entry& entry = use(bitmap);
+            if (!entry.isTarget && !bitmap.alphaOnly() && entry.revision != bitmap.revision())
+                toUpload.push_back(&bitmap);
         }
     }
     trim();
+    Bitmap::readAhead(std::move(toUpload));
 }
 
 void TextureCache::bind(Bitmap& bitmap, bool minified) {

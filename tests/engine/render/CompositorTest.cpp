@@ -50,5 +50,34 @@ TEST_F(CompositorTest, WorksAFilterOutAgainOnlyWhenItsNodeChanges) {
     EXPECT_GT(compose().size(), 1U);
 }
 
+// As a glowing clip does, when it shows its first frame again.
+TEST_F(CompositorTest, AFilterComesBackToAPictureItHadWithoutWorkingItOutAgain) {
+    const auto group = stage.add<Node>();
+    group->setFilter(Filter::glow(WHITE));
+    const auto quad = group->add<Quad>(Size{40, 40});
+    const std::array colors{BLACK, Color(0x336699), Color(0xFF8800)};
+    for (const Color color : {colors[0], colors[1]}) {
+        quad->setColor(color);
+        EXPECT_GT(compose().size(), 1U);
+    }
+    for (const Color color : {colors[0], colors[1], colors[0]}) {
+        quad->setColor(color);
+        EXPECT_EQ(compose().size(), 1U);
+    }
+    quad->setColor(colors[2]);
+    EXPECT_GT(compose().size(), 1U);
+
+    // A picture under it that changed is no longer what the old look was made of.
+    const auto image = group->add<Image>(picture);
+    EXPECT_GT(compose().size(), 1U);
+    image->setX(1);
+    image->setX(0);
+    EXPECT_EQ(compose().size(), 1U);
+    picture.bitmap()->edit();
+    image->setX(1);
+    image->setX(0);
+    EXPECT_GT(compose().size(), 1U);
+}
+
 }  // namespace
 }  // namespace velko

@@ -166,7 +166,7 @@ TEST_F(ParentArea, AChangeOfCurriculumNeedsAnOkAndRestartsTheProgramme) {
     dismiss("The training course has been successfully changed.");
     EXPECT_EQ(user().curriculum.order, 1);
     EXPECT_TRUE(driver.sees("Log Out"));
-    EXPECT_EQ(driver.findAll<HomeScene>().size(), 1U);
+    EXPECT_EQ(countIn<HomeScene>(engine().stage()), 1U);
     driver.restart();
     EXPECT_EQ(user().curriculum.id, "m01");
     EXPECT_EQ(user().startDate, "20260408");

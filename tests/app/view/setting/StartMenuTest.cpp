@@ -177,6 +177,21 @@ TEST_F(StartPages, InputsEditAsOnADesktop) {
     EXPECT_EQ(email.text(), "ina@example");
 }
 
+// A blinking caret would keep the whole screen redrawing for as long as the page stands there.
+TEST_F(StartPages, TheCaretStopsBlinkingWhenNobodyTypes) {
+    driver.type("m");
+    const auto stageRevision = [] { return engine().stage().revision(); };
+    const std::uint64_t typing = stageRevision();
+    driver.wait(1s);
+    EXPECT_NE(stageRevision(), typing);
+
+    driver.wait(10s);
+    const std::uint64_t still = stageRevision();
+    driver.wait(3s);
+    EXPECT_EQ(stageRevision(), still);
+    EXPECT_EQ(engine().keyboard().focus(), driver.findAll<TextInput>().front());
+}
+
 TEST_F(StartPages, ASyllableUnderCompositionIsShownAndKeptWhenTheFocusLeaves) {
     for (const TypedText& typed : {TypedText{"", "ㅁ"}, {"", "민"}, {"미", "나"}})
         engine().keyboard().type(typed);
