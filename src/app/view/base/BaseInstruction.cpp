@@ -74,6 +74,8 @@ void BaseInstruction::addButtons(const Rect& band) {
     _next = add<Button>({.at = stage.at(CENTER_RIGHT), .anchor = CENTER_RIGHT, .visible = false},
                         makeArrowFace(appTexture("icon_next"), true));
     const auto quit = add<Button>({.at = {0, (band.height - CLOSE_SIZE) / 2}}, appTexture("icon_quit"));
+    // With the band at the bottom, the white icon stands on the demo's own scenery, however pale.
+    if (layout().band == InstructionLayout::Band::bottom) quit->setFilter(Filter::dropShadow({2, 2}, 4, 0.6));
     _submit = add<Button>({.at = stageCenter(), .anchor = CENTER, .visible = false},
                           make<Clip>(appTextures("play_"), Playback{.fps = PLAY_FPS}));
     _submit->setFilter(Filter::dropShadow());
