@@ -63,6 +63,14 @@ TEST_F(SpeedyBoatsTest, TwoCrashesCostPointsAndTheThirdEndsThePlay) {
     EXPECT_EQ(recordedScores().size(), 1);
 }
 
+TEST_F(SpeedyBoatsTest, TheExplosionsAreOverWhenTheBoatComesBack) {
+    driver.waitUntil([this] { return river.crashed(); });
+    ASSERT_EQ(driver.findAll<Clip>().size(), 2);
+    driver.waitUntil([this] { return !river.crashed(); });
+    EXPECT_THAT(driver.findAll<Clip>(), testing::IsEmpty());
+    EXPECT_TRUE(river.ships().empty());
+}
+
 TEST_F(SpeedyBoatsTest, ACrashOnALevelsLastTileRaisesTheLevelButStopsTheRun) {
     crashAtTheEndOf(1);
     const int distance = river.distance();
