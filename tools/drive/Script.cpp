@@ -125,6 +125,15 @@ void play(Call& call) {
                 << '\n';
 }
 
+void setNetwork(Call& call) {
+    const std::string state = call.word();
+    if (state != "on" && state != "off" && state != "hold")
+        throw DriveError("the network is on, off or hold");
+    Network& network = call.driver.network();
+    network.online = state != "off";
+    network.holdReplies = state == "hold";
+}
+
 struct Command {
     std::string name;
     std::string arguments;
@@ -146,6 +155,8 @@ const std::vector<Command> COMMANDS = {
     {"key", "NAME", "enter, tab, backspace, delete, left, right, home, end, selectall, copy, cut, paste",
      pressKey},
     {"back", "", "press the back key", [](Call& call) { call.driver.back(); }},
+    {"network", "on | off | hold", "answer requests, fail them in transport, or keep their replies waiting",
+     setNetwork},
     {"open", "CLASS", "show a page that no tile opens: ChangeStartDate, VerifyManagerPage, Analyzer, ...",
      [](Call& call) { call.driver.open(call.word()); }},
     {"monkey", "SECONDS", "touch at random", [](Call& call) { call.driver.monkey(call.seconds()); }},
