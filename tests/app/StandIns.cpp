@@ -10,21 +10,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class IdleInstruction : public Tutorial<BaseGame> {
-public:
-    using Tutorial::Tutorial;
-
-private:
-    std::vector<Scene> scenes() override { return {}; }
-};
-
-class Idle : public Activity<BaseGame, IdleInstruction> {
+class Idle : public Activity<BaseGame> {
 public:
     using Activity::Activity;
     using Activity::addScore;
 
 private:
     Setup setup() override { return {.backdrop = {.gradient = Corners::all({WHITE})}}; }
+    std::vector<Scene> scenes(Tutorial& /*tutorial*/) override { return {}; }
 };
 
 }  // namespace

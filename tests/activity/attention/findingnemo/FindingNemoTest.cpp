@@ -1,4 +1,4 @@
-#include "activity/attention/findingnemo/FindingNemo.h"
+#include "activity/attention/findingnemo/Game.h"
 
 #include "activity/GameFixture.h"
 #include "engine/ui/Button.h"
@@ -6,7 +6,7 @@
 namespace velko::findingnemo {
 namespace {
 
-class FindingNemoTest : public GameFixture<FindingNemo> {
+class FindingNemoTest : public GameFixture<Game> {
 protected:
     FindingNemoTest() : GameFixture({.game = "FindingNemo"}) {}
 

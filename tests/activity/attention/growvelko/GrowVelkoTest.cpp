@@ -1,4 +1,4 @@
-#include "activity/attention/growvelko/GrowVelko.h"
+#include "activity/attention/growvelko/Game.h"
 
 #include "activity/GameFixture.h"
 
@@ -17,7 +17,7 @@ TEST(GrowVelkoCourse, OpeningsNarrowInACycleOfFiveLevels) {
     EXPECT_THAT(widths, ElementsAre(248, 212, 176, 152, 128, 248));
 }
 
-class GrowVelkoTest : public GameFixture<GrowVelko> {
+class GrowVelkoTest : public GameFixture<Game> {
 protected:
     GrowVelkoTest() : GameFixture({.game = "GrowVelko"}) {}
 

@@ -1,4 +1,4 @@
-#include "activity/attention/insectcatcher/InsectCatcher.h"
+#include "activity/attention/insectcatcher/Game.h"
 
 #include <set>
 
@@ -7,7 +7,7 @@
 namespace velko::insectcatcher {
 namespace {
 
-class InsectCatcherTest : public GameFixture<InsectCatcher> {
+class InsectCatcherTest : public GameFixture<Game> {
 protected:
     InsectCatcherTest() : GameFixture({.game = "InsectCatcher"}) {}
 

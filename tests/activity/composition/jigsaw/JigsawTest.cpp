@@ -1,4 +1,4 @@
-#include "activity/composition/jigsaw/Jigsaw.h"
+#include "activity/composition/jigsaw/Game.h"
 
 #include <set>
 
@@ -29,7 +29,7 @@ TEST(JigsawPuzzle, ThePictureGrowsOutwardFromAnInnerSeed) {
     }
 }
 
-class JigsawTest : public GameFixture<Jigsaw> {
+class JigsawTest : public GameFixture<Game> {
 protected:
     JigsawTest() : GameFixture({.game = "Jigsaw"}) { player->startPlay(); }
 
