@@ -68,7 +68,9 @@ protected:
     static ActivityRegistry probes() {
         ActivityRegistry probes = registry();
         for (auto& [path, factory] : probes) {
-            factory = [](GameData data) -> Ptr<BaseActivity> { return make<Probe>(std::move(data)); };
+            factory = [](GameData data, ActivityHost& host) -> Ptr<BaseActivity> {
+                return make<Probe>(std::move(data), host);
+            };
         }
         return probes;
     }

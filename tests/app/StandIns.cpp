@@ -41,8 +41,8 @@ void StandIns::addGame(const std::string& classPath, const std::string& dataFile
     const auto names = split(classPath, '.');
     write(names.at(0) + "/" + names.at(1) + "/" + dataFile,
           "<data><activity/><fullscore>" + std::to_string(fullscore) + "</fullscore></data>");
-    _registry["activity." + classPath] = [](GameData data) -> Ptr<BaseActivity> {
-        return make<Idle>(std::move(data));
+    _registry["activity." + classPath] = [](GameData data, ActivityHost& host) -> Ptr<BaseActivity> {
+        return make<Idle>(std::move(data), host);
     };
 }
 

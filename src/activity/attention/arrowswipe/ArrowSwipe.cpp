@@ -61,8 +61,8 @@ void ArrowSwipe::onLevelComplete(const LevelResult& level) {
     nextBoard({.prepareAfter = 0s, .initAfter = 1s});
 }
 
-Ptr<BaseActivity> makeActivity(GameData gameData) {
-    return make<ArrowSwipe>(std::move(gameData));
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<ArrowSwipe>(std::move(gameData), host);
 }
 
 }  // namespace velko::arrowswipe

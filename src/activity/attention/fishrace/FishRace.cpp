@@ -63,8 +63,8 @@ void FishRace::onLevelComplete(const LevelResult& level) {
     advanceLevel();
 }
 
-Ptr<BaseActivity> makeActivity(GameData gameData) {
-    return make<FishRace>(std::move(gameData));
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<FishRace>(std::move(gameData), host);
 }
 
 }  // namespace velko::fishrace

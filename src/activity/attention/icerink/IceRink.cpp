@@ -83,8 +83,8 @@ void IceRink::onLevelComplete(const LevelResult& level) {
     advanceLevel();
 }
 
-Ptr<BaseActivity> makeActivity(GameData gameData) {
-    return make<IceRink>(std::move(gameData));
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<IceRink>(std::move(gameData), host);
 }
 
 }  // namespace velko::icerink

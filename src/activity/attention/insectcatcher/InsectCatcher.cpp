@@ -80,8 +80,8 @@ void InsectCatcher::arrangeTitle(Node& picture) {
     }
 }
 
-Ptr<BaseActivity> makeActivity(GameData gameData) {
-    return make<InsectCatcher>(std::move(gameData));
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<InsectCatcher>(std::move(gameData), host);
 }
 
 }  // namespace velko::insectcatcher

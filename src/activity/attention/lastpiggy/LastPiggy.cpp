@@ -77,8 +77,8 @@ void LastPiggy::awardTrialsLeft() {
     after(1s, [this, bonus] { showBonusScore("+" + std::to_string(bonus)); });
 }
 
-Ptr<BaseActivity> makeActivity(GameData gameData) {
-    return make<LastPiggy>(std::move(gameData));
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<LastPiggy>(std::move(gameData), host);
 }
 
 }  // namespace velko::lastpiggy

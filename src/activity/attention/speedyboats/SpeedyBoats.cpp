@@ -77,8 +77,8 @@ void SpeedyBoats::onLevelComplete(const LevelResult& result) {
     game().start(level());
 }
 
-Ptr<BaseActivity> makeActivity(GameData gameData) {
-    return make<SpeedyBoats>(std::move(gameData));
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<SpeedyBoats>(std::move(gameData), host);
 }
 
 }  // namespace velko::speedyboats

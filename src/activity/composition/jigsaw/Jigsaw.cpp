@@ -107,8 +107,8 @@ void Jigsaw::onTimeOut() {
     Activity::onTimeOut();
 }
 
-Ptr<BaseActivity> makeActivity(GameData gameData) {
-    return make<Jigsaw>(std::move(gameData));
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<Jigsaw>(std::move(gameData), host);
 }
 
 }  // namespace velko::jigsaw

@@ -72,8 +72,8 @@ void ZaviDarid::arrangeTitle(Node& picture) {
     }
 }
 
-Ptr<BaseActivity> makeActivity(GameData gameData) {
-    return make<ZaviDarid>(std::move(gameData));
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<ZaviDarid>(std::move(gameData), host);
 }
 
 }  // namespace velko::zavidarid

@@ -65,8 +65,8 @@ void WareHouse::arrangeTitle(Node& picture) {
     }
 }
 
-Ptr<BaseActivity> makeActivity(GameData gameData) {
-    return make<WareHouse>(std::move(gameData));
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<WareHouse>(std::move(gameData), host);
 }
 
 }  // namespace velko::warehouse

@@ -69,8 +69,8 @@ void RuvaVuru::onLevelComplete(const LevelResult& /*level*/) {
     boardScope().after(1s, [this] { advanceLevel({.prepareAfter = 0s, .initAfter = 1s}); });
 }
 
-Ptr<BaseActivity> makeActivity(GameData gameData) {
-    return make<RuvaVuru>(std::move(gameData));
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<RuvaVuru>(std::move(gameData), host);
 }
 
 }  // namespace velko::ruvavuru

@@ -82,8 +82,8 @@ void RadirEva::onLevelComplete(const LevelResult& level) {
     advanceLevel();
 }
 
-Ptr<BaseActivity> makeActivity(GameData gameData) {
-    return make<RadirEva>(std::move(gameData));
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<RadirEva>(std::move(gameData), host);
 }
 
 }  // namespace velko::radireva

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "app/ResourceManager.h"
-#include "app/SceneManager.h"
-#include "app/controller/SQLController.h"
 #include "app/view/base/BaseGameOver.h"
 #include "app/view/base/BaseTitle.h"
 #include "app/view/base/Feedback.h"
@@ -40,20 +37,10 @@ int upTo(int limit, int value) {
     return limit > 0 ? std::min(value, limit) : value;
 }
 
-PlayRecord makeRecord(const GameData& gameData, int score, int fullscore) {
-    const bool freePlay = SceneManager::instance().gameMode() == GameMode::allGames;
-    return {.email = ResourceManager::getInstance().user().email,
-            .calendarDate = freePlay ? getDateString(today()) : gameData.calendarDate,
-            .playTime = wallTime(),
-            .gameNo = gameData.gameNo,
-            .score = score,
-            .fullscore = fullscore,
-            .index = gameData.index};
-}
-
 }  // namespace
 
-BaseActivity::BaseActivity(GameData gameData) : _gameData(std::move(gameData)), _folder(_gameData) {}
+BaseActivity::BaseActivity(GameData gameData, ActivityHost& host)
+    : _gameData(std::move(gameData)), _host(host), _folder(_gameData, host) {}
 
 void BaseActivity::build() {
     _setup = setup();
@@ -104,14 +91,14 @@ void BaseActivity::addDashboard() {
         if (box.showsLimit)
             box.limit = [limit = box.label == Label::trial ? flow.trials : flow.levels] { return limit; };
     }
-    _dashboard = _uiContainer->add<BaseDashBoard>(layout);
+    _dashboard = _uiContainer->add<BaseDashBoard>(layout, _host.screenTexts("activity")["dashboard"]);
 }
 
 // From the title to the play
 
 void BaseActivity::addTitle() {
     BaseTitle& title =
-        *_screenContainer->add<BaseTitle>({.at = {stageRect().width, 0}}, _gameData, _setup.paper);
+        *_screenContainer->add<BaseTitle>({.at = {stageRect().width, 0}}, _host, _gameData, _setup.paper);
     if (!_setup.titleVeils) title.removeVeils();
     arrangeTitle(title.picture());
     title.tween(title, SCREEN_MOVE_TIME).to(X, 0).then([&title] { title.picture().emit(TITLE_REVEALED); });
@@ -379,20 +366,19 @@ void BaseActivity::checkForEndGame() {
     _gameState = State::gameOver;
     clearPlay();
     _score = std::max(_score, PATIENCE_SCORE);
-    const PlayRecord record = makeRecord(_gameData, _score, fullscore());
-    SQLController::instance().Put_GameData(record);
+    const PlayRecord record = _host.keepPlay(_gameData, _score, fullscore());
     playSound(SOUND_SUCCESS);
     _uiContainer->setVisible(false);
 
     if (!_screenGameOver) {
-        _screenGameOver = _screenContainer->add<BaseGameOver>();
+        _screenGameOver = _screenContainer->add<BaseGameOver>(_host);
         listen(*_screenGameOver, SUBMIT, [this] { emit(ACTIVITY_COMPLETE); });
         listen(*_screenGameOver, CANCEL, [this] { onGameOverCancel(); });
     }
     _screenGameOver->update(record);
     _screenGameOver->place(aboveTheScreen());
     screenFlow().after(END_STEP_TIME, [this] { revealGameOver(); });
-    SceneManager::instance().updateScore(record);
+    _host.updateScore(record);
 }
 
 // The game's layer slides, not the game, which so keeps whatever place it was given.

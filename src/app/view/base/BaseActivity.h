@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/model/GameData.h"
+#include "app/view/base/ActivityHost.h"
 #include "app/view/base/ActivitySetup.h"
 #include "app/view/base/BaseGame.h"
 #include "app/view/base/BaseInstruction.h"
@@ -39,7 +40,8 @@ public:
     /// The least that a finished play records.
     static constexpr int PATIENCE_SCORE = 5;
 
-    explicit BaseActivity(GameData gameData);
+    /// The host lends the application's assets and records, and takes the finished play.
+    BaseActivity(GameData gameData, ActivityHost& host);
 
     const GameData& gameData() const { return _gameData; }
     State state() const { return _gameState; }
@@ -146,6 +148,7 @@ private:
     Scope& screenFlow() const { return *_screenContainer; }
 
     GameData _gameData;
+    ActivityHost& _host;
     GameFolder _folder;
     Setup _setup;
     State _gameState = State::title;
