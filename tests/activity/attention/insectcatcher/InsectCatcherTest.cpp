@@ -105,7 +105,7 @@ TEST_F(InsectCatcherTest, TheBirdsOfTitleTutorialAndPlayDifferInColour) {
     note(game.bird());
     note(*driver.find<Bird>());
     player->takeTutorial(1);
-    note(driver.find<Instruction>()->demo().bird());
+    note(driver.find<Tutorial<Game>>()->demo().bird());
     EXPECT_EQ(seen.size(), 3);
 }
 
