@@ -55,7 +55,7 @@ TEST_F(FindingNemoTest, ASwipeInTheLastMomentCountsAndTheSchoolAfterItTakesNone)
 
 TEST_F(FindingNemoTest, InTheTutorialAFadingSchoolTakesNoSwipe) {
     player->takeTutorial(2);
-    const auto& instruction = *driver.find<Instruction>();
+    const auto& instruction = *driver.find<Tutorial<Game>>();
     const Game& demo = instruction.demo();
     answer(demo, false);
     driver.wait(0.5s);

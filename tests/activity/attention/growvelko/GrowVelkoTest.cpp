@@ -88,7 +88,7 @@ TEST_F(GrowVelkoTest, TheSaucerWaitsUnderTheTopEdgeAndATimeOutStopsItsFlight) {
 
 TEST_F(GrowVelkoTest, ACrashInTheTutorialStartsItsCountOver) {
     player->takeTutorial(2);
-    const Instruction& tutorial = *driver.find<Instruction>();
+    const Tutorial<Game>& tutorial = *driver.find<Tutorial<Game>>();
     Game& demo = tutorial.demo();
     const auto passTwice = [&] {
         for (int pass = 0; pass < 2; ++pass) demo.emit(UPDATE_SCORE, {SUCCESS});
