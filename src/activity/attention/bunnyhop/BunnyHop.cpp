@@ -108,8 +108,8 @@ void BunnyHop::endTrial() {
     if (loseTrial()) startCountdown();
 }
 
-Ptr<BaseActivity> makeActivity(GameData gameData) {
-    return make<BunnyHop>(std::move(gameData));
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<BunnyHop>(std::move(gameData), host);
 }
 
 }  // namespace velko::bunnyhop

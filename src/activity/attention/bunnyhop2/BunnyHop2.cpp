@@ -111,8 +111,8 @@ void BunnyHop2::endTrial() {
     boardScope().after(RESUME_DELAY, [this] { game().resume(); });
 }
 
-Ptr<BaseActivity> makeActivity(GameData gameData) {
-    return make<BunnyHop2>(std::move(gameData));
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<BunnyHop2>(std::move(gameData), host);
 }
 
 }  // namespace velko::bunnyhop2

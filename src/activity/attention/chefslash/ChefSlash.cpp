@@ -59,8 +59,8 @@ void ChefSlash::onLevelComplete(const LevelResult& level) {
     advanceLevel();
 }
 
-Ptr<BaseActivity> makeActivity(GameData gameData) {
-    return make<ChefSlash>(std::move(gameData));
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<ChefSlash>(std::move(gameData), host);
 }
 
 }  // namespace velko::chefslash

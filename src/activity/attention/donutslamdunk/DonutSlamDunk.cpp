@@ -67,8 +67,8 @@ void DonutSlamDunk::arrangeTitle(Node& picture) {
     }
 }
 
-Ptr<BaseActivity> makeActivity(GameData gameData) {
-    return make<DonutSlamDunk>(std::move(gameData));
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<DonutSlamDunk>(std::move(gameData), host);
 }
 
 }  // namespace velko::donutslamdunk

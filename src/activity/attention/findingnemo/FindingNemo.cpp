@@ -64,8 +64,8 @@ void FindingNemo::onLevelComplete(const LevelResult& level) {
     game().prepare(this->level());
 }
 
-Ptr<BaseActivity> makeActivity(GameData gameData) {
-    return make<FindingNemo>(std::move(gameData));
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<FindingNemo>(std::move(gameData), host);
 }
 
 }  // namespace velko::findingnemo

@@ -82,8 +82,8 @@ void GalaxyPals::arrangeTitle(Node& picture) {
     }
 }
 
-Ptr<BaseActivity> makeActivity(GameData gameData) {
-    return make<GalaxyPals>(std::move(gameData));
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<GalaxyPals>(std::move(gameData), host);
 }
 
 }  // namespace velko::galaxypals

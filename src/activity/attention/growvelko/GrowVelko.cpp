@@ -73,8 +73,8 @@ void GrowVelko::onLevelComplete(const LevelResult& level) {
     raiseLevel();
 }
 
-Ptr<BaseActivity> makeActivity(GameData gameData) {
-    return make<GrowVelko>(std::move(gameData));
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<GrowVelko>(std::move(gameData), host);
 }
 
 }  // namespace velko::growvelko

@@ -69,8 +69,8 @@ void HighwayPatrol::newLevel() {
     Activity::newLevel();
 }
 
-Ptr<BaseActivity> makeActivity(GameData gameData) {
-    return make<HighwayPatrol>(std::move(gameData));
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<HighwayPatrol>(std::move(gameData), host);
 }
 
 }  // namespace velko::highwaypatrol

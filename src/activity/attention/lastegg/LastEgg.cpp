@@ -67,8 +67,8 @@ void LastEgg::onUpdateScore(const LevelResult& egg) {
     });
 }
 
-Ptr<BaseActivity> makeActivity(GameData gameData) {
-    return make<LastEgg>(std::move(gameData));
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<LastEgg>(std::move(gameData), host);
 }
 
 }  // namespace velko::lastegg

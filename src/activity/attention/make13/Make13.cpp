@@ -60,8 +60,8 @@ void Make13::arrangeTitle(Node& picture) {
     }
 }
 
-Ptr<BaseActivity> makeActivity(GameData gameData) {
-    return make<Make13>(std::move(gameData));
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<Make13>(std::move(gameData), host);
 }
 
 }  // namespace velko::make13

@@ -49,8 +49,8 @@ void FindTwins::arrangeTitle(Node& picture) {
     table.setPosition(cornerToCenter(table, titleArea()));
 }
 
-Ptr<BaseActivity> makeActivity(GameData gameData) {
-    return make<FindTwins>(std::move(gameData));
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<FindTwins>(std::move(gameData), host);
 }
 
 }  // namespace velko::findtwins

@@ -56,8 +56,8 @@ void FruitParty::onUpdateScore(const LevelResult& step) {
     Activity::onUpdateScore({step.result, step.result == SUCCESS ? SUCCESS_SCORE * level() : FAIL_SCORE});
 }
 
-Ptr<BaseActivity> makeActivity(GameData gameData) {
-    return make<FruitParty>(std::move(gameData));
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<FruitParty>(std::move(gameData), host);
 }
 
 }  // namespace velko::fruitparty

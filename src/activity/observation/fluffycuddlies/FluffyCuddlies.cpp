@@ -77,8 +77,8 @@ void FluffyCuddlies::onUpdateScore(const LevelResult& chain) {
     award(CORRECT_SCORE * chain.score.value());
 }
 
-Ptr<BaseActivity> makeActivity(GameData gameData) {
-    return make<FluffyCuddlies>(std::move(gameData));
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<FluffyCuddlies>(std::move(gameData), host);
 }
 
 }  // namespace velko::fluffycuddlies
