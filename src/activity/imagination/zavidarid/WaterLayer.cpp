@@ -97,6 +97,22 @@ float WaterLayer::depth(int x, int y) const {
 }
 
 void WaterLayer::paintRow(int y, Pixels& pixels) {
+    struct Tint {
+        float red, green, blue;
+        explicit Tint(Color color)
+            : red((color >> 16) & 0xFF), green((color >> 8) & 0xFF), blue(color & 0xFF) {}
+        Tint toward(const Tint& other, float share) const {
+            Tint mixed = *this;
+            mixed.red += (other.red - red) * share;
+            mixed.green += (other.green - green) * share;
+            mixed.blue += (other.blue - blue) * share;
+            return mixed;
+        }
+    };
+    static const Tint water(WATER_COLOR), deepWater(DEEP_COLOR), light(WHITE);
+    static const Rgba body = premultiplied({WATER_COLOR, 1});
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(value + 0.5F); };
+
     const auto [begin, end] = _reaches[y];
     for (int x = begin; x < end; ++x) {
         const float here = _depths.at(x, y);
@@ -104,16 +120,24 @@ void WaterLayer::paintRow(int y, Pixels& pixels) {
         // How far inside the edge this pixel lies, in pixels, from how steeply the depth rises here.
         const float downhillX = (depth(x + 1, y) - depth(x - 1, y)) / 2;
         const float downhillY = (depth(x, y + 1) - depth(x, y - 1)) / 2;
-        const float slope = std::max(std::hypot(downhillX, downhillY), 1.0F);
+        const float slope = std::max(std::sqrt(downhillX * downhillX + downhillY * downhillY), 1.0F);
         const float inside = (here - EDGE_DEPTH) / slope;
         const float coverage = std::clamp(inside + 0.5F, 0.0F, 1.0F);
         if (coverage == 0) continue;
 
-        const float facesUp = std::max(downhillY / slope, 0.0F);
-        const float rim =
-            (RIM_SHARE + SURFACE_SHARE * facesUp) * std::clamp(1 - inside / RIM_WIDTH, 0.0F, 1.0F);
-        const float deep = DEEPEST_SHARE * std::clamp((here - DEEP_FROM) / DEEP_RANGE, 0.0F, 1.0F);
-        pixels.at(x, y) = premultiplied({mix(mix(WATER_COLOR, DEEP_COLOR, deep), WHITE, rim), coverage});
+        const float rim = inside >= RIM_WIDTH
+                              ? 0
+                              : (RIM_SHARE + SURFACE_SHARE * std::max(downhillY / slope, 0.0F)) *
+                                    (1 - std::max(inside, 0.0F) / RIM_WIDTH);
+        const float deep =
+            here <= DEEP_FROM ? 0 : DEEPEST_SHARE * std::min((here - DEEP_FROM) / DEEP_RANGE, 1.0F);
+        if (coverage == 1 && rim == 0 && deep == 0) {
+            pixels.at(x, y) = body;
+            continue;
+        }
+        const Tint tint = water.toward(deepWater, deep).toward(light, rim);
+        pixels.at(x, y) = {byte(tint.red * coverage), byte(tint.green * coverage), byte(tint.blue * coverage),
+                           byte(255 * coverage)};
     }
 }
 
