@@ -1,6 +1,7 @@
 #include "WaterLayer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "Waterworks.h"
@@ -110,16 +111,28 @@ void WaterLayer::paintRow(int y, Pixels& pixels) {
         }
     };
     static const Tint water(WATER_COLOR), deepWater(DEEP_COLOR), light(WHITE);
-    static const Rgba body = premultiplied({WATER_COLOR, 1});
+    // Most of the water is opaque and away from its edge; its shades by depth are worked out once.
+    constexpr int DEEP_STEPS = 64;
+    static const std::array deepShades = [] {
+        std::array<Rgba, DEEP_STEPS + 1> made;
+        for (int step = 0; step <= DEEP_STEPS; ++step) {
+            made[step] = premultiplied({mix(WATER_COLOR, DEEP_COLOR, DEEPEST_SHARE * step / DEEP_STEPS), 1});
+        }
+        return made;
+    }();
     const auto byte = [](float value) { return static_cast<std::uint8_t>(value + 0.5F); };
 
     const auto [begin, end] = _reaches[y];
+    const float* row = &_depths.at(0, y);
+    const float* above = y > 0 ? row - _depths.width : nullptr;
+    const float* below = y + 1 < _depths.height ? row + _depths.width : nullptr;
     for (int x = begin; x < end; ++x) {
-        const float here = _depths.at(x, y);
+        const float here = row[x];
         if (here < EDGE_DEPTH / 2) continue;
         // How far inside the edge this pixel lies, in pixels, from how steeply the depth rises here.
-        const float downhillX = (depth(x + 1, y) - depth(x - 1, y)) / 2;
-        const float downhillY = (depth(x, y + 1) - depth(x, y - 1)) / 2;
+        const float left = x > 0 ? row[x - 1] : 0, right = x + 1 < _depths.width ? row[x + 1] : 0;
+        const float downhillX = (right - left) / 2;
+        const float downhillY = ((below ? below[x] : 0) - (above ? above[x] : 0)) / 2;
         const float slope = std::max(std::sqrt(downhillX * downhillX + downhillY * downhillY), 1.0F);
         const float inside = (here - EDGE_DEPTH) / slope;
         const float coverage = std::clamp(inside + 0.5F, 0.0F, 1.0F);
@@ -129,13 +142,12 @@ void WaterLayer::paintRow(int y, Pixels& pixels) {
                               ? 0
                               : (RIM_SHARE + SURFACE_SHARE * std::max(downhillY / slope, 0.0F)) *
                                     (1 - std::max(inside, 0.0F) / RIM_WIDTH);
-        const float deep =
-            here <= DEEP_FROM ? 0 : DEEPEST_SHARE * std::min((here - DEEP_FROM) / DEEP_RANGE, 1.0F);
-        if (coverage == 1 && rim == 0 && deep == 0) {
-            pixels.at(x, y) = body;
+        const float deepening = std::clamp((here - DEEP_FROM) / DEEP_RANGE, 0.0F, 1.0F);
+        if (coverage == 1 && rim == 0) {
+            pixels.at(x, y) = deepShades[static_cast<int>(deepening * DEEP_STEPS + 0.5F)];
             continue;
         }
-        const Tint tint = water.toward(deepWater, deep).toward(light, rim);
+        const Tint tint = water.toward(deepWater, DEEPEST_SHARE * deepening).toward(light, rim);
         pixels.at(x, y) = {byte(tint.red * coverage), byte(tint.green * coverage), byte(tint.blue * coverage),
                            byte(255 * coverage)};
     }
