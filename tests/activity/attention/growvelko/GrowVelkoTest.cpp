@@ -26,7 +26,7 @@ std::vector<std::vector<int>> releaseWindows(int height) {
     std::vector<std::vector<int>> windows;
     for (int level = 1; level <= LEVELS_DIFFICULTY; ++level) {
         game.prepare(level);
-        game.init(level);
+        game.start(level);
         driver.waitUntil([&] { return game.isReady(); });
 
         std::vector<Rect> rise{game.spaceship().hull()};
