@@ -93,7 +93,9 @@ void BaseTitle::addProgressChart(const Rect& area) {
     for (const PlayRecord& play : plays | std::views::reverse) {
         scores.push_back(100 - 10 * (ResourceManager::getInstance().getBPI(play.gameNo, play.score) - 1));
     }
-    add<ActivityRegression>({.at = area.origin()}, area.size(), titleTexts().progress)->plot(scores);
+    add<ActivityRegression>({.at = area.origin()}, area.size(), titleTexts().progress,
+                            titleTexts().noProgress)
+        ->plot(scores);
 }
 
 void BaseTitle::addBestScore(const Rect& box) {
