@@ -96,7 +96,15 @@ bool StageWidget::forward(const QEvent& event) {
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove: forwardMouse(static_cast<const QMouseEvent&>(event)); return true;
         case QEvent::Wheel: forwardWheel(static_cast<const QWheelEvent&>(event)); return true;
-        case QEvent::KeyPress: forwardKey(static_cast<const QKeyEvent&>(event)); return true;
+        case QEvent::KeyPress: {
+            const auto& key = static_cast<const QKeyEvent&>(event);
+            if (key.key() != Qt::Key_F11) {
+                forwardKey(key);
+            } else if (!key.isAutoRepeat()) {
+                setWindowState(windowState() ^ Qt::WindowFullScreen);
+            }
+            return true;
+        }
         case QEvent::InputMethod: {
             const auto& input = static_cast<const QInputMethodEvent&>(event);
             engine().keyboard().type(
