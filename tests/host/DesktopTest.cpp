@@ -50,6 +50,15 @@ TEST(FrontDoor, OpensAgainWhereACopyHasEnded) {
     EXPECT_TRUE(second.isOpen());
 }
 
+/// Keeps every key, as a web page does.
+class KeyTaker : public QWidget {
+public:
+    using QWidget::QWidget;
+
+private:
+    void keyPressEvent(QKeyEvent* event) override { event->accept(); }
+};
+
 TEST(Window, F11TogglesFullScreenAndLeavingItGivesTheWindowBack) {
     Window window({.title = "F11", .size = {800, 600}});
     QtGraphics graphics;
@@ -59,9 +68,13 @@ TEST(Window, F11TogglesFullScreenAndLeavingItGivesTheWindowBack) {
     std::vector<QSize> sizes;
     std::vector<bool> fullScreen;
 
-    const auto press = [&widget] {
+    // A page over the stage, such as the web view, has the keyboard the second time.
+    KeyTaker page(&widget);
+    std::vector<QWidget*> receivers{&widget, &page};
+    const auto press = [&receivers] {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
-        QApplication::sendEvent(&widget, &key);
+        QApplication::sendEvent(receivers.front(), &key);
+        receivers.erase(receivers.begin());
     };
     const auto look = [&] {
         sizes.push_back(widget.size());

@@ -22,6 +22,9 @@ Point pointOf(const QPointF& point) {
 
 StageWidget::StageWidget() {
     setFocusPolicy(Qt::StrongFocus);
+    // The keys of the window itself reach it through the application, so that a web page over the stage
+    // cannot keep them.
+    QApplication::instance()->installEventFilter(this);
     _timer.setSingleShot(true);
     _timer.setTimerType(Qt::PreciseTimer);
     _timer.callOnTimeout([this] { guarded([this] { tick(); }); });
@@ -83,6 +86,16 @@ void StageWidget::paintGL() {
     });
 }
 
+bool StageWidget::eventFilter(QObject* receiver, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F11)
+        return false;
+    // The window system's window sees the key before the widget does, and is no widget.
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget || (widget != this && !isAncestorOf(widget))) return false;
+    if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) setWindowState(windowState() ^ Qt::WindowFullScreen);
+    return true;
+}
+
 bool StageWidget::event(QEvent* event) {
     bool forwarded = false;
     guarded([&] { forwarded = forward(*event); });
@@ -96,15 +109,7 @@ bool StageWidget::forward(const QEvent& event) {
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove: forwardMouse(static_cast<const QMouseEvent&>(event)); return true;
         case QEvent::Wheel: forwardWheel(static_cast<const QWheelEvent&>(event)); return true;
-        case QEvent::KeyPress: {
-            const auto& key = static_cast<const QKeyEvent&>(event);
-            if (key.key() != Qt::Key_F11) {
-                forwardKey(key);
-            } else if (!key.isAutoRepeat()) {
-                setWindowState(windowState() ^ Qt::WindowFullScreen);
-            }
-            return true;
-        }
+        case QEvent::KeyPress: forwardKey(static_cast<const QKeyEvent&>(event)); return true;
         case QEvent::InputMethod: {
             const auto& input = static_cast<const QInputMethodEvent&>(event);
             engine().keyboard().type(
