@@ -68,7 +68,7 @@ Job blaming(const fs::path& file, int line, Job job) {
 Job scoreJob(const Folder& folder, const Score& score) {
     const std::string name = score.name + OGG;
     return {folder, name, score.source, [=] {
-                writeOgg(render(score), folder.baked / name);
+                writeMastered(render(score), folder.baked / name);
                 return Products{.files = {name}};
             }};
 }
