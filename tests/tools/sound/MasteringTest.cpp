@@ -139,6 +139,28 @@ TEST(Mastering, AWrittenSoundStaysUnderTheCeilingOnceDecoded) {
     EXPECT_NEAR(decoded.seconds(), audio.seconds(), 0.01);
 }
 
+/// The power of the change from one sample to the next beside that of the samples: more for a brighter sound.
+double brightnessOf(const Audio& audio) {
+    const Samples& samples = audio.channels.front();
+    double change = 0, power = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        change += std::pow(samples[i] - samples[i - 1], 2);
+        power += std::pow(samples[i], 2);
+    }
+    return change / power;
+}
+
+TEST(Mastering, NoiseSoundsAboveBelowOrAroundItsFrequencyAndAHitDiesAway) {
+    const double low = brightnessOf(rendered("effect a\nnoise 300 for=1 pass=low shape=hold"));
+    const double band = brightnessOf(rendered("effect a\nnoise 300 for=1 shape=hold"));
+    const double high = brightnessOf(rendered("effect a\nnoise 3000 for=1 pass=high shape=hold"));
+    EXPECT_LT(low, band / 4);
+    EXPECT_GT(high, band * 4);
+
+    EXPECT_LT(rendered("effect a\nreverb 0\nnoise 300 for=1 pass=low shape=hit").seconds(), 0.8);
+    EXPECT_GT(rendered("effect a\nreverb 0\nnoise 300 for=1 pass=low").seconds(), 0.9);
+}
+
 TEST(Mastering, SweepsAndSlidesReachTheirPitches) {
     const Audio sweep = rendered("effect a\nsine a3>a5 for=2 shape=hold");
     EXPECT_NEAR(hertzAt(sweep, 0.95), 440, 15);
