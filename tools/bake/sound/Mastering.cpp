@@ -178,7 +178,10 @@ void level(Audio& audio, const Score& score) {
     const double ceiling = TRUE_PEAK_CEILING - LIMITER_MARGIN;
     double limiting = 0;
     for (int round = 0; round < LEVELLING_ROUNDS; ++round) {
-        double gain = wanted - Loudness::of(audio).integrated;
+        const double loudness = Loudness::of(audio).integrated;
+        // The gates leave out all that is quieter than -70 LUFS.
+        if (!std::isfinite(loudness)) throw std::runtime_error("nothing can be heard");
+        double gain = wanted - loudness;
         if (round > 0 && gain < CLOSE_ENOUGH) return;
         double over = decibelsOf(std::ranges::max(truePeaksOf(audio, score.loop))) + gain - ceiling;
         if (over > MOST_LIMITING - limiting) {
