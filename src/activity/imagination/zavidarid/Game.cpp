@@ -93,7 +93,6 @@ void Game::prepare(int level) {
 void Game::init(int /*level*/) {
     setTouchable(true);
     _itemContainer->setTouchable(true);
-    setPlaying(true);
 }
 
 void Game::clearGame() {

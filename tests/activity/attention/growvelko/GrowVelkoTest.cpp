@@ -1,4 +1,4 @@
-#include "activity/attention/growvelko/GrowVelko.h"
+#include "activity/attention/growvelko/Game.h"
 
 #include "activity/GameFixture.h"
 
@@ -17,7 +17,7 @@ TEST(GrowVelkoCourse, OpeningsNarrowInACycleOfFiveLevels) {
     EXPECT_THAT(widths, ElementsAre(248, 212, 176, 152, 128, 248));
 }
 
-class GrowVelkoTest : public GameFixture<GrowVelko> {
+class GrowVelkoTest : public GameFixture<Game> {
 protected:
     GrowVelkoTest() : GameFixture({.game = "GrowVelko"}) {}
 
@@ -88,7 +88,7 @@ TEST_F(GrowVelkoTest, TheSaucerWaitsUnderTheTopEdgeAndATimeOutStopsItsFlight) {
 
 TEST_F(GrowVelkoTest, ACrashInTheTutorialStartsItsCountOver) {
     player->takeTutorial(2);
-    const Instruction& tutorial = *driver.find<Instruction>();
+    const Tutorial<Game>& tutorial = *driver.find<Tutorial<Game>>();
     Game& demo = tutorial.demo();
     const auto passTwice = [&] {
         for (int pass = 0; pass < 2; ++pass) demo.emit(UPDATE_SCORE, {SUCCESS});

@@ -1,4 +1,4 @@
-#include "activity/imagination/zavidarid/ZaviDarid.h"
+#include "activity/imagination/zavidarid/Game.h"
 
 #include <set>
 
@@ -94,7 +94,7 @@ TEST(ZaviDaridWaterworks, AStrokeEndsInStoneAndBeforeTheCup) {
 }
 
 /// The parameter is the design height.
-class ZaviDaridLevels : public GameFixture<ZaviDarid>, public testing::WithParamInterface<int> {
+class ZaviDaridLevels : public GameFixture<Game>, public testing::WithParamInterface<int> {
 protected:
     ZaviDaridLevels() : GameFixture({.game = "ZaviDarid", .size = {1280, GetParam()}}) {}
 };
@@ -121,7 +121,7 @@ TEST_P(ZaviDaridLevels, AreAllWonByTouchesAndTheTimeLeftIsAdded) {
 
 INSTANTIATE_TEST_SUITE_P(, ZaviDaridLevels, testing::Values(720, 960));
 
-class ZaviDaridTest : public GameFixture<ZaviDarid> {
+class ZaviDaridTest : public GameFixture<Game> {
 protected:
     ZaviDaridTest() : GameFixture({.game = "ZaviDarid"}) { player->startPlay(); }
 
