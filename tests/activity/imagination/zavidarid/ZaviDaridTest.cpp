@@ -172,6 +172,18 @@ TEST_F(ZaviDaridTest, NeighbouringDropsShowAsOneBodyOfWater) {
     EXPECT_FALSE(layer->buffer().covers(310, 50));
     layer->show({{300, 50}});
     EXPECT_FALSE(layer->buffer().covers(108, 50));
+
+    // Its edge fades out across a pixel in every row, rather than stepping from opaque to nothing.
+    for (int y = 46; y <= 54; ++y) {
+        std::vector<double> alphas;
+        for (int x = 300; layer->buffer().covers(x, y); ++x)
+            alphas.push_back(layer->buffer().get(x, y).alpha);
+        ASSERT_FALSE(alphas.empty());
+        EXPECT_EQ(alphas.front(), 1);
+        EXPECT_TRUE(std::ranges::is_sorted(alphas, std::greater{})) << "row " << y;
+        EXPECT_TRUE(std::ranges::any_of(alphas, [](double alpha) { return alpha > 0.05 && alpha < 0.95; }))
+            << "row " << y;
+    }
 }
 
 }  // namespace
