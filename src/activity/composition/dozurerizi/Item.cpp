@@ -1,0 +1,71 @@
+#include "Item.h"
+
+#include <string>
+
+#include "Board.h"
+#include "app/view/base/GameFolder.h"
+#include "engine/assets/AssetManager.h"
+
+namespace velko::dozurerizi {
+namespace {
+
+/// Which idle pose the next frog of the activity takes.
+struct IdleTurn {
+    int next = 0;
+};
+
+}  // namespace
+
+void Item::build() {
+    IdleTurn& turn = sharedByActivity<IdleTurn>();
+    _idlePose = turn.next % IDLE_POSES + 1;
+    ++turn.next;
+    _body = add<Clip>({.anchor = BOTTOM_CENTER, .tint = ITEM_COLORS.at(_type)}, textures("frog_idle_1_"));
+    _eyes = add<Clip>({.anchor = BOTTOM_CENTER}, textures("frog_idle_eye_1_"));
+    idle();
+}
+
+void Item::show(std::vector<Texture> body, std::vector<Texture> eyes, Playback playback) {
+    _digging.cancel();
+    setVisible(true);
+    for (auto& [clip, frames] : {std::pair{_body, std::move(body)}, std::pair{_eyes, std::move(eyes)}}) {
+        clip->setFrames(frames);
+        clip->setFps(playback.fps);
+        clip->setLoop(playback.loop);
+        playback.playing ? clip->play() : clip->pause();
+    }
+}
+
+void Item::idle() {
+    const std::string pose = std::to_string(_idlePose);
+    show(textures("frog_idle_" + pose + "_"), textures("frog_idle_eye_" + pose + "_"), {.fps = FPS});
+}
+
+void Item::jump() {
+    show(textures("frog_jump_"), textures("frog_jumpeye_"), {.fps = FPS, .loop = false});
+}
+
+void Item::dig() {
+    show(textures("frog_dig_"), textures("frog_digeye_"), {.fps = FPS, .loop = false});
+    // The last frame is the empty water; from the one before it the frog is gone.
+    _digging = listen(*_body, CLIP_FRAME, [this](int frame) {
+        if (frame < _body->frameCount() - 2) return;
+        _digging.cancel();
+        for (Clip* clip : {_body.get(), _eyes.get()}) {
+            clip->setFrame(clip->frameCount() - 1);
+            clip->pause();
+        }
+        setVisible(false);
+    });
+}
+
+void Item::success() {
+    show(textures("frog_bonus_"), textures("frog_successeye_"), {.fps = FPS});
+}
+
+void Item::correct() {
+    show({texture("frog_correct")}, {texture("frog_correct_eye")},
+         {.fps = FPS, .loop = false, .playing = false});
+}
+
+}  // namespace velko::dozurerizi
