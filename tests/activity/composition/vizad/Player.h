@@ -9,6 +9,9 @@ class Player : public PlayerOf<Game> {
 public:
     using PlayerOf::PlayerOf;
 
+    /// The second problem has come to rest and nothing is picked yet.
+    Seconds cardMoment() const override { return 3.7s; }
+
 private:
     // Counts once the trays have come to rest, and picks a right pair.
     void turn(Game& game) override {
