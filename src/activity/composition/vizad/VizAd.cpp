@@ -39,19 +39,19 @@ Setup VizAd::setup() {
 }
 
 std::vector<Scene> VizAd::scenes(Tutorial& tutorial) {
-    // A problem dealt at once, which flies in a second later.
+    // A problem dealt at once, which flies in a second later, even if the player has gone on by then.
     const auto dealThenFly = [&tutorial](int level) {
         return [&tutorial, level] {
             Game& demo = tutorial.demo();
             demo.setPlaying(false);
             demo.prepare(level);
-            tutorial.sceneScope().after(FLIGHT_AFTER_DEAL, tutorial.start(level));
+            demo.after(FLIGHT_AFTER_DEAL, tutorial.start(level));
         };
     };
+    // The first problem flies in with the first message, which speaks of it, and may be played in the second.
     return {
-        {},
-        {.enter = tutorial.start(1),
-         .touchable = true,
+        {.enter = tutorial.start(1)},
+        {.touchable = true,
          .until = Gate::success,
          .onFail = dealThenFly(1),
          .then = Then::nextScene,
