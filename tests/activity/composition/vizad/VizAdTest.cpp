@@ -2,6 +2,7 @@
 
 #include "activity/GameFixture.h"
 #include "activity/composition/vizad/Game.h"
+#include "engine/ui/Button.h"
 
 namespace velko::vizad {
 namespace {
@@ -141,6 +142,34 @@ TEST_F(VizAdTest, ATrayLaysItsFruitOutInRowsOfFiveAroundItsMiddle) {
     EXPECT_NEAR(items.center().x, NumberCard::SIZE.width / 2, 0.5);
     EXPECT_NEAR(items.center().y, NumberCard::SIZE.height / 2, 0.5);
     EXPECT_NEAR(items.width, 4 * 55 + 50, 0.5);
+}
+
+class VizAdTutorialTest : public GameFixture<Game> {
+protected:
+    VizAdTutorialTest() : GameFixture({.game = "VizAd"}) {}
+};
+
+TEST_F(VizAdTutorialTest, AWrongPairDealsAgainAndOnlyARightOneLeadsOn) {
+    player->takeTutorial(2);
+    Game& demo = *driver.find<Game>();
+    const BaseInstruction& tutorial = *driver.find<BaseInstruction>();
+    driver.waitUntil([&demo] { return demo.isPlaying() && !demo.card(NUM_EXAMPLES - 1).isTweening(); });
+    std::array<int, 2> wrong{};
+    for (int first = 0; first < NUM_EXAMPLES; ++first) {
+        for (int second = first + 1; second < NUM_EXAMPLES; ++second) {
+            if (!demo.problem().isRight(first, second)) wrong = {first, second};
+        }
+    }
+    driver.sounds();
+    for (const int slot : wrong) driver.tap(demo.card(slot));
+    EXPECT_THAT(driver.sounds(), testing::Contains("space_beep_3"));
+    driver.waitUntil([&demo] { return demo.isPlaying() && !demo.card(NUM_EXAMPLES - 1).isTweening(); }, 3s);
+    EXPECT_EQ(tutorial.scene(), 2);
+    EXPECT_FALSE(tutorial.nextArrow().visible());
+
+    for (const int slot : demo.problem().answer()) driver.tap(demo.card(slot));
+    driver.wait(1.5s);
+    EXPECT_EQ(tutorial.scene(), 3);
 }
 
 }  // namespace
