@@ -127,5 +127,28 @@ TEST_F(ZadizTest, TrackLaidInOneLevelStaysForTheNextAndGoesOnlyWithTheFirst) {
     EXPECT_EQ(game.playground().board().grid()[MIDDLE_CELL], EMPTY);
 }
 
+class ZadizTutorialTest : public GameFixture<Game> {
+protected:
+    ZadizTutorialTest() : GameFixture({.game = "Zadiz"}) {}
+};
+
+TEST_F(ZadizTutorialTest, ADemoThatJamsIsDealtAgainFromAnEmptyBoard) {
+    player->takeTutorial(2);
+    Game& demo = *driver.find<Game>();
+    const BaseInstruction& tutorial = *driver.find<BaseInstruction>();
+    driver.waitUntil([&demo] { return demo.playground().currentBlock() != nullptr; });
+    driver.sounds();
+    // The first piece is laid on the middle cell, and the second cannot be.
+    driver.wait(16.7s);
+    EXPECT_THAT(driver.sounds(), testing::Contains("space_beep_3"));
+    EXPECT_EQ(demo.playground().board().grid()[MIDDLE_CELL], EMPTY);
+    driver.wait(1.1s);
+    ASSERT_NE(demo.playground().currentBlock(), nullptr);
+    EXPECT_EQ(demo.playground().currentBlock()->kind(), 0);
+    EXPECT_TRUE(demo.takesTouches());
+    EXPECT_EQ(tutorial.scene(), 2);
+    EXPECT_FALSE(tutorial.nextArrow().visible());
+}
+
 }  // namespace
 }  // namespace velko::zadiz
