@@ -329,7 +329,11 @@ void BaseActivity::checkForEndGame() {
     clearPlay();
     _score = std::max(_score, PATIENCE_SCORE);
     const PlayRecord record = makeRecord(_gameData, _score, fullscore());
-    SQLController::instance().Put_GameData(record);
+    // The play and the badges it earns are stored together.
+    SQLController::instance().together([&] {
+        SQLController::instance().Put_GameData(record);
+        SceneManager::instance().updateScore(record);
+    });
     playSound(SOUND_SUCCESS);
     _uiContainer->setVisible(false);
 
@@ -341,7 +345,6 @@ void BaseActivity::checkForEndGame() {
     _screenGameOver->update(record);
     _screenGameOver->place(aboveTheScreen());
     screenFlow().after(END_STEP_TIME, [this] { revealGameOver(); });
-    SceneManager::instance().updateScore(record);
 }
 
 // The game's layer slides, not the game, which so keeps whatever place it was given.
