@@ -4,6 +4,8 @@
 
 #include <csignal>
 
+#include <nlohmann/json.hpp>
+
 #include "app/CoreFixture.h"
 #include "app/util/FolderLock.h"
 
@@ -64,6 +66,60 @@ TEST_F(StorageTest, ASecondCopyIsTurnedAwayBeforeItChangesAnything) {
     EXPECT_THAT([&] { Driver second(options()); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
     EXPECT_EQ(storage.read("outbox/password-reset-1.txt"), resetLink);
+}
+
+// Each bad value is read as though it were absent, and nothing else changes.
+TEST_F(StorageTest, ABadSettingFallsBackAloneAndTheUserStaysSignedIn) {
+    const nlohmann::json good = {
+        {"id", "xyz.velko.qz"},
+        {"clientId", "c-1"},
+        {"email", "a@b.c"},
+        {"numberOfPlays", 2},
+        {"carda", 3},
+        {"bpi_data", {{"Idle", {{"mean", 50}, {"stddev", 5}}}, {"timestamp", 1000}}},
+        {"user",
+         {{"email", "a@b.c"},
+          {"nickname", "Bo"},
+          {"startDate", "20260302"},
+          {"period", 2},
+          {"dotori", 40},
+          {"curriculum", {{"id", "n1"}, {"list", {"1,2,3,4,5,6,7,8"}}}},
+          {"gameLevels", {{"Idle", {{"level1", 2}}}}}}},
+    };
+    const struct {
+        nlohmann::json::json_pointer key;
+        nlohmann::json bad;
+    } BAD[] = {
+        {"/user/dotori"_json_pointer, 1LL << 40},
+        {"/user/startDate"_json_pointer, "99999999"},
+        {"/numberOfPlays"_json_pointer, "x"},
+        {"/user/period"_json_pointer, "two"},
+        {"/user/nickname"_json_pointer, 7},
+        {"/user/curriculum"_json_pointer, 5},
+        {"/user/gameLevels"_json_pointer, {{"Idle", {{"level1", "hard"}}}}},
+        {"/user/badges"_json_pointer, "all"},
+        {"/bpi_data"_json_pointer, {{"Idle", {{"mean", 50}, {"stddev", 5}}}, {"timestamp", "today"}}},
+        {"/carda"_json_pointer, "x"},
+        {"/email"_json_pointer, {{"a", 1}}},
+    };
+    const auto storedFrom = [&](const nlohmann::json& settings) {
+        storage.write(SETTINGS, settings.dump());
+        SettingsStore(storage.path()).flush();
+        return storage.read(SETTINGS);
+    };
+    for (const auto& [key, bad] : BAD) {
+        SCOPED_TRACE(key.to_string());
+        nlohmann::json withBad = good;
+        withBad[key] = bad;
+        nlohmann::json without = good;
+        without[key.parent_pointer()].erase(key.back());
+
+        const std::string stored = storedFrom(withBad);
+        EXPECT_EQ(stored, storedFrom(without));
+        EXPECT_THAT(stored, HasSubstr(R"("clientId":"c-1")"));
+        EXPECT_EQ(nlohmann::json::parse(stored)["user"]["email"], "a@b.c");
+        EXPECT_FALSE(fs::exists(storage.path() / (SETTINGS + std::string(".damaged-1"))));
+    }
 }
 
 /// Both stores, without the rest of the application.
