@@ -251,15 +251,17 @@ std::vector<PlayRecord> SQLController::Get_NotSynchronizedData() const {
 }
 
 void SQLController::Put_DataToSynchronized(const std::vector<PlayRecord>& records) {
-    for (const PlayRecord& record : records) {
-        write(
-            {"UPDATE TrainingTable SET Synchronized = 1 "
-             "WHERE Email = :email AND CalendarDate = :date AND PlayTime = :time AND GameNo = :gameNo",
-             {{":email", record.email},
-              {":date", record.calendarDate},
-              {":time", millisecondsOf(record.playTime)},
-              {":gameNo", record.gameNo}}});
-    }
+    together([&] {
+        for (const PlayRecord& record : records) {
+            write(
+                {"UPDATE TrainingTable SET Synchronized = 1 "
+                 "WHERE Email = :email AND CalendarDate = :date AND PlayTime = :time AND GameNo = :gameNo",
+                 {{":email", record.email},
+                  {":date", record.calendarDate},
+                  {":time", millisecondsOf(record.playTime)},
+                  {":gameNo", record.gameNo}}});
+        }
+    });
 }
 
 BadgeRecord SQLController::Put_Badge(BadgeRecord badge) {
@@ -310,10 +312,12 @@ std::vector<BadgeRecord> SQLController::Get_NotSynchronizedBadges() const {
 
 void SQLController::Put_BadgeDataToSynchronized(const std::string& email,
                                                 const std::vector<BadgeRecord>& badges) {
-    for (const BadgeRecord& badge : badges) {
-        write({"UPDATE BadgeTable SET Synchronized = 1 WHERE Email = :email AND GetTime = :time",
-               {{":email", email}, {":time", millisecondsOf(badge.getTime)}}});
-    }
+    together([&] {
+        for (const BadgeRecord& badge : badges) {
+            write({"UPDATE BadgeTable SET Synchronized = 1 WHERE Email = :email AND GetTime = :time",
+                   {{":email", email}, {":time", millisecondsOf(badge.getTime)}}});
+        }
+    });
 }
 
 void SQLController::Put_Curriculum(const CurriculumRow& row) {
