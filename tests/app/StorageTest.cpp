@@ -136,34 +136,41 @@ struct Stores {
     SQLController records;
 };
 
-/// Writes to both stores without end, and sends the number of each round that it has finished.
-[[noreturn]] void writeForEver(Stores& stores, int report) {
-    stores.resources.storeUser({.email = "a@b.c", .dotori = stores.resources.user().dotori});
-    for (int round = stores.records.Get_NotSynchronizedData().size() + 1;; ++round) {
-        stores.records.Put_GameData({.playTime = WallTime(round * 1ms), .gameNo = 1});
-        stores.resources.editUser([round](User& user) { user.dotori = round; });
-        if (write(report, &round, sizeof round) < 0) _exit(1);
+using Round = std::function<void(Stores& stores, int number)>;
+
+/// Runs rounds of writes without end in another process, and kills it after `delay`. The rounds are
+/// numbered on from the plays that are stored; returns the number of the last one that was finished.
+int killWhileWriting(const fs::path& assets, const fs::path& storage, useconds_t delay, const Round& round) {
+    std::array<int, 2> reports{};
+    if (pipe(reports.data()) != 0) throw std::runtime_error("no pipe");
+    const pid_t writer = fork();
+    if (writer == 0) {
+        Stores stores(assets, storage);
+        stores.resources.storeUser({.email = "a@b.c", .dotori = stores.resources.user().dotori});
+        for (int number = std::ssize(stores.records.Get_NotSynchronizedData()) + 1;; ++number) {
+            round(stores, number);
+            if (write(reports[1], &number, sizeof number) < 0) _exit(1);
+        }
     }
+    close(reports[1]);
+    int written = 0;
+    const bool started = read(reports[0], &written, sizeof written) > 0;
+    usleep(delay);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    while (read(reports[0], &written, sizeof written) > 0) continue;
+    close(reports[0]);
+    if (!started) throw std::runtime_error("the writer did not start");
+    return written;
 }
 
 TEST_F(StorageTest, AKilledProcessLosesNothingThatItWrote) {
     for (int attempt = 0; attempt < 12; ++attempt) {
-        std::array<int, 2> reports{};
-        ASSERT_EQ(pipe(reports.data()), 0);
-        const pid_t writer = fork();
-        if (writer == 0) {
-            Stores stores(assets.path(), storage.path());
-            writeForEver(stores, reports[1]);
-        }
-        close(reports[1]);
-        int written = 0;
-        ASSERT_GT(read(reports[0], &written, sizeof written), 0);
-        usleep(attempt * 700);
-        kill(writer, SIGKILL);
-        waitpid(writer, nullptr, 0);
-        while (read(reports[0], &written, sizeof written) > 0) continue;
-        close(reports[0]);
-
+        const int written =
+            killWhileWriting(assets.path(), storage.path(), attempt * 700, [](Stores& stores, int number) {
+                stores.records.Put_GameData({.playTime = WallTime(number * 1ms), .gameNo = 1});
+                stores.resources.editUser([number](User& user) { user.dotori = number; });
+            });
         const Stores stores(assets.path(), storage.path());
         ASSERT_GE(stores.resources.user().dotori, written);
         ASSERT_GE(std::ssize(stores.records.Get_NotSynchronizedData()), written);
@@ -336,30 +343,14 @@ TEST_F(StorageTest, ADamagedPageCostsOnlyTheRowsOnIt) {
 // A kill between a play's commit and its badge's would leave the play without the badge for good.
 TEST_F(StorageTest, APlayAndItsBadgeOutliveAKillTogether) {
     for (int attempt = 0; attempt < 24; ++attempt) {
-        std::array<int, 2> reports{};
-        ASSERT_EQ(pipe(reports.data()), 0);
-        const pid_t writer = fork();
-        if (writer == 0) {
-            Stores stores(assets.path(), storage.path());
-            stores.resources.storeUser({.email = "a@b.c"});
-            for (int round = stores.records.Get_NotSynchronizedData().size() + 1;; ++round) {
+        const int written =
+            killWhileWriting(assets.path(), storage.path(), attempt * 300, [](Stores& stores, int number) {
                 stores.records.together([&] {
-                    stores.records.Put_GameData({.playTime = WallTime(round * 1ms), .gameNo = 1});
+                    stores.records.Put_GameData({.playTime = WallTime(number * 1ms), .gameNo = 1});
                     stores.records.Put_Badge(
                         {.calendarDate = "20260302", .type = BadgeType::game, .animal = "01"});
                 });
-                if (write(reports[1], &round, sizeof round) < 0) _exit(1);
-            }
-        }
-        close(reports[1]);
-        int written = 0;
-        ASSERT_GT(read(reports[0], &written, sizeof written), 0);
-        usleep(attempt * 300);
-        kill(writer, SIGKILL);
-        waitpid(writer, nullptr, 0);
-        while (read(reports[0], &written, sizeof written) > 0) continue;
-        close(reports[0]);
-
+            });
         const Stores stores(assets.path(), storage.path());
         const auto plays = std::ssize(stores.records.Get_NotSynchronizedData());
         ASSERT_GE(plays, written);
