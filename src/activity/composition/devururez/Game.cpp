@@ -21,21 +21,7 @@ constexpr Seconds CLEAR_DELAY = 1s;
 constexpr Seconds REPORT_DELAY = 2s;
 constexpr double TWINKLE_RADIUS = 250;
 constexpr Seconds TWINKLE_TIME = 1s;
-constexpr int LEAST_PICTURES = 3;
-
-/// The picture sets named by the data file, each checked to have pictures enough for a deal.
-std::vector<std::string> readSets() {
-    std::string list = dataXML().child_value("candidates");
-    std::erase_if(list, [](unsigned char c) { return std::isspace(c); });
-    const std::vector<std::string> sets = split(list, ',');
-    if (sets.empty() || sets.front().empty()) throw DataError("the data file names no picture sets");
-    for (const std::string& set : sets) {
-        // Three rows can show three different photos only if the set has three.
-        if (std::ssize(textures(set)) < LEAST_PICTURES)
-            throw DataError("the picture set \"" + set + "\" has fewer than three pictures");
-    }
-    return sets;
-}
+constexpr std::size_t LEAST_PICTURES = 3;
 
 Rect stageBelowDashboard() {
     return Rect::between({0, BaseDashBoard::BOARD_HEIGHT}, stageRect().at(BOTTOM_RIGHT));
@@ -43,9 +29,24 @@ Rect stageBelowDashboard() {
 
 }  // namespace
 
+std::vector<std::string> readPictureSets(std::string list,
+                                         const std::function<std::size_t(const std::string&)>& pictureCount) {
+    std::erase_if(list, [](unsigned char c) { return std::isspace(c); });
+    const std::vector<std::string> sets = split(list, ',');
+    if (sets.empty() || sets.front().empty()) throw DataError("the data file names no picture sets");
+    for (const std::string& set : sets) {
+        if (pictureCount(set) < LEAST_PICTURES)
+            throw DataError("the picture set \"" + set + "\" has fewer than three pictures");
+    }
+    return sets;
+}
+
 void Game::build() {
     addTouchCatcher(*this);
-    _assetList = Ring(rng().shuffled(readSets()));
+    _assetList =
+        Ring(rng().shuffled(readPictureSets(dataXML().child_value("candidates"), [](const std::string& set) {
+            return assets().textureNames(set).size();
+        })));
 
     const Rect below = stageBelowDashboard();
     const Texture frameTexture = texture("pictureframe_01");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "CardSet.h"
 #include "app/view/base/BaseGame.h"
@@ -10,6 +11,11 @@
 namespace velko::devururez {
 
 inline constexpr int NUM_SLIDES = 3;
+
+/// The prefixes of the picture sets in a comma list, all white space dropped. Three rows show three different
+/// pictures only if a set has three, so a set of fewer is a `DataError`.
+std::vector<std::string> readPictureSets(std::string list,
+                                         const std::function<std::size_t(const std::string&)>& pictureCount);
 
 /// A photo to restore on the left, and on the right a frame of three rows, each a ring of one third of every
 /// photo of a set. A swipe slides a row; when the rows show the photo, it is restored, and a new one from the

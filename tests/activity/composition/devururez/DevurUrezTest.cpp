@@ -8,6 +8,14 @@
 namespace velko::devururez {
 namespace {
 
+TEST(DevurUrezSets, AreReadWithoutWhiteSpaceAndNeedThreePicturesEach) {
+    const auto pictures = [](const std::string& set) { return set == "pair" ? 2U : 4U; };
+    EXPECT_EQ(readPictureSets(" animal,\n drink ,sweet", pictures),
+              (std::vector<std::string>{"animal", "drink", "sweet"}));
+    EXPECT_THROW(readPictureSets("animal, pair", pictures), DataError);
+    EXPECT_THROW(readPictureSets("  ", pictures), DataError);
+}
+
 class DevurUrezTest : public GameFixture<Game> {
 protected:
     DevurUrezTest() : GameFixture({.game = "DevurUrez"}) { player->startPlay(); }
