@@ -27,7 +27,6 @@ void Item::build() {
 
 void Item::show(std::vector<Texture> body, std::vector<Texture> eyes, Playback playback) {
     _digging.cancel();
-    setVisible(true);
     for (auto& [clip, frames] : {std::pair{_body, std::move(body)}, std::pair{_eyes, std::move(eyes)}}) {
         clip->setFrames(frames);
         clip->setFps(playback.fps);
@@ -36,7 +35,9 @@ void Item::show(std::vector<Texture> body, std::vector<Texture> eyes, Playback p
     }
 }
 
+// A frog that dived comes back up as it idles again; in any other pose it stays gone.
 void Item::idle() {
+    setVisible(true);
     const std::string pose = std::to_string(_idlePose);
     show(textures("frog_idle_" + pose + "_"), textures("frog_idle_eye_" + pose + "_"), {.fps = FPS});
 }
