@@ -1,5 +1,5 @@
 #include "Game.h"
-#include "app/view/base/BaseActivity.h"
+#include "activity/common/LevelOutFlow.h"
 
 namespace velko::dozurerizi {
 namespace {
@@ -11,16 +11,15 @@ constexpr int MAX_TIME = 120;
 constexpr int BASIC_GOAL = 10;
 constexpr int LEVEL_GOAL = 5;
 constexpr Color BG_COLOR = 0x60C2E3;
-constexpr Seconds LEVEL_OUT_DELAY = 1s;
 
 }  // namespace
 
 /// "Dozu Rerizi": a tap on a frog of the pond sends the frog waiting at the end of its row jumping into its
 /// place, to line up three or more of one colour. Five levels, each with a number of clearings to reach
 /// before its own countdown ends; every frog cleared is worth 20 points, and a level done its seconds left.
-class DozuRerizi : public Activity<Game> {
+class DozuRerizi : public LevelOutFlow<Game> {
 public:
-    using Activity::Activity;
+    using LevelOutFlow::LevelOutFlow;
 
 private:
     Setup setup() override;
@@ -47,8 +46,7 @@ Setup DozuRerizi::setup() {
         .flow = {.countdown = Countdown::perLevel,
                  .levels = NO_LEVELS,
                  .timeOutStopsSounds = false,
-                 .levelOut = LevelOut{[](int level) { return "레벨 " + std::to_string(level) + " 완료!"; },
-                                      "시작", LEVEL_OUT_DELAY},
+                 .levelOut = levelOut(),
                  .onSuccess = {},
                  .lateResults = LateResults::ignored},
         .scoring = {.label = BonusLabel::fresh, .playsSounds = false},
@@ -106,10 +104,7 @@ void DozuRerizi::endLevel() {
     game().stop();
     game().setTouchable(false);
     if (_streaks > 0) return showGameOver();
-    const int seconds = remainedTime();
-    showBonusScore("+" + std::to_string(seconds));
-    addScore(seconds);
-    advanceLevel();
+    prepareNextLevel(remainedTime());
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

@@ -3,10 +3,8 @@
 #include <cmath>
 
 #include "activity/common/Areas.h"
+#include "activity/common/Notice.h"
 #include "app/Locale.h"
-#include "engine/display/Effects.h"
-#include "engine/display/Shape.h"
-#include "engine/display/Text.h"
 
 namespace velko::dozurerizi {
 namespace {
@@ -14,8 +12,6 @@ namespace {
 constexpr double MARGIN = 112;
 constexpr double TOP_BAND = 65;
 constexpr double PLANTS_X = MARGIN + 2 * TILE_SIZE;
-constexpr Color NOTICE_COLOR = 0xFFFF00;
-constexpr double NOTICE_PADDING = 100;
 /// In every language.
 constexpr const char* NOTICE_TEXT = "더 이상 움직일 수 없습니다.";
 /// A frog that missed flies back, and the board takes taps again once it is home.
@@ -29,7 +25,7 @@ void Game::build() {
     addPlants();
     _queue = add<Queue>({.at = {MARGIN, top}});
     _board = add<Board>({.at = {stageRect().width - MARGIN - COLS * TILE_SIZE, top}});
-    addNotice();
+    _notice = addNotice(*this, NOTICE_TEXT);
     listen(*_board, SELECT_ITEM, [this](Cell cell) { onSelectItem(cell); });
     listen(*_board, ADD_ITEM, [this](int type) { onAddItem(type); });
     listen(*_board, STREAK_SUCCESS,
@@ -48,20 +44,6 @@ void Game::addPlants() {
         add<Image>({.at = {PLANTS_X, i * TILE_SIZE}, .anchor = BOTTOM_CENTER, .touchable = false},
                    plants.at(order.next()));
     }
-}
-
-void Game::addNotice() {
-    _notice =
-        add<Node>({.at = {stageCenter().x, scaledHeight() / 2.0}, .visible = false, .touchable = false});
-    const auto text =
-        make<Text>(NOTICE_TEXT, TextStyle{.font = Font::label, .size = 48, .color = NOTICE_COLOR});
-    const Size size = text->localBounds().size();
-    const Rect plate{-(size.width + NOTICE_PADDING) / 2, -(size.height + NOTICE_PADDING) / 2,
-                     size.width + NOTICE_PADDING, size.height + NOTICE_PADDING};
-    _notice->add<Shape>()->fill(Path::rect(plate, 24), {.color = BLACK, .alpha = 0.75});
-    text->place({.anchor = CENTER});
-    _notice->addChild(text);
-    _notice->setFilter(Filter::dropShadow());
 }
 
 void Game::prepare(int /*level*/) {

@@ -35,7 +35,6 @@ private:
     void build() override;
     void init(int level) override;
     void addPlants();
-    void addNotice();
     void onSelectItem(Cell cell);
     void onLanding(Cell cell);
     void onAddItem(int type);
