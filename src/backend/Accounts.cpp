@@ -110,8 +110,10 @@ std::string Accounts::openSession(const Account& account) {
 bool Accounts::holdsSession(const Account& account, const std::string& token) {
     if (token.empty()) return false;
     return !_database
-                .run("SELECT 1 FROM Sessions WHERE tokenDigest = ? AND account = ? AND expires > ?",
-                     {digest(token), account.id, secondsNow()})
+                .run(
+                    "UPDATE Sessions SET expires = ? WHERE tokenDigest = ? AND account = ? AND expires > ? "
+                    "RETURNING account",
+                    {secondsNow() + SESSION_LIFE.count(), digest(token), account.id, secondsNow()})
                 .empty();
 }
 

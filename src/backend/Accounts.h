@@ -24,8 +24,9 @@ struct Account {
     int64_t dotori = 0;
 };
 
-/// How long a session lasts: a device signs in again at every start, so only one left unused runs out.
-inline constexpr std::chrono::seconds SESSION_LIFE = std::chrono::days(30);
+/// How long a session lasts after its last use. A device signs in again at every start and uses its session
+/// after every play, so only one left unused, on a device lost or given away, runs out.
+inline constexpr std::chrono::seconds SESSION_LIFE = std::chrono::days(90);
 
 /// The accounts and their passwords. E-mail addresses are compared without regard to letter case.
 class Accounts {
@@ -45,10 +46,10 @@ public:
     /// Removes all that is kept about the account.
     void remove(const Account& account);
 
-    /// A new credential for the account's later requests. Only its digest is kept; it lasts `SESSION_LIFE`,
-    /// and a new password or the account's deletion ends it.
+    /// A new credential for the account's later requests. Only its digest is kept; it lasts `SESSION_LIFE`
+    /// after its last use, and a new password or the account's deletion ends it.
     std::string openSession(const Account& account);
-    /// Whether the credential was given to this account and still lasts.
+    /// Whether the credential was given to this account and still lasts; if so, it lasts longer.
     bool holdsSession(const Account& account, const std::string& token);
 
     /// Puts a link that sets a new password in the outbox. It works once, for an hour, and voids earlier

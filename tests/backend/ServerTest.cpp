@@ -464,9 +464,11 @@ TEST_F(Backend, ASessionEndsWithItsTimeANewPasswordOrTheAccount) {
     const auto writes = [this](const std::string& session) {
         return result("appUpdateUser", {{"email", EMAIL}, {"dotori", 5}}, session);
     };
-    _now = _now.load() + SESSION_LIFE - 1s;
-    EXPECT_EQ(writes(_session), "succeded");
-    _now = _now.load() + 1s;
+    for (int use = 0; use < 3; ++use) {
+        _now = _now.load() + SESSION_LIFE - 1s;
+        EXPECT_EQ(writes(_session), "succeded");
+    }
+    _now = _now.load() + SESSION_LIFE;
     EXPECT_EQ(writes(_session), "fail");
 
     const std::string session =
