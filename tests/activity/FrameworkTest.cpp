@@ -6,7 +6,9 @@
 #include "app/SceneManager.h"
 #include "app/view/base/BaseGameOver.h"
 #include "app/view/leaderboard/ActivityRegression.h"
+#include "app/view/leaderboard/ActivityScoreGraph.h"
 #include "app/view/menu/HomeScene.h"
+#include "engine/display/Text.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/Button.h"
 
@@ -38,24 +40,12 @@ private:
     std::vector<std::string> _log;
 };
 
-class ProbeInstruction : public Tutorial<ProbeGame> {
-public:
-    using Tutorial::Tutorial;
+using ProbeInstruction = Tutorial<ProbeGame>;
 
-private:
-    std::vector<Scene> scenes() override {
-        std::vector<Scene> scenes(GameFolder::current().messages().size(), {.until = Gate::playButton});
-        scenes.front() = {.touchable = true, .until = Gate::rightStep, .times = 2, .onFail = deal(7)};
-        scenes.at(1).previousArrow = true;
-        return scenes;
-    }
-};
-
-class Probe : public Activity<ProbeGame, ProbeInstruction> {
+class Probe : public Activity<ProbeGame> {
 public:
     using Activity::Activity;
     using Activity::addScore;
-    using Activity::showLevelOut;
 
     static inline Flow flow;
 
@@ -66,18 +56,32 @@ private:
                 .flow = flow,
                 .scoring = {.correct = 10, .wrong = 5}};
     }
+    std::vector<Scene> scenes(Tutorial& tutorial) override {
+        std::vector<Scene> scenes(GameFolder::current().messages().size(), {.until = Gate::playButton});
+        scenes.front() = {
+            .touchable = true, .until = Gate::rightStep, .times = 2, .onFail = tutorial.deal(7)};
+        scenes.at(1).previousArrow = true;
+        return scenes;
+    }
 };
+
+/// Every game of the build, played by the probe.
+ActivityRegistry probes() {
+    ActivityRegistry probes = registry();
+    for (auto& [path, factory] : probes) {
+        factory = [](GameData data, ActivityHost& host) -> Ptr<BaseActivity> {
+            return make<Probe>(std::move(data), host);
+        };
+    }
+    return probes;
+}
+
+Probe& probe() {
+    return dynamic_cast<Probe&>(runningActivity());
+}
 
 class FrameworkTest : public testing::Test {
 protected:
-    static ActivityRegistry probes() {
-        ActivityRegistry probes = registry();
-        for (auto& [path, factory] : probes) {
-            factory = [](GameData data) -> Ptr<BaseActivity> { return make<Probe>(std::move(data)); };
-        }
-        return probes;
-    }
-
     void launch(const Flow& flow = {}) {
         Probe::flow = flow;
         driver.launch(gameClassNames().front());
@@ -98,7 +102,6 @@ protected:
         driver.wait(2s);
     }
 
-    static Probe& probe() { return dynamic_cast<Probe&>(runningActivity()); }
     static ProbeGame& game() { return probe().game(); }
 
     Driver driver{{.signedIn = true, .registry = probes()}};
@@ -176,8 +179,8 @@ TEST_F(FrameworkTest, TheBackKeyLeavesEveryStageBeforeTheRecordAndRecordsNothing
         {State::gamePlay, [this] { startPlay(); }},
         {State::levelOut,
          [this] {
-             startPlay({.levels = 2, .levelOut = LevelOutTexts{[](int) { return "Done"; }}});
-             probe().showLevelOut();
+             startPlay({.levels = 2, .levelOut = LevelOut{[](int) { return "Done"; }}});
+             game().report(SUCCESS);
              driver.wait(0.5s);
          }},
     };
@@ -203,6 +206,84 @@ TEST_F(FrameworkTest, OneCountdownRunsOnBetweenLevelsAndTheLastLevelEndsThePlay)
     EXPECT_EQ(probe().state(), State::wait);
 }
 
+TEST_F(FrameworkTest, TheLastLevelEndsThePlayAsTheFlowSays) {
+    struct Case {
+        Finish finish;
+        int scoreAtOnce, scoreAfterASecond, clockAfterASecond;
+        State stateBeforeTwoSeconds;
+    };
+    const Case cases[] = {
+        {{}, 0, 0, 60, State::wait},
+        {{.timeBonus = TimeBonus{}, .curtainAfter = 2s}, 0, 60, 60, State::gamePlay},
+        {{.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 1s, .clock = ClockAfterBonus::emptied},
+          .curtainAfter = 2s},
+         60,
+         60,
+         0,
+         State::gamePlay},
+        {{.timeBonus = TimeBonus{.pointsPerSecond = 2, .pointsAfter = 0s}, .curtainAfter = 1.5s},
+         120,
+         120,
+         60,
+         State::wait},
+    };
+    for (const Case& c : cases) {
+        startPlay({.timeLimit = 60, .levels = 2, .pauses = {0s, 0.5s}, .finish = c.finish});
+        game().report(SUCCESS);
+        driver.wait(0.6s);
+        game().report(SUCCESS);
+        driver.step();
+        EXPECT_EQ(probe().score(), c.scoreAtOnce);
+        driver.wait(1.1s);
+        EXPECT_EQ(probe().score(), c.scoreAfterASecond);
+        EXPECT_EQ(probe().remainedTime(), c.clockAfterASecond);
+        EXPECT_EQ(probe().level(), 2);
+        // A second success while the play is finishing starts nothing and pays no second bonus.
+        game().report(SUCCESS);
+        driver.wait(0.7s);
+        EXPECT_EQ(probe().state(), c.stateBeforeTwoSeconds);
+        driver.wait(0.3s);
+        EXPECT_NE(probe().state(), State::gamePlay);
+        EXPECT_THAT(game().heard(), ElementsAre("prepare 2", "init 2"));
+        driver.wait(5s);
+        EXPECT_EQ(recordedScores().front(), std::max(c.scoreAfterASecond, BaseActivity::PATIENCE_SCORE));
+        driver.tap("Home");
+        driver.wait(3s);
+    }
+}
+
+TEST_F(FrameworkTest, ALateResultBringsItsPointsOnlyWhereHeardAndEndsNoLevel) {
+    for (const auto& [late, points] : {std::pair{LateResults::points, 30}, {LateResults::ignored, 0}}) {
+        startPlay({.timeLimit = 2, .levels = 3, .onSuccess = {.points = 30}, .lateResults = late});
+        driver.wait(2.5s);
+        ASSERT_EQ(probe().state(), State::wait);
+        game().report(SUCCESS);
+        driver.wait(2s);
+        EXPECT_EQ(probe().level(), 1);
+        EXPECT_THAT(game().heard(), IsEmpty());
+        EXPECT_THAT(recordedScores(), testing::Contains(std::max(points, BaseActivity::PATIENCE_SCORE)));
+        driver.wait(3s);
+        driver.tap("Home");
+        driver.wait(3s);
+    }
+}
+
+TEST_F(FrameworkTest, AFailureThatCostsATrialBringsItsPointsOnlyWhileOneIsLeft) {
+    startPlay(
+        {.trials = 2, .pauses = {0s, 0.5s}, .onFail = {.points = -5}, .retry = Retry{.costsTrial = true}});
+    probe().addScore(20);
+    game().report(FAIL);
+    driver.wait(1s);
+    EXPECT_EQ(probe().score(), 15);
+    EXPECT_EQ(probe().trial(), 2);
+    EXPECT_THAT(game().heard(), ElementsAre("prepare 1", "init 1"));
+    game().report(FAIL);
+    driver.wait(1s);
+    EXPECT_EQ(probe().state(), State::wait);
+    EXPECT_EQ(probe().score(), 15);
+    EXPECT_THAT(game().heard(), IsEmpty());
+}
+
 TEST_F(FrameworkTest, ACountdownPerTrialCostsATrialAndStartsTheBoardOver) {
     startPlay({.timeLimit = 5, .countdown = Countdown::perTrial, .trials = 2});
     driver.wait(6s);
@@ -214,8 +295,8 @@ TEST_F(FrameworkTest, ACountdownPerTrialCostsATrialAndStartsTheBoardOver) {
 }
 
 TEST_F(FrameworkTest, TheLevelOutScreenLeadsToTheNextLevelOnce) {
-    startPlay({.levelOut = LevelOutTexts{[](int level) { return "Done " + std::to_string(level); }}});
-    probe().showLevelOut();
+    startPlay({.levelOut = LevelOut{[](int level) { return "Done " + std::to_string(level); }}});
+    game().report(SUCCESS);
     driver.wait(1s);
     EXPECT_TRUE(driver.sees("Done 1"));
     for (int press = 0; press < 2; ++press) driver.tap(Point{640, 540});
@@ -277,9 +358,50 @@ TEST_F(FrameworkTest, WithoutAReferenceTheGraphTakesTheFullScoreForItsMean) {
     EXPECT_THAT(driver.texts(), Contains("84"));
 }
 
+TEST(ScoreGraph, SpacesTheLineAsEachLanguageWritesIt) {
+    const struct {
+        const char* language;
+        const char* play;
+        std::vector<std::string> words;
+        std::vector<bool> spaced;
+    } LINES[] = {
+        {"en-US", "Play", {"Current score", "is the top", "%."}, {true, true, true, false}},
+        {"ko-KR", "시작", {"현재 점수", "는 상위", "%입니다."}, {true, false, true, false}},
+    };
+    for (const auto& [language, play, words, spaced] : LINES) {
+        Driver driver{{.signedIn = true, .lang = language, .registry = probes()}};
+        driver.launch(gameClassNames().front());
+        driver.tap(play);
+        driver.waitUntil([] { return probe().state() == State::gamePlay; });
+        const int score = probe().fullscore() - probe().fullscore() / 2;
+        probe().addScore(score);
+        probe().showGameOver();
+        driver.wait(5s);
+
+        std::vector<const Text*> pieces;
+        const std::function<void(const Node&)> gather = [&](const Node& node) {
+            if (const auto* text = dynamic_cast<const Text*>(&node)) pieces.push_back(text);
+            for (const auto& child : node.children()) gather(*child);
+        };
+        gather(*driver.find<ActivityScoreGraph>());
+        const std::vector<std::string> line{words[0], std::to_string(score), words[1], "84", words[2]};
+        ASSERT_EQ(pieces.size(), line.size()) << language;
+        for (std::size_t joint = 0; joint < spaced.size(); ++joint) {
+            EXPECT_EQ(pieces[joint]->text(), line[joint]) << language;
+            const double gap = pieces[joint + 1]->stageBounds().x - pieces[joint]->stageBounds().right();
+            if (spaced[joint]) {
+                EXPECT_THAT(gap, testing::AllOf(testing::Gt(3), testing::Lt(12)))
+                    << language << ": " << line[joint] << " | " << line[joint + 1];
+            } else {
+                EXPECT_NEAR(gap, 0, 0.5) << language << ": " << line[joint] << " | " << line[joint + 1];
+            }
+        }
+    }
+}
+
 TEST_F(FrameworkTest, TheTrendArrowShowsFromFivePlaysAndFollowsTheirSlope) {
     const auto arrowOf = [](const std::vector<int>& scores) {
-        const auto chart = engine().stage().add<ActivityRegression>(Size{728, 320}, "Progress");
+        const auto chart = engine().stage().add<ActivityRegression>(Size{728, 320}, "Progress", "");
         chart->plot(scores);
         return std::dynamic_pointer_cast<Image>(chart->children().back());
     };
@@ -287,6 +409,34 @@ TEST_F(FrameworkTest, TheTrendArrowShowsFromFivePlaysAndFollowsTheirSlope) {
     EXPECT_EQ(arrowOf({40, 40, 40, 40, 40})->rotation(), 0);
     EXPECT_NEAR(arrowOf({10, 20, 30, 40, 50, 60, 70, 80, 90, 100})->rotation(), -0.32, 0.05);
     EXPECT_GT(arrowOf({100, 100, 50, 10, 10})->rotation(), 0.5);
+}
+
+TEST_F(FrameworkTest, TheProgressChartKeepsItsDotsInsideAndSaysWhatComesWhileEmpty) {
+    const auto hintIn = [](const Node& chart) -> const Text* {
+        for (const auto& part : chart.children()) {
+            const auto* text = dynamic_cast<const Text*>(part.get());
+            if (text && text->text() == "Hint") return text;
+        }
+        return nullptr;
+    };
+    // The chart's heights on the lowest and the tallest screen.
+    for (const double height : {320.0, 440.0}) {
+        const auto chart = engine().stage().add<ActivityRegression>(Size{728, height}, "Progress", "Hint");
+        chart->plot({100, 10, 100});
+        const auto& parts = chart->children();
+        const Rect caption = parts.at(1)->bounds();
+        const Rect area = parts.at(2)->bounds();
+        const Rect dots = parts.at(3)->bounds();
+        EXPECT_GE(dots.y, area.y) << height;
+        EXPECT_GT(dots.y, caption.bottom()) << height;
+        EXPECT_LE(dots.bottom(), area.bottom()) << height;
+        EXPECT_GT(dots.height, area.height * 0.8) << height << ": the values span the chart";
+        EXPECT_EQ(hintIn(*chart), nullptr) << height;
+    }
+    const auto empty = engine().stage().add<ActivityRegression>(Size{728, 320}, "Progress", "Hint");
+    empty->plot({});
+    ASSERT_NE(hintIn(*empty), nullptr);
+    EXPECT_TRUE(empty->children().at(2)->bounds().contains(hintIn(*empty)->bounds()));
 }
 
 TEST_F(FrameworkTest, OnlyTheLatestPlayOfASoundIsStoppedOrAnnounced) {
