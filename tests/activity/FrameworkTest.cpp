@@ -401,7 +401,8 @@ TEST(ScoreGraph, SpacesTheLineAsEachLanguageWritesIt) {
 
 TEST_F(FrameworkTest, TheTrendArrowShowsFromFivePlaysAndFollowsTheirSlope) {
     const auto arrowOf = [](const std::vector<int>& scores) {
-        const auto chart = engine().stage().add<ActivityRegression>(Size{728, 320}, "Progress", "");
+        const auto chart = engine().stage().add<ActivityRegression>(SceneManager::instance().appAssets(),
+                                                                    Size{728, 320}, "Progress", "");
         chart->plot(scores);
         return std::dynamic_pointer_cast<Image>(chart->children().back());
     };
@@ -421,7 +422,8 @@ TEST_F(FrameworkTest, TheProgressChartKeepsItsDotsInsideAndSaysWhatComesWhileEmp
     };
     // The chart's heights on the lowest and the tallest screen.
     for (const double height : {320.0, 440.0}) {
-        const auto chart = engine().stage().add<ActivityRegression>(Size{728, height}, "Progress", "Hint");
+        const auto chart = engine().stage().add<ActivityRegression>(SceneManager::instance().appAssets(),
+                                                                    Size{728, height}, "Progress", "Hint");
         chart->plot({100, 10, 100});
         const auto& parts = chart->children();
         const Rect caption = parts.at(1)->bounds();
@@ -433,7 +435,8 @@ TEST_F(FrameworkTest, TheProgressChartKeepsItsDotsInsideAndSaysWhatComesWhileEmp
         EXPECT_GT(dots.height, area.height * 0.8) << height << ": the values span the chart";
         EXPECT_EQ(hintIn(*chart), nullptr) << height;
     }
-    const auto empty = engine().stage().add<ActivityRegression>(Size{728, 320}, "Progress", "Hint");
+    const auto empty = engine().stage().add<ActivityRegression>(SceneManager::instance().appAssets(),
+                                                                Size{728, 320}, "Progress", "Hint");
     empty->plot({});
     ASSERT_NE(hintIn(*empty), nullptr);
     EXPECT_TRUE(empty->children().at(2)->bounds().contains(hintIn(*empty)->bounds()));

@@ -86,8 +86,8 @@ void BaseTitle::addProgressChart(const Rect& area) {
     for (const PlayRecord& play : plays | std::views::reverse) {
         scores.push_back(100 - 10 * (_host.bpi(play.gameNo, play.score) - 1));
     }
-    add<ActivityRegression>({.at = area.origin()}, area.size(), _host.titleTexts().progress,
-                            _host.titleTexts().noProgress)
+    add<ActivityRegression>({.at = area.origin()}, _host.appAssets(), area.size(),
+                            _host.titleTexts().progress, _host.titleTexts().noProgress)
         ->plot(scores);
 }
 

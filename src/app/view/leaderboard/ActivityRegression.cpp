@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/SceneManager.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
 #include "engine/display/Shape.h"
@@ -45,11 +44,11 @@ Line fitLine(const std::vector<int>& values) {
 
 }  // namespace
 
-ActivityRegression::ActivityRegression(Size size, const std::string& caption, const std::string& hint)
-    : _hint(hint) {
+ActivityRegression::ActivityRegression(const AssetManager& pictures, Size size, const std::string& caption,
+                                       const std::string& hint)
+    : _pictures(pictures), _hint(hint) {
     setTouchable(false);
-    add<Shape>()->fill(Path::rect({{}, size}, 16),
-                       {.alpha = 0.5, .texture = SceneManager::instance().assetManager().texture("paper")});
+    add<Shape>()->fill(Path::rect({{}, size}, 16), {.alpha = 0.5, .texture = _pictures.texture("paper")});
     const auto heading = add<Text>(caption, TextStyle{.size = FONT_SIZE});
     const double unit = std::floor(heading->height());
     heading->setPosition({unit, unit / 2});
@@ -110,7 +109,7 @@ void ActivityRegression::plotRegressionLine(const std::vector<int>& scores) {
                 .rotation = way.angle(),
                 .alpha = 0.75,
                 .tint = line.slope >= 0 ? RISING_COLOR : FALLING_COLOR},
-               SceneManager::instance().assetManager().texture("regression_arrow"));
+               _pictures.texture("regression_arrow"));
 }
 
 }  // namespace velko

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/ResourceManager.h"
-#include "app/SceneManager.h"
 #include "app/view/analyzer/NDBPIBar.h"
 #include "engine/Utf8.h"
 #include "engine/display/Shape.h"
@@ -29,12 +27,11 @@ double getND(double z) {
     return std::exp(-z * z / 2) / std::sqrt(2 * PI);
 }
 
-double calculateZ(const PlayRecord& record) {
+double calculateZ(const ActivityHost& host, const PlayRecord& record) {
     // Unlike the BPI, the graph takes the full score itself for the mean of a game without a reference.
     const Reference fallback{.mean = static_cast<double>(record.fullscore),
                              .stddev = std::trunc(record.fullscore / 2.0)};
-    const Reference reference =
-        ResourceManager::getInstance().storedReference(record.gameNo).value_or(fallback);
+    const Reference reference = host.reference(record.gameNo).value_or(fallback);
     return std::clamp(reference.zOf(record.score), START_Z, END_Z);
 }
 
@@ -56,7 +53,7 @@ bool spacedApart(std::string_view before, std::string_view after) {
 
 }  // namespace
 
-ActivityScoreGraph::ActivityScoreGraph(Size curve) : _curve(curve) {
+ActivityScoreGraph::ActivityScoreGraph(const ActivityHost& host, Size curve) : _host(host), _curve(curve) {
     setTouchable(false);
     const double width = curve.width - 2 * PADDING;
     const double foot = curve.height + PADDING;
@@ -81,9 +78,9 @@ Point ActivityScoreGraph::pointOnCurve(double z) const {
 }
 
 void ActivityScoreGraph::update(const PlayRecord& record) {
-    const double z = calculateZ(record);
+    const double z = calculateZ(_host, record);
     plotCurrScorePosition(z);
-    plotAnnotation(record.score, ResourceManager::getInstance().ndTable().topPercent(z));
+    plotAnnotation(record.score, _host.topPercent(z));
 }
 
 void ActivityScoreGraph::plotCurrScorePosition(double z) {
@@ -93,10 +90,9 @@ void ActivityScoreGraph::plotCurrScorePosition(double z) {
 }
 
 void ActivityScoreGraph::plotAnnotation(int score, int topPercent) {
-    const auto& texts = ResourceManager::getInstance().catalogue().graph;
+    const auto& texts = _host.graphTexts();
     const TextStyle words{.font = Font::label, .size = FONT_SIZE};
-    const TextStyle figure{
-        .font = Font::label, .size = FIGURE_SIZE, .color = SceneManager::instance().themeProps().mainColor};
+    const TextStyle figure{.font = Font::label, .size = FIGURE_SIZE, .color = _host.theme().mainColor};
     _annotation->removeChildren();
     _annotation->add<Text>(texts.text1, words);
     _annotation->add<Text>(std::to_string(score), figure);
