@@ -18,10 +18,11 @@ constexpr int MIN_REFERENCE_PLAYS = 30;
 // after each play, so a bound that a real device can reach would keep it from ever catching up.
 /// Rows in one upload: a month of play, offline, at ten plays a game a day for the week's eight games.
 constexpr size_t MOST_ROWS = 2'500;
-/// A score, as a multiple of the game's full score.
-constexpr int64_t HIGHEST_SCORE_SHARE = 10;
+/// A score, as a multiple of the game's full score. Several games run on past their full score: a good player
+/// makes twelve times it in one of them.
+constexpr int64_t HIGHEST_SCORE_SHARE = 100;
 /// Scores above this multiple of the full score are kept, but say nothing of how the game is usually played.
-constexpr int64_t HIGHEST_TYPICAL_SCORE_SHARE = 2;
+constexpr int64_t HIGHEST_TYPICAL_SCORE_SHARE = 25;
 constexpr int64_t MOST_HONEY = 100'000'000;
 constexpr int64_t MOST_PERIODS = 10'000;
 constexpr size_t MOST_BADGE_TEXT_BYTES = 64;

@@ -242,7 +242,7 @@ TEST_F(Backend, RefusesBadRequestsAndChangesNothing) {
         {"appPutBadges", {{"email", EMAIL}, {"recordset", {badge(1, "a"), badge(2, "?")}}}},
         {"appUpdateGameData", {{"email", EMAIL}, {"recordset", {play(1, 1, 5), 7}}}},
         {"appUpdateGameData", {{"email", EMAIL}, {"recordset", {play(1, 1, 5), play(2, 99, 5)}}}},
-        {"appUpdateGameData", {{"email", EMAIL}, {"recordset", {play(1, 1, 1001)}}}},
+        {"appUpdateGameData", {{"email", EMAIL}, {"recordset", {play(1, 1, 10'001)}}}},
         {"appUpdateGameData", {{"email", EMAIL}, {"recordset", {play(1, 1, -1)}}}},
         {"appUpdateGameData", {{"email", EMAIL}, {"recordset", {play(1, 1, 5, "20261301")}}}},
         {"appUpdateGameData",
@@ -496,9 +496,15 @@ TEST_F(Backend, ScoresFarAboveTheFullScoreDoNotMoveTheReference) {
     const std::string cheat = "cheat@example.org";
     const std::string session = post("appEnrollUser", enrolment({{"email", cheat}}).dump())["session"];
     std::vector<Json> made;
-    for (int i = 0; i < 40; ++i) made.push_back(play(i, 2, 3000));
+    for (int i = 0; i < 40; ++i) made.push_back(play(i, 2, 7'800));
     EXPECT_EQ(result("appUpdateGameData", {{"email", cheat}, {"recordset", made}}, session), "succeded");
     EXPECT_EQ(Json::parse(get("Get_BPIData").body), reference);
+
+    // A strong player's plays far past the full score still count.
+    std::vector<Json> strong;
+    for (int i = 0; i < 30; ++i) strong.push_back(play(100 + i, 2, 3'600));
+    upload("appUpdateGameData", strong);
+    EXPECT_GT(Json::parse(get("Get_BPIData").body)["bpiData"]["FindDifferences"]["mean"].get<double>(), 200);
 }
 
 // Log-in ran at 24 guesses a second at one account, and all 10,000 PINs were tried in 4 s.
