@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/util/Strings.h"
-#include "app/util/astar/Astar.h"
-#include "app/util/astar/WalledBoard.h"
+#include "activity/common/Astar.h"
+#include "activity/common/WalledBoard.h"
 #include "engine/assets/DataError.h"
 
 namespace velko::warehouse {

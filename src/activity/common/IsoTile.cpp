@@ -1,4 +1,4 @@
-#include "app/platform/IsoTile.h"
+#include "activity/common/IsoTile.h"
 
 namespace velko {
 

@@ -1,4 +1,4 @@
-#include "app/util/astar/AstarHexa.h"
+#include "activity/common/AstarHexa.h"
 
 namespace velko {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/util/astar/Astar.h"
+#include "activity/common/Astar.h"
 
 namespace velko {
 

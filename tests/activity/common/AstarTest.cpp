@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "app/util/astar/AstarHexa.h"
-#include "app/util/astar/WalledBoard.h"
+#include "activity/common/AstarHexa.h"
+#include "activity/common/WalledBoard.h"
 
 namespace velko {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/util/astar/Astar.h"
+#include "activity/common/Astar.h"
 
 #include <map>
 #include <set>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/platform/Isometric.h"
+#include "activity/common/Isometric.h"
 #include "engine/Grid.h"
 
 namespace velko {

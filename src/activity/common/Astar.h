@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "app/util/astar/ISearchable.h"
+#include "activity/common/ISearchable.h"
 #include "engine/Time.h"
 
 namespace velko {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/platform/IsoItem.h"
+#include "activity/common/IsoItem.h"
 #include "engine/Grid.h"
 
 namespace velko {

@@ -1,4 +1,4 @@
-#include "app/model/MazePathFinder.h"
+#include "activity/common/MazePathFinder.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,5 +1,5 @@
-#include "app/platform/IsoGrid.h"
-#include "app/platform/IsoTile.h"
+#include "activity/common/IsoGrid.h"
+#include "activity/common/IsoTile.h"
 #include "engine/EngineFixture.h"
 
 namespace velko {

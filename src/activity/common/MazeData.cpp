@@ -1,4 +1,4 @@
-#include "app/model/MazeData.h"
+#include "activity/common/MazeData.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/MazeData.h"
+#include "activity/common/MazeData.h"
 
 namespace velko {
 

@@ -1,4 +1,4 @@
-#include "app/model/Camera2D.h"
+#include "activity/common/Camera2D.h"
 
 #include <algorithm>
 

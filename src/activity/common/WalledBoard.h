@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/util/astar/ISearchable.h"
+#include "activity/common/ISearchable.h"
 
 namespace velko {
 

@@ -1,4 +1,4 @@
-#include "app/model/MazeDataGenerator.h"
+#include "activity/common/MazeDataGenerator.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/DepthOrder.h"
+#include "activity/common/DepthOrder.h"
 #include "engine/display/Image.h"
 
 namespace velko {

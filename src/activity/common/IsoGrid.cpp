@@ -1,4 +1,4 @@
-#include "app/platform/IsoGrid.h"
+#include "activity/common/IsoGrid.h"
 
 namespace velko {
 

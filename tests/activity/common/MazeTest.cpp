@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "app/model/MazeDataGenerator.h"
-#include "app/model/MazePathFinder.h"
+#include "activity/common/MazeDataGenerator.h"
+#include "activity/common/MazePathFinder.h"
 
 namespace velko {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/platform/Isometric.h"
+#include "activity/common/Isometric.h"
 
 #include <charconv>
 
