@@ -1,5 +1,7 @@
 #include "activity/attention/lastpiggy/LastPiggy.h"
 
+#include <pugixml.hpp>
+
 #include "Solver.h"
 #include "activity/GameFixture.h"
 #include "activity/attention/lastpiggy/HelpBar.h"
