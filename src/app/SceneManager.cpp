@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/ResourceManager.h"
+#include "app/cloud/Cloud.h"
 #include "app/controller/SQLController.h"
 #include "app/view/analyzer/Analyzer.h"
 #include "app/view/base/BaseActivity.h"
@@ -214,17 +215,65 @@ bool SceneManager::launchActivity(Launch launch) {
     return true;
 }
 
-Ptr<BaseActivity> SceneManager::makeActivity(GameData gameData) const {
+Ptr<BaseActivity> SceneManager::makeActivity(GameData gameData) {
     const auto factory = _registry.find(gameData.className);
     if (factory == _registry.end()) throw DataError("its class is not in the registry");
-    gameData.calendarDate = gameMode() == GameMode::challenge ? _launch.calendarDate : getDateString(today());
+    gameData.calendarDate = playDate();
     gameData.index = _launch.index;
-    return factory->second(std::move(gameData));
+    return factory->second(std::move(gameData), *this);
+}
+
+std::string SceneManager::playDate() const {
+    return gameMode() == GameMode::challenge ? _launch.calendarDate : getDateString(today());
+}
+
+// The road of a finished play: its record is written, the game-over screen shows it, and its score goes on.
+
+PlayRecord SceneManager::keepPlay(const GameData& game, int score, int fullscore) {
+    const PlayRecord record{.email = ResourceManager::getInstance().user().email,
+                            .calendarDate = playDate(),
+                            .playTime = wallTime(),
+                            .gameNo = game.gameNo,
+                            .score = score,
+                            .fullscore = fullscore,
+                            .index = game.index};
+    SQLController::instance().Put_GameData(record);
+    return record;
 }
 
 void SceneManager::updateScore(const PlayRecord& record) {
     if (_launch.onScore) _launch.onScore(record);
     _cloudSync.uploadGameData();
+}
+
+void SceneManager::uploadBestScore(const PlayRecord& record) {
+    const ResourceManager& resources = ResourceManager::getInstance();
+    Cloud::instance().appUpdateScore(resources.user(), resources.getGameName(record.gameNo), record.score);
+}
+
+std::filesystem::path SceneManager::gameFolder(const GameData& game) const {
+    const ResourceManager& resources = ResourceManager::getInstance();
+    return (game.storage ? resources.storageFolder() : resources.applicationFolder()) / game.assetPath;
+}
+
+Json SceneManager::screenTexts(std::string_view set) const {
+    return ResourceManager::getInstance().textSet(set);
+}
+
+const Catalogue::TitleTexts& SceneManager::titleTexts() const {
+    return ResourceManager::getInstance().catalogue().title;
+}
+
+std::vector<PlayRecord> SceneManager::recentPlays(int gameNo, int quantity) const {
+    return SQLController::instance().Get_Recent_GameScores(gameNo, quantity);
+}
+
+std::vector<PlayRecord> SceneManager::highScores(int gameNo) const {
+    return SQLController::instance().Get_HighScores(gameNo);
+}
+
+int SceneManager::bpi(int gameNo, int score) const {
+    return ResourceManager::getInstance().getBPI(gameNo, score);
 }
 
 void SceneManager::onActivityComplete() {

@@ -8,6 +8,7 @@
 #include "app/model/PlayRecord.h"
 #include "app/speech/VoiceANE.h"
 #include "app/util/SingleInstance.h"
+#include "app/view/base/ActivityHost.h"
 #include "app/view/base/ActivityRegistry.h"
 #include "app/view/theme/ThemeProps.h"
 #include "engine/display/Node.h"
@@ -43,7 +44,7 @@ struct Launch {
 
 /// The root of the application's display tree. From the bottom up it holds the screens, the one running
 /// activity, and overlays such as the dialogs.
-class SceneManager : public Node, public SingleInstance<SceneManager> {
+class SceneManager : public Node, public ActivityHost, public SingleInstance<SceneManager> {
 public:
     /// `assetManager` holds the application's assets, loaded and current, and outlives the scene root.
     SceneManager(const AssetManager& assetManager, ActivityRegistry registry);
@@ -102,8 +103,20 @@ public:
     BaseActivity* activity() const { return _activity.get(); }
     /// Of the latest launch.
     GameMode gameMode() const { return _launch.mode; }
-    /// Called by the activity at the end of each play, once the record is stored.
-    void updateScore(const PlayRecord& record);
+    // What the running activity is lent
+
+    const AssetManager& appAssets() const override { return _assetManager; }
+    std::filesystem::path gameFolder(const GameData& game) const override;
+    Json screenTexts(std::string_view set) const override;
+    const Catalogue::TitleTexts& titleTexts() const override;
+    const ThemeProps& theme() const override { return themeProps(); }
+    std::vector<PlayRecord> recentPlays(int gameNo, int quantity) const override;
+    std::vector<PlayRecord> highScores(int gameNo) const override;
+    int bpi(int gameNo, int score) const override;
+    PlayRecord keepPlay(const GameData& game, int score, int fullscore) override;
+    /// In programme play the home screen takes the score; the unsent records go to the cloud in any play.
+    void updateScore(const PlayRecord& record) override;
+    void uploadBestScore(const PlayRecord& record) override;
     /// Removes the activity, and brings the screens and the music back.
     void showMenu();
 
@@ -121,7 +134,9 @@ private:
     void addLoadingBee();
     void hideCoveredPages();
     void showStartMenu();
-    Ptr<BaseActivity> makeActivity(GameData gameData) const;
+    Ptr<BaseActivity> makeActivity(GameData gameData);
+    /// The workday of a launch in programme play; today in free play.
+    std::string playDate() const;
     void onActivityComplete();
     void removeActivity();
 

@@ -38,24 +38,12 @@ private:
     std::vector<std::string> _log;
 };
 
-class ProbeInstruction : public Tutorial<ProbeGame> {
-public:
-    using Tutorial::Tutorial;
+using ProbeInstruction = Tutorial<ProbeGame>;
 
-private:
-    std::vector<Scene> scenes() override {
-        std::vector<Scene> scenes(GameFolder::current().messages().size(), {.until = Gate::playButton});
-        scenes.front() = {.touchable = true, .until = Gate::rightStep, .times = 2, .onFail = deal(7)};
-        scenes.at(1).previousArrow = true;
-        return scenes;
-    }
-};
-
-class Probe : public Activity<ProbeGame, ProbeInstruction> {
+class Probe : public Activity<ProbeGame> {
 public:
     using Activity::Activity;
     using Activity::addScore;
-    using Activity::showLevelOut;
 
     static inline Flow flow;
 
@@ -66,6 +54,13 @@ private:
                 .flow = flow,
                 .scoring = {.correct = 10, .wrong = 5}};
     }
+    std::vector<Scene> scenes(Tutorial& tutorial) override {
+        std::vector<Scene> scenes(GameFolder::current().messages().size(), {.until = Gate::playButton});
+        scenes.front() = {
+            .touchable = true, .until = Gate::rightStep, .times = 2, .onFail = tutorial.deal(7)};
+        scenes.at(1).previousArrow = true;
+        return scenes;
+    }
 };
 
 class FrameworkTest : public testing::Test {
@@ -73,7 +68,9 @@ protected:
     static ActivityRegistry probes() {
         ActivityRegistry probes = registry();
         for (auto& [path, factory] : probes) {
-            factory = [](GameData data) -> Ptr<BaseActivity> { return make<Probe>(std::move(data)); };
+            factory = [](GameData data, ActivityHost& host) -> Ptr<BaseActivity> {
+                return make<Probe>(std::move(data), host);
+            };
         }
         return probes;
     }
@@ -176,8 +173,8 @@ TEST_F(FrameworkTest, TheBackKeyLeavesEveryStageBeforeTheRecordAndRecordsNothing
         {State::gamePlay, [this] { startPlay(); }},
         {State::levelOut,
          [this] {
-             startPlay({.levels = 2, .levelOut = LevelOutTexts{[](int) { return "Done"; }}});
-             probe().showLevelOut();
+             startPlay({.levels = 2, .levelOut = LevelOut{[](int) { return "Done"; }}});
+             game().report(SUCCESS);
              driver.wait(0.5s);
          }},
     };
@@ -203,6 +200,84 @@ TEST_F(FrameworkTest, OneCountdownRunsOnBetweenLevelsAndTheLastLevelEndsThePlay)
     EXPECT_EQ(probe().state(), State::wait);
 }
 
+TEST_F(FrameworkTest, TheLastLevelEndsThePlayAsTheFlowSays) {
+    struct Case {
+        Finish finish;
+        int scoreAtOnce, scoreAfterASecond, clockAfterASecond;
+        State stateBeforeTwoSeconds;
+    };
+    const Case cases[] = {
+        {{}, 0, 0, 60, State::wait},
+        {{.timeBonus = TimeBonus{}, .curtainAfter = 2s}, 0, 60, 60, State::gamePlay},
+        {{.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 1s, .clock = ClockAfterBonus::emptied},
+          .curtainAfter = 2s},
+         60,
+         60,
+         0,
+         State::gamePlay},
+        {{.timeBonus = TimeBonus{.pointsPerSecond = 2, .pointsAfter = 0s}, .curtainAfter = 1.5s},
+         120,
+         120,
+         60,
+         State::wait},
+    };
+    for (const Case& c : cases) {
+        startPlay({.timeLimit = 60, .levels = 2, .pauses = {0s, 0.5s}, .finish = c.finish});
+        game().report(SUCCESS);
+        driver.wait(0.6s);
+        game().report(SUCCESS);
+        driver.step();
+        EXPECT_EQ(probe().score(), c.scoreAtOnce);
+        driver.wait(1.1s);
+        EXPECT_EQ(probe().score(), c.scoreAfterASecond);
+        EXPECT_EQ(probe().remainedTime(), c.clockAfterASecond);
+        EXPECT_EQ(probe().level(), 2);
+        // A second success while the play is finishing starts nothing and pays no second bonus.
+        game().report(SUCCESS);
+        driver.wait(0.7s);
+        EXPECT_EQ(probe().state(), c.stateBeforeTwoSeconds);
+        driver.wait(0.3s);
+        EXPECT_NE(probe().state(), State::gamePlay);
+        EXPECT_THAT(game().heard(), ElementsAre("prepare 2", "init 2"));
+        driver.wait(5s);
+        EXPECT_EQ(recordedScores().front(), std::max(c.scoreAfterASecond, BaseActivity::PATIENCE_SCORE));
+        driver.tap("Home");
+        driver.wait(3s);
+    }
+}
+
+TEST_F(FrameworkTest, ALateResultBringsItsPointsOnlyWhereHeardAndEndsNoLevel) {
+    for (const auto& [late, points] : {std::pair{LateResults::points, 30}, {LateResults::ignored, 0}}) {
+        startPlay({.timeLimit = 2, .levels = 3, .onSuccess = {.points = 30}, .lateResults = late});
+        driver.wait(2.5s);
+        ASSERT_EQ(probe().state(), State::wait);
+        game().report(SUCCESS);
+        driver.wait(2s);
+        EXPECT_EQ(probe().level(), 1);
+        EXPECT_THAT(game().heard(), IsEmpty());
+        EXPECT_THAT(recordedScores(), testing::Contains(std::max(points, BaseActivity::PATIENCE_SCORE)));
+        driver.wait(3s);
+        driver.tap("Home");
+        driver.wait(3s);
+    }
+}
+
+TEST_F(FrameworkTest, AFailureThatCostsATrialBringsItsPointsOnlyWhileOneIsLeft) {
+    startPlay(
+        {.trials = 2, .pauses = {0s, 0.5s}, .onFail = {.points = -5}, .retry = Retry{.costsTrial = true}});
+    probe().addScore(20);
+    game().report(FAIL);
+    driver.wait(1s);
+    EXPECT_EQ(probe().score(), 15);
+    EXPECT_EQ(probe().trial(), 2);
+    EXPECT_THAT(game().heard(), ElementsAre("prepare 1", "init 1"));
+    game().report(FAIL);
+    driver.wait(1s);
+    EXPECT_EQ(probe().state(), State::wait);
+    EXPECT_EQ(probe().score(), 15);
+    EXPECT_THAT(game().heard(), IsEmpty());
+}
+
 TEST_F(FrameworkTest, ACountdownPerTrialCostsATrialAndStartsTheBoardOver) {
     startPlay({.timeLimit = 5, .countdown = Countdown::perTrial, .trials = 2});
     driver.wait(6s);
@@ -214,8 +289,8 @@ TEST_F(FrameworkTest, ACountdownPerTrialCostsATrialAndStartsTheBoardOver) {
 }
 
 TEST_F(FrameworkTest, TheLevelOutScreenLeadsToTheNextLevelOnce) {
-    startPlay({.levelOut = LevelOutTexts{[](int level) { return "Done " + std::to_string(level); }}});
-    probe().showLevelOut();
+    startPlay({.levelOut = LevelOut{[](int level) { return "Done " + std::to_string(level); }}});
+    game().report(SUCCESS);
     driver.wait(1s);
     EXPECT_TRUE(driver.sees("Done 1"));
     for (int press = 0; press < 2; ++press) driver.tap(Point{640, 540});

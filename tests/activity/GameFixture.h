@@ -16,15 +16,15 @@ inline std::vector<int> recordedScores(int gameNo = runningActivity().gameData()
     return scores;
 }
 
-/// The real application, on the title screen of one game.
-template <std::derived_from<BaseActivity> MainClass>
+/// The real application, on the title screen of one game, whose play view is a `Game`.
+template <std::derived_from<BaseGame> Game>
 class GameFixture : public testing::Test {
 protected:
     explicit GameFixture(DriverOptions options) : driver(std::move(options)) {}
 
     Driver driver;
-    MainClass& activity = dynamic_cast<MainClass&>(runningActivity());
-    decltype(activity.game()) game = activity.game();
+    BaseActivity& activity = runningActivity();
+    Game& game = dynamic_cast<Game&>(activity.game());
     std::unique_ptr<ScriptedPlayer> player = ScriptedPlayer::forRunningGame(driver);
 };
 

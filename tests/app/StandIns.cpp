@@ -10,21 +10,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class IdleInstruction : public Tutorial<BaseGame> {
-public:
-    using Tutorial::Tutorial;
-
-private:
-    std::vector<Scene> scenes() override { return {}; }
-};
-
-class Idle : public Activity<BaseGame, IdleInstruction> {
+class Idle : public Activity<BaseGame> {
 public:
     using Activity::Activity;
     using Activity::addScore;
 
 private:
     Setup setup() override { return {.backdrop = {.gradient = Corners::all({WHITE})}}; }
+    std::vector<Scene> scenes(Tutorial& /*tutorial*/) override { return {}; }
 };
 
 }  // namespace
@@ -48,8 +41,8 @@ void StandIns::addGame(const std::string& classPath, const std::string& dataFile
     const auto names = split(classPath, '.');
     write(names.at(0) + "/" + names.at(1) + "/" + dataFile,
           "<data><activity/><fullscore>" + std::to_string(fullscore) + "</fullscore></data>");
-    _registry["activity." + classPath] = [](GameData data) -> Ptr<BaseActivity> {
-        return make<Idle>(std::move(data));
+    _registry["activity." + classPath] = [](GameData data, ActivityHost& host) -> Ptr<BaseActivity> {
+        return make<Idle>(std::move(data), host);
     };
 }
 

@@ -3,6 +3,7 @@
 #include "TemporaryFolder.h"
 #include "engine/Engine.h"
 #include "engine/display/PixelBuffer.h"
+#include "engine/display/Shape.h"
 #include "engine/display/Text.h"
 #include "host/graphics/Camera.h"
 #include "host/graphics/QtGraphics.h"
@@ -92,6 +93,46 @@ TEST_F(RenderingTest, ASlantedEdgeIsSmooth) {
     shoot();
     EXPECT_THAT(at(25, 100), Is(0x414141));
     EXPECT_THAT(at(75, 100), Is(0xC1C1C1));
+}
+
+TEST_F(RenderingTest, FilledPolygonsHaveSmoothEdgesFlatAndTextured) {
+    // The lower edge falls a tenth of a pixel with each one, so that along a row it crosses the pixels
+    // slowly.
+    const Path wedge = Path::polygon({{0, 0}, {200, 0}, {200, 40}, {0, 20}});
+    stage.add<Shape>()->fill(wedge, {.color = BLACK});
+    stage.add<Shape>({.at = {0, 100}})->fill(wedge, {.texture = atlasRegion()});
+    shoot();
+    // A pixel is covered by the share of it that lies above the edge, as far as the middle's distance tells.
+    const auto covered = [](int x, int y) {
+        const double below = (y + 0.5) - (20 + 0.1 * (x + 0.5));
+        return std::clamp(0.5 - below / std::hypot(1, 0.1), 0.0, 1.0);
+    };
+    for (const int x : {118, 121, 124, 126, 128, 131}) {
+        SCOPED_TRACE(x);
+        EXPECT_THAT(at(x, 32), Is(mix(WHITE, BLACK, covered(x, 32))));
+        // The pattern is blue on the right of each 16 pixels and red on the left.
+        const Color ink = x % 16 < 8 ? RED : BLUE;
+        EXPECT_THAT(at(x, 132), Is(mix(WHITE, ink, covered(x, 32))));
+    }
+}
+
+TEST_F(RenderingTest, PolygonsThatOverlapShowNoSeam) {
+    const auto shape = stage.add<Shape>();
+    shape->fill(Path::polygon({{0, 0}, {120, 0}, {90, 60}, {0, 60}}), {.color = BLUE});
+    shape->fill(Path::polygon({{100, 0}, {200, 0}, {200, 60}, {70, 60}}), {.color = BLUE});
+    stage.add<Shape>({.at = {0, 100}})
+        ->fill(Path::polygon({{0, 0}, {120, 0}, {90, 60}, {0, 60}}), {.texture = atlasRegion()});
+    stage.add<Shape>({.at = {0, 100}})
+        ->fill(Path::polygon({{100, 0}, {200, 0}, {200, 60}, {70, 60}}), {.texture = atlasRegion()});
+    shoot();
+    for (int y = 2; y < 58; y += 5) {
+        // Each edge of one lies within the other.
+        for (const int x : {100 - y / 2, 120 - y / 2}) {
+            SCOPED_TRACE(testing::Message() << x << ", " << y);
+            EXPECT_THAT(at(x, y), Is(BLUE));
+            EXPECT_THAT(at(x, 100 + y), Is(x % 16 < 8 ? RED : BLUE));
+        }
+    }
 }
 
 TEST_F(RenderingTest, TextLooksCenteredInBothScripts) {

@@ -80,4 +80,10 @@ void MatchTable::finish() {
     bubble(LEVEL_COMPLETE, {SUCCESS});
 }
 
+std::vector<Scene> matchScenes(BaseInstruction& tutorial) {
+    return {{.until = Gate::messageShown},
+            {.enter = [&tutorial] { tutorial.demo().start(1); }, .touchable = true, .until = Gate::success},
+            {.until = Gate::playButton}};
+}
+
 }  // namespace velko

@@ -60,18 +60,8 @@ private:
 };
 
 /// The tutorial of a game on a `MatchTable`: look at the cards, clear them, play.
-template <std::derived_from<BaseGame> Game>
-class MatchTutorial : public Tutorial<Game> {
-public:
-    using Tutorial<Game>::Tutorial;
-
-private:
-    InstructionLayout layout() const override { return {.scenery = "scenery"}; }
-    std::vector<Scene> scenes() override {
-        return {{.until = Gate::messageShown},
-                {.enter = this->start(), .touchable = true, .until = Gate::success},
-                {.until = Gate::playButton}};
-    }
-};
+std::vector<Scene> matchScenes(BaseInstruction& tutorial);
+/// Its band, over the game's scenery.
+inline const InstructionLayout MATCH_TUTORIAL{.scenery = "scenery"};
 
 }  // namespace velko

@@ -58,6 +58,9 @@ TEST(ScoreParser, NamesTheLineAndTheFault) {
         {"effect a\nchords: Cx\nharp: 1", 2, "is not a chord"},
         {"effect a\nsine 200>0", 2, "is not a number from 20"},
         {"effect a\nsine 200 loud=1", 2, "is not an option"},
+        {"effect a\nsine 200 pass=low", 2, "is not an option"},
+        {"effect a\nnoise 200 pass=wide", 2, "is not one of: band high low"},
+        {"effect a\nnoise 200 shape=thud", 2, "is not one of: hit hold pluck swell"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.text);

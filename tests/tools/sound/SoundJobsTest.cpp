@@ -67,6 +67,7 @@ TEST_F(SoundJobs, FaultsNameTheirFileAndLine) {
         {"a.score", "effect a\nharp: x4", "a.score:2: \"x4\""},
         {"a.score", "effect a\nsine 200\neffect a\nsine 300", "a.score:3: \"a\" is also defined"},
         {"a.score", "\neffect a\nsine 200 volume=0", "a.score:2: nothing can be heard"},
+        {"a.score", "effect a\nsine 200 for=1 volume=0.0002", "a.score:1: nothing can be heard"},
         {"a.ogg", "no sound", "a.ogg:1: "},
         {"a_data.xml", "<data>\n<instruction language='fr' voice='true'/></data>", "a_data.xml:2: "},
     };

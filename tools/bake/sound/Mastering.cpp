@@ -5,15 +5,14 @@
 #include <stdexcept>
 
 #include "bake/sound/Filter.h"
+#include "bake/sound/Loudness.h"
+#include "bake/sound/OggFile.h"
 #include "bake/sound/Player.h"
 #include "bake/sound/Speaker.h"
 #include "bake/sound/Synthesis.h"
 
 namespace velko::bake {
 namespace {
-
-constexpr double EFFECT_DECIBELS = -21;
-constexpr double MUSIC_DECIBELS = -27;
 
 /// The instruments differ widely in strength; each voice is brought to this, about that of a sweep.
 constexpr double VOICE_DECIBELS = -20;
@@ -36,14 +35,43 @@ constexpr double FADE_OUT_SECONDS = 0.01;
 constexpr double CUT_FADE_SHARE = 0.35;
 constexpr double LONGEST_FADE_SECONDS = 1;
 
-float gainOf(double decibels) {
-    return static_cast<float>(std::pow(10, decibels / 20));
+/// The limiter aims this far under the ceiling, which leaves room for what the encoding adds to the peaks.
+constexpr double LIMITER_MARGIN = 0.5;
+/// Limiting that takes more than this many decibels off the peaks would be heard; beyond it, the whole sound
+/// is made softer.
+constexpr double MOST_LIMITING = 6;
+/// The limiter turns down in this time before a peak, and back up over about this time after it.
+constexpr double LOOKAHEAD_SECONDS = 0.0015;
+constexpr double RELEASE_SECONDS = 0.05;
+constexpr int ENCODING_ATTEMPTS = 3;
+constexpr int LEVELLING_ROUNDS = 3;
+/// Decibels of loudness that a sound may lack after limiting.
+constexpr double CLOSE_ENOUGH = 0.1;
+
+/// How loud a sound seems at its loudest moment, in decibels below full scale.
+double loudestMomentOf(const Audio& audio) {
+    Samples heard = audio.mono().channels.front();
+    Filter(Filter::Pass::high, HEARING_HERTZ).apply(heard);
+
+    const std::size_t window = samplesIn(HEARING_SECONDS);
+    double energy = 0;
+    double most = 0;
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        energy += heard[i] * heard[i];
+        if (i >= window) energy -= heard[i - window] * heard[i - window];
+        most = std::max(most, energy);
+    }
+    return 10 * std::log10(most / static_cast<double>(window));
+}
+
+float gainFor(double decibels) {
+    return static_cast<float>(gainOf(decibels));
 }
 
 Audio levelled(const Voice& voice, double reverb) {
     Audio audio = perform(voice, reverb);
     if (audio.peak() < SILENCE) throw std::runtime_error("a voice's notes lie beyond its instrument's range");
-    audio.amplify(gainOf(VOICE_DECIBELS - loudnessOf(audio)) * static_cast<float>(voice.volume));
+    audio.amplify(gainFor(VOICE_DECIBELS - loudestMomentOf(audio)) * static_cast<float>(voice.volume));
     return audio;
 }
 
@@ -101,28 +129,73 @@ void shapeEnds(Audio& audio, std::optional<double> length) {
     }
 }
 
+/// Turns the peaks down to the ceiling, smoothly: the gain that each one needs is reached over the lookahead
+/// before it, and given back over the release after it.
+void limit(Audio& audio, double ceiling, bool wraps) {
+    const Samples peaks = truePeaksOf(audio, wraps);
+    const auto length = static_cast<std::ptrdiff_t>(audio.length());
+    const auto lookahead = static_cast<std::ptrdiff_t>(samplesIn(LOOKAHEAD_SECONDS));
+    const double release = std::exp(-1 / (RELEASE_SECONDS * SAMPLE_RATE));
+
+    // Before its beginning and after its end, a sound that is not a loop is silent and needs no turning down.
+    const auto place = [&](std::ptrdiff_t i) {
+        return wraps ? (i % length + length) % length : i + lookahead;
+    };
+    const auto needed = [&](std::ptrdiff_t i) {
+        if (!wraps && (i < 0 || i >= length)) return 1.0;
+        const double peak = peaks[static_cast<std::size_t>((i % length + length) % length)];
+        return peak > ceiling ? ceiling / peak : 1.0;
+    };
+    // The least gain over the lookahead after each point, given back slowly; for a loop, twice round, so that
+    // its end leads into its beginning. Each is at most what the point `lookahead` later needs.
+    const std::ptrdiff_t first = wraps ? 0 : -lookahead;
+    std::vector<double> held(static_cast<std::size_t>(length + (wraps ? 0 : lookahead)));
+    double gain = 1;
+    for (int round = 0; round < (wraps ? 2 : 1); ++round) {
+        for (std::ptrdiff_t i = first; i < length; ++i) {
+            double least = 1;
+            for (std::ptrdiff_t ahead = 0; ahead <= lookahead; ++ahead)
+                least = std::min(least, needed(i + ahead));
+            gain = std::min(least, 1 - (1 - gain) * release);
+            held[static_cast<std::size_t>(place(i))] = gain;
+        }
+    }
+    // The mean over the lookahead before a point is made of gains that are each at most what the point needs.
+    for (std::ptrdiff_t i = 0; i < length; ++i) {
+        double sum = 0;
+        for (std::ptrdiff_t back = 0; back <= lookahead; ++back)
+            sum += held[static_cast<std::size_t>(place(i - back))];
+        const auto smooth = static_cast<float>(sum / static_cast<double>(lookahead + 1));
+        for (Samples& channel : audio.channels) channel[static_cast<std::size_t>(i)] *= smooth;
+    }
+}
+
+/// Brings the sound to the loudness of its kind; where its peaks would then pass the ceiling, the limiter
+/// takes them down to it. Limiting takes a little loudness away, which the next round gives back.
 void level(Audio& audio, const Score& score) {
-    const double wanted = score.kind == Score::Kind::music ? MUSIC_DECIBELS : EFFECT_DECIBELS;
-    const float gain = std::min(gainOf(wanted - loudnessOf(audio)), PEAK_CEILING / audio.peak());
-    audio.amplify(gain * gainOf(-score.softer));
+    const double wanted =
+        (score.kind == Score::Kind::music ? MUSIC_LOUDNESS : EFFECT_LOUDNESS) - score.softer;
+    const double ceiling = TRUE_PEAK_CEILING - LIMITER_MARGIN;
+    double limiting = 0;
+    for (int round = 0; round < LEVELLING_ROUNDS; ++round) {
+        const double loudness = Loudness::of(audio).integrated;
+        // The gates leave out all that is quieter than -70 LUFS.
+        if (!std::isfinite(loudness)) throw std::runtime_error("nothing can be heard");
+        double gain = wanted - loudness;
+        if (round > 0 && gain < CLOSE_ENOUGH) return;
+        double over = decibelsOf(std::ranges::max(truePeaksOf(audio, score.loop))) + gain - ceiling;
+        if (over > MOST_LIMITING - limiting) {
+            gain -= over - (MOST_LIMITING - limiting);
+            over = MOST_LIMITING - limiting;
+        }
+        audio.amplify(gainFor(gain));
+        if (over <= 0) return;
+        limiting += over;
+        limit(audio, gainOf(ceiling), score.loop);
+    }
 }
 
 }  // namespace
-
-double loudnessOf(const Audio& audio) {
-    Samples heard = audio.mono().channels.front();
-    Filter(Filter::Pass::high, HEARING_HERTZ).apply(heard);
-
-    const std::size_t window = samplesIn(HEARING_SECONDS);
-    double energy = 0;
-    double most = 0;
-    for (std::size_t i = 0; i < heard.size(); ++i) {
-        energy += heard[i] * heard[i];
-        if (i >= window) energy -= heard[i - window] * heard[i - window];
-        most = std::max(most, energy);
-    }
-    return 10 * std::log10(most / static_cast<double>(window));
-}
 
 Audio render(const Score& score) {
     Audio audio = mixOf(score);
@@ -134,6 +207,17 @@ Audio render(const Score& score) {
     }
     level(audio, score);
     return audio;
+}
+
+void writeMastered(const Audio& audio, const std::filesystem::path& file) {
+    Audio written = audio;
+    for (int attempt = 0; attempt < ENCODING_ATTEMPTS; ++attempt) {
+        writeOgg(written, file);
+        const double over = Loudness::of(readOgg(file)).truePeak - TRUE_PEAK_CEILING;
+        if (over <= 0) return;
+        written.amplify(gainFor(-over - LIMITER_MARGIN / 2));
+    }
+    throw std::runtime_error("the encoding keeps raising the peaks above the ceiling");
 }
 
 }  // namespace velko::bake

@@ -34,6 +34,21 @@ void writeOgg(const Audio& audio, const std::filesystem::path& file) {
     }
 }
 
+Audio readOgg(const std::filesystem::path& file) {
+    SndfileHandle ogg(file.string());
+    if (ogg.rawHandle() == nullptr || ogg.channels() < 1)
+        throw std::runtime_error("this is not a sound file");
+    if (ogg.samplerate() != SAMPLE_RATE) throw std::runtime_error("this sound is not at 44100 Hz");
+    const auto channels = static_cast<std::size_t>(ogg.channels());
+    Samples interleaved(static_cast<std::size_t>(ogg.frames()) * channels);
+    interleaved.resize(static_cast<std::size_t>(ogg.readf(interleaved.data(), ogg.frames())) * channels);
+
+    Audio audio{.channels = std::vector(channels, Samples(interleaved.size() / channels))};
+    for (std::size_t i = 0; i < interleaved.size(); ++i)
+        audio.channels[i % channels][i / channels] = interleaved[i];
+    return audio;
+}
+
 double secondsOfOgg(const std::filesystem::path& file) {
     SndfileHandle ogg(file.string());
     if (ogg.rawHandle() == nullptr) throw std::runtime_error("this is not a sound file");

@@ -33,15 +33,19 @@ struct Voice {
 /// A synthesised tone or band of noise that glides through frequencies.
 struct Sweep {
     enum class Wave { sine, triangle, square, noise };
-    enum class Envelope { pluck, swell, hold };
+    enum class Envelope { pluck, hit, swell, hold };
+    /// What the frequencies are to a noise: the middle of its band, or the edge above or below which it
+    /// sounds.
+    enum class Band { band, low, high };
 
     Wave wave = Wave::sine;
     Envelope envelope = Envelope::pluck;
+    Band band = Band::band;
     std::vector<double> hertz;  ///< passed at even intervals
     double start = 0;           ///< seconds
     double length = 0;          ///< seconds
     double volume = 1;
-    double sharpness = 1;  ///< of the noise's band: 0.5 is a hiss, 20 a whistle
+    double sharpness = 1;  ///< of the noise's band, 0.5 a hiss and 20 a whistle, or the ring at its edge
     double vibrato = 0;    ///< semitones up and down
     double tremolo = 0;    ///< share of the amplitude that pulses
     double rate = 0;       ///< of vibrato and tremolo, per second

@@ -14,14 +14,20 @@ constexpr double LOWEST_HERTZ = 20;
 constexpr double HIGHEST_HERTZ = 16000;
 constexpr double EFFECT_REVERB = 0.15;
 constexpr double MUSIC_REVERB = 0.4;
+/// The sharpness of an edge of noise that neither rings nor sags.
+constexpr double FLAT_EDGE = 0.7;
 constexpr std::string_view NAME_LETTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-";
 
 const std::map<std::string, Sweep::Wave> WAVES = {{"sine", Sweep::Wave::sine},
                                                   {"triangle", Sweep::Wave::triangle},
                                                   {"square", Sweep::Wave::square},
                                                   {"noise", Sweep::Wave::noise}};
-const std::map<std::string, Sweep::Envelope> ENVELOPES = {
-    {"pluck", Sweep::Envelope::pluck}, {"swell", Sweep::Envelope::swell}, {"hold", Sweep::Envelope::hold}};
+const std::map<std::string, Sweep::Envelope> ENVELOPES = {{"pluck", Sweep::Envelope::pluck},
+                                                          {"hit", Sweep::Envelope::hit},
+                                                          {"swell", Sweep::Envelope::swell},
+                                                          {"hold", Sweep::Envelope::hold}};
+const std::map<std::string, Sweep::Band> BANDS = {
+    {"band", Sweep::Band::band}, {"low", Sweep::Band::low}, {"high", Sweep::Band::high}};
 const std::map<std::string, Speech::Language> LANGUAGES = {{"en", Speech::Language::english},
                                                            {"ko", Speech::Language::korean}};
 
@@ -158,14 +164,19 @@ private:
         expectForm(line.size() > 1, line, line.front().text + " HERTZ>HERTZ [OPTIONS]");
         Options options({line.begin() + 2, line.end()});
         const std::optional<Word> shape = options.take("shape");
+        const Sweep::Wave wave = WAVES.at(line.front().text);
+        const std::optional<Word> band = wave == Sweep::Wave::noise ? options.take("pass") : std::nullopt;
         Sweep sweep{
-            .wave = WAVES.at(line.front().text),
+            .wave = wave,
             .envelope = shape ? choice(*shape, ENVELOPES) : Sweep::Envelope::pluck,
+            .band = band ? choice(*band, BANDS) : Sweep::Band::band,
             .hertz = frequenciesOf(line[1]),
             .start = options.number("at", {.highest = LONGEST_SECONDS}),
             .length = options.number("for", {.usual = 0.2, .lowest = 0.005, .highest = LONGEST_SECONDS}),
             .volume = options.number("volume", {.usual = 1, .highest = 4}),
-            .sharpness = options.number("sharp", {.usual = 1, .lowest = 0.3, .highest = 50}),
+            .sharpness = options.number(
+                "sharp",
+                {.usual = band && band->text != "band" ? FLAT_EDGE : 1, .lowest = 0.3, .highest = 50}),
             .vibrato = options.number("vibrato", {.highest = 24}),
             .tremolo = options.number("tremolo", {.highest = 1}),
             .rate = options.number("rate", {.usual = 8, .highest = 200})};

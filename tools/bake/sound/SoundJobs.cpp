@@ -13,6 +13,8 @@
 namespace velko::bake {
 namespace {
 
+/// Changes whenever the same score comes to sound different, so that every sound is made again.
+constexpr auto VERSION = "sounds 2\n";
 constexpr auto INDEX_FILE = "sounds.xml";
 constexpr auto OGG = ".ogg";
 constexpr double MILLISECONDS_IN_SECOND = 1000;
@@ -67,8 +69,8 @@ Job blaming(const fs::path& file, int line, Job job) {
 
 Job scoreJob(const Folder& folder, const Score& score) {
     const std::string name = score.name + OGG;
-    return {folder, name, score.source, [=] {
-                writeOgg(render(score), folder.baked / name);
+    return {folder, name, VERSION + score.source, [=] {
+                writeMastered(render(score), folder.baked / name);
                 return Products{.files = {name}};
             }};
 }

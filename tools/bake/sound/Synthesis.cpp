@@ -14,7 +14,12 @@ constexpr double AMPLITUDE = 0.25;
 constexpr double ATTACK_SECONDS = 0.003;
 constexpr double HOLD_RAMP_SECONDS = 0.015;
 constexpr double PLUCK_DECAY = 3;
+/// A hit dies away evenly in decibels, by 60 over its length.
+constexpr double HIT_DECAY = 6.9;
 constexpr double SEMITONES_IN_OCTAVE = 12;
+
+/// Of white noise, a low pass lets through about this many times its edge over the sample rate.
+constexpr double LOW_PASS_WIDTH = 2.2;
 
 /// Overtones fade out towards this frequency, which keeps tones mellow and free of aliasing.
 constexpr double BRIGHTEST_HERTZ = 7000;
@@ -30,8 +35,8 @@ double envelopeAt(const Sweep& sweep, double time) {
     if (sweep.envelope == Sweep::Envelope::hold) {
         return std::min({1.0, time / HOLD_RAMP_SECONDS, (soundingSeconds(sweep) - time) / HOLD_RAMP_SECONDS});
     }
-    return std::min(1.0, time / ATTACK_SECONDS) * std::exp(-PLUCK_DECAY * progress) *
-           (1 - progress * progress);
+    const double decay = sweep.envelope == Sweep::Envelope::hit ? HIT_DECAY : PLUCK_DECAY;
+    return std::min(1.0, time / ATTACK_SECONDS) * std::exp(-decay * progress) * (1 - progress * progress);
 }
 
 /// Glides evenly in pitch, which is by equal ratios of frequency.
@@ -48,7 +53,7 @@ class Oscillator {
 public:
     explicit Oscillator(const Sweep& sweep)
         : _sweep(sweep),
-          _band(Filter::Pass::band, sweep.hertz.front(), sweep.sharpness),
+          _band(passOf(sweep.band), sweep.hertz.front(), sweep.sharpness),
           _random(static_cast<unsigned>(samplesIn(sweep.start) + samplesIn(sweep.length))) {}
 
     double next(double hertz) { return _sweep.wave == Sweep::Wave::noise ? noise(hertz) : tone(hertz); }
@@ -65,11 +70,26 @@ private:
         return sum;
     }
 
+    static Filter::Pass passOf(Sweep::Band band) {
+        switch (band) {
+            case Sweep::Band::low: return Filter::Pass::low;
+            case Sweep::Band::high: return Filter::Pass::high;
+            case Sweep::Band::band: break;
+        }
+        return Filter::Pass::band;
+    }
+
     /// A narrow or low band lets little through; this makes every band about as strong as a tone.
     double noise(double hertz) {
         _band.tune(hertz);
-        return _band.next(_white(_random)) *
-               std::sqrt(SAMPLE_RATE / (std::numbers::pi * hertz * _sweep.sharpness));
+        const double sample = _band.next(_white(_random));
+        switch (_sweep.band) {
+            case Sweep::Band::band:
+                return sample * std::sqrt(SAMPLE_RATE / (std::numbers::pi * hertz * _sweep.sharpness));
+            case Sweep::Band::low: return sample * std::sqrt(SAMPLE_RATE / (LOW_PASS_WIDTH * hertz));
+            case Sweep::Band::high: break;
+        }
+        return sample;
     }
 
     const Sweep& _sweep;

@@ -1,4 +1,5 @@
-#include "ArrowSwipe.h"
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
 
 namespace velko::arrowswipe {
 namespace {
@@ -10,6 +11,20 @@ constexpr Color BG_COLOR = 0x4DB8FF;
 
 }  // namespace
 
+/// "Chasing Fishes": swipe the way that squid face, the way that goldfish move, and against the way that
+/// sardines face, as often as one minute allows.
+class ArrowSwipe : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player answer one board of each kind.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    void onLevelComplete(const LevelResult& level) override;
+};
+
 Setup ArrowSwipe::setup() {
     return {
         .backdrop = {.tint = BG_COLOR},
@@ -17,6 +32,16 @@ Setup ArrowSwipe::setup() {
         .dashboard = {.center = DashBox{.label = Label::time, .separator = " "}},
         .flow = {.timeLimit = TIME_LIMIT},
     };
+}
+
+std::vector<Scene> ArrowSwipe::scenes(Tutorial& tutorial) {
+    const auto tryBoard = [&tutorial](int board) {
+        return Scene{.enter = tutorial.deal(board),
+                     .touchable = true,
+                     .until = Gate::success,
+                     .onFail = tutorial.deal(board)};
+    };
+    return {{.enter = tutorial.deal(1)}, tryBoard(1), tryBoard(2), tryBoard(3), {.until = Gate::playButton}};
 }
 
 void ArrowSwipe::arrangeTitle(Node& picture) {
@@ -30,9 +55,14 @@ void ArrowSwipe::arrangeTitle(Node& picture) {
     }
 }
 
+// Every board is one swipe, right or wrong, and the next follows a second later.
 void ArrowSwipe::onLevelComplete(const LevelResult& level) {
     award(level.result == SUCCESS ? CORRECT_SCORE : -WRONG_SCORE);
     nextBoard({.prepareAfter = 0s, .initAfter = 1s});
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<ArrowSwipe>(std::move(gameData), host);
 }
 
 }  // namespace velko::arrowswipe

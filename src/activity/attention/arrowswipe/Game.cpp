@@ -48,7 +48,6 @@ void Game::prepare(int level) {
 void Game::init(int /*level*/) {
     _school->place({.at = {0, 0}, .alpha = 0, .visible = true});
     tween(*_school, 0.5s).to(ALPHA, 1);
-    setPlaying(true);
 }
 
 void Game::drift() {

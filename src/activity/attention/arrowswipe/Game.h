@@ -13,13 +13,13 @@ public:
 
     /// The demo's levels 1 to 3 are one board of each kind; in play the boards come in a shuffled ring.
     void prepare(int level) override;
-    void init(int level) override;
     void clearGame() override { _arrow->hide(); }
 
     const Board& board() const { return _board; }
 
 private:
     void build() override;
+    void init(int level) override;
     void drift();
     void judge(Direction swipe);
 

@@ -1,6 +1,6 @@
-#include "BunnyHop.h"
-
+#include "Game.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseActivity.h"
 
 namespace velko::bunnyhop {
 namespace {
@@ -22,6 +22,26 @@ void addBand(Node& picture, std::string_view name, double y, Color tint) {
 
 }  // namespace
 
+/// "Bunny Hop": hop one or two columns at a time along an endless row, clear of gaps and fire. A death or the
+/// clock ends a trial, and the next goes on from the same spot.
+class BunnyHop : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Leads the bunny along the lead-in: one column, over the gap, and onto the food, with the fire in view.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    void initGame() override;
+    void onUpdateScore(const LevelResult& hop) override { award(hop.score.value()); }
+    // A death costs a trial, and the row goes on where it was, with a full clock.
+    void onLevelComplete(const LevelResult& /*death*/) override { endTrial(); }
+    void onTimeOut() override;
+
+    void endTrial();
+};
+
 Setup BunnyHop::setup() {
     return {
         .backdrop = {.texture = "BunnyHop_bg"},
@@ -29,6 +49,39 @@ Setup BunnyHop::setup() {
         .dashboard = {.left = DashBox{.label = Label::trial, .showsLimit = true}},
         .flow = {.timeLimit = INIT_TIME, .trials = NO_TRIALS},
         .scoring = {.label = BonusLabel::fresh},
+        .tutorial = {.fade = 0.5s, .scenery = "shore"},
+    };
+}
+
+namespace {
+
+/// Offers one hop button, until it is pressed.
+Scene tryHop(Tutorial<Game>& tutorial, int columns, Seconds fadeIn, Seconds touchableAfter = 0s) {
+    Button& button = tutorial.demo().hopButton(columns);
+    const auto offer = [=, &tutorial, &button] {
+        button.setVisible(true);
+        button.setAlpha(0);
+        tutorial.sceneScope().tween(button, fadeIn).to(ALPHA, 1);
+        tutorial.sceneScope().after(touchableAfter, [&tutorial] { tutorial.demo().setTouchable(true); });
+    };
+    return {.enter = offer, .until = Gate::action, .then = Then::nextScene, .leave = [&button] {
+                button.setVisible(false);
+            }};
+}
+
+}  // namespace
+
+std::vector<Scene> BunnyHop::scenes(Tutorial& tutorial) {
+    const Scene explain;
+    return {
+        {.enter = tutorial.start()},
+        tryHop(tutorial, 1, 0.5s, 0.5s),
+        explain,
+        tryHop(tutorial, 2, 1s),
+        explain,
+        tryHop(tutorial, 2, 1s),
+        explain,
+        tutorial.fadeToPlayButton(),
     };
 }
 
@@ -53,6 +106,10 @@ void BunnyHop::onTimeOut() {
 
 void BunnyHop::endTrial() {
     if (loseTrial()) startCountdown();
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<BunnyHop>(std::move(gameData), host);
 }
 
 }  // namespace velko::bunnyhop

@@ -68,7 +68,6 @@ void Game::init(int /*level*/) {
     _bunny->play();
     // The tutorial brings the buttons in one at a time.
     for (const auto& button : _buttons) button->setVisible(!isInstruction());
-    setPlaying(true);
 }
 
 // The row

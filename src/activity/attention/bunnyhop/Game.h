@@ -19,7 +19,6 @@ public:
     using BaseGame::BaseGame;
 
     void prepare(int level) override;
-    void init(int level) override;
     void clearGame() override { _bunny->setVisible(false); }
 
     /// The button that hops one or two columns.
@@ -32,6 +31,7 @@ private:
     enum class Phase { waiting, hopping, dying };
 
     void build() override;
+    void init(int level) override;
     void addPillar();
     /// Brings the row's books up to date when it has scrolled, or has begun to.
     void shiftRow(int columns);

@@ -1,6 +1,6 @@
-#include "BunnyHop2.h"
-
+#include "Game.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseActivity.h"
 
 namespace velko::bunnyhop2 {
 namespace {
@@ -16,6 +16,26 @@ constexpr Color BG_COLOR = 0x95D0F2;
 
 }  // namespace
 
+/// "Froggy Hop": climb floating islands by touching the side of the next one, clear of pumpkins. A fall or
+/// the clock ends a trial, and the next goes on from the same row.
+class BunnyHop2 : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Leads the frog to the left, to the right, onto the food and past the pumpkin.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    void initGame() override;
+    void onUpdateScore(const LevelResult& hop) override;
+    // A fall costs a trial, and the climb goes on from the same row, with a full clock.
+    void onLevelComplete(const LevelResult& /*fall*/) override { endTrial(); }
+    void onTimeOut() override;
+
+    void endTrial();
+};
+
 Setup BunnyHop2::setup() {
     return {
         .backdrop = {.gradient = Corners::vertical({TOP_COLOR}, {BOTTOM_COLOR})},
@@ -23,6 +43,39 @@ Setup BunnyHop2::setup() {
         .dashboard = {.left = DashBox{.label = Label::trial, .showsLimit = true}},
         .flow = {.timeLimit = TIME_LIMIT, .trials = NO_TRIALS},
         .scoring = {.label = BonusLabel::fresh},
+        .tutorial = {.fade = 0.5s},
+    };
+}
+
+namespace {
+
+/// Waits for a touch on that side, and refuses the other.
+Scene tryHop(Tutorial<Game>& tutorial, Side wanted) {
+    const auto judge = [&tutorial, wanted](Side side) {
+        if (side != wanted) return playSound(SOUND_WRONG);
+        tutorial.demo().hop(side);
+        tutorial.signal();
+    };
+    return {
+        .enter = [&tutorial, judge] { tutorial.sceneScope().listen(tutorial.demo(), SELECT_BUTTON, judge); },
+        .touchable = true,
+        .until = Gate::signal,
+        .then = Then::nextScene};
+}
+
+}  // namespace
+
+std::vector<Scene> BunnyHop2::scenes(Tutorial& tutorial) {
+    const Scene explain;
+    return {
+        {.enter = tutorial.start()},
+        tryHop(tutorial, Side::left),
+        explain,
+        tryHop(tutorial, Side::right),
+        explain,
+        tryHop(tutorial, Side::left),
+        tryHop(tutorial, Side::right),
+        tutorial.fadeToPlayButton(),
     };
 }
 
@@ -56,6 +109,10 @@ void BunnyHop2::endTrial() {
     if (!loseTrial()) return;
     startCountdown();
     boardScope().after(RESUME_DELAY, [this] { game().resume(); });
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<BunnyHop2>(std::move(gameData), host);
 }
 
 }  // namespace velko::bunnyhop2

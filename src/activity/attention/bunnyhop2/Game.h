@@ -20,7 +20,6 @@ public:
     using BaseGame::BaseGame;
 
     void prepare(int level) override;
-    void init(int /*level*/) override { setPlaying(true); }
 
     bool canHop() const { return isPlaying() && _phase == Phase::waiting && _suspensions == 0; }
     void hop(Side side);

@@ -1,6 +1,6 @@
-#include "DonutSlamDunk.h"
-
+#include "Game.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseActivity.h"
 
 namespace velko::donutslamdunk {
 namespace {
@@ -12,13 +12,49 @@ constexpr Color BG_COLOR = 0xAC0940;
 
 }  // namespace
 
+/// "Donut Dunk": cut the rope of a swinging donut so that it flies into a pair of hands, as often as 90
+/// seconds allow.
+class DonutSlamDunk : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player try until a donut is caught.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+};
+
+// A catch goes on to the next level, and a miss brings the next donut to the same level.
 Setup DonutSlamDunk::setup() {
     return {
         .backdrop = {.veil = std::nullopt},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
-        .flow = {.timeLimit = TIME_LIMIT, .timeOutStopsSounds = false},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .timeOutStopsSounds = false,
+                 .onSuccess = {.points = CORRECT_SCORE, .sound = SOUND_CORRECT},
+                 .onFail = {.points = WRONG_SCORE, .sound = SOUND_FAIL},
+                 .retry = Retry{}},
     };
+}
+
+std::vector<Scene> DonutSlamDunk::scenes(Tutorial& tutorial) {
+    return {{},
+            {.enter = tutorial.start(), .touchable = true, .until = Gate::success, .onFail = tutorial.deal()},
+            {.until = Gate::playButton}};
+}
+
+// At its full size, the demo's donut would hang behind the message.
+void DonutSlamDunk::arrangeDemo(Tutorial& tutorial) {
+    Game& demo = tutorial.demo();
+    const Rect area = demoArea(0);
+    const double scale = area.height / scaledHeight();
+    demo.place({.at = {area.width * (1 - scale) / 2, area.y}, .scale = scale});
+    demo.addChildAt(makeBackdrop({.veil = std::nullopt}), 0);
+    demo.setClipRect(stageRect());
+    demo.prepare(1);
 }
 
 void DonutSlamDunk::arrangeTitle(Node& picture) {
@@ -31,11 +67,8 @@ void DonutSlamDunk::arrangeTitle(Node& picture) {
     }
 }
 
-void DonutSlamDunk::onLevelComplete(const LevelResult& level) {
-    const bool caught = level.result == SUCCESS;
-    playSound(caught ? SOUND_CORRECT : SOUND_FAIL);
-    award(caught ? CORRECT_SCORE : WRONG_SCORE);
-    caught ? advanceLevel() : nextBoard();
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<DonutSlamDunk>(std::move(gameData), host);
 }
 
 }  // namespace velko::donutslamdunk

@@ -15,7 +15,6 @@ public:
     using BaseGame::BaseGame;
 
     void prepare(int level) override;
-    void init(int /*level*/) override { setPlaying(true); }
     /// A try that is under way when the time runs out goes on, and still counts.
     void stop() override {}
 

@@ -1,6 +1,6 @@
-#include "FindingNemo.h"
-
+#include "Game.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseActivity.h"
 
 namespace velko::findingnemo {
 namespace {
@@ -12,6 +12,20 @@ constexpr Color BG_COLOR = 0x27AAE1;
 
 }  // namespace
 
+/// "Finding Hero": swipe the way that the middle fish of a school faces, whichever way the others do, as
+/// often as one minute allows.
+class FindingNemo : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Brings schools until the player has answered one rightly.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    void onLevelComplete(const LevelResult& level) override;
+};
+
 Setup FindingNemo::setup() {
     return {
         .backdrop = {.texture = "bg2"},
@@ -19,7 +33,14 @@ Setup FindingNemo::setup() {
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT, .timeOutStopsSounds = false},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
+        .tutorial = {.scenery = "reef"},
     };
+}
+
+std::vector<Scene> FindingNemo::scenes(Tutorial& tutorial) {
+    return {{.until = Gate::messageShown},
+            {.touchable = true, .until = Gate::success, .onFail = tutorial.deal()},
+            tutorial.fadeToPlayButton(1s)};
 }
 
 // Fish ride one period of a wave.
@@ -36,10 +57,15 @@ void FindingNemo::arrangeTitle(Node& picture) {
     }
 }
 
+// The points came with the answer. A right one raises the level, and either way the next school swims in at
+// once, into the same countdown; after the time-out it comes too, but takes no swipe.
 void FindingNemo::onLevelComplete(const LevelResult& level) {
-    if (level.result == SUCCESS) ++_currLevel;
-    updateDashboard();
-    game().prepare(_currLevel);
+    if (level.result == SUCCESS) raiseLevel();
+    game().prepare(this->level());
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<FindingNemo>(std::move(gameData), host);
 }
 
 }  // namespace velko::findingnemo

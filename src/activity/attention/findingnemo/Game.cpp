@@ -53,10 +53,16 @@ void Game::build() {
 void Game::prepare(int /*level*/) {
     if (!_flock) return bringFlock();
     setPlaying(false);
+    _fading = true;
     tween(*_flock, 0.5s).to(ALPHA, 0).then([this] { bringFlock(); });
 }
 
+void Game::init(int /*level*/) {
+    if (_fading) setPlaying(false);
+}
+
 void Game::bringFlock() {
+    _fading = false;
     _school->removeChildren();
     _flock = _school->add<Flock>(_patternList.next(), _species.next());
     _flock->setPosition(placeFor(*_flock));

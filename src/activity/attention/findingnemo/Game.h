@@ -21,6 +21,8 @@ public:
 
 private:
     void build() override;
+    /// A school still fading out, or its next, takes no swipe.
+    void init(int level) override;
     void bringFlock();
     void judge(Direction swipe);
 
@@ -28,6 +30,7 @@ private:
     Ring<Texture> _species{textures("fish_")};
     Ptr<Node> _school;
     Ptr<Flock> _flock;
+    bool _fading = false;
     Ptr<SwipeArrow> _arrow;
     Ptr<Node> _signs;
 };

@@ -1,5 +1,5 @@
-#include "FishRace.h"
-
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
 #include "engine/Random.h"
 
 namespace velko::fishrace {
@@ -17,14 +17,34 @@ std::string levelOutTitle(int level) {
 
 }  // namespace
 
+/// "FishRace": three races against ever faster fish, in which the hero swims as fast as the player taps.
+class FishRace : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player swim the first race until it is won.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    void onLevelComplete(const LevelResult& level) override;
+};
+
 Setup FishRace::setup() {
     return {
         .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR},
         .dashboard = {.center = DashBox{.label = Label::level, .showsLimit = true}},
-        .flow = {.levels = NO_LEVELS, .levelOut = LevelOutTexts{levelOutTitle, "시작"}},
+        .flow = {.levels = NO_LEVELS, .levelOut = LevelOut{levelOutTitle, "시작", LEVEL_OUT_DELAY}},
         .scoring = {.playsSounds = false},
+        .tutorial = {.band = InstructionLayout::Band::bottom},
     };
+}
+
+std::vector<Scene> FishRace::scenes(Tutorial& tutorial) {
+    return {{.until = Gate::messageShown},
+            {.enter = tutorial.start(), .touchable = true, .until = Gate::success, .onFail = tutorial.deal()},
+            {.until = Gate::playButton}};
 }
 
 void FishRace::arrangeTitle(Node& picture) {
@@ -37,9 +57,14 @@ void FishRace::arrangeTitle(Node& picture) {
     }
 }
 
+// A lost race costs points, and the next race follows all the same.
 void FishRace::onLevelComplete(const LevelResult& level) {
     award(level.result == SUCCESS ? SUCCESS_SCORE : FAIL_SCORE);
-    _currLevel < NO_LEVELS ? showLevelOut(LEVEL_OUT_DELAY) : showGameOver();
+    advanceLevel();
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<FishRace>(std::move(gameData), host);
 }
 
 }  // namespace velko::fishrace

@@ -22,6 +22,8 @@ void Game::prepare(int /*level*/) {
 }
 
 void Game::init(int level) {
+    // Until the start signal.
+    setPlaying(false);
     _playGround->init(level);
     Race::Field field;
     for (const Lane lane : {UPPER, HERO, LOWER}) field[lane].length = _playGround->fishLength(lane);

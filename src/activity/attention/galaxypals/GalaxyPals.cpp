@@ -1,6 +1,7 @@
-#include "GalaxyPals.h"
-
+#include "Game.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseActivity.h"
+#include "engine/display/Shape.h"
 
 namespace velko::galaxypals {
 namespace {
@@ -9,17 +10,57 @@ constexpr int NO_LEVELS = 5;
 constexpr int CORRECT_SCORE = 10;
 constexpr int WRONG_SCORE = 1;
 constexpr Color BG_COLOR = 0x031E31;
+constexpr double DEMO_SCALE = 0.75;
+constexpr int PRACTICE_SHIPS = 5;
+constexpr Stroke WINDOW_FRAME{.color = 0xAEBBD6, .width = 10};
 
 }  // namespace
 
+/// "Galaxy Pals": refuel sinking ships by firing at the one whose number makes the total with the cannon's.
+class GalaxyPals : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player refuel five ships, in a window on the game.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+};
+
+// A level is won in silence, and a ship that sinks ends the play.
 Setup GalaxyPals::setup() {
     return {
         .backdrop = {.texture = "stars", .fit = Fit::tiled},
         .paper = {BG_COLOR},
         .dashboard = {.center = DashBox{.label = Label::level, .showsLimit = true}},
-        .flow = {.levels = NO_LEVELS, .pauses = {.prepareAfter = 0s, .initAfter = 1s}},
+        .flow = {.levels = NO_LEVELS,
+                 .trials = 1,
+                 .pauses = {.prepareAfter = 0s, .initAfter = 1s},
+                 .onSuccess = {},
+                 .retry = Retry{.costsTrial = true}},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
+        .tutorial = {.scenery = "starfield"},
     };
+}
+
+std::vector<Scene> GalaxyPals::scenes(Tutorial& tutorial) {
+    return {{.until = Gate::messageShown},
+            {.enter = tutorial.start(), .touchable = true, .until = Gate::rightStep, .times = PRACTICE_SHIPS},
+            {.until = Gate::playButton}};
+}
+
+void GalaxyPals::arrangeDemo(Tutorial& tutorial) {
+    Game& demo = tutorial.demo();
+    const Rect window = Rect::around(stageCenter(), stageRect().size() * DEMO_SCALE);
+    demo.place({.at = window.origin(), .scale = DEMO_SCALE});
+    demo.setClipRect(stageRect());
+    demo.addChildAt(makeBackdrop({.texture = "stars", .fit = Fit::tiled}), 0);
+    demo.prepare(1);
+    tutorial.gameContainer()
+        .add<Shape>({.touchable = false})
+        ->stroke(Path::rect(window, WINDOW_FRAME.width), WINDOW_FRAME);
 }
 
 // A worked sum: 3 + 7 = 10.
@@ -41,8 +82,8 @@ void GalaxyPals::arrangeTitle(Node& picture) {
     }
 }
 
-void GalaxyPals::onLevelComplete(const LevelResult& level) {
-    level.result == SUCCESS ? advanceLevel() : showGameOver();
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<GalaxyPals>(std::move(gameData), host);
 }
 
 }  // namespace velko::galaxypals

@@ -13,7 +13,6 @@ public:
     using BaseGame::BaseGame;
 
     void prepare(int level) override;
-    void init(int /*level*/) override { setPlaying(true); }
     void clearGame() override;
 
     /// Those that wait for fuel, from left to right.

@@ -51,7 +51,9 @@ void Game::startLevel(int level) {
     _course.emplace(level, scaledHeight(), rng());
 }
 
+// The saucer takes touches once it has landed.
 void Game::init(int /*level*/) {
+    setPlaying(false);
     _upperPillars->removeChildren();
     _lowerPillars->removeChildren();
     _pairs.clear();

@@ -17,7 +17,6 @@ public:
     using BaseGame::BaseGame;
 
     void prepare(int level) override;
-    void init(int level) override;
     void stop() override;
 
     /// Whether the saucer answers touches: it is resting or rising.
@@ -35,6 +34,7 @@ private:
     };
 
     void build() override;
+    void init(int level) override;
     void startLevel(int level);
     void addPair(double x);
     void onPress();

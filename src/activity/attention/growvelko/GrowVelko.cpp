@@ -1,6 +1,6 @@
-#include "GrowVelko.h"
-
+#include "Game.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseActivity.h"
 
 namespace velko::growvelko {
 namespace {
@@ -10,9 +10,26 @@ constexpr int TIME_LIMIT = 180;
 constexpr int CORRECT_SCORE = 10;
 constexpr int WRONG_SCORE = -2;
 constexpr int SUCCESS_SCORE = 50;
+constexpr int TUTORIAL_PASSES = 3;
 constexpr Color BG_COLOR = 0x6369C7;
 
 }  // namespace
+
+/// "Dangerous Planet": lift a flying saucer to the height of the next opening between two cliffs, until three
+/// minutes are up or it has crashed three times.
+class GrowVelko : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player fly until three passes come in a row.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override { tutorial.deal()(); }
+    void arrangeTitle(Node& picture) override;
+    void onUpdateScore(const LevelResult& pass) override;
+    void onLevelComplete(const LevelResult& level) override;
+};
 
 Setup GrowVelko::setup() {
     return {
@@ -21,9 +38,23 @@ Setup GrowVelko::setup() {
         .dashboard = {.left = DashBox{.label = Label::trial, .showsLimit = true}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .trials = NO_TRIALS,
-                 .pauses = {.prepareAfter = 1s, .initAfter = 1.5s}},
+                 .pauses = {.prepareAfter = 1s, .initAfter = 1.5s},
+                 .onFail = {.points = WRONG_SCORE},
+                 .retry = Retry{.costsTrial = true}},
         .scoring = {.label = BonusLabel::fresh},
+        .tutorial = {.fade = 0.5s, .scenery = "horizon"},
     };
+}
+
+std::vector<Scene> GrowVelko::scenes(Tutorial& tutorial) {
+    const auto startOver = [&tutorial] {
+        tutorial.restartCount();
+        tutorial.demo().prepare(1);
+        tutorial.sceneScope().after(0.5s, tutorial.start());
+    };
+    Scene flight = tutorial.practice(TUTORIAL_PASSES);
+    flight.onFail = startOver;
+    return {{.until = Gate::messageShown}, flight, {.until = Gate::playButton}};
 }
 
 void GrowVelko::arrangeTitle(Node& picture) {
@@ -34,15 +65,16 @@ void GrowVelko::onUpdateScore(const LevelResult& /*pass*/) {
     award(CORRECT_SCORE);
 }
 
+// After ten passes the flight runs on into the next level; a crash is the flow's.
 void GrowVelko::onLevelComplete(const LevelResult& level) {
-    if (level.result == SUCCESS) {
-        playSound(SOUND_CORRECT);
-        award(SUCCESS_SCORE);
-        ++_currLevel;
-    } else if (loseTrial()) {
-        award(WRONG_SCORE);
-        nextBoard();
-    }
+    if (level.result != SUCCESS) return Activity::onLevelComplete(level);
+    playSound(SOUND_CORRECT);
+    award(SUCCESS_SCORE);
+    raiseLevel();
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<GrowVelko>(std::move(gameData), host);
 }
 
 }  // namespace velko::growvelko

@@ -15,7 +15,6 @@ public:
 
     /// Brings the truck to a stand. The road and what is on it carry over.
     void prepare(int level) override;
-    void init(int /*level*/) override { setPlaying(true); }
 
     /// For the tutorial: lights the sign for the first item in the queue, ahead of its time.
     void showLane() { _trafficLights->show(_patrol.queued().lane); }

@@ -23,7 +23,6 @@ void Game::prepare(int level) {
 }
 
 void Game::init(int /*level*/) {
-    setPlaying(true);
     _playground->setTouchable(true);
     _btnRetry->setVisible(true);
 }

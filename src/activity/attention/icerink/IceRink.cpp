@@ -1,6 +1,6 @@
-#include "IceRink.h"
-
+#include "Game.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseActivity.h"
 
 namespace velko::icerink {
 namespace {
@@ -13,13 +13,47 @@ constexpr Color BG_COLOR = 0x008080;
 
 }  // namespace
 
+/// "Ice Rink Manager": slide penguins, who cannot stop by themselves, onto the holes of five rinks in as few
+/// moves as possible.
+class IceRink : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player solve the puzzle of the first level.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    /// Moves are only charged for when the rink is solved.
+    void onUpdateScore(const LevelResult& /*move*/) override { updateDashboard(); }
+    void onLevelComplete(const LevelResult& level) override;
+};
+
 Setup IceRink::setup() {
     return {
         .backdrop = {.texture = "icerink_bg", .fit = Fit::bottom},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}},
-        .flow = {.timeLimit = TIME_LIMIT, .levels = NO_LEVELS, .pauses = {.initAfter = 1.5s}},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .levels = NO_LEVELS,
+                 .pauses = {.initAfter = 1.5s},
+                 .onFail = {.points = FAIL_SCORE, .sound = SOUND_WRONG},
+                 .retry = Retry{.pauses = Pauses{.prepareAfter = 0s, .initAfter = 1s}},
+                 .finish = {.timeBonus =
+                                TimeBonus{
+                                    .pointsAfter = 0s, .labelAfter = 1s, .clock = ClockAfterBonus::emptied},
+                            .curtainAfter = 2s,
+                            .haltsGame = true},
+                 // A slide runs on when the time is out, but it solves nothing any more.
+                 .lateResults = LateResults::ignored},
+        .tutorial = {.scenery = "snow_scenery"},
     };
+}
+
+std::vector<Scene> IceRink::scenes(Tutorial& tutorial) {
+    return {{},
+            {.enter = tutorial.start(), .touchable = true, .until = Gate::success, .onFail = tutorial.deal()},
+            {.until = Gate::playButton}};
 }
 
 void IceRink::arrangeTitle(Node& picture) {
@@ -40,35 +74,17 @@ void IceRink::arrangeTitle(Node& picture) {
     picture.add<Penguin>({.at = {TILE_SIZE, y}});
 }
 
+// A solved rink costs for each move beyond the fewest, down to nothing.
 void IceRink::onLevelComplete(const LevelResult& level) {
-    // A slide runs on when the time is out, but it solves nothing any more.
-    if (state() != State::gamePlay) return;
-    if (level.result == SUCCESS) return onSolved();
-    playSound(SOUND_WRONG);
-    award(FAIL_SCORE);
-    nextBoard({.prepareAfter = 0s, .initAfter = 1s});
-}
-
-void IceRink::onSolved() {
+    if (level.result != SUCCESS) return Activity::onLevelComplete(level);
     playSound(SOUND_CORRECT);
     const int points = SUCCESS_SCORE + WRONG_SCORE * game().playground().extraMoves();
     points > 0 ? award(points) : showBonusScore("0");
-    if (_currLevel == NO_LEVELS) return finishWithTimeBonus();
     advanceLevel();
-    updateDashboard();
 }
 
-void IceRink::finishWithTimeBonus() {
-    stopCountdown();
-    game().stop();
-    game().setTouchable(false);
-    const int seconds = remainedTime();
-    addScore(seconds);
-    after(1s, [this, seconds] {
-        showBonusScore("+" + std::to_string(seconds));
-        addTime(-seconds);
-    });
-    after(2s, [this] { showGameOver(); });
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<IceRink>(std::move(gameData), host);
 }
 
 }  // namespace velko::icerink

@@ -83,6 +83,8 @@ void Game::addInsects(int type, int count) {
 }
 
 void Game::init(int /*level*/) {
+    // Until the bird is back in the middle.
+    setPlaying(false);
     _moves.tween(*_bird, ANIM_TIME).moveTo(stageCenter()).then([this] { setPlaying(true); });
 }
 

@@ -1,6 +1,6 @@
-#include "InsectCatcher.h"
-
+#include "Game.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseActivity.h"
 
 namespace velko::insectcatcher {
 namespace {
@@ -14,14 +14,51 @@ constexpr Color BG_COLOR = 0x008080;
 
 }  // namespace
 
+/// "Insect Catcher": steer a bird to the three insects that match the sample, and round all the others, in
+/// five ever busier levels.
+class InsectCatcher : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player fill the cages of the first level.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
+    void initGame() override;
+    void arrangeTitle(Node& picture) override;
+
+    /// The birds of the play, the title and the tutorial each take another.
+    Ring<std::string_view> _plumages{rng().shuffled(Bird::plumages())};
+};
+
 Setup InsectCatcher::setup() {
     return {
         .backdrop = {.fit = Fit::bottom, .veil = Corners::all({BLACK, 0.1})},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
-        .flow = {.timeLimit = TIME_LIMIT, .levels = NO_LEVELS, .pauses = {1s, 1.5s}},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .levels = NO_LEVELS,
+                 .pauses = {1s, 1.5s},
+                 .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_SUCCESS},
+                 .finish = {.timeBonus = TimeBonus{.clock = ClockAfterBonus::emptied}, .curtainAfter = 2s}},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
+        .tutorial = {.scenery = "flower_bed"},
     };
+}
+
+std::vector<Scene> InsectCatcher::scenes(Tutorial& tutorial) {
+    return {{.until = Gate::messageShown},
+            {.enter = tutorial.start(), .touchable = true, .until = Gate::success},
+            {.enter = [&tutorial] { tutorial.demo().prepare(1); }, .until = Gate::playButton}};
+}
+
+void InsectCatcher::arrangeDemo(Tutorial& tutorial) {
+    // The message band is this much higher than the dashboard, and would cover the top of the plate.
+    constexpr double DEMO_Y = 32;
+    tutorial.demo().setY(DEMO_Y);
+    tutorial.demo().prepare(1);
+    tutorial.demo().setPlumage(_plumages.next());
 }
 
 void InsectCatcher::initGame() {
@@ -43,27 +80,8 @@ void InsectCatcher::arrangeTitle(Node& picture) {
     }
 }
 
-Ptr<BaseInstruction> InsectCatcher::makeInstruction(const Paper& paper) {
-    auto instruction = make<Instruction>(paper);
-    instruction->demo().setPlumage(_plumages.next());
-    return instruction;
-}
-
-void InsectCatcher::onLevelComplete(const LevelResult& /*level*/) {
-    playSound(SOUND_SUCCESS);
-    award(SUCCESS_SCORE);
-    if (_currLevel == NO_LEVELS) return endWithTimeBonus();
-    advanceLevel();
-    updateDashboard();
-}
-
-void InsectCatcher::endWithTimeBonus() {
-    stopCountdown();
-    after(1s, [this] {
-        awardTimeLeft();
-        addTime(-remainedTime());
-    });
-    after(2s, [this] { showGameOver(); });
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<InsectCatcher>(std::move(gameData), host);
 }
 
 }  // namespace velko::insectcatcher

@@ -47,7 +47,6 @@ void Game::init(int level) {
     _launchTimer = every(INITIAL_TIMER - TIMER_DECREMENT * (level - 1), [this] {
         if (isPlaying()) _lanes.at(_candidates.next())->layEgg();
     });
-    setPlaying(true);
 }
 
 void Game::clearGame() {

@@ -13,7 +13,6 @@ public:
     using BaseGame::BaseGame;
 
     void prepare(int /*level*/) override { stop(); }
-    void init(int level) override;
     void clearGame() override;
 
     const std::vector<Ptr<CoopLane>>& lanes() const { return _lanes; }
@@ -28,6 +27,7 @@ private:
     };
 
     void build() override;
+    void init(int level) override;
     void moveFox(const CoopLane& lane);
     void dropEggs();
     /// Says whether that was the end of the egg.

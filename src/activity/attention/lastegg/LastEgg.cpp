@@ -1,4 +1,5 @@
-#include "LastEgg.h"
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
 
 namespace velko::lastegg {
 namespace {
@@ -11,8 +12,27 @@ constexpr int WRONG_SCORE = -1;
 constexpr int SUCCESS_SCORE = 20;
 constexpr Seconds LEVEL_DELAY = 0.5s;
 constexpr Color BG_COLOR = 0x6369C7;
+constexpr int DEMO_EGGS = 3;
 
 }  // namespace
+
+/// "Fox In The Coop": hold the fox's basket under the right ramp for three minutes, while the eggs come
+/// faster with every ten that are caught.
+class LastEgg : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player catch three eggs.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override { tutorial.deal()(); }
+    void newLevel() override;
+    /// Every ten eggs caught bring a bonus and the next, faster level, up to the tenth, which runs on.
+    void onUpdateScore(const LevelResult& egg) override;
+
+    int _numEggsCollect = 0;
+};
 
 Setup LastEgg::setup() {
     return {
@@ -21,7 +41,12 @@ Setup LastEgg::setup() {
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT, .pauses = {.prepareAfter = 0.5s, .initAfter = 1s}},
         .scoring = {.label = BonusLabel::fresh},
+        .tutorial = {.fade = 0.5s, .scenery = "farmyard"},
     };
+}
+
+std::vector<Scene> LastEgg::scenes(Tutorial& tutorial) {
+    return {{.until = Gate::messageShown}, tutorial.practice(DEMO_EGGS), {.until = Gate::playButton}};
 }
 
 void LastEgg::newLevel() {
@@ -35,13 +60,15 @@ void LastEgg::onUpdateScore(const LevelResult& egg) {
     if (++_numEggsCollect < EGGS_PER_LEVEL) return;
     _numEggsCollect = 0;
     game().stop();
-    after(LEVEL_DELAY, [this] { raiseLevel(); });
+    after(LEVEL_DELAY, [this] {
+        setLevel(std::min(level() + 1, NO_LEVELS));
+        award(SUCCESS_SCORE);
+        nextBoard();
+    });
 }
 
-void LastEgg::raiseLevel() {
-    _currLevel = std::min(_currLevel + 1, NO_LEVELS);
-    award(SUCCESS_SCORE);
-    nextBoard();
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<LastEgg>(std::move(gameData), host);
 }
 
 }  // namespace velko::lastegg

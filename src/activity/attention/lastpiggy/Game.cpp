@@ -30,7 +30,6 @@ void Game::prepare(int level) {
 }
 
 void Game::init(int level) {
-    setPlaying(true);
     if (const auto& help = _levels.at(level - 1).help) _helpLayer->add<HelpBar>(*help);
 }
 

@@ -1,6 +1,6 @@
-#include "LastPiggy.h"
-
+#include "Game.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseActivity.h"
 
 namespace velko::lastpiggy {
 namespace {
@@ -13,6 +13,21 @@ constexpr Color BG_COLOR = 0x6369C7;
 
 }  // namespace
 
+/// "Last Piggy": jump piggies over each other until only one is left, in ten pens of twenty seconds each.
+class LastPiggy : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player win the sample board.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    void onLevelComplete(const LevelResult& level) override;
+    void onTimeOut() override;
+    void awardTrialsLeft();
+};
+
 Setup LastPiggy::setup() {
     return {
         .backdrop = {.fit = Fit::top},
@@ -21,9 +36,17 @@ Setup LastPiggy::setup() {
         .flow = {.timeLimit = TIME_LIMIT,
                  .countdown = Countdown::perTrial,
                  .levels = NO_LEVELS,
-                 .trials = NO_TRIALS},
+                 .trials = NO_TRIALS,
+                 .retry = Retry{.costsTrial = true, .pauses = Pauses{.prepareAfter = 0s, .initAfter = 1s}}},
         .scoring = {.correct = CORRECT_SCORE, .playsSounds = false},
+        .tutorial = {.scenery = "yard_scenery"},
     };
+}
+
+std::vector<Scene> LastPiggy::scenes(Tutorial& tutorial) {
+    return {{},
+            {.enter = tutorial.start(), .touchable = true, .until = Gate::success, .onFail = tutorial.deal()},
+            {.until = Gate::playButton}};
 }
 
 void LastPiggy::arrangeTitle(Node& picture) {
@@ -34,15 +57,12 @@ void LastPiggy::arrangeTitle(Node& picture) {
     for (const auto& [x, kind] : ROW) picture.add<Piggy>({.at = {x, area.bottom() - TILE_SIZE / 2}}, kind);
 }
 
+// A pen won brings the seconds left on its clock; the last also brings the trials that were not needed.
 void LastPiggy::onLevelComplete(const LevelResult& level) {
-    if (level.result == SUCCESS) {
-        awardTimeLeft();
-        if (_currLevel == NO_LEVELS) awardTrialsLeft();
-        advanceLevel();
-        updateDashboard();
-    } else if (loseTrial()) {
-        nextBoard({.prepareAfter = 0s, .initAfter = 1s});
-    }
+    if (level.result != SUCCESS) return Activity::onLevelComplete(level);
+    awardTimeLeft();
+    if (isLastLevel()) awardTrialsLeft();
+    advanceLevel();
 }
 
 void LastPiggy::onTimeOut() {
@@ -51,10 +71,14 @@ void LastPiggy::onTimeOut() {
 }
 
 void LastPiggy::awardTrialsLeft() {
-    const int bonus = (NO_TRIALS - _currTrial) * BONUS_SCORE;
+    const int bonus = (NO_TRIALS - trial()) * BONUS_SCORE;
     if (bonus == 0) return;
     addScore(bonus);
     after(1s, [this, bonus] { showBonusScore("+" + std::to_string(bonus)); });
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<LastPiggy>(std::move(gameData), host);
 }
 
 }  // namespace velko::lastpiggy

@@ -11,10 +11,10 @@ public:
     using BaseGame::BaseGame;
 
     void prepare(int level) override;
-    void init(int /*level*/) override { _pyramid->deal(); }
 
 private:
     void build() override;
+    void init(int /*level*/) override { _pyramid->deal(); }
 
     Ptr<Pyramid> _pyramid;
 };

@@ -16,14 +16,14 @@ public:
 
     /// Puts a freshly shuffled deck on the stock; all levels are alike.
     void prepare(int level) override;
-    /// Deals the pyramid.
-    void init(int level) override;
 
     const Pyramid& pyramid() const { return *_pyramid; }
     const Button& dealButton() const { return *_btnDeal; }
 
 private:
     void build() override;
+    /// Deals the pyramid.
+    void init(int level) override;
     void onCardsRemoved();
     void onDealButton(Point wastePlace);
 

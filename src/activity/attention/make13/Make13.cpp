@@ -1,6 +1,7 @@
-#include "Make13.h"
-
+#include "Demo.h"
+#include "Game.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseActivity.h"
 
 namespace velko::make13 {
 namespace {
@@ -12,13 +13,33 @@ constexpr Color BG_COLOR = 0x6369C7;
 
 }  // namespace
 
+/// "Make 13": a pyramid solitaire against the clock, in which cards that add up to 13 leave the table.
+class Make13 : public Activity<Game, Demo> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Tells what the letters stand for, and lets the player clear a small pyramid.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+};
+
 Setup Make13::setup() {
     return {
         .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR},
-        .flow = {.timeLimit = TIME_LIMIT},
+        // Every cleared pyramid is followed by a fresh deck.
+        .flow = {.timeLimit = TIME_LIMIT, .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT}},
         .scoring = {.correct = CORRECT_SCORE, .label = BonusLabel::fresh, .playsSounds = false},
+        .tutorial = {.scenery = "oasis"},
     };
+}
+
+std::vector<Scene> Make13::scenes(Tutorial& tutorial) {
+    return {{},
+            {.enter = tutorial.start(), .touchable = true, .until = Gate::success},
+            {.until = Gate::playButton}};
 }
 
 void Make13::arrangeTitle(Node& picture) {
@@ -39,10 +60,8 @@ void Make13::arrangeTitle(Node& picture) {
     }
 }
 
-void Make13::onLevelComplete(const LevelResult& /*level*/) {
-    playSound(SOUND_CORRECT);
-    award(SUCCESS_SCORE);
-    nextBoard();
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<Make13>(std::move(gameData), host);
 }
 
 }  // namespace velko::make13

@@ -13,7 +13,6 @@ public:
 
     /// Takes a new map and the level's speed. The distance and the boats on the water carry over.
     void prepare(int level) override;
-    void init(int /*level*/) override { setPlaying(true); }
     void clearGame() override { _playGround->reset(); }
 
     const PlayGround& playGround() const { return *_playGround; }

@@ -1,6 +1,6 @@
-#include "SpeedyBoats.h"
-
+#include "Game.h"
 #include "River.h"
+#include "app/view/base/BaseActivity.h"
 
 namespace velko::speedyboats {
 namespace {
@@ -13,6 +13,21 @@ constexpr Color BG_COLOR = 0x6369C7;
 
 }  // namespace
 
+/// "Speedy Boats": dodge the boats on a two-lane river that flows ever faster, for ten levels or until the
+/// third crash.
+class SpeedyBoats : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player run the first level until it goes without a crash.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    void onUpdateScore(const LevelResult& /*step*/) override { addScore(CORRECT_SCORE); }
+    void onLevelComplete(const LevelResult& level) override;
+};
+
 Setup SpeedyBoats::setup() {
     return {
         .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
@@ -20,8 +35,28 @@ Setup SpeedyBoats::setup() {
         .titleVeils = false,
         .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true},
                       .center = DashBox{.label = Label::trial, .showsLimit = true}},
-        .flow = {.levels = NO_LEVELS, .trials = NO_TRIALS},
+        .flow = {.levels = NO_LEVELS,
+                 .trials = NO_TRIALS,
+                 .onFail = {.points = WRONG_SCORE},
+                 .retry = Retry{.costsTrial = true, .pauses = Pauses{.prepareAfter = 0s, .initAfter = 1s}},
+                 .finish = {.haltsGame = true},
+                 .lateResults = LateResults::ignored},
+        .tutorial = {.band = InstructionLayout::Band::bottom},
     };
+}
+
+std::vector<Scene> SpeedyBoats::scenes(Tutorial& tutorial) {
+    const auto startOver = [&tutorial] {
+        tutorial.demo().clearGame();
+        tutorial.deal()();
+    };
+    return {{.until = Gate::messageShown},
+            {.enter = tutorial.start(),
+             .touchable = true,
+             .until = Gate::success,
+             .onFail = startOver,
+             .onPass = [&tutorial] { tutorial.demo().stop(); }},
+            {.until = Gate::playButton}};
 }
 
 void SpeedyBoats::arrangeTitle(Node& picture) {
@@ -31,33 +66,19 @@ void SpeedyBoats::arrangeTitle(Node& picture) {
     addBank(picture, UPPER_LANE, trees);
 }
 
-void SpeedyBoats::onUpdateScore(const LevelResult& /*step*/) {
-    addScore(CORRECT_SCORE);
-}
-
-void SpeedyBoats::onLevelComplete(const LevelResult& level) {
-    if (state() != State::gamePlay) return;
-    level.result == SUCCESS ? speedUp() : chargeCrash();
-}
-
-void SpeedyBoats::speedUp() {
-    if (++_currLevel > NO_LEVELS) {
-        game().stop();
-        return showGameOver();
-    }
+// A level passed speeds the river up at once: not by `nextBoard`, as the river must not miss a frame.
+void SpeedyBoats::onLevelComplete(const LevelResult& result) {
+    if (result.result != SUCCESS) return Activity::onLevelComplete(result);
+    if (!raiseLevel()) return;
     playSound(SOUND_CORRECT);
-    updateDashboard();
     // After a crash on the level's last tile, the run goes on only when that has been charged.
     if (game().playGround().crashed()) return;
-    // Not by `nextBoard`: the river must not miss a frame.
-    game().prepare(_currLevel);
-    game().init(_currLevel);
+    game().prepare(level());
+    game().start(level());
 }
 
-void SpeedyBoats::chargeCrash() {
-    if (!loseTrial()) return;
-    award(WRONG_SCORE);
-    nextBoard({.prepareAfter = 0s, .initAfter = 1s});
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<SpeedyBoats>(std::move(gameData), host);
 }
 
 }  // namespace velko::speedyboats

@@ -88,6 +88,8 @@ void Game::addPiece(const PieceBorders& borders) {
 }
 
 void Game::init(int /*level*/) {
+    // Until the level's first piece has landed.
+    setPlaying(false);
     _piecesContainer->addChild(_pieces[_pieceOrder.front()]);
     const int last = std::ssize(_pieceOrder) - 1;
     for (int i = 1; i <= last; ++i) {

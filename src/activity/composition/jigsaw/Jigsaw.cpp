@@ -1,4 +1,5 @@
-#include "Jigsaw.h"
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
 
 namespace velko::jigsaw {
 namespace {
@@ -16,6 +17,23 @@ constexpr double TOP_BAND = 70;
 
 }  // namespace
 
+/// "Jigsaw": put three pictures together, of 6, 16 and 24 pieces, within four minutes.
+class Jigsaw : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Shows a picture of six pieces, and lets the player put it together again.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
+    void initGame() override;
+    void arrangeTitle(Node& picture) override;
+    void newLevel() override;
+    void onLevelComplete(const LevelResult& level) override;
+    void onTimeOut() override;
+};
+
 Setup Jigsaw::setup() {
     return {
         .backdrop = {.texture = "table"},
@@ -24,12 +42,25 @@ Setup Jigsaw::setup() {
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = NO_LEVELS,
                  .pauses = {.prepareAfter = 1s, .initAfter = 1s + VIEWING_TIME},
-                 .timeOutStopsSounds = false},
+                 .timeOutStopsSounds = false,
+                 .finish = {.timeBonus = TimeBonus{.clock = ClockAfterBonus::emptied}, .curtainAfter = 2s},
+                 // A picture finished under the curtain earns nothing: its pieces have brought their points.
+                 .lateResults = LateResults::ignored},
         .scoring = {.correct = CORRECT_SCORE,
                     .wrong = WRONG_SCORE,
                     .label = BonusLabel::fresh,
                     .playsSounds = false},
     };
+}
+
+std::vector<Scene> Jigsaw::scenes(Tutorial& tutorial) {
+    return {{.enter = [&tutorial] { tutorial.demo().prepare(1); }},
+            {.enter = tutorial.start(), .touchable = true, .until = Gate::success},
+            {.until = Gate::playButton}};
+}
+
+void Jigsaw::arrangeDemo(Tutorial& tutorial) {
+    tutorial.demo().place({.at = {63, 0.1 * scaledHeight()}, .scale = 0.9});
 }
 
 void Jigsaw::initGame() {
@@ -66,14 +97,18 @@ void Jigsaw::newLevel() {
 
 void Jigsaw::onLevelComplete(const LevelResult& /*level*/) {
     playSound(SOUND_SUCCESS);
-    award(SUCCESS_SCORE * PIECE_SIZES.at(_currLevel - 1).pieceCount());
-    _currLevel < NO_LEVELS ? advanceLevel() : finishWithTimeBonus(ClockAfterBonus::emptied);
+    award(SUCCESS_SCORE * PIECE_SIZES.at(level() - 1).pieceCount());
+    advanceLevel();
 }
 
 void Jigsaw::onTimeOut() {
     playSound(SOUND_FAIL);
-    addScore(FAIL_SCORE * _currLevel);
+    addScore(FAIL_SCORE * level());
     Activity::onTimeOut();
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<Jigsaw>(std::move(gameData), host);
 }
 
 }  // namespace velko::jigsaw

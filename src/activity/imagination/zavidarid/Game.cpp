@@ -7,7 +7,6 @@ namespace {
 
 constexpr Seconds REPORT_DELAY = 1s;
 constexpr Seconds CLEAR_DELAY = 0.5s;
-constexpr Stroke PEN{.color = WHITE, .width = 8};
 constexpr double STONE_OPACITY = 0.75;
 constexpr Color BLOCK_COLOR = 0x00FFFF;
 constexpr double ICE_BEVEL = 24;
@@ -93,7 +92,6 @@ void Game::prepare(int level) {
 void Game::init(int /*level*/) {
     setTouchable(true);
     _itemContainer->setTouchable(true);
-    setPlaying(true);
 }
 
 void Game::clearGame() {
@@ -113,10 +111,11 @@ void Game::addStones(const Level& level) {
 }
 
 void Game::addDrawingSurface() {
-    _currPath = _itemContainer->add<Shape>();
+    _currPath = _itemContainer->add<Pipework>();
     _routeCanvas = addTouchCatcher(*_itemContainer);
     _routeCanvas->listen(TOUCH_BEGAN, [this](const Touch& touch) {
         _waterworks->beginStroke(touch.in(*this) / CANVAS_SCALE);
+        _currPath->begin();
     });
     _routeCanvas->listen(TOUCH_MOVED, [this](const Touch& touch) { extendStroke(touch); });
     for (const auto* end : {&TOUCH_ENDED, &TOUCH_CANCELLED}) {
@@ -152,7 +151,7 @@ void Game::addObstacles(const Level& level) {
 
 void Game::extendStroke(const Touch& touch) {
     if (!_waterworks->extendStroke(touch.in(*this) / CANVAS_SCALE)) return;
-    _currPath->stroke(Path::line(fromStage(touch.previous), touch.in(*this)), PEN);
+    _currPath->extend(fromStage(touch.previous), touch.in(*this));
 }
 
 void Game::openFaucet() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Faucet.h"
+#include "Pipework.h"
 #include "WaterLayer.h"
 #include "Waterworks.h"
 #include "app/view/base/BaseGame.h"
@@ -46,7 +47,7 @@ private:
 
     Ptr<Node> _itemContainer;
     Ptr<WaterLayer> _drawCanvas;
-    Ptr<Shape> _currPath;
+    Ptr<Pipework> _currPath;
     Ptr<Node> _routeCanvas;
     Ptr<Faucet> _faucet;
     Ptr<Button> _btnRetry;

@@ -1,6 +1,6 @@
-#include "ZaviDarid.h"
-
+#include "Game.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseActivity.h"
 
 namespace velko::zavidarid {
 namespace {
@@ -13,13 +13,49 @@ constexpr Color BG_COLOR = 0xFF5722;
 
 }  // namespace
 
+/// "Duzozav Ed Adorod": draw lines that lead a faucet's water into a cup, ten times in three minutes.
+class ZaviDarid : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Tells the story, and lets the player fill the cup of the first level.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    /// The faucet hangs from the top edge, so the demo is shrunk to begin below the messages.
+    void arrangeDemo(Tutorial& tutorial) override;
+    void initGame() override;
+    void arrangeTitle(Node& picture) override;
+};
+
 Setup ZaviDarid::setup() {
     return {
         .backdrop = {.texture = "wild-west", .veil = Corners::vertical({BLACK, 0.75}, {BLACK, 0.5})},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}},
-        .flow = {.timeLimit = TIME_LIMIT, .levels = NO_LEVELS},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .levels = NO_LEVELS,
+                 .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_SUCCESS},
+                 .onFail = {.points = FAIL_SCORE, .sound = SOUND_WRONG},
+                 .retry = Retry{.pauses = Pauses{.initAfter = 1.5s}},
+                 .finish = {.timeBonus = TimeBonus{}, .curtainAfter = 2s}},
+        .tutorial = {.scenery = "tutorial_dunes"},
     };
+}
+
+std::vector<Scene> ZaviDarid::scenes(Tutorial& tutorial) {
+    const auto dealAgain = [&tutorial] {
+        tutorial.sceneScope().after(1s, [&tutorial] { tutorial.demo().prepare(1); });
+        tutorial.sceneScope().after(1.5s, tutorial.start());
+    };
+    return {{},
+            {.enter = tutorial.start(), .touchable = true, .until = Gate::success, .onFail = dealAgain},
+            {.until = Gate::playButton}};
+}
+
+void ZaviDarid::arrangeDemo(Tutorial& tutorial) {
+    tutorial.demo().prepare(1);
+    tutorial.demo().fitInto(demoArea(0));
 }
 
 void ZaviDarid::initGame() {
@@ -36,15 +72,8 @@ void ZaviDarid::arrangeTitle(Node& picture) {
     }
 }
 
-void ZaviDarid::onLevelComplete(const LevelResult& level) {
-    if (level.result == FAIL) {
-        playSound(SOUND_WRONG);
-        award(FAIL_SCORE);
-        return nextBoard({.initAfter = 1.5s});
-    }
-    playSound(SOUND_SUCCESS);
-    award(SUCCESS_SCORE);
-    _currLevel < NO_LEVELS ? advanceLevel() : finishWithTimeBonus();
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<ZaviDarid>(std::move(gameData), host);
 }
 
 }  // namespace velko::zavidarid

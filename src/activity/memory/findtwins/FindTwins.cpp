@@ -1,6 +1,6 @@
-#include "FindTwins.h"
-
+#include "Game.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseActivity.h"
 
 namespace velko::findtwins {
 namespace {
@@ -12,6 +12,19 @@ constexpr Color BG_COLOR = 0x032608;
 
 }  // namespace
 
+/// "Vedi Voziz": remember where the cards lay and turn them up in pairs, on ever wider boards, for two
+/// minutes.
+class FindTwins : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    std::vector<Scene> scenes(Tutorial& tutorial) override { return matchScenes(tutorial); }
+    void initGame() override;
+    void arrangeTitle(Node& picture) override;
+};
+
 Setup FindTwins::setup() {
     return {
         .backdrop = {.texture = "wood6", .fit = Fit::tiled, .tint = BG_COLOR},
@@ -19,6 +32,7 @@ Setup FindTwins::setup() {
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT},
         .scoring = {.correct = SUCCESS_SCORE, .wrong = -FAIL_SCORE},
+        .tutorial = MATCH_TUTORIAL,
     };
 }
 
@@ -33,6 +47,10 @@ void FindTwins::arrangeTitle(Node& picture) {
     MatchTable& table = *picture.add<MatchTable>(CARD_SIZE, "backcard");
     table.deal({MOST_COLS, ROWS}, textures("card_"));
     table.setPosition(cornerToCenter(table, titleArea()));
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<FindTwins>(std::move(gameData), host);
 }
 
 }  // namespace velko::findtwins

@@ -16,9 +16,4 @@ void Game::prepare(int level) {
     _playground->dropTo(cornerToCenter(*_playground, belowDashboard()));
 }
 
-void Game::init(int /*level*/) {
-    _playground->start();
-    setPlaying(true);
-}
-
 }  // namespace velko::findtwins

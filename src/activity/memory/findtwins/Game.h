@@ -17,13 +17,13 @@ public:
     using BaseGame::BaseGame;
 
     void prepare(int level) override;
-    void init(int level) override;
     void clearGame() override { _playground->clearGame(); }
 
     const MatchTable& playground() const { return *_playground; }
 
 private:
     void build() override { _playground = add<MatchTable>(CARD_SIZE, "backcard"); }
+    void init(int /*level*/) override { _playground->start(); }
 
     std::vector<Texture> _cardTextures = textures("card_");
     Ptr<MatchTable> _playground;

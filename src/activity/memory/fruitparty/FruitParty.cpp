@@ -1,6 +1,6 @@
-#include "FruitParty.h"
-
+#include "Game.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseActivity.h"
 
 namespace velko::fruitparty {
 namespace {
@@ -12,12 +12,28 @@ constexpr Color BG_COLOR = 0x032608;
 
 }  // namespace
 
+/// "Fruit Party": remember where the fruits lay and collect whole sets of them for a hungry animal, for two
+/// minutes.
+class FruitParty : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    std::vector<Scene> scenes(Tutorial& tutorial) override { return matchScenes(tutorial); }
+    void arrangeTitle(Node& picture) override;
+    void newLevel() override;
+    /// A set is worth more on every level.
+    void onUpdateScore(const LevelResult& step) override;
+};
+
 Setup FruitParty::setup() {
     return {
         .backdrop = {.texture = "meadow_bg", .fit = Fit::bottom},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT},
+        .tutorial = MATCH_TUTORIAL,
     };
 }
 
@@ -37,7 +53,11 @@ void FruitParty::newLevel() {
 }
 
 void FruitParty::onUpdateScore(const LevelResult& step) {
-    Activity::onUpdateScore({step.result, step.result == SUCCESS ? SUCCESS_SCORE * _currLevel : FAIL_SCORE});
+    Activity::onUpdateScore({step.result, step.result == SUCCESS ? SUCCESS_SCORE * level() : FAIL_SCORE});
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<FruitParty>(std::move(gameData), host);
 }
 
 }  // namespace velko::fruitparty

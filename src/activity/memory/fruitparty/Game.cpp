@@ -63,7 +63,6 @@ void Game::placeTray() {
 void Game::init(int /*level*/) {
     after(4 * ANIM_TIME, [this] { welcomeCustomer(); });
     _playground->start();
-    setPlaying(true);
 }
 
 void Game::clearGame() {

@@ -12,13 +12,13 @@ public:
 
     /// The columns are the size of a set, and the rows the number of kinds.
     void prepare(int level) override;
-    void init(int level) override;
     void clearGame() override;
 
     const MatchTable& playground() const { return *_playground; }
 
 private:
     void build() override;
+    void init(int level) override;
     void placeTray();
     void welcomeCustomer();
     void deliver(const Texture& picture);

@@ -1,6 +1,6 @@
-#include "FluffyCuddlies.h"
-
+#include "Game.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseActivity.h"
 
 namespace velko::fluffycuddlies {
 namespace {
@@ -12,14 +12,41 @@ constexpr Color BG_COLOR = 0x928921;
 
 }  // namespace
 
+/// "Dadizez'u Vedazad": fill juice orders by joining chains of one fruit in a pile. Each order brings another
+/// minute.
+class FluffyCuddlies : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Fills the cabin and lets the player complete the first order.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    void onUpdateScore(const LevelResult& chain) override;
+    void newLevel() override;
+    int timeLimit() const override;
+};
+
 Setup FluffyCuddlies::setup() {
     return {
         .backdrop = {.fit = Fit::top, .veil = std::nullopt},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
-        .flow = {.timeLimit = TIME_LIMIT, .countdown = Countdown::perLevel, .timeOutStopsSounds = false},
+        // Fruits that land on the menu board after the time is up complete no order.
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .countdown = Countdown::perLevel,
+                 .timeOutStopsSounds = false,
+                 .onSuccess = {.points = SUCCESS_SCORE},
+                 .lateResults = LateResults::ignored},
         .scoring = {.label = BonusLabel::fresh},
     };
+}
+
+std::vector<Scene> FluffyCuddlies::scenes(Tutorial& tutorial) {
+    const auto dropFruitsSoon = [&tutorial] { tutorial.after(1s, tutorial.start()); };
+    return {
+        {.enter = dropFruitsSoon}, {.touchable = true, .until = Gate::success}, {.until = Gate::playButton}};
 }
 
 void FluffyCuddlies::arrangeTitle(Node& picture) {
@@ -50,11 +77,8 @@ void FluffyCuddlies::onUpdateScore(const LevelResult& chain) {
     award(CORRECT_SCORE * chain.score.value());
 }
 
-void FluffyCuddlies::onLevelComplete(const LevelResult& /*level*/) {
-    // Fruits that land on the menu board after the time is up complete no order.
-    if (state() != State::gamePlay) return;
-    award(SUCCESS_SCORE);
-    advanceLevel();
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<FluffyCuddlies>(std::move(gameData), host);
 }
 
 }  // namespace velko::fluffycuddlies

@@ -49,7 +49,6 @@ void Game::prepare(int level) {
 }
 
 void Game::init(int /*level*/) {
-    setPlaying(true);
     _dropTimer = every(CREATION_TIME, [this] { placeFruit(); });
 }
 

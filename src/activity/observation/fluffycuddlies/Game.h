@@ -19,7 +19,6 @@ public:
 
     /// Levels past the last entry repeat it.
     void prepare(int level) override;
-    void init(int level) override;
     /// Ends the dropping; what has dropped still settles.
     void stop() override;
     void clearGame() override;
@@ -29,6 +28,7 @@ public:
 
 private:
     void build() override;
+    void init(int level) override;
     void buildCabin();
     void placeFruit();
     Ptr<Fruit> fruitUnder(const Touch& touch) const;

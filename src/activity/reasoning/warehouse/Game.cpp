@@ -29,7 +29,7 @@ std::vector<Board> readMaps() {
 
 void Game::build() {
     _candidates = chooseMaps(readMaps());
-    _playGround = add<PlayGround>();
+    _playGround = add<PlayGround>(*this);
 
     const Texture icon = texture("icon_restore");
     const auto undo =

@@ -16,7 +16,6 @@ public:
     using BaseGame::BaseGame;
 
     void prepare(int level) override;
-    void init(int /*level*/) override { setPlaying(true); }
 
     const PlayGround& playGround() const { return *_playGround; }
 

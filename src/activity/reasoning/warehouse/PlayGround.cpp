@@ -28,11 +28,10 @@ void PlayGround::init(const Board& board) {
         _boxes.push_back(add<Image>({.at = centerOf(cell), .anchor = CENTER}, _wareTextures.next()));
     }
     _player = add<Worker>(board.position().worker);
-    _isPlaying = true;
 }
 
 void PlayGround::onTap(Point point) {
-    if (!_isPlaying) return;
+    if (!isPlaying()) return;
     const Cell cell{static_cast<int>(std::floor(point.x / TILE_SIZE)),
                     static_cast<int>(std::floor(point.y / TILE_SIZE))};
     _board.boxAt(cell) ? moveBox(cell) : movePlayer(cell);
@@ -43,13 +42,13 @@ void PlayGround::movePlayer(Cell goal) {
     const std::vector<Cell> steps = _board.walk(goal);
     if (steps.empty()) return;
 
-    _isPlaying = false;
+    _game.setPlaying(false);
     playSound(SOUND_SELECT);
     _player->idle(start);
     Timeline& walk = _moving.timeline();
     for (const Cell step : steps)
         walk.add(*_player, MOVE_TIME).moveTo(Worker::spotIn(step)).ease(ease::linear);
-    walk.call([this] { _isPlaying = true; });
+    walk.call([this] { _game.setPlaying(true); });
 }
 
 void PlayGround::moveBox(Cell cell) {
@@ -59,17 +58,17 @@ void PlayGround::moveBox(Cell cell) {
     Image& box = *_boxes[*_board.boxAt(cell)];
     if (!_board.push(*direction)) return playSound(SOUND_WRONG);
 
-    _isPlaying = false;
+    _game.setPlaying(false);
     playSound(SOUND_SHUFFLE);
     _player->push(start, *direction);
     const Point glide = unitVector(*direction) * TILE_SIZE;
     _moving.tween(box, PUSH_TIME).moveBy(glide);
-    _moving.tween(*_player, PUSH_TIME).moveBy(glide).then([this] { _isPlaying = !_board.isSolved(); });
+    _moving.tween(*_player, PUSH_TIME).moveBy(glide).then([this] { _game.setPlaying(!_board.isSolved()); });
     if (_board.isSolved()) _moving.after(WIN_DELAY, [this] { bubble(LEVEL_COMPLETE, {SUCCESS}); });
 }
 
 void PlayGround::restore() {
-    if (!_isPlaying || !_board.undo()) return;
+    if (!isPlaying() || !_board.undo()) return;
     const auto& [worker, boxes] = _board.position();
     _player->idle(worker);
     for (std::size_t box = 0; box < boxes.size(); ++box) _boxes[box]->setPosition(centerOf(boxes[box]));

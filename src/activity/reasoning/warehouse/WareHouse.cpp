@@ -1,6 +1,6 @@
-#include "WareHouse.h"
-
+#include "Game.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseActivity.h"
 
 namespace velko::warehouse {
 namespace {
@@ -8,17 +8,39 @@ namespace {
 constexpr int TIME_LIMIT = 360;
 constexpr int CORRECT_SCORE = 30;
 constexpr Color BG_COLOR = 0x002957;
-constexpr Pauses LEVEL_PAUSES{.prepareAfter = 1s, .initAfter = 1.5s};
 
 }  // namespace
+
+/// "Vivododuzed Izud": a crab pushes seashells onto their seats, on seven maps under one countdown.
+class WareHouse : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Shows the first map, and lets the player solve it.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+};
 
 Setup WareHouse::setup() {
     return {
         .backdrop = {.texture = "warehouse_bg"},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
-        .flow = {.timeLimit = TIME_LIMIT, .levels = NO_LEVELS, .pauses = LEVEL_PAUSES},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .levels = NO_LEVELS,
+                 .pauses = {.prepareAfter = 1s, .initAfter = 1.5s},
+                 .onSuccess = {.points = CORRECT_SCORE, .sound = SOUND_CORRECT},
+                 .finish = {.timeBonus = TimeBonus{}, .curtainAfter = 1.5s}},
+        .tutorial = {.scenery = "lagoon_at_dusk"},
     };
+}
+
+std::vector<Scene> WareHouse::scenes(Tutorial& tutorial) {
+    return {{.enter = [&tutorial] { tutorial.demo().prepare(1); }},
+            {.enter = tutorial.start(), .touchable = true, .until = Gate::success},
+            {.until = Gate::playButton}};
 }
 
 void WareHouse::arrangeTitle(Node& picture) {
@@ -43,14 +65,8 @@ void WareHouse::arrangeTitle(Node& picture) {
     }
 }
 
-void WareHouse::onLevelComplete(const LevelResult& /*level*/) {
-    playSound(SOUND_CORRECT);
-    award(CORRECT_SCORE);
-    if (_currLevel < NO_LEVELS || state() != State::gamePlay) return advanceLevel();
-
-    stopCountdown();
-    after(*LEVEL_PAUSES.prepareAfter, [this] { awardTimeLeft(); });
-    after(LEVEL_PAUSES.initAfter, [this] { showGameOver(); });
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<WareHouse>(std::move(gameData), host);
 }
 
 }  // namespace velko::warehouse

@@ -17,7 +17,6 @@ public:
     using BaseGame::BaseGame;
 
     void prepare(int level) override;
-    void init(int /*level*/) override { setPlaying(true); }
     void stop() override;
 
     int level() const { return _level; }

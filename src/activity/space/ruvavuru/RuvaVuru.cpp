@@ -1,6 +1,6 @@
-#include "RuvaVuru.h"
-
+#include "Game.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseActivity.h"
 
 namespace velko::ruvavuru {
 namespace {
@@ -12,14 +12,39 @@ constexpr Color BG_COLOR = 0x003643;
 
 }  // namespace
 
+/// "Zozuriv Ivido": eighteen holes of golf, seen from the side, against one countdown. Fewer strokes score
+/// more.
+class RuvaVuru : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player sink the ball on the first hole.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    void onLevelComplete(const LevelResult& level) override;
+    void initGame() override;
+    void newLevel() override;
+};
+
 Setup RuvaVuru::setup() {
     return {
         .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::hole, [this] { return level(); }, [] { return NO_LEVELS; }},
                       .bottom = DashBox{Label::stroke, [this] { return game().strokes(); }}},
-        .flow = {.timeLimit = TIME_LIMIT, .timeOutStopsSounds = false},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .levels = NO_LEVELS,
+                 .timeOutStopsSounds = false,
+                 .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s}}},
     };
+}
+
+std::vector<Scene> RuvaVuru::scenes(Tutorial& tutorial) {
+    return {{},
+            {.enter = tutorial.start(), .touchable = true, .until = Gate::success},
+            {.until = Gate::playButton}};
 }
 
 void RuvaVuru::arrangeTitle(Node& picture) {
@@ -36,17 +61,16 @@ void RuvaVuru::newLevel() {
     Activity::newLevel();
 }
 
+// A hole is worth less for each stroke, and the next follows a second after the ball has sunk.
 void RuvaVuru::onLevelComplete(const LevelResult& /*level*/) {
     const int points = SUCCESS_SCORE - STROKE_COST * game().strokes();
     addScore(points);
     showBonusScore((points > 0 ? "+" : "") + std::to_string(points));
-    boardScope().after(1s, [this] { prepareNextLevel(); });
+    boardScope().after(1s, [this] { advanceLevel({.prepareAfter = 0s, .initAfter = 1s}); });
 }
 
-void RuvaVuru::prepareNextLevel() {
-    if (level() < NO_LEVELS) return advanceLevel({.prepareAfter = 0s, .initAfter = 1s});
-    awardTimeLeft();
-    showGameOver();
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<RuvaVuru>(std::move(gameData), host);
 }
 
 }  // namespace velko::ruvavuru

@@ -73,7 +73,6 @@ void Game::initStuffs(const std::vector<Level::Supply>& supplies) {
 void Game::init(int /*level*/) {
     _playground->setTouchable(true);
     _btnPlay->setEnabled(true);
-    setPlaying(true);
 }
 
 void Game::clearGame() {

@@ -1,7 +1,6 @@
-#include "RadirEva.h"
-
+#include "Game.h"
 #include "activity/common/Areas.h"
-#include "engine/audio/Audio.h"
+#include "app/view/base/BaseActivity.h"
 
 namespace velko::radireva {
 namespace {
@@ -14,14 +13,42 @@ constexpr Color BG_COLOR = 0x26354D;
 
 }  // namespace
 
+/// "Zidadudo Zodaz": a dog walks straight on and turns right where it cannot; stones, arrows and escalators
+/// must be placed to lead it to the teleport. Each of seven levels has a countdown of its own.
+class RadirEva : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Shows a board of the first level, and lets the player solve it.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void initGame() override;
+    void arrangeTitle(Node& picture) override;
+    int timeLimit() const override;
+    void onLevelComplete(const LevelResult& level) override;
+};
+
 // The countdown runs on through a lost board, as one for a whole play does; only a win starts it over.
 Setup RadirEva::setup() {
     return {
         .backdrop = {.texture = "ripple", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
-        .flow = {.countdown = Countdown::perPlay, .levels = NO_LEVELS},
+        .flow = {.countdown = Countdown::perPlay,
+                 .levels = NO_LEVELS,
+                 .onFail = {.points = FAIL_SCORE},
+                 .retry = Retry{},
+                 .finish = {.curtainAfter = 1s, .haltsGame = true, .stopsSounds = true},
+                 .lateResults = LateResults::ignored},
+        .tutorial = {.scenery = "cloud_bank"},
     };
+}
+
+std::vector<Scene> RadirEva::scenes(Tutorial& tutorial) {
+    return {{.enter = [&tutorial] { tutorial.demo().prepare(1); }},
+            {.enter = tutorial.start(), .touchable = true, .until = Gate::success, .onFail = tutorial.deal()},
+            {.until = Gate::playButton}};
 }
 
 void RadirEva::initGame() {
@@ -44,23 +71,19 @@ void RadirEva::arrangeTitle(Node& picture) {
 }
 
 int RadirEva::timeLimit() const {
-    return std::min(TIME_LIMIT + (_currLevel - 1) * TIME_INCREMENT, 2 * TIME_LIMIT);
+    return std::min(TIME_LIMIT + (level() - 1) * TIME_INCREMENT, 2 * TIME_LIMIT);
 }
 
+// A win brings the seconds that were left with it.
 void RadirEva::onLevelComplete(const LevelResult& level) {
-    if (state() != State::gamePlay) return;
-    if (level.result == FAIL) {
-        award(FAIL_SCORE);
-        return nextBoard();
-    }
+    if (level.result != SUCCESS) return Activity::onLevelComplete(level);
     stopCountdown();
     award(SUCCESS_SCORE + remainedTime());
-    if (_currLevel < NO_LEVELS) return advanceLevel();
+    advanceLevel();
+}
 
-    game().stop();
-    game().setTouchable(false);
-    audio().stopAll();
-    after(1s, [this] { showGameOver(); });
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<RadirEva>(std::move(gameData), host);
 }
 
 }  // namespace velko::radireva

@@ -8,9 +8,10 @@
 
 namespace velko {
 
+class ActivityHost;
 class BaseActivity;
 
 /// What makes each game, by its full class path, such as "activity.attention.arrowswipe.ArrowSwipe".
-using ActivityRegistry = std::map<std::string, std::shared_ptr<BaseActivity> (*)(GameData)>;
+using ActivityRegistry = std::map<std::string, std::shared_ptr<BaseActivity> (*)(GameData, ActivityHost&)>;
 
 }  // namespace velko

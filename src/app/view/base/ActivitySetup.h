@@ -1,9 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
+#include "app/controller/SoundManager.h"
 #include "app/view/base/Backdrop.h"
 #include "app/view/base/BaseDashBoard.h"
+#include "app/view/base/BaseInstruction.h"
 #include "app/view/base/BaseLevelOut.h"
 
 namespace velko {
@@ -22,17 +25,72 @@ struct Pauses {
     Seconds initAfter = 2s;
 };
 
+/// What a level's result brings where `onLevelComplete` is not overridden.
+struct Outcome {
+    /// Gained, or lost if negative, unless the game reports a score of its own.
+    int points = 0;
+    /// Empty for none.
+    std::string_view sound;
+};
+
+/// What follows a failed level where `onLevelComplete` is not overridden.
+struct Retry {
+    /// The failure costs a trial: after the last the play ends, and it brings its points only if one is left.
+    bool costsTrial = false;
+    /// From the failure to the board dealt again; without them, the flow's.
+    std::optional<Pauses> pauses;
+};
+
+/// What the dashboard's time shows once the seconds that were left have become points.
+enum class ClockAfterBonus { stands, emptied };
+
+/// The seconds left on the clock, turned into points when the last level is done.
+struct TimeBonus {
+    int pointsPerSecond = 1;
+    /// From the last result to the points.
+    Seconds pointsAfter = 1s;
+    /// From the last result to their label and, if it is emptied, the clock's change; by default with the
+    /// points.
+    std::optional<Seconds> labelAfter;
+    ClockAfterBonus clock = ClockAfterBonus::stands;
+};
+
+/// How a play ends after its last level.
+struct Finish {
+    std::optional<TimeBonus> timeBonus;
+    /// From the last result to the curtain.
+    Seconds curtainAfter = 0s;
+    /// Whether the game stops and takes no touches from the last result on, rather than at the curtain.
+    bool haltsGame = false;
+    bool stopsSounds = false;
+};
+
+/// What becomes of a level's result that arrives once the play has ended, before its record is written.
+enum class LateResults {
+    /// `onLevelComplete` hears it, marked as late: it may bring points, but starts and finishes no level.
+    points,
+    /// Nobody hears it.
+    ignored,
+};
+
 struct Flow {
     /// In seconds; 0 for a game without a countdown.
     int timeLimit = 0;
     Countdown countdown = Countdown::perPlay;
-    /// The play ends after this many; 0 for no such end.
+    /// The play ends after this many, as `finish` says; 0 for no such end.
     int levels = 0;
     int trials = 0;
     Pauses pauses;
     bool timeOutStopsSounds = true;
-    /// For games that put a screen between levels; see `showLevelOut`.
-    std::optional<LevelOutTexts> levelOut;
+    /// For games that put a screen between levels: `advanceLevel` shows it.
+    std::optional<LevelOut> levelOut;
+
+    Outcome onSuccess{.sound = SOUND_SUCCESS};
+    Outcome onFail;
+    /// Without one, a failed level leaves the board as it is.
+    std::optional<Retry> retry;
+    Finish finish;
+    LateResults lateResults = LateResults::points;
 };
 
 /// Whether floating points replace those still rising, or rise beside them.
@@ -57,6 +115,7 @@ struct Setup {
     DashBoardLayout dashboard;
     Flow flow;
     Scoring scoring;
+    InstructionLayout tutorial;
 };
 
 }  // namespace velko

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "app/ResourceManager.h"
-#include "app/SceneManager.h"
-#include "app/controller/SQLController.h"
 #include "app/view/base/BaseGameOver.h"
 #include "app/view/base/BaseTitle.h"
 #include "app/view/base/Feedback.h"
@@ -40,20 +37,10 @@ int upTo(int limit, int value) {
     return limit > 0 ? std::min(value, limit) : value;
 }
 
-PlayRecord makeRecord(const GameData& gameData, int score, int fullscore) {
-    const bool freePlay = SceneManager::instance().gameMode() == GameMode::allGames;
-    return {.email = ResourceManager::getInstance().user().email,
-            .calendarDate = freePlay ? getDateString(today()) : gameData.calendarDate,
-            .playTime = wallTime(),
-            .gameNo = gameData.gameNo,
-            .score = score,
-            .fullscore = fullscore,
-            .index = gameData.index};
-}
-
 }  // namespace
 
-BaseActivity::BaseActivity(GameData gameData) : _gameData(std::move(gameData)), _folder(_gameData) {}
+BaseActivity::BaseActivity(GameData gameData, ActivityHost& host)
+    : _gameData(std::move(gameData)), _host(host), _folder(_gameData, host) {}
 
 void BaseActivity::build() {
     _setup = setup();
@@ -69,14 +56,23 @@ void BaseActivity::build() {
     initGame();
     addTitle();
 
-    const auto whileScoring = [this](void (BaseActivity::*handler)(const LevelResult&)) {
-        return [this, handler](const LevelResult& result) {
-            if (_gameState == State::gamePlay || _gameState == State::wait) (this->*handler)(result);
-            return Propagation::stop;
-        };
-    };
-    listen(*_game, LEVEL_COMPLETE, whileScoring(&BaseActivity::onLevelComplete));
-    listen(*_game, UPDATE_SCORE, whileScoring(&BaseActivity::onUpdateScore));
+    listen(*_game, LEVEL_COMPLETE, [this](const LevelResult& level) {
+        hear(level);
+        return Propagation::stop;
+    });
+    listen(*_game, UPDATE_SCORE, [this](const LevelResult& step) {
+        if (_gameState == State::gamePlay || _gameState == State::wait) onUpdateScore(step);
+        return Propagation::stop;
+    });
+}
+
+void BaseActivity::hear(const LevelResult& level) {
+    if (_gameState == State::gamePlay && !_finishing) return onLevelComplete(level);
+    const bool late = _finishing || _gameState == State::wait;
+    if (!late || _setup.flow.lateResults == LateResults::ignored) return;
+    LevelResult lateOne = level;
+    lateOne.late = true;
+    onLevelComplete(lateOne);
 }
 
 void BaseActivity::addDashboard() {
@@ -95,14 +91,14 @@ void BaseActivity::addDashboard() {
         if (box.showsLimit)
             box.limit = [limit = box.label == Label::trial ? flow.trials : flow.levels] { return limit; };
     }
-    _dashboard = _uiContainer->add<BaseDashBoard>(layout);
+    _dashboard = _uiContainer->add<BaseDashBoard>(layout, _host.screenTexts("activity")["dashboard"]);
 }
 
 // From the title to the play
 
 void BaseActivity::addTitle() {
     BaseTitle& title =
-        *_screenContainer->add<BaseTitle>({.at = {stageRect().width, 0}}, _gameData, _setup.paper);
+        *_screenContainer->add<BaseTitle>({.at = {stageRect().width, 0}}, _host, _gameData, _setup.paper);
     if (!_setup.titleVeils) title.removeVeils();
     arrangeTitle(title.picture());
     title.tween(title, SCREEN_MOVE_TIME).to(X, 0).then([&title] { title.picture().emit(TITLE_REVEALED); });
@@ -113,7 +109,7 @@ void BaseActivity::addTitle() {
 void BaseActivity::onTitleScreenEnd(Node& title) {
     Ptr<BaseInstruction> made;
     try {
-        made = makeInstruction(_setup.paper);
+        made = makeInstruction(_setup.paper, _setup.tutorial);
     } catch (const DataError&) {
         // Data that only the tutorial reads; the game is as unusable as if it had failed at the launch.
         emit(ACTIVITY_COMPLETE);
@@ -148,6 +144,7 @@ void BaseActivity::startPlayBehind(Node& screen) {
 
 void BaseActivity::resetPlay() {
     _gameState = State::gamePlay;
+    _finishing = false;
     _currLevel = 1;
     _currTrial = 1;
     _score = 0;
@@ -167,12 +164,12 @@ void BaseActivity::newLevel() {
 void BaseActivity::startBoard() {
     if (isPlayOver()) return;
     _game->setTouchable(true);
-    _game->init(_currLevel);
+    _game->start(_currLevel);
     updateDashboard();
 }
 
 void BaseActivity::nextBoard(const Pauses& pauses) {
-    if (isPlayOver()) return;
+    if (isFinished()) return;
     const auto [prepareAfter, initAfter] = pauses;
     const bool countdownRunsOn = _setup.flow.countdown == Countdown::perPlay && _timer.active();
     if (!countdownRunsOn) stopCountdown();
@@ -188,14 +185,27 @@ void BaseActivity::nextBoard(const Pauses& pauses) {
 }
 
 void BaseActivity::advanceLevel(const Pauses& pauses) {
-    if (isPlayOver()) return;
-    ++_currLevel;
-    const int levels = _setup.flow.levels;
-    levels > 0 && _currLevel > levels ? showGameOver() : nextBoard(pauses);
+    if (!raiseLevel()) return;
+    _setup.flow.levelOut ? showLevelOut() : nextBoard(pauses);
+}
+
+bool BaseActivity::raiseLevel() {
+    if (isFinished()) return false;
+    if (isLastLevel()) {
+        finish();
+        return false;
+    }
+    setLevel(_currLevel + 1);
+    return true;
+}
+
+void BaseActivity::setLevel(int level) {
+    _currLevel = level;
+    updateDashboard();
 }
 
 bool BaseActivity::loseTrial() {
-    if (isPlayOver()) return false;
+    if (isFinished()) return false;
     ++_currTrial;
     updateDashboard();
     if (_currTrial > _setup.flow.trials) showGameOver();
@@ -203,24 +213,35 @@ bool BaseActivity::loseTrial() {
 }
 
 void BaseActivity::onLevelComplete(const LevelResult& level) {
-    if (level.result != SUCCESS) return;
-    playSound(SOUND_SUCCESS);
-    advanceLevel();
+    const Flow& flow = _setup.flow;
+    const bool success = level.result == SUCCESS;
+    const Retry* retry = flow.retry ? &*flow.retry : nullptr;
+    if (!success && retry && retry->costsTrial && (level.late || !loseTrial())) return;
+
+    const Outcome& outcome = success ? flow.onSuccess : flow.onFail;
+    if (!outcome.sound.empty()) playSound(outcome.sound);
+    if (const int points = level.score.value_or(outcome.points); points != 0 || level.score) {
+        award(points, level.at);
+    }
+    if (level.late) return;
+    if (success) return advanceLevel();
+    if (retry) nextBoard(retry->pauses.value_or(flow.pauses));
 }
 
-void BaseActivity::showLevelOut(Seconds delay) {
-    if (_gameState != State::gamePlay) return;
+// The level's number on the screen goes up as it slides in, as does the one on the dashboard.
+void BaseActivity::showLevelOut() {
+    const LevelOut& levelOut = _setup.flow.levelOut.value();
     _gameState = State::levelOut;
     stopCountdown();
     _boardScope.cancel();
     _game->setTouchable(false);
     if (!_screenLevelOut) {
-        _screenLevelOut = _screenContainer->add<BaseLevelOut>(_setup.flow.levelOut.value());
+        _screenLevelOut = _screenContainer->add<BaseLevelOut>(levelOut);
         listen(*_screenLevelOut, SUBMIT, [this] { onLevelOutEnd(); });
     }
-    _screenLevelOut->update(_currLevel++);
+    _screenLevelOut->update(_currLevel - 1);
     _screenLevelOut->place(aboveTheScreen());
-    slideIn(screenFlow(), *_screenLevelOut).delay(delay).then([this] {
+    slideIn(screenFlow(), *_screenLevelOut).delay(levelOut.delay).then([this] {
         _screenLevelOut->setTouchable(true);
     });
 }
@@ -290,14 +311,31 @@ void BaseActivity::awardTimeLeft(int pointsPerSecond) {
     award(_remainedTime * pointsPerSecond);
 }
 
-void BaseActivity::finishWithTimeBonus(ClockAfterBonus clock) {
-    if (isPlayOver()) return;
+void BaseActivity::finish() {
+    const Finish& finish = _setup.flow.finish;
+    _finishing = true;
     stopCountdown();
-    _boardScope.after(BREATHER, [this, clock] {
-        awardTimeLeft();
-        if (clock == ClockAfterBonus::emptied) addTime(-_remainedTime);
-    });
-    _boardScope.after(2 * BREATHER, [this] { showGameOver(); });
+    if (finish.haltsGame) {
+        _game->stop();
+        _game->setTouchable(false);
+    }
+    if (finish.stopsSounds) audio().stopAll();
+    if (const std::optional<TimeBonus>& bonus = finish.timeBonus) {
+        const int seconds = _remainedTime;
+        const auto addPoints = [this, points = seconds * bonus->pointsPerSecond] { addScore(points); };
+        const auto showPoints = [this, points = seconds * bonus->pointsPerSecond, seconds,
+                                 clock = bonus->clock] {
+            showBonusScore("+" + std::to_string(points));
+            if (clock == ClockAfterBonus::emptied) addTime(-seconds);
+        };
+        const Seconds labelAfter = bonus->labelAfter.value_or(bonus->pointsAfter);
+        if (bonus->pointsAfter == 0s) addPoints();
+        if (labelAfter == 0s) showPoints();
+        if (bonus->pointsAfter > 0s) _boardScope.after(bonus->pointsAfter, addPoints);
+        if (labelAfter > 0s) _boardScope.after(labelAfter, showPoints);
+    }
+    if (finish.curtainAfter == 0s) return showGameOver();
+    _boardScope.after(finish.curtainAfter, [this] { showGameOver(); });
 }
 
 void BaseActivity::showBonusScore(std::string text, std::optional<Point> at) {
@@ -328,20 +366,19 @@ void BaseActivity::checkForEndGame() {
     _gameState = State::gameOver;
     clearPlay();
     _score = std::max(_score, PATIENCE_SCORE);
-    const PlayRecord record = makeRecord(_gameData, _score, fullscore());
-    SQLController::instance().Put_GameData(record);
+    const PlayRecord record = _host.keepPlay(_gameData, _score, fullscore());
     playSound(SOUND_SUCCESS);
     _uiContainer->setVisible(false);
 
     if (!_screenGameOver) {
-        _screenGameOver = _screenContainer->add<BaseGameOver>();
+        _screenGameOver = _screenContainer->add<BaseGameOver>(_host);
         listen(*_screenGameOver, SUBMIT, [this] { emit(ACTIVITY_COMPLETE); });
         listen(*_screenGameOver, CANCEL, [this] { onGameOverCancel(); });
     }
     _screenGameOver->update(record);
     _screenGameOver->place(aboveTheScreen());
     screenFlow().after(END_STEP_TIME, [this] { revealGameOver(); });
-    SceneManager::instance().updateScore(record);
+    _host.updateScore(record);
 }
 
 // The game's layer slides, not the game, which so keeps whatever place it was given.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/model/GameData.h"
+#include "app/view/base/ActivityHost.h"
 #include "app/view/base/ActivitySetup.h"
 #include "app/view/base/BaseGame.h"
 #include "app/view/base/BaseInstruction.h"
@@ -19,9 +20,6 @@ inline constexpr Seconds SCREEN_MOVE_TIME = 1s;
 inline constexpr Event<> ACTIVITY_COMPLETE{"activity_complete"};
 /// Sent to the title's picture when the title has slid in.
 inline constexpr Event<> TITLE_REVEALED{"title_revealed"};
-
-/// What the dashboard's time shows once the seconds that were left have become points.
-enum class ClockAfterBonus { stands, emptied };
 
 /// The main class of a game: title, tutorial, the play with its score, level, trial and countdown, and its
 /// end. Derive from `Activity`.
@@ -42,7 +40,8 @@ public:
     /// The least that a finished play records.
     static constexpr int PATIENCE_SCORE = 5;
 
-    explicit BaseActivity(GameData gameData);
+    /// The host lends the application's assets and records, and takes the finished play.
+    BaseActivity(GameData gameData, ActivityHost& host);
 
     const GameData& gameData() const { return _gameData; }
     State state() const { return _gameState; }
@@ -67,7 +66,9 @@ protected:
     virtual void initGame() { _game->prepare(1); }
     /// By default: the right or wrong sound, and the step's own score or that of `Scoring`.
     virtual void onUpdateScore(const LevelResult& step);
-    /// By default: after a success its sound, and `advanceLevel`.
+    /// By default as the flow's `onSuccess`, `onFail` and `retry` say: a success goes on to the next level. A
+    /// late result, one that arrives after the end of the play, brings only its points and sound, and only
+    /// where the flow's `lateResults` lets it be heard.
     virtual void onLevelComplete(const LevelResult& level);
     /// Starts the prepared board with a full countdown: when a play starts, and for every board unless the
     /// countdown is `perPlay`.
@@ -87,21 +88,23 @@ protected:
     void showBonusScore(std::string text, std::optional<Point> at = {});
     /// Awards the seconds that are left.
     void awardTimeLeft(int pointsPerSecond = 1);
-    /// After the last level: stops the countdown, awards what is left of it a second later, and ends the play
-    /// a second after that.
-    void finishWithTimeBonus(ClockAfterBonus clock = ClockAfterBonus::stands);
 
-    /// Prepares and starts the board of `_currLevel`, by default after the flow's pauses. It replaces a board
-    /// that is still on its way.
+    /// Prepares and starts the board of the current level, by default after the flow's pauses. It replaces a
+    /// board that is still on its way.
     void nextBoard(const Pauses& pauses);
     void nextBoard() { nextBoard(_setup.flow.pauses); }
-    /// Goes on to the next level's board, or ends the play after the last level.
+    /// Goes on to the next level: the flow's level-out screen if it has one, or else the next board. After
+    /// the last level the play ends, as the flow's `finish` says.
     void advanceLevel(const Pauses& pauses);
     void advanceLevel() { advanceLevel(_setup.flow.pauses); }
+    /// Raises the level and shows it, for games whose board runs on into the next level; after the last the
+    /// play ends as `advanceLevel` ends it. Says whether the play goes on.
+    bool raiseLevel();
+    /// Shows a level, for games whose levels are no steps of the flow.
+    void setLevel(int level);
+    bool isLastLevel() const { return _setup.flow.levels > 0 && _currLevel >= _setup.flow.levels; }
     /// Counts a trial as lost and says whether one is left; if not, the play ends.
     bool loseTrial();
-    /// Raises the level and slides the flow's level-out screen in; its button leads to the next board.
-    void showLevelOut(Seconds delay = 0s);
 
     /// From the full `timeLimit`.
     void startCountdown();
@@ -114,17 +117,12 @@ protected:
     Scope& boardScope() { return _boardScope; }
     /// Above the backdrop and under the game; it takes no touches.
     Node& bgContainer() const { return *_bgContainer; }
-    /// Shown, like the dashboard in it, only during the play.
-    Node& uiContainer() const { return *_uiContainer; }
 
     void build() final;
 
-    int _currLevel = 1;
-    int _currTrial = 1;
-
 private:
     virtual Ptr<BaseGame> makeGame() = 0;
-    virtual Ptr<BaseInstruction> makeInstruction(const Paper& paper) = 0;
+    virtual Ptr<BaseInstruction> makeInstruction(const Paper& paper, const InstructionLayout& layout) = 0;
 
     void addDashboard();
     void addTitle();
@@ -133,6 +131,9 @@ private:
     void startPlayBehind(Node& screen);
     void resetPlay();
     void startBoard();
+    void hear(const LevelResult& level);
+    void showLevelOut();
+    void finish();
     void onTimer();
     void onLevelOutEnd();
     void checkForEndGame();
@@ -141,13 +142,19 @@ private:
     void restart();
     void clearPlay();
     bool isPlayOver() const { return _gameState == State::wait || _gameState == State::gameOver; }
+    /// Whether the last level is done, or the play over: no level starts or ends any more.
+    bool isFinished() const { return _finishing || isPlayOver(); }
     /// Screen changes belong to their layer, so that ending a play does not cancel them.
     Scope& screenFlow() const { return *_screenContainer; }
 
     GameData _gameData;
+    ActivityHost& _host;
     GameFolder _folder;
     Setup _setup;
     State _gameState = State::title;
+    int _currLevel = 1;
+    int _currTrial = 1;
+    bool _finishing = false;
     int _score = 0;
     int _remainedTime = 0;
     Task _timer;
@@ -165,17 +172,31 @@ private:
     Ptr<Node> _txtBonus;
 };
 
-/// An activity made of a game's own `Game` and `Instruction`.
-template <std::derived_from<BaseGame> Game, std::derived_from<BaseInstruction> Instruction>
+/// An activity made of a game's own `Game`, whose tutorial's demo is a `Demo`: as a rule, the same class.
+template <std::derived_from<BaseGame> Game, std::derived_from<BaseGame> Demo = Game>
 class Activity : public BaseActivity {
 public:
     using BaseActivity::BaseActivity;
 
     Game& game() const { return static_cast<Game&>(BaseActivity::game()); }
 
+protected:
+    using Tutorial = velko::Tutorial<Demo>;
+
+    /// The tutorial's scenes, one for each message of the data file.
+    virtual std::vector<Scene> scenes(Tutorial& tutorial) = 0;
+    /// Sets the tutorial's demo up, once: by default it prepares level 1.
+    virtual void arrangeDemo(Tutorial& tutorial) { tutorial.BaseInstruction::demo().prepare(1); }
+
 private:
     Ptr<BaseGame> makeGame() override { return make<Game>(BaseGame::Role::play); }
-    Ptr<BaseInstruction> makeInstruction(const Paper& paper) override { return make<Instruction>(paper); }
+    Ptr<BaseInstruction> makeInstruction(const Paper& paper, const InstructionLayout& layout) override {
+        return make<Tutorial>(paper, layout,
+                              typename Tutorial::Script{
+                                  .arrangeDemo = [this](Tutorial& tutorial) { arrangeDemo(tutorial); },
+                                  .scenes = [this](Tutorial& tutorial) { return scenes(tutorial); },
+                              });
+    }
 };
 
 }  // namespace velko

@@ -1,7 +1,6 @@
 #include "app/view/base/BaseDashBoard.h"
 
 #include "app/Locale.h"
-#include "app/ResourceManager.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Text.h"
 
@@ -17,7 +16,7 @@ constexpr double TEXT_MARGIN = 8;
 
 }  // namespace
 
-BaseDashBoard::BaseDashBoard(const DashBoardLayout& layout) {
+BaseDashBoard::BaseDashBoard(const DashBoardLayout& layout, Json labels) : _labels(std::move(labels)) {
     setTouchable(false);
     if (layout.left) addBox(*layout.left, LEFT_X, layout.opacity);
     if (layout.center) addBox(*layout.center, CENTER_X, layout.opacity);
@@ -37,9 +36,8 @@ void BaseDashBoard::addBox(const DashBox& box, double x, double opacity) {
 
 void BaseDashBoard::addDisplay(const DashBox& box, Point at) {
     const Rect room = Rect{at, BOX_SIZE}.inflated(-TEXT_MARGIN);
-    const Json labels = ResourceManager::getInstance().textSet("activity")["dashboard"];
     _displays.push_back(
-        {box, labels[static_cast<int>(box.label)].text(),
+        {box, _labels[static_cast<int>(box.label)].text(),
          add<Text>({.at = room.origin()}, "", TextStyle{.size = 32, .color = WHITE, .box = room.size()})});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/assets/Json.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,8 +42,8 @@ class BaseDashBoard : public Node {
 public:
     static constexpr double BOARD_HEIGHT = 64;
 
-    /// Every box needs its `value`.
-    explicit BaseDashBoard(const DashBoardLayout& layout);
+    /// Every box needs its `value`. `labels` are the application's texts, by `Label`.
+    BaseDashBoard(const DashBoardLayout& layout, Json labels);
 
     /// Reads all values anew.
     void update();
@@ -56,6 +58,7 @@ private:
     void addBox(const DashBox& box, double x, double opacity);
     void addDisplay(const DashBox& box, Point at);
 
+    Json _labels;
     std::vector<Display> _displays;
 };
 

@@ -25,6 +25,8 @@ struct LevelResult {
     std::optional<int> score;
     /// Where the points should float up, in stage space; by default at the centre.
     std::optional<Point> at;
+    /// Set by the activity for a result that arrived after the play had ended.
+    bool late = false;
 };
 
 // A game emits these itself, or a piece bubbles them. Its activity listens, or its tutorial if it is a demo.
@@ -44,8 +46,11 @@ public:
 
     /// Sets a level's board up without starting it. Levels count from 1.
     virtual void prepare(int /*level*/) {}
-    /// Starts the prepared level.
-    virtual void init(int /*level*/) {}
+    /// Starts the prepared level: the game is playing from then on, unless its `init` holds that back.
+    void start(int level) {
+        _isPlaying = true;
+        init(level);
+    }
     /// Halts motion and input, as when the time runs out.
     virtual void stop() { _isPlaying = false; }
     /// Clears the board when a play is recorded, and again before a replay. All tweens and delayed calls of
@@ -54,11 +59,14 @@ public:
 
     /// Whether this is a tutorial's demo.
     bool isInstruction() const { return _role == Role::demo; }
-    /// Whether it takes input and runs its frame logic. Games set this themselves, as a rule in `init`.
+    /// Whether it takes input and runs its frame logic: from `start`, until `stop` or until the game itself
+    /// pauses.
     bool isPlaying() const { return _isPlaying; }
     void setPlaying(bool playing) { _isPlaying = playing; }
 
 protected:
+    /// What starting a level takes beyond `prepare`.
+    virtual void init(int /*level*/) {}
     void report(Result result) { emit(LEVEL_COMPLETE, {result}); }
     void reportStep(Result result) { emit(UPDATE_SCORE, {result}); }
 

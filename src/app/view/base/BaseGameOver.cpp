@@ -1,10 +1,6 @@
 #include "app/view/base/BaseGameOver.h"
 
 #include "app/Constants.h"
-#include "app/ResourceManager.h"
-#include "app/SceneManager.h"
-#include "app/cloud/Cloud.h"
-#include "app/controller/SQLController.h"
 #include "app/view/leaderboard/ActivityScoreGraph.h"
 #include "app/view/leaderboard/Podium.h"
 #include "engine/Engine.h"
@@ -35,7 +31,7 @@ const char* medalFor(int score, const std::vector<PlayRecord>& best) {
 
 }  // namespace
 
-BaseGameOver::BaseGameOver() : _texts(ResourceManager::getInstance().textSet("gameover")) {}
+BaseGameOver::BaseGameOver(ActivityHost& host) : _host(host), _texts(host.screenTexts("gameover")) {}
 
 void BaseGameOver::build() {
     const Rect stage = stageRect();
@@ -61,7 +57,7 @@ void BaseGameOver::addLeftColumn(const Rect& area) {
                                                 .fontSize = FONT_SIZE,
                                                 .icon = appTexture(icon)});
     };
-    const ThemeProps& theme = SceneManager::instance().themeProps();
+    const ThemeProps& theme = _host.theme();
     answerWith(*addButton(theme.mainColor, "icon_home", "homeButton"), SUBMIT);
     answerWith(*addButton(theme.subColor, "icon_replay", "replayButton"), CANCEL);
     stackAcross(*buttons, 4 * GAP);
@@ -80,12 +76,8 @@ void BaseGameOver::addRightColumn(const Rect& area) {
 }
 
 void BaseGameOver::update(const PlayRecord& record) {
-    const auto best = SQLController::instance().Get_HighScores(record.gameNo);
-    if (best.empty() || record.score >= best.front().score) {
-        const ResourceManager& resources = ResourceManager::getInstance();
-        Cloud::instance().appUpdateScore(resources.user(), resources.getGameName(record.gameNo),
-                                         record.score);
-    }
+    const auto best = _host.highScores(record.gameNo);
+    if (best.empty() || record.score >= best.front().score) _host.uploadBestScore(record);
     _graph->update(record);
     _podium->update(best);
 

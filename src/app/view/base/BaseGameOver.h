@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/PlayRecord.h"
+#include "app/view/base/ActivityHost.h"
 #include "app/view/base/BaseScreen.h"
 #include "engine/assets/Json.h"
 
@@ -13,7 +14,7 @@ class Text;
 /// The screen that closes every play: the score on its graph, the podium, Home and Replay.
 class BaseGameOver : public BaseScreen {
 public:
-    BaseGameOver();
+    explicit BaseGameOver(ActivityHost& host);
 
     /// Shows a play that has just been stored, and tells the leaderboard if it is the player's best.
     void update(const PlayRecord& record);
@@ -25,6 +26,7 @@ private:
     void addLeftColumn(const Rect& area);
     void addRightColumn(const Rect& area);
 
+    ActivityHost& _host;
     Json _texts;
     Ptr<ActivityScoreGraph> _graph;
     Ptr<Podium> _podium;

@@ -33,14 +33,14 @@ Ptr<Node> makeArrowFace(const Texture& picture, bool blinks) {
 }  // namespace
 
 void BaseInstruction::build() {
-    const double bandHeight = TEXT_PADDING * layout().maxLine;
-    const double bandY = layout().band == InstructionLayout::Band::top ? 0 : scaledHeight() - bandHeight;
+    const double bandHeight = TEXT_PADDING * _layout.maxLine;
+    const double bandY = _layout.band == InstructionLayout::Band::top ? 0 : scaledHeight() - bandHeight;
     const Rect band{0, bandY, stageRect().width, bandHeight};
 
     // A demo may reach beyond the screen, which must not show while the screen slides.
     setClipRect(stageRect());
     addChild(makePaper(_paper));
-    if (const std::string scenery = layout().scenery; !scenery.empty()) {
+    if (const std::string& scenery = _layout.scenery; !scenery.empty()) {
         add<Image>({.at = stageRect().at(BOTTOM_CENTER), .anchor = BOTTOM_CENTER, .touchable = false},
                    scenery);
     }
@@ -50,7 +50,7 @@ void BaseInstruction::build() {
     _gameContainer->addChild(_demo);
     addMessages(band);
     addButtons(band);
-    initGameElements();
+    arrangeDemo();
 
     _scenes = scenes();
     if (_scenes.size() != _texts.size())
@@ -75,7 +75,7 @@ void BaseInstruction::addButtons(const Rect& band) {
                         makeArrowFace(appTexture("icon_next"), true));
     const auto quit = add<Button>({.at = {0, (band.height - CLOSE_SIZE) / 2}}, appTexture("icon_quit"));
     // With the band at the bottom, the white icon stands on the demo's own scenery, however pale.
-    if (layout().band == InstructionLayout::Band::bottom) quit->setFilter(Filter::dropShadow({2, 2}, 4, 0.6));
+    if (_layout.band == InstructionLayout::Band::bottom) quit->setFilter(Filter::dropShadow({2, 2}, 4, 0.6));
     _submit = add<Button>({.at = stageCenter(), .anchor = CENTER, .visible = false},
                           make<Clip>(appTextures("play_"), Playback{.fps = PLAY_FPS}));
     _submit->setFilter(Filter::dropShadow());
@@ -130,7 +130,7 @@ void BaseInstruction::playScene(int number) {
     _demo->setTouchable(scene.touchable);
     _submit->setVisible(scene.until == Gate::playButton);
     playSound(GameFolder::current().voiceKey(number), {.type = SoundType::voice});
-    _sceneScope.tween(*_texts[number - 1], scene.fade.value_or(layout().fade)).to(ALPHA, 1).then([this] {
+    _sceneScope.tween(*_texts[number - 1], scene.fade.value_or(_layout.fade)).to(ALPHA, 1).then([this] {
         _prev->setVisible(current().previousArrow);
         count(Gate::messageShown);
     });

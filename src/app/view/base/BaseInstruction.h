@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -56,10 +57,12 @@ struct InstructionLayout {
     std::string scenery;
 };
 
-/// A game's tutorial: messages on a band, one scene at a time, over a live demo. Derive from `Tutorial`.
+/// A game's tutorial: messages on a band, one scene at a time, over a live demo. The game states its scenes
+/// through a `Tutorial`; what they may call is public.
 class BaseInstruction : public BaseScreen {
 public:
-    explicit BaseInstruction(Paper paper) : _paper(std::move(paper)) {}
+    BaseInstruction(Paper paper, InstructionLayout layout)
+        : _paper(std::move(paper)), _layout(std::move(layout)) {}
 
     /// Starts the first scene.
     void play();
@@ -73,12 +76,7 @@ public:
     Button& nextArrow() const { return *_next; }
     Button& playButton() const { return *_submit; }
 
-protected:
-    virtual InstructionLayout layout() const { return {}; }
-    /// Sets the demo up, once; it is untouchable and at the origin.
-    virtual void initGameElements() { _demo->prepare(1); }
-    /// As many as the data file has messages.
-    virtual std::vector<Scene> scenes() = 0;
+    // What scenes may call
 
     /// Counts toward the current scene's `Gate::signal`.
     void signal() { count(Gate::signal); }
@@ -94,10 +92,15 @@ protected:
     /// A last scene whose play button fades in.
     Scene fadeToPlayButton(Seconds fade = 0.5s);
 
+protected:
     void build() final;
 
 private:
     virtual Ptr<BaseGame> makeDemo() = 0;
+    /// Sets the demo up, once; it is untouchable and at the origin.
+    virtual void arrangeDemo() = 0;
+    /// As many as the data file has messages.
+    virtual std::vector<Scene> scenes() = 0;
 
     void addMessages(const Rect& band);
     void addButtons(const Rect& band);
@@ -110,6 +113,7 @@ private:
     const Scene& current() const { return _scenes.at(_scene - 1); }
 
     Paper _paper;
+    InstructionLayout _layout;
     std::vector<Scene> _scenes;
     int _scene = 0;
     int _awaited = 0;  ///< how many more times the gate's event must come
@@ -122,30 +126,40 @@ private:
     Ptr<Button> _submit;
 };
 
-/// A tutorial whose demo is a `Demo`: as a rule, the game's own `Game`.
+/// A tutorial whose demo is a `Demo`: as a rule, the game's own `Game`. Its activity writes the script.
 template <std::derived_from<BaseGame> Demo>
-class Tutorial : public BaseInstruction {
+class Tutorial final : public BaseInstruction {
 public:
-    using BaseInstruction::BaseInstruction;
+    struct Script {
+        std::function<void(Tutorial&)> arrangeDemo;
+        /// One for each message of the data file.
+        std::function<std::vector<Scene>(Tutorial&)> scenes;
+    };
+
+    Tutorial(Paper paper, InstructionLayout layout, Script script)
+        : BaseInstruction(std::move(paper), std::move(layout)), _script(std::move(script)) {}
 
     Demo& demo() const { return static_cast<Demo&>(BaseInstruction::demo()); }
 
-protected:
     /// An action that sets a level of the demo up and starts it.
     Action deal(int level = 1) {
         return [this, level] {
             BaseGame& game = demo();
             game.prepare(level);
-            game.init(level);
+            game.start(level);
         };
     }
     /// An action that starts the level which the demo has prepared.
     Action start(int level = 1) {
-        return [this, level] { BaseInstruction::demo().init(level); };
+        return [this, level] { BaseInstruction::demo().start(level); };
     }
 
 private:
     Ptr<BaseGame> makeDemo() override { return make<Demo>(BaseGame::Role::demo); }
+    void arrangeDemo() override { _script.arrangeDemo(*this); }
+    std::vector<Scene> scenes() override { return _script.scenes(*this); }
+
+    Script _script;
 };
 
 }  // namespace velko

@@ -1,6 +1,6 @@
 #include "app/view/base/BaseScreen.h"
 
-#include "app/SceneManager.h"
+#include "app/view/base/GameFolder.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/ui/Button.h"
 
@@ -14,11 +14,11 @@ void BaseScreen::answerWith(Button& button, const Event<>& event) {
 }
 
 Texture BaseScreen::appTexture(std::string_view name) {
-    return SceneManager::instance().assetManager().texture(name);
+    return GameFolder::current().appAssets().texture(name);
 }
 
 std::vector<Texture> BaseScreen::appTextures(std::string_view prefix) {
-    return SceneManager::instance().assetManager().textures(prefix);
+    return GameFolder::current().appAssets().textures(prefix);
 }
 
 }  // namespace velko

@@ -5,8 +5,6 @@
 #include <ranges>
 
 #include "app/Locale.h"
-#include "app/ResourceManager.h"
-#include "app/controller/SQLController.h"
 #include "app/view/base/GameFolder.h"
 #include "app/view/leaderboard/ActivityRegression.h"
 #include "engine/Engine.h"
@@ -47,10 +45,6 @@ std::string getCognitiveDomains(const std::string& cognition) {
     return lines;
 }
 
-const Catalogue::TitleTexts& titleTexts() {
-    return ResourceManager::getInstance().catalogue().title;
-}
-
 }  // namespace
 
 void BaseTitle::build() {
@@ -87,19 +81,18 @@ void BaseTitle::addNames(const Rect& band) {
 }
 
 void BaseTitle::addProgressChart(const Rect& area) {
-    const auto plays = SQLController::instance().Get_Recent_GameScores(_gameData.gameNo,
-                                                                       ActivityRegression::MAX_RECENT_SCORE);
+    const auto plays = _host.recentPlays(_gameData.gameNo, ActivityRegression::MAX_RECENT_SCORE);
     std::vector<int> scores;
     for (const PlayRecord& play : plays | std::views::reverse) {
-        scores.push_back(100 - 10 * (ResourceManager::getInstance().getBPI(play.gameNo, play.score) - 1));
+        scores.push_back(100 - 10 * (_host.bpi(play.gameNo, play.score) - 1));
     }
-    add<ActivityRegression>({.at = area.origin()}, area.size(), titleTexts().progress)->plot(scores);
+    add<ActivityRegression>({.at = area.origin()}, area.size(), _host.titleTexts().progress)->plot(scores);
 }
 
 void BaseTitle::addBestScore(const Rect& box) {
-    const auto best = SQLController::instance().Get_HighScores(_gameData.gameNo);
+    const auto best = _host.highScores(_gameData.gameNo);
     add<Shape>()->fill(Path::rect(box, 16), {.color = 0xEEEEEE});
-    add<Text>({.at = box.at({0.5, 0.25}), .anchor = CENTER}, titleTexts().bestscore,
+    add<Text>({.at = box.at({0.5, 0.25}), .anchor = CENTER}, _host.titleTexts().bestscore,
               TextStyle{.size = 36, .color = 0x333333});
     add<Text>({.at = box.at({0.5, 0.75}), .anchor = CENTER},
               std::to_string(best.empty() ? 0 : best.front().score),
@@ -111,8 +104,8 @@ void BaseTitle::addButtons(double centerY) {
         return add<Button>({.at = {x, centerY}, .anchor = CENTER_LEFT},
                            ButtonStyle{.size = BUTTON_SIZE, .color = color, .label = label});
     };
-    answerWith(*addButton(SIDE_X, SUBMIT_BG_COLOR, titleTexts().next), SUBMIT);
-    answerWith(*addButton(SIDE_X + BUTTON_SIZE.width + GAP, PLAY_COLOR, titleTexts().play), CANCEL);
+    answerWith(*addButton(SIDE_X, SUBMIT_BG_COLOR, _host.titleTexts().next), SUBMIT);
+    answerWith(*addButton(SIDE_X + BUTTON_SIZE.width + GAP, PLAY_COLOR, _host.titleTexts().play), CANCEL);
 }
 
 }  // namespace velko

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/GameData.h"
+#include "app/view/base/ActivityHost.h"
 #include "app/view/base/Backdrop.h"
 #include "app/view/base/BaseScreen.h"
 
@@ -9,7 +10,8 @@ namespace velko {
 /// The first screen of a game: its name, the player's best score and recent progress, Instructions and Play.
 class BaseTitle : public BaseScreen {
 public:
-    BaseTitle(GameData gameData, Paper paper) : _gameData(std::move(gameData)), _paper(std::move(paper)) {}
+    BaseTitle(const ActivityHost& host, GameData gameData, Paper paper)
+        : _host(host), _gameData(std::move(gameData)), _paper(std::move(paper)) {}
 
     /// The layer that the game fills with its pieces.
     Node& picture() const { return *_screenshot; }
@@ -25,6 +27,7 @@ private:
     void addBestScore(const Rect& box);
     void addButtons(double centerY);
 
+    const ActivityHost& _host;
     GameData _gameData;
     Paper _paper;
     Ptr<Node> _screenshot;

@@ -4,8 +4,6 @@
 
 #include "app/Constants.h"
 #include "app/Locale.h"
-#include "app/ResourceManager.h"
-#include "app/SceneManager.h"
 #include "engine/Engine.h"
 
 namespace velko {
@@ -28,11 +26,9 @@ XmlNode localizedChild(XmlNode parent, const char* name) {
     return own ? own : childInLanguage(parent.pugi(), name, Constants::DEFAULT_LANGUAGE);
 }
 
-GameFolder::GameFolder(const GameData& gameData)
-    : _appAssets(SceneManager::instance().assetManager()), _assets(&_appAssets) {
-    const ResourceManager& resources = ResourceManager::getInstance();
-    _assets.load((gameData.storage ? resources.storageFolder() : resources.applicationFolder()) /
-                 gameData.assetPath);
+GameFolder::GameFolder(const GameData& gameData, const ActivityHost& host)
+    : _appAssets(host.appAssets()), _assets(&_appAssets) {
+    _assets.load(host.gameFolder(gameData));
     _dataXML = _assets.xml(gameData.data);
     if (!_dataXML.child("activity")) throw DataError(gameData.data + ": there is no activity element");
     bindSounds();

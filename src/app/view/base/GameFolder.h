@@ -8,6 +8,7 @@
 
 #include "app/controller/SoundManager.h"
 #include "app/model/GameData.h"
+#include "app/view/base/ActivityHost.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/assets/XmlNode.h"
 
@@ -18,7 +19,7 @@ namespace velko {
 class GameFolder {
 public:
     /// Throws a `DataError` when the data file is missing or unusable.
-    explicit GameFolder(const GameData& gameData);
+    GameFolder(const GameData& gameData, const ActivityHost& host);
     GameFolder(const GameFolder&) = delete;
     GameFolder& operator=(const GameFolder&) = delete;
     ~GameFolder();
@@ -27,6 +28,8 @@ public:
 
     XmlNode dataXML() const { return _dataXML; }
     SoundManager& soundManager() { return _soundManager; }
+    /// The application's own, which the game's may hide.
+    const AssetManager& appAssets() const { return _appAssets; }
 
     // In the current language, or else in English.
     std::string nickname() const;

@@ -1,4 +1,4 @@
-#include "activity/attention/arrowswipe/ArrowSwipe.h"
+#include "activity/attention/arrowswipe/Game.h"
 
 #include "activity/GameFixture.h"
 
@@ -13,7 +13,7 @@ TEST(ArrowSwipeBoard, EachKindHasItsOwnRule) {
     EXPECT_EQ((Board{.drift = up, .facing = left, .kind = Kind::sardine}.answer()), right);
 }
 
-class ArrowSwipeTest : public GameFixture<ArrowSwipe> {
+class ArrowSwipeTest : public GameFixture<Game> {
 protected:
     ArrowSwipeTest() : GameFixture({.game = "ArrowSwipe"}) { player->startPlay(); }
 

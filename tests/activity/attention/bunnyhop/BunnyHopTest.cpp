@@ -1,4 +1,4 @@
-#include "activity/attention/bunnyhop/BunnyHop.h"
+#include "activity/attention/bunnyhop/Game.h"
 
 #include "activity/GameFixture.h"
 
@@ -20,7 +20,7 @@ TEST(BunnyHopRow, NeverHasTwoDeadlyColumnsInARow) {
     }
 }
 
-class BunnyHopTest : public GameFixture<BunnyHop> {
+class BunnyHopTest : public GameFixture<Game> {
 protected:
     BunnyHopTest() : GameFixture({.game = "BunnyHop"}) { player->startPlay(); }
 

@@ -1,4 +1,4 @@
-#include "activity/attention/bunnyhop2/BunnyHop2.h"
+#include "activity/attention/bunnyhop2/Game.h"
 
 #include "Player.h"
 #include "activity/GameFixture.h"
@@ -6,7 +6,7 @@
 namespace velko::bunnyhop2 {
 namespace {
 
-class BunnyHop2Test : public GameFixture<BunnyHop2> {
+class BunnyHop2Test : public GameFixture<Game> {
 protected:
     BunnyHop2Test() : GameFixture({.game = "BunnyHop2"}) {}
 

@@ -1,4 +1,4 @@
-#include "activity/attention/chefslash/ChefSlash.h"
+#include "activity/attention/chefslash/Game.h"
 
 #include "activity/GameFixture.h"
 #include "activity/attention/chefslash/Shares.h"
@@ -94,7 +94,7 @@ TEST(ChefSlashFood, QuartersPartOutwardAndParallelCutsLeaveOneEmpty) {
     EXPECT_EQ(std::ranges::count(strips, 0, &Piece::area), 1);
 }
 
-class ChefSlashTest : public GameFixture<ChefSlash> {
+class ChefSlashTest : public GameFixture<Game> {
 protected:
     ChefSlashTest() : GameFixture({.game = "ChefSlash"}) { player->startPlay(); }
 

@@ -1,4 +1,4 @@
-#include "activity/attention/donutslamdunk/DonutSlamDunk.h"
+#include "activity/attention/donutslamdunk/Game.h"
 
 #include <set>
 
@@ -57,7 +57,7 @@ TEST(DonutSlamDunkSwing, ADonutWedgedBetweenHandAndWallIsAMiss) {
     EXPECT_LT(swing.donut().position().y, 549);
 }
 
-class DonutSlamDunkTest : public GameFixture<DonutSlamDunk> {
+class DonutSlamDunkTest : public GameFixture<Game> {
 protected:
     DonutSlamDunkTest() : GameFixture({.game = "DonutSlamDunk"}) { player->startPlay(); }
 

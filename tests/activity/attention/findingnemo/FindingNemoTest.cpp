@@ -1,4 +1,4 @@
-#include "activity/attention/findingnemo/FindingNemo.h"
+#include "activity/attention/findingnemo/Game.h"
 
 #include "activity/GameFixture.h"
 #include "engine/ui/Button.h"
@@ -6,7 +6,7 @@
 namespace velko::findingnemo {
 namespace {
 
-class FindingNemoTest : public GameFixture<FindingNemo> {
+class FindingNemoTest : public GameFixture<Game> {
 protected:
     FindingNemoTest() : GameFixture({.game = "FindingNemo"}) {}
 
@@ -55,7 +55,7 @@ TEST_F(FindingNemoTest, ASwipeInTheLastMomentCountsAndTheSchoolAfterItTakesNone)
 
 TEST_F(FindingNemoTest, InTheTutorialAFadingSchoolTakesNoSwipe) {
     player->takeTutorial(2);
-    const auto& instruction = *driver.find<Instruction>();
+    const auto& instruction = *driver.find<Tutorial<Game>>();
     const Game& demo = instruction.demo();
     answer(demo, false);
     driver.wait(0.5s);

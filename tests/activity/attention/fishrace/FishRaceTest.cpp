@@ -1,4 +1,4 @@
-#include "activity/attention/fishrace/FishRace.h"
+#include "activity/attention/fishrace/Game.h"
 
 #include "activity/GameFixture.h"
 #include "engine/assets/AssetManager.h"
@@ -60,7 +60,7 @@ TEST(FishRaceRules, TheFurthestFinisherWins) {
     EXPECT_FALSE(raceAt(LINE + 1, LINE + 1, LINE + 1).outcome());
 }
 
-class FishRaceTest : public GameFixture<FishRace> {
+class FishRaceTest : public GameFixture<Game> {
 protected:
     FishRaceTest() : GameFixture({.game = "FishRace"}) { player->startPlay(); }
 };

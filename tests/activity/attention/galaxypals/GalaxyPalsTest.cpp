@@ -1,4 +1,4 @@
-#include "activity/attention/galaxypals/GalaxyPals.h"
+#include "activity/attention/galaxypals/Game.h"
 
 #include <set>
 
@@ -29,7 +29,7 @@ TEST(GalaxyPalsSums, EachOfTheCannonsNumbersHasExactlyOneShip) {
     }
 }
 
-class GalaxyPalsTest : public GameFixture<GalaxyPals> {
+class GalaxyPalsTest : public GameFixture<Game> {
 protected:
     GalaxyPalsTest() : GameFixture({.game = "GalaxyPals"}) { player->startPlay(); }
 

@@ -1,4 +1,4 @@
-#include "activity/attention/growvelko/GrowVelko.h"
+#include "activity/attention/growvelko/Game.h"
 
 #include "activity/GameFixture.h"
 
@@ -17,7 +17,58 @@ TEST(GrowVelkoCourse, OpeningsNarrowInACycleOfFiveLevels) {
     EXPECT_THAT(widths, ElementsAre(248, 212, 176, 152, 128, 248));
 }
 
-class GrowVelkoTest : public GameFixture<GrowVelko> {
+/// For each opening of each level, from the highest down: in how many frames of the saucer's rise a release
+/// would carry it through, as the game flies it on a screen of that height.
+std::vector<std::vector<int>> releaseWindows(int height) {
+    Driver driver({.game = "GrowVelko", .size = {1280, height}});
+    ScriptedPlayer::forRunningGame(driver)->startPlay();
+    Game& game = dynamic_cast<Game&>(runningActivity().game());
+    std::vector<std::vector<int>> windows;
+    for (int level = 1; level <= LEVELS_DIFFICULTY; ++level) {
+        game.prepare(level);
+        game.start(level);
+        driver.waitUntil([&] { return game.isReady(); });
+
+        std::vector<Rect> rise{game.spaceship().hull()};
+        driver.down(stageCenter());
+        do {
+            driver.step();
+            rise.push_back(game.spaceship().hull());
+        } while (rise.back().y != rise.end()[-2].y);
+        game.stop();
+        driver.up();
+
+        Course course = game.course();
+        std::vector<Opening> openings;
+        for (int pair = 0; pair < 9; ++pair) openings.push_back(course.nextOpening());
+        std::ranges::sort(openings, {}, &Opening::top);
+        std::vector<int>& frames = windows.emplace_back();
+        for (const Opening& opening : openings) {
+            frames.push_back(int(std::ranges::count_if(rise, [&](const Rect& hull) {
+                return hull.y >= opening.top && hull.bottom() <= opening.bottom;
+            })));
+        }
+    }
+    return windows;
+}
+
+TEST(GrowVelkoCourse, EveryHeightOfScreenLeavesAsLongToLetGoAsTheDesignHeight) {
+    const auto design = releaseWindows(720);
+    for (const auto& level : design) {
+        for (const int frames : level) EXPECT_GE(frames, 2);
+    }
+    for (const int height : {840, 960}) {
+        const auto windows = releaseWindows(height);
+        for (std::size_t level = 0; level < design.size(); ++level) {
+            for (std::size_t pair = 0; pair < design[level].size(); ++pair) {
+                EXPECT_NEAR(windows[level][pair], design[level][pair], 1)
+                    << "height " << height << ", level " << level + 1 << ", opening " << pair;
+            }
+        }
+    }
+}
+
+class GrowVelkoTest : public GameFixture<Game> {
 protected:
     GrowVelkoTest() : GameFixture({.game = "GrowVelko"}) {}
 
@@ -88,7 +139,7 @@ TEST_F(GrowVelkoTest, TheSaucerWaitsUnderTheTopEdgeAndATimeOutStopsItsFlight) {
 
 TEST_F(GrowVelkoTest, ACrashInTheTutorialStartsItsCountOver) {
     player->takeTutorial(2);
-    const Instruction& tutorial = *driver.find<Instruction>();
+    const Tutorial<Game>& tutorial = *driver.find<Tutorial<Game>>();
     Game& demo = tutorial.demo();
     const auto passTwice = [&] {
         for (int pass = 0; pass < 2; ++pass) demo.emit(UPDATE_SCORE, {SUCCESS});

@@ -1,11 +1,11 @@
-#include "activity/attention/highwaypatrol/HighwayPatrol.h"
+#include "activity/attention/highwaypatrol/Game.h"
 
 #include "activity/GameFixture.h"
 
 namespace velko::highwaypatrol {
 namespace {
 
-class HighwayPatrolTest : public GameFixture<HighwayPatrol> {
+class HighwayPatrolTest : public GameFixture<Game> {
 protected:
     HighwayPatrolTest() : GameFixture({.game = "HighwayPatrol"}) {}
 

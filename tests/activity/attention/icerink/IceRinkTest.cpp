@@ -1,4 +1,4 @@
-#include "activity/attention/icerink/IceRink.h"
+#include "activity/attention/icerink/Game.h"
 
 #include "Puzzle.h"
 #include "activity/GameFixture.h"
@@ -27,7 +27,7 @@ TEST(IceRinkRules, ACellOutsideTheGridIsRefused) {
                  DataError);
 }
 
-class IceRinkTest : public GameFixture<IceRink> {
+class IceRinkTest : public GameFixture<Game> {
 protected:
     /// The penguins of the first level.
     enum { UPPER, LOWER };

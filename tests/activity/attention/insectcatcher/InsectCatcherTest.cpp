@@ -1,4 +1,4 @@
-#include "activity/attention/insectcatcher/InsectCatcher.h"
+#include "activity/attention/insectcatcher/Game.h"
 
 #include <set>
 
@@ -7,7 +7,7 @@
 namespace velko::insectcatcher {
 namespace {
 
-class InsectCatcherTest : public GameFixture<InsectCatcher> {
+class InsectCatcherTest : public GameFixture<Game> {
 protected:
     InsectCatcherTest() : GameFixture({.game = "InsectCatcher"}) {}
 
@@ -105,7 +105,7 @@ TEST_F(InsectCatcherTest, TheBirdsOfTitleTutorialAndPlayDifferInColour) {
     note(game.bird());
     note(*driver.find<Bird>());
     player->takeTutorial(1);
-    note(driver.find<Instruction>()->demo().bird());
+    note(driver.find<Tutorial<Game>>()->demo().bird());
     EXPECT_EQ(seen.size(), 3);
 }
 

@@ -1,4 +1,4 @@
-#include "activity/attention/lastegg/LastEgg.h"
+#include "activity/attention/lastegg/Game.h"
 
 #include "Player.h"
 #include "activity/GameFixture.h"
@@ -6,7 +6,7 @@
 namespace velko::lastegg {
 namespace {
 
-class LastEggTest : public GameFixture<LastEgg> {
+class LastEggTest : public GameFixture<Game> {
 protected:
     LastEggTest() : GameFixture({.game = "LastEgg"}) { player->startPlay(); }
 

@@ -1,4 +1,4 @@
-#include "activity/attention/lastpiggy/LastPiggy.h"
+#include "activity/attention/lastpiggy/Game.h"
 
 #include <pugixml.hpp>
 
@@ -37,7 +37,7 @@ TEST(LastPiggyRules, EachKindMovesInItsOwnWay) {
     EXPECT_FALSE(rowOf("101").hasMove());
 }
 
-class LastPiggyTest : public GameFixture<LastPiggy> {
+class LastPiggyTest : public GameFixture<Game> {
 protected:
     LastPiggyTest() : GameFixture({.game = "LastPiggy"}) { player->startPlay(); }
 

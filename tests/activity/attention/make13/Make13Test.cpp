@@ -1,4 +1,4 @@
-#include "activity/attention/make13/Make13.h"
+#include "activity/attention/make13/Game.h"
 
 #include <set>
 
@@ -65,7 +65,7 @@ TEST(Make13Rules, TheWasteComesBackInOrderAndABuriedCardIsDeselected) {
     EXPECT_EQ(solitaire.stock(), stock);
 }
 
-class Make13Test : public GameFixture<Make13> {
+class Make13Test : public GameFixture<Game> {
 protected:
     Make13Test() : GameFixture({.game = "Make13"}) { player->startPlay(); }
 

@@ -1,4 +1,4 @@
-#include "activity/attention/speedyboats/SpeedyBoats.h"
+#include "activity/attention/speedyboats/Game.h"
 
 #include "activity/GameFixture.h"
 #include "activity/attention/speedyboats/River.h"
@@ -10,7 +10,7 @@ using testing::ElementsAre;
 
 constexpr int LEVEL_LENGTH = 50 * 128;
 
-class SpeedyBoatsTest : public GameFixture<SpeedyBoats> {
+class SpeedyBoatsTest : public GameFixture<Game> {
 protected:
     SpeedyBoatsTest() : GameFixture({.game = "SpeedyBoats"}) { player->startPlay(); }
 

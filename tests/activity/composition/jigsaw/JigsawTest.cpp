@@ -1,4 +1,4 @@
-#include "activity/composition/jigsaw/Jigsaw.h"
+#include "activity/composition/jigsaw/Game.h"
 
 #include <set>
 
@@ -29,7 +29,7 @@ TEST(JigsawPuzzle, ThePictureGrowsOutwardFromAnInnerSeed) {
     }
 }
 
-class JigsawTest : public GameFixture<Jigsaw> {
+class JigsawTest : public GameFixture<Game> {
 protected:
     JigsawTest() : GameFixture({.game = "Jigsaw"}) { player->startPlay(); }
 
@@ -68,6 +68,7 @@ TEST_F(JigsawTest, TheSecondsLeftBecomePointsAfterTheThirdPicture) {
     EXPECT_THAT(recordedScores(), testing::ElementsAre(890 + secondsLeft));
 }
 
+// Its own points were counted when it was dropped in time; the picture it finishes is finished too late.
 TEST_F(JigsawTest, ALastPieceThatLandsAfterTheTimeOutDoesNotEndThePlayAgain) {
     for (int piece = 1; piece < 5 + 15 + 23; ++piece) drop();
     driver.waitUntil([this] { return activity.remainedTime() == 1; }, 240s);
@@ -79,7 +80,7 @@ TEST_F(JigsawTest, ALastPieceThatLandsAfterTheTimeOutDoesNotEndThePlayAgain) {
     player->playToTheEnd();
     driver.wait(10s);
     EXPECT_EQ(activity.remainedTime(), 0);
-    EXPECT_THAT(recordedScores(), testing::ElementsAre(430 + 460 - 150));
+    EXPECT_THAT(recordedScores(), testing::ElementsAre(430 + 220 - 150));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "activity/imagination/zavidarid/ZaviDarid.h"
+#include "activity/imagination/zavidarid/Game.h"
 
 #include <set>
 
@@ -94,7 +94,7 @@ TEST(ZaviDaridWaterworks, AStrokeEndsInStoneAndBeforeTheCup) {
 }
 
 /// The parameter is the design height.
-class ZaviDaridLevels : public GameFixture<ZaviDarid>, public testing::WithParamInterface<int> {
+class ZaviDaridLevels : public GameFixture<Game>, public testing::WithParamInterface<int> {
 protected:
     ZaviDaridLevels() : GameFixture({.game = "ZaviDarid", .size = {1280, GetParam()}}) {}
 };
@@ -121,7 +121,7 @@ TEST_P(ZaviDaridLevels, AreAllWonByTouchesAndTheTimeLeftIsAdded) {
 
 INSTANTIATE_TEST_SUITE_P(, ZaviDaridLevels, testing::Values(720, 960));
 
-class ZaviDaridTest : public GameFixture<ZaviDarid> {
+class ZaviDaridTest : public GameFixture<Game> {
 protected:
     ZaviDaridTest() : GameFixture({.game = "ZaviDarid"}) { player->startPlay(); }
 
@@ -172,6 +172,18 @@ TEST_F(ZaviDaridTest, NeighbouringDropsShowAsOneBodyOfWater) {
     EXPECT_FALSE(layer->buffer().covers(310, 50));
     layer->show({{300, 50}});
     EXPECT_FALSE(layer->buffer().covers(108, 50));
+
+    // Its edge fades out across a pixel in every row, rather than stepping from opaque to nothing.
+    for (int y = 46; y <= 54; ++y) {
+        std::vector<double> alphas;
+        for (int x = 300; layer->buffer().covers(x, y); ++x)
+            alphas.push_back(layer->buffer().get(x, y).alpha);
+        ASSERT_FALSE(alphas.empty());
+        EXPECT_EQ(alphas.front(), 1);
+        EXPECT_TRUE(std::ranges::is_sorted(alphas, std::greater{})) << "row " << y;
+        EXPECT_TRUE(std::ranges::any_of(alphas, [](double alpha) { return alpha > 0.05 && alpha < 0.95; }))
+            << "row " << y;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "activity/memory/findtwins/FindTwins.h"
+#include "activity/memory/findtwins/Game.h"
 
 #include "activity/GameFixture.h"
 #include "activity/common/MatchPlayer.h"
@@ -6,7 +6,7 @@
 namespace velko::findtwins {
 namespace {
 
-class FindTwinsTest : public GameFixture<FindTwins> {
+class FindTwinsTest : public GameFixture<Game> {
 protected:
     FindTwinsTest() : GameFixture({.game = "FindTwins"}) { player->startPlay(); }
 

@@ -1,4 +1,4 @@
-#include "activity/memory/fruitparty/FruitParty.h"
+#include "activity/memory/fruitparty/Game.h"
 
 #include "activity/GameFixture.h"
 #include "activity/common/MatchPlayer.h"
@@ -8,7 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 
-class FruitPartyTest : public GameFixture<FruitParty> {
+class FruitPartyTest : public GameFixture<Game> {
 protected:
     FruitPartyTest() : GameFixture({.game = "FruitParty"}) {}
 

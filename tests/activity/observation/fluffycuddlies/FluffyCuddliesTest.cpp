@@ -1,4 +1,4 @@
-#include "activity/observation/fluffycuddlies/FluffyCuddlies.h"
+#include "activity/observation/fluffycuddlies/Game.h"
 
 #include <map>
 
@@ -10,7 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 
-class FluffyCuddliesTest : public GameFixture<FluffyCuddlies> {
+class FluffyCuddliesTest : public GameFixture<Game> {
 protected:
     FluffyCuddliesTest() : GameFixture({.game = "FluffyCuddlies"}) { player->startPlay(); }
 

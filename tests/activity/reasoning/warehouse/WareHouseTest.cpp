@@ -1,4 +1,4 @@
-#include "activity/reasoning/warehouse/WareHouse.h"
+#include "activity/reasoning/warehouse/Game.h"
 
 #include "Puzzle.h"
 #include "activity/GameFixture.h"
@@ -29,7 +29,7 @@ TEST(WareHouseBoard, WalksGoRoundBoxesAndNeverThroughThem) {
     EXPECT_THAT(board.walk({3, 1}), ElementsAre(Cell{1, 2}, Cell{2, 2}, Cell{3, 2}, Cell{3, 1}));
 }
 
-class WareHouseTest : public GameFixture<WareHouse> {
+class WareHouseTest : public GameFixture<Game> {
 protected:
     WareHouseTest() : GameFixture({.game = "WareHouse"}) { player->startPlay(); }
 

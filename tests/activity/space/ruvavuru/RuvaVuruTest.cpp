@@ -1,4 +1,4 @@
-#include "activity/space/ruvavuru/RuvaVuru.h"
+#include "activity/space/ruvavuru/Game.h"
 
 #include "Player.h"
 #include "activity/GameFixture.h"
@@ -9,7 +9,7 @@ namespace {
 using testing::Contains;
 using Ball = Hole::Ball;
 
-class RuvaVuruTest : public GameFixture<RuvaVuru> {
+class RuvaVuruTest : public GameFixture<Game> {
 protected:
     RuvaVuruTest() : GameFixture({.game = "RuvaVuru"}) { player->startPlay(); }
 
@@ -26,7 +26,7 @@ protected:
     const std::vector<Course> courses = Course::readAll(dataXML());
 };
 
-class RuvaVuruHoles : public GameFixture<RuvaVuru>, public testing::WithParamInterface<int> {
+class RuvaVuruHoles : public GameFixture<Game>, public testing::WithParamInterface<int> {
 protected:
     RuvaVuruHoles() : GameFixture({.game = "RuvaVuru", .size = {1280, GetParam()}}) { player->startPlay(); }
 };

@@ -1,4 +1,4 @@
-#include "activity/thinking/radireva/RadirEva.h"
+#include "activity/thinking/radireva/Game.h"
 
 #include "Puzzle.h"
 #include "activity/GameFixture.h"
@@ -60,7 +60,7 @@ TEST(RadirEvaLevel, AnEntryThatCannotBePlayedIsRefused) {
     }
 }
 
-class RadirEvaTest : public GameFixture<RadirEva> {
+class RadirEvaTest : public GameFixture<Game> {
 protected:
     RadirEvaTest() : GameFixture({.game = "RadirEva"}) { player->startPlay(); }
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "app/Catalogue.h"
+#include "app/model/GameData.h"
+#include "app/model/PlayRecord.h"
+#include "engine/assets/Json.h"
+
+namespace velko {
+
+class AssetManager;
+
+/// What the application lends a game that it launches: its own pictures and texts, the player's records of
+/// the game, and the road that a finished play takes. The activity framework reaches nothing else of the
+/// application, so that anything may stand in for it.
+class ActivityHost {
+public:
+    /// The application's own pictures and sounds.
+    virtual const AssetManager& appAssets() const = 0;
+    /// Where the game's asset folder lies.
+    virtual std::filesystem::path gameFolder(const GameData& game) const = 0;
+    /// A set of the application's screen texts, in the current language.
+    virtual Json screenTexts(std::string_view set) const = 0;
+    virtual const Catalogue::TitleTexts& titleTexts() const = 0;
+    virtual const ThemeProps& theme() const = 0;
+
+    /// The signed-in player's latest plays of a game, newest first.
+    virtual std::vector<PlayRecord> recentPlays(int gameNo, int quantity) const = 0;
+    /// Their best plays of a game, best first.
+    virtual std::vector<PlayRecord> highScores(int gameNo) const = 0;
+    /// From 1, best, to 10.
+    virtual int bpi(int gameNo, int score) const = 0;
+
+    /// Writes the record of a finished play and returns it. It is dated as the way of play says: by the
+    /// workday that launched it in programme play, by the day it ends in free play.
+    virtual PlayRecord keepPlay(const GameData& game, int score, int fullscore) = 0;
+    /// Hands the score of a written record on, once the game-over screen shows it.
+    virtual void updateScore(const PlayRecord& record) = 0;
+    /// Sends a personal best to the leaderboard.
+    virtual void uploadBestScore(const PlayRecord& record) = 0;
+
+protected:
+    ~ActivityHost() = default;
+};
+
+}  // namespace velko
