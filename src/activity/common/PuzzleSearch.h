@@ -92,8 +92,9 @@ enum class Verdict {
 };
 
 struct SearchLimits {
-    /// The distinct states that a search may reach before it gives up.
-    std::size_t maxStates = 2'000'000;
+    /// The distinct states that a search may reach before it gives up: several times what the largest shipped
+    /// level needs. A puzzle whose levels really need more passes its own.
+    std::size_t maxStates = 200'000;
 };
 
 template <class Move>
