@@ -1,6 +1,7 @@
 // The entry point: the one place where the application meets the machine and the embedded back end.
 
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "activity/Registry.h"
@@ -15,6 +16,7 @@
 #include "host/speech/SystemSpeech.h"
 #include "host/system/DesktopSession.h"
 #include "host/system/Folders.h"
+#include "host/system/FrontDoor.h"
 #include "host/system/Language.h"
 #include "host/system/Memory.h"
 #include "host/system/Options.h"
@@ -75,9 +77,17 @@ int run(const host::Options& options) {
     const fs::path storage = options.storage.empty() ? host::defaultStorageFolder() : options.storage;
     host::makeStorageFolder(storage);
     // Before the back end, whose start rewrites files in the folder.
-    const FolderLock lock(storage);
+    std::optional<FolderLock> lock;
+    try {
+        lock.emplace(storage);
+    } catch (const FolderInUse& inUse) {
+        if (!host::callFirstCopy(storage)) throw;
+        std::cout << "velkoqz: " << inUse.what() << ", and its window is shown\n";
+        return EXIT_SUCCESS;
+    }
     const HostSettings settings = HostSettings::load(storage);
     host::Window window({.title = "velkoQz", .size = options.windowSize, .fullscreen = options.fullScreen});
+    const host::FrontDoor frontDoor(storage, [&window] { window.bringToFront(); });
     host::joinDesktopSession();
     const std::string language = host::deviceLanguage();
     const auto server = startBackend(settings, storage);

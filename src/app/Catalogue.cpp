@@ -129,7 +129,8 @@ private:
         }
         const Element activity = child(ui, "activity");
         _catalogue.title = {localized(activity, "bestscore"), localized(activity, "next"),
-                            localized(activity, "play"), localized(activity, "progress")};
+                            localized(activity, "play"), localized(activity, "progress"),
+                            localized(activity, "noProgress")};
         const Json graph = textSet(activity, "graph");
         _catalogue.graph = {graph["text1"].text(), graph["text2"].text(), graph["text3"].text()};
         const Json alert = textSet(ui, "alert");

@@ -47,6 +47,7 @@ struct Catalogue {
 
     struct TitleTexts {
         std::string bestscore, next, play, progress;
+        std::string noProgress;  ///< in the progress chart while it has no play
     };
     /// They stand around the score and the top percentage.
     struct GraphTexts {

@@ -276,6 +276,18 @@ int SceneManager::bpi(int gameNo, int score) const {
     return ResourceManager::getInstance().getBPI(gameNo, score);
 }
 
+std::optional<Reference> SceneManager::reference(int gameNo) const {
+    return ResourceManager::getInstance().storedReference(gameNo);
+}
+
+int SceneManager::topPercent(double z) const {
+    return ResourceManager::getInstance().ndTable().topPercent(z);
+}
+
+const Catalogue::GraphTexts& SceneManager::graphTexts() const {
+    return ResourceManager::getInstance().catalogue().graph;
+}
+
 void SceneManager::onActivityComplete() {
     if (std::exchange(_activityComplete, true)) return;
     _launch.onComplete ? _launch.onComplete() : showMenu();

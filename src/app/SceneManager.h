@@ -109,10 +109,13 @@ public:
     std::filesystem::path gameFolder(const GameData& game) const override;
     Json screenTexts(std::string_view set) const override;
     const Catalogue::TitleTexts& titleTexts() const override;
+    const Catalogue::GraphTexts& graphTexts() const override;
     const ThemeProps& theme() const override { return themeProps(); }
     std::vector<PlayRecord> recentPlays(int gameNo, int quantity) const override;
     std::vector<PlayRecord> highScores(int gameNo) const override;
     int bpi(int gameNo, int score) const override;
+    std::optional<Reference> reference(int gameNo) const override;
+    int topPercent(double z) const override;
     PlayRecord keepPlay(const GameData& game, int score, int fullscore) override;
     /// In programme play the home screen takes the score; the unsent records go to the cloud in any play.
     void updateScore(const PlayRecord& record) override;

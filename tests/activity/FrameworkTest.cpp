@@ -6,7 +6,9 @@
 #include "app/SceneManager.h"
 #include "app/view/base/BaseGameOver.h"
 #include "app/view/leaderboard/ActivityRegression.h"
+#include "app/view/leaderboard/ActivityScoreGraph.h"
 #include "app/view/menu/HomeScene.h"
+#include "engine/display/Text.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/Button.h"
 
@@ -63,18 +65,23 @@ private:
     }
 };
 
+/// Every game of the build, played by the probe.
+ActivityRegistry probes() {
+    ActivityRegistry probes = registry();
+    for (auto& [path, factory] : probes) {
+        factory = [](GameData data, ActivityHost& host) -> Ptr<BaseActivity> {
+            return make<Probe>(std::move(data), host);
+        };
+    }
+    return probes;
+}
+
+Probe& probe() {
+    return dynamic_cast<Probe&>(runningActivity());
+}
+
 class FrameworkTest : public testing::Test {
 protected:
-    static ActivityRegistry probes() {
-        ActivityRegistry probes = registry();
-        for (auto& [path, factory] : probes) {
-            factory = [](GameData data, ActivityHost& host) -> Ptr<BaseActivity> {
-                return make<Probe>(std::move(data), host);
-            };
-        }
-        return probes;
-    }
-
     void launch(const Flow& flow = {}) {
         Probe::flow = flow;
         driver.launch(gameClassNames().front());
@@ -95,7 +102,6 @@ protected:
         driver.wait(2s);
     }
 
-    static Probe& probe() { return dynamic_cast<Probe&>(runningActivity()); }
     static ProbeGame& game() { return probe().game(); }
 
     Driver driver{{.signedIn = true, .registry = probes()}};
@@ -352,9 +358,51 @@ TEST_F(FrameworkTest, WithoutAReferenceTheGraphTakesTheFullScoreForItsMean) {
     EXPECT_THAT(driver.texts(), Contains("84"));
 }
 
+TEST(ScoreGraph, SpacesTheLineAsEachLanguageWritesIt) {
+    const struct {
+        const char* language;
+        const char* play;
+        std::vector<std::string> words;
+        std::vector<bool> spaced;
+    } LINES[] = {
+        {"en-US", "Play", {"Current score", "is the top", "%."}, {true, true, true, false}},
+        {"ko-KR", "시작", {"현재 점수", "는 상위", "%입니다."}, {true, false, true, false}},
+    };
+    for (const auto& [language, play, words, spaced] : LINES) {
+        Driver driver{{.signedIn = true, .lang = language, .registry = probes()}};
+        driver.launch(gameClassNames().front());
+        driver.tap(play);
+        driver.waitUntil([] { return probe().state() == State::gamePlay; });
+        const int score = probe().fullscore() - probe().fullscore() / 2;
+        probe().addScore(score);
+        probe().showGameOver();
+        driver.wait(5s);
+
+        std::vector<const Text*> pieces;
+        const std::function<void(const Node&)> gather = [&](const Node& node) {
+            if (const auto* text = dynamic_cast<const Text*>(&node)) pieces.push_back(text);
+            for (const auto& child : node.children()) gather(*child);
+        };
+        gather(*driver.find<ActivityScoreGraph>());
+        const std::vector<std::string> line{words[0], std::to_string(score), words[1], "84", words[2]};
+        ASSERT_EQ(pieces.size(), line.size()) << language;
+        for (std::size_t joint = 0; joint < spaced.size(); ++joint) {
+            EXPECT_EQ(pieces[joint]->text(), line[joint]) << language;
+            const double gap = pieces[joint + 1]->stageBounds().x - pieces[joint]->stageBounds().right();
+            if (spaced[joint]) {
+                EXPECT_THAT(gap, testing::AllOf(testing::Gt(3), testing::Lt(12)))
+                    << language << ": " << line[joint] << " | " << line[joint + 1];
+            } else {
+                EXPECT_NEAR(gap, 0, 0.5) << language << ": " << line[joint] << " | " << line[joint + 1];
+            }
+        }
+    }
+}
+
 TEST_F(FrameworkTest, TheTrendArrowShowsFromFivePlaysAndFollowsTheirSlope) {
     const auto arrowOf = [](const std::vector<int>& scores) {
-        const auto chart = engine().stage().add<ActivityRegression>(Size{728, 320}, "Progress");
+        const auto chart = engine().stage().add<ActivityRegression>(SceneManager::instance().appAssets(),
+                                                                    Size{728, 320}, "Progress", "");
         chart->plot(scores);
         return std::dynamic_pointer_cast<Image>(chart->children().back());
     };
@@ -362,6 +410,36 @@ TEST_F(FrameworkTest, TheTrendArrowShowsFromFivePlaysAndFollowsTheirSlope) {
     EXPECT_EQ(arrowOf({40, 40, 40, 40, 40})->rotation(), 0);
     EXPECT_NEAR(arrowOf({10, 20, 30, 40, 50, 60, 70, 80, 90, 100})->rotation(), -0.32, 0.05);
     EXPECT_GT(arrowOf({100, 100, 50, 10, 10})->rotation(), 0.5);
+}
+
+TEST_F(FrameworkTest, TheProgressChartKeepsItsDotsInsideAndSaysWhatComesWhileEmpty) {
+    const auto hintIn = [](const Node& chart) -> const Text* {
+        for (const auto& part : chart.children()) {
+            const auto* text = dynamic_cast<const Text*>(part.get());
+            if (text && text->text() == "Hint") return text;
+        }
+        return nullptr;
+    };
+    // The chart's heights on the lowest and the tallest screen.
+    for (const double height : {320.0, 440.0}) {
+        const auto chart = engine().stage().add<ActivityRegression>(SceneManager::instance().appAssets(),
+                                                                    Size{728, height}, "Progress", "Hint");
+        chart->plot({100, 10, 100});
+        const auto& parts = chart->children();
+        const Rect caption = parts.at(1)->bounds();
+        const Rect area = parts.at(2)->bounds();
+        const Rect dots = parts.at(3)->bounds();
+        EXPECT_GE(dots.y, area.y) << height;
+        EXPECT_GT(dots.y, caption.bottom()) << height;
+        EXPECT_LE(dots.bottom(), area.bottom()) << height;
+        EXPECT_GT(dots.height, area.height * 0.8) << height << ": the values span the chart";
+        EXPECT_EQ(hintIn(*chart), nullptr) << height;
+    }
+    const auto empty = engine().stage().add<ActivityRegression>(SceneManager::instance().appAssets(),
+                                                                Size{728, 320}, "Progress", "Hint");
+    empty->plot({});
+    ASSERT_NE(hintIn(*empty), nullptr);
+    EXPECT_TRUE(empty->children().at(2)->bounds().contains(hintIn(*empty)->bounds()));
 }
 
 TEST_F(FrameworkTest, OnlyTheLatestPlayOfASoundIsStoppedOrAnnounced) {

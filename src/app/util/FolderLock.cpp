@@ -4,8 +4,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <stdexcept>
-
 namespace velko {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
@@ -15,7 +13,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_descriptor >= 0 && flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_descriptor);
-        throw std::runtime_error("another copy is already running on " + folder.string());
+        throw FolderInUse("another copy is already running on " + folder.string());
     }
 }
 

@@ -22,6 +22,9 @@ Point pointOf(const QPointF& point) {
 
 StageWidget::StageWidget() {
     setFocusPolicy(Qt::StrongFocus);
+    // The keys of the window itself reach it through the application, so that a web page over the stage
+    // cannot keep them.
+    QApplication::instance()->installEventFilter(this);
     _timer.setSingleShot(true);
     _timer.setTimerType(Qt::PreciseTimer);
     _timer.callOnTimeout([this] { guarded([this] { tick(); }); });
@@ -81,6 +84,16 @@ void StageWidget::paintGL() {
         _renderer->render(defaultFramebufferObject(), {pixels.width(), pixels.height()});
         _shownRevision = engine().stage().revision();
     });
+}
+
+bool StageWidget::eventFilter(QObject* receiver, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F11)
+        return false;
+    // The window system's window sees the key before the widget does, and is no widget.
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget || (widget != this && !isAncestorOf(widget))) return false;
+    if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) setWindowState(windowState() ^ Qt::WindowFullScreen);
+    return true;
 }
 
 bool StageWidget::event(QEvent* event) {

@@ -23,6 +23,8 @@ public:
     void setTextEntry(const std::optional<Desktop::TextEntry>& entry);
 
 protected:
+    /// F11 switches full screen on and off.
+    bool eventFilter(QObject* receiver, QEvent* event) override;
     bool event(QEvent* event) override;
     void initializeGL() override;
     void paintGL() override;

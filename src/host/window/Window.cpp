@@ -18,10 +18,11 @@ Window::Window(const WindowOptions& options) {
     _widget = std::make_unique<StageWidget>();
     _widget->setWindowTitle(QString::fromStdString(options.title));
     _widget->setMinimumSize(MIN_SIZE);
-    _widget->resize(options.fullscreen ? _widget->screen()->size()
-                                       : QSize(options.size.width, options.size.height));
+    // The size that the window takes on leaving full screen, too.
+    _widget->resize(options.size.width, options.size.height);
+    const QSize opening = options.fullscreen ? _widget->screen()->size() : _widget->size();
     if (options.fullscreen) _widget->setWindowState(Qt::WindowFullScreen);
-    _stageSize = stageSizeFor({_widget->width(), _widget->height()});
+    _stageSize = stageSizeFor({opening.width(), opening.height()});
 }
 
 Window::~Window() = default;
@@ -32,6 +33,13 @@ QWidget& Window::widget() {
 
 int Window::run() {
     return _widget->run();
+}
+
+void Window::bringToFront() {
+    _widget->setWindowState(_widget->windowState() & ~Qt::WindowMinimized);
+    _widget->show();
+    _widget->raise();
+    _widget->activateWindow();
 }
 
 std::string Window::clipboard() const {

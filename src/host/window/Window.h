@@ -34,6 +34,9 @@ public:
     /// exception from the engine closes the window and is thrown on from here.
     int run();
 
+    /// Shows the window over the others, as it was before it was minimised, and gives it the keyboard.
+    void bringToFront();
+
     std::string clipboard() const override;
     void setClipboard(const std::string& text) override;
     void setTextEntry(const std::optional<TextEntry>& entry) override;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "app/Catalogue.h"
 #include "app/model/GameData.h"
 #include "app/model/PlayRecord.h"
+#include "app/model/Reference.h"
 #include "engine/assets/Json.h"
 
 namespace velko {
@@ -25,6 +27,7 @@ public:
     /// A set of the application's screen texts, in the current language.
     virtual Json screenTexts(std::string_view set) const = 0;
     virtual const Catalogue::TitleTexts& titleTexts() const = 0;
+    virtual const Catalogue::GraphTexts& graphTexts() const = 0;
     virtual const ThemeProps& theme() const = 0;
 
     /// The signed-in player's latest plays of a game, newest first.
@@ -33,6 +36,10 @@ public:
     virtual std::vector<PlayRecord> highScores(int gameNo) const = 0;
     /// From 1, best, to 10.
     virtual int bpi(int gameNo, int score) const = 0;
+    /// The mean and spread of a game's scores among all players, where they are known.
+    virtual std::optional<Reference> reference(int gameNo) const = 0;
+    /// The share of players, in percent, whose score lies above this many deviations from the mean.
+    virtual int topPercent(double z) const = 0;
 
     /// Writes the record of a finished play and returns it. It is dated as the way of play says: by the
     /// workday that launched it in programme play, by the day it ends in free play.

@@ -48,7 +48,7 @@ void BaseGameOver::build() {
 
 void BaseGameOver::addLeftColumn(const Rect& area) {
     const auto column = add<Node>();
-    _graph = column->add<ActivityScoreGraph>(GRAPH_SIZE);
+    _graph = column->add<ActivityScoreGraph>(_host, GRAPH_SIZE);
     const auto buttons = column->add<Node>();
     const auto addButton = [&](Color color, const char* icon, const char* label) {
         return buttons->add<Button>(ButtonStyle{.size = BUTTON_SIZE,
@@ -67,7 +67,7 @@ void BaseGameOver::addLeftColumn(const Rect& area) {
 
 void BaseGameOver::addRightColumn(const Rect& area) {
     const auto column = add<Node>();
-    _podium = column->add<Podium>();
+    _podium = column->add<Podium>(_host.appAssets());
     _txtAdvice = column->add<Text>(
         _texts["noMedal"].text(),
         TextStyle{.font = Font::label, .size = FONT_SIZE, .box = {area.width - 4 * GAP, 0}});

@@ -86,7 +86,9 @@ void BaseTitle::addProgressChart(const Rect& area) {
     for (const PlayRecord& play : plays | std::views::reverse) {
         scores.push_back(100 - 10 * (_host.bpi(play.gameNo, play.score) - 1));
     }
-    add<ActivityRegression>({.at = area.origin()}, area.size(), _host.titleTexts().progress)->plot(scores);
+    add<ActivityRegression>({.at = area.origin()}, _host.appAssets(), area.size(),
+                            _host.titleTexts().progress, _host.titleTexts().noProgress)
+        ->plot(scores);
 }
 
 void BaseTitle::addBestScore(const Rect& box) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/SceneManager.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
 #include "engine/display/Shape.h"
@@ -21,6 +20,8 @@ constexpr Color DOT_COLOR = 0xB5C327;
 constexpr Color FRAME_COLOR = 0xB1B4B5;
 constexpr Color RISING_COLOR = 0xE72C2A;
 constexpr Color FALLING_COLOR = 0xC0C999;
+constexpr TextStyle HINT_STYLE{.font = Font::label, .size = 26, .color = 0x5B4A8B};
+constexpr double HINT_MARGIN = 48;
 
 struct Line {
     double intercept;
@@ -43,18 +44,23 @@ Line fitLine(const std::vector<int>& values) {
 
 }  // namespace
 
-ActivityRegression::ActivityRegression(Size size, const std::string& caption) {
+ActivityRegression::ActivityRegression(const AssetManager& pictures, Size size, const std::string& caption,
+                                       const std::string& hint)
+    : _pictures(pictures), _hint(hint) {
     setTouchable(false);
-    add<Shape>()->fill(Path::rect({{}, size}, 16),
-                       {.alpha = 0.5, .texture = SceneManager::instance().assetManager().texture("paper")});
+    add<Shape>()->fill(Path::rect({{}, size}, 16), {.alpha = 0.5, .texture = _pictures.texture("paper")});
     const auto heading = add<Text>(caption, TextStyle{.size = FONT_SIZE});
     const double unit = std::floor(heading->height());
     heading->setPosition({unit, unit / 2});
 
     _area = {unit, 2 * unit, size.width - 2 * unit, size.height - 3 * unit};
+    // A dot of the best value stands wholly inside the area, clear of the caption.
+    const double headroom = slotWidth() / 4 + LINE.width;
+    _scale = {_area.x, _area.y + headroom, _area.width, _area.height - headroom};
     Shape& grid = add<Shape>()->fill(Path::rect(_area), {.alpha = 0.75});
+    // One line for each step of the BPI, under the dots.
     for (int line = 0; line < GRID_LINES; ++line) {
-        const double y = _area.y + line * std::floor(_area.height / GRID_LINES);
+        const double y = _scale.y + line * std::floor(_scale.height / GRID_LINES);
         grid.stroke(Path::line({_area.x + 1, y}, {_area.right() - 1, y}), {.color = WHITE});
     }
     grid.stroke(Path::rect(_area), {.color = FRAME_COLOR});
@@ -65,11 +71,17 @@ int ActivityRegression::slotWidth() const {
 }
 
 Point ActivityRegression::pointAt(int slot, int value) const {
-    return _area.origin() + Point{SLOT_GAP + (slotWidth() + SLOT_GAP) * slot + slotWidth() / 2,
-                                  std::trunc((TOP_VALUE - value) * _area.height / TOP_VALUE)};
+    return _scale.origin() + Point{SLOT_GAP + (slotWidth() + SLOT_GAP) * slot + slotWidth() / 2,
+                                   std::trunc((TOP_VALUE - value) * _scale.height / TOP_VALUE)};
 }
 
 void ActivityRegression::plot(const std::vector<int>& scores) {
+    if (scores.empty()) {
+        TextStyle style = HINT_STYLE;
+        style.box = {_area.width - 2 * HINT_MARGIN, 0};
+        add<Text>({.at = _area.center(), .anchor = CENTER}, _hint, style);
+        return;
+    }
     std::vector<Point> points;
     for (const int score : scores) points.push_back(pointAt(static_cast<int>(points.size()), score));
 
@@ -97,7 +109,7 @@ void ActivityRegression::plotRegressionLine(const std::vector<int>& scores) {
                 .rotation = way.angle(),
                 .alpha = 0.75,
                 .tint = line.slope >= 0 ? RISING_COLOR : FALLING_COLOR},
-               SceneManager::instance().assetManager().texture("regression_arrow"));
+               _pictures.texture("regression_arrow"));
 }
 
 }  // namespace velko

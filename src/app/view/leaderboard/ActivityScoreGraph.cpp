@@ -1,10 +1,10 @@
 #include "app/view/leaderboard/ActivityScoreGraph.h"
 
 #include <algorithm>
+#include <cctype>
 
-#include "app/ResourceManager.h"
-#include "app/SceneManager.h"
 #include "app/view/analyzer/NDBPIBar.h"
+#include "engine/Utf8.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Text.h"
 #include "engine/ui/Layout.h"
@@ -19,7 +19,6 @@ constexpr double LINE_THICKNESS = 6;
 constexpr double BPI_GRAPH_HEIGHT = 48;
 constexpr double FONT_SIZE = 24;
 constexpr double FIGURE_SIZE = 36;
-constexpr double WORD_GAP = 6;
 constexpr Color BG_COLOR = 0x004D40;
 constexpr Color CURRENT_COLOR = 0xFEF385;
 
@@ -28,18 +27,33 @@ double getND(double z) {
     return std::exp(-z * z / 2) / std::sqrt(2 * PI);
 }
 
-double calculateZ(const PlayRecord& record) {
+double calculateZ(const ActivityHost& host, const PlayRecord& record) {
     // Unlike the BPI, the graph takes the full score itself for the mean of a game without a reference.
     const Reference fallback{.mean = static_cast<double>(record.fullscore),
                              .stddev = std::trunc(record.fullscore / 2.0)};
-    const Reference reference =
-        ResourceManager::getInstance().storedReference(record.gameNo).value_or(fallback);
+    const Reference reference = host.reference(record.gameNo).value_or(fallback);
     return std::clamp(reference.zOf(record.score), START_Z, END_Z);
+}
+
+bool isHangul(char32_t letter) {
+    return (letter >= U'\uAC00' && letter <= U'\uD7A3') || (letter >= U'\u1100' && letter <= U'\u11FF') ||
+           (letter >= U'\u3130' && letter <= U'\u318F');
+}
+
+/// Pieces of the line are words apart, as the sentence is written: nothing stands before a sign such as "%",
+/// and a Korean word that follows a number is its particle, which belongs to it.
+bool spacedApart(std::string_view before, std::string_view after) {
+    const std::u32string left = codePoints(before);
+    const std::u32string right = codePoints(after);
+    if (left.empty() || right.empty()) return false;
+    const char32_t next = right.front();
+    if (next < 0x80 && std::ispunct(static_cast<int>(next))) return false;
+    return !(isHangul(next) && left.back() >= U'0' && left.back() <= U'9');
 }
 
 }  // namespace
 
-ActivityScoreGraph::ActivityScoreGraph(Size curve) : _curve(curve) {
+ActivityScoreGraph::ActivityScoreGraph(const ActivityHost& host, Size curve) : _host(host), _curve(curve) {
     setTouchable(false);
     const double width = curve.width - 2 * PADDING;
     const double foot = curve.height + PADDING;
@@ -64,9 +78,9 @@ Point ActivityScoreGraph::pointOnCurve(double z) const {
 }
 
 void ActivityScoreGraph::update(const PlayRecord& record) {
-    const double z = calculateZ(record);
+    const double z = calculateZ(_host, record);
     plotCurrScorePosition(z);
-    plotAnnotation(record.score, ResourceManager::getInstance().ndTable().topPercent(z));
+    plotAnnotation(record.score, _host.topPercent(z));
 }
 
 void ActivityScoreGraph::plotCurrScorePosition(double z) {
@@ -76,17 +90,25 @@ void ActivityScoreGraph::plotCurrScorePosition(double z) {
 }
 
 void ActivityScoreGraph::plotAnnotation(int score, int topPercent) {
-    const auto& texts = ResourceManager::getInstance().catalogue().graph;
+    const auto& texts = _host.graphTexts();
     const TextStyle words{.font = Font::label, .size = FONT_SIZE};
-    const TextStyle figure{
-        .font = Font::label, .size = FIGURE_SIZE, .color = SceneManager::instance().themeProps().mainColor};
+    const TextStyle figure{.font = Font::label, .size = FIGURE_SIZE, .color = _host.theme().mainColor};
     _annotation->removeChildren();
     _annotation->add<Text>(texts.text1, words);
     _annotation->add<Text>(std::to_string(score), figure);
     _annotation->add<Text>(texts.text2, words);
     _annotation->add<Text>(std::to_string(topPercent), figure);
     _annotation->add<Text>(texts.text3, words);
-    stackAcross(*_annotation, WORD_GAP, 0.75);
+    stackAcross(*_annotation, 0, 0.75);
+    const double space = textWidth(" ", words);
+    double shift = 0;
+    const Text* before = nullptr;
+    for (const auto& child : _annotation->children()) {
+        const auto& piece = dynamic_cast<const Text&>(*child);
+        if (before && spacedApart(before->text(), piece.text())) shift += space;
+        child->moveBy({shift, 0});
+        before = &piece;
+    }
     alignIn(*_annotation, {0, 0, _curve.width, FIGURE_SIZE});
 }
 

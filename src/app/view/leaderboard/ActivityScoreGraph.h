@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/PlayRecord.h"
+#include "app/view/base/ActivityHost.h"
 #include "engine/display/Node.h"
 
 namespace velko {
@@ -12,7 +13,7 @@ class Shape;
 class ActivityScoreGraph : public Node {
 public:
     /// The line of text stands above a curve of this size, and the colour band below it.
-    explicit ActivityScoreGraph(Size curve);
+    ActivityScoreGraph(const ActivityHost& host, Size curve);
 
     void update(const PlayRecord& record);
 
@@ -21,6 +22,7 @@ private:
     void plotCurrScorePosition(double z);
     void plotAnnotation(int score, int topPercent);
 
+    const ActivityHost& _host;
     Size _curve;
     Ptr<Shape> _marker;
     Ptr<Node> _annotation;

@@ -1,6 +1,5 @@
 #include "app/view/leaderboard/Podium.h"
 
-#include "app/SceneManager.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"
@@ -22,8 +21,7 @@ constexpr struct {
 
 }  // namespace
 
-Podium::Podium() {
-    const AssetManager& pictures = SceneManager::instance().assetManager();
+Podium::Podium(const AssetManager& pictures) {
     add<Image>({.at = {0, STAND_Y}}, pictures.texture("podium"));
     for (const auto& [medal, medalPosition, textBox] : STEPS) {
         add<Image>({.at = medalPosition}, pictures.texture(medal));
