@@ -27,18 +27,36 @@ inline void mixHash(std::size_t& seed, std::size_t value) {
 }
 
 template <class T>
+concept OwnHash = requires(const T& value) {
+    { value.hash() } -> std::convertible_to<std::size_t>;
+};
+template <class T>
+concept StandardHash = requires(const T& value) {
+    { std::hash<T>{}(value) } -> std::convertible_to<std::size_t>;
+};
+
+template <class T>
+constexpr bool isHashable() {
+    if constexpr (OwnHash<T> || StandardHash<T> || std::same_as<T, Cell>) {
+        return true;
+    } else if constexpr (std::ranges::range<T>) {
+        return isHashable<std::ranges::range_value_t<T>>();
+    } else {
+        return false;
+    }
+}
+
+template <class T>
 void hashInto(std::size_t& seed, const T& value) {
-    if constexpr (requires {
-                      { value.hash() } -> std::convertible_to<std::size_t>;
-                  }) {
+    static_assert(isHashable<T>(), "a value that can be hashed");
+    if constexpr (OwnHash<T>) {
         mixHash(seed, value.hash());
-    } else if constexpr (requires { std::hash<T>{}(value); }) {
+    } else if constexpr (StandardHash<T>) {
         mixHash(seed, std::hash<T>{}(value));
     } else if constexpr (std::same_as<T, Cell>) {
         mixHash(seed, std::hash<int>{}(value.col));
         mixHash(seed, std::hash<int>{}(value.row));
     } else {
-        static_assert(std::ranges::range<T>, "a value that can be hashed");
         std::size_t count = 0;
         for (const auto& element : value) {
             hashInto(seed, element);
@@ -59,12 +77,9 @@ std::size_t hashOf(const Values&... values) {
     return seed;
 }
 
-/// A state of a puzzle: all that changes as it is played. It is hashed by its `hash()` or by `std::hash`.
+/// A state of a puzzle: all that changes as it is played. It is hashed as `hashOf` hashes values.
 template <class State>
-concept PuzzleState = std::copyable<State> && std::equality_comparable<State> &&
-    requires(const State& state) {
-    { hashOf(state) } -> std::same_as<std::size_t>;
-};
+concept PuzzleState = std::copyable<State> && std::equality_comparable<State> && detail::isHashable<State>();
 
 /// The rules of a puzzle as the search sees them: the moves that a state allows, the state that a move leads
 /// to, and whether a state is solved. All else (the board, the walls) is kept in the rules object.
@@ -110,8 +125,9 @@ struct PuzzleSolution {
     bool solved() const { return verdict == Verdict::solved; }
 };
 
-/// Searches from `start` breadth first, or by cost where the rules give costs. Of equally cheap solutions it
-/// takes the one whose moves come first in the order that the rules list them, so it always finds the same.
+/// Searches from `start` breadth first, or by cost where the rules give costs. Of equally good solutions it
+/// always finds the same one; breadth first, the one whose moves come first in the order that the rules list
+/// them.
 template <PuzzleRules Rules>
 PuzzleSolution<typename Rules::Move> solvePuzzle(const Rules& rules, const typename Rules::State& start,
                                                  SearchLimits limits = {}) {

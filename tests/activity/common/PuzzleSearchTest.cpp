@@ -37,6 +37,9 @@ struct DearDoubling : Counting {
     int cost(int, Step step) const { return step == Step::twice ? 5 : 1; }
 };
 
+static_assert(PuzzleRules<Counting> && !CostedPuzzleRules<Counting> && CostedPuzzleRules<DearDoubling>);
+static_assert(PuzzleState<std::vector<Cell>> && !PuzzleState<std::vector<Point>>, "a state needs a hash");
+
 int replay(const Counting& rules, int start, const std::vector<Step>& moves) {
     for (const Step step : moves) start = rules.apply(start, step);
     return start;
