@@ -1,0 +1,104 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "activity/common/LineGrid.h"
+#include "engine/display/Image.h"
+
+namespace velko {
+
+/// Tiles were cleared; the payload is how many, a tile where two lines cross counted once.
+inline constexpr Event<int> STREAK_SUCCESS{"streak_success"};
+
+/// Shows a `LineGrid` and runs its cascades. An accepted swap closes the board; each line clears, the tiles
+/// above fall, new ones drop in, and every line that forms clears in turn. Cascades overlap, each step acts
+/// on the whole board, and only the last step still to come, which is always a check, opens the board again.
+/// Its origin is the grid's top-left corner.
+class CascadeBoard : public Node {
+public:
+    static constexpr Seconds REPLACE_TIME = 0.5s;    ///< a swap, and the deal
+    static constexpr Seconds DISAPPEAR_TIME = 0.3s;  ///< the fade of a cleared tile
+    static constexpr Seconds FALLING_TIME = 0.3s;    ///< a fall, and the drop of a new tile
+    static constexpr Seconds INTERVAL_TIME = 0.2s;   ///< between two steps
+    static constexpr Seconds DELAY_TIME = 0.05s;     ///< between two new tiles
+
+    /// How the player swaps.
+    enum class Handling {
+        /// A tap selects; a tap on a neighbour of the selected tile swaps the two. Taken when the touch ends.
+        taps,
+        /// A touch selects where it starts; a swipe pushes the selected tile one cell.
+        pushes,
+    };
+
+    struct Options {
+        int cols;
+        int rows;
+        double tileSize;
+        int kinds;
+        /// Of each kind in the bag.
+        int copies;
+        /// The picture of a kind, asked for whenever a tile is made.
+        std::function<Texture(int kind)> picture;
+        Handling handling = Handling::taps;
+    };
+
+    explicit CascadeBoard(Options options);
+
+    /// Deals a new board from the same bag, ending what the last one had under way. It takes touches at
+    /// once, while its tiles still fall into place.
+    void deal();
+    /// While it is not playing, the steps of a cascade do nothing and touches are not taken.
+    bool isPlaying() const { return _playing; }
+    void setPlaying(bool playing);
+    /// Throws away the tiles, as when a play has been recorded.
+    void clear();
+
+    const LineGrid& grid() const { return _grid; }
+    Handling handling() const { return _options.handling; }
+    std::optional<Cell> selected() const { return _selected; }
+    /// Whether a cascade is under way.
+    bool isBusy() const { return _busy; }
+    Point centerOf(Cell cell) const;
+    /// Where a point of the board's space lies; outside the grid for points beside it.
+    Cell cellAt(Point local) const;
+    /// Resting on its cell, for a tile that is there.
+    const Image* tileAt(Cell cell) const { return _tiles.contains(cell) ? _tiles[cell].get() : nullptr; }
+
+private:
+    void build() override;
+    void onTap(Cell cell);
+    void onTouchStart(Cell cell);
+    void onPush(Direction direction);
+    void select(Cell cell);
+    void deselect();
+    bool isNeighbor(Cell cell) const;
+    void swap(Cell moved, Cell selected);
+
+    /// Runs a step after a while, unless the board has stopped by then.
+    void schedule(Seconds delay, std::function<void()> step);
+    void removeLineAt(Cell cell);
+    void clearCells(const std::vector<Cell>& cells);
+    void fall();
+    void refill();
+    void check();
+    void settle();
+    void open(bool open);
+    Ptr<Image> addTile(Cell cell, Seconds duration, Seconds delay);
+
+    Options _options;
+    LineGrid _grid;
+    Grid<Ptr<Image>> _tiles;
+    std::optional<Cell> _selected;
+    bool _playing = true;
+    bool _busy = false;
+    int _pendingSteps = 0;
+    Scope _steps{this};
+    Ptr<Image> _marker;
+    Ptr<Node> _tileLayer;
+};
+
+/// Covers the top half of a title with tiles of every kind in turn, shuffled, a cell of `tileSize` each.
+void arrangeTiles(Node& picture, double tileSize, const std::vector<Texture>& pictures);
+
+}  // namespace velko

@@ -1,0 +1,55 @@
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::rovaridad {
+namespace {
+
+constexpr int TIME_LIMIT = 120;
+/// The tutorial lets the player clear this often.
+constexpr int PRACTICE_CLEARINGS = 5;
+constexpr double DEMO_SCALE = 0.85;
+
+}  // namespace
+
+/// "Vurizada Divo": swap neighbouring jewels to line up three or more of a kind, for two minutes, ten points
+/// for every jewel that clears.
+class Rovaridad : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override { arrangeTiles(picture, TILE_SIZE, textures("item_")); }
+};
+
+Setup Rovaridad::setup() {
+    return {
+        .backdrop = {.texture = "Metal3", .fit = Fit::tiled},
+        .paper = {WHITE, "Metal3"},
+        .flow = {.timeLimit = TIME_LIMIT},
+        .scoring = {.label = BonusLabel::fresh, .playsSounds = false},
+    };
+}
+
+std::vector<Scene> Rovaridad::scenes(Tutorial& tutorial) {
+    return {
+        {.enter = tutorial.deal()},
+        {.enter = tutorial.deal(), .touchable = true, .until = Gate::rightStep, .times = PRACTICE_CLEARINGS},
+        {.until = Gate::playButton}};
+}
+
+void Rovaridad::arrangeDemo(Tutorial& tutorial) {
+    Game& demo = tutorial.demo();
+    const Size size = demo.localBounds().size() * DEMO_SCALE;
+    demo.place({.at = {std::floor((stageRect().width - size.width) / 2),
+                       std::floor((scaledHeight() - size.height) / 2)},
+                .scale = DEMO_SCALE});
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<Rovaridad>(std::move(gameData), host);
+}
+
+}  // namespace velko::rovaridad

@@ -1,0 +1,90 @@
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::vizad {
+namespace {
+
+constexpr int TIME_LIMIT = 90;
+constexpr int CORRECT_SCORE = 10;
+constexpr int WRONG_SCORE = 5;
+constexpr Color BG_COLOR = 0x3E4A1D;
+/// From a pair to the next problem's deal, and to its flight in.
+constexpr Pauses NEXT_PROBLEM{.prepareAfter = 1s, .initAfter = 1.5s};
+constexpr Seconds FLIGHT_AFTER_DEAL = 1s;
+
+}  // namespace
+
+/// "Viz Ad Hurry Up": count the fruit on four trays and pick the two that together make the basket's number,
+/// as often as a minute and a half allows.
+class VizAd : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player find one right pair, and then points out the rows of five.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    void onLevelComplete(const LevelResult& level) override;
+};
+
+Setup VizAd::setup() {
+    return {
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{Label::level}},
+        .flow = {.timeLimit = TIME_LIMIT, .pauses = NEXT_PROBLEM},
+        .tutorial = {.fade = 0.5s},
+    };
+}
+
+std::vector<Scene> VizAd::scenes(Tutorial& tutorial) {
+    // A problem dealt at once, which flies in a second later, even if the player has gone on by then.
+    const auto dealThenFly = [&tutorial](int level) {
+        return [&tutorial, level] {
+            Game& demo = tutorial.demo();
+            demo.setPlaying(false);
+            demo.prepare(level);
+            demo.after(FLIGHT_AFTER_DEAL, tutorial.start(level));
+        };
+    };
+    // The first problem flies in with the first message, which speaks of it, and may be played in the second.
+    return {
+        {.enter = tutorial.start(1)},
+        {.touchable = true,
+         .until = Gate::success,
+         .onFail = dealThenFly(1),
+         .then = Then::nextScene,
+         .pause = FLIGHT_AFTER_DEAL},
+        {.enter = dealThenFly(2)},
+        {.until = Gate::playButton},
+    };
+}
+
+void VizAd::arrangeDemo(Tutorial& tutorial) {
+    tutorial.demo().place({.at = {63, 0.1 * scaledHeight()}, .scale = 0.9});
+    tutorial.demo().prepare(1);
+}
+
+void VizAd::arrangeTitle(Node& picture) {
+    const int y = scaledHeight() / 4;
+    const auto basket = picture.add<ProblemCard>();
+    basket->setValue(25);
+    const double width = basket->width();
+    basket->setPosition({0.75 * width, static_cast<double>(y)});
+    for (const auto& [count, at] : {std::pair{9, 2.0}, std::pair{16, 3.0}}) {
+        picture.add<NumberCard>({.at = {at * width, static_cast<double>(y)}})->update(count, 1);
+    }
+}
+
+// Every pair is one problem, right or wrong, and the next follows while the time lasts.
+void VizAd::onLevelComplete(const LevelResult& level) {
+    award(level.result == SUCCESS ? CORRECT_SCORE : -WRONG_SCORE);
+    advanceLevel();
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<VizAd>(std::move(gameData), host);
+}
+
+}  // namespace velko::vizad

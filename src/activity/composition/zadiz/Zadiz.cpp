@@ -1,0 +1,110 @@
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::zadiz {
+namespace {
+
+constexpr int NO_LEVELS = 5;
+constexpr int TILE_SCORE = 10;  // for each tile of a loop, its start counted twice
+constexpr Color BG_COLOR = 0x552211;
+constexpr Seconds NEXT_LEVEL = 1s;
+
+}  // namespace
+
+/// "Zadiz": lay the pieces of track that come one by one so that they close loops, one loop on the first
+/// level and five on the fifth; each piece has a few seconds before it is laid where it stands.
+class Zadiz : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player close one loop with six pieces.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    void newLevel() override;
+    void onUpdateScore(const LevelResult& step) override;
+    void onLevelComplete(const LevelResult& level) override;
+
+    /// The piece's seconds, or 0 from a loop's points until the next piece.
+    int _shownTime = 0;
+};
+
+Setup Zadiz::setup() {
+    return {
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{.label = Label::goal,
+                                      .value = [this] { return game().noLoops(); },
+                                      .limit = [this] { return level(); }},
+                      .center = DashBox{.label = Label::time, .value = [this] { return _shownTime; }}},
+        .flow = {.levels = NO_LEVELS,
+                 .pauses = {.prepareAfter = 0s, .initAfter = NEXT_LEVEL},
+                 .onSuccess = {},
+                 .finish = {.curtainAfter = 0s}},
+    };
+}
+
+std::vector<Scene> Zadiz::scenes(Tutorial& tutorial) {
+    const auto restart = [&tutorial] {
+        Game& demo = tutorial.demo();
+        demo.prepare(1);
+        demo.after(NEXT_LEVEL, tutorial.start(1));
+    };
+    return {
+        {.enter = [&tutorial] { tutorial.demo().prepare(1); }},
+        {.enter = restart,
+         .touchable = true,
+         .until = Gate::success,
+         .onFail =
+             [&tutorial, restart] {
+                 tutorial.demo().setTouchable(true);
+                 restart();
+             }},
+        {.until = Gate::playButton},
+    };
+}
+
+void Zadiz::arrangeDemo(Tutorial& tutorial) {
+    Game& demo = tutorial.demo();
+    demo.setScale(0.75);
+    const Rect bounds = demo.bounds();
+    demo.setPosition(stageRect().center() - bounds.center() + demo.position());
+    demo.prepare(1);
+}
+
+void Zadiz::arrangeTitle(Node& picture) {
+    for (int kind = 0; kind < NO_KINDS; ++kind) {
+        const auto block = picture.add<Block>(kind, 0);
+        const Rect bounds = block->bounds();
+        block->setPosition(Point{100.0 + 200 * kind, static_cast<double>(scaledHeight() / 4)} -
+                           bounds.center() + block->position());
+    }
+}
+
+void Zadiz::newLevel() {
+    playSound(SOUND_SHUFFLE);
+    _shownTime = 0;
+    Activity::newLevel();
+}
+
+void Zadiz::onUpdateScore(const LevelResult& step) {
+    if (step.score.value_or(0) > 0) {
+        award(TILE_SCORE * *step.score);
+        _shownTime = 0;
+    } else {
+        _shownTime = game().remainedTime();
+    }
+    updateDashboard();
+}
+
+void Zadiz::onLevelComplete(const LevelResult& level) {
+    if (level.result != SUCCESS) return showGameOver();
+    advanceLevel();
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<Zadiz>(std::move(gameData), host);
+}
+
+}  // namespace velko::zadiz

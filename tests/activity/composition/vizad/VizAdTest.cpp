@@ -1,0 +1,176 @@
+#include <set>
+
+#include "activity/GameFixture.h"
+#include "activity/composition/vizad/Game.h"
+#include "engine/ui/Button.h"
+
+namespace velko::vizad {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+TEST(VizAdProblems, EveryDealHasFourDistinctCountsAndARightPairOfUnequalOnes) {
+    Random random(7);
+    for (int target = MIN_TARGET; target <= MAX_TARGET; ++target) {
+        for (int deal = 0; deal < 200; ++deal) {
+            const Problem problem = dealProblem(target, random);
+            ASSERT_EQ(problem.target, target);
+            const std::set<int> counts(problem.values.begin(), problem.values.end());
+            ASSERT_EQ(counts.size(), NUM_EXAMPLES) << "target " << target;
+            ASSERT_GE(*counts.begin(), 1);
+            ASSERT_LE(*counts.rbegin(), target - 1);
+            const auto [first, second] = problem.answer();
+            ASSERT_NE(problem.values[first], problem.values[second]);
+        }
+    }
+}
+
+TEST(VizAdProblems, FiveIsDealtAsOneToFourWithTwoRightPairs) {
+    Random random(3);
+    const Problem problem = dealProblem(5, random);
+    EXPECT_THAT(problem.values, UnorderedElementsAre(1, 2, 3, 4));
+    int rightPairs = 0;
+    for (int first = 0; first < NUM_EXAMPLES; ++first) {
+        for (int second = first + 1; second < NUM_EXAMPLES; ++second)
+            rightPairs += problem.isRight(first, second);
+    }
+    EXPECT_EQ(rightPairs, 2);
+}
+
+TEST(VizAdProblems, TheTargetsComeRoundInOneOrderOfAllSixteen) {
+    Random random(11);
+    Problems problems(random);
+    std::vector<int> round;
+    for (int i = 0; i < 16; ++i) round.push_back(problems.next(random).target);
+    EXPECT_EQ(std::set<int>(round.begin(), round.end()).size(), 16U);
+    for (int i = 0; i < 32; ++i) ASSERT_EQ(problems.next(random).target, round[i % 16]);
+}
+
+class VizAdTest : public GameFixture<Game> {
+protected:
+    VizAdTest() : GameFixture({.game = "VizAd"}) { player->startPlay(); }
+
+    void waitForProblem() {
+        driver.waitUntil([this] { return game.isPlaying() && !game.card(NUM_EXAMPLES - 1).isTweening(); });
+    }
+    /// A pair of slots that does not make the target.
+    std::array<int, 2> wrongPair() const {
+        for (int first = 0; first < NUM_EXAMPLES; ++first) {
+            for (int second = first + 1; second < NUM_EXAMPLES; ++second) {
+                if (!game.problem().isRight(first, second)) return {first, second};
+            }
+        }
+        throw std::logic_error("every pair is right");
+    }
+    void pick(std::array<int, 2> pair) {
+        for (const int slot : pair) {
+            driver.tap(game.card(slot));
+            driver.wait(0.2s);
+        }
+    }
+};
+
+TEST_F(VizAdTest, APairIsJudgedAtOnceAndTheScoreNeverFallsBelowZero) {
+    waitForProblem();
+    pick(wrongPair());
+    driver.waitForText("-5", 0.5s);
+    EXPECT_EQ(activity.score(), 0);
+    EXPECT_EQ(activity.level(), 2);
+
+    waitForProblem();
+    pick(game.problem().answer());
+    driver.waitForText("SCORE  10", 0.5s);
+    waitForProblem();
+    EXPECT_EQ(activity.level(), 3);
+    driver.waitForText("LEVEL  3", 0.1s);
+}
+
+TEST_F(VizAdTest, TouchingThePickedTrayAgainUnpicksItAndJudgesNothing) {
+    waitForProblem();
+    driver.tap(game.card(0));
+    driver.wait(0.2s);
+    EXPECT_EQ(game.selected(), 0);
+    EXPECT_TRUE(game.card(0).picked());
+    driver.tap(game.card(0));
+    driver.wait(0.2s);
+    EXPECT_EQ(game.selected(), std::nullopt);
+    EXPECT_FALSE(game.card(0).picked());
+    EXPECT_TRUE(game.isPlaying());
+    EXPECT_EQ(activity.level(), 1);
+}
+
+TEST_F(VizAdTest, TouchesBetweenTwoProblemsAreIgnored) {
+    waitForProblem();
+    pick(game.problem().answer());
+    driver.wait(0.3s);
+    ASSERT_FALSE(game.isPlaying());
+    driver.tap(game.card(2));
+    EXPECT_EQ(game.selected(), std::nullopt);
+    EXPECT_EQ(game.card(2).scaleX(), 1);
+    driver.wait(1.5s);
+    EXPECT_EQ(activity.level(), 2);
+    EXPECT_EQ(activity.score(), 10);
+}
+
+TEST_F(VizAdTest, ATrayPickedAsTheTimeRunsOutIsNotPickedInTheReplay) {
+    driver.wait(89s);
+    waitForProblem();
+    driver.tap(game.card(1));
+    ASSERT_EQ(game.selected(), 1);
+    player->playToTheEnd();
+    EXPECT_THAT(recordedScores(), ElementsAre(5));
+
+    player->startPlay();
+    waitForProblem();
+    EXPECT_EQ(activity.level(), 1);
+    EXPECT_EQ(game.selected(), std::nullopt);
+    for (int slot = 0; slot < NUM_EXAMPLES; ++slot) EXPECT_FALSE(game.card(slot).picked());
+}
+
+TEST_F(VizAdTest, ATrayLaysItsFruitOutInRowsOfFiveAroundItsMiddle) {
+    NumberCard& card = *activity.add<NumberCard>();
+    card.update(19, 1);
+    std::map<double, int> rows;
+    Rect items = Rect::around(card.localBounds().center(), {});
+    for (const Ptr<Node>& item : card.children().back()->children()) {
+        ++rows[item->y()];
+        items = items.united(item->boundsIn(card));
+    }
+    EXPECT_THAT(rows, ElementsAre(testing::Pair(testing::_, 5), testing::Pair(testing::_, 5),
+                                  testing::Pair(testing::_, 5), testing::Pair(testing::_, 4)));
+    EXPECT_NEAR(items.center().x, NumberCard::SIZE.width / 2, 0.5);
+    EXPECT_NEAR(items.center().y, NumberCard::SIZE.height / 2, 0.5);
+    EXPECT_NEAR(items.width, 4 * 55 + 50, 0.5);
+}
+
+class VizAdTutorialTest : public GameFixture<Game> {
+protected:
+    VizAdTutorialTest() : GameFixture({.game = "VizAd"}) {}
+};
+
+TEST_F(VizAdTutorialTest, AWrongPairDealsAgainAndOnlyARightOneLeadsOn) {
+    player->takeTutorial(2);
+    Game& demo = *driver.find<Game>();
+    const BaseInstruction& tutorial = *driver.find<BaseInstruction>();
+    driver.waitUntil([&demo] { return demo.isPlaying() && !demo.card(NUM_EXAMPLES - 1).isTweening(); });
+    std::array<int, 2> wrong{};
+    for (int first = 0; first < NUM_EXAMPLES; ++first) {
+        for (int second = first + 1; second < NUM_EXAMPLES; ++second) {
+            if (!demo.problem().isRight(first, second)) wrong = {first, second};
+        }
+    }
+    driver.sounds();
+    for (const int slot : wrong) driver.tap(demo.card(slot));
+    EXPECT_THAT(driver.sounds(), testing::Contains("space_beep_3"));
+    driver.waitUntil([&demo] { return demo.isPlaying() && !demo.card(NUM_EXAMPLES - 1).isTweening(); }, 3s);
+    EXPECT_EQ(tutorial.scene(), 2);
+    EXPECT_FALSE(tutorial.nextArrow().visible());
+
+    for (const int slot : demo.problem().answer()) driver.tap(demo.card(slot));
+    driver.wait(1.5s);
+    EXPECT_EQ(tutorial.scene(), 3);
+}
+
+}  // namespace
+}  // namespace velko::vizad
