@@ -20,19 +20,15 @@ void Item::build() {
     IdleTurn& turn = sharedByActivity<IdleTurn>();
     _idlePose = turn.next % IDLE_POSES + 1;
     ++turn.next;
-    _body = add<Clip>({.anchor = BOTTOM_CENTER, .tint = ITEM_COLORS.at(_type)}, textures("frog_idle_1_"));
-    _eyes = add<Clip>({.anchor = BOTTOM_CENTER}, textures("frog_idle_eye_1_"));
     idle();
 }
 
 void Item::show(std::vector<Texture> body, std::vector<Texture> eyes, Playback playback) {
     _digging.cancel();
-    for (auto& [clip, frames] : {std::pair{_body, std::move(body)}, std::pair{_eyes, std::move(eyes)}}) {
-        clip->setFrames(frames);
-        clip->setFps(playback.fps);
-        clip->setLoop(playback.loop);
-        playback.playing ? clip->play() : clip->pause();
-    }
+    if (_body) _body->dispose();
+    if (_eyes) _eyes->dispose();
+    _body = add<Clip>({.anchor = BOTTOM_CENTER, .tint = ITEM_COLORS.at(_type)}, std::move(body), playback);
+    _eyes = add<Clip>({.anchor = BOTTOM_CENTER}, std::move(eyes), playback);
 }
 
 // A frog that dived comes back up as it idles again; in any other pose it stays gone.

@@ -17,7 +17,7 @@ Point Board::centerOf(int tile) const {
             TILE_HEIGHT * at.midRow - FLOOR_OFFSET * at.floor + size.height / 2};
 }
 
-void Board::init(pugi::xml_node level, const std::vector<Texture>& pictures) {
+void Board::init(XmlNode level, const std::vector<Texture>& pictures) {
     _round.cancel();
     _selected.reset();
     setTouchable(true);

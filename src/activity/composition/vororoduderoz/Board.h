@@ -25,7 +25,7 @@ public:
     static constexpr double FLOOR_OFFSET = 4;
 
     /// Lays the stack of a `level` element out and deals it, nothing picked.
-    void init(pugi::xml_node level, const std::vector<Texture>& pictures);
+    void init(XmlNode level, const std::vector<Texture>& pictures);
     const Floors& floors() const { return *_floors; }
     std::optional<int> selected() const { return _selected; }
     /// In the board's space.

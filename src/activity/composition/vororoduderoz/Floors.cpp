@@ -10,13 +10,10 @@
 
 namespace velko::vororoduderoz {
 
-Layout Layout::parse(pugi::xml_node level) {
-    Layout layout{level.attribute("cols").as_int(),
-                  level.attribute("rows").as_int(),
-                  level.attribute("floors").as_int(),
-                  {}};
-    for (const pugi::xml_node entry : level.children("layout")) {
-        const Json json = Json::parse(entry.text().as_string(), "a layout");
+Layout Layout::parse(XmlNode level) {
+    Layout layout{level.intAttribute("cols"), level.intAttribute("rows"), level.intAttribute("floors"), {}};
+    for (const XmlNode entry : level.children("layout")) {
+        const Json json = Json::parse(entry.text(), "a layout");
         const int floor = json["floor"].as<int>();
         if (json["type"].text() == "single") {
             for (const Json& run : json["blocks"].items()) {

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include <pugixml.hpp>
+#include "engine/assets/XmlNode.h"
 
 #include "engine/Random.h"
 
@@ -26,7 +26,7 @@ struct Layout {
     std::vector<Tile> tiles;
 
     /// Throws a `DataError` at a layout that cannot be dealt: one whose tiles are no multiple of four.
-    static Layout parse(pugi::xml_node level);
+    static Layout parse(XmlNode level);
 };
 
 /// The rules of the stack: the tiles still standing, which of them may be picked, and the deal.

@@ -19,19 +19,19 @@ struct Pictures {
 };
 
 std::string noticeText() {
-    pugi::xml_node chosen;
-    for (const pugi::xml_node props : dataXML().children("props")) {
-        const std::string tag = props.attribute("language").as_string();
+    XmlNode chosen;
+    for (const XmlNode props : dataXML().children("props")) {
+        const std::string tag = props.attribute("language");
         if (tag == language() || (!chosen && tag == "en-US")) chosen = props;
     }
-    return Json::parse(chosen.text().as_string(), "props")["guide"].text();
+    return Json::parse(chosen.text(), "props")["guide"].text();
 }
 
 }  // namespace
 
-std::vector<pugi::xml_node> layouts() {
-    std::vector<pugi::xml_node> levels;
-    for (const pugi::xml_node level : dataXML().children("level")) levels.push_back(level);
+std::vector<XmlNode> layouts() {
+    std::vector<XmlNode> levels;
+    for (const XmlNode level : dataXML().children("level")) levels.push_back(level);
     return levels;
 }
 
@@ -48,7 +48,7 @@ void Game::prepare(int level) {
     _notice->setVisible(false);
     Pictures& pictures = sharedByActivity<Pictures>();
     pictures.list = rng().shuffled(std::move(pictures.list));
-    const std::vector<pugi::xml_node> levels = layouts();
+    const std::vector<XmlNode> levels = layouts();
     _board->init(levels.at(std::clamp(level, 1, static_cast<int>(levels.size())) - 1), pictures.list);
 
     const Size frame = _board->frameSize();

@@ -24,6 +24,6 @@ private:
 };
 
 /// The `level` elements of the data file, in order.
-std::vector<pugi::xml_node> layouts();
+std::vector<XmlNode> layouts();
 
 }  // namespace velko::vororoduderoz

@@ -41,7 +41,7 @@ private:
 
 TEST_F(VororoDuderozTest, TheLayoutsHoldTheirTilesFloorByFloorAndEveryDealClearsInTheOrderItWasTaken) {
     const std::vector<std::vector<int>> perFloor{{15, 1}, {23, 4, 1}, {51, 16, 4, 1}, {87, 36, 16, 4, 1}};
-    const std::vector<pugi::xml_node> levels = layouts();
+    const std::vector<XmlNode> levels = layouts();
     ASSERT_EQ(levels.size(), perFloor.size());
     for (std::size_t n = 0; n < levels.size(); ++n) {
         const Layout layout = Layout::parse(levels[n]);
