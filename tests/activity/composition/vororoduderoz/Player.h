@@ -33,6 +33,9 @@ class Player : public PlayerOf<Game> {
 public:
     using PlayerOf::PlayerOf;
 
+    /// The first stack while it still stands whole.
+    Seconds cardMoment() const override { return 1s; }
+
 private:
     static constexpr int SEARCH_BUDGET = 20000;
 
