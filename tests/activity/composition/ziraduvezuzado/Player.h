@@ -10,7 +10,7 @@ public:
     using PlayerOf::PlayerOf;
 
     /// The first word is half spelled.
-    Seconds cardMoment() const override { return 1.6s; }
+    Seconds cardMoment() const override { return 2s; }
 
 private:
     // Fills the holders from the left, as each rolls into sight: the holder first, then its letter.
@@ -24,6 +24,7 @@ private:
             if (holder.isTweening() || holder.toStage({HOLDER_RADIUS, 0}).x > stageRect().width) return;
             const LetterStone* stone = looseStone(board, word[i]);
             if (!stone) return;
+            if (i == 0) driver.wait(0.8s);  // reads the letters first
             driver.tap(holder);
             driver.wait(0.2s);
             if (!board.takesTaps()) return;
