@@ -80,51 +80,69 @@ inline Direction towards(Cell from, Cell to) {
     throw std::logic_error("not neighbours");
 }
 
-/// A swap that finds a word at once, or else the first step toward the word that is nearest to done.
-inline std::optional<Move> nextMove(const Letters& letters) {
-    for (int row = 0; row < ROWS; ++row) {
-        for (int col = 0; col < COLS; ++col) {
-            for (const Direction direction : {Direction::right, Direction::down}) {
-                const std::optional<Cell> to = letters.target({col, row}, direction);
-                if (!to) continue;
-                Letters tried = letters;
-                if (!tried.swap({col, row}, *to).empty()) return Move{{col, row}, direction};
-            }
-        }
+/// The first step toward spelling the word in that place, and how many steps all of it takes; nothing if a
+/// letter cannot get there.
+inline std::optional<std::pair<Move, int>> stepToward(const Letters& letters, const Place& place) {
+    const std::u32string& word = letters.words().at(place.bar);
+    int cost = 0;
+    std::optional<Move> first;
+    std::vector<Cell> kept;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const Cell cell = place.cells[i];
+        kept.push_back(cell);
+        if (letters.at(cell) == word[i]) continue;
+        const auto path = pathTo(letters, cell, word[i], kept);
+        if (!path) return std::nullopt;
+        cost += static_cast<int>(path->size()) - 1;
+        if (!first) first = Move{(*path)[0], towards((*path)[0], (*path)[1])};
     }
-    std::optional<Move> best;
-    int bestCost = std::numeric_limits<int>::max();
-    for (int bar = 0; bar < static_cast<int>(letters.words().size()); ++bar) {
-        if (!letters.isStanding(bar)) continue;
-        const std::u32string& word = letters.words()[bar];
-        for (const Place& place : placesOf(letters, bar)) {
-            int cost = 0;
-            std::optional<Move> first;
-            std::vector<Cell> kept;
-            bool possible = true;
-            for (std::size_t i = 0; i < word.size() && possible; ++i) {
-                const Cell cell = place.cells[i];
-                if (letters.at(cell) != word[i]) {
-                    kept.push_back(cell);
-                    const auto path = pathTo(letters, cell, word[i], kept);
-                    if (!path) {
-                        possible = false;
-                        break;
-                    }
-                    cost += static_cast<int>(path->size()) - 1;
-                    if (!first) first = Move{(*path)[0], towards((*path)[0], (*path)[1])};
-                } else {
-                    kept.push_back(cell);
+    if (!first) return std::nullopt;
+    return std::pair{*first, cost};
+}
+
+/// A swap that finds a word at once, or else a step toward the word that is nearest to done. It keeps to
+/// the place it chose while that stays open, so that it never goes back and forth.
+class Planner {
+public:
+    std::optional<Move> nextMove(const Letters& letters) {
+        if (const std::optional<Move> now = finishingMove(letters)) return now;
+        if (_goal && letters.isStanding(_goal->bar)) {
+            if (const auto step = stepToward(letters, *_goal)) return step->first;
+        }
+        _goal.reset();
+        std::optional<Move> best;
+        int bestCost = std::numeric_limits<int>::max();
+        for (int bar = 0; bar < static_cast<int>(letters.words().size()); ++bar) {
+            if (!letters.isStanding(bar)) continue;
+            for (const Place& place : placesOf(letters, bar)) {
+                const auto step = stepToward(letters, place);
+                if (step && step->second < bestCost) {
+                    bestCost = step->second;
+                    best = step->first;
+                    _goal = place;
                 }
             }
-            if (possible && first && cost < bestCost) {
-                bestCost = cost;
-                best = first;
+        }
+        return best;
+    }
+
+private:
+    static std::optional<Move> finishingMove(const Letters& letters) {
+        for (int row = 0; row < ROWS; ++row) {
+            for (int col = 0; col < COLS; ++col) {
+                for (const Direction direction : {Direction::right, Direction::down}) {
+                    const std::optional<Cell> to = letters.target({col, row}, direction);
+                    if (!to) continue;
+                    Letters tried = letters;
+                    if (!tried.swap({col, row}, *to).empty()) return Move{{col, row}, direction};
+                }
             }
         }
+        return std::nullopt;
     }
-    return best;
-}
+
+    std::optional<Place> _goal;
+};
 
 }  // namespace planner
 }  // namespace velko::zudavozi

@@ -18,12 +18,14 @@ private:
     void turn(Game& game) override {
         const Board& board = game.board();
         if (!board.takesSwipes()) return;
-        const std::optional<Move> move = planner::nextMove(game.letters());
+        const std::optional<Move> move = _planner.nextMove(game.letters());
         if (!move) return;
         const LetterBlock& block = board.block(move->from);
         driver.swipe(block.toStage({BLOCK_SIZE / 2, BLOCK_SIZE / 2}), move->direction);
         driver.wait(0.6s);
     }
+
+    planner::Planner _planner;
 };
 
 }  // namespace velko::zudavozi

@@ -110,6 +110,39 @@ protected:
     ZudavoziTest() : GameFixture({.game = "Zudavozi"}) {}
 };
 
+// Locked words may wall the last ones off, so not every board can be finished; but a good player finds
+// enough of them on every board for three stars, and finishes most.
+TEST_F(ZudavoziTest, BoardsDealtFromTheShippedListYieldThreeStarsWellWithinTheTime) {
+    Random random(21);
+    Ring<std::u32string> words(readWords(dataXML(), random));
+    int mostSwaps = 0;
+    int finished = 0;
+    constexpr int BOARDS = 30;
+    for (int board = 0; board < BOARDS; ++board) {
+        const std::vector<std::u32string> seven = makeWords(words);
+        Letters letters(seven, fillCoords(seven, random));
+        planner::Planner planner;
+        int swaps = 0;
+        int points = 0;
+        while (!letters.isSolved() && swaps < 200) {
+            const std::optional<Move> move = planner.nextMove(letters);
+            if (!move) break;
+            for (const Found& found :
+                 letters.swap(move->from, letters.target(move->from, move->direction).value())) {
+                points += 10 * static_cast<int>(seven.at(found.bar).size());
+            }
+            ++swaps;
+        }
+        EXPECT_GE(points, 130) << "board " << board;
+        if (letters.isSolved()) ++finished;
+        mostSwaps = std::max(mostSwaps, swaps);
+    }
+    // A swap takes 0.5 s and the player waits 0.6 s: three minutes hold about 160.
+    EXPECT_LT(mostSwaps, 120);
+    EXPECT_GE(finished, BOARDS / 2);
+    std::cout << "boards finished: " << finished << " of " << BOARDS << "; most swaps: " << mostSwaps << "\n";
+}
+
 TEST_F(ZudavoziTest, EveryWordFoundPaysTenALetterAndTheLastOneBringsTheSecondsLeft) {
     player->startPlay();
     int letters = 0;
