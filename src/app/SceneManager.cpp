@@ -237,12 +237,19 @@ PlayRecord SceneManager::keepPlay(const GameData& game, int score, int fullscore
                             .score = score,
                             .fullscore = fullscore,
                             .index = game.index};
-    SQLController::instance().Put_GameData(record);
+    // The badges that the play earns are written in its transaction, so that none is lost without it.
+    SQLController::instance().together([&] {
+        SQLController::instance().Put_GameData(record);
+        if (_launch.onScore) _launch.onScore(record);
+    });
     return record;
 }
 
-void SceneManager::updateScore(const PlayRecord& record) {
-    if (_launch.onScore) _launch.onScore(record);
+bool SceneManager::isStored(const PlayRecord& record) const {
+    return SQLController::instance().isStored(record);
+}
+
+void SceneManager::updateScore(const PlayRecord&) {
     _cloudSync.uploadGameData();
 }
 

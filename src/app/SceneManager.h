@@ -36,7 +36,7 @@ struct Launch {
     /// Of programme play: the workday as "YYYYMMDD", and the game's slot in it.
     std::string calendarDate;
     int index = -1;
-    /// Told of each finished play, once it is stored.
+    /// Told of each finished play as it is written, so that what it earns is written in the same transaction.
     std::function<void(const PlayRecord&)> onScore;
     /// Takes over when Home is pressed, and calls `showMenu` in its own time. Meanwhile the back key rests.
     Action onComplete;
@@ -117,6 +117,7 @@ public:
     std::optional<Reference> reference(int gameNo) const override;
     int topPercent(double z) const override;
     PlayRecord keepPlay(const GameData& game, int score, int fullscore) override;
+    bool isStored(const PlayRecord& record) const override;
     /// In programme play the home screen takes the score; the unsent records go to the cloud in any play.
     void updateScore(const PlayRecord& record) override;
     void uploadBestScore(const PlayRecord& record) override;

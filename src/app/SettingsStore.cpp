@@ -1,5 +1,6 @@
 #include "app/SettingsStore.h"
 
+#include <functional>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -26,25 +27,43 @@ std::string randomUuid() {
     return uuid;
 }
 
+/// Runs `reading`, unless it finds a value that it cannot understand, which it then leaves at its default.
+void orDefault(const std::string& key, const std::function<void()>& reading) {
+    try {
+        reading();
+    } catch (const DataError& error) {
+        std::clog << "velkoqz: the setting " << key << " is back to its default: " << error.what() << '\n';
+    }
+}
+
+// One bad value costs only itself: the user stays signed in and the device keeps its id.
 Settings readSettings(const Json& store) {
     if (!store.has("id")) throw DataError("the store has no id");
-    Settings settings{.clientId = store["clientId"].text(),
-                      .deviceId = store.valueOr("deviceId", store["clientId"].text()),
-                      .email = store.valueOr<std::string>("email", ""),
-                      .numberOfPlays = store.valueOr("numberOfPlays", 0)};
-    if (store.has("user")) {
+    Settings settings;
+    orDefault("clientId", [&] { settings.clientId = store["clientId"].text(); });
+    if (settings.clientId.empty()) settings.clientId = randomUuid();
+    settings.deviceId = settings.clientId;
+    orDefault("deviceId", [&] { settings.deviceId = store.valueOr("deviceId", settings.clientId); });
+    orDefault("email", [&] { settings.email = store.valueOr<std::string>("email", ""); });
+    orDefault("numberOfPlays", [&] { settings.numberOfPlays = store.valueOr("numberOfPlays", 0); });
+    orDefault("user", [&] {
+        if (!store.has("user")) return;
         const Json user = store["user"];
-        settings.user = readUser(user);
+        settings.user = readUser(user, {}, BadValues::dropToDefault);
         if (user.has("password")) settings.strayPassword = user["password"].text();
-    }
-    if (store.has("bpi_data")) {
+    });
+    orDefault("bpi_data", [&] {
+        if (!store.has("bpi_data")) return;
         const Json data = store["bpi_data"];
         settings.bpiData = {readReferences(data),
                             data.has("timestamp") ? readTime(data["timestamp"]) : WallTime{}};
-    }
+    });
     for (const std::string& key : store.keys()) {
         const auto type = key.starts_with(CARD) ? badgeTypeOf(key.substr(CARD.size())) : std::nullopt;
-        if (type) settings.cards[*type] = std::clamp(store[key].as<int>(), 0, pictureCount(*type) - 1);
+        if (!type) continue;
+        orDefault(key, [&] {
+            settings.cards[*type] = std::clamp(store[key].as<int>(), 0, pictureCount(*type) - 1);
+        });
     }
     return settings;
 }
@@ -72,7 +91,7 @@ SettingsStore::SettingsStore(const std::filesystem::path& folder) : _file(folder
             _settings = readSettings(Json::parse(readFile(_file)));
             return;
         } catch (const DataError&) {
-            _mayWrite = setAside(_file);
+            _mayWrite = setAside(_file).has_value();
         }
     }
     _settings.deviceId = _settings.clientId = randomUuid();

@@ -4,6 +4,8 @@
 
 #include <iostream>
 
+#include "storage/Salvage.h"
+
 namespace velko::backend {
 namespace {
 
@@ -48,6 +50,11 @@ constexpr const char* SCHEMA = R"(
         account INTEGER PRIMARY KEY REFERENCES Accounts ON DELETE CASCADE,
         tokenDigest TEXT NOT NULL UNIQUE,
         expires INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS Sessions (
+        tokenDigest TEXT PRIMARY KEY,
+        account INTEGER NOT NULL REFERENCES Accounts ON DELETE CASCADE,
+        expires INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS SessionsOfAccount ON Sessions (account, expires);
 )";
 
 int bindValue(sqlite3_stmt* statement, int index, const Json& value) {
@@ -130,17 +137,7 @@ void Database::makeTables(const fs::path& file) {
 
 // Accounts come first. If they are lost, the foreign keys keep their rows from passing to a new account.
 void Database::salvage(const fs::path& damaged) {
-    const Json tables = run("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY rowid");
-    try {
-        run("ATTACH ? AS damaged", {damaged.string()});
-    } catch (const std::runtime_error&) {
-        return;
-    }
-    for (const Json& table : tables) {
-        const std::string name = table["name"];
-        attempt("INSERT INTO " + name + " SELECT * FROM damaged." + name);
-    }
-    attempt("DETACH damaged");
+    storage::salvage(*_connection, damaged);
 }
 
 bool Database::attempt(const std::string& sql) {

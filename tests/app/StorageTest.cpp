@@ -1,7 +1,10 @@
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
+
+#include <nlohmann/json.hpp>
 
 #include "app/CoreFixture.h"
 #include "app/util/FolderLock.h"
@@ -65,43 +68,109 @@ TEST_F(StorageTest, ASecondCopyIsTurnedAwayBeforeItChangesAnything) {
     EXPECT_EQ(storage.read("outbox/password-reset-1.txt"), resetLink);
 }
 
+// Each bad value is read as though it were absent, and nothing else changes.
+TEST_F(StorageTest, ABadSettingFallsBackAloneAndTheUserStaysSignedIn) {
+    const nlohmann::json good = {
+        {"id", "xyz.velko.qz"},
+        {"clientId", "c-1"},
+        {"email", "a@b.c"},
+        {"numberOfPlays", 2},
+        {"carda", 3},
+        {"bpi_data", {{"Idle", {{"mean", 50}, {"stddev", 5}}}, {"timestamp", 1000}}},
+        {"user",
+         {{"email", "a@b.c"},
+          {"nickname", "Bo"},
+          {"startDate", "20260302"},
+          {"period", 2},
+          {"dotori", 40},
+          {"curriculum", {{"id", "n1"}, {"list", {"1,2,3,4,5,6,7,8"}}}},
+          {"gameLevels", {{"Idle", {{"level1", 2}}}}}}},
+    };
+    const struct {
+        nlohmann::json::json_pointer key;
+        nlohmann::json bad;
+    } BAD[] = {
+        {"/user/dotori"_json_pointer, 1LL << 40},
+        {"/user/startDate"_json_pointer, "99999999"},
+        {"/numberOfPlays"_json_pointer, "x"},
+        {"/user/period"_json_pointer, "two"},
+        {"/user/nickname"_json_pointer, 7},
+        {"/user/curriculum"_json_pointer, 5},
+        {"/user/gameLevels"_json_pointer, {{"Idle", {{"level1", "hard"}}}}},
+        {"/user/badges"_json_pointer, "all"},
+        {"/bpi_data"_json_pointer, {{"Idle", {{"mean", 50}, {"stddev", 5}}}, {"timestamp", "today"}}},
+        {"/carda"_json_pointer, "x"},
+        {"/email"_json_pointer, {{"a", 1}}},
+    };
+    const auto storedFrom = [&](const nlohmann::json& settings) {
+        storage.write(SETTINGS, settings.dump());
+        SettingsStore(storage.path()).flush();
+        return storage.read(SETTINGS);
+    };
+    for (const auto& [key, bad] : BAD) {
+        SCOPED_TRACE(key.to_string());
+        nlohmann::json withBad = good;
+        withBad[key] = bad;
+        nlohmann::json without = good;
+        without[key.parent_pointer()].erase(key.back());
+
+        const std::string stored = storedFrom(withBad);
+        EXPECT_EQ(stored, storedFrom(without));
+        EXPECT_THAT(stored, HasSubstr(R"("clientId":"c-1")"));
+        EXPECT_EQ(nlohmann::json::parse(stored)["user"]["email"], "a@b.c");
+        EXPECT_FALSE(fs::exists(storage.path() / (SETTINGS + std::string(".damaged-1"))));
+    }
+}
+
 /// Both stores, without the rest of the application.
 struct Stores {
     Stores(const fs::path& assets, const fs::path& storage)
         : resources(assets, storage, "en-US"), records(storage) {}
 
+    Engine engine{
+        {.wallClock =
+             [] { return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()); },
+         .seed = 1},
+        {1280, 720}};
     ResourceManager resources;
     SQLController records;
 };
 
-/// Writes to both stores without end, and sends the number of each round that it has finished.
-[[noreturn]] void writeForEver(Stores& stores, int report) {
-    stores.resources.storeUser({.email = "a@b.c", .dotori = stores.resources.user().dotori});
-    for (int round = stores.records.Get_NotSynchronizedData().size() + 1;; ++round) {
-        stores.records.Put_GameData({.playTime = WallTime(round * 1ms), .gameNo = 1});
-        stores.resources.editUser([round](User& user) { user.dotori = round; });
-        if (write(report, &round, sizeof round) < 0) _exit(1);
+using Round = std::function<void(Stores& stores, int number)>;
+
+/// Runs rounds of writes without end in another process, and kills it after `delay`. The rounds are
+/// numbered on from the plays that are stored; returns the number of the last one that was finished.
+int killWhileWriting(const fs::path& assets, const fs::path& storage, useconds_t delay, const Round& round) {
+    std::array<int, 2> reports{};
+    if (pipe(reports.data()) != 0) throw std::runtime_error("no pipe");
+    const pid_t writer = fork();
+    if (writer == 0) {
+        Stores stores(assets, storage);
+        stores.resources.storeUser({.email = "a@b.c", .dotori = stores.resources.user().dotori});
+        for (int number = std::ssize(stores.records.Get_NotSynchronizedData()) + 1;; ++number) {
+            round(stores, number);
+            if (write(reports[1], &number, sizeof number) < 0) _exit(1);
+        }
     }
+    close(reports[1]);
+    int written = 0;
+    const bool started = read(reports[0], &written, sizeof written) > 0;
+    usleep(delay);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    while (read(reports[0], &written, sizeof written) > 0) continue;
+    close(reports[0]);
+    if (!started) throw std::runtime_error("the writer did not start");
+    return written;
 }
 
 TEST_F(StorageTest, AKilledProcessLosesNothingThatItWrote) {
     for (int attempt = 0; attempt < 12; ++attempt) {
-        std::array<int, 2> reports{};
-        ASSERT_EQ(pipe(reports.data()), 0);
-        const pid_t writer = fork();
-        if (writer == 0) {
-            Stores stores(assets.path(), storage.path());
-            writeForEver(stores, reports[1]);
-        }
-        close(reports[1]);
-        int written = 0;
-        ASSERT_GT(read(reports[0], &written, sizeof written), 0);
-        usleep(attempt * 700);
-        kill(writer, SIGKILL);
-        waitpid(writer, nullptr, 0);
-        while (read(reports[0], &written, sizeof written) > 0) continue;
-        close(reports[0]);
-
+        const int written =
+            killWhileWriting(assets.path(), storage.path(), attempt * 700, [](Stores& stores, int number) {
+                stores.records.Put_GameData({.playTime = WallTime(number * 1ms), .gameNo = 1});
+                stores.resources.editUser([number](User& user) { user.dotori = number; });
+            });
         const Stores stores(assets.path(), storage.path());
         ASSERT_GE(stores.resources.user().dotori, written);
         ASSERT_GE(std::ssize(stores.records.Get_NotSynchronizedData()), written);
@@ -134,6 +203,159 @@ TEST_F(StorageTest, AFullDiskKeepsWhatWasWrittenBefore) {
     EXPECT_EQ(stores.resources.user().dotori, 5);
     EXPECT_THAT(stores.records.Get_NotSynchronizedData(), SizeIs(1));
     EXPECT_FALSE(fs::exists(storage.path() / (SETTINGS + std::string(".new"))));
+}
+
+constexpr const char* NOT_SAVED =
+    "This play could not be saved yet. It will be saved as soon as this device can store it again.";
+
+/// Makes the records file refuse writes until the returned call undoes it.
+using Refusal = std::function<std::function<void()>(const fs::path& storage)>;
+
+std::function<void()> fillTheDisk(const fs::path&) {
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit nothing{0, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &nothing);
+    return [before] {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_DFL);
+    };
+}
+
+std::function<void()> lockTheFile(const fs::path& storage) {
+    sqlite3* other = nullptr;
+    sqlite3_open((storage / "Marlo.db").c_str(), &other);
+    sqlite3_exec(other, "CREATE TABLE IF NOT EXISTS Other (a); BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    return [other] { sqlite3_close(other); };
+}
+
+std::function<void()> standInTheWay(const fs::path& storage) {
+    fs::create_directories(storage / "Marlo.db" / "in the way");
+    return [storage] { fs::remove_all(storage / "Marlo.db"); };
+}
+
+/// Undoes a refusal when it goes, at the latest.
+class Undo {
+public:
+    explicit Undo(std::function<void()> undo) : _undo(std::move(undo)) {}
+    ~Undo() { now(); }
+    void now() {
+        if (const auto undo = std::exchange(_undo, nullptr)) undo();
+    }
+
+private:
+    std::function<void()> _undo = [] {};
+};
+
+TEST_F(StorageTest, APlayThatCannotBeWrittenSaysSoWaitsAndIsWrittenOnceItCanBe) {
+    const struct {
+        const char* name;
+        Refusal refuse;
+        bool fromTheStart;
+    } REFUSALS[] = {{"a full disk", fillTheDisk, false},
+                    {"a file locked by another program", lockTheFile, false},
+                    {"a folder in the file's way", standInTheWay, true}};
+    for (const auto& [name, refuse, fromTheStart] : REFUSALS) {
+        SCOPED_TRACE(name);
+        fs::remove_all(storage.path() / "Marlo.db");
+        std::optional<Undo> undo;
+        if (fromTheStart) undo.emplace(refuse(storage.path()));
+        Driver driver(options({.game = "Idle"}));
+        if (!fromTheStart) undo.emplace(refuse(storage.path()));
+        finishPlay(driver, 50);
+        driver.wait(4s);
+        EXPECT_TRUE(driver.sees(NOT_SAVED));
+        EXPECT_FALSE(driver.sees("Congratulations! You achieved your personal best."));
+        EXPECT_THAT(records().Get_HighScores(idle), SizeIs(0));
+
+        undo->now();
+        driver.wait(6s);
+        EXPECT_FALSE(records().hasUnsaved());
+        EXPECT_THAT(records().Get_HighScores(idle), SizeIs(1));
+        driver.tap("Replay");
+        finishPlay(driver, 60);
+        driver.wait(4s);
+        EXPECT_FALSE(driver.sees(NOT_SAVED));
+        EXPECT_TRUE(driver.sees("Congratulations! You achieved your personal best."));
+    }
+}
+
+/// Overwrites a page of table rows in the middle of the file, and returns how many rows it held.
+int damageAPageOfRows(const TemporaryFolder& folder, const std::string& file) {
+    constexpr unsigned char TABLE_LEAF = 0x0d;
+    std::string bytes = folder.read(file);
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes.at(at)); };
+    const std::size_t pageSize = byte(16) << 8 | byte(17);
+    std::vector<std::size_t> leaves;
+    for (std::size_t page = pageSize; page < bytes.size(); page += pageSize) {
+        if (byte(page) == TABLE_LEAF) leaves.push_back(page);
+    }
+    const std::size_t damaged = leaves.at(leaves.size() / 2);
+    const int rows = byte(damaged + 3) << 8 | byte(damaged + 4);
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(damaged), pageSize, 'x');
+    folder.write(file, bytes);
+    return rows;
+}
+
+TEST_F(StorageTest, ADamagedPageCostsOnlyTheRowsOnIt) {
+    constexpr int PLAYS = 1000;
+    constexpr int SENT = 400;
+    std::vector<PlayRecord> sent;
+    {
+        Stores stores(assets.path(), storage.path());
+        stores.resources.storeUser({.email = "a@b.c"});
+        stores.records.together([&] {
+            for (int play = 1; play <= PLAYS; ++play) {
+                stores.records.Put_GameData({.calendarDate = "20260302",
+                                             .playTime = WallTime(play * 1ms),
+                                             .gameNo = 1,
+                                             .score = play});
+            }
+            for (int badge = 0; badge < 3; ++badge) {
+                stores.records.Put_Badge(
+                    {.calendarDate = "20260302", .type = BadgeType::game, .animal = "01"});
+            }
+        });
+        const auto all = stores.records.Get_NotSynchronizedData();
+        stores.records.Put_DataToSynchronized({all.begin(), all.begin() + SENT});
+    }
+    const auto size = fs::file_size(storage.path() / "Marlo.db");
+    const int lost = damageAPageOfRows(storage, "Marlo.db");
+    ASSERT_GT(lost, 10);
+
+    const Stores stores(assets.path(), storage.path());
+    const auto kept = stores.records.Get_Recent_GameScores(1, PLAYS);
+    EXPECT_THAT(kept, SizeIs(PLAYS - lost));
+    for (int i = 1, k = static_cast<int>(kept.size()) - 1; i <= PLAYS; ++i) {
+        if (k >= 0 && kept[k].score == i)
+            --k;
+        else
+            std::cerr << "MISSING " << i << "\n";
+    }
+    EXPECT_EQ(kept.front().score, PLAYS);
+    EXPECT_EQ(kept.back().score, 1);
+    EXPECT_THAT(stores.records.Get_Badges(), SizeIs(3));
+    EXPECT_EQ(fs::file_size(storage.path() / "Marlo.db.damaged-1"), size);
+    EXPECT_FALSE(stores.records.hasUnsaved());
+}
+
+// A kill between a play's commit and its badge's would leave the play without the badge for good.
+TEST_F(StorageTest, APlayAndItsBadgeOutliveAKillTogether) {
+    for (int attempt = 0; attempt < 24; ++attempt) {
+        const int written =
+            killWhileWriting(assets.path(), storage.path(), attempt * 300, [](Stores& stores, int number) {
+                stores.records.together([&] {
+                    stores.records.Put_GameData({.playTime = WallTime(number * 1ms), .gameNo = 1});
+                    stores.records.Put_Badge(
+                        {.calendarDate = "20260302", .type = BadgeType::game, .animal = "01"});
+                });
+            });
+        const Stores stores(assets.path(), storage.path());
+        const auto plays = std::ssize(stores.records.Get_NotSynchronizedData());
+        ASSERT_GE(plays, written);
+        ASSERT_EQ(std::ssize(stores.records.Get_Badges()), plays) << "attempt " << attempt;
+    }
 }
 
 }  // namespace

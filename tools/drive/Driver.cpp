@@ -130,7 +130,7 @@ void Driver::start() {
                       .desktop = &_desktop,
                       .mixer = &_mixer,
                       .http = &network(),
-                      .secrets = &_machine->secrets.emplace(storage()),
+                      .secrets = &_machine->secrets.emplace(storage(), storage() / "config"),
                       .webView = _options.webView ? _options.webView : &_webView,
                       .speech = &_speech};
     _engine = std::make_unique<Engine>(ports, host::stageSizeFor(pixelsOf(_options.size)));
@@ -166,6 +166,7 @@ void Driver::signIn() {
         resources.appSO()->numberOfPlays = MANY_PLAYS;
         resources.storeUser(reply.user);
         resources.setSavedPassword(PASSWORD);
+        resources.setSavedSession(reply.session);
     };
     Cloud::instance().appEnrollUser(requests, {EMAIL, PASSWORD, NICKNAME, resources.appSO()->clientId},
                                     store);

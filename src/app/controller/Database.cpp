@@ -2,15 +2,24 @@
 
 #include <sqlite3.h>
 
+#include <iostream>
+#include <optional>
+
 #include "app/util/Files.h"
+#include "storage/Salvage.h"
 
 namespace velko {
 namespace {
 
+namespace fs = std::filesystem;
+
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
-int bind(sqlite3_stmt* statement, const char* name, const Database::Value& value) {
-    const int index = sqlite3_bind_parameter_index(statement, name);
+/// Long enough to name the statement in a message, short enough to keep it on one line.
+constexpr std::size_t QUOTED_SQL = 60;
+
+int bind(sqlite3_stmt* statement, const std::string& name, const Database::Value& value) {
+    const int index = sqlite3_bind_parameter_index(statement, name.c_str());
     if (const auto* number = std::get_if<std::int64_t>(&value)) {
         return sqlite3_bind_int64(statement, index, *number);
     }
@@ -18,50 +27,112 @@ int bind(sqlite3_stmt* statement, const char* name, const Database::Value& value
     return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
-}  // namespace
-
-Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
-    open(file);
-    if (!isDamaged()) return;
-    _connection.reset();
-    if (setAside(file)) open(file);
+bool isRefusal(int status) {
+    switch (status & 0xff) {
+        case SQLITE_CONSTRAINT:
+        case SQLITE_ERROR:
+        case SQLITE_MISMATCH:
+        case SQLITE_RANGE:
+        case SQLITE_TOOBIG: return true;
+        default: return false;
+    }
 }
 
-void Database::open(const std::filesystem::path& file) {
+/// A hot journal left beside the file belongs to it, and would spoil a new file of the same name.
+void setAsideWithJournal(const fs::path& file, const fs::path& aside) {
+    const fs::path journal = file.string() + "-journal";
+    std::error_code absent;
+    if (fs::exists(journal, absent)) fs::rename(journal, aside.string() + "-journal", absent);
+}
+
+}  // namespace
+
+Database::Database(const fs::path& file, const std::string& schema)
+    : _connection(nullptr, sqlite3_close), _name(file.filename().string()) {
+    open(file);
+    std::optional<fs::path> damaged;
+    if (isDamaged()) {
+        _connection.reset();
+        damaged = setAside(file);
+        if (!damaged) return;
+        setAsideWithJournal(file, *damaged);
+        open(file);
+    }
+    if (!_connection) return;
+    // Without its tables a file would refuse every row, which would then be lost; while it cannot take them,
+    // it counts as closed.
+    if (sqlite3_exec(_connection.get(), schema.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        failure("making the tables");
+        _connection.reset();
+        return;
+    }
+    if (damaged) storage::salvage(*_connection, *damaged);
+}
+
+void Database::open(const fs::path& file) {
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);
-    if (status != SQLITE_OK) _connection.reset();
+    if (status == SQLITE_OK) return;
+    failure("opening the file");
+    _connection.reset();
 }
 
 bool Database::isDamaged() {
     if (!_connection) return false;
     const auto verdict = run("PRAGMA quick_check(1)");
-    if (!verdict.empty()) return verdict.front().text("quick_check") != "ok";
+    if (!verdict.rows.empty()) return verdict.rows.front().text("quick_check") != "ok";
     const int status = sqlite3_errcode(_connection.get());
     return status == SQLITE_NOTADB || status == SQLITE_CORRUPT;
 }
 
-std::vector<Database::Row> Database::run(const std::string& sql, Parameters parameters) {
+bool Database::isReadOnly() const {
+    return _connection && sqlite3_db_readonly(_connection.get(), "main") == 1;
+}
+
+Database::Result Database::run(const std::string& sql, const Parameters& parameters) {
     sqlite3_stmt* prepared = nullptr;
-    if (!_connection || sqlite3_prepare_v2(_connection.get(), sql.c_str(), -1, &prepared, nullptr)) return {};
+    if (!_connection) return {Outcome::unavailable};
+    if (sqlite3_prepare_v2(_connection.get(), sql.c_str(), -1, &prepared, nullptr)) return {failure(sql)};
     const Statement statement(prepared, sqlite3_finalize);
     for (const auto& [name, value] : parameters) {
-        if (bind(prepared, name, value) != SQLITE_OK) return {};
+        if (bind(prepared, name, value) != SQLITE_OK) return {failure(sql)};
     }
 
-    std::vector<Row> rows;
+    Result result;
     int status = SQLITE_OK;
     while ((status = sqlite3_step(prepared)) == SQLITE_ROW) {
-        Row& row = rows.emplace_back();
+        Row& row = result.rows.emplace_back();
         for (int column = 0; column < sqlite3_column_count(prepared); ++column) {
             const std::int64_t number = sqlite3_column_int64(prepared, column);
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, column));
             row._columns[sqlite3_column_name(prepared, column)] = {number, text ? text : ""};
         }
     }
-    if (status != SQLITE_DONE) rows.clear();
-    return rows;
+    if (status != SQLITE_DONE) return {failure(sql)};
+    _lastFailure.clear();
+    return result;
+}
+
+bool Database::begin() {
+    return run("BEGIN IMMEDIATE").done();
+}
+
+bool Database::commit() {
+    return run("COMMIT").done();
+}
+
+void Database::rollback() {
+    if (_connection && !sqlite3_get_autocommit(_connection.get())) run("ROLLBACK");
+}
+
+Database::Outcome Database::failure(const std::string& sql) {
+    const int status = _connection ? sqlite3_extended_errcode(_connection.get()) : SQLITE_CANTOPEN;
+    std::string message = _name + ": " + (_connection ? sqlite3_errmsg(_connection.get()) : "cannot open") +
+                          " (" + sql.substr(0, QUOTED_SQL) + ")";
+    if (message != _lastFailure) std::clog << "velkoqz: " << message << '\n';
+    _lastFailure = std::move(message);
+    return isRefusal(status) ? Outcome::refused : Outcome::unavailable;
 }
 
 }  // namespace velko

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -13,12 +13,13 @@ struct sqlite3;
 
 namespace velko {
 
-/// An SQLite file that never complains: a statement that fails changes nothing and gives no rows.
+/// An SQLite file that tells what failed: each failing statement is logged, changes nothing, gives no rows
+/// and says whether it could ever run.
 class Database {
 public:
     using Value = std::variant<std::int64_t, std::string>;
     /// Values by parameter name, such as ":email".
-    using Parameters = std::initializer_list<std::pair<const char*, Value>>;
+    using Parameters = std::vector<std::pair<std::string, Value>>;
 
     /// Gives each column as whichever type is asked for.
     class Row {
@@ -36,16 +37,42 @@ public:
         std::map<std::string, Cell> _columns;
     };
 
-    /// Makes the file when it is missing, and anew when it is damaged, setting the old one aside.
-    explicit Database(const std::filesystem::path& file);
+    enum class Outcome {
+        done,
+        /// The statement is at fault, such as a row that the table refuses; it will never run.
+        refused,
+        /// The file does not take it now: it is full, read-only, locked or cannot be opened.
+        unavailable,
+    };
+    struct Result {
+        Outcome outcome = Outcome::done;
+        std::vector<Row> rows;
 
-    std::vector<Row> run(const std::string& sql, Parameters parameters = {});
+        bool done() const { return outcome == Outcome::done; }
+    };
+
+    /// Makes the file with the tables of `schema` when it is missing. A damaged file is set aside, and a new
+    /// one keeps every row of it that can still be read.
+    Database(const std::filesystem::path& file, const std::string& schema);
+
+    Result run(const std::string& sql, const Parameters& parameters = {});
+    bool isOpen() const { return _connection != nullptr; }
+    bool isReadOnly() const;
+
+    /// A transaction that writes at once, or fails at once where the file takes no writes.
+    bool begin();
+    bool commit();
+    /// If a transaction is open.
+    void rollback();
 
 private:
     void open(const std::filesystem::path& file);
     bool isDamaged();
+    Outcome failure(const std::string& sql);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    std::string _name;
+    std::string _lastFailure;  ///< logged already; a failure that repeats is logged once
 };
 
 }  // namespace velko

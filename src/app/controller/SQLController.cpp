@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <iostream>
 
 #include "app/ResourceManager.h"
 #include "app/controller/Database.h"
 #include "app/util/Strings.h"
 #include "engine/Engine.h"
+#include "engine/Scope.h"
 
 namespace velko {
 namespace {
@@ -16,11 +18,17 @@ struct Table {
     std::string definition;
 };
 
+// A play is one row whether it was sent or not, so that marking it as sent can never meet another.
+const std::string TRAINING_TABLE =
+    "Email TEXT, CalendarDate TEXT, PlayTime INTEGER, GameNo INTEGER, Score INTEGER, Synchronized INTEGER, "
+    "PRIMARY KEY (Email, CalendarDate, PlayTime, GameNo)";
+
+/// While the file takes no writes, what waits is tried again so often.
+constexpr Seconds RETRY_INTERVAL = 5s;
+
 // Nothing here uses BPITable, HighScoreTable or FitTestTable; they belong to the file's format.
 const std::array<Table, 6> TABLES{{
-    {"TrainingTable",
-     "Email TEXT, CalendarDate TEXT, PlayTime INTEGER, GameNo INTEGER, Score INTEGER, Synchronized INTEGER, "
-     "PRIMARY KEY (Email, CalendarDate, PlayTime, GameNo, Synchronized)"},
+    {"TrainingTable", TRAINING_TABLE},
     {"BPITable",
      "Email TEXT, PlayTime INTEGER, BPIList TEXT, OverallBPI INTEGER, Synchronized INTEGER, "
      "PRIMARY KEY (Email, PlayTime, Synchronized)"},
@@ -57,7 +65,8 @@ WallTime timeIn(const Database::Row& row, const char* column) {
     return WallTime(std::chrono::milliseconds(row.wide(column)));
 }
 
-std::vector<PlayRecord> playsOf(const Rows& rows) {
+std::vector<PlayRecord> playsOf(const Database::Result& result) {
+    const Rows& rows = result.rows;
     std::vector<PlayRecord> plays;
     for (const auto& row : rows) {
         plays.push_back({.email = row.text("Email"),
@@ -70,7 +79,8 @@ std::vector<PlayRecord> playsOf(const Rows& rows) {
     return plays;
 }
 
-std::vector<BadgeRecord> badgesOf(const Rows& rows) {
+std::vector<BadgeRecord> badgesOf(const Database::Result& result) {
+    const Rows& rows = result.rows;
     std::vector<BadgeRecord> badges;
     for (const auto& row : rows) {
         const auto type = badgeTypeOf(row.text("Type"));
@@ -89,22 +99,121 @@ std::vector<BadgeRecord> badgesOf(const Rows& rows) {
 }  // namespace
 
 SQLController::SQLController(const std::filesystem::path& storageFolder)
-    : _database(std::make_unique<Database>(storageFolder / "Marlo.db")) {
-    for (const Table& table : TABLES) {
-        _database->run("CREATE TABLE IF NOT EXISTS " + table.name + " (" + table.definition + ")");
-    }
+    : _file(storageFolder / "Marlo.db"), _retry(std::make_unique<Scope>()) {
+    openFile();
 }
 
-SQLController::~SQLController() = default;
+SQLController::~SQLController() {
+    saveUnsaved();
+}
+
+void SQLController::openFile() {
+    std::string schema;
+    for (const Table& table : TABLES) {
+        schema += "CREATE TABLE IF NOT EXISTS " + table.name + " (" + table.definition + ");\n";
+    }
+    _database = std::make_unique<Database>(_file, schema);
+    migrate();
+}
+
+// Files made before the plays were keyed without their mark keep their rows; one sent twice is one play.
+void SQLController::migrate() {
+    const Rows key =
+        _database->run("SELECT pk FROM pragma_table_info('TrainingTable') WHERE name = 'Synchronized'").rows;
+    if (key.empty() || key.front().integer("pk") == 0) return;
+    const bool migrated =
+        _database->begin() &&
+        _database->run("CREATE TABLE KeyedTrainingTable (" + TRAINING_TABLE + ")").done() &&
+        _database
+            ->run(
+                "INSERT INTO KeyedTrainingTable SELECT Email, CalendarDate, PlayTime, GameNo, Score, "
+                "MAX(Synchronized) FROM TrainingTable GROUP BY Email, CalendarDate, PlayTime, GameNo")
+            .done() &&
+        _database->run("DROP TABLE TrainingTable").done() &&
+        _database->run("ALTER TABLE KeyedTrainingTable RENAME TO TrainingTable").done() &&
+        _database->commit();
+    if (!migrated) _database->rollback();
+}
+
+void SQLController::together(const std::function<void()>& writes) {
+    if (_group) {
+        writes();
+        return;
+    }
+    // What waits goes first, and the file keeps the order of the writes.
+    saveUnsaved();
+    _group = Group{.running = _unsaved.empty() && _database->begin()};
+    try {
+        writes();
+    } catch (...) {
+        _database->rollback();
+        _group.reset();
+        throw;
+    }
+    Group group = std::move(*std::exchange(_group, std::nullopt));
+    if (group.running && _database->commit()) return;
+    _database->rollback();
+    if (group.writes.empty()) return;
+    if (_unsaved.empty()) {
+        std::clog << "velkoqz: " << _file.filename().string() << " takes no writes; "
+                  << "they wait in memory and are tried again\n";
+    }
+    std::ranges::move(group.writes, std::back_inserter(_unsaved));
+    if (_retry->allJobs().empty()) _retry->every(RETRY_INTERVAL, [this] { saveUnsaved(); });
+}
+
+void SQLController::write(Write statement) {
+    together([&] {
+        Group& group = *_group;
+        const auto outcome = group.running ? _database->run(statement.sql, statement.parameters).outcome
+                                           : Database::Outcome::unavailable;
+        if (outcome == Database::Outcome::refused) return;
+        group.writes.push_back(std::move(statement));
+        if (outcome == Database::Outcome::unavailable) group.running = false;
+    });
+}
+
+bool SQLController::saveUnsaved() {
+    if (_unsaved.empty()) return true;
+    if (!_database->isOpen() || _database->isReadOnly()) openFile();
+    if (!_database->begin()) return false;
+    for (const Write& statement : _unsaved) {
+        if (_database->run(statement.sql, statement.parameters).outcome == Database::Outcome::unavailable) {
+            _database->rollback();
+            return false;
+        }
+    }
+    if (!_database->commit()) {
+        _database->rollback();
+        return false;
+    }
+    std::clog << "velkoqz: " << _file.filename().string() << " took the " << _unsaved.size()
+              << " writes that waited\n";
+    _unsaved.clear();
+    _retry->cancel();
+    return true;
+}
+
+bool SQLController::isStored(const PlayRecord& play) const {
+    return !_database
+                ->run(
+                    "SELECT 1 FROM TrainingTable WHERE Email = :email AND CalendarDate = :date "
+                    "AND PlayTime = :time AND GameNo = :gameNo",
+                    {signedIn(),
+                     {":date", play.calendarDate},
+                     {":time", millisecondsOf(play.playTime)},
+                     {":gameNo", play.gameNo}})
+                .rows.empty();
+}
 
 void SQLController::Put_GameData(const PlayRecord& record) {
-    _database->run("INSERT INTO TrainingTable VALUES (:email, :date, :time, :gameNo, :score, :synchronized)",
-                   {signedIn(),
-                    {":date", record.calendarDate},
-                    {":time", millisecondsOf(record.playTime)},
-                    {":gameNo", record.gameNo},
-                    {":score", record.score},
-                    {":synchronized", record.synchronized}});
+    write({"INSERT INTO TrainingTable VALUES (:email, :date, :time, :gameNo, :score, :synchronized)",
+           {signedIn(),
+            {":date", record.calendarDate},
+            {":time", millisecondsOf(record.playTime)},
+            {":gameNo", record.gameNo},
+            {":score", record.score},
+            {":synchronized", record.synchronized}}});
 }
 
 std::vector<PlayRecord> SQLController::Get_Daily_Recordset(const std::string& calendarDate) const {
@@ -142,21 +251,25 @@ std::vector<PlayRecord> SQLController::Get_NotSynchronizedData() const {
 }
 
 void SQLController::Put_DataToSynchronized(const std::vector<PlayRecord>& records) {
-    for (const PlayRecord& record : records) {
-        _database->run(
-            "UPDATE TrainingTable SET Synchronized = 1 "
-            "WHERE Email = :email AND CalendarDate = :date AND PlayTime = :time AND GameNo = :gameNo",
-            {{":email", record.email},
-             {":date", record.calendarDate},
-             {":time", millisecondsOf(record.playTime)},
-             {":gameNo", record.gameNo}});
-    }
+    together([&] {
+        for (const PlayRecord& record : records) {
+            write(
+                {"UPDATE TrainingTable SET Synchronized = 1 "
+                 "WHERE Email = :email AND CalendarDate = :date AND PlayTime = :time AND GameNo = :gameNo",
+                 {{":email", record.email},
+                  {":date", record.calendarDate},
+                  {":time", millisecondsOf(record.playTime)},
+                  {":gameNo", record.gameNo}}});
+        }
+    });
 }
 
 BadgeRecord SQLController::Put_Badge(BadgeRecord badge) {
     // Merging knows a badge by its time alone, and one play can earn two within a millisecond.
-    badge.getTime = wallTime();
+    // A badge that waits to be written is not in the file to be asked.
+    badge.getTime = std::max(wallTime(), _lastBadgeTime + 1ms);
     while (hasBadgeAt(badge.getTime)) badge.getTime += 1ms;
+    _lastBadgeTime = badge.getTime;
     insertBadge(badge);
     return badge;
 }
@@ -169,22 +282,24 @@ void SQLController::Update_Badge(BadgeRecord badge) {
 }
 
 bool SQLController::hasBadgeAt(WallTime getTime) const {
-    const Rows rows = _database->run(SELECT_BADGES + "AND GetTime = :time",
-                                     {signedIn(), {":time", millisecondsOf(getTime)}});
+    const Rows rows =
+        _database
+            ->run(SELECT_BADGES + "AND GetTime = :time", {signedIn(), {":time", millisecondsOf(getTime)}})
+            .rows;
     return !rows.empty();
 }
 
 void SQLController::insertBadge(const BadgeRecord& badge) {
-    _database->run(
-        "INSERT INTO BadgeTable VALUES (:email, :date, :time, :type, :games, :animal, :used, :synchronized)",
-        {signedIn(),
-         {":date", badge.calendarDate},
-         {":time", millisecondsOf(badge.getTime)},
-         {":type", letterOf(badge.type)},
-         {":games", badge.games},
-         {":animal", badge.animal},
-         {":used", badge.used},
-         {":synchronized", badge.synchronized}});
+    write(
+        {"INSERT INTO BadgeTable VALUES (:email, :date, :time, :type, :games, :animal, :used, :synchronized)",
+         {signedIn(),
+          {":date", badge.calendarDate},
+          {":time", millisecondsOf(badge.getTime)},
+          {":type", letterOf(badge.type)},
+          {":games", badge.games},
+          {":animal", badge.animal},
+          {":used", badge.used},
+          {":synchronized", badge.synchronized}}});
 }
 
 std::vector<BadgeRecord> SQLController::Get_Badges() const {
@@ -197,44 +312,49 @@ std::vector<BadgeRecord> SQLController::Get_NotSynchronizedBadges() const {
 
 void SQLController::Put_BadgeDataToSynchronized(const std::string& email,
                                                 const std::vector<BadgeRecord>& badges) {
-    for (const BadgeRecord& badge : badges) {
-        _database->run("UPDATE BadgeTable SET Synchronized = 1 WHERE Email = :email AND GetTime = :time",
-                       {{":email", email}, {":time", millisecondsOf(badge.getTime)}});
-    }
+    together([&] {
+        for (const BadgeRecord& badge : badges) {
+            write({"UPDATE BadgeTable SET Synchronized = 1 WHERE Email = :email AND GetTime = :time",
+                   {{":email", email}, {":time", millisecondsOf(badge.getTime)}}});
+        }
+    });
 }
 
 void SQLController::Put_Curriculum(const CurriculumRow& row) {
-    _database->run(
-        "INSERT INTO CurriculumTable "
-        "VALUES (:email, :period, :workday, :gameNo, :position, :scores, :highscore, :star)",
-        {signedIn(),
-         {":period", row.period},
-         {":workday", row.workday},
-         {":gameNo", row.gameNo},
-         {":position", row.position},
-         {":scores", joinNumbers(row.scores)},
-         {":highscore", row.highscore},
-         {":star", row.star}});
+    write(
+        {"INSERT INTO CurriculumTable "
+         "VALUES (:email, :period, :workday, :gameNo, :position, :scores, :highscore, :star)",
+         {signedIn(),
+          {":period", row.period},
+          {":workday", row.workday},
+          {":gameNo", row.gameNo},
+          {":position", row.position},
+          {":scores", joinNumbers(row.scores)},
+          {":highscore", row.highscore},
+          {":star", row.star}}});
 }
 
 void SQLController::Update_Curriculum(const std::string& workday, int gameNo, int star,
                                       const std::vector<int>& scores) {
-    _database->run(
-        "UPDATE CurriculumTable SET Scores = :scores, Highscore = :highscore, Star = :star "
-        "WHERE Email = :email AND Workday = :workday AND GameNo = :gameNo",
-        {signedIn(),
-         {":workday", workday},
-         {":gameNo", gameNo},
-         {":scores", joinNumbers(scores)},
-         {":highscore", scores.empty() ? 0 : std::ranges::max(scores)},
-         {":star", star}});
+    write(
+        {"UPDATE CurriculumTable SET Scores = :scores, Highscore = :highscore, Star = :star "
+         "WHERE Email = :email AND Workday = :workday AND GameNo = :gameNo",
+         {signedIn(),
+          {":workday", workday},
+          {":gameNo", gameNo},
+          {":scores", joinNumbers(scores)},
+          {":highscore", scores.empty() ? 0 : std::ranges::max(scores)},
+          {":star", star}}});
 }
 
 std::vector<CurriculumRow> SQLController::Get_LastWorkday() const {
-    const Rows rows = _database->run(
-        "SELECT Period, Workday, GameNo, Position, Scores, Highscore, Star FROM CurriculumTable "
-        "WHERE Email = :email ORDER BY Workday DESC LIMIT 4",
-        {signedIn()});
+    const Rows rows =
+        _database
+            ->run(
+                "SELECT Period, Workday, GameNo, Position, Scores, Highscore, Star FROM CurriculumTable "
+                "WHERE Email = :email ORDER BY Workday DESC LIMIT 4",
+                {signedIn()})
+            .rows;
     std::vector<CurriculumRow> games;
     for (const auto& row : rows) {
         games.push_back({row.integer("Period"), row.text("Workday"), row.integer("GameNo"),
@@ -245,9 +365,11 @@ std::vector<CurriculumRow> SQLController::Get_LastWorkday() const {
 }
 
 void SQLController::Delete_Records(const std::string& email) {
-    for (const Table& table : TABLES) {
-        _database->run("DELETE FROM " + table.name + " WHERE Email = :email", {{":email", email}});
-    }
+    together([&] {
+        for (const Table& table : TABLES) {
+            write({"DELETE FROM " + table.name + " WHERE Email = :email", {{":email", email}}});
+        }
+    });
 }
 
 }  // namespace velko

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "app/model/BadgeRecord.h"
@@ -12,6 +16,7 @@
 namespace velko {
 
 class Database;
+class Scope;
 
 /// One of the games chosen for the fifth workday of a week.
 struct CurriculumRow {
@@ -25,12 +30,25 @@ struct CurriculumRow {
 };
 
 /// The records database. Several accounts share the file; what takes no e-mail works on the signed-in user's
-/// rows. A read that fails gives no rows, and a write that fails is dropped. Dates are "YYYYMMDD".
+/// rows. Dates are "YYYYMMDD".
+///
+/// A read that fails gives no rows. A write that the file cannot take now (a full disk, read-only storage, a
+/// file size limit, a file that cannot be opened) is kept, in order, and written with the next write or on a
+/// timer, whichever comes first; a write that can never run, such as a row whose key is stored, is dropped.
+/// Both are logged. Reads see only what the file holds.
 class SQLController : public SingleInstance<SQLController> {
 public:
-    /// A damaged file is set aside, and a new one begun.
+    /// A damaged file is set aside, and a new one keeps every row of it that can still be read.
     explicit SQLController(const std::filesystem::path& storageFolder);
+    /// Tries once more to write what waits.
     ~SQLController();
+
+    /// Writes all that `writes` writes in one transaction, so that a play and what it earns are stored
+    /// together or not at all; kept, if the file takes none of it, until it takes all. Calls may nest.
+    void together(const std::function<void()>& writes);
+    /// Whether the file holds the play; false while it waits to be written.
+    bool isStored(const PlayRecord& play) const;
+    bool hasUnsaved() const { return !_unsaved.empty(); }
 
     void Put_GameData(const PlayRecord& record);
     /// Oldest first.
@@ -67,10 +85,29 @@ public:
     void Delete_Records(const std::string& email);
 
 private:
+    struct Write {
+        std::string sql;
+        std::vector<std::pair<std::string, std::variant<std::int64_t, std::string>>> parameters;
+    };
+    struct Group {
+        std::vector<Write> writes;
+        bool running = false;  ///< false once the file has failed one of them
+    };
+
+    void openFile();
+    void migrate();
+    void write(Write statement);
+    /// Returns whether nothing waits any more.
+    bool saveUnsaved();
     bool hasBadgeAt(WallTime getTime) const;
     void insertBadge(const BadgeRecord& badge);
 
+    std::filesystem::path _file;
     std::unique_ptr<Database> _database;
+    std::vector<Write> _unsaved;
+    std::optional<Group> _group;
+    std::unique_ptr<Scope> _retry;
+    WallTime _lastBadgeTime;
 };
 
 }  // namespace velko

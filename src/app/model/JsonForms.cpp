@@ -1,5 +1,6 @@
 #include "app/model/JsonForms.h"
 
+#include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "app/util/Dates.h"
@@ -49,24 +50,45 @@ void readGameLevels(const Json& games, User& user) {
 
 }  // namespace
 
-User readUser(const Json& record, User known) {
+User readUser(const Json& record, User known, BadValues badValues) {
     User user = std::move(known);
     user.email = record["email"].text();
-    readText(record, "nickname", user.nickname);
-    readText(record, "startDate", user.startDate);
-    user.period = record.valueOr("period", user.period);
-    user.dotori = record.valueOr("dotori", user.dotori);
     require(!user.email.empty(), "an e-mail");
-    require(user.startDate.empty() || getDateFromString(user.startDate), "a start date");
-    require(user.dotori >= 0, "honey points");
 
-    if (record.has("curriculum")) {
+    // A field that cannot be read keeps what it had, which is the default for a record read alone.
+    const auto read = [&](const char* key, auto& field, const auto& reading) {
+        auto before = field;
+        try {
+            reading();
+        } catch (const DataError& error) {
+            if (badValues == BadValues::refuse) throw;
+            field = std::move(before);
+            std::clog << "velkoqz: the user's " << key << " is back to its default: " << error.what() << '\n';
+        }
+    };
+    read("nickname", user.nickname, [&] { readText(record, "nickname", user.nickname); });
+    read("startDate", user.startDate, [&] {
+        readText(record, "startDate", user.startDate);
+        require(user.startDate.empty() || getDateFromString(user.startDate), "a start date");
+    });
+    read("period", user.period, [&] { user.period = record.valueOr("period", user.period); });
+    read("dotori", user.dotori, [&] {
+        user.dotori = record.valueOr("dotori", user.dotori);
+        require(user.dotori >= 0, "honey points");
+    });
+    read("curriculum", user.curriculum, [&] {
+        if (!record.has("curriculum")) return;
         CurriculumRecord curriculum = readCurriculum(record["curriculum"]);
         if (!curriculum.list.empty() || user.curriculum.list.empty()) user.curriculum = std::move(curriculum);
-    }
-    if (record.has("badges")) user.badges = readBadges(record["badges"]);
-    if (record.has("gameLevels")) readGameLevels(record["gameLevels"], user);
-    user.dotoriPending = record.valueOr("dotoriPending", false);
+    });
+    read("badges", user.badges, [&] {
+        if (record.has("badges")) user.badges = readBadges(record["badges"]);
+    });
+    read("gameLevels", user.gameLevels, [&] {
+        if (record.has("gameLevels")) readGameLevels(record["gameLevels"], user);
+    });
+    read("dotoriPending", user.dotoriPending,
+         [&] { user.dotoriPending = record.valueOr("dotoriPending", false); });
     return user;
 }
 

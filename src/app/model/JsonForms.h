@@ -12,8 +12,14 @@
 
 namespace velko {
 
+enum class BadValues {
+    refuse,
+    /// Each value that cannot be read is logged and keeps what it had; only the e-mail is needed.
+    dropToDefault,
+};
+
 /// What the record leaves out or leaves empty is taken from `known`. Badges that make no sense are skipped.
-User readUser(const Json& record, User known = {});
+User readUser(const Json& record, User known = {}, BadValues badValues = BadValues::refuse);
 CurriculumRecord readCurriculum(const Json& record);
 /// Members that are no references are skipped.
 References readReferences(const Json& byGameName);

@@ -32,7 +32,7 @@ bool replaceFile(const fs::path& file, std::string_view content) {
     return false;
 }
 
-bool setAside(const fs::path& file) {
+std::optional<fs::path> setAside(const fs::path& file) {
     std::error_code error;
     fs::path aside;
     int number = 0;
@@ -40,8 +40,9 @@ bool setAside(const fs::path& file) {
         aside = file.string() + ".damaged-" + std::to_string(++number);
     } while (fs::exists(aside, error));
     fs::rename(file, aside, error);
-    if (!error) std::clog << "velkoqz: a damaged file was set aside as " << aside.string() << '\n';
-    return !error;
+    if (error) return std::nullopt;
+    std::clog << "velkoqz: a damaged file was set aside as " << aside.string() << '\n';
+    return aside;
 }
 
 }  // namespace velko

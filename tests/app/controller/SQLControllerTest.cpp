@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include "app/CoreFixture.h"
 
 namespace velko {
@@ -6,13 +8,14 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+std::vector<int> scoresOf(const std::vector<PlayRecord>& plays) {
+    std::vector<int> scores;
+    for (const PlayRecord& play : plays) scores.push_back(play.score);
+    return scores;
+}
+
 class SQLControllerTest : public CoreFixture {
 protected:
-    static std::vector<int> scoresOf(const std::vector<PlayRecord>& plays) {
-        std::vector<int> scores;
-        for (const PlayRecord& play : plays) scores.push_back(play.score);
-        return scores;
-    }
     void store(const std::string& date, int gameNo, int score) {
         records().Put_GameData(
             {.calendarDate = date, .playTime = wallTime(), .gameNo = gameNo, .score = score});
@@ -49,6 +52,52 @@ TEST_F(SQLControllerTest, KeepsTheFifthDaysGames) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_THAT(rows[0], testing::FieldsAre(2, "20260313", idle, 3, ElementsAre(30, 80, 55), 80, 2));
     EXPECT_THAT(rows[1].scores, IsEmpty());
+}
+
+/// Runs statements on a records file, as an earlier version or another program would.
+void runOn(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    char* error = nullptr;
+    sqlite3_exec(database, sql.c_str(), nullptr, nullptr, &error);
+    EXPECT_EQ(error, nullptr) << error;
+    sqlite3_free(error);
+    sqlite3_close(database);
+}
+
+// A play that was stored twice, once sent and once not, could never be marked as sent, and went again after
+// every play.
+using SQLControllerFile = CoreFixture;
+
+TEST_F(SQLControllerFile, AnOlderFileIsKeyedAnewWithoutLosingAPlay) {
+    runOn(storage.path() / "Marlo.db",
+          "CREATE TABLE TrainingTable (Email TEXT, CalendarDate TEXT, PlayTime INTEGER, GameNo INTEGER, "
+          "Score INTEGER, Synchronized INTEGER, PRIMARY KEY (Email, CalendarDate, PlayTime, GameNo, "
+          "Synchronized));"
+          "INSERT INTO TrainingTable VALUES ('a@b.c', '20260302', 1, 1, 50, 0), ('a@b.c', '20260302', 1, 1, "
+          "50, 1),"
+          "('a@b.c', '20260302', 2, 1, 60, 0), ('a@b.c', '20260302', 3, 1, 70, 1), ('d@e.f', '20260302', 1, "
+          "1, 9, 0)");
+    Driver driver(options());
+    resources().storeUser({.email = "a@b.c"});
+
+    EXPECT_THAT(scoresOf(records().Get_Recent_GameScores(1, 10)), ElementsAre(70, 60, 50));
+    const auto unsent = records().Get_NotSynchronizedData();
+    EXPECT_THAT(scoresOf(unsent), ElementsAre(60));
+    records().Put_DataToSynchronized(unsent);
+    EXPECT_THAT(records().Get_NotSynchronizedData(), IsEmpty());
+    resources().storeUser({.email = "d@e.f"});
+    EXPECT_THAT(scoresOf(records().Get_NotSynchronizedData()), ElementsAre(9));
+}
+
+TEST_F(SQLControllerTest, AStatementThatFailsIsLoggedAndChangesNothing) {
+    const CurriculumRow chosen{.period = 2, .workday = "20260313", .gameNo = idle, .position = 3};
+    records().Put_Curriculum(chosen);
+    testing::internal::CaptureStderr();
+    records().Put_Curriculum(chosen);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("UNIQUE constraint failed"));
+    EXPECT_THAT(records().Get_LastWorkday(), testing::SizeIs(1));
+    EXPECT_FALSE(records().hasUnsaved());
 }
 
 }  // namespace

@@ -41,9 +41,11 @@ public:
     /// The share of players, in percent, whose score lies above this many deviations from the mean.
     virtual int topPercent(double z) const = 0;
 
-    /// Writes the record of a finished play and returns it. It is dated as the way of play says: by the
-    /// workday that launched it in programme play, by the day it ends in free play.
+    /// Writes the record of a finished play, together with what it earns, and returns it. It is dated as the
+    /// way of play says: by the workday that launched it in programme play, by the day it ends in free play.
     virtual PlayRecord keepPlay(const GameData& game, int score, int fullscore) = 0;
+    /// Whether the records hold the play. One that could not be written yet waits to be, and is not held.
+    virtual bool isStored(const PlayRecord& record) const = 0;
     /// Hands the score of a written record on, once the game-over screen shows it.
     virtual void updateScore(const PlayRecord& record) = 0;
     /// Sends a personal best to the leaderboard.

@@ -81,9 +81,14 @@ void BaseGameOver::update(const PlayRecord& record) {
     _graph->update(record);
     _podium->update(best);
 
-    const char* medal = medalFor(record.score, best);
+    // A place is named only among plays that are stored.
+    const bool stored = _host.isStored(record);
+    const char* medal = stored ? medalFor(record.score, best) : nullptr;
     _firework->setVisible(medal != nullptr);
-    if (!best.empty()) _txtAdvice->setText(_texts[medal ? medal : "noMedal"].text());
+    if (!stored)
+        _txtAdvice->setText(_texts["notSaved"].text());
+    else if (!best.empty())
+        _txtAdvice->setText(_texts[medal ? medal : "noMedal"].text());
 }
 
 }  // namespace velko

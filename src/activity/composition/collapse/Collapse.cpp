@@ -1,0 +1,93 @@
+#include <cmath>
+#include <memory>
+
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::collapse {
+namespace {
+
+constexpr int NO_LEVELS = 10;
+constexpr int TIME_LIMIT = 360;  // for all the walls together
+constexpr int WRONG_SCORE = -10;
+constexpr Color BG_COLOR = 0x02294C;
+constexpr double DEMO_SCALE = 0.85;
+/// Removals that the tutorial lets the player try.
+constexpr int DEMO_REMOVALS = 5;
+
+}  // namespace
+
+/// "Ruduvizi Didiz": clear ten walls of gifts within six minutes, by tapping groups of equal gifts that
+/// touch. Each gift taken brings a point; a gift that stands alone costs ten. Every wall has one kind of gift
+/// more.
+class Collapse : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Shows a wall of two kinds, and lets the player take a few groups from it.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+};
+
+Setup Collapse::setup() {
+    return {
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{Label::level}, .opacity = 0.75},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .levels = NO_LEVELS,
+                 // The next wall follows at once, while the clock runs on.
+                 .pauses = {.prepareAfter = 0.5s, .initAfter = 0.5s},
+                 .onSuccess = {},
+                 // The board itself sounds it, in the tutorial too.
+                 .onFail = {.points = WRONG_SCORE},
+                 .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 1s},
+                            .curtainAfter = 1.5s}},
+        .scoring = {.label = BonusLabel::fresh, .playsSounds = false},
+    };
+}
+
+std::vector<Scene> Collapse::scenes(Tutorial& tutorial) {
+    // A wall played in the largest groups may be empty before the last of the removals.
+    const auto tryRemovals = [&tutorial] {
+        tutorial.deal(1)();
+        const auto removals = std::make_shared<int>(0);
+        tutorial.sceneScope().listen(tutorial.demo(), UPDATE_SCORE, [&tutorial, removals] {
+            if (++*removals == DEMO_REMOVALS) tutorial.signal();
+        });
+        tutorial.sceneScope().listen(tutorial.demo(), LEVEL_COMPLETE, [&tutorial](const LevelResult& wall) {
+            if (wall.result == SUCCESS) tutorial.signal();
+        });
+    };
+    return {{.enter = tutorial.deal(1)},
+            {.enter = tryRemovals, .touchable = true, .until = Gate::signal},
+            {.until = Gate::playButton}};
+}
+
+void Collapse::arrangeDemo(Tutorial& tutorial) {
+    const Size stage = stageRect().size();
+    const Point margin{stage.width * (1 - DEMO_SCALE) / 2, stage.height * (1 - DEMO_SCALE) / 2};
+    tutorial.demo().place({.at = margin, .scale = DEMO_SCALE});
+    tutorial.demo().prepare(1);
+}
+
+void Collapse::arrangeTitle(Node& picture) {
+    const std::vector<Texture> gifts = textures("item_");
+    const int cols = static_cast<int>(std::ceil(stageRect().width / TILE_SIZE));
+    const int rows = static_cast<int>(std::ceil(scaledHeight() * 0.5 / TILE_SIZE));
+    std::vector<int> kinds;
+    for (int cell = 0; cell < cols * rows; ++cell) kinds.push_back(cell % std::ssize(gifts));
+    rng().shuffle(kinds);
+    for (int cell = 0; cell < cols * rows; ++cell) {
+        const Point spot = Point{cell % cols + 0.5, cell / cols + 0.5} * TILE_SIZE;
+        picture.add<Image>({.at = spot, .anchor = CENTER}, gifts.at(kinds[cell]));
+    }
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<Collapse>(std::move(gameData), host);
+}
+
+}  // namespace velko::collapse

@@ -1,0 +1,172 @@
+#include "Game.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <numbers>
+
+#include "activity/common/Areas.h"
+#include "app/util/Strings.h"
+#include "app/view/base/BaseDashBoard.h"
+#include "engine/input/Swipe.h"
+
+namespace velko::devururez {
+namespace {
+
+constexpr Size PHOTO_SIZE{SLIDE_SIZE.width, SLIDE_SIZE.height* NUM_SLIDES};
+/// The stretchable middle of the frame's picture.
+constexpr Rect FRAME_RECT{24, 25, 98, 98};
+constexpr Seconds ANIM_TIME = 1s;
+constexpr Seconds CLEAR_DELAY = 1s;
+constexpr Seconds REPORT_DELAY = 2s;
+constexpr double TWINKLE_RADIUS = 250;
+constexpr Seconds TWINKLE_TIME = 1s;
+constexpr std::size_t LEAST_PICTURES = 3;
+
+Rect stageBelowDashboard() {
+    return Rect::between({0, BaseDashBoard::BOARD_HEIGHT}, stageRect().at(BOTTOM_RIGHT));
+}
+
+}  // namespace
+
+std::vector<std::string> readPictureSets(std::string list,
+                                         const std::function<std::size_t(const std::string&)>& pictureCount) {
+    std::erase_if(list, [](unsigned char c) { return std::isspace(c); });
+    const std::vector<std::string> sets = split(list, ',');
+    if (sets.empty() || sets.front().empty()) throw DataError("the data file names no picture sets");
+    for (const std::string& set : sets) {
+        if (pictureCount(set) < LEAST_PICTURES)
+            throw DataError("the picture set \"" + set + "\" has fewer than three pictures");
+    }
+    return sets;
+}
+
+void Game::build() {
+    addTouchCatcher(*this);
+    _assetList =
+        Ring(rng().shuffled(readPictureSets(dataXML().text("candidates"), [](const std::string& set) {
+            return assets().textureNames(set).size();
+        })));
+
+    const Rect below = stageBelowDashboard();
+    const Texture frameTexture = texture("pictureframe_01");
+    const Size frameSize{PHOTO_SIZE.width + frameTexture.size().width - FRAME_RECT.width,
+                         PHOTO_SIZE.height + frameTexture.size().height - FRAME_RECT.height};
+    const Point framePosition{640 + (640 - frameSize.width) / 2,
+                              below.y + (below.height - frameSize.height) / 2};
+    for (int index = 0; index < NUM_SLIDES; ++index) {
+        const Point at = framePosition + FRAME_RECT.origin() + Point{0, index * SLIDE_SIZE.height};
+        _rows[index] = add<CardSet>({.at = at, .touchable = false});
+        listen(*_rows[index], ANIMATION_FINISH, [this] { onAnimationFinish(); });
+    }
+    const auto frame = add<Image>({.at = framePosition, .touchable = false}, frameTexture);
+    frame->nineSlice(frameSize, {FRAME_RECT.x, FRAME_RECT.y, frameTexture.size().width - FRAME_RECT.right(),
+                                 frameTexture.size().height - FRAME_RECT.bottom()});
+    _targetImage = add<Image>(
+        {.at = {320, below.center().y}, .anchor = CENTER, .visible = false, .touchable = false}, "paper");
+
+    _twinkle = add<Node>(
+        {.at = _rows[1]->position() + Rect{{}, SLIDE_SIZE}.center(), .visible = false, .touchable = false});
+    const std::vector<Texture> pieces = textures("twinkle_");
+    for (const Texture& piece : pieces) _twinkle->add<Image>({.anchor = CENTER}, piece);
+
+    velko::onSwipe(*this, [this](const Swipe& swipe) { onSwipe(fromStage(swipe.start), swipe.direction); });
+}
+
+Point Game::stageCenterOf(int row) const {
+    return _rows.at(row)->toStage(Rect{{}, SLIDE_SIZE}.center());
+}
+
+void Game::prepare(int /*level*/) {
+    clearGame();
+    const std::string& set = _assetList.next();
+    _candidates = rng().shuffled(assets().textureNames(set));
+    _target = _candidates.front();
+    addCards(_candidates);
+    // A photo never starts restored: the rows show three different pictures.
+    std::array<std::string, NUM_SLIDES> centers;
+    do {
+        for (int index = 0; index < NUM_SLIDES; ++index) centers[index] = _rows[index]->shuffle(rng());
+    } while (centers[0] == centers[1] || centers[1] == centers[2] || centers[0] == centers[2]);
+    for (const auto& row : _rows) row->show();
+    _targetImage->setTexture(_target);
+    _targetImage->setVisible(false);
+    _animationStarted = true;
+}
+
+// Each card is a band of the photo laid centred on paper, cut out by the card's own clip.
+void Game::addCards(const std::vector<std::string>& candidates) {
+    for (const std::string& name : candidates) {
+        const Texture picture = texture(name);
+        const Point offset{std::floor((PHOTO_SIZE.width - picture.size().width) / 2),
+                           std::floor((PHOTO_SIZE.height - picture.size().height) / 2)};
+        for (int index = 0; index < NUM_SLIDES; ++index) {
+            auto card = make<Node>();
+            card->setClipRect(Rect{{}, SLIDE_SIZE});
+            card->add<Image>({.at = {0, -index * SLIDE_SIZE.height}}, "paper")->tile(PHOTO_SIZE);
+            card->add<Image>({.at = offset - Point{0, index * SLIDE_SIZE.height}}, picture);
+            _rows[index]->add({name, card});
+        }
+    }
+}
+
+void Game::init(int /*level*/) {
+    if (_target.empty()) return;
+    const double home = _targetImage->x();
+    _targetImage->place({.at = {-_targetImage->width(), _targetImage->y()}, .visible = true});
+    _round.tween(*_targetImage, ANIM_TIME).to(X, home).ease(ease::cubicIn);
+    _animationStarted = false;
+}
+
+void Game::clearGame() {
+    _round.cancel();
+    clearBoard();
+}
+
+void Game::clearBoard() {
+    for (const auto& row : _rows) row->clearCards();
+    _targetImage->place({.at = {320, stageBelowDashboard().center().y}, .visible = false});
+    _twinkle->setVisible(false);
+    _target.clear();
+    _animationStarted = true;
+}
+
+void Game::onSwipe(Point at, Direction way) {
+    if (!takesSwipes() || (way != Direction::left && way != Direction::right)) return;
+    const auto hit = std::ranges::find_if(_rows, [at](const Ptr<CardSet>& row) {
+        return Rect{row->position(), SLIDE_SIZE}.contains(at);
+    });
+    if (hit == _rows.end()) return playSound(SOUND_BEEP);
+    playSound(SOUND_SHUFFLE);
+    _animationStarted = true;
+    (*hit)->slide(way);
+}
+
+void Game::onAnimationFinish() {
+    const bool restored =
+        std::ranges::all_of(_rows, [this](const auto& row) { return row->getCenterCardName() == _target; });
+    if (!restored) {
+        _animationStarted = false;
+        return;
+    }
+    playSound(SOUND_SUCCESS);
+    // The sparkle: its pieces fly out on a ring as they fade.
+    addChild(_twinkle);
+    _twinkle->setVisible(true);
+    const auto& pieces = _twinkle->children();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const double angle =
+            2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(pieces.size());
+        Node& piece = *pieces[i];
+        piece.place({.at = {}, .alpha = 1});
+        _round.tween(piece, TWINKLE_TIME)
+            .moveTo(Point{std::cos(angle), std::sin(angle)} * TWINKLE_RADIUS)
+            .to(ALPHA, 0)
+            .ease(ease::cubicOut);
+    }
+    _round.after(TWINKLE_TIME, [this] { _twinkle->setVisible(false); });
+    _round.after(CLEAR_DELAY, [this] { clearBoard(); });
+    _round.after(REPORT_DELAY, [this] { report(SUCCESS); });
+}
+
+}  // namespace velko::devururez

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+struct sqlite3;
+
+namespace velko::storage {
+
+/// Copies into every table of `fresh` the rows of the table of that name in `damaged` that can still be read,
+/// tables in the order they were made. A stretch of rows on a damaged page is skipped, and the rows after it
+/// are kept; so is a row that the fresh table refuses. Returns the number of rows kept.
+int salvage(sqlite3& fresh, const std::filesystem::path& damaged);
+
+}  // namespace velko::storage
