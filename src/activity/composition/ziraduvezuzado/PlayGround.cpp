@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "activity/common/Words.h"
 #include "app/view/base/GameFolder.h"
 #include "engine/display/Image.h"
 #include "engine/input/Touch.h"
@@ -23,10 +24,6 @@ constexpr Seconds ROLL_OFF_STAGGER = 0.1s;
 constexpr Seconds CLEAR_TIME = 0.6s;
 constexpr Filter STONE_GLOW = Filter::glow(0xFFFF00, 10, 1, 3);
 constexpr Filter HOLDER_GLOW = Filter::glow(0xFF8040, 12, 1, 3);
-
-char32_t folded(char32_t letter) {
-    return letter >= U'A' && letter <= U'Z' ? letter - U'A' + U'a' : letter;
-}
 
 }  // namespace
 
@@ -193,7 +190,7 @@ void PlayGround::checkLevelComplete() {
     if (!_isPlaying) return;
     for (std::size_t i = 0; i < _holders.size(); ++i) {
         const LetterStone* const stone = _holders[i]->stone();
-        if (!stone || folded(stone->letter()) != folded(_word.at(i))) return;
+        if (!stone || !sameLetter(stone->letter(), _word.at(i))) return;
     }
     playSound(SOUND_CORRECT);
     clearBoard(SUCCESS);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/Utf8.h"
+#include "activity/common/Words.h"
 #include "engine/assets/DataError.h"
 
 namespace velko::ziraduvezuzado {
@@ -11,11 +11,6 @@ namespace {
 
 bool isOneLetterRepeated(const std::u32string& word) {
     return std::all_of(word.begin(), word.end(), [&word](char32_t letter) { return letter == word.front(); });
-}
-
-bool isSpace(char32_t letter) {
-    return letter == U' ' || letter == U'\t' || letter == U'\r' || letter == U'\n' || letter == U'\v' ||
-           letter == U'\f' || letter == U'\u00A0' || letter == U'\u3000' || letter == U'\uFEFF';
 }
 
 }  // namespace
@@ -27,22 +22,12 @@ int wordLengthFor(int level) {
 
 WordLists::WordLists(std::string_view text, Random& random) {
     std::array<std::vector<std::u32string>, LONGEST_WORD - SHORTEST_WORD + 1> found;
-    std::u32string word;
-    const auto take = [&] {
+    for (std::u32string& word : splitWords(text, U'\n')) {
         const int length = static_cast<int>(word.size());
         if (length >= SHORTEST_WORD && length <= LONGEST_WORD && !isOneLetterRepeated(word)) {
-            found.at(length - SHORTEST_WORD).push_back(word);
-        }
-        word.clear();
-    };
-    for (const char32_t letter : codePoints(text)) {
-        if (letter == U'\n') {
-            take();
-        } else if (!isSpace(letter)) {
-            word += letter;
+            found.at(length - SHORTEST_WORD).push_back(std::move(word));
         }
     }
-    take();
     for (std::size_t i = 0; i < found.size(); ++i)
         _lists.at(i) = List(random.shuffled(std::move(found.at(i))));
     if (empty()) throw DataError("the word list holds no word of 3 to 5 letters that can be jumbled");

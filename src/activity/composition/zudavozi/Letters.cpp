@@ -2,20 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/Utf8.h"
+#include "activity/common/Words.h"
 #include "engine/assets/DataError.h"
 
 namespace velko::zudavozi {
 namespace {
-
-char32_t folded(char32_t letter) {
-    return letter >= U'A' && letter <= U'Z' ? letter - U'A' + U'a' : letter;
-}
-
-bool isSpace(char32_t letter) {
-    return letter == U' ' || (letter >= U'\t' && letter <= U'\r') || letter == U'\u00A0' ||
-           letter == U'\u3000' || letter == U'\uFEFF';
-}
 
 bool fits(const std::u32string& word) {
     return word.size() >= SHORTEST_WORD && word.size() <= LONGEST_WORD;
@@ -23,23 +14,15 @@ bool fits(const std::u32string& word) {
 
 }  // namespace
 
-std::vector<std::u32string> readWords(pugi::xml_node data, Random& random) {
-    pugi::xml_node vocabulary = data.child("vocabulary").next_sibling("vocabulary");
+std::vector<std::u32string> readWords(XmlNode data, Random& random) {
+    const std::vector<XmlNode> vocabularies = data.children("vocabulary");
     std::vector<std::u32string> words;
-    for (pugi::xml_node list : vocabulary.children("words")) {
-        std::u32string word;
-        const auto take = [&] {
-            if (word.size() >= SHORTEST_WORD) words.push_back(word);
-            word.clear();
-        };
-        for (const char32_t letter : codePoints(list.text().as_string())) {
-            if (letter == U',') {
-                take();
-            } else if (!isSpace(letter)) {
-                word += letter;
+    if (vocabularies.size() > 1) {
+        for (const XmlNode& list : vocabularies[1].children("words")) {
+            for (std::u32string& word : splitWords(list.text(), U',')) {
+                if (word.size() >= SHORTEST_WORD) words.push_back(std::move(word));
             }
         }
-        take();
     }
     if (std::none_of(words.begin(), words.end(), fits)) {
         throw DataError("the second vocabulary holds no word of 3 to 7 letters");
@@ -107,14 +90,14 @@ std::vector<Found> Letters::swap(Cell from, Cell to) {
 // One cell takes at most one word: the first standing bar, then the first place of the letter in it, and
 // across before down.
 std::optional<Found> Letters::checkCorrectWord(Cell cell, const std::vector<Found>& taken) const {
-    const char32_t letter = folded(_coords[cell]);
+    const char32_t letter = _coords[cell];
     for (int bar = 0; bar < static_cast<int>(_words.size()); ++bar) {
         if (!_standing[bar]) continue;
         if (std::any_of(taken.begin(), taken.end(), [bar](const Found& word) { return word.bar == bar; }))
             continue;
         const std::u32string& word = _words[bar];
         for (int p = 0; p < static_cast<int>(word.size()); ++p) {
-            if (folded(word[p]) != letter) continue;
+            if (!sameLetter(word[p], letter)) continue;
             for (const Cell step : {Cell{1, 0}, Cell{0, 1}}) {
                 const Cell start{cell.col - p * step.col, cell.row - p * step.row};
                 const std::optional<std::vector<Cell>> cells = reading(word, start, step);
@@ -133,7 +116,7 @@ std::optional<std::vector<Cell>> Letters::reading(const std::u32string& word, Ce
     std::vector<Cell> cells;
     for (int i = 0; i < static_cast<int>(word.size()); ++i) {
         const Cell cell{start.col + i * step.col, start.row + i * step.row};
-        if (!_coords.contains(cell) || folded(_coords[cell]) != folded(word[i])) return std::nullopt;
+        if (!_coords.contains(cell) || !sameLetter(_coords[cell], word[i])) return std::nullopt;
         cells.push_back(cell);
     }
     return cells;

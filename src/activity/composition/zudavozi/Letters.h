@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-#include <pugixml.hpp>
-
 #include "engine/Grid.h"
 #include "engine/Random.h"
+#include "engine/assets/XmlNode.h"
 
 namespace velko::zudavozi {
 
@@ -19,7 +18,7 @@ inline constexpr int LONGEST_WORD = 7;
 
 /// The words of the data file's second `vocabulary`: comma-separated in its `words` children, whitespace
 /// dropped, those of three letters or more, shuffled. Throws a `DataError` when none has 3 to 7 letters.
-std::vector<std::u32string> readWords(pugi::xml_node data, Random& random);
+std::vector<std::u32string> readWords(XmlNode data, Random& random);
 
 /// The next seven words of 3 to 7 letters of a list that goes round.
 std::vector<std::u32string> makeWords(Ring<std::u32string>& words);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <pugixml.hpp>
 
 #include "Player.h"
 #include "activity/GameFixture.h"
