@@ -186,8 +186,9 @@ void PlayGround::select(LetterStone* stone, Holder* holder) {
     if (holder) holder->setFilter(HOLDER_GLOW);
 }
 
+// A placement made just before the time ran out is still tested, so that its word counts.
 void PlayGround::checkLevelComplete() {
-    if (!_isPlaying) return;
+    if (_holders.empty()) return;
     for (std::size_t i = 0; i < _holders.size(); ++i) {
         const LetterStone* const stone = _holders[i]->stone();
         if (!stone || !sameLetter(stone->letter(), _word.at(i))) return;

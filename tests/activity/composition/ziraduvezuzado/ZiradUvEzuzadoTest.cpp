@@ -189,15 +189,19 @@ TEST_F(ZiradUvEzuzadoTest, AWordSpelledAsTheTimeRunsOutStillCountsAndNoWordFollo
     player->startPlay();
     driver.waitUntil([this] { return activity.remainedTime() == 1; }, 200s);
     ASSERT_TRUE(board().isRolling());
+    const Seconds lastSecond = engineTime();
     const std::u32string word = board().word();
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if (i + 1 == word.size()) driver.wait(0.6s);
+    for (std::size_t i = 0; i + 1 < word.size(); ++i) {
         driver.tap(*board().holders()[i]);
         driver.tap(looseStone(word[i]));
     }
-    EXPECT_FALSE(board().isRolling());
-    EXPECT_EQ(activity.score(), 0);
+    // The last letter goes stone first, so that its test comes 0.3 s later, after the time has run out.
+    driver.waitUntil([lastSecond] { return engineTime() >= lastSecond + 0.8s; });
+    driver.tap(looseStone(word.back()));
+    driver.tap(*board().holders().back());
     driver.waitUntil([this] { return activity.state() != BaseActivity::State::gamePlay; }, 1s);
+    EXPECT_EQ(board().holders().size(), word.size());
+    EXPECT_EQ(activity.score(), 0);
     driver.wait(1s);
     EXPECT_EQ(activity.score(), 20);
     EXPECT_TRUE(board().holders().empty());
