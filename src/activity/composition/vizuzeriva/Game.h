@@ -8,7 +8,8 @@ namespace velko::vizuzeriva {
 /// is read, and a group without one is refused.
 std::vector<std::vector<Board>> readLayouts();
 
-/// Lays one layout of the level's group out on the board, in the middle of the screen below the dashboard.
+/// Lays one layout of the level's group out on the board, in the middle of the screen below the dashboard;
+/// the board answers drags from the start of the level.
 class Game : public BaseGame {
 public:
     using BaseGame::BaseGame;
@@ -18,6 +19,7 @@ public:
 
 private:
     void build() override;
+    void init(int /*level*/) override { _playground->start(); }
 
     std::vector<std::vector<Board>> _layouts;
     Ptr<PlayGround> _playground;

@@ -44,8 +44,8 @@ void Block::init(const Tile& tile, const Texture& bonus) {
         const Point at = Point{HALF, HALF} - unitVector(directionOf(tile.dir2)) * (HALF - 30);
         add<Image>({.at = at, .anchor = CENTER}, "path_departure");
     } else if (tile.isEnd()) {
-        const Point at = Point{HALF, HALF} - unitVector(directionOf(tile.dir1)) * (HALF / 2 - 8);
-        add<Image>({.at = at, .anchor = CENTER, .rotation = (tile.dir1 - 1) * PI / 2}, "path_home");
+        const Point at = Point{HALF, HALF} - unitVector(directionOf(tile.dir1)) * (HALF / 2 - 12);
+        add<Image>({.at = at, .anchor = CENTER, .rotation = tile.dir1 * PI / 2}, "path_home");
     } else {
         _bonus = add<Image>({.at = {HALF, HALF}, .anchor = CENTER}, bonus);
     }
@@ -112,7 +112,7 @@ void PlayGround::init(const Board& board) {
     _king->play(DOWN);
     _king->setAlpha(0);
     _moving.tween(*_king, FADE_TIME).to(ALPHA, 1);
-    _isPlaying = true;
+    _isPlaying = false;
 }
 
 void PlayGround::onTouchBlock(int index, Point at) {

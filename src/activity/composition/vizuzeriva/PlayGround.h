@@ -50,7 +50,9 @@ class PlayGround : public Node {
 public:
     static constexpr double SIZE = COLS * TILE_SIZE;
 
+    /// Lays the board out; it answers drags once it is started.
     void init(const Board& board);
+    void start() { _isPlaying = true; }
     const Board& board() const { return _board; }
     const Block& block(int index) const { return *_blocks.at(index); }
     const King& king() const { return *_king; }
