@@ -13,7 +13,7 @@ class Player : public PlayerOf<Game> {
 public:
     using PlayerOf::PlayerOf;
 
-    Seconds cardMoment() const override { return 4s; }
+    Seconds cardMoment() const override { return 7s; }
 
 private:
     // Drags each tile of a shortest solution from its middle to the middle of the cell it goes to.
