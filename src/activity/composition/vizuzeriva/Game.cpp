@@ -6,10 +6,9 @@ namespace velko::vizuzeriva {
 
 std::vector<std::vector<Board>> readLayouts() {
     std::vector<std::vector<Board>> groups;
-    for (const pugi::xml_node group : dataXML().children("levels")) {
+    for (const XmlNode group : dataXML().children("levels")) {
         std::vector<Board>& layouts = groups.emplace_back();
-        for (const pugi::xml_node level : group.children("level"))
-            layouts.push_back(Board::parse(level.text().get()));
+        for (const XmlNode level : group.children("level")) layouts.push_back(Board::parse(level.text()));
         if (layouts.empty()) throw DataError("a group of path layouts is empty");
     }
     if (groups.empty()) throw DataError("there are no path layouts");

@@ -34,6 +34,8 @@ std::string pathName(const Tile& tile) {
 }  // namespace
 
 void Block::init(const Tile& tile, const Texture& bonus) {
+    // A bonus may still be flying off from the last layout.
+    cancel();
     removeChildren();
     _bonus.reset();
     add<Image>(tile.moveable ? "wood_plate" : "island");

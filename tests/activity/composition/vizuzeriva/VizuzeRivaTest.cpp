@@ -140,5 +140,18 @@ TEST_F(VizuzeRivaTest, AWalkThatEndsAfterTheTimeOutEndsNothingAndThePlayIsRecord
     EXPECT_THAT(recordedScores(), ElementsAre(4 * 10));
 }
 
+TEST_F(VizuzeRivaTest, TheFifthLayoutEndsThePlayAtOnceAndItsSecondsStillShow) {
+    player->playUntil([this] { return activity.state() != BaseActivity::State::gamePlay; });
+    EXPECT_EQ(activity.level(), 5);
+    EXPECT_EQ(activity.state(), BaseActivity::State::wait);
+    const std::string secondsLeft = "+" + std::to_string(activity.remainedTime());
+    driver.wait(0.9s);
+    EXPECT_FALSE(driver.sees(secondsLeft));
+    driver.waitForText(secondsLeft, 0.2s);
+    EXPECT_TRUE(driver.sees("LEVEL  5"));
+    driver.wait(6s);
+    EXPECT_THAT(recordedScores(), ElementsAre(activity.score()));
+}
+
 }  // namespace
 }  // namespace velko::vizuzeriva
