@@ -25,6 +25,11 @@ constexpr double CUSTOMER_X = 1050;
 constexpr double CUSTOMER_DROP = 86;
 constexpr double OFF_RIGHT = 1280;
 
+/// Where the paintings hang: below the dashboard, or in the tutorial below its message band.
+double photoTop(const BaseGame& game) {
+    return (game.isInstruction() ? demoArea(0) : belowDashboard()).y;
+}
+
 /// Overshoots and settles, as a spring does.
 double elasticOut(double t) {
     if (t <= 0 || t >= 1) return t;
@@ -49,8 +54,8 @@ void Game::build() {
     add<Quad>({.alpha = 0}, stageRect().size());
     _customerLayer = add<Node>({.touchable = false});
     _desk = add<Image>({.touchable = false}, "desk");
-    const double top = belowDashboard().y;
-    _desk->setY(std::max(scaledHeight() - _desk->height() + DESK_OVERLAP, top + tallest + DESK_OVERLAP));
+    _desk->setY(
+        std::max(scaledHeight() - _desk->height() + DESK_OVERLAP, photoTop(*this) + tallest + DESK_OVERLAP));
     _pieceLayer = add<Node>();
     for (Ptr<Piece>& each : _pool) {
         Piece& piece = *(each = make<Piece>());
@@ -109,7 +114,7 @@ void Game::init(int /*level*/) {
     _customerLayer->addChild(_customer);
     _customer->setPosition({-_customer->width() / 2, _desk->y() + CUSTOMER_DROP});
     _photo->killTweens();
-    _photo->setPosition({-_photo->width(), belowDashboard().y});
+    _photo->setPosition({-_photo->width(), photoTop(*this)});
     _customerLayer->addChild(_photo);
     _round.tween(*_customer, WALK_TIME).to(X, CUSTOMER_X);
     _round.tween(*_photo, WALK_TIME).delay(PHOTO_DELAY).to(X, 0);
