@@ -11,6 +11,7 @@ constexpr int SUCCESS_SCORE = 50;
 constexpr Color BG_COLOR = 0x9E9313;
 constexpr std::string_view TITLE_PICTURE = "bug_jigsaw_06";
 constexpr Cell TITLE_BUG{2, 1};
+constexpr double TITLE_TRAY_LIP = 20;
 
 }  // namespace
 
@@ -51,6 +52,7 @@ void DaroZuvAri::arrangeTitle(Node& picture) {
     const Ptr<Node> frame =
         picture.add<Node>(Placement{.at = {(stageRect().width - SOURCE_SIZE.width) / 2,
                                            std::floor((scaledHeight() * 0.5 - SOURCE_SIZE.height) / 2)}});
+    frame->add<Image>({.at = {-TITLE_TRAY_LIP, -TITLE_TRAY_LIP}}, "tray");
     const Board board{cut.cols, cut.rows};
     for (const PieceBorders& borders : calculatePieceBorders(cut.cols, cut.rows, cut.pieceSize(), rng())) {
         if (!board.isBorder(borders.cell)) continue;

@@ -15,7 +15,9 @@ constexpr Seconds MOVE_TIME = 0.2s;
 constexpr Seconds BUG_STEP_TIME = 2 * MOVE_TIME;
 constexpr Seconds TRAPPED_PAUSE = 1s;
 constexpr Filter HELD_GLOW = Filter::glow(0xFFFF80, 8, 1, 10);
+constexpr Filter LOOSE_SHADOW = Filter::dropShadow({3, 5}, 6, 0.45);
 constexpr std::string_view PICTURE_PREFIX = "bug_jigsaw_";
+constexpr double TRAY_LIP = 20;
 
 Point centerOf(Cell cell, Size piece) {
     return {cell.col * piece.width + std::floor(piece.width / 2),
@@ -35,6 +37,8 @@ void Game::build() {
 
     addTouchCatcher(*this);
     _playground = add<Node>();
+    // Its frame lies as far round the picture as the tray's lip is wide.
+    _playground->add<Image>({.at = {-TRAY_LIP, -TRAY_LIP}, .touchable = false}, "tray");
     _picture = _playground->add<Image>({.visible = false, .touchable = false}, Texture{});
     _boardLayer = _playground->add<Node>();
     _bug = _playground->add<Bug>(Placement{.touchable = false});
@@ -95,6 +99,7 @@ void Game::init(int /*level*/) {
 
 void Game::addLoosePiece(JigsawPiece& piece) {
     piece.setTouchable(true);
+    piece.setFilter(LOOSE_SHADOW);
     const auto pick = [&piece] {
         playSound(SOUND_SELECT);
         piece.setFilter(HELD_GLOW);
@@ -129,13 +134,11 @@ std::optional<Point> Game::judgeDrop(JigsawPiece& piece) {
             playSound(SOUND_SHUFFLE);
             return home;
         }
-        if (cell == _board.bug()) {
-            piece.setFilter(std::nullopt);
-            countMove(FAIL);
-        }
+        piece.setFilter(LOOSE_SHADOW);
+        if (cell == _board.bug()) countMove(FAIL);
         return std::nullopt;
     }
-    piece.setFilter(std::nullopt);
+    piece.setFilter(LOOSE_SHADOW);
     return std::nullopt;
 }
 
