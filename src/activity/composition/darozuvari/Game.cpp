@@ -104,14 +104,8 @@ void Game::addLoosePiece(JigsawPiece& piece) {
         playSound(SOUND_SELECT);
         piece.setFilter(HELD_GLOW);
     };
-    // A mouse can leave the window, and a piece dropped out there could never be fetched back.
-    const auto keepInReach = [&piece] {
-        const Point middle = piece.stageBounds().center();
-        const Point kept = stageRect().clamp(middle);
-        if (kept != middle) piece.moveBy(piece.parent()->fromStage(kept) - piece.parent()->fromStage(middle));
-    };
     makeDraggable(piece, {.onPick = pick,
-                          .onMove = keepInReach,
+                          .onMove = [&piece] { keepOnStage(piece); },
                           .onDrop = [this, &piece] { return judgeDrop(piece); },
                           .onRest =
                               [this, &piece](bool snapped) {

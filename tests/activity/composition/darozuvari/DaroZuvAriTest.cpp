@@ -136,5 +136,35 @@ TEST_F(DaroZuvAriTest, ATrappedBugBringsFiftyAndTheNextBoardIsLargerAndStartsAfr
     EXPECT_EQ(game.pieces().size(), 24);
 }
 
+// The bug is caught after the clock has run out: that still counts, but no board follows.
+TEST_F(DaroZuvAriTest, ABugTrappedAsTimeRunsOutIsPaidForAndStartsNoBoard) {
+    driver.waitUntil([this] { return activity.remainedTime() == 30; }, 200s);
+    const auto placeNext = [this] {
+        waitForTurn();
+        carry(driver, game, *loosePieceOf(game, game.board().freeNeighbors(game.board().bug()).front()), {},
+              0.1s);
+    };
+    const auto trapsNext = [this] {
+        Board board = game.board();
+        board.fill(board.freeNeighbors(board.bug()).front());
+        return board.isTrapped();
+    };
+    while (!game.isWaiting() || !trapsNext()) {
+        if (game.isWaiting()) placeNext();
+        driver.step();
+    }
+    driver.waitUntil([this] { return activity.remainedTime() == 1; }, 40s);
+    driver.wait(0.5s);
+    const int level = activity.level();
+    const int score = activity.score();
+    placeNext();
+    driver.waitUntil([this] { return activity.state() == BaseActivity::State::wait; });
+    EXPECT_EQ(activity.score(), score + 5);
+    driver.waitForText("+50", 1.5s);
+    player->playToTheEnd();
+    EXPECT_THAT(recordedScores(), testing::ElementsAre(score + 55));
+    EXPECT_EQ(activity.level(), level);
+}
+
 }  // namespace
 }  // namespace velko::darozuvari
