@@ -91,17 +91,37 @@ TEST_F(StartPages, LogInTellsEachFailureAndThenBringsTheCloudsBadges) {
                 testing::ElementsAre(testing::Field(&BadgeRecord::animal, "07")));
 }
 
-TEST_F(StartPages, AReplyThatMakesNoSenseOnlyEndsTheWait) {
-    submit({"mina@example.org", "honey-bee-1"});
-    driver.tap("OK");
-    const auto before = driver.texts();
-    for (const char* body : {"<html>", R"({"result": "busy"})"}) {
+// Log-in once said nothing at all when the server answered badly.
+TEST_F(StartPages, AReplyThatMakesNoSenseIsToldAsOneThatNeverCame) {
+    const std::vector<std::string> garbled = {"<html><body>Bad gateway</body></html>",
+                                              "\x01\x02",
+                                              R"({"result": 7})",
+                                              R"({"result": "succeded"})",
+                                              R"({"result": "succeded", "user": {"email": 5}})",
+                                              R"({"result": "succeded", "user": {}})"};
+    const auto answer = [this](const std::string& body) {
         driver.network().impostor = [body](const Http::Request&) { return body; };
-        driver.key(Key::enter);
-        driver.wait(1s);
-        EXPECT_EQ(driver.texts(), before);
-        EXPECT_FALSE(resources().hasUser());
+    };
+    for (const std::string& body : garbled) {
+        answer(body);
+        submit({EMAIL, PASSWORD});
+        dismiss(NO_CONNECTION);
     }
+    press("Sign In");
+    for (const std::string& body : garbled) {
+        answer(body);
+        submit({"Mina", EMAIL, PASSWORD});
+        dismiss("There was a problem registering. Please try again.");
+    }
+    EXPECT_FALSE(resources().hasUser());
+
+    // A word that the function is not known to say only ends the wait.
+    answer(R"({"result": "busy"})");
+    const auto before = driver.texts();
+    driver.key(Key::enter);
+    driver.wait(1s);
+    EXPECT_EQ(driver.texts(), before);
+    EXPECT_FALSE(resources().hasUser());
 }
 
 TEST_F(StartPages, EnterSendsNoSecondRequestWhileOneRuns) {
