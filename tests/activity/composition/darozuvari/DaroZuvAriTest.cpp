@@ -64,6 +64,28 @@ TEST(DaroZuvAriBoard, ACellTheBugLeavesCanBeFilledAndItsOwnCannot) {
     EXPECT_FALSE(board.fill({2, 1}));
 }
 
+// Whatever the player lays, and wherever the bug goes, it is caught before the pieces run out: a cell once
+// filled stays filled, and a free neighbour of the bug always has its piece still loose.
+TEST(DaroZuvAriBoard, EveryPlayEndsWithTheBugTrapped) {
+    Random random(11);
+    for (const int level : {1, 2}) {
+        for (int deal = 0; deal < 200; ++deal) {
+            Board board{cutOf(level).cols, cutOf(level).rows};
+            std::vector<Cell> order = random.shuffled(board.innerCells());
+            board.placeBug(order);
+            int placed = 0;
+            while (!board.isTrapped()) {
+                std::vector<Cell> open = board.innerCells();
+                std::erase_if(open, [&](Cell cell) { return board[cell] != Tile::empty; });
+                ASSERT_TRUE(board.fill(random.pick(open)));
+                ++placed;
+                if (const std::optional<Cell> next = board.nextStep(random)) board.moveBug(*next);
+            }
+            ASSERT_LT(placed, std::ssize(order));
+        }
+    }
+}
+
 // Each side holds as many pieces a column as the board has rows, so that none lies on another.
 TEST(DaroZuvAriBoard, TheLoosePiecesLieApartBesideTheBoard) {
     for (const int level : {1, 2}) {
