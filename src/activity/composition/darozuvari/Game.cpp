@@ -15,7 +15,6 @@ constexpr Seconds MOVE_TIME = 0.2s;
 constexpr Seconds BUG_STEP_TIME = 2 * MOVE_TIME;
 constexpr Seconds TRAPPED_PAUSE = 1s;
 constexpr Filter HELD_GLOW = Filter::glow(0xFFFF80, 8, 1, 10);
-constexpr Filter LOOSE_SHADOW = Filter::dropShadow({3, 5}, 6, 0.45);
 constexpr std::string_view PICTURE_PREFIX = "bug_jigsaw_";
 constexpr double TRAY_LIP = 20;
 
@@ -99,7 +98,6 @@ void Game::init(int /*level*/) {
 
 void Game::addLoosePiece(JigsawPiece& piece) {
     piece.setTouchable(true);
-    piece.setFilter(LOOSE_SHADOW);
     const auto pick = [&piece] {
         playSound(SOUND_SELECT);
         piece.setFilter(HELD_GLOW);
@@ -117,22 +115,23 @@ void Game::addLoosePiece(JigsawPiece& piece) {
 
 std::optional<Point> Game::judgeDrop(JigsawPiece& piece) {
     const Point home = piece.sourceRect().origin();
-    if (distance(piece.position(), home) < THRESHOLD) {
-        const Size size = _cut.pieceSize();
-        const Cell cell{static_cast<int>(std::round(piece.position().x / size.width)),
-                        static_cast<int>(std::round(piece.position().y / size.height))};
-        if (_board.fill(cell)) {
-            _playground->setTouchable(false);
-            piece.setTouchable(false);
-            _marks->removeChildren();
-            playSound(SOUND_SHUFFLE);
-            return home;
-        }
-        piece.setFilter(LOOSE_SHADOW);
-        if (cell == _board.bug()) countMove(FAIL);
-        return std::nullopt;
+    const Point at = piece.position();
+    const Size size = _cut.pieceSize();
+    // Near its home, this is always the piece's own cell.
+    const std::optional<Cell> cell =
+        distance(at, home) < THRESHOLD
+            ? std::optional<Cell>{{static_cast<int>(std::round(at.x / size.width)),
+                                   static_cast<int>(std::round(at.y / size.height))}}
+            : std::nullopt;
+    if (cell && _board.fill(*cell)) {
+        _playground->setTouchable(false);
+        piece.setTouchable(false);
+        _marks->removeChildren();
+        playSound(SOUND_SHUFFLE);
+        return home;
     }
-    piece.setFilter(LOOSE_SHADOW);
+    piece.setFilter(std::nullopt);
+    if (cell == _board.bug()) countMove(FAIL);
     return std::nullopt;
 }
 
