@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "app/cloud/Cloud.h"
 #include "app/view/menu/HomeScene.h"
 #include "app/view/setting/ParentFixture.h"
@@ -169,6 +171,12 @@ TEST_F(StartPages, APasswordResetPutsALinkInTheOutbox) {
     driver.network().online = true;
     submit({" " + EMAIL});
     dismiss("A password change link has been sent to the email address you requested.");
+    // The back end writes the link once it has answered, so that a known address answers as fast as another.
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (std::filesystem::is_empty(driver.storage() / "outbox") &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(10ms);
+    }
     EXPECT_FALSE(std::filesystem::is_empty(driver.storage() / "outbox"));
 }
 
