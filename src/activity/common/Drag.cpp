@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/Engine.h"
 #include "engine/input/Touch.h"
 
 namespace velko {
@@ -59,6 +60,12 @@ void makeDraggable(Node& piece, DragRules rules) {
     piece.listen(TOUCH_MOVED, [drag](const Touch& touch) { drag->move(touch); });
     piece.listen(TOUCH_ENDED, [drag](const Touch& touch) { drag->drop(touch); });
     piece.listen(TOUCH_CANCELLED, [drag] { drag->settle(std::nullopt); });
+}
+
+void keepOnStage(Node& piece) {
+    const Point middle = piece.stageBounds().center();
+    const Point kept = stageRect().clamp(middle);
+    if (kept != middle) piece.moveBy(piece.parent()->fromStage(kept) - piece.parent()->fromStage(middle));
 }
 
 }  // namespace velko

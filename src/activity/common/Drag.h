@@ -25,4 +25,8 @@ struct DragRules {
 /// a drag that is cut short takes it back.
 void makeDraggable(Node& piece, DragRules rules);
 
+/// Moves a piece back until its middle is on the stage. A mouse can leave the window, and a piece dropped out
+/// there could never be fetched back.
+void keepOnStage(Node& piece);
+
 }  // namespace velko

@@ -1,0 +1,68 @@
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::darozuvari {
+namespace {
+
+constexpr int TIME_LIMIT = 180;
+constexpr int CORRECT_SCORE = 5;
+constexpr int WRONG_SCORE = 5;
+constexpr int SUCCESS_SCORE = 50;
+constexpr Color BG_COLOR = 0x9E9313;
+constexpr std::string_view TITLE_PICTURE = "bug_jigsaw_06";
+constexpr Cell TITLE_BUG{2, 1};
+constexpr double TITLE_TRAY_LIP = 20;
+
+}  // namespace
+
+/// "Zor Adaradi": fill in a picture round a ladybug until it cannot move, on as many boards as three minutes
+/// allow.
+class DaroZuvAri : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Shows the board, lets the player lay three pieces, and sends them to play.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+};
+
+Setup DaroZuvAri::setup() {
+    return {
+        .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{.label = Label::moves, .value = [this] { return game().moves(); }}},
+        .flow = {.timeLimit = TIME_LIMIT, .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_SUCCESS}},
+        .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE},
+    };
+}
+
+std::vector<Scene> DaroZuvAri::scenes(Tutorial& tutorial) {
+    // The bug cannot be caught in fewer than three steps, so the third always comes first.
+    return {{},
+            {.enter = tutorial.start(), .touchable = true, .until = Gate::anyStep, .times = 3},
+            {.until = Gate::playButton}};
+}
+
+// The border of a board, with the bug sitting in its open middle.
+void DaroZuvAri::arrangeTitle(Node& picture) {
+    const Cut& cut = cutOf(1);
+    const Ptr<Image> source = picture.add<Image>({.visible = false}, std::string{TITLE_PICTURE});
+    const Ptr<Node> frame =
+        picture.add<Node>(Placement{.at = {(stageRect().width - SOURCE_SIZE.width) / 2,
+                                           std::floor((scaledHeight() * 0.5 - SOURCE_SIZE.height) / 2)}});
+    frame->add<Image>({.at = {-TITLE_TRAY_LIP, -TITLE_TRAY_LIP}}, "tray");
+    const Board board{cut.cols, cut.rows};
+    for (const PieceBorders& borders : calculatePieceBorders(cut.cols, cut.rows, cut.pieceSize(), rng())) {
+        if (!board.isBorder(borders.cell)) continue;
+        frame->add<JigsawPiece>({.at = borders.sourceRect().origin()}, source->texture(), borders);
+    }
+    frame->add<Bug>({.at = Point{TITLE_BUG.col + 0.5, TITLE_BUG.row + 0.5} * cut.pieceSize().width});
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<DaroZuvAri>(std::move(gameData), host);
+}
+
+}  // namespace velko::darozuvari

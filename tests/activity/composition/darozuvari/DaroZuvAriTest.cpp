@@ -1,0 +1,192 @@
+#include "activity/composition/darozuvari/Game.h"
+
+#include <set>
+
+#include "Player.h"
+#include "activity/GameFixture.h"
+#include "app/view/base/BaseDashBoard.h"
+
+namespace velko::darozuvari {
+namespace {
+
+Board boardWithBug(const Cut& cut, Cell bug) {
+    Board board{cut.cols, cut.rows};
+    std::vector<Cell> order{bug};
+    board.placeBug(order);
+    return board;
+}
+
+std::set<Cell> bugStarts(const Cut& cut, Random& random) {
+    std::set<Cell> seen;
+    for (int deal = 0; deal < 300; ++deal) {
+        Board board{cut.cols, cut.rows};
+        std::vector<Cell> order = random.shuffled(board.innerCells());
+        board.placeBug(order);
+        seen.insert(board.bug());
+        EXPECT_EQ(order.back(), board.bug()) << "the cells tried go to the back";
+        EXPECT_EQ(board[board.bug()], Tile::bug);
+    }
+    return seen;
+}
+
+TEST(DaroZuvAriBoard, TheBugStartsOnlyWhereThreeWaysAreOpen) {
+    Random random(7);
+    EXPECT_EQ(bugStarts(cutOf(1), random), (std::set<Cell>{{2, 1}, {3, 1}, {2, 2}, {3, 2}}));
+
+    std::set<Cell> roomy;
+    for (const Cell cell : Board{8, 6}.innerCells()) {
+        if ((cell.col == 1 || cell.col == 6) && (cell.row == 1 || cell.row == 4)) continue;
+        roomy.insert(cell);
+    }
+    EXPECT_EQ(bugStarts(cutOf(2), random), roomy);
+}
+
+TEST(DaroZuvAriBoard, TheBugNeverTakesTheFirstOfSeveralWaysOut) {
+    Board board = boardWithBug(cutOf(2), {3, 2});
+    EXPECT_EQ(board.freeNeighbors(board.bug()), (std::vector<Cell>{{3, 1}, {2, 2}, {4, 2}, {3, 3}}));
+    board.fill({3, 1});
+    board.fill({4, 2});
+    Random random(3);
+    for (int i = 0; i < 50; ++i) ASSERT_EQ(board.nextStep(random), (Cell{3, 3}));
+    board.fill({2, 2});
+    EXPECT_EQ(board.nextStep(random), (Cell{3, 3}));
+    board.fill({3, 3});
+    EXPECT_TRUE(board.isTrapped());
+    EXPECT_FALSE(board.nextStep(random));
+}
+
+TEST(DaroZuvAriBoard, ACellTheBugLeavesCanBeFilledAndItsOwnCannot) {
+    Board board = boardWithBug(cutOf(1), {2, 1});
+    EXPECT_FALSE(board.fill({2, 1}));
+    EXPECT_FALSE(board.fill({0, 0})) << "the border is laid from the start";
+    board.moveBug({3, 1});
+    EXPECT_TRUE(board.fill({2, 1}));
+    EXPECT_FALSE(board.fill({2, 1}));
+}
+
+// Whatever the player lays, and wherever the bug goes, it is caught before the pieces run out: a cell once
+// filled stays filled, and a free neighbour of the bug always has its piece still loose.
+TEST(DaroZuvAriBoard, EveryPlayEndsWithTheBugTrapped) {
+    Random random(11);
+    for (const int level : {1, 2}) {
+        for (int deal = 0; deal < 200; ++deal) {
+            Board board{cutOf(level).cols, cutOf(level).rows};
+            std::vector<Cell> order = random.shuffled(board.innerCells());
+            board.placeBug(order);
+            int placed = 0;
+            while (!board.isTrapped()) {
+                std::vector<Cell> open = board.innerCells();
+                std::erase_if(open, [&](Cell cell) { return board[cell] != Tile::empty; });
+                ASSERT_TRUE(board.fill(random.pick(open)));
+                ++placed;
+                if (const std::optional<Cell> next = board.nextStep(random)) board.moveBug(*next);
+            }
+            ASSERT_LT(placed, std::ssize(order));
+        }
+    }
+}
+
+// Each side holds as many pieces a column as the board has rows, so that none lies on another.
+TEST(DaroZuvAriBoard, TheLoosePiecesLieApartBesideTheBoard) {
+    for (const int level : {1, 2}) {
+        const Cut& cut = cutOf(level);
+        const int count = (cut.cols - 2) * (cut.rows - 2);
+        std::set<std::pair<double, double>> slots;
+        for (int i = 0; i < count; ++i) {
+            const Point slot = slotOf(i, cut);
+            slots.insert({slot.x, slot.y});
+            EXPECT_TRUE(slot.x + cut.pieceSize().width <= 0 || slot.x >= SOURCE_SIZE.width) << i;
+            // Below the board on the lowest screen, tabs and all.
+            const double roomBelow = (720 - BaseDashBoard::BOARD_HEIGHT - SOURCE_SIZE.height) / 2;
+            EXPECT_LE(slot.y + cut.pieceSize().height * 9 / 8, SOURCE_SIZE.height + roomBelow) << i;
+        }
+        EXPECT_EQ(std::ssize(slots), count);
+    }
+}
+
+class DaroZuvAriTest : public GameFixture<Game> {
+protected:
+    DaroZuvAriTest() : GameFixture({.game = "DaroZuvAri"}) { player->startPlay(); }
+
+    void waitForTurn() {
+        driver.waitUntil([this] { return game.isWaiting(); });
+    }
+};
+
+TEST_F(DaroZuvAriTest, APieceDroppedOnTheBugCostsAMoveAndStaysWhereItFell) {
+    waitForTurn();
+    const Cell bug = game.board().bug();
+    const JigsawPiece& piece = *loosePieceOf(game, bug);
+    carry(driver, game, piece, {3, 4}, 0.1s);
+    driver.waitForText("-5", 0.5s);
+    EXPECT_EQ(activity.score(), 0);
+    EXPECT_TRUE(driver.sees("MOVES  1"));
+    EXPECT_EQ(game.board().bug(), bug);
+    EXPECT_EQ(piece.position(), (piece.sourceRect().origin() + Point{3, 4}));
+    EXPECT_TRUE(piece.touchable());
+
+    // Twenty units off its home a piece is not judged at all.
+    const Cell free = game.board().freeNeighbors(bug).front();
+    carry(driver, game, *loosePieceOf(game, free), {12, 16}, 0.1s);
+    driver.wait(0.8s);
+    EXPECT_EQ(game.board()[free], Tile::empty);
+    EXPECT_TRUE(driver.sees("MOVES  1"));
+}
+
+TEST_F(DaroZuvAriTest, ATrappedBugBringsFiftyAndTheNextBoardIsLargerAndStartsAfresh) {
+    int placed = 0;
+    while (!game.board().isTrapped()) {
+        waitForTurn();
+        const Cell next = game.board().freeNeighbors(game.board().bug()).front();
+        carry(driver, game, *loosePieceOf(game, next), {}, 0.1s);
+        ++placed;
+        driver.waitUntil([this] { return !game.isWaiting(); });
+        driver.wait(0.05s);
+    }
+    EXPECT_GE(placed, 3);
+    driver.waitForText("SCORE  " + std::to_string(5 * placed), 0.3s);
+    driver.wait(0.9s);
+    EXPECT_EQ(activity.score(), 5 * placed);
+    driver.waitForText("+50", 0.3s);
+    EXPECT_EQ(activity.score(), 5 * placed + 50);
+    EXPECT_EQ(activity.level(), 2);
+
+    driver.waitUntil([this] { return game.cut().cols == 8; }, 1.1s);
+    EXPECT_TRUE(driver.sees("MOVES  0"));
+    EXPECT_FALSE(game.isWaiting());
+    driver.waitUntil([this] { return game.isWaiting(); }, 1.1s);
+    EXPECT_EQ(game.pieces().size(), 24);
+}
+
+// The bug is caught after the clock has run out: that still counts, but no board follows.
+TEST_F(DaroZuvAriTest, ABugTrappedAsTimeRunsOutIsPaidForAndStartsNoBoard) {
+    driver.waitUntil([this] { return activity.remainedTime() == 30; }, 200s);
+    const auto placeNext = [this] {
+        waitForTurn();
+        carry(driver, game, *loosePieceOf(game, game.board().freeNeighbors(game.board().bug()).front()), {},
+              0.1s);
+    };
+    const auto trapsNext = [this] {
+        Board board = game.board();
+        board.fill(board.freeNeighbors(board.bug()).front());
+        return board.isTrapped();
+    };
+    while (!game.isWaiting() || !trapsNext()) {
+        if (game.isWaiting()) placeNext();
+        driver.step();
+    }
+    driver.waitUntil([this] { return activity.remainedTime() == 1; }, 40s);
+    driver.wait(0.5s);
+    const int level = activity.level();
+    const int score = activity.score();
+    placeNext();
+    driver.waitUntil([this] { return activity.state() == BaseActivity::State::wait; });
+    EXPECT_EQ(activity.score(), score + 5);
+    driver.waitForText("+50", 1.5s);
+    player->playToTheEnd();
+    EXPECT_THAT(recordedScores(), testing::ElementsAre(score + 55));
+    EXPECT_EQ(activity.level(), level);
+}
+
+}  // namespace
+}  // namespace velko::darozuvari
