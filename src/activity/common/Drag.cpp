@@ -64,7 +64,8 @@ void makeDraggable(Node& piece, DragRules rules) {
 
 void keepOnStage(Node& piece) {
     const Point middle = piece.stageBounds().center();
-    const Point kept = stageRect().clamp(middle);
+    // A unit inside, as the stage's right and bottom edges lie outside it.
+    const Point kept = stageRect().inflated(-1).clamp(middle);
     if (kept != middle) piece.moveBy(piece.parent()->fromStage(kept) - piece.parent()->fromStage(middle));
 }
 

@@ -71,13 +71,8 @@ void Game::addPiece(const PieceBorders& borders) {
         playSound(SOUND_SELECT);
         piece.killTweens();
     };
-    // A mouse can leave the window, and a piece dropped out there could never be fetched back.
-    const auto keepInReach = [&piece] {
-        const Point middle = piece.bounds().center();
-        piece.moveBy(stageRect().clamp(middle) - middle);
-    };
     makeDraggable(piece, {.onPick = pick,
-                          .onMove = keepInReach,
+                          .onMove = [&piece] { keepOnStage(piece); },
                           .onDrop = [this, &piece] { return judgeDrop(piece); },
                           .onRest =
                               [this, &piece](bool snapped) {
