@@ -50,6 +50,9 @@ inline std::vector<Ptr<LetterBall>> longestWord(const Game& game) {
 /// selects some other ball is erased.
 class Player : public PlayerOf<Game> {
 public:
+    /// After each word, as a quick child would take.
+    static constexpr Seconds THINKING_TIME = 1.5s;
+
     using PlayerOf::PlayerOf;
 
     void spell(const Game& game, const std::vector<Ptr<LetterBall>>& balls) {
@@ -69,7 +72,7 @@ private:
         const std::vector<Ptr<LetterBall>> balls = longestWord(game);
         if (balls.empty()) return driver.wait(0.3s);
         spell(game, balls);
-        driver.wait(0.2s);
+        driver.wait(THINKING_TIME);
     }
 };
 
