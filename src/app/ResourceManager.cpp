@@ -15,6 +15,7 @@ namespace velko {
 namespace {
 
 const std::string PASSWORD = "password";
+const std::string SESSION = "session";
 
 /// The smallest shares of the full score that earn one, two and three stars.
 constexpr std::array STAR_LIMITS{0.1, 0.6, 0.85};
@@ -84,6 +85,7 @@ void ResourceManager::onRelogin(const CloudReply& reply, const User& before) {
     // The reply may be older than honey that the cloud accepted while it was on its way.
     User fresh = reply.user;
     if (before.dotoriPending || before.dotori != user().dotori) fresh.dotori = user().dotori;
+    setSavedSession(reply.session);
     storeUser(std::move(fresh));
 }
 
@@ -127,6 +129,7 @@ void ResourceManager::forgetUser() {
     _appSO->user.reset();
     _appSO.flush();
     secrets().remove(PASSWORD);
+    secrets().remove(SESSION);
 }
 
 std::optional<std::string> ResourceManager::savedPassword() const {
@@ -135,6 +138,14 @@ std::optional<std::string> ResourceManager::savedPassword() const {
 
 void ResourceManager::setSavedPassword(const std::string& password) {
     secrets().write(PASSWORD, password);
+}
+
+std::optional<std::string> ResourceManager::savedSession() const {
+    return secrets().read(SESSION);
+}
+
+void ResourceManager::setSavedSession(const std::optional<std::string>& session) {
+    session ? secrets().write(SESSION, *session) : secrets().remove(SESSION);
 }
 
 std::vector<int> ResourceManager::getCurriculum(int period) const {

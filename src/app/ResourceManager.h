@@ -57,10 +57,14 @@ public:
     void editUser(const std::function<void(User&)>& edit);
     /// Stores a record that the cloud sent. What only this device knows of the same account is kept.
     void storeUser(User fresh);
-    /// Removes the stored record and the saved password.
+    /// Removes the stored record, the saved password and the session.
     void forgetUser();
     std::optional<std::string> savedPassword() const;
     void setSavedPassword(const std::string& password);
+    /// What the cloud gave at the last log-in or sign-up to prove the account with, kept beside the password.
+    std::optional<std::string> savedSession() const;
+    /// None removes it: a cloud that gives none asks for none.
+    void setSavedSession(const std::optional<std::string>& session);
 
     /// The game numbers of a programme week, counted from 1. A number without an entry is given as 0. There
     /// may be fewer than eight, or none.

@@ -1,9 +1,28 @@
 #include "backend/Accounts.h"
 
+#include <algorithm>
+
+#include "backend/Fields.h"
+
 namespace velko::backend {
 namespace {
 
 constexpr std::chrono::seconds RESET_LINK_LIFE = std::chrono::hours(1);
+/// The devices of one account that may be signed in at once; the one signed in longest ago drops out.
+constexpr int SESSIONS_PER_ACCOUNT = 8;
+
+using namespace std::chrono_literals;
+// An owner who mistypes gets a few tries at once; a guesser gets one more a quarter of an hour.
+constexpr Throttle::Policy GUESSES_AT_AN_ACCOUNT{
+    .freeFailures = 5, .firstHold = 1s, .longestHold = 15min, .memory = 1h};
+// One address may serve a household or, on this machine, every user of it.
+constexpr Throttle::Policy GUESSES_FROM_AN_ADDRESS{
+    .freeFailures = 20, .firstHold = 1s, .longestHold = 15min, .memory = 1h};
+
+std::string lowerCase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
 
 std::optional<Account> firstAccount(const Json& rows) {
     if (rows.empty()) return std::nullopt;
@@ -25,15 +44,30 @@ Accounts::Accounts(Database& database, const Options& options, std::string baseU
       _baseUrl(std::move(baseUrl)),
       _outbox(options.storage / "outbox", _baseUrl),
       _now(options.now ? options.now : std::chrono::system_clock::now),
-      _hashCost(options.cheapHashing ? HashCost::cheap : HashCost::full) {}
+      _hashCost(options.cheapHashing ? HashCost::cheap : HashCost::full),
+      _guessesAtAccounts(GUESSES_AT_AN_ACCOUNT, _now),
+      _guessesFromAddresses(GUESSES_FROM_AN_ADDRESS, _now) {}
 
 std::optional<Account> Accounts::find(const std::string& email) {
     return firstAccount(_database.run("SELECT * FROM Accounts WHERE email = ?", {email}));
 }
 
-bool Accounts::hasPassword(const Account& account, const std::string& password) {
-    const Json rows = _database.run("SELECT passwordHash FROM Accounts WHERE id = ?", {account.id});
-    return matchesHash(password, rows.at(0)["passwordHash"]);
+bool Accounts::checkPassword(const std::optional<Account>& account, const std::string& password,
+                             const std::string& address) {
+    const std::string name = account ? lowerCase(account->email) : "";
+    const auto wait = std::max(_guessesFromAddresses.heldFor(address),
+                               account ? _guessesAtAccounts.heldFor(name) : std::chrono::seconds());
+    if (wait > std::chrono::seconds()) throw Held{wait};
+    if (account) {
+        const Json rows = _database.run("SELECT passwordHash FROM Accounts WHERE id = ?", {account->id});
+        if (matchesHash(password, rows.at(0)["passwordHash"])) {
+            _guessesAtAccounts.forget(name);
+            return true;
+        }
+        _guessesAtAccounts.fail(name);
+    }
+    _guessesFromAddresses.fail(address);
+    return false;
 }
 
 Account Accounts::add(Account account, const std::string& password) {
@@ -59,6 +93,30 @@ void Accounts::remove(const Account& account) {
     _database.run("DELETE FROM Accounts WHERE id = ?", {account.id});
 }
 
+std::string Accounts::openSession(const Account& account) {
+    const std::string token = randomToken();
+    _database.transaction([&] {
+        _database.run("DELETE FROM Sessions WHERE account = ? AND expires <= ?", {account.id, secondsNow()});
+        _database.run(
+            "DELETE FROM Sessions WHERE account = ? AND tokenDigest NOT IN (SELECT tokenDigest FROM Sessions "
+            "WHERE account = ? ORDER BY expires DESC LIMIT ?)",
+            {account.id, account.id, SESSIONS_PER_ACCOUNT - 1});
+        _database.run("INSERT INTO Sessions VALUES (?, ?, ?)",
+                      {digest(token), account.id, secondsNow() + SESSION_LIFE.count()});
+    });
+    return token;
+}
+
+bool Accounts::holdsSession(const Account& account, const std::string& token) {
+    if (token.empty()) return false;
+    return !_database
+                .run(
+                    "UPDATE Sessions SET expires = ? WHERE tokenDigest = ? AND account = ? AND expires > ? "
+                    "RETURNING account",
+                    {secondsNow() + SESSION_LIFE.count(), digest(token), account.id, secondsNow()})
+                .empty();
+}
+
 void Accounts::sendResetLink(const Account& account, Language language) {
     const std::string token = randomToken();
     const std::string link = _baseUrl + "views/reset.html?token=" + token;
@@ -82,6 +140,7 @@ void Accounts::resetPassword(const Account& account, const std::string& password
         _database.run("UPDATE Accounts SET passwordHash = ? WHERE id = ?",
                       {hashPassword(password, _hashCost), account.id});
         _database.run("DELETE FROM PasswordResets WHERE account = ?", {account.id});
+        _database.run("DELETE FROM Sessions WHERE account = ?", {account.id});
         _outbox.discard(account.id);
     });
 }

@@ -8,6 +8,7 @@
 #include "backend/Secrets.h"
 #include "backend/Server.h"
 #include "backend/Templates.h"
+#include "backend/Throttle.h"
 
 namespace velko::backend {
 
@@ -23,19 +24,33 @@ struct Account {
     int64_t dotori = 0;
 };
 
+/// How long a session lasts after its last use. A device signs in again at every start and uses its session
+/// after every play, so only one left unused, on a device lost or given away, runs out.
+inline constexpr std::chrono::seconds SESSION_LIFE = std::chrono::days(90);
+
 /// The accounts and their passwords. E-mail addresses are compared without regard to letter case.
 class Accounts {
 public:
     Accounts(Database& database, const Options& options, std::string baseUrl);
 
     std::optional<Account> find(const std::string& email);
-    bool hasPassword(const Account& account, const std::string& password);
+    /// Failed guesses from one address, or at one account, hold the next ones back for a while: then this
+    /// throws `Held` without looking at the password. A guess at an account that does not exist counts for
+    /// the address.
+    bool checkPassword(const std::optional<Account>& account, const std::string& password,
+                       const std::string& address);
 
     /// Returns the account with its id.
     Account add(Account account, const std::string& password);
     void update(const Account& account);
     /// Removes all that is kept about the account.
     void remove(const Account& account);
+
+    /// A new credential for the account's later requests. Only its digest is kept; it lasts `SESSION_LIFE`
+    /// after its last use, and a new password or the account's deletion ends it.
+    std::string openSession(const Account& account);
+    /// Whether the credential was given to this account and still lasts; if so, it lasts longer.
+    bool holdsSession(const Account& account, const std::string& token);
 
     /// Puts a link that sets a new password in the outbox. It works once, for an hour, and voids earlier
     /// links.
@@ -52,6 +67,8 @@ private:
     Outbox _outbox;
     Clock _now;
     HashCost _hashCost;
+    Throttle _guessesAtAccounts;
+    Throttle _guessesFromAddresses;
 };
 
 }  // namespace velko::backend

@@ -27,7 +27,8 @@ Catalogue readCatalogue(const std::filesystem::path& file) {
     for (const auto entry : document.child("data").child("source").children("activity")) {
         const std::string path = entry.attribute("className").value();
         catalogue[entry.attribute("no").as_int()] = {.category = path.substr(0, path.find('.')),
-                                                     .name = protocolName(path.substr(path.rfind('.') + 1))};
+                                                     .name = protocolName(path.substr(path.rfind('.') + 1)),
+                                                     .fullscore = entry.attribute("fullscore").as_int()};
     }
     return catalogue;
 }

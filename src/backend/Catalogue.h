@@ -9,6 +9,7 @@ namespace velko::backend {
 struct Game {
     std::string category;
     std::string name;  ///< As the leaderboard and the reference data know the game.
+    int fullscore = 0;
 };
 
 /// The games by their numbers.

@@ -50,6 +50,11 @@ constexpr const char* SCHEMA = R"(
         account INTEGER PRIMARY KEY REFERENCES Accounts ON DELETE CASCADE,
         tokenDigest TEXT NOT NULL UNIQUE,
         expires INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS Sessions (
+        tokenDigest TEXT PRIMARY KEY,
+        account INTEGER NOT NULL REFERENCES Accounts ON DELETE CASCADE,
+        expires INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS SessionsOfAccount ON Sessions (account, expires);
 )";
 
 int bindValue(sqlite3_stmt* statement, int index, const Json& value) {

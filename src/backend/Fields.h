@@ -11,6 +11,11 @@ namespace velko::backend {
 /// Thrown for a request that cannot be granted; the caller is told "fail".
 struct Refusal {};
 
+/// Thrown for a request that comes too soon after failed guesses; the caller is told to come back later.
+struct Held {
+    std::chrono::seconds wait;
+};
+
 /// Throws a Refusal unless the condition holds.
 void require(bool condition);
 
@@ -39,9 +44,10 @@ public:
     std::string newPassword() const;
     std::string newNickname() const;
 
+    int64_t integerWithin(const char* key, int64_t least, int64_t most) const;
+
 private:
     const Json& member(const char* key) const;
-    int64_t integerWithin(const char* key, int64_t least, int64_t most) const;
 
     const Json& _object;
 };

@@ -14,6 +14,24 @@ constexpr const char* SUCCEEDED = "succeeded";
 /// Fewer plays of a game than this say too little about how it is usually played.
 constexpr int MIN_REFERENCE_PLAYS = 30;
 
+// What a device sends at most. A device sends every row that the cloud has not accepted yet, and tries again
+// after each play, so a bound that a real device can reach would keep it from ever catching up.
+/// Rows in one upload: a month of play, offline, at ten plays a game a day for the week's eight games.
+constexpr size_t MOST_ROWS = 2'500;
+/// A score, as a multiple of the game's full score. Several games run on past their full score: a good player
+/// makes twelve times it in one of them.
+constexpr int64_t HIGHEST_SCORE_SHARE = 100;
+/// Scores above this multiple of the full score are kept, but say nothing of how the game is usually played.
+constexpr int64_t HIGHEST_TYPICAL_SCORE_SHARE = 25;
+constexpr int64_t MOST_HONEY = 100'000'000;
+constexpr int64_t MOST_PERIODS = 10'000;
+constexpr size_t MOST_BADGE_TEXT_BYTES = 64;
+
+using namespace std::chrono_literals;
+// The PIN has four digits: three tries, then one more an hour at the most.
+constexpr Throttle::Policy GUESSES_AT_THE_PIN{
+    .freeFailures = 3, .firstHold = 1min, .longestHold = 1h, .memory = 24h};
+
 Json reply(const char* result) {
     return {{"result", result}};
 }
@@ -35,6 +53,18 @@ std::string badgeType(const Fields& badge) {
     return type;
 }
 
+std::string badgeText(const Fields& badge, const char* key) {
+    std::string text = badge.text(key);
+    require(text.size() <= MOST_BADGE_TEXT_BYTES);
+    return text;
+}
+
+std::vector<Fields> rows(const Fields& request) {
+    std::vector<Fields> rows = request.list("recordset");
+    require(rows.size() <= MOST_ROWS);
+    return rows;
+}
+
 }  // namespace
 
 Functions::Functions(Database& database, Accounts& accounts, const Catalogue& catalogue,
@@ -44,7 +74,8 @@ Functions::Functions(Database& database, Accounts& accounts, const Catalogue& ca
       _catalogue(catalogue),
       _curricula(planCurricula(catalogue)),
       _adminId(options.adminId),
-      _adminPin(options.adminPin) {}
+      _adminPin(options.adminPin),
+      _guessesAtThePin(GUESSES_AT_THE_PIN, options.now ? options.now : std::chrono::system_clock::now) {}
 
 std::span<const Functions::Function> Functions::all() {
     static constexpr auto ALL = std::to_array<Function>({
@@ -67,9 +98,9 @@ Json Functions::refusal() {
     return reply("fail");
 }
 
-Json Functions::call(const Function& function, const Json& request, Language language) {
+Json Functions::call(const Function& function, const Json& request, const Caller& caller) {
     try {
-        return (this->*function.answer)({Fields(request), language});
+        return (this->*function.answer)({Fields(request), caller});
     } catch (const Refusal&) {
         return refusal();
     }
@@ -77,9 +108,12 @@ Json Functions::call(const Function& function, const Json& request, Language lan
 
 Json Functions::logIn(const Request& request) {
     const auto account = _accounts.find(request.text("email"));
-    if (!account) return reply("none");
-    require(_accounts.hasPassword(*account, request.text("password")));
-    return successWithUser(*account, request.language);
+    if (!account) {
+        _accounts.checkPassword(std::nullopt, "", request.address);
+        return reply("none");
+    }
+    require(_accounts.checkPassword(account, request.text("password"), request.address));
+    return signedIn(*account, request.language);
 }
 
 Json Functions::enroll(const Request& request) {
@@ -92,20 +126,24 @@ Json Functions::enroll(const Request& request) {
     account.period = request.integer("period", 1);
     account.curriculum = DEFAULT_CURRICULUM;
     if (_accounts.find(account.email)) return reply("duplicated");
-    return successWithUser(_accounts.add(account, password), request.language);
+    return signedIn(_accounts.add(account, password), request.language);
 }
 
+// The answer is the same, and as quick, whether the address has an account or not: the link is written after
+// the answer has gone.
 Json Functions::requestPasswordReset(const Request& request) {
-    _accounts.sendResetLink(namedAccount(request), request.language);
+    _errands.push_back([this, email = request.newEmail(), language = request.language] {
+        if (const auto account = _accounts.find(email)) _accounts.sendResetLink(*account, language);
+    });
     return reply(SUCCEEDED);
 }
 
 Json Functions::updateUser(const Request& request) {
-    Account account = namedAccount(request);
+    Account account = ownAccount(request);
     if (request.has("nickname")) account.nickname = request.newNickname();
-    if (request.has("dotori")) account.dotori = request.integer("dotori");
+    if (request.has("dotori")) account.dotori = request.integerWithin("dotori", 0, MOST_HONEY);
     if (request.has("startDate")) account.startDate = request.date("startDate");
-    if (request.has("period")) account.period = request.integer("period", 1);
+    if (request.has("period")) account.period = request.integerWithin("period", 1, MOST_PERIODS);
     if (request.has("curriculum")) {
         account.curriculum = curriculumWithId(request.object("curriculum").text("id")).id;
     }
@@ -115,49 +153,59 @@ Json Functions::updateUser(const Request& request) {
 
 Json Functions::deleteAccount(const Request& request) {
     const Account account = namedAccount(request);
-    require(_accounts.hasPassword(account, request.text("password")));
+    require(_accounts.checkPassword(account, request.text("password"), request.address));
     _accounts.remove(account);
     return reply(SUCCEDED);
 }
 
 Json Functions::putPlays(const Request& request) {
-    const Account account = namedAccount(request);
+    const Account account = ownAccount(request);
     _database.transaction([&] {
-        for (const Fields& play : request.list("recordset")) {
+        for (const Fields& play : rows(request)) {
+            const int64_t gameNo = play.integer("GameNo", 1);
             _database.run("INSERT INTO Plays VALUES (?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
-                          {account.id, play.time("PlayTime"), play.integer("GameNo", 1),
-                           play.integer("Score"), play.date("CalendarDate")});
+                          {account.id, play.time("PlayTime"), gameNo,
+                           score(play, "Score", gameNumbered(gameNo)), play.date("CalendarDate")});
         }
     });
     return reply(SUCCEDED);
 }
 
 Json Functions::putBadges(const Request& request) {
-    const Account account = namedAccount(request);
+    const Account account = ownAccount(request);
     _database.transaction([&] {
-        for (const Fields& badge : request.list("recordset")) {
+        for (const Fields& badge : rows(request)) {
             _database.run(
                 "INSERT INTO Badges VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET Used = excluded.Used",
-                {account.id, badge.time("GetTime"), badgeType(badge), badge.text("Games"),
-                 badge.text("Animal"), badge.integer("Used")});
+                {account.id, badge.time("GetTime"), badgeType(badge), badgeText(badge, "Games"),
+                 badgeText(badge, "Animal"), badge.integerWithin("Used", 0, 1)});
         }
     });
     return reply(SUCCEDED);
 }
 
 Json Functions::putBestScore(const Request& request) {
+    const std::string activity = request.text("activity");
+    const auto game =
+        std::ranges::find(_catalogue, activity, [](const auto& entry) { return entry.second.name; });
+    require(game != _catalogue.end());
     _database.run(
         "INSERT INTO BestScores VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET score = max(score, "
         "excluded.score)",
-        {namedAccount(request).id, request.text("activity"), request.integer("score")});
+        {ownAccount(request).id, activity, score(request, "score", game->second)});
     return reply(SUCCEDED);
 }
 
 Json Functions::verifyManager(const Request& request) {
     require(!_adminId.empty() && !_adminPin.empty());
+    if (const auto wait = _guessesAtThePin.heldFor(""); wait > std::chrono::seconds()) throw Held{wait};
     const bool rightId = sameSecret(request.text("email"), _adminId);
     const bool rightPin = sameSecret(request.text("password"), _adminPin);
-    require(rightId && rightPin);
+    if (!rightId || !rightPin) {
+        _guessesAtThePin.fail("");
+        throw Refusal{};
+    }
+    _guessesAtThePin.forget("");
     return success("user", {{"email", _adminId}});
 }
 
@@ -168,10 +216,13 @@ Json Functions::listCurricula(const Request& request) {
 }
 
 Json Functions::referenceData(const Request&) {
+    Json fullscores = Json::array();
+    for (const auto& [gameNo, game] : _catalogue) fullscores.push_back({gameNo, game.fullscore});
     const Json rows = _database.run(
         "SELECT GameNo, avg(Score) AS mean, avg(1.0 * Score * Score) AS meanSquare FROM Plays "
+        "JOIN json_each(?) AS game ON game.value ->> 0 = GameNo WHERE Score <= ? * (game.value ->> 1) "
         "GROUP BY GameNo HAVING count(*) >= ? AND min(Score) < max(Score)",
-        {MIN_REFERENCE_PLAYS});
+        {fullscores.dump(), HIGHEST_TYPICAL_SCORE_SHARE, MIN_REFERENCE_PLAYS});
     Json games = Json::object();
     for (const Json& row : rows) {
         const auto game = _catalogue.find(row["GameNo"]);
@@ -190,10 +241,32 @@ Account Functions::namedAccount(const Request& request) {
     return *account;
 }
 
+Account Functions::ownAccount(const Request& request) {
+    Account account = namedAccount(request);
+    require(_accounts.holdsSession(account, request.session));
+    return account;
+}
+
+const Game& Functions::gameNumbered(int64_t gameNo) const {
+    const auto game = _catalogue.find(static_cast<int>(gameNo));
+    require(game != _catalogue.end());
+    return game->second;
+}
+
+int64_t Functions::score(const Fields& fields, const char* key, const Game& game) const {
+    return fields.integerWithin(key, 0, HIGHEST_SCORE_SHARE * game.fullscore);
+}
+
 const Curriculum& Functions::curriculumWithId(const std::string& id) const {
     const auto curriculum = std::ranges::find(_curricula, id, &Curriculum::id);
     require(curriculum != _curricula.end());
     return *curriculum;
+}
+
+Json Functions::signedIn(const Account& account, Language language) {
+    Json reply = successWithUser(account, language);
+    reply["session"] = _accounts.openSession(account);
+    return reply;
 }
 
 Json Functions::successWithUser(const Account& account, Language language) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 
@@ -14,9 +15,18 @@ class Functions {
 public:
     enum class Method { get, post };
 
-    struct Request : Fields {
+    /// What the request says besides its object.
+    struct Caller {
         Language language;
+        std::string address;
+        /// The session that the `Authorization` header carries; empty without one.
+        std::string session;
     };
+
+    struct Request : Fields, Caller {};
+
+    /// Work that may wait until the answer is on its way. It needs the same turn as a request.
+    using Errand = std::function<void()>;
 
     struct Function {
         const char* name;
@@ -29,8 +39,11 @@ public:
     static std::span<const Function> all();
     static Json refusal();
 
-    /// A request that is not as the function expects changes nothing and gets the refusal.
-    Json call(const Function& function, const Json& request, Language language);
+    /// A request that is not as the function expects changes nothing and gets the refusal. One that comes
+    /// while guesses are held back throws `Held`.
+    Json call(const Function& function, const Json& request, const Caller& caller);
+    /// The errands of the calls so far.
+    std::vector<Errand> takeErrands() { return std::exchange(_errands, {}); }
 
 private:
     Json logIn(const Request& request);
@@ -46,8 +59,14 @@ private:
     Json referenceData(const Request& request);
 
     Account namedAccount(const Request& request);
+    /// The named account, when the request carries one of its sessions.
+    Account ownAccount(const Request& request);
+    const Game& gameNumbered(int64_t gameNo) const;
+    int64_t score(const Fields& fields, const char* key, const Game& game) const;
     const Curriculum& curriculumWithId(const std::string& id) const;
     Json successWithUser(const Account& account, Language language);
+    /// With a new session.
+    Json signedIn(const Account& account, Language language);
 
     Database& _database;
     Accounts& _accounts;
@@ -55,6 +74,8 @@ private:
     std::vector<Curriculum> _curricula;
     std::string _adminId;
     std::string _adminPin;
+    Throttle _guessesAtThePin;
+    std::vector<Errand> _errands;
 };
 
 }  // namespace velko::backend

@@ -15,10 +15,12 @@ struct Options {
     std::filesystem::path storage;    ///< The folder of the database and of the outbox; made when missing.
     std::filesystem::path catalogue;  ///< main/policy.xml, from which the curricula are derived.
     int port = 0;                     ///< 0 takes a free one.
-    bool randomPrefix = true;         ///< The protocol has no token, so the address itself is the secret.
-    std::string adminId;              ///< With no ID or no PIN, nobody is an administrator.
+    bool randomPrefix = true;  ///< Pages and the log-in carry no session, so the address is kept secret too.
+    std::string adminId;       ///< With no ID or no PIN, nobody is an administrator.
     std::string adminPin;
-    Clock now;                  ///< The system's clock when empty.
+    Clock now;  ///< The system's clock when empty.
+    /// How long a request may take to come whole, from the connection on.
+    std::chrono::milliseconds arrival = std::chrono::seconds(10);
     bool cheapHashing = false;  ///< For tests only: fast, weak password hashes.
 };
 

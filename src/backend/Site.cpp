@@ -55,9 +55,14 @@ Site::Page Site::support(const Visit& visit) {
 
 Site::Page Site::analysis(const Visit& visit) {
     const auto account = _accounts.find(visit["email"]);
-    if (!account || !_accounts.hasPassword(*account, visit["password"])) {
-        return denial(visit.language, Viewer::application, "analysisDenied");
-    }
+    const auto knows = [&] {
+        try {
+            return _accounts.checkPassword(account, visit["password"], visit.address) && account;
+        } catch (const Held&) {
+            return false;
+        }
+    };
+    if (!knows()) return denial(visit.language, Viewer::application, "analysisDenied");
     return frame(visit.language, Viewer::application, "analysis",
                  renderAnalysis(_database, _catalogue, *account, visit.language));
 }

@@ -13,6 +13,7 @@ public:
     struct Visit {
         Language language;
         std::multimap<std::string, std::string> parameters;  ///< Of the query or of the posted form.
+        std::string address;
 
         /// Empty when the parameter is missing.
         std::string operator[](const std::string& name) const;

@@ -45,9 +45,8 @@ TEST_P(EveryGame, IsLearntAndPlayedWellByTouchesAlone) {
 
 TEST_P(EveryGame, IsPlayedWellInAReplayOnATallKoreanScreen) {
     Driver driver({.game = GetParam(), .seed = seed() + 1, .size = {1280, 960}, .lang = "ko-KR"});
-    EXPECT_STREQ(localizedChild(dataXML(), "instruction").attribute("language").value(), "ko-KR");
-    EXPECT_STREQ(localizedChild(dataXML().child("activity"), "locale").attribute("language").value(),
-                 "ko-KR");
+    EXPECT_EQ(localizedChild(dataXML(), "instruction").attribute("language"), "ko-KR");
+    EXPECT_EQ(localizedChild(dataXML().child("activity"), "locale").attribute("language"), "ko-KR");
     ScriptedPlayer::forRunningGame(driver)->takeTutorial();
     ScriptedPlayer::forRunningGame(driver)->playFor(6.5s);
     letEnd(driver, 0s, [&] { driver.step(); });

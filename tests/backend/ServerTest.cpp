@@ -1,8 +1,15 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
+#include <thread>
 
+#include "backend/Accounts.h"
 #include "backend/Server.h"
 
 namespace velko::backend {
@@ -31,6 +38,53 @@ Json badge(int64_t time, const char* type) {
     return {{"GetTime", time}, {"Type", type}, {"Games", "1,2"}, {"Animal", "01"}, {"Used", 0}};
 }
 
+Json changed(Json object, const char* key, Json value) {
+    object[key] = std::move(value);
+    return object;
+}
+
+/// Waits for a condition that another thread of the server makes true, at most two seconds.
+bool eventually(const std::function<bool()>& condition) {
+    for (int tries = 0; tries < 200; ++tries) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(10ms);
+    }
+    return condition();
+}
+
+/// A client that speaks to the server by hand, as slowly as it likes.
+class RawConnection {
+public:
+    explicit RawConnection(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        connected = connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~RawConnection() { close(_socket); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    void send(const std::string& text) const { ::send(_socket, text.data(), text.size(), MSG_NOSIGNAL); }
+    /// Whether the server has closed it, or answered, within the time.
+    bool hearsWithin(std::chrono::milliseconds time) const {
+        pollfd polled{_socket, POLLIN, 0};
+        return poll(&polled, 1, static_cast<int>(time.count())) > 0;
+    }
+    std::string answer() const {
+        std::string text;
+        std::array<char, 4096> buffer{};
+        for (ssize_t count = 0;
+             hearsWithin(2s) && (count = recv(_socket, buffer.data(), buffer.size(), 0)) > 0;)
+            text.append(buffer.data(), count);
+        return text;
+    }
+
+    bool connected = false;
+
+private:
+    int _socket;
+};
+
 /// A server with one account, spoken to over real HTTP.
 class Backend : public testing::Test {
 protected:
@@ -40,10 +94,12 @@ protected:
             .storage = mkdtemp(folder.data()), .now = [this] { return _now.load(); }, .cheapHashing = true};
         _options.catalogue = _options.storage / "policy.xml";
         std::ofstream(_options.catalogue) << R"(<data><source>
-            <activity no="1" className="attention.arrowswipe.ArrowSwipe"/>
-            <activity no="2" className="observation.differences.Differences"/></source></data>)";
+            <activity no="1" className="attention.arrowswipe.ArrowSwipe" fullscore="100"/>
+            <activity no="2" className="observation.differences.Differences" fullscore="300"/></source></data>)";
         restart();
-        ASSERT_EQ(result("appEnrollUser", enrolment()), "succeded");
+        const Json enrolled = post("appEnrollUser", enrolment().dump());
+        ASSERT_EQ(enrolled["result"], "succeded");
+        _session = enrolled["session"];
     }
 
     void TearDown() override {
@@ -67,15 +123,28 @@ protected:
         return request;
     }
 
-    Json post(const std::string& function, const std::string& body) {
-        return Json::parse(_client->Post(_prefix + function, body, "application/json").value().body);
+    /// With the fixture's session, unless another is given.
+    httplib::Result send(const std::string& function, const std::string& body,
+                         std::optional<std::string> session = std::nullopt) {
+        const std::string bearer = session.value_or(_session);
+        const httplib::Headers headers =
+            bearer.empty() ? httplib::Headers() : httplib::Headers{{"Authorization", "Bearer " + bearer}};
+        return _client->Post(_prefix + function, headers, body, "application/json");
     }
-    std::string result(const std::string& function, const Json& request) {
-        return post(function, request.dump())["result"];
+    Json post(const std::string& function, const std::string& body,
+              std::optional<std::string> session = std::nullopt) {
+        return Json::parse(send(function, body, std::move(session)).value().body);
+    }
+    std::string result(const std::string& function, const Json& request,
+                       std::optional<std::string> session = std::nullopt) {
+        return post(function, request.dump(), std::move(session))["result"];
     }
     Json postForm(const std::string& function, const Json& request) {
+        const httplib::Headers headers = {{"Authorization", "Bearer " + _session}};
         return Json::parse(
-            _client->Post(_prefix + function, httplib::Params{{"data", request.dump()}}).value().body);
+            _client->Post(_prefix + function, headers, httplib::Params{{"data", request.dump()}})
+                .value()
+                .body);
     }
     httplib::Response get(const std::string& path, const httplib::Params& query = {},
                           const char* language = "en") {
@@ -84,6 +153,9 @@ protected:
 
     std::string logIn(const std::string& password) {
         return result("appLoginUser", {{"email", EMAIL}, {"password", password}});
+    }
+    int logInStatus(const std::string& password, const std::string& email = EMAIL) {
+        return send("appLoginUser", Json{{"email", email}, {"password", password}}.dump())->status;
     }
     Json user() {
         return post("appLoginUser", Json{{"email", EMAIL}, {"password", PASSWORD}}.dump())["user"];
@@ -95,9 +167,15 @@ protected:
         return get("views/cognara.html", {{"email", EMAIL}, {"password", password}});
     }
 
-    /// The token of the one link in the outbox, which has to lead to the running server.
-    std::string tokenInOutbox() {
-        const std::string message = contentsOf(*fs::directory_iterator(_options.storage / "outbox"));
+    /// The token of the one link in the outbox, which has to lead to the running server, once it is not
+    /// `earlier`: the link is written after the answer.
+    std::string tokenInOutbox(const std::string& earlier = "") {
+        std::string message;
+        EXPECT_TRUE(eventually([&] {
+            const fs::directory_iterator outbox(_options.storage / "outbox");
+            message = outbox == fs::directory_iterator() ? "" : contentsOf(*outbox);
+            return !message.empty() && (earlier.empty() || message.find(earlier) == std::string::npos);
+        }));
         const std::string link = _server->baseUrl() + "views/reset.html?token=";
         EXPECT_THAT(message, HasSubstr(link));
         const size_t start = message.find(link) + link.size();
@@ -113,6 +191,7 @@ protected:
     std::optional<Server> _server;
     std::optional<httplib::Client> _client;
     std::string _prefix;
+    std::string _session;
 };
 
 TEST_F(Backend, LogsInWithTheRightPasswordOnly) {
@@ -162,8 +241,22 @@ TEST_F(Backend, RefusesBadRequestsAndChangesNothing) {
         {"appUpdateUser", {{"email", EMAIL}, {"curriculum", {{"id", "x"}}}}},
         {"appPutBadges", {{"email", EMAIL}, {"recordset", {badge(1, "a"), badge(2, "?")}}}},
         {"appUpdateGameData", {{"email", EMAIL}, {"recordset", {play(1, 1, 5), 7}}}},
+        {"appUpdateGameData", {{"email", EMAIL}, {"recordset", {play(1, 1, 5), play(2, 99, 5)}}}},
+        {"appUpdateGameData", {{"email", EMAIL}, {"recordset", {play(1, 1, 10'001)}}}},
+        {"appUpdateGameData", {{"email", EMAIL}, {"recordset", {play(1, 1, -1)}}}},
+        {"appUpdateGameData", {{"email", EMAIL}, {"recordset", {play(1, 1, 5, "20261301")}}}},
+        {"appUpdateGameData",
+         {{"email", EMAIL}, {"recordset", Json(std::vector<Json>(2'501, play(1, 1, 5)))}}},
+        {"appPutBadges", {{"email", EMAIL}, {"recordset", Json(std::vector<Json>(2'501, badge(1, "a")))}}},
+        {"appPutBadges", {{"email", EMAIL}, {"recordset", {changed(badge(1, "a"), "Used", 2)}}}},
+        {"appPutBadges",
+         {{"email", EMAIL}, {"recordset", {changed(badge(1, "a"), "Games", std::string(65, '1'))}}}},
+        {"appUpdateUser", {{"email", EMAIL}, {"dotori", 100'000'001}}},
+        {"appUpdateUser", {{"email", EMAIL}, {"period", 10'001}}},
+        {"appUpdateScore", {{"email", EMAIL}, {"activity", "ArrowSwipe"}, {"score", 1'000'000'000}}},
+        {"appUpdateScore", {{"email", EMAIL}, {"activity", "Unknown"}, {"score", 5}}},
         {"appUpdateScore", {{"email", other}, {"activity", "ArrowSwipe"}, {"score", 5}}},
-        {"appRequestPasswordReset", {{"email", other}}},
+        {"appRequestPasswordReset", {{"email", "nobody"}}},
         {"Delete_Account", {{"email", EMAIL}, {"password", "wrong"}}},
         {"appLoginUser", {{"email", 7}}},
         {"appLoginUser", {EMAIL, PASSWORD}},
@@ -265,6 +358,7 @@ TEST_F(Backend, AResetLinkEndsWithTheNextOneOrAfterAnHour) {
     result("appRequestPasswordReset", {{"email", EMAIL}});
     const std::string first = tokenInOutbox();
     result("appRequestPasswordReset", {{"email", EMAIL}});
+    tokenInOutbox(first);
     EXPECT_EQ(get("views/reset.html", {{"token", first}}).status, 403);
     _now = _now.load() + 59min;
     EXPECT_EQ(get("views/reset.html", {{"token", tokenInOutbox()}}).status, 200);
@@ -317,8 +411,8 @@ TEST_F(Backend, PagesAreSelfContainedInBothLanguages) {
 
 TEST_F(Backend, TheAnalysisChartsPlaysForTheirOwnerAndEscapesTheNickname) {
     result("appUpdateUser", {{"email", EMAIL}, {"nickname", "<b>{{plays}}\"&"}});
-    upload("appUpdateGameData", {play(1, 1, 5, "20260302"), play(2, 1, 5, "20260308"),
-                                 play(3, 2, 5, "20260309"), play(4, 99, 5, "20260309")});
+    upload("appUpdateGameData",
+           {play(1, 1, 5, "20260302"), play(2, 1, 5, "20260308"), play(3, 2, 5, "20260309")});
     const std::string page = analysis().body;
     EXPECT_THAT(page, HasSubstr("&lt;b&gt;{{plays}}&quot;&amp;"));
     EXPECT_THAT(page, testing::ContainsRegex("Attention: 2.*>3/2<.*Observation: 1.*>3/9<"));
@@ -327,6 +421,173 @@ TEST_F(Backend, TheAnalysisChartsPlaysForTheirOwnerAndEscapesTheNickname) {
     EXPECT_EQ(refused.status, 403);
     EXPECT_THAT(refused.body, HasSubstr("href=\"close\""));
     EXPECT_THAT(refused.body, Not(HasSubstr("Plays")));
+}
+
+TEST_F(Backend, ALogInOrASignUpGivesASessionThatOnlyItsDigestIsKeptOf) {
+    const Json reply = post("appLoginUser", Json{{"email", EMAIL}, {"password", PASSWORD}}.dump());
+    const std::string session = reply["session"];
+    EXPECT_THAT(session, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_NE(session, _session);
+    EXPECT_EQ(result("appUpdateUser", {{"email", EMAIL}, {"dotori", 1}}, session), "succeded");
+    EXPECT_EQ(result("appUpdateUser", {{"email", EMAIL}, {"dotori", 2}}, _session), "succeded");
+    const std::string stored = contentsOf(_options.storage / "backend.db");
+    for (const std::string& token : {session, _session}) EXPECT_EQ(stored.find(token), std::string::npos);
+}
+
+// Knowing an e-mail address was once enough to read an account and write to it.
+TEST_F(Backend, OnlyASessionOfTheAccountChangesIt) {
+    const std::string other = "other@example.org";
+    const std::string theirs = post("appEnrollUser", enrolment({{"email", other}}).dump())["session"];
+    const Json before = user();
+    const Json curriculum = Json::parse(get("Get_Curriculums").body)["records"][1];
+    const std::vector<std::pair<std::string, Json>> writes = {
+        {"appUpdateUser", {{"email", EMAIL}, {"nickname", "Intruder"}}},
+        {"appUpdateUser", {{"email", EMAIL}, {"dotori", 999}, {"startDate", "20200101"}}},
+        {"appUpdateUser", {{"email", EMAIL}, {"curriculum", curriculum}}},
+        {"appUpdateGameData", {{"email", EMAIL}, {"recordset", {play(1, 1, 50)}}}},
+        {"appPutBadges", {{"email", EMAIL}, {"recordset", {badge(1, "a")}}}},
+        {"appUpdateScore",
+         {{"email", EMAIL}, {"nickname", "Mina"}, {"activity", "ArrowSwipe"}, {"score", 90}}},
+    };
+    for (const std::string& session : {std::string(), theirs, std::string(32, '0'), _session + "0"}) {
+        for (const auto& [function, request] : writes) {
+            EXPECT_EQ(result(function, request, session), "fail") << function << " with '" << session << "'";
+        }
+    }
+    EXPECT_EQ(user(), before);
+    EXPECT_THAT(analysis().body, HasSubstr("<b>0</b>Plays"));
+    for (const auto& [function, request] : writes)
+        EXPECT_EQ(result(function, request), "succeded") << function;
+}
+
+TEST_F(Backend, ASessionEndsWithItsTimeANewPasswordOrTheAccount) {
+    const auto writes = [this](const std::string& session) {
+        return result("appUpdateUser", {{"email", EMAIL}, {"dotori", 5}}, session);
+    };
+    for (int use = 0; use < 3; ++use) {
+        _now = _now.load() + SESSION_LIFE - 1s;
+        EXPECT_EQ(writes(_session), "succeded");
+    }
+    _now = _now.load() + SESSION_LIFE;
+    EXPECT_EQ(writes(_session), "fail");
+
+    const std::string session =
+        post("appLoginUser", Json{{"email", EMAIL}, {"password", PASSWORD}}.dump())["session"];
+    result("appRequestPasswordReset", {{"email", EMAIL}});
+    EXPECT_EQ(setPassword(tokenInOutbox(), "new-secret-2", "new-secret-2"), 200);
+    EXPECT_EQ(writes(session), "fail");
+
+    const std::string last =
+        post("appLoginUser", Json{{"email", EMAIL}, {"password", "new-secret-2"}}.dump())["session"];
+    EXPECT_EQ(postForm("Delete_Account", {{"email", EMAIL}, {"password", "new-secret-2"}})["result"],
+              "succeded");
+    result("appEnrollUser", enrolment());
+    EXPECT_EQ(writes(last), "fail");
+}
+
+// Forty made-up plays once moved every user's reference for a game to about a billion.
+TEST_F(Backend, ScoresFarAboveTheFullScoreDoNotMoveTheReference) {
+    std::vector<Json> plays;
+    for (int i = 0; i < 30; ++i) plays.push_back(play(i, 2, i % 2 ? 100 : 300));
+    upload("appUpdateGameData", plays);
+    const Json reference = Json::parse(get("Get_BPIData").body);
+    ASSERT_EQ(reference["bpiData"]["FindDifferences"]["mean"], 200);
+
+    const std::string cheat = "cheat@example.org";
+    const std::string session = post("appEnrollUser", enrolment({{"email", cheat}}).dump())["session"];
+    std::vector<Json> made;
+    for (int i = 0; i < 40; ++i) made.push_back(play(i, 2, 7'800));
+    EXPECT_EQ(result("appUpdateGameData", {{"email", cheat}, {"recordset", made}}, session), "succeded");
+    EXPECT_EQ(Json::parse(get("Get_BPIData").body), reference);
+
+    // A strong player's plays far past the full score still count.
+    std::vector<Json> strong;
+    for (int i = 0; i < 30; ++i) strong.push_back(play(100 + i, 2, 3'600));
+    upload("appUpdateGameData", strong);
+    EXPECT_GT(Json::parse(get("Get_BPIData").body)["bpiData"]["FindDifferences"]["mean"].get<double>(), 200);
+}
+
+// Log-in ran at 24 guesses a second at one account, and all 10,000 PINs were tried in 4 s.
+TEST_F(Backend, HoldsGuessesBackWithoutWaiting) {
+    for (int guess = 0; guess < 6; ++guess) EXPECT_EQ(logIn("guess-" + std::to_string(guess)), "fail");
+    const auto held = send("appLoginUser", Json{{"email", EMAIL}, {"password", PASSWORD}}.dump());
+    EXPECT_EQ(held->status, 429);
+    EXPECT_EQ(held->get_header_value("Retry-After"), "1");
+    EXPECT_EQ(postForm("Delete_Account", {{"email", EMAIL}, {"password", PASSWORD}})["result"], "fail");
+    EXPECT_EQ(analysis().status, 403);
+    _now = _now.load() + 1s;
+    EXPECT_EQ(logIn(PASSWORD), "succeded");
+    EXPECT_EQ(logIn("one more wrong"), "fail");
+
+    // Guesses at many addresses from one place hold that place back, for every account.
+    for (int guess = 0; guess < 20; ++guess)
+        logInStatus("x", "nobody" + std::to_string(guess) + "@example.org");
+    EXPECT_EQ(logInStatus(PASSWORD), 429);
+    _now = _now.load() + 1s;
+    EXPECT_EQ(logInStatus(PASSWORD), 200);
+
+    _options.adminId = "admin@example.org";
+    _options.adminPin = "4711";
+    restart();
+    const auto verify = [this](const char* pin) {
+        const Json request = {{"email", _options.adminId}, {"password", pin}};
+        return _client->Post(_prefix + "Get_Manager", httplib::Params{{"data", request.dump()}})->status;
+    };
+    for (const char* pin : {"0000", "0001", "0002"}) EXPECT_EQ(verify(pin), 200);
+    EXPECT_EQ(verify("0003"), 200);
+    EXPECT_EQ(verify("4711"), 429);
+    _now = _now.load() + 59s;
+    EXPECT_EQ(verify("4711"), 429);
+    _now = _now.load() + 1s;
+    EXPECT_EQ(verify("4711"), 200);
+}
+
+TEST_F(Backend, AResetRequestSaysTheSameOfAnAddressWithoutAnAccount) {
+    const auto ask = [this](const std::string& email) {
+        return send("appRequestPasswordReset", Json{{"email", email}}.dump())->body;
+    };
+    EXPECT_EQ(ask("stranger@example.org"), ask(EMAIL));
+    EXPECT_THAT(ask("stranger@example.org"), HasSubstr("\"succeeded\""));
+    tokenInOutbox();
+    EXPECT_EQ(std::distance(fs::directory_iterator(_options.storage / "outbox"), fs::directory_iterator()),
+              1);
+}
+
+// Four clients trickling a header line every 4 s once stalled the server for 74 s, and 2,000 idle ones made a
+// request wait over 40 s.
+TEST_F(Backend, SlowAndIdleClientsKeepNobodyWaiting) {
+    _options.arrival = 500ms;
+    restart();
+    const int port = std::stoi(_server->baseUrl().substr(_server->baseUrl().rfind(':') + 1));
+    const auto answersAtOnce = [this] {
+        const auto start = std::chrono::steady_clock::now();
+        return logIn(PASSWORD) == "succeded" && std::chrono::steady_clock::now() - start < 500ms;
+    };
+
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int i = 0; i < 4; ++i) {
+        slow.push_back(std::make_unique<RawConnection>(port));
+        slow.back()->send("POST " + _prefix + "appLoginUser HTTP/1.1\r\nHost: x\r\n");
+    }
+    EXPECT_TRUE(answersAtOnce());
+    for (int line = 0; line < 10 && !slow.back()->hearsWithin(100ms); ++line) {
+        for (const auto& connection : slow) connection->send("X-Slow: 1\r\n");
+    }
+    for (const auto& connection : slow) EXPECT_EQ(connection->answer(), "") << "cut off without an answer";
+
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < 600; ++i) idle.push_back(std::make_unique<RawConnection>(port));
+    ASSERT_TRUE(idle.back()->connected);
+    EXPECT_TRUE(answersAtOnce());
+
+    // A request may come in pieces, as long as it is whole in time.
+    RawConnection pieces(port);
+    const std::string body = Json{{"email", EMAIL}, {"password", PASSWORD}}.dump();
+    pieces.send("POST " + _prefix + "appLoginUser HTTP/1.1\r\nHost: x\r\nContent-Length: " +
+                std::to_string(body.size()) + "\r\nExpect: 100-continue\r\n\r\n");
+    EXPECT_TRUE(pieces.hearsWithin(1s));
+    pieces.send(body);
+    EXPECT_THAT(pieces.answer(), testing::AllOf(HasSubstr("100 Continue"), HasSubstr("succeded")));
 }
 
 }  // namespace

@@ -25,6 +25,25 @@ protected:
             response.set_redirect(request.get_param_value("to"));
         });
         server.Get("/stall", [this](const Request&, Response&) { testOver.get_future().wait(); });
+        server.Get("/credential", [](const Request& request, Response& response) {
+            response.set_content(
+                request.has_header("Authorization") ? request.get_header_value("Authorization") : "none",
+                "text/plain");
+        });
+        server.Get("/sized", [](const Request& request, Response& response) {
+            const auto size = std::stoll(request.get_param_value("bytes"));
+            if (request.has_param("announced"))
+                return response.set_content(std::string(size, 'x'), "text/plain");
+            // Without a length ahead, the reply has to be counted as it comes.
+            response.set_chunked_content_provider(
+                "text/plain", [size](size_t offset, httplib::DataSink& sink) {
+                    const std::string chunk(std::min<int64_t>(64 << 10, size - static_cast<int64_t>(offset)),
+                                            'x');
+                    sink.write(chunk.data(), chunk.size());
+                    if (static_cast<int64_t>(offset + chunk.size()) >= size) sink.done();
+                    return true;
+                });
+        });
         port = std::to_string(server.bind_to_any_port("127.0.0.1"));
         listening = std::async(std::launch::async, [this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::yield();
@@ -73,6 +92,26 @@ TEST_F(HttpClientTest, EveryFailureIsOneEmptyReply) {
 
     client.emplace("en-US", 50ms);
     EXPECT_EQ(fetch({at("/stall")}), std::nullopt);
+}
+
+TEST_F(HttpClientTest, SendsACredentialOnlyWhenItHasOne) {
+    EXPECT_EQ(fetch({at("/credential")}), "none");
+    EXPECT_EQ(fetch({.url = at("/credential"), .authorization = "Bearer 0123"}), "Bearer 0123");
+}
+
+// A 200 MB reply once took the process to 1 GB.
+TEST_F(HttpClientTest, AReplyTooLargeFailsInTransport) {
+    /// The size of the reply, or -1 for a failure.
+    const auto sized = [this](int64_t bytes, const char* how) -> int64_t {
+        const Http::Reply reply = fetch({at("/sized?bytes=" + std::to_string(bytes) + how)});
+        return reply ? static_cast<int64_t>(reply->size()) : -1;
+    };
+    for (const char* how : {"", "&announced"}) {
+        EXPECT_EQ(sized(HttpClient::MAX_REPLY_BYTES, how), HttpClient::MAX_REPLY_BYTES) << how;
+        EXPECT_EQ(sized(HttpClient::MAX_REPLY_BYTES + 1, how), -1) << how;
+        EXPECT_EQ(sized(HttpClient::MAX_REPLY_BYTES + 1000, how), -1) << how;
+    }
+    EXPECT_EQ(sized(200 << 20, ""), -1);
 }
 
 TEST_F(HttpClientTest, WaitsForRequestsThatRepliesSend) {

@@ -166,6 +166,7 @@ void Driver::signIn() {
         resources.appSO()->numberOfPlays = MANY_PLAYS;
         resources.storeUser(reply.user);
         resources.setSavedPassword(PASSWORD);
+        resources.setSavedSession(reply.session);
     };
     Cloud::instance().appEnrollUser(requests, {EMAIL, PASSWORD, NICKNAME, resources.appSO()->clientId},
                                     store);

@@ -14,7 +14,7 @@ constexpr double TALL_MOUTH_DROP = 60;
 
 std::vector<Ptr<Customer>> Customer::fromData() {
     std::vector<Ptr<Customer>> customers;
-    for (const std::string& id : split(dataXML().child_value("customers"), ','))
+    for (const std::string& id : split(dataXML().text("customers"), ','))
         customers.push_back(make<Customer>(trimmed(id)));
     return customers;
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ResourceManager.h"
 #include "app/model/JsonForms.h"
 #include "app/util/Dates.h"
 #include "app/util/Strings.h"
@@ -42,7 +43,9 @@ CloudReply readResult(const Json& body) {
 Reader userReader(const User& known) {
     return [known](const Json& body) {
         CloudReply reply = readResult(body);
-        if (reply.succeeded()) reply.user = readUser(body["user"], known);
+        if (!reply.succeeded()) return reply;
+        reply.user = readUser(body["user"], known);
+        if (body.has("session")) reply.session = body["session"].text();
         return reply;
     };
 }
@@ -66,11 +69,17 @@ CloudReply understand(const Http::Reply& body, const Reader& read) {
     }
 }
 
+void send(Http::Request request, std::function<void(Http::Reply)> onReply) {
+    if (const auto session = ResourceManager::getInstance().savedSession()) {
+        request.authorization = "Bearer " + *session;
+    }
+    engine().ports().http->send(request, std::move(onReply));
+}
+
 void call(Scope& owner, const Http::Request& request, Cloud::Handler onReply, Reader read = readResult) {
-    engine().ports().http->send(
-        request,
-        owner.guard<Http::Reply>({[onReply = std::move(onReply), read = std::move(read)](
-                                      const Http::Reply& body) { onReply(understand(body, read)); }}));
+    send(request,
+         owner.guard<Http::Reply>({[onReply = std::move(onReply), read = std::move(read)](
+                                       const Http::Reply& body) { onReply(understand(body, read)); }}));
 }
 
 }  // namespace
@@ -151,8 +160,7 @@ void Cloud::appPutBadges(Scope& owner, const std::string& email, const std::vect
 void Cloud::appUpdateScore(const User& user, const std::string& activity, int score) const {
     const nlohmann::json request = {
         {"email", user.email}, {"nickname", user.nickname}, {"activity", activity}, {"score", score}};
-    engine().ports().http->send(jsonPost(_hosts.leaderboardHome + "appUpdateScore", request),
-                                [](const Http::Reply&) {});
+    send(jsonPost(_hosts.leaderboardHome + "appUpdateScore", request), [](const Http::Reply&) {});
 }
 
 void Cloud::Get_Manager(Scope& owner, const std::string& id, const std::string& pin, Handler onReply) const {

@@ -32,12 +32,14 @@ struct CloudReply {
     Result result = Result::lost;
     // Each is there after the success of the functions that say so.
     User user;
+    /// What later calls prove the account with, when the cloud gives one.
+    std::optional<std::string> session;
     std::vector<CurriculumRecord> records;
     References bpiData;
 };
 
 /// The client of the cloud's functions. Each call is one request, never repeated. Its handler is called once,
-/// later, unless `owner` has ended by then.
+/// later, unless `owner` has ended by then. Every call carries the saved session, if there is one.
 class Cloud : public SingleInstance<Cloud> {
 public:
     using Handler = std::function<void(const CloudReply&)>;
@@ -56,10 +58,11 @@ public:
     /// The analysis page's address for an account. It holds the password, so it must never be logged.
     std::string analysisPage(const std::string& email, const std::string& password) const;
 
-    /// Gives `user`; what the reply leaves out is taken from `known`, of which only the e-mail is needed.
+    /// Gives `user` and `session`; what the reply leaves out is taken from `known`, of which only the e-mail
+    /// is needed.
     void appLoginUser(Scope& owner, const User& known, const std::optional<std::string>& password,
                       Handler onReply) const;
-    /// Gives `user`, whose programme starts today.
+    /// Gives `user`, whose programme starts today, and `session`.
     void appEnrollUser(Scope& owner, const Enrolment& enrolment, Handler onReply) const;
     void appRequestPasswordReset(Scope& owner, const std::string& email, Handler onReply) const;
     void Delete_Account(Scope& owner, const std::string& email, const std::string& password,

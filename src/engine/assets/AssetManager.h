@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +9,10 @@
 #include "engine/assets/Json.h"
 #include "engine/audio/Sound.h"
 #include "engine/display/Texture.h"
+
+namespace pugi {
+class xml_node;
+}
 
 namespace velko {
 

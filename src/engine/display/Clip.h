@@ -32,7 +32,6 @@ public:
     int frame() const { return _frame; }
     void setFrame(int frame);
     void setFps(double fps) { _playback.fps = fps; }
-    void setLoop(bool loop) { _playback.loop = loop; }
 
     bool playing() const { return _playback.playing; }
     /// Goes on from the current frame; a clip that has run to its end starts over.

@@ -115,7 +115,6 @@ public:
     /// Radians, clockwise; reads back within ±π.
     double rotation() const { return _rotation; }
     void setRotation(double angle) { change(_rotation, normalizedAngle(angle)); }
-    void setSkew(double x, double y) { change(_skew, {x, y}); }
     /// Radians about the vertical line through the pivot, in perspective. It is drawn and hit so, but its
     /// bounds and its space stay as they were.
     double turn() const { return _turn; }
@@ -238,7 +237,6 @@ private:
     Point _position;
     Point _pivot;
     Point _scale{1, 1};
-    Point _skew;
     double _rotation = 0;
     double _turn = 0;
     double _alpha = 1;

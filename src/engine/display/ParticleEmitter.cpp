@@ -1,5 +1,7 @@
 #include "engine/display/ParticleEmitter.h"
 
+#include <pugixml.hpp>
+
 #include "engine/Random.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/assets/DataError.h"

@@ -14,6 +14,8 @@ public:
         /// Empty for a GET; otherwise the request is a POST of `body`.
         std::string contentType;
         std::string body;
+        /// The value of the `Authorization` header; none when empty. A credential: never to be logged.
+        std::string authorization;
     };
     /// The body of a successful answer; empty after any failure in transport or an error status.
     using Reply = std::optional<std::string>;

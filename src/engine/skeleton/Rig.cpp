@@ -1,6 +1,7 @@
 #include "engine/skeleton/Rig.h"
 
 #include <algorithm>
+#include <pugixml.hpp>
 #include <sstream>
 
 #include "engine/assets/DataError.h"

@@ -2,12 +2,15 @@
 
 #include <map>
 #include <memory>
-#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/Geometry.h"
 #include "engine/Time.h"
+
+namespace pugi {
+class xml_node;
+}
 
 namespace velko {
 

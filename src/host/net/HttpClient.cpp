@@ -22,6 +22,12 @@ QNetworkReply* start(QNetworkAccessManager& network, const Http::Request& reques
                      const std::string& language) {
     QNetworkRequest outgoing(url);
     outgoing.setRawHeader("Accept-Language", QByteArray::fromStdString(language));
+    // Replies are small. Uncompressed, they are counted as they come and a large one is given up on early; Qt
+    // gives a compressed one of more than 4 MiB cut short, as if it were whole.
+    outgoing.setRawHeader("Accept-Encoding", "identity");
+    if (!request.authorization.empty()) {
+        outgoing.setRawHeader("Authorization", QByteArray::fromStdString(request.authorization));
+    }
     if (request.contentType.empty()) return network.get(outgoing);
     outgoing.setRawHeader("Content-Type", QByteArray::fromStdString(request.contentType));
     return network.post(outgoing, QByteArray::fromStdString(request.body));
@@ -34,10 +40,32 @@ void vetRedirects(QNetworkReply* reply) {
         });
 }
 
+constexpr const char* TOO_LARGE = "tooLarge";
+
+/// Gives up on a reply as soon as it is known to be too large, before all of it has come.
+void capSize(QNetworkReply* reply) {
+    const auto check = [reply] {
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (announced > HttpClient::MAX_REPLY_BYTES ||
+            reply->bytesAvailable() > HttpClient::MAX_REPLY_BYTES) {
+            // Otherwise what came until the abort would pass for the whole.
+            reply->setProperty(TOO_LARGE, true);
+            reply->abort();
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, check);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, check);
+}
+
 Http::Reply bodyOf(QNetworkReply& reply) {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool succeeded = reply.error() == QNetworkReply::NoError && status / 100 == 2;
-    return succeeded ? Http::Reply(reply.readAll().toStdString()) : std::nullopt;
+    // A compressed reply may have come whole before it could be counted.
+    if (!succeeded || reply.property(TOO_LARGE).toBool() ||
+        reply.bytesAvailable() > HttpClient::MAX_REPLY_BYTES) {
+        return std::nullopt;
+    }
+    return reply.readAll().toStdString();
 }
 
 }  // namespace
@@ -65,6 +93,7 @@ void HttpClient::send(const Request& request, std::function<void(Reply)> onReply
 
     QNetworkReply* reply = start(*_network, request, url, _language);
     vetRedirects(reply);
+    capSize(reply);
     QTimer::singleShot(_timeOut, reply, &QNetworkReply::abort);
     QObject::connect(
         reply, &QNetworkReply::finished, _network.get(), [reply, deliver] { deliver(bodyOf(*reply)); },

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,10 +12,13 @@ class QNetworkAccessManager;
 namespace velko::host {
 
 /// HTTP through Qt, whose event loop delivers the replies. Certificates are verified, and plain http is for
-/// this machine only, after a redirect too. Requests in flight when the client goes get no reply.
+/// this machine only, after a redirect too. A reply larger than `MAX_REPLY_BYTES` fails in transport.
+/// Requests in flight when the client goes get no reply.
 class HttpClient final : public Http {
 public:
     static constexpr std::chrono::milliseconds TIME_OUT = 20s;
+    /// Far above any answer of the cloud's, and small enough that a server gone wrong cannot fill the memory.
+    static constexpr int64_t MAX_REPLY_BYTES = 4 << 20;
 
     /// `language` is the tag, such as "ko-KR", in which servers are asked to answer.
     explicit HttpClient(std::string language, std::chrono::milliseconds timeOut = TIME_OUT);

@@ -31,6 +31,59 @@ protected:
     Driver driver{options()};
 };
 
+// Knowing an account's e-mail address was once enough to change it.
+TEST_F(CloudSyncTest, EveryCallProvesTheAccountWithTheSessionOfTheLastLogIn) {
+    const auto lastCredential = [this](const std::string& function) {
+        std::string authorization = "no request";
+        for (const Http::Request& request : driver.network().requests) {
+            if (request.url.ends_with(function)) authorization = request.authorization;
+        }
+        return authorization;
+    };
+    const auto first = resources().savedSession();
+    ASSERT_TRUE(first.has_value());
+    driver.launch("Idle");
+    finishPlay(driver, 40);
+    EXPECT_EQ(lastCredential("appUpdateGameData"), "Bearer " + *first);
+    EXPECT_THAT(records().Get_NotSynchronizedData(), IsEmpty());
+
+    // Kept beside the password, not in the clear.
+    for (const auto& file : std::filesystem::recursive_directory_iterator(storage.path())) {
+        if (!file.is_regular_file() || file.path().filename() == "secrets.bin") continue;
+        std::ostringstream contents;
+        contents << std::ifstream(file.path(), std::ios::binary).rdbuf();
+        EXPECT_EQ(contents.str().find(*first), std::string::npos) << file.path();
+    }
+
+    driver.restart();
+    driver.wait(1s);
+    const auto fresh = resources().savedSession();
+    ASSERT_TRUE(fresh.has_value());
+    EXPECT_NE(fresh, first);
+    storePlay(50);
+    sync().uploadGameData();
+    driver.step();
+    EXPECT_EQ(lastCredential("appUpdateGameData"), "Bearer " + *fresh);
+    EXPECT_THAT(records().Get_NotSynchronizedData(), IsEmpty());
+
+    // A cloud that gives no session asks for none.
+    answerEverythingWith(R"({"result": "succeded", "user": {"email": "player@example.org"}})");
+    driver.restart();
+    driver.wait(1s);
+    EXPECT_EQ(resources().savedSession(), std::nullopt);
+    records().Put_Badge({.calendarDate = "20260302", .games = "1", .animal = "01"});
+    sync().uploadUnsynchronizedBadges();
+    driver.step();
+    EXPECT_EQ(lastCredential("appPutBadges"), "");
+
+    answerEverythingWith(R"({"result": "fail"})");
+    resources().setSavedSession("stale");
+    driver.restart();
+    driver.wait(1s);
+    EXPECT_FALSE(resources().hasUser());
+    EXPECT_EQ(resources().savedSession(), std::nullopt);
+}
+
 TEST_F(CloudSyncTest, APlayMadeOfflineGoesWithTheNextOne) {
     driver.network().online = false;
     driver.launch("Idle");

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <pugixml.hpp>
+
 #include "TemporaryFolder.h"
 #include "engine/Engine.h"
 

@@ -11,10 +11,10 @@ constexpr TextStyle PROMPT_STYLE{.size = 48, .color = WHITE, .outline = 0x4A2A14
 
 std::vector<Game::Level> Game::readLevels() {
     std::vector<Level> levels;
-    for (const pugi::xml_node element : dataXML().children("level")) {
-        const int slice = element.attribute("slice").as_int();
+    for (const XmlNode element : dataXML().children("level")) {
+        const int slice = element.intAttribute("slice");
         if (slice < 2 || slice > 4) throw DataError("a food is cut into 2, 3 or 4 pieces");
-        levels.push_back({element.attribute("source").value(), slice});
+        levels.push_back({element.attribute("source"), slice});
     }
     if (levels.size() < NO_LEVELS) throw DataError("there is not a food for every level");
     return levels;

@@ -51,9 +51,9 @@ bool Rink::hasPenguin(Cell cell) const {
 
 std::vector<std::vector<Rink>> readLevels() {
     std::vector<std::vector<Rink>> levels;
-    for (const pugi::xml_node group : dataXML().children("levels")) {
+    for (const XmlNode group : dataXML().children("levels")) {
         auto& puzzles = levels.emplace_back();
-        for (const pugi::xml_node level : group.children("level")) puzzles.emplace_back(level.child_value());
+        for (const XmlNode level : group.children("level")) puzzles.emplace_back(level.text());
         if (puzzles.empty()) throw DataError("a level has no ice rink");
     }
     if (std::ssize(levels) < NO_LEVELS) throw DataError("there are too few levels of ice rinks");

@@ -33,8 +33,8 @@ std::vector<Point> allTiles() {
 
 std::vector<Game::Level> Game::readLevels() {
     std::vector<Level> levels;
-    for (const pugi::xml_node element : dataXML().children("level")) {
-        const Json level = Json::parse(element.text().get(), "a level");
+    for (const XmlNode element : dataXML().children("level")) {
+        const Json level = Json::parse(element.text(), "a level");
         levels.push_back({level["enemyTypes"].as<int>(), level["numEnemies"].as<int>()});
         if (levels.back().enemyTypes >= Insect::INSECT_TYPES) throw DataError("too many kinds of insects");
     }

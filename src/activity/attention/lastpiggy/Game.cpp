@@ -6,8 +6,8 @@
 namespace velko::lastpiggy {
 
 void Game::build() {
-    for (const pugi::xml_node level : dataXML().children(isInstruction() ? "sample" : "level")) {
-        _levels.push_back(Level::parse(level.child_value()));
+    for (const XmlNode level : dataXML().children(isInstruction() ? "sample" : "level")) {
+        _levels.push_back(Level::parse(level.text()));
     }
     if (std::ssize(_levels) < (isInstruction() ? 1 : NO_LEVELS)) throw DataError("there are too few pens");
 

@@ -44,7 +44,7 @@ std::vector<std::string> readPictureSets(std::string list,
 void Game::build() {
     addTouchCatcher(*this);
     _assetList =
-        Ring(rng().shuffled(readPictureSets(dataXML().child_value("candidates"), [](const std::string& set) {
+        Ring(rng().shuffled(readPictureSets(dataXML().text("candidates"), [](const std::string& set) {
             return assets().textureNames(set).size();
         })));
 

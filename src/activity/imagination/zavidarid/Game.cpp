@@ -59,8 +59,8 @@ Ptr<Node> makePicture(const Kinetic& kinetic) {
 }  // namespace
 
 void Game::build() {
-    for (const pugi::xml_node level : dataXML().children("level")) {
-        _levels.push_back(Level::parse(Json::parse(level.text().get(), "a level"), canvasHeight()));
+    for (const XmlNode level : dataXML().children("level")) {
+        _levels.push_back(Level::parse(Json::parse(level.text(), "a level"), canvasHeight()));
     }
     _itemContainer = add<Node>();
     _drawCanvas = make<WaterLayer>(canvasHeight());

@@ -6,10 +6,10 @@
 
 namespace velko::fluffycuddlies {
 
-std::vector<LevelEntry> LevelEntry::readAll(pugi::xml_node data) {
+std::vector<LevelEntry> LevelEntry::readAll(XmlNode data) {
     std::vector<LevelEntry> entries;
-    for (const pugi::xml_node level : data.children("level")) {
-        const Json json = Json::parse(level.text().get(), "a juice order");
+    for (const XmlNode level : data.children("level")) {
+        const Json json = Json::parse(level.text(), "a juice order");
         const Json goals = json["goals"];
         const LevelEntry entry{
             json["sets"].as<int>(), {goals[0].as<int>(), goals[1].as<int>()}, json["weight"].as<int>()};

@@ -3,10 +3,10 @@
 #include <array>
 #include <deque>
 #include <optional>
-#include <pugixml.hpp>
 #include <vector>
 
 #include "engine/Random.h"
+#include "engine/assets/XmlNode.h"
 
 namespace velko::fluffycuddlies {
 
@@ -20,7 +20,7 @@ struct LevelEntry {
     /// How much more common a goal fruit is than any other.
     int weight;
 
-    static std::vector<LevelEntry> readAll(pugi::xml_node data);
+    static std::vector<LevelEntry> readAll(XmlNode data);
 };
 
 /// One level: the juice that was ordered, how far it has got, and the fruits that wait to drop.

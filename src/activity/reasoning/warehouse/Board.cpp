@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "activity/common/Astar.h"
+#include "activity/common/WalledBoard.h"
 #include "app/util/Strings.h"
-#include "app/util/astar/Astar.h"
-#include "app/util/astar/WalledBoard.h"
 #include "engine/assets/DataError.h"
 
 namespace velko::warehouse {
@@ -62,7 +62,7 @@ std::vector<Cell> Board::walk(Cell goal) {
     const auto route = Astar(terrain, {.allowDiag = false}).search(_position.worker, goal);
     if (!route || route->cost >= WalledBoard::BLOCKED_COST) return {};
 
-    _history.push_back(_position);
+    _history.remember(_position);
     _position.worker = goal;
     return {route->cells.begin() + 1, route->cells.end()};
 }
@@ -80,16 +80,16 @@ bool Board::push(Direction direction) {
     const auto box = boxAt(from);
     if (!box || !isFree(to)) return false;
 
-    _history.push_back(_position);
+    _history.remember(_position);
     _position.worker = from;
     _position.boxes[*box] = to;
     return true;
 }
 
 bool Board::undo() {
-    if (_history.empty()) return false;
-    _position = std::move(_history.back());
-    _history.pop_back();
+    std::optional<Position> before = _history.undo();
+    if (!before) return false;
+    _position = std::move(*before);
     return true;
 }
 

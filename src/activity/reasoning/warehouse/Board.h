@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "activity/common/UndoHistory.h"
 #include "engine/Grid.h"
 
 namespace velko::warehouse {
@@ -51,7 +52,7 @@ private:
     Grid<bool> _floor;
     std::vector<Cell> _seats;
     Position _position;
-    std::vector<Position> _history;
+    UndoHistory<Position> _history;
 };
 
 }  // namespace velko::warehouse

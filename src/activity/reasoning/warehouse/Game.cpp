@@ -21,8 +21,8 @@ std::vector<Board> chooseMaps(const std::vector<Board>& maps) {
 
 std::vector<Board> readMaps() {
     std::vector<Board> maps;
-    for (const pugi::xml_node level : dataXML().child("levels").children("level")) {
-        maps.emplace_back(level.text().get());
+    for (const XmlNode level : dataXML().child("levels").children("level")) {
+        maps.emplace_back(level.text());
     }
     return maps;
 }

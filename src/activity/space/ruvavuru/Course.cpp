@@ -73,11 +73,11 @@ Points outlineOf(const std::vector<Course::Tile>& tiles, Points (*surfaceOf)(Typ
 
 }  // namespace
 
-std::vector<Course> Course::readAll(pugi::xml_node data) {
+std::vector<Course> Course::readAll(XmlNode data) {
     std::vector<Course> courses;
-    for (const pugi::xml_node level : data.children("level")) {
+    for (const XmlNode level : data.children("level")) {
         courses.push_back(
-            readCourse(Json::parse(level.text().get(), "hole " + std::to_string(courses.size() + 1))));
+            readCourse(Json::parse(level.text(), "hole " + std::to_string(courses.size() + 1))));
     }
     if (courses.size() < NO_LEVELS) throw DataError("there are too few holes");
     return courses;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <pugixml.hpp>
 #include <vector>
 
 #include "engine/Geometry.h"
 #include "engine/Grid.h"
+#include "engine/assets/XmlNode.h"
 
 namespace velko::ruvavuru {
 
@@ -32,7 +32,7 @@ struct Course {
     std::vector<Rect> bushes;
     std::vector<Rect> ponds;
 
-    static std::vector<Course> readAll(pugi::xml_node data);
+    static std::vector<Course> readAll(XmlNode data);
     /// The left end of a cell's surface line.
     static Point cornerOf(Cell cell) { return {cell.col * TILE_WIDTH, cell.row * TILE_HEIGHT}; }
 

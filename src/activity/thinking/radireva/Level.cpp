@@ -68,9 +68,9 @@ Level Level::parse(const Json& entry) {
 
 std::vector<Level> readLevels() {
     std::vector<Level> levels;
-    for (const pugi::xml_node entry : dataXML().children("level")) {
+    for (const XmlNode entry : dataXML().children("level")) {
         levels.push_back(
-            Level::parse(Json::parse(entry.text().get(), "level " + std::to_string(levels.size() + 1))));
+            Level::parse(Json::parse(entry.text(), "level " + std::to_string(levels.size() + 1))));
     }
     return levels;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Level.h"
-#include "app/platform/IsoItem.h"
+#include "activity/common/IsoItem.h"
 #include "engine/display/Clip.h"
 
 namespace velko::radireva {

@@ -4,7 +4,7 @@
 
 #include "Dog.h"
 #include "Pieces.h"
-#include "app/platform/IsoGrid.h"
+#include "activity/common/IsoGrid.h"
 #include "app/view/base/BaseGame.h"
 
 namespace velko::radireva {

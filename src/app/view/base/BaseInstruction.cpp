@@ -164,7 +164,6 @@ void BaseInstruction::proceed(Then then) {
     switch (then) {
         case Then::nextArrow: return _next->setVisible(true);
         case Then::nextScene: return navigate(+1);
-        case Then::playButton: return _submit->setVisible(true);
     }
 }
 

@@ -24,7 +24,7 @@ enum class Gate {
 };
 
 /// What follows when a scene's gate has opened.
-enum class Then { nextArrow, nextScene, playButton };
+enum class Then { nextArrow, nextScene };
 
 /// One step of a tutorial. It shows the data file's message, and speaks the voice if any, of the same number.
 struct Scene {

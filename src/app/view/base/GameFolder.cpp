@@ -1,5 +1,7 @@
 #include "app/view/base/GameFolder.h"
 
+#include <pugixml.hpp>
+
 #include "app/Constants.h"
 #include "app/Locale.h"
 #include "engine/Engine.h"
@@ -19,9 +21,9 @@ pugi::xml_node childInLanguage(pugi::xml_node parent, const char* name, std::str
 
 }  // namespace
 
-pugi::xml_node localizedChild(pugi::xml_node parent, const char* name) {
-    const pugi::xml_node own = childInLanguage(parent, name, language());
-    return own ? own : childInLanguage(parent, name, Constants::DEFAULT_LANGUAGE);
+XmlNode localizedChild(XmlNode parent, const char* name) {
+    const pugi::xml_node own = childInLanguage(parent.pugi(), name, language());
+    return own ? own : childInLanguage(parent.pugi(), name, Constants::DEFAULT_LANGUAGE);
 }
 
 GameFolder::GameFolder(const GameData& gameData, const ActivityHost& host)
@@ -46,7 +48,7 @@ GameFolder& GameFolder::current() {
 }
 
 void GameFolder::bindSounds() {
-    for (const pugi::xml_node binding : _dataXML.children("sound")) {
+    for (const pugi::xml_node binding : _dataXML.pugi().children("sound")) {
         const AssetManager& source = binding.attribute("exclusive") ? _assets : _appAssets;
         _soundManager.addSound(binding.attribute("type").value(),
                                source.sound(binding.attribute("id").value()));
@@ -58,7 +60,7 @@ void GameFolder::bindSounds() {
 }
 
 std::string GameFolder::localName(const char* attribute) const {
-    const pugi::xml_node names = _dataXML.child("activity");
+    const pugi::xml_node names = _dataXML.pugi().child("activity");
     return childInLanguage(names, "locale", language())
         .attribute(attribute)
         .as_string(names.attribute(attribute).value());
@@ -74,15 +76,18 @@ std::string GameFolder::category() const {
 
 std::vector<std::string> GameFolder::messages() const {
     std::vector<std::string> texts;
-    for (const pugi::xml_node message : localizedChild(_dataXML, "instruction").children("message")) {
-        texts.emplace_back(message.text().get());
+    for (const XmlNode message : localizedChild(_dataXML, "instruction").children("message")) {
+        texts.emplace_back(message.text());
     }
     return texts;
 }
 
+int GameFolder::fullscore() const {
+    return _dataXML.pugi().child("fullscore").text().as_int();
+}
+
 std::string GameFolder::voiceKey(int scene) const {
-    const bool korean =
-        localizedChild(_dataXML, "instruction").attribute("language").value() == Constants::KO_KR;
+    const bool korean = localizedChild(_dataXML, "instruction").attribute("language") == Constants::KO_KR;
     return std::string(VOICE_PREFIX) + std::to_string(scene) + std::string(korean ? SUFFIX_KR : SUFFIX_EN);
 }
 

@@ -10,6 +10,7 @@
 #include "app/model/GameData.h"
 #include "app/view/base/ActivityHost.h"
 #include "engine/assets/AssetManager.h"
+#include "engine/assets/XmlNode.h"
 
 namespace velko {
 
@@ -25,7 +26,7 @@ public:
 
     static GameFolder& current();
 
-    pugi::xml_node dataXML() const { return _dataXML; }
+    XmlNode dataXML() const { return _dataXML; }
     SoundManager& soundManager() { return _soundManager; }
     /// The application's own, which the game's may hide.
     const AssetManager& appAssets() const { return _appAssets; }
@@ -38,7 +39,7 @@ public:
     /// The key of the voice that speaks a scene's message, counting from 1; it is unbound if there is none.
     std::string voiceKey(int scene) const;
 
-    int fullscore() const { return _dataXML.child("fullscore").text().as_int(); }
+    int fullscore() const;
 
     /// See `sharedByActivity`.
     template <typename T>
@@ -54,18 +55,18 @@ private:
 
     const AssetManager& _appAssets;
     AssetManager _assets;
-    pugi::xml_node _dataXML;
+    XmlNode _dataXML;
     SoundManager _soundManager;
     std::map<std::type_index, std::shared_ptr<void>> _shared;
 };
 
 /// The root element of the running game's data file. Parse what you need of it into structs once, and throw a
 /// `DataError` at what does not fit.
-inline pugi::xml_node dataXML() {
+inline XmlNode dataXML() {
     return GameFolder::current().dataXML();
 }
 /// The child of that name whose `language` is the current one, or else English.
-pugi::xml_node localizedChild(pugi::xml_node parent, const char* name);
+XmlNode localizedChild(XmlNode parent, const char* name);
 
 /// The one `T` of the running activity, made at first use: for a list that title, tutorial, play and replays
 /// all deal from in turn.

@@ -82,10 +82,11 @@ bool AccountPage::checkEmail(const std::string& email) const {
     return valid;
 }
 
-void AccountPage::storeAccount(const User& user, const std::string& password) {
+void AccountPage::storeAccount(const CloudReply& reply, const std::string& password) {
     ResourceManager& resources = ResourceManager::getInstance();
     resources.setSavedPassword(password);
-    resources.storeUser(user);
+    resources.setSavedSession(reply.session);
+    resources.storeUser(reply.user);
 }
 
 }  // namespace velko

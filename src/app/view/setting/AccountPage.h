@@ -36,7 +36,8 @@ protected:
 
     /// Warns of an address that is not well formed.
     bool checkEmail(const std::string& email) const;
-    static void storeAccount(const User& user, const std::string& password);
+    /// The user of a reply to a log-in or sign-up, with its session and the password typed.
+    static void storeAccount(const CloudReply& reply, const std::string& password);
 
     const Json _props = ResourceManager::getInstance().textSet("startpage");
 

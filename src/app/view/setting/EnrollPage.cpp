@@ -40,11 +40,12 @@ void EnrollPage::submit() {
 void EnrollPage::onEnrollUserComplete(const CloudReply& reply, const std::string& password) {
     switch (reply.result) {
         case CloudReply::Result::succeeded:
-            storeAccount(reply.user, password);
+            storeAccount(reply, password);
             return SceneManager::instance().startMainMenu();
         case CloudReply::Result::duplicated:
             return forms::warn(_props["promptDuplicated"], _props["failTitle"]);
         case CloudReply::Result::fail:
+        case CloudReply::Result::garbled:
         case CloudReply::Result::lost: return forms::warn(_props["promptFail"], _props["failTitle"]);
         default: return;
     }

@@ -53,10 +53,12 @@ void StartPage::onGetUserComplete(const CloudReply& reply, const std::string& pa
     const Json title = _props["loginTitle"];
     switch (reply.result) {
         case CloudReply::Result::succeeded:
-            storeAccount(reply.user, password);
+            storeAccount(reply, password);
             return SceneManager::instance().onLoginComplete();
         case CloudReply::Result::none: return forms::warn(_props["loginNone"], title);
         case CloudReply::Result::fail: return forms::warn(_props["loginFail"], title);
+        // An answer that cannot be understood says no more than none at all.
+        case CloudReply::Result::garbled:
         case CloudReply::Result::lost: return forms::warnOfNoConnection(title);
         default: return;
     }

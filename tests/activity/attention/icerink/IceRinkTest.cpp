@@ -1,6 +1,6 @@
 #include "activity/attention/icerink/Game.h"
 
-#include "Solver.h"
+#include "Puzzle.h"
 #include "activity/GameFixture.h"
 
 namespace velko::icerink {
@@ -46,16 +46,6 @@ protected:
 
     const PlayGround& board = game.playground();
 };
-
-TEST_F(IceRinkTest, EveryPuzzleTakesExactlyItsPerfectCount) {
-    for (const auto& puzzles : readLevels()) {
-        for (const Rink& rink : puzzles) {
-            const auto slides = solve(rink);
-            ASSERT_TRUE(slides);
-            EXPECT_EQ(std::ssize(*slides), rink.perfect());
-        }
-    }
-}
 
 TEST_F(IceRinkTest, ABlockedSwipeIsAMoveButOneWithoutAPenguinIsNot) {
     slide(UPPER, up);

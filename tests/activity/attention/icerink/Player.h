@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Solver.h"
+#include "Puzzle.h"
 #include "activity/attention/icerink/Game.h"
 #include "drive/ScriptedPlayer.h"
 

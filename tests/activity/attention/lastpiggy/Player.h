@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Solver.h"
+#include "Puzzle.h"
 #include "activity/attention/lastpiggy/Game.h"
 #include "activity/attention/lastpiggy/HelpBar.h"
 #include "drive/ScriptedPlayer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Solver.h"
+#include "Puzzle.h"
 #include "activity/reasoning/warehouse/Game.h"
 #include "drive/ScriptedPlayer.h"
 
@@ -17,9 +17,9 @@ private:
         const PlayGround& ground = game.playGround();
         if (!ground.isPlaying()) return;
         const Board::Position& position = ground.board().position();
-        if (position != _expected) _plan = Solver(ground.board()).solve();
+        if (position != _expected) _plan = solve(ground.board());
 
-        const Push next = _plan.at(0);
+        const Pushes::Move next = _plan.at(0);
         const Cell behind = next.box.neighbor(opposite(next.direction));
         const bool pushes = position.worker == behind;
         driver.wait(0.7s);
@@ -28,7 +28,7 @@ private:
         _expected = position;
     }
 
-    std::vector<Push> _plan;
+    std::vector<Pushes::Move> _plan;
     Board::Position _expected;  ///< where the plan goes on from
 };
 

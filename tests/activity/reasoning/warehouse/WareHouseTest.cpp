@@ -1,6 +1,6 @@
 #include "activity/reasoning/warehouse/Game.h"
 
-#include "Solver.h"
+#include "Puzzle.h"
 #include "activity/GameFixture.h"
 #include "engine/ui/Button.h"
 
@@ -58,7 +58,7 @@ TEST_F(WareHouseTest, EveryMapIsSolvableAndEachBandAsksMoreThanTheLast) {
         SCOPED_TRACE("map " + std::to_string(index + 1));
         Board map = maps[index];
         EXPECT_TRUE(map.rows() >= 5 && map.rows() <= 8 && map.cols() >= 6 && map.cols() <= 9);
-        for (const auto [box, direction] : Solver(map).solve()) {
+        for (const auto [box, direction] : solve(map)) {
             map.walk(box.neighbor(opposite(direction)));
             ASSERT_TRUE(map.push(direction));
             ++pushesOfBand[index / 5];

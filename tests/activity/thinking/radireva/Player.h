@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Solver.h"
+#include "Puzzle.h"
 #include "activity/thinking/radireva/Game.h"
 #include "drive/ScriptedPlayer.h"
 
@@ -19,7 +19,9 @@ private:
 
         std::vector<Code> items;
         for (const auto& stuff : game.stuffs()) items.insert(items.end(), stuff->quantity(), stuff->type());
-        const std::vector<Cell> cells = solve(ground.grid(), ground.dog(), items).value();
+        const PuzzleSolution<Cell> solution = solve(ground.grid(), ground.dog(), items);
+        if (!solution.solved()) throw std::logic_error("a board that cannot be won");
+        const std::vector<Cell>& cells = solution.moves;
 
         driver.wait(2s);
         auto cell = cells.begin();

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "app/cloud/Cloud.h"
 #include "app/view/menu/HomeScene.h"
 #include "app/view/setting/ParentFixture.h"
@@ -91,17 +93,37 @@ TEST_F(StartPages, LogInTellsEachFailureAndThenBringsTheCloudsBadges) {
                 testing::ElementsAre(testing::Field(&BadgeRecord::animal, "07")));
 }
 
-TEST_F(StartPages, AReplyThatMakesNoSenseOnlyEndsTheWait) {
-    submit({"mina@example.org", "honey-bee-1"});
-    driver.tap("OK");
-    const auto before = driver.texts();
-    for (const char* body : {"<html>", R"({"result": "busy"})"}) {
+// Log-in once said nothing at all when the server answered badly.
+TEST_F(StartPages, AReplyThatMakesNoSenseIsToldAsOneThatNeverCame) {
+    const std::vector<std::string> garbled = {"<html><body>Bad gateway</body></html>",
+                                              "\x01\x02",
+                                              R"({"result": 7})",
+                                              R"({"result": "succeded"})",
+                                              R"({"result": "succeded", "user": {"email": 5}})",
+                                              R"({"result": "succeded", "user": {}})"};
+    const auto answer = [this](const std::string& body) {
         driver.network().impostor = [body](const Http::Request&) { return body; };
-        driver.key(Key::enter);
-        driver.wait(1s);
-        EXPECT_EQ(driver.texts(), before);
-        EXPECT_FALSE(resources().hasUser());
+    };
+    for (const std::string& body : garbled) {
+        answer(body);
+        submit({EMAIL, PASSWORD});
+        dismiss(NO_CONNECTION);
     }
+    press("Sign In");
+    for (const std::string& body : garbled) {
+        answer(body);
+        submit({"Mina", EMAIL, PASSWORD});
+        dismiss("There was a problem registering. Please try again.");
+    }
+    EXPECT_FALSE(resources().hasUser());
+
+    // A word that the function is not known to say only ends the wait.
+    answer(R"({"result": "busy"})");
+    const auto before = driver.texts();
+    driver.key(Key::enter);
+    driver.wait(1s);
+    EXPECT_EQ(driver.texts(), before);
+    EXPECT_FALSE(resources().hasUser());
 }
 
 TEST_F(StartPages, EnterSendsNoSecondRequestWhileOneRuns) {
@@ -149,6 +171,12 @@ TEST_F(StartPages, APasswordResetPutsALinkInTheOutbox) {
     driver.network().online = true;
     submit({" " + EMAIL});
     dismiss("A password change link has been sent to the email address you requested.");
+    // The back end writes the link once it has answered, so that a known address answers as fast as another.
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (std::filesystem::is_empty(driver.storage() / "outbox") &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(10ms);
+    }
     EXPECT_FALSE(std::filesystem::is_empty(driver.storage() / "outbox"));
 }
 

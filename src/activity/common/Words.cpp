@@ -1,0 +1,36 @@
+#include "Words.h"
+
+#include "engine/Utf8.h"
+
+namespace velko {
+namespace {
+
+bool isSpace(char32_t letter) {
+    return letter == U' ' || (letter >= U'\t' && letter <= U'\r') || letter == U'\u00A0' ||
+           letter == U'\u3000' || letter == U'\uFEFF';
+}
+
+char32_t folded(char32_t letter) {
+    return letter >= U'A' && letter <= U'Z' ? letter - U'A' + U'a' : letter;
+}
+
+}  // namespace
+
+std::vector<std::u32string> splitWords(std::string_view text, char32_t separator) {
+    std::vector<std::u32string> words{{}};
+    for (const char32_t letter : codePoints(text)) {
+        if (letter == separator) {
+            if (!words.back().empty()) words.emplace_back();
+        } else if (!isSpace(letter)) {
+            words.back() += letter;
+        }
+    }
+    if (words.back().empty()) words.pop_back();
+    return words;
+}
+
+bool sameLetter(char32_t first, char32_t second) {
+    return folded(first) == folded(second);
+}
+
+}  // namespace velko

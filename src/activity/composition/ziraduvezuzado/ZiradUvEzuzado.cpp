@@ -1,0 +1,86 @@
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+#include "engine/display/Image.h"
+
+namespace velko::ziraduvezuzado {
+namespace {
+
+constexpr int TIME_LIMIT = 180;
+constexpr int CORRECT_SCORE = 20;
+constexpr int WRONG_SCORE = -5;
+constexpr Color BG_COLOR = 0x400080;
+/// From a word's report to the next deal, and to its rolling.
+constexpr Pauses NEXT_WORD{.prepareAfter = 1s, .initAfter = 1.5s};
+constexpr Seconds DEMO_RESTART = 0.5s;
+/// Darker toward the lower right, where the letters lie.
+constexpr Corners VEIL{{BLACK, 0.5}, {BLACK, 0.3}, {BLACK, 0.3}, {BLACK, 0.7}};
+constexpr std::u32string_view TITLE_WORD = U"secret";
+
+}  // namespace
+
+/// "Duzad Uzavozer": put the jumbled letters of a word in order on the holders that roll to the left, before
+/// the first one reaches the end, for three minutes. Longer words come every few levels.
+class ZiradUvEzuzado : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player spell one word, dealing another whenever one is lost.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+};
+
+Setup ZiradUvEzuzado::setup() {
+    return {
+        .backdrop = {.veil = VEIL},
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{Label::level}},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .pauses = NEXT_WORD,
+                 .onSuccess = {.points = CORRECT_SCORE},
+                 .onFail = {.points = WRONG_SCORE},
+                 .retry = Retry{}},
+        .scoring = {.label = BonusLabel::fresh},
+    };
+}
+
+std::vector<Scene> ZiradUvEzuzado::scenes(Tutorial& tutorial) {
+    return {
+        {},
+        {.enter = tutorial.start(1),
+         .touchable = true,
+         .until = Gate::success,
+         .onFail =
+             [&tutorial] {
+                 Game& demo = tutorial.demo();
+                 demo.prepare(1);
+                 demo.after(DEMO_RESTART, tutorial.start(1));
+             }},
+        {.until = Gate::playButton},
+    };
+}
+
+// The upper trail with the mask at its left end, and six holders that carry a word.
+void ZiradUvEzuzado::arrangeTitle(Node& picture) {
+    const double bottom = scaledHeight() / 4.0;
+    const auto trail = picture.add<Image>("bridge_marble");
+    trail->setWidth(stageRect().width);
+    trail->setY(bottom - trail->height());
+    const auto mask = picture.add<Image>("mayan_mask");
+    mask->setScale(0.5);
+    mask->setPosition({mask->width(), bottom - mask->height()});
+    for (std::size_t i = 0; i < TITLE_WORD.size(); ++i) {
+        const auto holder = picture.add<Holder>(
+            {.at = {(5 + 1.5 * static_cast<double>(i)) * STONE_SIZE, bottom - STONE_SIZE / 2}});
+        const auto stone = make<LetterStone>();
+        stone->init(TITLE_WORD[i]);
+        holder->setStone(stone);
+    }
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<ZiradUvEzuzado>(std::move(gameData), host);
+}
+
+}  // namespace velko::ziraduvezuzado

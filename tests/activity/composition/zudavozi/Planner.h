@@ -1,0 +1,148 @@
+#pragma once
+
+#include <algorithm>
+#include <deque>
+#include <limits>
+#include <map>
+#include <optional>
+
+#include "activity/composition/zudavozi/Letters.h"
+
+namespace velko::zudavozi {
+
+/// One swipe: the tile and the way it goes.
+struct Move {
+    Cell from;
+    Direction direction = Direction::right;
+};
+
+namespace planner {
+
+/// A run of cells that a word could take, across or down.
+struct Place {
+    int bar = 0;
+    std::vector<Cell> cells;
+};
+
+inline std::vector<Place> placesOf(const Letters& letters, int bar) {
+    const std::u32string& word = letters.words().at(bar);
+    const int length = static_cast<int>(word.size());
+    std::vector<Place> places;
+    for (const Cell step : {Cell{1, 0}, Cell{0, 1}}) {
+        for (int row = 0; row + (length - 1) * step.row < ROWS; ++row) {
+            for (int col = 0; col + (length - 1) * step.col < COLS; ++col) {
+                Place place{bar, {}};
+                bool open = true;
+                for (int i = 0; i < length && open; ++i) {
+                    const Cell cell{col + i * step.col, row + i * step.row};
+                    open = !letters.isLocked(cell) || letters.at(cell) == word[i];
+                    place.cells.push_back(cell);
+                }
+                if (open) places.push_back(std::move(place));
+            }
+        }
+    }
+    return places;
+}
+
+/// The steps from the nearest movable tile with the letter to the cell, through movable cells that are not
+/// kept, or nothing.
+inline std::optional<std::vector<Cell>> pathTo(const Letters& letters, Cell goal, char32_t letter,
+                                               const std::vector<Cell>& kept) {
+    const auto isKept = [&kept](Cell cell) {
+        return std::find(kept.begin(), kept.end(), cell) != kept.end();
+    };
+    std::map<Cell, Cell> cameFrom{{goal, goal}};
+    std::deque<Cell> open{goal};
+    while (!open.empty()) {
+        const Cell cell = open.front();
+        open.pop_front();
+        if (cell != goal && letters.at(cell) == letter) {
+            std::vector<Cell> path{cell};
+            for (Cell at = cell; at != goal;) path.push_back(at = cameFrom.at(at));
+            return path;
+        }
+        for (const Direction direction : DIRECTIONS) {
+            const Cell next = cell.neighbor(direction);
+            if (next.col < 0 || next.col >= COLS || next.row < 0 || next.row >= ROWS) continue;
+            if (letters.isLocked(next) || isKept(next) || cameFrom.contains(next)) continue;
+            cameFrom.emplace(next, cell);
+            open.push_back(next);
+        }
+    }
+    return std::nullopt;
+}
+
+inline Direction towards(Cell from, Cell to) {
+    for (const Direction direction : DIRECTIONS) {
+        if (from.neighbor(direction) == to) return direction;
+    }
+    throw std::logic_error("not neighbours");
+}
+
+/// The first step toward spelling the word in that place, and how many steps all of it takes; nothing if a
+/// letter cannot get there.
+inline std::optional<std::pair<Move, int>> stepToward(const Letters& letters, const Place& place) {
+    const std::u32string& word = letters.words().at(place.bar);
+    int cost = 0;
+    std::optional<Move> first;
+    std::vector<Cell> kept;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const Cell cell = place.cells[i];
+        kept.push_back(cell);
+        if (letters.at(cell) == word[i]) continue;
+        const auto path = pathTo(letters, cell, word[i], kept);
+        if (!path) return std::nullopt;
+        cost += static_cast<int>(path->size()) - 1;
+        if (!first) first = Move{(*path)[0], towards((*path)[0], (*path)[1])};
+    }
+    if (!first) return std::nullopt;
+    return std::pair{*first, cost};
+}
+
+/// A swap that finds a word at once, or else a step toward the word that is nearest to done. It keeps to
+/// the place it chose while that stays open, so that it never goes back and forth.
+class Planner {
+public:
+    std::optional<Move> nextMove(const Letters& letters) {
+        if (const std::optional<Move> now = finishingMove(letters)) return now;
+        if (_goal && letters.isStanding(_goal->bar)) {
+            if (const auto step = stepToward(letters, *_goal)) return step->first;
+        }
+        _goal.reset();
+        std::optional<Move> best;
+        int bestCost = std::numeric_limits<int>::max();
+        for (int bar = 0; bar < static_cast<int>(letters.words().size()); ++bar) {
+            if (!letters.isStanding(bar)) continue;
+            for (const Place& place : placesOf(letters, bar)) {
+                const auto step = stepToward(letters, place);
+                if (step && step->second < bestCost) {
+                    bestCost = step->second;
+                    best = step->first;
+                    _goal = place;
+                }
+            }
+        }
+        return best;
+    }
+
+private:
+    static std::optional<Move> finishingMove(const Letters& letters) {
+        for (int row = 0; row < ROWS; ++row) {
+            for (int col = 0; col < COLS; ++col) {
+                for (const Direction direction : {Direction::right, Direction::down}) {
+                    const std::optional<Cell> to = letters.target({col, row}, direction);
+                    if (!to) continue;
+                    Letters tried = letters;
+                    if (!tried.swap({col, row}, *to).empty()) return Move{{col, row}, direction};
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::optional<Place> _goal;
+};
+
+}  // namespace planner
+}  // namespace velko::zudavozi
