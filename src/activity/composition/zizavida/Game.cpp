@@ -164,7 +164,7 @@ void Game::showInput() {
 }
 
 void Game::onSubmit() {
-    if (!isPlaying() || std::ssize(_selectedballs) < Words::MIN_WORDS_LENGTH) return;
+    if (!isPlaying() || std::ssize(_selectedballs) < Dictionary::MIN_WORDS_LENGTH) return;
     if (!_words.contains(lowerCase(inputText()))) {
         _round.after(REFUSAL_TIME, [this] { dropSelection(); });
         return;

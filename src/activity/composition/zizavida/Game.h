@@ -2,8 +2,8 @@
 
 #include <deque>
 
+#include "Dictionary.h"
 #include "LetterBall.h"
-#include "Words.h"
 #include "app/view/base/BaseGame.h"
 #include "engine/physics/World.h"
 #include "engine/ui/Button.h"
@@ -37,7 +37,7 @@ public:
     /// In the order in which they dropped.
     const std::vector<Ptr<LetterBall>>& balls() const { return _balls; }
     const std::vector<Ptr<LetterBall>>& selection() const { return _selectedballs; }
-    const Words& words() const { return _words; }
+    const Dictionary& words() const { return _words; }
     std::string inputText() const;
     const Button& submitButton() const { return *_submit; }
     const Button& clearButton() const { return *_clear; }
@@ -57,7 +57,7 @@ private:
     void showInput();
     void removeBalls();
 
-    Words& _words{Words::ofActivity()};
+    Dictionary& _words{Dictionary::ofActivity()};
     physics::World _space;
     std::deque<Ptr<LetterBall>> _candidates;
     Ring<int> _cols;

@@ -1,6 +1,6 @@
 #include "LetterBall.h"
 
-#include "Words.h"
+#include "Dictionary.h"
 
 #include <algorithm>
 

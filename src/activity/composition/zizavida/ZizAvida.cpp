@@ -11,7 +11,7 @@ constexpr int TIME_LIMIT = 120;
 /// For each letter of a word found.
 constexpr int CORRECT_SCORE = 5;
 constexpr Color BG_COLOR = 0x007DB5;
-/// Words that the tutorial lets the player find.
+/// Dictionary that the tutorial lets the player find.
 constexpr int DEMO_WORDS = 3;
 constexpr std::string_view TITLE_LETTERS = "POPWORDS";
 

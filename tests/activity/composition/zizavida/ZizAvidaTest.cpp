@@ -22,9 +22,9 @@ protected:
     void tap(const Ptr<LetterBall>& ball) { driver.tap(ball->position()); }
 };
 
-TEST(ZizAvidaWords, ReadsOneWordALineWithoutBlanksAndDropsSingleLetters) {
+TEST(ZizAvidaDictionary, ReadsOneWordALineWithoutBlanksAndDropsSingleLetters) {
     Random random(7);
-    const Words words = Words::parse("학 교\r\n나\n\t바다 \n\n사과\n", random);
+    const Dictionary words = Dictionary::parse("학 교\r\n나\n\t바다 \n\n사과\n", random);
     EXPECT_EQ(words.size(), 3);
     for (const auto& [word, listed] : std::vector<std::pair<std::string, bool>>{
              {"학교", true}, {"바다", true}, {"사과", true}, {"나", false}, {"학 교", false}}) {
@@ -33,7 +33,7 @@ TEST(ZizAvidaWords, ReadsOneWordALineWithoutBlanksAndDropsSingleLetters) {
 }
 
 TEST_F(ZizAvidaTest, TheWordListHoldsThousandsOfEverydayNounsAndNothingUnsuitable) {
-    const Words& words = game.words();
+    const Dictionary& words = game.words();
     EXPECT_GT(words.size(), 5000);
     for (const std::string& word : words.all()) {
         const std::u32string letters = codePoints(word);

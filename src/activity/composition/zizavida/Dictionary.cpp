@@ -1,9 +1,9 @@
-#include "Words.h"
+#include "Dictionary.h"
 
 #include <algorithm>
 #include <optional>
-#include <sstream>
 
+#include "activity/common/Words.h"
 #include "app/view/base/GameFolder.h"
 #include "engine/Utf8.h"
 #include "engine/assets/AssetManager.h"
@@ -11,25 +11,22 @@
 
 namespace velko::zizavida {
 
-Words Words::parse(const std::string& text, Random& random) {
+Dictionary Dictionary::parse(const std::string& text, Random& random) {
     std::vector<std::string> list;
-    std::stringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        std::erase_if(line,
-                      [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; });
-        if (std::ssize(codePoints(line)) >= MIN_WORDS_LENGTH) list.push_back(std::move(line));
+    for (const std::u32string& word : splitWords(text, U'\n')) {
+        if (std::ssize(word) >= MIN_WORDS_LENGTH) list.push_back(utf8(word));
     }
     if (list.empty()) throw DataError("the dictionary holds no word of two letters or more");
-    Words words;
+    Dictionary words;
     words._all = {list.begin(), list.end()};
     random.shuffle(list);
     words._ring = Ring<std::string>(std::move(list));
     return words;
 }
 
-Words& Words::ofActivity() {
+Dictionary& Dictionary::ofActivity() {
     struct Held {
-        std::optional<Words> words;
+        std::optional<Dictionary> words;
     };
     Held& held = sharedByActivity<Held>();
     if (!held.words) held.words = parse(assets().text("dictionary"), rng());

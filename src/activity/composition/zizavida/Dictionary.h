@@ -11,15 +11,15 @@ namespace velko::zizavida {
 /// The list that both deals the falling words and judges what the player spells: one word a line, shuffled.
 /// Title, tutorial, play and replays take their words from it in turn, so every word comes once before any
 /// comes again.
-class Words {
+class Dictionary {
 public:
     static constexpr int MIN_WORDS_LENGTH = 2;
 
     /// Reads the game's "dictionary". Blanks are no part of a word; shorter lines are dropped.
-    static Words parse(const std::string& text, Random& random);
+    static Dictionary parse(const std::string& text, Random& random);
 
     /// The list of the running activity, read at first use.
-    static Words& ofActivity();
+    static Dictionary& ofActivity();
 
     bool contains(const std::string& word) const { return _all.contains(word); }
     const std::unordered_set<std::string>& all() const { return _all; }
