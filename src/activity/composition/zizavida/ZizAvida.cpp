@@ -29,6 +29,8 @@ private:
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     void onUpdateScore(const LevelResult& word) override;
+    /// The balls take no more taps, but drop on until the curtain has come down.
+    void onTimeOut() override;
 };
 
 Setup ZizAvida::setup() {
@@ -36,8 +38,7 @@ Setup ZizAvida::setup() {
         .backdrop = {.texture = "texture_bg", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR},
         .dashboard = {},
-        // The balls drop on, and sound, until the curtain has come down.
-        .flow = {.timeLimit = TIME_LIMIT, .timeOutStopsSounds = false, .onSuccess = {}},
+        .flow = {.timeLimit = TIME_LIMIT, .onSuccess = {}},
         .scoring = {.playsSounds = false},
     };
 }
@@ -62,6 +63,11 @@ void ZizAvida::arrangeTitle(Node& picture) {
 void ZizAvida::onUpdateScore(const LevelResult& word) {
     playSound(SOUND_CORRECT);
     award(CORRECT_SCORE * word.score.value(), stageRect().center());
+}
+
+void ZizAvida::onTimeOut() {
+    game().setTouchable(false);
+    showGameOver();
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

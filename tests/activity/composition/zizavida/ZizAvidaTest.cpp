@@ -106,5 +106,14 @@ TEST_F(ZizAvidaTest, TheBoxHoldsAtMostThirtySevenBallsUntilAWordIsFound) {
     EXPECT_EQ(game.balls().size(), Game::MIN_BALLS - Game::WALL_PICTURES);
 }
 
+TEST_F(ZizAvidaTest, AtTheTimeOutTheBallsTakeNoTapsButDropOnUntilTheCurtain) {
+    driver.waitUntil([this] { return activity.remainedTime() == 1; }, 200s);
+    const auto balls = ballsSpelling({"나", "무"});
+    driver.wait(1.1s);
+    for (const auto& ball : balls) tap(ball);
+    EXPECT_TRUE(game.selection().empty());
+    EXPECT_TRUE(game.isPlaying());
+}
+
 }  // namespace
 }  // namespace velko::zizavida
