@@ -99,6 +99,12 @@ TEST_F(ZizAvidaTest, EraseDropsTheSelection) {
 TEST_F(ZizAvidaTest, TheBoxHoldsAtMostThirtySevenBallsUntilAWordIsFound) {
     driver.wait(15s);
     EXPECT_EQ(game.balls().size(), Game::MIN_BALLS - Game::WALL_PICTURES);
+    // On this short screen too the whole pile stays in the box.
+    for (const auto& ball : game.balls()) {
+        EXPECT_GT(ball->position().x, Game::WALL_THICKNESS);
+        EXPECT_LT(ball->position().x, stageRect().width - Game::WALL_THICKNESS);
+        EXPECT_LT(ball->position().y, game.floorY());
+    }
     const auto balls = ballsSpelling({"나", "무"});
     for (const auto& ball : balls) tap(ball);
     driver.tap(game.submitButton());
