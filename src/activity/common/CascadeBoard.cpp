@@ -26,14 +26,16 @@ CascadeBoard::CascadeBoard(Options options)
 
 void CascadeBoard::build() {
     const double size = _options.tileSize;
-    add<Image>("grid_tile")->tile({_options.cols * size, _options.rows * size});
-    _marker = add<Image>({.tint = MARKER_COLOR, .visible = false}, "icon_selection");
+    add<Image>(_options.background)->tile({_options.cols * size, _options.rows * size});
+    if (_options.handling != Handling::owner) {
+        _marker = add<Image>({.tint = MARKER_COLOR, .visible = false}, "icon_selection");
+    }
     _tileLayer = add<Node>();
     setPivot({_options.cols * size / 2, _options.rows * size / 2});
 
     if (_options.handling == Handling::taps) {
         listen(TOUCH_ENDED, [this](const Touch& touch) { onTap(cellAt(touch.in(*this))); });
-    } else {
+    } else if (_options.handling == Handling::pushes) {
         listen(TOUCH_BEGAN, [this](const Touch& touch) { onTouchStart(cellAt(touch.in(*this))); });
         onSwipe(*this, [this](const Swipe& swipe) { onPush(swipe.direction); });
     }
@@ -58,7 +60,7 @@ void CascadeBoard::deal() {
         }
     }
     _playing = true;
-    open(true);
+    setOpen(true);
 }
 
 void CascadeBoard::clear() {
@@ -67,7 +69,7 @@ void CascadeBoard::clear() {
     _busy = false;
     deselect();
     _tileLayer->removeChildren();
-    _tiles = Grid<Ptr<Image>>(_options.cols, _options.rows);
+    _tiles = Grid<Ptr<Node>>(_options.cols, _options.rows);
 }
 
 void CascadeBoard::setPlaying(bool playing) {
@@ -78,18 +80,44 @@ void CascadeBoard::setPlaying(bool playing) {
     _pendingSteps = 0;
 }
 
-Ptr<Image> CascadeBoard::addTile(Cell cell, Seconds duration, Seconds delay) {
-    const Point rest = centerOf(cell);
-    const auto tile =
-        _tileLayer->add<Image>({.at = {rest.x, -_options.tileSize / 2}, .anchor = CENTER, .alpha = 0},
-                               _options.picture(_grid.at(cell)));
+Ptr<Node> CascadeBoard::makeTile(Cell cell) {
+    const int kind = _grid.at(cell);
+    if (_options.makeTile) {
+        Ptr<Node> tile = _options.makeTile(kind);
+        _tileLayer->addChild(tile);
+        return tile;
+    }
+    return _tileLayer->add<Image>({.anchor = CENTER}, _options.picture(kind));
+}
+
+Ptr<Node> CascadeBoard::addTile(Cell cell, Seconds duration, Seconds delay) {
+    const Point rest = restOf(cell);
+    const Ptr<Node> tile = makeTile(cell);
+    tile->place({.at = {rest.x, rest.y - (cell.row + _options.entryRows) * _options.tileSize}, .alpha = 0});
     tween(*tile, duration).to(Y, rest.y).to(ALPHA, 1).delay(delay);
     _tiles[cell] = tile;
     return tile;
 }
 
-void CascadeBoard::open(bool open) {
+void CascadeBoard::setOpen(bool open) {
     setTouchable(open);
+}
+
+Ptr<Node> CascadeBoard::land(Cell cell, int kind) {
+    const int before = _grid.at(cell);
+    _grid.set(cell, kind);
+    if (!_grid.inLine(cell)) {
+        _grid.set(cell, before);
+        return nullptr;
+    }
+    setOpen(false);
+    _busy = true;
+    if (const Ptr<Node> old = std::exchange(_tiles[cell], nullptr)) old->dispose();
+    const Ptr<Node> tile = makeTile(cell);
+    tile->setPosition(restOf(cell));
+    _tiles[cell] = tile;
+    schedule(INTERVAL_TIME, [this, cell] { removeLineAt(cell); });
+    return tile;
 }
 
 // Touches
@@ -138,7 +166,7 @@ bool CascadeBoard::isNeighbor(Cell cell) const {
 void CascadeBoard::swap(Cell moved, Cell selected) {
     if (!_grid.trySwap(moved, selected)) return;
     playSound(SOUND_BEEP);
-    open(false);
+    setOpen(false);
     _busy = true;
     const Point offset = centerOf(selected) - centerOf(moved);
     tween(*_tiles[moved], REPLACE_TIME).moveBy(offset);
@@ -168,7 +196,8 @@ void CascadeBoard::clearCells(const std::vector<Cell>& cells) {
     emit(STREAK_SUCCESS, static_cast<int>(cells.size()));
     _grid.clear(cells);
     for (const Cell cell : cells) {
-        Ptr<Image> tile = std::exchange(_tiles[cell], nullptr);
+        Ptr<Node> tile = std::exchange(_tiles[cell], nullptr);
+        if (_options.onCleared) _options.onCleared(*tile);
         tween(*tile, DISAPPEAR_TIME).to(ALPHA, 0).then([&tile = *tile] { tile.dispose(); });
     }
     schedule(DISAPPEAR_TIME + INTERVAL_TIME, [this] { fall(); });
@@ -177,7 +206,7 @@ void CascadeBoard::clearCells(const std::vector<Cell>& cells) {
 
 void CascadeBoard::fall() {
     for (const LineGrid::Fall& fall : _grid.fall()) {
-        Ptr<Image>& tile = _tiles[fall.to] = std::exchange(_tiles[fall.from], nullptr);
+        Ptr<Node>& tile = _tiles[fall.to] = std::exchange(_tiles[fall.from], nullptr);
         tween(*tile, FALLING_TIME).by(Y, (fall.to.row - fall.from.row) * _options.tileSize);
     }
 }
@@ -201,12 +230,13 @@ void CascadeBoard::check() {
     if (_pendingSteps > 0) return;
     settle();
     _busy = false;
-    open(true);
+    setOpen(true);
+    emit(CASCADE_SETTLED);
 }
 
 void CascadeBoard::settle() {
     for (const Cell cell : _tiles.cells()) {
-        if (const Ptr<Image>& tile = _tiles[cell]) tile->setPosition(centerOf(cell));
+        if (const Ptr<Node>& tile = _tiles[cell]) tile->setPosition(restOf(cell));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "activity/common/LineGrid.h"
 #include "engine/display/Image.h"
@@ -10,6 +11,8 @@ namespace velko {
 
 /// Tiles were cleared; the payload is how many, a tile where two lines cross counted once.
 inline constexpr Event<int> STREAK_SUCCESS{"streak_success"};
+/// A cascade has ended and the board takes touches again.
+inline constexpr Event<> CASCADE_SETTLED{"cascade_settled"};
 
 /// Shows a `LineGrid` and runs its cascades. An accepted swap closes the board; each line clears, the tiles
 /// above fall, new ones drop in, and every line that forms clears in turn. Cascades overlap, each step acts
@@ -29,6 +32,8 @@ public:
         taps,
         /// A touch selects where it starts; a swipe pushes the selected tile one cell.
         pushes,
+        /// The board's owner takes the touches, and starts cascades with `land`.
+        owner,
     };
 
     struct Options {
@@ -41,6 +46,16 @@ public:
         /// The picture of a kind, asked for whenever a tile is made.
         std::function<Texture(int kind)> picture;
         Handling handling = Handling::taps;
+        /// In place of `picture`, for tiles that are more than one image. A tile rests at its cell's centre
+        /// moved by `restOffset`.
+        std::function<Ptr<Node>(int kind)> makeTile;
+        Point restOffset;
+        /// Repeated under the grid, a cell each.
+        std::string background = "grid_tile";
+        /// How many rows above the grid new tiles start from.
+        int entryRows = 1;
+        /// What a cleared tile does before it fades.
+        std::function<void(Node& tile)> onCleared;
     };
 
     explicit CascadeBoard(Options options);
@@ -62,8 +77,16 @@ public:
     Point centerOf(Cell cell) const;
     /// Where a point of the board's space lies; outside the grid for points beside it.
     Cell cellAt(Point local) const;
+    /// Where a tile of the cell rests.
+    Point restOf(Cell cell) const { return centerOf(cell) + _options.restOffset; }
     /// Resting on its cell, for a tile that is there.
-    const Image* tileAt(Cell cell) const { return _tiles.contains(cell) ? _tiles[cell].get() : nullptr; }
+    Node* tileAt(Cell cell) const { return _tiles.contains(cell) ? _tiles[cell].get() : nullptr; }
+    /// Whether the board takes touches.
+    void setOpen(bool open);
+    /// Puts a tile of `kind` in the place of the cell's, for the owner's own moves. If that completes a line,
+    /// the board closes and the line clears after a pause, starting a cascade; otherwise nothing changes and
+    /// no tile is made. Returns the new tile, or none.
+    Ptr<Node> land(Cell cell, int kind);
 
 private:
     void build() override;
@@ -83,12 +106,12 @@ private:
     void refill();
     void check();
     void settle();
-    void open(bool open);
-    Ptr<Image> addTile(Cell cell, Seconds duration, Seconds delay);
+    Ptr<Node> makeTile(Cell cell);
+    Ptr<Node> addTile(Cell cell, Seconds duration, Seconds delay);
 
     Options _options;
     LineGrid _grid;
-    Grid<Ptr<Image>> _tiles;
+    Grid<Ptr<Node>> _tiles;
     std::optional<Cell> _selected;
     bool _playing = true;
     bool _busy = false;

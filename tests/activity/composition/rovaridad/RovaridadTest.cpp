@@ -81,7 +81,7 @@ TEST_F(RovaridadTest, ASwapClearsAfterItsSlideAndOnlyTheLastCheckOpensTheBoardAg
         EXPECT_FALSE(holdsEmptyCells());
         for (int row = 0; row < board().grid().rows(); ++row) {
             for (int col = 0; col < COLS; ++col) {
-                const Image* tile = board().tileAt({col, row});
+                const Node* tile = board().tileAt({col, row});
                 ASSERT_TRUE(tile);
                 EXPECT_EQ(tile->position(), board().centerOf({col, row}));
                 EXPECT_EQ(tile->alpha(), 1);

@@ -1,0 +1,139 @@
+#include "Game.h"
+
+#include <cmath>
+
+#include "activity/common/Areas.h"
+#include "activity/common/Notice.h"
+#include "app/Locale.h"
+
+namespace velko::dozurerizi {
+namespace {
+
+constexpr double MARGIN = 112;
+constexpr double TOP_BAND = 65;
+constexpr double PLANTS_X = MARGIN + 2 * TILE_SIZE;
+/// In every language.
+constexpr const char* NOTICE_TEXT = "더 이상 움직일 수 없습니다.";
+/// A frog that missed flies back, and the board takes taps again once it is home.
+constexpr Seconds RETURN_TIME = 2 * Game::JUMP_TIME;
+
+}  // namespace
+
+void Game::build() {
+    const double top = TOP_BAND + std::floor((scaledHeight() - TOP_BAND - ROWS * TILE_SIZE) / 2);
+    addTouchCatcher(*this);
+    addPlants();
+    _queue = add<Queue>({.at = {MARGIN, top}});
+    _board = add<Board>({.at = {stageRect().width - MARGIN - COLS * TILE_SIZE, top}});
+    _notice = addNotice(*this, NOTICE_TEXT);
+    listen(*_board, SELECT_ITEM, [this](Cell cell) { onSelectItem(cell); });
+    listen(*_board, ADD_ITEM, [this](int type) { onAddItem(type); });
+    listen(*_board, STREAK_SUCCESS,
+           [this](int frogs) { emit(UPDATE_SCORE, {.result = SUCCESS, .score = frogs * STREAK_SCORE}); });
+}
+
+// Each plant shows one of the pictures, all of them equally often, in no order.
+void Game::addPlants() {
+    const std::vector<Texture> plants = textures("water_plant");
+    const int n = static_cast<int>(plants.size());
+    std::vector<int> picks;
+    for (int i = 0; i < n * n; ++i) picks.push_back(i % n);
+    Ring<int> order(rng().shuffled(std::move(picks)));
+    const int count = static_cast<int>(std::ceil(scaledHeight() / TILE_SIZE));
+    for (int i = 1; i <= count; ++i) {
+        add<Image>({.at = {PLANTS_X, i * TILE_SIZE}, .anchor = BOTTOM_CENTER, .touchable = false},
+                   plants.at(order.next()));
+    }
+}
+
+void Game::prepare(int /*level*/) {
+    _round.cancel();
+    _failReport.cancel();
+    _notice->setVisible(false);
+}
+
+void Game::init(int /*level*/) {
+    _round.cancel();
+    // A tutorial must offer a move, or its practice could never end.
+    constexpr int DEALS = 20;
+    for (int deal = 0; deal < DEALS; ++deal) {
+        _queue->init(_board->init());
+        if (!isInstruction() || canMove()) break;
+    }
+    _board->setOpen(true);
+}
+
+void Game::stop() {
+    BaseGame::stop();
+    _board->setPlaying(false);
+    _board->hurray();
+    _queue->hurray();
+    _failReport.cancel();
+}
+
+void Game::clearGame() {
+    _round.cancel();
+    _failReport.cancel();
+    _board->clear();
+    _queue->clear();
+    _notice->setVisible(false);
+}
+
+bool Game::canMove() const {
+    for (int row = 0; row < ROWS; ++row) {
+        const Item* frog = _queue->getItem(row);
+        if (!frog) continue;
+        for (int col = 0; col < COLS; ++col) {
+            if (searchStreakPossible(_board->grid(), frog->type(), {col, row})) return true;
+        }
+    }
+    return false;
+}
+
+// The jumper leaps half the way up and half the way down, and lands on the tapped frog.
+void Game::onSelectItem(Cell cell) {
+    Item* jumper = _queue->getItem(cell.row);
+    if (!jumper) return _board->setOpen(true);
+    const Point from = _queue->position() + jumper->position();
+    const Point to = _board->position() + _board->restOf(cell);
+    const double half = std::floor((to.x - from.x) / 2);
+    jumper->jump();
+    jumper->tween(*jumper, JUMP_TIME)
+        .moveBy({half, -TILE_SIZE})
+        .ease(ease::cubicIn)
+        .then([this, jumper, half, cell] {
+            jumper->tween(*jumper, JUMP_TIME)
+                .moveBy({half, TILE_SIZE})
+                .ease(ease::cubicOut)
+                .then([this, cell] { onLanding(cell); });
+        });
+    _currRow = cell.row;
+}
+
+void Game::onLanding(Cell cell) {
+    Item& jumper = *_queue->getItem(cell.row);
+    if (_board->checkStreak(cell, jumper.type())) {
+        _queue->take(cell.row)->dispose();
+        return;
+    }
+    const double half = std::floor((_queue->restOf(cell.row).x - jumper.x()) / 2);
+    jumper.jump();
+    jumper.tween(jumper, JUMP_TIME).moveBy({half, -TILE_SIZE}).ease(ease::cubicIn).then([&jumper, half] {
+        jumper.tween(jumper, JUMP_TIME).moveBy({half, TILE_SIZE}).ease(ease::cubicOut).then([&jumper] {
+            jumper.idle();
+        });
+    });
+    _round.after(RETURN_TIME, [this, cell] {
+        if (Item* frog = _board->getItem(cell)) frog->idle();
+        _board->setOpen(true);
+    });
+}
+
+void Game::onAddItem(int type) {
+    _queue->addItem(_currRow, type);
+    if (canMove()) return report(SUCCESS);
+    _notice->setVisible(true);
+    _failReport = after(NOTICE_TIME, [this] { report(FAIL); });
+}
+
+}  // namespace velko::dozurerizi

@@ -1,0 +1,100 @@
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::vizuzeriva {
+namespace {
+
+constexpr int NO_LEVELS = 5;
+constexpr int TIME_LIMIT = 30;  // for level 1; each level after it has 10 s more, up to 60 s
+constexpr int LONGEST_TIME_LIMIT = 60;
+constexpr int EXTRA_TIME = 10;
+constexpr Color BG_COLOR = 0x1A6887;
+constexpr int CORRECT_SCORE = 100;
+constexpr int BONUS_SCORE = 10;
+constexpr Seconds TIME_LABEL_AFTER = 1s;
+
+constexpr double KING_LEAN = -PI / 6;
+constexpr double DRAGON_STRIDE = 128;
+
+}  // namespace
+
+/// "King's Quest": slide the wooden tiles on the water until a path leads the king from his start to the
+/// castle; he picks up the treasure on the way. Five layouts, each against its own countdown.
+class VizuzeRiva : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Shows the first layout, then lets the player lead the king home on it.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    int timeLimit() const override {
+        return std::min(LONGEST_TIME_LIMIT, TIME_LIMIT + EXTRA_TIME * (level() - 1));
+    }
+    void newLevel() override;
+    void onUpdateScore(const LevelResult& step) override;
+    void onLevelComplete(const LevelResult& level) override;
+};
+
+Setup VizuzeRiva::setup() {
+    return {
+        .backdrop = {.texture = "tex_water", .fit = Fit::tiled, .tint = BG_COLOR},
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{Label::level}},
+        // The next layout shows 2 s after the walk and starts 3 s later. A walk that ends after the time-out
+        // finishes nothing.
+        .flow = {.countdown = Countdown::perLevel,
+                 .levels = NO_LEVELS,
+                 .pauses = {.prepareAfter = 2s, .initAfter = 5s},
+                 .timeOutStopsSounds = false,
+                 .lateResults = LateResults::ignored},
+        .scoring = {.label = BonusLabel::fresh},
+    };
+}
+
+std::vector<Scene> VizuzeRiva::scenes(Tutorial& tutorial) {
+    return {{.enter = tutorial.start(1)},
+            {.enter = tutorial.start(1), .touchable = true, .until = Gate::success},
+            {.until = Gate::playButton}};
+}
+
+void VizuzeRiva::arrangeTitle(Node& picture) {
+    const double foot = scaledHeight() / 4.0;
+    const auto king = picture.add<Image>({.at = {256, foot}}, "icon_king");
+    king->setPivot({41, king->texture().height()});
+    const auto dragon = picture.add<Image>({.at = {960, foot}, .anchor = BOTTOM_CENTER}, "icon_dragon");
+    Timeline& round = picture.timeline().repeat();
+    round.addAt(0s, *king, 2s).to(ROTATION, KING_LEAN).ease(ease::cubicOut);
+    round.addAt(0s, *dragon, 2s).by(X, -DRAGON_STRIDE).ease(ease::cubicOut);
+    round.addAt(2s, *king, 2s).to(ROTATION, 0).ease(ease::cubicIn);
+    round.addAt(3s, *dragon, 2s).by(X, DRAGON_STRIDE).ease(ease::cubicOut);
+}
+
+void VizuzeRiva::newLevel() {
+    playSound(SOUND_SHUFFLE);
+    Activity::newLevel();
+}
+
+void VizuzeRiva::onUpdateScore(const LevelResult& /*step*/) {
+    playSound(SOUND_SELECT);
+    award(BONUS_SCORE);
+}
+
+void VizuzeRiva::onLevelComplete(const LevelResult& /*level*/) {
+    stopCountdown();
+    playSound(SOUND_CORRECT);
+    showBonusScore("+" + std::to_string(CORRECT_SCORE));
+    addScore(CORRECT_SCORE);
+    // The seconds left count at once; their label follows.
+    const int secondsLeft = remainedTime();
+    addScore(secondsLeft);
+    after(TIME_LABEL_AFTER, [this, secondsLeft] { showBonusScore("+" + std::to_string(secondsLeft)); });
+    advanceLevel();
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<VizuzeRiva>(std::move(gameData), host);
+}
+
+}  // namespace velko::vizuzeriva

@@ -1,0 +1,90 @@
+#include <array>
+
+#include "Game.h"
+#include "activity/common/LevelOutFlow.h"
+
+namespace velko::vororoduderoz {
+namespace {
+
+constexpr int NO_LEVELS = 3;
+constexpr std::array<int, NO_LEVELS> LEVEL_TIMES{30, 60, 150};
+constexpr int CORRECT_SCORE = 10;
+constexpr int WRONG_SCORE = 2;
+constexpr Color BG_COLOR = 0x669639;
+/// The layout that only the title shows.
+constexpr int TITLE_LAYOUT = 4;
+
+}  // namespace
+
+/// "Veruz Ezudadi": pick two free tiles of one sweet in turn to take them off the stack. Three stacks of
+/// growing size, each against its own countdown; ten points a pair, two lost for a mismatch, and the seconds
+/// left of a stack cleared.
+class VororoDuderoz : public LevelOutFlow<Game> {
+public:
+    using LevelOutFlow::LevelOutFlow;
+
+private:
+    Setup setup() override;
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+
+    int timeLimit() const override { return LEVEL_TIMES.at(std::clamp(level(), 1, NO_LEVELS) - 1); }
+    void onLevelComplete(const LevelResult& level) override;
+    void onTimeOut() override;
+    /// Whatever ends a stack, the next follows; only a stack cleared brings its seconds.
+    void endLevel(int secondsLeft);
+};
+
+Setup VororoDuderoz::setup() {
+    return {
+        .backdrop = {.fit = Fit::center},
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{.label = Label::level}, .opacity = 0.75},
+        .flow = {.countdown = Countdown::perLevel,
+                 .levels = NO_LEVELS,
+                 .levelOut = levelOut(),
+                 .onSuccess = {},
+                 .lateResults = LateResults::ignored},
+        .scoring = {.correct = CORRECT_SCORE,
+                    .wrong = WRONG_SCORE,
+                    .label = BonusLabel::fresh,
+                    .playsSounds = false},
+    };
+}
+
+std::vector<Scene> VororoDuderoz::scenes(Tutorial& tutorial) {
+    return {{.enter = tutorial.deal()},
+            {.enter = tutorial.deal(), .touchable = true, .until = Gate::success, .onFail = tutorial.deal()},
+            {.enter = tutorial.deal(), .until = Gate::playButton}};
+}
+
+// A fresh deal of the largest stack, as wide as the screen.
+void VororoDuderoz::arrangeTitle(Node& picture) {
+    const auto board = picture.add<Board>({.touchable = false});
+    board->init(layouts().at(TITLE_LAYOUT - 1), textures("item_"));
+    const Size frame = board->frameSize();
+    board->setPivot({frame.width / 2, frame.height / 2});
+    board->place({.at = {stageCenter().x, scaledHeight() / 4.0}, .scale = stageRect().width / frame.width});
+}
+
+void VororoDuderoz::onLevelComplete(const LevelResult& level) {
+    if (level.result == FAIL) addTime(-remainedTime());
+    endLevel(remainedTime());
+}
+
+void VororoDuderoz::onTimeOut() {
+    endLevel(0);
+}
+
+void VororoDuderoz::endLevel(int secondsLeft) {
+    stopCountdown();
+    game().setTouchable(false);
+    game().stop();
+    prepareNextLevel(secondsLeft);
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<VororoDuderoz>(std::move(gameData), host);
+}
+
+}  // namespace velko::vororoduderoz
