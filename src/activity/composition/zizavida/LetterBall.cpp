@@ -18,6 +18,8 @@ constexpr TextStyle LETTER{.font = Font::label,
 void LetterBall::build() {
     _ball = add<Image>({.anchor = CENTER}, "ball_texture");
     _ball->setSize({2 * BALL_RADIUS, 2 * BALL_RADIUS});
+    // A neighbour's corner must not take a tap meant for this ball.
+    _ball->hitOpaquePixelsOnly();
     _text = add<Text>({.anchor = CENTER}, "", LETTER);
     _text->setTouchable(false);
 }
