@@ -1,9 +1,9 @@
 #pragma once
 
-#include <deque>
-#include <map>
 #include <optional>
+#include <vector>
 
+#include "activity/common/PuzzleSearch.h"
 #include "activity/composition/vizuzeriva/Board.h"
 
 namespace velko::vizuzeriva {
@@ -25,27 +25,35 @@ inline std::vector<Slide> slides(const Board& board) {
     return found;
 }
 
-/// A shortest way to join the start to the end, found breadth first; none if there is none. A board that is
-/// joined already needs no slide, though the game only sees it after one.
-inline std::optional<std::vector<Slide>> solve(const Board& start) {
-    const auto key = [](const Board& board) {
-        std::vector<Cell> cells;
-        for (const Tile& tile : board.tiles()) cells.push_back(tile.cell);
-        return cells;
-    };
-    std::deque<std::pair<Board, std::vector<Slide>>> open{{start, {}}};
-    std::map<std::vector<Cell>, bool> seen{{key(start), true}};
-    for (; !open.empty(); open.pop_front()) {
-        const auto& [board, path] = open.front();
-        if (board.isSolved()) return path;
-        for (const Slide slide : slides(board)) {
-            Board next = board;
-            next.slide(slide.tile, slide.to);
-            if (!seen.emplace(key(next), true).second) continue;
-            open.emplace_back(std::move(next), path).second.push_back(slide);
+/// The board's rules for the search: a move slides one wooden tile into an empty neighbouring cell.
+struct Slides {
+    struct State {
+        Board board;
+
+        std::vector<Cell> cells() const {
+            std::vector<Cell> cells;
+            for (const Tile& tile : board.tiles()) cells.push_back(tile.cell);
+            return cells;
         }
+        bool operator==(const State& other) const { return cells() == other.cells(); }
+        std::size_t hash() const { return hashOf(cells()); }
+    };
+    using Move = Slide;
+
+    std::vector<Slide> moves(const State& state) const { return slides(state.board); }
+    State apply(State state, const Slide& slide) const {
+        state.board.slide(slide.tile, slide.to);
+        return state;
     }
-    return std::nullopt;
+    bool isSolved(const State& state) const { return state.board.isSolved(); }
+};
+
+/// A shortest way to join the start to the end; none if there is none. A board that is joined already needs
+/// no slide, though the game only sees it after one.
+inline std::optional<std::vector<Slide>> solve(const Board& start) {
+    auto solution = solvePuzzle(Slides{}, {start});
+    if (!solution.solved()) return std::nullopt;
+    return std::move(solution.moves);
 }
 
 }  // namespace velko::vizuzeriva
