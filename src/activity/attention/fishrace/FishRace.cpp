@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/LevelComplete.h"
 #include "app/view/base/BaseActivity.h"
 #include "engine/Random.h"
 
@@ -9,11 +10,6 @@ constexpr int NO_LEVELS = 3;
 constexpr int SUCCESS_SCORE = 100;
 constexpr int FAIL_SCORE = -25;
 constexpr Color BG_COLOR = 0x6369C7;
-constexpr Seconds LEVEL_OUT_DELAY = 1s;
-
-std::string levelOutTitle(int level) {
-    return "레벨 " + std::to_string(level) + " 완료!";
-}
 
 }  // namespace
 
@@ -35,7 +31,7 @@ Setup FishRace::setup() {
         .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR},
         .dashboard = {.center = DashBox{.label = Label::level, .showsLimit = true}},
-        .flow = {.levels = NO_LEVELS, .levelOut = LevelOut{levelOutTitle, "시작", LEVEL_OUT_DELAY}},
+        .flow = {.levels = NO_LEVELS, .levelOut = levelCompleteScreen()},
         .scoring = {.playsSounds = false},
         .tutorial = {.band = InstructionLayout::Band::bottom},
     };

@@ -1,5 +1,6 @@
 #include "Game.h"
-#include "activity/common/LevelOutFlow.h"
+#include "activity/common/LevelComplete.h"
+#include "app/view/base/BaseActivity.h"
 
 namespace velko::dozurerizi {
 namespace {
@@ -17,9 +18,9 @@ constexpr Color BG_COLOR = 0x60C2E3;
 /// "Dozu Rerizi": a tap on a frog of the pond sends the frog waiting at the end of its row jumping into its
 /// place, to line up three or more of one colour. Five levels, each with a number of clearings to reach
 /// before its own countdown ends; every frog cleared is worth 20 points, and a level done its seconds left.
-class DozuRerizi : public LevelOutFlow<Game> {
+class DozuRerizi : public Activity<Game> {
 public:
-    using LevelOutFlow::LevelOutFlow;
+    using Activity::Activity;
 
 private:
     Setup setup() override;
@@ -46,7 +47,7 @@ Setup DozuRerizi::setup() {
         .flow = {.countdown = Countdown::perLevel,
                  .levels = NO_LEVELS,
                  .timeOutStopsSounds = false,
-                 .levelOut = levelOut(),
+                 .levelOut = levelCompleteScreen(),
                  .onSuccess = {},
                  .lateResults = LateResults::ignored},
         .scoring = {.label = BonusLabel::fresh, .playsSounds = false},
@@ -104,7 +105,8 @@ void DozuRerizi::endLevel() {
     game().stop();
     game().setTouchable(false);
     if (_streaks > 0) return showGameOver();
-    prepareNextLevel(remainedTime());
+    award(remainedTime());
+    advanceLevel();
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

@@ -1,7 +1,8 @@
 #include <array>
 
 #include "Game.h"
-#include "activity/common/LevelOutFlow.h"
+#include "activity/common/LevelComplete.h"
+#include "app/view/base/BaseActivity.h"
 
 namespace velko::vororoduderoz {
 namespace {
@@ -19,9 +20,9 @@ constexpr int TITLE_LAYOUT = 4;
 /// "Veruz Ezudadi": pick two free tiles of one sweet in turn to take them off the stack. Three stacks of
 /// growing size, each against its own countdown; ten points a pair, two lost for a mismatch, and the seconds
 /// left of a stack cleared.
-class VororoDuderoz : public LevelOutFlow<Game> {
+class VororoDuderoz : public Activity<Game> {
 public:
-    using LevelOutFlow::LevelOutFlow;
+    using Activity::Activity;
 
 private:
     Setup setup() override;
@@ -42,7 +43,7 @@ Setup VororoDuderoz::setup() {
         .dashboard = {.left = DashBox{.label = Label::level}, .opacity = 0.75},
         .flow = {.countdown = Countdown::perLevel,
                  .levels = NO_LEVELS,
-                 .levelOut = levelOut(),
+                 .levelOut = levelCompleteScreen(),
                  .onSuccess = {},
                  .lateResults = LateResults::ignored},
         .scoring = {.correct = CORRECT_SCORE,
@@ -80,7 +81,8 @@ void VororoDuderoz::endLevel(int secondsLeft) {
     stopCountdown();
     game().setTouchable(false);
     game().stop();
-    prepareNextLevel(secondsLeft);
+    award(secondsLeft);
+    advanceLevel();
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
