@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::devururez {
@@ -20,6 +21,9 @@ private:
     Setup setup() override;
     /// Lets the player restore one photo, and goes on by itself when it is done.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
+    /// The message band is higher than the dashboard, so the demo shrinks toward the bottom to begin below
+    /// it.
+    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
 };
 
@@ -43,6 +47,15 @@ std::vector<Scene> DevurUrez::scenes(Tutorial& tutorial) {
             {.enter = tutorial.start(), .touchable = true, .until = Gate::success, .then = Then::nextScene},
             {},
             {.until = Gate::playButton}};
+}
+
+void DevurUrez::arrangeDemo(Tutorial& tutorial) {
+    const Point foot = stageRect().at(BOTTOM_CENTER);
+    const double scale = (foot.y - demoArea(4).y) / (foot.y - BaseDashBoard::BOARD_HEIGHT);
+    Game& demo = tutorial.demo();
+    demo.setPivot(foot);
+    demo.place({.at = foot, .scale = scale});
+    demo.prepare(1);
 }
 
 void DevurUrez::arrangeTitle(Node& picture) {
