@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <csignal>
 #include <future>
 #include <iostream>
 #include <mutex>
@@ -347,7 +348,12 @@ void Server::Listener::route(Functions::Method method, const std::string& path, 
     });
 }
 
-Server::Server(const Options& options) : _listener(std::make_unique<Listener>(options)) {}
+// A write to a client that has hung up, or to the watcher's pipe as it closes, must fail with an error rather
+// than end the process that hosts the back end.
+Server::Server(const Options& options) {
+    std::signal(SIGPIPE, SIG_IGN);
+    _listener = std::make_unique<Listener>(options);
+}
 
 Server::~Server() = default;
 

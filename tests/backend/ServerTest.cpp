@@ -508,6 +508,18 @@ TEST_F(Backend, ScoresFarAboveTheFullScoreDoNotMoveTheReference) {
 }
 
 // Log-in ran at 24 guesses a second at one account, and all 10,000 PINs were tried in 4 s.
+// A write to a peer that has gone, which the back end's threads make when a client hangs up, once ended the
+// whole test run, and would end the application that hosts the back end.
+TEST_F(Backend, AWriteToAPeerThatHasGoneFailsAndEndsNothing) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    const char byte = 0;
+    EXPECT_EQ(write(ends[1], &byte, 1), -1);
+    EXPECT_EQ(errno, EPIPE);
+    close(ends[1]);
+}
+
 TEST_F(Backend, HoldsGuessesBackWithoutWaiting) {
     for (int guess = 0; guess < 6; ++guess) EXPECT_EQ(logIn("guess-" + std::to_string(guess)), "fail");
     const auto held = send("appLoginUser", Json{{"email", EMAIL}, {"password", PASSWORD}}.dump());
