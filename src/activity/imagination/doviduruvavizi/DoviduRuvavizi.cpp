@@ -31,6 +31,7 @@ private:
     void initGame() override;
     void arrangeTitle(Node& picture) override;
     void onLevelComplete(const LevelResult& level) override;
+    void newLevel() override;
 };
 
 Setup DoviduRuvavizi::setup() {
@@ -88,6 +89,12 @@ void DoviduRuvavizi::onLevelComplete(const LevelResult& level) {
     addScore(seconds);
     advanceLevel(AFTER_SUCCESS);
     boardScope().after(BONUS_LABEL_AFTER, [this, seconds] { showBonusScore("+" + std::to_string(seconds)); });
+}
+
+// Every start of the clock is heard.
+void DoviduRuvavizi::newLevel() {
+    playSound(SOUND_SHUFFLE);
+    Activity::newLevel();
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
