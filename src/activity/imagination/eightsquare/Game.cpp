@@ -10,11 +10,12 @@
 namespace velko::eightsquare {
 namespace {
 
-constexpr Point PLOT_AT{704, 64};
-constexpr double PLOT_SIDE = Plot::ROWS * PlayGround::TILE_SIZE;
-/// The plates wait in the left half of the screen, below the dashboard.
+/// The plot lies in the right half of the screen and the waiting plates in the left, both in the middle of
+/// what the dashboard leaves.
+constexpr int TOP = 64;
+constexpr double PLOT_X = 704;
+constexpr int PLOT_SIDE = Plot::ROWS * static_cast<int>(PlayGround::TILE_SIZE);
 constexpr double TRAY_WIDTH = 640;
-constexpr double TRAY_TOP = 64;
 constexpr double DEFAULT_GAP = 16;
 constexpr Seconds LAYOUT_DELAY = 0.5s;
 constexpr Seconds DROP_TIME = 1s;
@@ -64,7 +65,7 @@ void Game::build() {
         _candidates.insert(_candidates.begin(), TUTORIAL_BLOCKS.begin(), TUTORIAL_BLOCKS.end());
 
     _playground = add<PlayGround>(
-        {.at = PLOT_AT + Point{0, static_cast<double>((scaledHeight() - static_cast<int>(PLOT_SIDE)) >> 1)}});
+        {.at = {PLOT_X, static_cast<double>(TOP + ((scaledHeight() - TOP - PLOT_SIDE) >> 1))}});
     _blockLayer = add<Node>();
 
     const Size banner{TRAY_WIDTH, static_cast<double>(scaledHeight() >> 1)};
@@ -129,7 +130,7 @@ void Game::placeBlocks() {
     for (int i = 0; const Ptr<LawnBlock>& block : _currBlocks) {
         const Size size = block->size();
         const int height = static_cast<int>(size.height);
-        block->setOrigin({x, TRAY_TOP + ((scaledHeight() - static_cast<int>(TRAY_TOP) - height) >> 1)});
+        block->setOrigin({x, static_cast<double>(TOP + ((scaledHeight() - TOP - height) >> 1))});
         block->place({.at = {x, -size.height}, .visible = true});
         _round.tween(*block, DROP_TIME).moveTo(block->origin()).ease(ease::elasticOut).delay(DELAY * i++);
         x += size.width + gap;
