@@ -70,13 +70,9 @@ void Game::prepare(int level) {
     _program->init(board.instructions);
     _playground->init(board);
 
-    _playground->setScale(1);
-    const Rect bounds = _playground->localBounds();
-    const Rect below = belowDashboard();
-    const double scale = std::min(1.0, below.height / bounds.height);
     const double panelRight = PANEL_X + Program::WIDTH;
-    const Point middle{panelRight + std::floor((stageRect().width - panelRight) / 2), below.center().y};
-    _playground->place({.at = middle - bounds.center() * scale, .scale = scale});
+    _playground->setScale(1);
+    _playground->fitInto(Rect::between({panelRight, belowDashboard().y}, stageRect().at(BOTTOM_RIGHT)));
 
     _message->setText(board.help);
     _instruction->setVisible(!board.help.empty());
