@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace velko {
 
 /// Maps the share of time that has passed to the share of the way, both from 0 to 1.
@@ -31,6 +33,13 @@ inline constexpr Ease quadIn = in<2>, quadOut = out<2>, quadInOut = inOut<2>;
 inline constexpr Ease cubicIn = in<3>, cubicOut = out<3>, cubicInOut = inOut<3>;
 inline constexpr Ease quartIn = in<4>, quartOut = out<4>, quartInOut = inOut<4>;
 inline constexpr Ease quintIn = in<5>, quintOut = out<5>, quintInOut = inOut<5>;
+
+/// Overshoots and swings about the end a few times, as if on a spring, before it settles there.
+inline double elasticOut(double t) {
+    constexpr double PERIOD = 0.3;
+    if (t <= 0 || t >= 1) return t <= 0 ? 0 : 1;
+    return std::pow(2, -10 * t) * std::sin((t - PERIOD / 4) * 2 * 3.141592653589793 / PERIOD) + 1;
+}
 
 }  // namespace ease
 }  // namespace velko
