@@ -57,8 +57,12 @@ void Game::init(int level) {
     }
 }
 
+// The board stays in sight as the play ends: cards that were growing stand whole, and those found are gone.
 void Game::clearGame() {
-    for (const auto& card : _cards) card->setVisible(false);
+    for (const auto& card : _cards) {
+        if (card->isCorrect() && !card->touchable()) card->setVisible(false);
+        card->setScale(1);
+    }
 }
 
 Card& Game::pooled(std::size_t index) {

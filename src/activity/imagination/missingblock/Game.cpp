@@ -191,13 +191,11 @@ void Game::clear() {
     tween(*_sourceImage, DEAL_TIME).to(X, PHOTO_AWAY).to(ALPHA, 0);
 }
 
+// A play ends only once a board has ended, so the board stays in sight as it was; the next is drawn anew.
 void Game::clearGame() {
     _round.cancel();
     _isDrawn = false;
     _clock->setVisible(false);
-    for (const auto& block : _blocksList) block->setVisible(false);
-    for (const auto& cover : std::exchange(_coversList, {})) cover->dispose();
-    _sourceImage->place({.at = {PHOTO_AWAY, photoRect().y}, .alpha = 0});
 }
 
 }  // namespace velko::missingblock
