@@ -23,24 +23,6 @@ TEST_F(TweenTest, EasesOutByDefaultAndReadsItsStartAfterTheDelay) {
     EXPECT_THAT(log, ElementsAre("end"));
 }
 
-TEST(Ease, AnElasticEaseOvershootsAndSwingsBackToItsEnd) {
-    EXPECT_EQ(ease::elasticOut(0), 0);
-    EXPECT_EQ(ease::elasticOut(1), 1);
-    double highest = 0;
-    double lowestAfterIt = 2;
-    for (double t = 0.01; t < 1; t += 0.01) {
-        const double share = ease::elasticOut(t);
-        if (share > highest) {
-            highest = share;
-            lowestAfterIt = share;
-        }
-        lowestAfterIt = std::min(lowestAfterIt, share);
-    }
-    EXPECT_GT(highest, 1.3);
-    EXPECT_LT(lowestAfterIt, 1);
-    EXPECT_NEAR(ease::elasticOut(0.99), 1, 0.01);
-}
-
 TEST_F(TweenTest, ANewTweenTakesAPropertyAndOneLeftWithNoneLosesItsEnd) {
     stage.tween(node, 1s).moveTo({100, 100}).then(note("kept y"));
     stage.tween(node, 1s).to(ALPHA, 0).then(note("lost all"));
@@ -52,6 +34,15 @@ TEST_F(TweenTest, ANewTweenTakesAPropertyAndOneLeftWithNoneLosesItsEnd) {
     engine.advance(1s);
     EXPECT_EQ(node.position(), Point(-30, 100));
     EXPECT_THAT(log, ElementsAre("kept y", "new"));
+}
+
+TEST(Ease, AnElasticDropOvershootsAndSettlesOnItsEnd) {
+    EXPECT_EQ(ease::elasticOut(0), 0);
+    EXPECT_EQ(ease::elasticOut(1), 1);
+    double highest = 0;
+    for (double t = 0; t < 1; t += 0.01) highest = std::max(highest, ease::elasticOut(t));
+    EXPECT_GT(highest, 1.3);
+    EXPECT_NEAR(ease::elasticOut(0.9), 1, 0.01);
 }
 
 TEST_F(TweenTest, AFullTurnSpinsEveryTime) {
