@@ -33,6 +33,7 @@ public:
     bool isDrawn() const { return _isDrawn; }
     const Deal& deal() const { return _deal; }
     const Texture& photo() const { return _sourceImage->texture(); }
+    const Image& sourceImage() const { return *_sourceImage; }
     /// The cover to be filled now.
     int index() const { return _index; }
     const Node& block(int slot) const { return *_blocksList.at(slot); }

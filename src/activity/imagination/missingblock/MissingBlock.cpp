@@ -105,19 +105,28 @@ void MissingBlock::newLevel() {
     boardScope().after(START_AFTER, [this] { game().startCover(0); });
 }
 
+// The dashboard shows the new level or trial only as the old board leaves.
 void MissingBlock::onLevelComplete(const LevelResult& board) {
-    if (board.result == SUCCESS) {
+    const bool success = board.result == SUCCESS;
+    if (success) {
         award(SUCCESS_SCORE * level());
-        if (const int bonus = TRIAL_SCORE * (NO_TRIALS - trial()); isLastLevel() && bonus > 0) {
-            addScore(bonus);
-            after(BONUS_LABEL_AFTER, [this, bonus] { showBonusScore("+" + std::to_string(bonus)); });
+        if (isLastLevel()) {
+            if (const int bonus = TRIAL_SCORE * (NO_TRIALS - trial()); bonus > 0) {
+                addScore(bonus);
+                after(BONUS_LABEL_AFTER, [this, bonus] { showBonusScore("+" + std::to_string(bonus)); });
+            }
+            raiseLevel();
+            return;
         }
-        if (!raiseLevel()) return;
-    } else if (!loseTrial()) {
+    } else if (trial() == NO_TRIALS) {
+        loseTrial();
         return;
     }
     nextBoard({.prepareAfter = std::nullopt, .initAfter = NEXT_BOARD_AFTER});
-    boardScope().after(CLEAR_AFTER, [this] { game().clear(); });
+    boardScope().after(CLEAR_AFTER, [this, success] {
+        success ? raiseLevel() : loseTrial();
+        game().clear();
+    });
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

@@ -146,6 +146,7 @@ TEST_F(MissingBlockTest, TenSecondsCostATrialButNoPointsAndTheLevelComesBackWith
     EXPECT_FALSE(game.isPlaying());
     EXPECT_FALSE(game.clock().visible());
     EXPECT_EQ(activity.score(), 0);
+    driver.wait(1.1s);
     EXPECT_TRUE(driver.sees("TRIAL  2 / 3"));
 
     waitForCover();
@@ -168,9 +169,44 @@ TEST_F(MissingBlockTest, APickInTheTenthSecondIsJudgedAndASquareOfAnotherCoverIs
     driver.tap(game.block(static_cast<int>(second)));
     driver.waitForText("-5", 1.1s);
     EXPECT_EQ(activity.score(), 10 + 10 - 5);
-    driver.wait(1.1s);
+    driver.wait(2.1s);
     EXPECT_TRUE(driver.sees("TRIAL  2 / 3"));
     EXPECT_EQ(activity.level(), 2);
+}
+
+TEST_F(MissingBlockTest, TheNewLevelOrTrialShowsAsTheOldBoardLeaves) {
+    pickRight();
+    driver.waitForText("+10", 2.1s);
+    driver.wait(1.1s);
+    EXPECT_TRUE(driver.sees("SCORE  20") && driver.sees("LEVEL  1 / 5"));
+    driver.wait(1s);
+    EXPECT_TRUE(driver.sees("LEVEL  2 / 5"));
+    pickWrong();
+    driver.waitForText("-5", 1.1s);
+    driver.wait(1.1s);
+    EXPECT_TRUE(driver.sees("TRIAL  1 / 3"));
+    driver.wait(1.1s);
+    EXPECT_TRUE(driver.sees("TRIAL  2 / 3"));
+}
+
+// Replay deals its first board while the last one may still be leaving; the new one must arrive whole.
+TEST_F(MissingBlockTest, AReplayDealsItsFirstBoardInPlace) {
+    for (int failure = 0; failure < 3; ++failure) pickWrong();
+    player->playToTheEnd();
+    player->startPlay();
+    waitForCover();
+    driver.wait(0.6s);
+    EXPECT_EQ(activity.level(), 1);
+    EXPECT_EQ(activity.trial(), 1);
+    EXPECT_EQ(activity.score(), 0);
+    EXPECT_EQ(game.sourceImage().position(), photoRect().origin());
+    EXPECT_EQ(game.sourceImage().alpha(), 1);
+    for (int slot = 0; slot < 2; ++slot) {
+        EXPECT_EQ(game.block(slot).position(), slotCorner(slot, 2));
+        EXPECT_EQ(game.block(slot).alpha(), 1);
+    }
+    pickRight();
+    driver.waitForText("+10", 2.1s);
 }
 
 TEST_F(MissingBlockTest, TheThirdFailureEndsThePlayWithoutATrialBonus) {
