@@ -60,6 +60,10 @@ std::vector<Scene> ColorMatch::scenes(Tutorial& tutorial) {
 // play, so that the bubbles stand apart.
 void ColorMatch::arrangeTitle(Node& picture) {
     constexpr double SCALE = 0.85;
+    // The meadow's rainbow and hills behind them.
+    constexpr double MEADOW_Y = -230;
+    picture.setClipRect(Rect{0, 0, stageRect().width, scaledHeight() / 2.0});
+    picture.add<Image>({.at = {0, MEADOW_Y}}, "ColorMatch_bg");
     const std::vector<Texture> bodies = textures("furry_");
     for (int i = 0; i < 4; ++i) {
         Card& card = *picture.add<Card>(
