@@ -122,12 +122,12 @@ TEST_F(ColorMatchTest, ABoardClearedJustBeforeTheEndStillCountsAndThePlayEndsOnc
     player->startPlay();
     driver.waitUntil([this] { return activity.remainedTime() == 1; }, 70s);
     driver.wait(0.6s);
-    game.isPlaying() ? pick(true) : void();
-    const int before = activity.score();
+    pick(true);
+    driver.waitUntil([this] { return activity.state() == BaseActivity::State::wait; });
+    EXPECT_EQ(activity.score(), 2) << "the board should be waiting for its clear";
     player->playToTheEnd();
     driver.wait(5s);
-    EXPECT_GE(activity.score(), before + 10);
-    EXPECT_EQ(recordedScores().size(), 1);
+    EXPECT_THAT(recordedScores(), ElementsAre(12));
 }
 
 // The demo deals a fresh board at once after a wrong card, while a card found before it is still turning.
