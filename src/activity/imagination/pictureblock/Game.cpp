@@ -22,9 +22,7 @@ constexpr double FIRST_BLIND = 0.5;
 constexpr double BLIND_STEP = 0.25;
 
 std::vector<std::string> readCandidates() {
-    std::string list = dataXML().text("candidates");
-    std::erase_if(list, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
-    std::vector<std::string> names = split(list, ',');
+    std::vector<std::string> names = splitTrimmed(dataXML().text("candidates"));
     if (names.front().empty()) throw DataError("the data file names no pictures");
     return names;
 }
