@@ -85,10 +85,10 @@ void Game::addFrame() {
 }
 
 void Game::addBlock(const Cut& cut, const Texture& grid) {
-    Block& block =
-        *_pieceLayer->add<Block>({.at = _gridOrigin + Point{GRID_SIZE / 2, GRID_SIZE / 2}}, cut, grid);
+    _pieces.push_back(
+        _pieceLayer->add<Block>({.at = _gridOrigin + Point{GRID_SIZE / 2, GRID_SIZE / 2}}, cut, grid));
+    Block& block = *_pieces.back();
     block.setOrientation(rng().uniform() > 0.5 ? 1 : 0);
-    _pieces.push_back(std::static_pointer_cast<Block>(block.shared_from_this()));
     const auto pick = [this, &block] {
         playSound(SOUND_SELECT);
         _current = &block;
