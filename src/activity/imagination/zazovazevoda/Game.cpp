@@ -9,6 +9,8 @@ namespace {
 constexpr double HINGE_X = 840;
 constexpr double PHOTO_X = 210;
 constexpr double PHOTO_SCALE = 0.4;
+/// From the middle of the sheet up to that of the target, whose top is then level with the sheet's.
+constexpr double PHOTO_RISE = 156;
 constexpr int PALETTE_COLS = 3;
 constexpr double PALETTE_GAP = 10;
 constexpr Color CHECK_COLOR = 0x92450E;
@@ -20,7 +22,7 @@ constexpr Seconds FOLD_TIME = 1s;
 constexpr Seconds UNFOLD_AT = 2s;
 constexpr Seconds WALK_AT = 3s;
 constexpr Seconds MARK_PAUSE = 0.5s;
-/// The colours from which the first levels take theirs; the rest must be told from white.
+/// White and the five colours of the last level.
 constexpr int LEAST_PALETTE = 6;
 
 }  // namespace
@@ -32,7 +34,7 @@ void Game::build() {
     _twinCard = add<TwinCard>({.at = {HINGE_X, middle}});
     _flipCard = add<FlipCard>({.at = {HINGE_X, middle}});
     _twinCard->makeCopy(_flipCard->canvasTexture());
-    _photo = add<Photo>({.at = {PHOTO_X, middle - 156}, .scale = PHOTO_SCALE, .touchable = false});
+    _photo = add<Photo>({.at = {PHOTO_X, middle - PHOTO_RISE}, .scale = PHOTO_SCALE, .touchable = false});
     addPalette();
     addCheckButton();
     choose(BLANK);

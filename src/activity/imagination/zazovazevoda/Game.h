@@ -18,6 +18,8 @@ public:
     /// A new target, a blank canvas; it leaves touchability as it is.
     void prepare(int level) override;
     void init(int /*level*/) override { setTouchable(true); }
+    /// A fold cut short at the end of a play leaves the page open.
+    void clearGame() override { _flipCard->show(velko::FlipCard::Side::front); }
 
     const Pattern& pattern() const { return _pattern; }
     const FlipCard& flipCard() const { return *_flipCard; }
