@@ -241,3 +241,34 @@ TEST_F(PictureBlockTest, AReplayDealsTheNextPictureInTheCycle) {
 
 }  // namespace
 }  // namespace velko::pictureblock
+
+namespace velko::pictureblock {
+namespace {
+
+/// The parameter is the design height.
+class PictureBlockPictures : public GameFixture<Game>, public testing::WithParamInterface<int> {
+protected:
+    PictureBlockPictures() : GameFixture({.game = "PictureBlock", .size = {1280, GetParam()}}) {}
+};
+
+TEST_P(PictureBlockPictures, EveryPictureAndEveryPieceSetIsRestoredByTouches) {
+    std::set<std::string> pictures;
+    std::set<int> sets;
+    player->startPlay();
+    for (int level = 1; level <= 6; ++level) {
+        driver.waitUntil([this] { return game.isOpen(); });
+        const std::string picture = game.picture();
+        const int set = game.pieceSet();
+        player->playUntil([&] { return activity.level() > level; });
+        ASSERT_EQ(activity.score(), 50 * level) << picture << ", set " << set;
+        pictures.insert(picture);
+        sets.insert(set);
+    }
+    EXPECT_EQ(pictures.size(), 6);
+    EXPECT_EQ(sets.size(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PictureBlockPictures, testing::Values(720, 960));
+
+}  // namespace
+}  // namespace velko::pictureblock
