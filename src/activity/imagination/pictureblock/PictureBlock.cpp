@@ -1,5 +1,6 @@
 #include "Game.h"
 #include "activity/common/Areas.h"
+#include "activity/common/ClockedLevel.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::pictureblock {
@@ -24,20 +25,14 @@ private:
     void arrangeTitle(Node& picture) override;
     void onLevelComplete(const LevelResult& level) override;
 
-    /// The dashboard shows a new level from the next second on.
-    int _shownLevel = 1;
-    int _solvedAt = -1;
+    ClockedLevel _shownLevel;
 };
 
 Setup PictureBlock::setup() {
-    const auto shownLevel = [this] {
-        if (remainedTime() != _solvedAt) _shownLevel = level();
-        return _shownLevel;
-    };
     return {
         .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR},
-        .dashboard = {.left = DashBox{.label = Label::level, .value = shownLevel}},
+        .dashboard = {.left = _shownLevel.box(*this)},
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = {.prepareAfter = 1s, .initAfter = 2s},
                  .timeOutStopsSounds = false,
@@ -57,7 +52,7 @@ void PictureBlock::arrangeTitle(Node& picture) {
 
 // A restored picture goes on at once to the next; the level that shows changes with the next second.
 void PictureBlock::onLevelComplete(const LevelResult& level) {
-    _solvedAt = remainedTime();
+    _shownLevel.hold(*this);
     Activity::onLevelComplete(level);
 }
 

@@ -1,5 +1,6 @@
 #include "Game.h"
 #include "activity/common/Areas.h"
+#include "activity/common/ClockedLevel.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::zazovazevoda {
@@ -30,13 +31,15 @@ private:
     void arrangeTitle(Node& picture) override;
     void newLevel() override;
     void onLevelComplete(const LevelResult& level) override;
+
+    ClockedLevel _shownLevel;
 };
 
 Setup Zazovazevoda::setup() {
     return {
         .backdrop = {.texture = "wood6", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR, "wood6"},
-        .dashboard = {.left = DashBox{Label::level}},
+        .dashboard = {.left = _shownLevel.box(*this)},
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = NO_LEVELS,
                  .pauses = {.prepareAfter = 2s, .initAfter = 3s},
@@ -94,9 +97,13 @@ void Zazovazevoda::newLevel() {
     Activity::newLevel();
 }
 
-// Only a painting without a wrong cell earns anything, and then the whole of its score.
+// Only a painting without a wrong cell earns anything, and then the whole of its score. The bar shows the
+// next level from the next second on.
 void Zazovazevoda::onLevelComplete(const LevelResult& level) {
-    if (level.result == SUCCESS) return Activity::onLevelComplete(level);
+    if (level.result == SUCCESS) {
+        _shownLevel.hold(*this);
+        return Activity::onLevelComplete(level);
+    }
     Activity::onLevelComplete({.result = FAIL, .late = level.late});
 }
 

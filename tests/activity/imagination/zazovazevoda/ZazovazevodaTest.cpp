@@ -123,8 +123,9 @@ TEST_F(ZazovazevodaTest, ARightPaintingSucceedsThreeSecondsAfterTheCheckWithoutA
     driver.tap(game.checkButton());
     driver.wait(2.9s);
     EXPECT_EQ(activity.score(), 0);
-    driver.wait(0.2s);
-    EXPECT_EQ(activity.score(), 100);
+    driver.waitUntil([this] { return activity.score() == 100; }, 0.2s);
+    driver.waitForText("LEVEL  1", 0s);
+    driver.waitForText("LEVEL  2", 1s);
     const std::vector<std::string> sounds = driver.sounds();
     EXPECT_EQ(std::ranges::count(sounds, "space_beep_2"), 0);
     EXPECT_EQ(std::ranges::count(sounds, "harp_arpeggio"), 1);
