@@ -59,6 +59,7 @@ void Game::prepare(int /*level*/) {
 }
 
 void Game::init(int /*level*/) {
+    _crawling.cancel();
     _crawling = every(STEP_TIME, [this] { crawl(); });
 }
 
