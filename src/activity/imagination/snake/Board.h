@@ -70,7 +70,9 @@ public:
     /// Segments still to be gained, during which the tail stays where it is.
     int growing() const { return _justEaten; }
 
-    static bool isOnField(Cell cell) { return Grid<int>(COLS, ROWS).contains(cell); }
+    static bool isOnField(Cell cell) {
+        return cell.col >= 0 && cell.col < COLS && cell.row >= 0 && cell.row < ROWS;
+    }
     /// Whether a piece of the snake, a wall block or the fruit lies there.
     bool isTaken(Cell cell) const;
 

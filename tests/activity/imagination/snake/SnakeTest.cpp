@@ -156,6 +156,15 @@ TEST(SnakeBoard, TheHeadMayFollowTheTailIntoItsCellUnlessTheSnakeGrows) {
     EXPECT_EQ(growing.head(), (Cell{18, 13}));
 }
 
+// A field with no cell left for them goes without rather than searching for ever.
+TEST(SnakeBoard, WhenNoCellWillDoTheFruitAndTheWallAreLeftOut) {
+    Board board({{12, 10}, {14, 8}, {11, 8}});
+    board.reset(right);
+    EXPECT_FALSE(board.fruit());
+    EXPECT_TRUE(board.walls().empty());
+    EXPECT_EQ(board.step(), Step::crawled);
+}
+
 // The fruit and every wall keep their distance from the head where they were placed, and lie on nothing.
 TEST(SnakeBoard, FruitAndWallsKeepClearOfTheHeadAndOfEachOther) {
     Random random(seed());
