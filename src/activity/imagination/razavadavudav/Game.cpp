@@ -117,7 +117,7 @@ void Game::onSelectTile(Cell cell) {
         case Railroad::Toggle::occupied: return playSound(SOUND_WRONG);
         case Railroad::Toggle::toggled:
             playSound(SOUND_SELECT);
-            _grid.at(cell)->showTurning(_railroad->tiles().at(cell).turning);
+            _grid.at(cell)->changeDirection();
             return;
     }
 }

@@ -21,10 +21,10 @@ RoadTile::RoadTile(Cell cell, Road road) : _cell(cell), _road(road) {
     _road2 = add<Image>({.visible = false}, alongColumns ? "road_02" : "road_13");
 }
 
-void RoadTile::showTurning(bool turning) {
+void RoadTile::changeDirection() {
     if (!_road2) return;
-    _road1->setVisible(turning);
-    _road2->setVisible(!turning);
+    _road1->setVisible(!_road1->visible());
+    _road2->setVisible(!_road2->visible());
 }
 
 StationView::StationView(const Station& station, Color color) {

@@ -13,8 +13,8 @@ public:
 
     Cell cell() const { return _cell; }
     Road road() const { return _road; }
-    /// Shows the first picture, the turning branch, or the second.
-    void showTurning(bool turning);
+    /// Shows the other of a switch's two pictures; a switch starts on its first, the turning branch.
+    void changeDirection();
 
 private:
     Cell _cell;

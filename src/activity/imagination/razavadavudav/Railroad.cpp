@@ -108,12 +108,12 @@ Railroad::Railroad(const Plan& plan, Cell shift) : _start(plan.tiles.at(1).cell 
         switch (entry.marker) {
             case Marker::arrival:
                 tile.isArrival = true;
-                tile.station = _stationCount++;
+                tile.statonNo = _stationCount++;
                 break;
             case Marker::home:
                 tile.isArrival = true;
-                tile.station = _stationCount - 1;
-                _stations.push_back({tile.station, cell, houseOffset(plan.tiles[i - 1].cell, entry.cell)});
+                tile.statonNo = _stationCount - 1;
+                _stations.push_back({tile.statonNo, cell, houseOffset(plan.tiles[i - 1].cell, entry.cell)});
                 break;
             case Marker::school:
                 _stations.insert(_stations.begin(), {std::nullopt, cell, SCHOOL_OFFSET});
@@ -125,7 +125,7 @@ Railroad::Railroad(const Plan& plan, Cell shift) : _start(plan.tiles.at(1).cell 
 
 const Car& Railroad::addCar(int station) {
     Car& car = _cars.emplace_back(Car{.id = _nextId++, .station = station, .cell = _start});
-    if (const auto tile = _tiles.find(_start); tile != _tiles.end()) tile->second.car = car.id;
+    if (const auto tile = _tiles.find(_start); tile != _tiles.end()) tile->second.train = car.id;
     return car;
 }
 
@@ -139,7 +139,7 @@ std::vector<Railroad::Arrival> Railroad::step() {
                 car->speed = turned(tile.road, car->speed);
             }
         } else if (tile.isArrival) {
-            arrivals.push_back({*car, tile.station == car->station});
+            arrivals.push_back({*car, tile.statonNo == car->station});
         } else {
             moveOn(*car);
         }
@@ -152,11 +152,11 @@ std::vector<Railroad::Arrival> Railroad::step() {
 }
 
 void Railroad::moveOn(Car& car) {
-    _tiles.at(car.cell).car.reset();
+    _tiles.at(car.cell).train.reset();
     car.cell = car.cell + car.speed;
     car.counter = 0;
     Tile& next = _tiles.at(car.cell);
-    next.car = car.id;
+    next.train = car.id;
     car.speed = entering(next.road, car.speed);
 }
 
@@ -164,7 +164,7 @@ Railroad::Toggle Railroad::toggle(Cell cell) {
     const auto found = _tiles.find(cell);
     if (found == _tiles.end() || !isSwitch(found->second.road)) return Toggle::none;
     Tile& tile = found->second;
-    if (tile.car) return Toggle::occupied;
+    if (tile.train) return Toggle::occupied;
     tile.turning = !tile.turning;
     return Toggle::toggled;
 }

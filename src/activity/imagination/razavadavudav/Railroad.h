@@ -68,12 +68,12 @@ public:
     struct Tile {
         Road road;
         bool isArrival = false;
-        /// Of an arrival tile.
-        int station = -1;
+        /// Of an arrival tile: the station it belongs to.
+        int statonNo = -1;
         /// Whether a switch shows its first picture, the turning branch.
         bool turning = true;
         /// The car that last entered the tile and has not left it yet.
-        std::optional<int> car;
+        std::optional<int> train;
     };
     struct Arrival {
         Car car;

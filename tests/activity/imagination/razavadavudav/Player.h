@@ -38,7 +38,7 @@ inline std::optional<std::map<Cell, bool>> routeHome(const Railroad& railroad, c
         if (found == tiles.end()) continue;
         const Railroad::Tile& tile = found->second;
         if (tile.isArrival) {
-            if (tile.station == car.station) return way.settings;
+            if (tile.statonNo == car.station) return way.settings;
             continue;
         }
         const bool choosing = isSwitch(tile.road) && !way.decided;
@@ -81,7 +81,7 @@ private:
         if (!game.isPlaying()) return;
         for (const auto& [cell, turning] : needs(game)) {
             const Railroad::Tile& tile = game.railroad().tiles().at(cell);
-            if (tile.turning == turning || tile.car) continue;
+            if (tile.turning == turning || tile.train) continue;
             driver.tap(game.spotOf(cell));
             return;
         }

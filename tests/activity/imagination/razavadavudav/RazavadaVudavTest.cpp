@@ -39,7 +39,7 @@ TEST_F(RazavadaVudavTest, TheShippedRailroadNumbersItsStationsInOrderAndPlacesTh
     ASSERT_EQ(railroad.stationCount(), 6);
     const std::vector<Cell> arrivals{{5, 4}, {8, 3}, {10, 0}, {8, -5}, {14, -3}, {12, -5}};
     for (int station = 0; station < 6; ++station) {
-        EXPECT_EQ(railroad.tiles().at(arrivals[station]).station, station);
+        EXPECT_EQ(railroad.tiles().at(arrivals[station]).statonNo, station);
     }
     ASSERT_EQ(railroad.stations().size(), 7);
     EXPECT_FALSE(railroad.stations()[0].number);
@@ -181,12 +181,12 @@ TEST_F(RazavadaVudavTest, AWrongCarAtALowScoreTakesItToZeroAndTheLevelOutShowsTh
 TEST_F(RazavadaVudavTest, ATapOnASwitchUnderACarIsRefusedWithTheWrongSound) {
     player->startPlay();
     const Cell a = game.railroad().start() + Cell{4, 0};
-    driver.waitUntil([&] { return game.railroad().tiles().at(a).car.has_value(); }, 10s);
+    driver.waitUntil([&] { return game.railroad().tiles().at(a).train.has_value(); }, 10s);
     driver.sounds();
     driver.tap(game.spotOf(a));
     EXPECT_THAT(driver.sounds(), testing::Contains("space_beep_3"));
     EXPECT_TRUE(game.railroad().tiles().at(a).turning);
-    driver.waitUntil([&] { return !game.railroad().tiles().at(a).car.has_value(); }, 3s);
+    driver.waitUntil([&] { return !game.railroad().tiles().at(a).train.has_value(); }, 3s);
     // The car itself takes a touch until it has driven clear of the spot.
     driver.wait(1s);
     driver.tap(game.spotOf(a));
