@@ -182,3 +182,37 @@ TEST_F(BonteWinterTest, ADeliveryPaysPerBallAndTheLevelTenMore) {
 
 }  // namespace
 }  // namespace velko::bontewinter
+
+namespace velko::bontewinter {
+namespace {
+
+TEST_F(BonteWinterTest, EachPreparationDealsTheLevelsNextAlternative) {
+    std::vector<const Level*> dealt;
+    for (int i = 0; i < 3; ++i) {
+        game.prepare(2);
+        dealt.push_back(&playground().round().level());
+    }
+    EXPECT_NE(dealt[0], dealt[1]);
+    EXPECT_EQ(dealt[0], dealt[2]);
+    const auto& alternatives = game.levels().at(1);
+    EXPECT_TRUE(dealt[0] == &alternatives[0] || dealt[0] == &alternatives[1]);
+}
+
+// A level's result follows its delivery by a second, and the time can run out between them.
+TEST_F(BonteWinterTest, AResultThatComesAfterTheTimeOutBringsNothing) {
+    waitUntilFree();
+    driver.tap(playground().tapPoint(middleOf(MEETING_SLICE)));
+    waitUntilFree();
+    const Globe& earth = playground().round().level().globe(World::earth);
+    driver.tap(playground().tapPoint(middleOf(std::max(earth.balls[0].slice, earth.balls[1].slice) + 1)));
+    waitUntilFree();
+    driver.waitUntil([this] { return activity.remainedTime() <= 1; }, 400s);
+    driver.tap(playground().tapPoint(middleOf(MEETING_SLICE)));
+    driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; });
+    EXPECT_EQ(activity.level(), 1);
+    EXPECT_EQ(activity.score(), BaseActivity::PATIENCE_SCORE)
+        << "the delivery's two points, raised to the least";
+}
+
+}  // namespace
+}  // namespace velko::bontewinter
