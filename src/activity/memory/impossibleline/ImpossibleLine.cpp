@@ -62,7 +62,7 @@ void ImpossibleLine::arrangeTitle(Node& picture) {
     Clip& cupid = *picture.add<Clip>("cupid_", Playback{.fps = 30});
     cupid.setPosition({cupid.bounds().width, line - cupid.bounds().height});
     Clip& heart = *picture.add<Clip>({.scale = TITLE_HEART_SCALE}, "heart_", Playback{.fps = 30});
-    const Size shown = heart.bounds().size() * TITLE_HEART_SCALE;
+    const Size shown = heart.bounds().size();
     heart.setPosition({stageRect().width - 2 * shown.width, line - shown.height});
 }
 
