@@ -12,6 +12,7 @@ constexpr int FAIL_SCORE = 10;
 constexpr int TRIAL_BONUS = 50;
 constexpr Color BG_COLOR = 0x004D00;
 constexpr Color PAPER_COLOR = 0x008000;
+constexpr Seconds DEMO_TOUCHABLE_AFTER = 1s;
 
 }  // namespace
 
@@ -47,8 +48,12 @@ Setup FeedingBee::setup() {
 }
 
 std::vector<Scene> FeedingBee::scenes(Tutorial& tutorial) {
+    const auto touchableSoon = [&tutorial] {
+        tutorial.sceneScope().after(DEMO_TOUCHABLE_AFTER,
+                                    [&tutorial] { tutorial.demo().setTouchable(true); });
+    };
     return {
-        {.touchable = true, .until = Gate::rightStep, .then = Then::nextScene},
+        {.enter = touchableSoon, .until = Gate::rightStep, .then = Then::nextScene},
         {},
         {.touchable = true, .until = Gate::success, .onFail = tutorial.deal(1), .then = Then::nextScene},
         {.until = Gate::playButton},
