@@ -1,8 +1,9 @@
 #include "Game.h"
 
 #include <algorithm>
-#include <sstream>
+#include <cctype>
 
+#include "app/util/Strings.h"
 #include "app/view/base/GameFolder.h"
 
 namespace velko::feedingbee {
@@ -14,20 +15,17 @@ constexpr Seconds SLIDE_OUT_DELAY = 0.1s;
 /// "x, y, x, y, ..." with white space anywhere.
 TreeLayout readLayout(std::string text) {
     std::erase_if(text, [](unsigned char c) { return std::isspace(c); });
-    std::vector<double> values;
-    std::stringstream items(text);
-    for (std::string item; std::getline(items, item, ',');) {
-        try {
-            std::size_t used = 0;
-            values.push_back(std::stod(item, &used));
-            if (used != item.size()) throw std::invalid_argument(item);
-        } catch (const std::logic_error&) {
-            throw DataError("a tree place that is no number: \"" + item + "\"");
-        }
+    std::vector<int> values;
+    for (const std::string& item : split(text, ',')) {
+        const std::optional<int> value = parseInt(item);
+        if (!value) throw DataError("a tree place that is no number: \"" + item + "\"");
+        values.push_back(*value);
     }
     if (values.size() % 2 != 0) throw DataError("a tree layout with an odd count of numbers");
     TreeLayout layout;
-    for (std::size_t i = 0; i < values.size(); i += 2) layout.push_back({values[i], values[i + 1]});
+    for (std::size_t i = 0; i < values.size(); i += 2) {
+        layout.push_back({static_cast<double>(values[i]), static_cast<double>(values[i + 1])});
+    }
     return layout;
 }
 
