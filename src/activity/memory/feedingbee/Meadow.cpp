@@ -19,7 +19,7 @@ void Meadow::build() {
         _trees.push_back(_backLayer->add<Image>({.anchor = CENTER}, name));
     }
     _beeLayer = add<Node>();
-    _clock = add<Clock>({.at = stageRect().at(BOTTOM_CENTER), .touchable = false});
+    _clock = add<Clock>({.at = stageRect().at(BOTTOM_CENTER), .visible = false, .touchable = false});
     _flower = add<Image>({.anchor = CENTER, .visible = false, .touchable = false}, "icon_flower");
 }
 
@@ -41,6 +41,7 @@ void Meadow::init(int level) {
         listen(bee, TOUCH_ENDED, [this, &bee] { onTouchEnded(bee); });
     }
     _clock->prepare(level);
+    _clock->setVisible(true);
     _flower->setVisible(false);
     _flower->bringToFront();
     after(FIRST_RUN_AFTER, [this] { runClock(); });
