@@ -131,11 +131,16 @@ TEST_F(FeedingBeeTest, TheThirdFailureEndsThePlayAndStillCostsItsPoints) {
 }
 
 TEST_F(FeedingBeeTest, TheTenthLevelPaysFiftyForEachTrialLeft) {
-    failLevel();
-    player->playToTheEnd();
-    // 75 first flowers, one of them in the failed level, less 10, and 50 for the one trial left.
-    EXPECT_EQ(recordedScores(), std::vector<int>{76 * 10 - 10 + 50});
-    EXPECT_EQ(activity.level(), 10);
+    std::vector<int> expected;
+    for (const int failures : {0, 1, 2}) {
+        if (failures > 0) player->startPlay();
+        for (int failure = 0; failure < failures; ++failure) failLevel();
+        player->playToTheEnd();
+        EXPECT_EQ(activity.level(), 10);
+        // 75 first flowers and one more in each failed level, less 10 for each, and the bonus.
+        expected.insert(expected.begin(), 750 + (2 - failures) * 50);
+        EXPECT_EQ(recordedScores(), expected) << failures << " failed";
+    }
 }
 
 TEST(FeedingBeeTrees, StandWhereTheDataPutsThemWithTheTallAreaCentredOnTheScreen) {
