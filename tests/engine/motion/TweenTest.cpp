@@ -36,6 +36,15 @@ TEST_F(TweenTest, ANewTweenTakesAPropertyAndOneLeftWithNoneLosesItsEnd) {
     EXPECT_THAT(log, ElementsAre("kept y", "new"));
 }
 
+TEST(Ease, AnElasticDropOvershootsAndSettlesOnItsEnd) {
+    EXPECT_EQ(ease::elasticOut(0), 0);
+    EXPECT_EQ(ease::elasticOut(1), 1);
+    double highest = 0;
+    for (double t = 0; t < 1; t += 0.01) highest = std::max(highest, ease::elasticOut(t));
+    EXPECT_GT(highest, 1.3);
+    EXPECT_NEAR(ease::elasticOut(0.9), 1, 0.01);
+}
+
 TEST_F(TweenTest, AFullTurnSpinsEveryTime) {
     for (int turn = 0; turn < 2; ++turn) {
         stage.tween(node, 1s).to(ROTATION, 2 * PI).ease(ease::linear);
