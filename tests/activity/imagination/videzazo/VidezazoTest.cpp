@@ -91,6 +91,26 @@ TEST_F(VidezazoTest, APieceHalfACellOutsideTheGridSnapsOntoItAndATurnSnapsToo) {
     EXPECT_EQ(activity.score(), 0);
 }
 
+TEST_F(VidezazoTest, TheNextFigureFindsThePiecesTurnedAsTheyWereAndTheLastOneStillPicked) {
+    startPlay();
+    player->playUntil([this] { return activity.score() == 100; });
+    std::vector<int> angles;
+    std::vector<bool> glowing;
+    for (int type = 0; type < NUM_PIECES; ++type) {
+        angles.push_back(board().piece(type).angle());
+        glowing.push_back(board().piece(type).filter().has_value());
+    }
+    EXPECT_EQ(std::ranges::count(glowing, true), 1);
+    EXPECT_FALSE(board().takesTouches());
+    driver.waitUntil([this] { return board().takesTouches(); }, 2.1s);
+    EXPECT_TRUE(driver.sees("LEVEL  2"));
+    for (int type = 0; type < NUM_PIECES; ++type) {
+        EXPECT_EQ(board().piece(type).angle(), angles[type]) << type;
+        EXPECT_EQ(board().piece(type).filter().has_value(), glowing[type]) << type;
+        EXPECT_EQ(board().piece(type).alpha(), 1) << type;
+    }
+}
+
 TEST_F(VidezazoTest, EachFigureEarnsAHundredAndTheClockAloneEndsThePlay) {
     startPlay();
     player->playUntil([this] { return activity.score() >= 200; });
