@@ -157,5 +157,25 @@ TEST_F(ParkingLotTest, TheClockEndsThePlayWithThePointsOfTheCarParksSolved) {
     EXPECT_THAT(recordedScores(), ElementsAre(150));
 }
 
+// The car park solved in the last second brings its points, but the next one, built as the clock runs out,
+// never takes touches, and the play ends once.
+TEST_F(ParkingLotTest, ACarParkSolvedInTheLastSecondStartsNoOther) {
+    player->playUntil([this] { return activity.level() == 4; });
+    driver.waitUntil([this] { return board.takesTouches(); });
+    const std::vector<Slides::Move>& moves = SOLUTIONS.at(3);
+    for (std::size_t move = 0; move + 1 < moves.size(); ++move) slide(driver, board, moves[move]);
+    driver.waitForText("TIME  1", 360s);
+    driver.wait(0.5s);
+    slide(driver, board, moves.back());
+    EXPECT_EQ(activity.score(), 200);
+    driver.wait(3s);
+    EXPECT_FALSE(board.takesTouches());
+    driver.waitUntil([this] {
+        const auto* over = driver.find<BaseGameOver>();
+        return over && over->takesTouches();
+    });
+    EXPECT_THAT(recordedScores(), ElementsAre(200));
+}
+
 }  // namespace
 }  // namespace velko::parkinglot

@@ -2,6 +2,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseGameOver.h"
 
 namespace velko::videzazo {
 namespace {
@@ -121,6 +122,22 @@ TEST_F(VidezazoTest, EachFigureEarnsAHundredAndTheClockAloneEndsThePlay) {
     ASSERT_EQ(scores.size(), 1);
     EXPECT_GE(scores[0], 300);
     EXPECT_EQ(scores[0] % 100, 0);
+}
+
+// Its success comes after the end of the play: its points count, but no figure follows.
+TEST_F(VidezazoTest, AFigureCoveredInTheLastSecondStillCountsAndDealsNoOther) {
+    startPlay();
+    const auto solution = solveFigure(board().figure());
+    ASSERT_TRUE(solution);
+    for (int type = NUM_PIECES - 1; type > 0; --type) placePiece(driver, board(), type, (*solution)[type]);
+    driver.waitForText("TIME  1", 300s);
+    placePiece(driver, board(), 0, (*solution)[0]);
+    driver.waitUntil([this] {
+        const auto* over = driver.find<BaseGameOver>();
+        return over && over->takesTouches();
+    });
+    EXPECT_THAT(recordedScores(), ElementsAre(100));
+    EXPECT_EQ(activity.level(), 1);
 }
 
 }  // namespace
