@@ -22,11 +22,6 @@ void Piece::rotate() {
     setRotation(_angle * std::numbers::pi / 2);
 }
 
-void Piece::reset() {
-    _angle = 3;
-    rotate();
-}
-
 bool Piece::covers(Point inParent) {
     return hitTest(transform().inverted().map(inParent)) != nullptr;
 }

@@ -22,8 +22,6 @@ public:
     void rotate();
     /// Whether the picture, not its transparent corners, lies under a point of the parent's space.
     bool covers(Point inParent);
-    /// Turns it back to its first turn, for a fresh set.
-    void reset();
 
 private:
     void build() override;
