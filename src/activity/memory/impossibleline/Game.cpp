@@ -141,8 +141,9 @@ void Game::report(Result result) {
     _paths.clear();
     for (Node* symbol : std::initializer_list<Node*>{_start.get(), _cupid.get(), _heart.get()})
         symbol->setVisible(false);
-    BaseGame::report(result);
+    // Before the report, so that a board prepared at once in reply is not cleared.
     _round.after(ANIM_TIME, [this] { clearGame(); });
+    BaseGame::report(result);
 }
 
 // Also what a play that ended in the middle of a line leaves behind.
