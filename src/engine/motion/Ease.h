@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+#include <numbers>
+
 namespace velko {
 
 /// Maps the share of time that has passed to the share of the way, both from 0 to 1.
@@ -31,6 +34,16 @@ inline constexpr Ease quadIn = in<2>, quadOut = out<2>, quadInOut = inOut<2>;
 inline constexpr Ease cubicIn = in<3>, cubicOut = out<3>, cubicInOut = inOut<3>;
 inline constexpr Ease quartIn = in<4>, quartOut = out<4>, quartInOut = inOut<4>;
 inline constexpr Ease quintIn = in<5>, quintOut = out<5>, quintInOut = inOut<5>;
+
+/// Overshoots the end and swings in on it, as a spring lets go.
+inline double elasticOut(double t) {
+    if (t <= 0 || t >= 1) return t <= 0 ? 0 : 1;
+    return std::exp2(-10 * t) * std::sin((10 * t - 0.75) * 2 * std::numbers::pi / 3) + 1;
+}
+/// Swings back and forth before it sets off.
+inline double elasticIn(double t) {
+    return 1 - elasticOut(1 - t);
+}
 
 }  // namespace ease
 }  // namespace velko

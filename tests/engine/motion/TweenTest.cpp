@@ -73,3 +73,20 @@ TEST_F(TweenTest, ATimelineRunsInOrderRepeatsAndPauses) {
 
 }  // namespace
 }  // namespace velko
+
+namespace velko {
+namespace {
+
+TEST(Ease, AnElasticEaseOvershootsAndEndsInPlaceAndItsInIsItsOutBackwards) {
+    EXPECT_EQ(ease::elasticOut(0), 0);
+    EXPECT_EQ(ease::elasticOut(1), 1);
+    EXPECT_GT(ease::elasticOut(0.1), 1) << "it overshoots early";
+    EXPECT_NEAR(ease::elasticOut(0.9), 1, 0.01);
+    for (const double t : {0.0, 0.2, 0.35, 0.5, 0.8, 1.0}) {
+        EXPECT_NEAR(ease::elasticIn(t), 1 - ease::elasticOut(1 - t), 1e-12);
+    }
+    EXPECT_LT(ease::elasticIn(0.9), 0) << "it swings back before it sets off";
+}
+
+}  // namespace
+}  // namespace velko
