@@ -14,8 +14,8 @@ constexpr double TALL_MOUTH_DROP = 60;
 
 std::vector<Ptr<Customer>> Customer::fromData() {
     std::vector<Ptr<Customer>> customers;
-    for (const std::string& id : split(dataXML().text("customers"), ','))
-        customers.push_back(make<Customer>(trimmed(id)));
+    for (const std::string& id : splitTrimmed(dataXML().text("customers")))
+        customers.push_back(make<Customer>(id));
     return customers;
 }
 

@@ -50,6 +50,12 @@ std::optional<int> parseInt(std::string_view text, int base) {
     return number;
 }
 
+std::vector<std::string> splitTrimmed(std::string_view list, char separator) {
+    std::vector<std::string> items = split(list, separator);
+    for (std::string& item : items) item = trimmed(item);
+    return items;
+}
+
 std::vector<int> splitNumbers(std::string_view list) {
     std::vector<int> numbers;
     for (const std::string& piece : split(list, ',')) {

@@ -12,6 +12,8 @@ namespace velko {
 std::vector<std::string> split(std::string_view text, char separator);
 /// Without white space at either end.
 std::string trimmed(std::string_view text);
+/// The items of a list such as "fox, owl,\n hare", each trimmed. An empty text gives one empty item.
+std::vector<std::string> splitTrimmed(std::string_view list, char separator = ',');
 /// Only ASCII letters change.
 std::string lowerCase(std::string text);
 

@@ -35,10 +35,11 @@ inline constexpr Ease cubicIn = in<3>, cubicOut = out<3>, cubicInOut = inOut<3>;
 inline constexpr Ease quartIn = in<4>, quartOut = out<4>, quartInOut = inOut<4>;
 inline constexpr Ease quintIn = in<5>, quintOut = out<5>, quintInOut = inOut<5>;
 
-/// Overshoots the end and swings in on it, as a spring lets go.
+/// Overshoots and settles as on a spring, for things that drop into place.
 inline double elasticOut(double t) {
+    constexpr double PERIOD = 0.3;
     if (t <= 0 || t >= 1) return t <= 0 ? 0 : 1;
-    return std::exp2(-10 * t) * std::sin((10 * t - 0.75) * 2 * std::numbers::pi / 3) + 1;
+    return std::pow(2, -10 * t) * std::sin((t - PERIOD / 4) * 2 * std::numbers::pi / PERIOD) + 1;
 }
 /// Swings back and forth before it sets off.
 inline double elasticIn(double t) {

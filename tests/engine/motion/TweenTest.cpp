@@ -36,6 +36,22 @@ TEST_F(TweenTest, ANewTweenTakesAPropertyAndOneLeftWithNoneLosesItsEnd) {
     EXPECT_THAT(log, ElementsAre("kept y", "new"));
 }
 
+TEST(Ease, AnElasticDropOvershootsAndSettlesOnItsEnd) {
+    EXPECT_EQ(ease::elasticOut(0), 0);
+    EXPECT_EQ(ease::elasticOut(1), 1);
+    double highest = 0;
+    for (double t = 0; t < 1; t += 0.01) highest = std::max(highest, ease::elasticOut(t));
+    EXPECT_GT(highest, 1.3);
+    EXPECT_NEAR(ease::elasticOut(0.9), 1, 0.01);
+}
+
+TEST(Ease, TheElasticEaseInIsItsOutBackwards) {
+    for (const double t : {0.0, 0.2, 0.35, 0.5, 0.8, 1.0}) {
+        EXPECT_NEAR(ease::elasticIn(t), 1 - ease::elasticOut(1 - t), 1e-12);
+    }
+    EXPECT_LT(ease::elasticIn(0.9), 0) << "it swings back before it sets off";
+}
+
 TEST_F(TweenTest, AFullTurnSpinsEveryTime) {
     for (int turn = 0; turn < 2; ++turn) {
         stage.tween(node, 1s).to(ROTATION, 2 * PI).ease(ease::linear);
@@ -69,23 +85,6 @@ TEST_F(TweenTest, ATimelineRunsInOrderRepeatsAndPauses) {
     EXPECT_EQ(log.size(), 6);
     EXPECT_EQ(node.x(), 22);
     EXPECT_FALSE(task.active());
-}
-
-}  // namespace
-}  // namespace velko
-
-namespace velko {
-namespace {
-
-TEST(Ease, AnElasticEaseOvershootsAndEndsInPlaceAndItsInIsItsOutBackwards) {
-    EXPECT_EQ(ease::elasticOut(0), 0);
-    EXPECT_EQ(ease::elasticOut(1), 1);
-    EXPECT_GT(ease::elasticOut(0.1), 1) << "it overshoots early";
-    EXPECT_NEAR(ease::elasticOut(0.9), 1, 0.01);
-    for (const double t : {0.0, 0.2, 0.35, 0.5, 0.8, 1.0}) {
-        EXPECT_NEAR(ease::elasticIn(t), 1 - ease::elasticOut(1 - t), 1e-12);
-    }
-    EXPECT_LT(ease::elasticIn(0.9), 0) << "it swings back before it sets off";
 }
 
 }  // namespace

@@ -17,8 +17,7 @@ constexpr double GLOW_STRENGTH = 12;
 constexpr Filter OFFER_GLOW = Filter::glow(0xFFFF00, 9, 1, GLOW_STRENGTH);
 
 std::vector<std::string> readCandidates() {
-    std::vector<std::string> names = split(dataXML().text("candidates"), ',');
-    for (std::string& name : names) name = trimmed(name);
+    std::vector<std::string> names = splitTrimmed(dataXML().text("candidates"));
     if (names.front().empty()) throw DataError("the data file names no pictures");
     return names;
 }

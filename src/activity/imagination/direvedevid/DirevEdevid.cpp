@@ -1,0 +1,90 @@
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::direvedevid {
+namespace {
+
+constexpr int NO_LEVELS = 5;
+constexpr int TIME_LIMIT = 40;
+constexpr int TIME_STEP = 10;
+constexpr int LONGEST_TIME = 90;
+constexpr int CORRECT_SCORE = 10;
+constexpr Color BG_COLOR = 0x534224;
+constexpr int TITLE_VEGGIES = 10;
+constexpr double TITLE_SPACING = 128;
+
+}  // namespace
+
+/// "Reradur Erirur": walk veggies across a field so that three of a kind stand in a row or a column and
+/// vanish, until the green tiles under them are all cleared, in five fields with a countdown each.
+class DirevEdevid : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player try the first field, and goes on when it is won or lost.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    int timeLimit() const override { return std::min(LONGEST_TIME, TIME_LIMIT + TIME_STEP * (level() - 1)); }
+    void onUpdateScore(const LevelResult& step) override;
+    /// A field won brings the seconds left; a field lost ends the play.
+    void onLevelComplete(const LevelResult& level) override;
+};
+
+Setup DirevEdevid::setup() {
+    return {
+        .backdrop = {.fit = Fit::center},
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .countdown = Countdown::perLevel,
+                 .levels = NO_LEVELS,
+                 .pauses = {.prepareAfter = 1s, .initAfter = 2s},
+                 .finish = {.stopsSounds = true},
+                 .lateResults = LateResults::ignored},
+        .scoring = {.label = BonusLabel::fresh, .playsSounds = false},
+    };
+}
+
+std::vector<Scene> DirevEdevid::scenes(Tutorial& tutorial) {
+    const auto untilTheEnd = [&tutorial] {
+        tutorial.sceneScope().listen(tutorial.demo(), LEVEL_COMPLETE, [&tutorial] { tutorial.signal(); });
+    };
+    return {
+        {.enter = [&tutorial] { tutorial.demo().start(1); }},
+        {.enter = untilTheEnd, .touchable = true, .until = Gate::signal},
+        {.until = Gate::playButton},
+    };
+}
+
+void DirevEdevid::arrangeTitle(Node& picture) {
+    const std::vector<Texture>& veggies = sharedByActivity<Veggies>().textures;
+    const double line = std::floor(scaledHeight() / 4.0);
+    for (int i = 0; i < TITLE_VEGGIES; ++i) {
+        picture.add<Image>({.at = {TITLE_SPACING / 2 + TITLE_SPACING * i, line}, .anchor = CENTER},
+                           veggies[i % veggies.size()]);
+    }
+    const auto farmer = picture.add<Image>("old_macdonald");
+    farmer->place({.at = {stageRect().width - farmer->width() / 2, line}, .anchor = CENTER});
+}
+
+void DirevEdevid::onUpdateScore(const LevelResult& step) {
+    award(CORRECT_SCORE * step.score.value_or(0));
+}
+
+void DirevEdevid::onLevelComplete(const LevelResult& level) {
+    if (level.result != SUCCESS) {
+        onTimeOut();
+        return playSound(SOUND_FAIL);
+    }
+    awardTimeLeft();
+    advanceLevel();
+    playSound(SOUND_CORRECT);
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<DirevEdevid>(std::move(gameData), host);
+}
+
+}  // namespace velko::direvedevid

@@ -1,0 +1,104 @@
+#include "Game.h"
+#include "activity/common/Areas.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::doviduruvavizi {
+namespace {
+
+constexpr int NO_LEVELS = 4;
+constexpr int TIME_LIMIT = 60;
+constexpr int CORRECT_SCORE = 25;
+constexpr int WRONG_SCORE = -5;
+constexpr Color BG_COLOR = 0x928921;
+constexpr Seconds BONUS_LABEL_AFTER = 1s;
+constexpr Pauses AFTER_SUCCESS{.prepareAfter = 2s, .initAfter = 3s};
+constexpr Seconds RETRY_AFTER = 1s;
+
+}  // namespace
+
+/// "Duduze Videzi": lay out the cards that lead two riders, who always move together, into the two free
+/// places of a car park, on four boards with a minute for each attempt.
+class DoviduRuvavizi : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Shows a board, lets the player run one programme, whatever comes of it, and sends them off.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    /// The message band lies over the top of the screen, so the demo is shrunk to begin below it.
+    void arrangeDemo(Tutorial& tutorial) override;
+    void initGame() override;
+    void arrangeTitle(Node& picture) override;
+    void onLevelComplete(const LevelResult& level) override;
+    void newLevel() override;
+};
+
+Setup DoviduRuvavizi::setup() {
+    return {
+        .backdrop = {.texture = "GRNPEAS2", .fit = Fit::tiled},
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{.label = Label::level}},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .countdown = Countdown::perLevel,
+                 .levels = NO_LEVELS,
+                 .timeOutStopsSounds = false},
+    };
+}
+
+std::vector<Scene> DoviduRuvavizi::scenes(Tutorial& tutorial) {
+    return {{.enter = [&tutorial] { tutorial.demo().prepare(1); }},
+            {.enter = tutorial.start(), .touchable = true, .until = Gate::action},
+            {.until = Gate::playButton}};
+}
+
+void DoviduRuvavizi::arrangeDemo(Tutorial& tutorial) {
+    tutorial.demo().prepare(1);
+    tutorial.demo().fitInto(demoArea(0));
+}
+
+void DoviduRuvavizi::initGame() {
+    if (std::ssize(game().levels()) < NO_LEVELS) throw DataError("the data file has too few level blocks");
+    game().prepare(1);
+}
+
+void DoviduRuvavizi::arrangeTitle(Node& picture) {
+    const Rect stage = stageRect();
+    picture.add<Image>("tile_road")->tile({stage.width, std::floor(stage.height / 2)});
+    const double y = std::floor(stage.height / 4);
+    for (const double x : {528, 816}) picture.add<Rider>({.at = {x, y}});
+}
+
+// A solved board pays its points and the seconds left; a failed attempt costs points and deals the level
+// again with a full minute, while the clock runs on until then.
+void DoviduRuvavizi::onLevelComplete(const LevelResult& level) {
+    if (level.late) return;
+    if (level.result != SUCCESS) {
+        playSound(SOUND_WRONG);
+        award(WRONG_SCORE);
+        boardScope().after(RETRY_AFTER, [this] {
+            game().prepare(this->level());
+            newLevel();
+        });
+        return;
+    }
+    stopCountdown();
+    playSound(SOUND_CORRECT);
+    award(CORRECT_SCORE);
+    const int seconds = remainedTime();
+    addScore(seconds);
+    advanceLevel(AFTER_SUCCESS);
+    boardScope().after(BONUS_LABEL_AFTER, [this, seconds] { showBonusScore("+" + std::to_string(seconds)); });
+}
+
+// Every start of the clock is heard.
+void DoviduRuvavizi::newLevel() {
+    playSound(SOUND_SHUFFLE);
+    Activity::newLevel();
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<DoviduRuvavizi>(std::move(gameData), host);
+}
+
+}  // namespace velko::doviduruvavizi

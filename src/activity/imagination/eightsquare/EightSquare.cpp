@@ -1,0 +1,80 @@
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::eightsquare {
+namespace {
+
+constexpr int TIME_LIMIT = 300;
+constexpr int WRONG_SCORE = 1;
+constexpr Color BG_COLOR = 0x90CAF9;
+constexpr Seconds DEMO_STILLS_AFTER = 2s;
+
+}  // namespace
+
+/// "Roreva Rare": lay grass plates on a plot of 8 by 8 cells; every full row or column vanishes and brings a
+/// point a cell, until five minutes are up or no waiting plate fits.
+class EightSquare : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player lay plates until the first line vanishes.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    void newLevel() override;
+    /// The board reports only that it is jammed, which ends the play as the clock does.
+    void onLevelComplete(const LevelResult& level) override;
+};
+
+Setup EightSquare::setup() {
+    return {
+        .backdrop = {.fit = Fit::bottom, .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})},
+        .paper = {BG_COLOR},
+        .flow = {.timeLimit = TIME_LIMIT, .lateResults = LateResults::ignored},
+        .scoring = {.wrong = WRONG_SCORE, .label = BonusLabel::fresh, .playsSounds = false},
+    };
+}
+
+std::vector<Scene> EightSquare::scenes(Tutorial& tutorial) {
+    const auto dealMore = [&tutorial] {
+        Game& demo = tutorial.demo();
+        demo.prepare(1);
+        demo.start(1);
+    };
+    const auto stillDemo = [&tutorial] {
+        tutorial.sceneScope().after(DEMO_STILLS_AFTER, [&tutorial] { tutorial.demo().setTouchable(false); });
+    };
+    return {
+        {.fade = 0.5s},
+        {.enter = tutorial.start(), .touchable = true, .until = Gate::action, .then = Then::nextScene},
+        {.touchable = true, .until = Gate::rightStep, .onFail = dealMore, .then = Then::nextScene},
+        {.enter = stillDemo, .until = Gate::playButton},
+    };
+}
+
+void EightSquare::arrangeTitle(Node& picture) {
+    constexpr double MOLE_LIFT = 16;
+    constexpr std::array MOLE_XS{320.0, 640.0, 960.0};
+    const double bottom = std::floor(scaledHeight() / 4.0);
+    picture.add<Image>({.at = {0, bottom}, .anchor = BOTTOM_LEFT}, "field");
+    for (int i = 0; i < std::ssize(MOLE_XS); ++i) {
+        picture.add<Image>({.at = {MOLE_XS[i], bottom - MOLE_LIFT}, .anchor = BOTTOM_CENTER},
+                           "mole" + std::to_string(i + 1));
+    }
+}
+
+void EightSquare::newLevel() {
+    playSound(SOUND_SHUFFLE);
+    Activity::newLevel();
+}
+
+void EightSquare::onLevelComplete(const LevelResult& /*level*/) {
+    onTimeOut();
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<EightSquare>(std::move(gameData), host);
+}
+
+}  // namespace velko::eightsquare

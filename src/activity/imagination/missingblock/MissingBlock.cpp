@@ -1,0 +1,136 @@
+#include <numeric>
+
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::missingblock {
+namespace {
+
+constexpr int NO_TRIALS = 3;
+constexpr int CORRECT_SCORE = 10;
+constexpr int WRONG_SCORE = 5;
+constexpr int SUCCESS_SCORE = 10;  // times the level
+constexpr int TRIAL_SCORE = 50;    // for each trial left after the last level
+constexpr Color BG_COLOR = 0x004080;
+constexpr Seconds DEAL_AFTER = 2s;
+constexpr Seconds START_AFTER = 2.5s;
+constexpr Seconds CLEAR_AFTER = 1s;
+constexpr Seconds NEXT_BOARD_AFTER = 2s;
+constexpr Seconds BONUS_LABEL_AFTER = 1s;
+
+}  // namespace
+
+/// "Rudovevidar": fill the covered squares of a photo, each within ten seconds, from squares cut out of it,
+/// over five levels and with three trials for the whole play.
+class MissingBlock : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Shows a photo, covers one square, and lets the player find it.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
+    /// No board is drawn until the play begins.
+    void initGame() override {}
+    void arrangeTitle(Node& picture) override;
+    void newLevel() override;
+    void onLevelComplete(const LevelResult& board) override;
+};
+
+Setup MissingBlock::setup() {
+    return {
+        .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{.label = Label::trial, .showsLimit = true},
+                      .center = DashBox{.label = Label::level, .showsLimit = true}},
+        .flow = {.levels = MAX_LEVELS, .trials = NO_TRIALS, .lateResults = LateResults::ignored},
+        .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
+        .tutorial = {.fade = 0.5s},
+    };
+}
+
+std::vector<Scene> MissingBlock::scenes(Tutorial& tutorial) {
+    Game& demo = tutorial.demo();
+    const auto tryAgain = [&tutorial, &demo] {
+        demo.clear();
+        demo.prepare(1);
+        tutorial.sceneScope().after(0.5s, tutorial.start());
+        tutorial.sceneScope().after(1s, [&demo] { demo.startCover(0); });
+    };
+    return {{.enter = [&demo] { demo.prepare(1); }},
+            {.enter = tutorial.start()},
+            {.enter = [&demo] { demo.startCover(0); },
+             .touchable = true,
+             .until = Gate::success,
+             .onFail = tryAgain},
+            {.until = Gate::playButton}};
+}
+
+void MissingBlock::arrangeDemo(Tutorial& tutorial) {
+    tutorial.demo().place({.at = {63, 0.1 * scaledHeight()}, .scale = 0.9});
+}
+
+// The photo in the corner with four squares covered, and those four squares in a row beside it.
+void MissingBlock::arrangeTitle(Node& picture) {
+    constexpr int SHOWN = 4;
+    constexpr double INSET = 5;
+    std::vector<Texture> photos = textures("photo_");
+    shuffleRounded(photos, rng());
+    std::vector<int> cells(NO_CELLS);
+    std::iota(cells.begin(), cells.end(), 0);
+    shuffleRounded(cells, rng());
+
+    const Texture& photo = photos.at(0);
+    picture.add<Image>(photo);
+    for (int i = 0; i < SHOWN; ++i) {
+        const Cell at = cellOf(cells[i]);
+        const Rect square{at.col * BLOCK_SIZE, at.row * BLOCK_SIZE, BLOCK_SIZE, BLOCK_SIZE};
+        picture.add<Quad>({.at = square.origin()}, square.size(), BLACK);
+        picture.add<Quad>({.at = square.origin() + Point{INSET, INSET}},
+                          Size{BLOCK_SIZE - 2 * INSET, BLOCK_SIZE - 2 * INSET}, 0x808080);
+        picture.add<Image>({.at = {640.0 + 160 * i, std::floor(scaledHeight() / 4.0)}, .anchor = BOTTOM_LEFT},
+                           photo.sub(square));
+    }
+}
+
+void MissingBlock::newLevel() {
+    // A replay has drawn its first board already.
+    if (!game().isDrawn()) game().prepare(level());
+    updateDashboard();
+    boardScope().after(DEAL_AFTER, [this] {
+        game().setTouchable(true);
+        game().start(level());
+    });
+    boardScope().after(START_AFTER, [this] { game().startCover(0); });
+}
+
+// The dashboard shows the new level or trial only as the old board leaves.
+void MissingBlock::onLevelComplete(const LevelResult& board) {
+    const bool success = board.result == SUCCESS;
+    if (success) {
+        award(SUCCESS_SCORE * level());
+        if (isLastLevel()) {
+            if (const int bonus = TRIAL_SCORE * (NO_TRIALS - trial()); bonus > 0) {
+                addScore(bonus);
+                after(BONUS_LABEL_AFTER, [this, bonus] { showBonusScore("+" + std::to_string(bonus)); });
+            }
+            raiseLevel();
+            return;
+        }
+    } else if (trial() == NO_TRIALS) {
+        loseTrial();
+        return;
+    }
+    nextBoard({.prepareAfter = std::nullopt, .initAfter = NEXT_BOARD_AFTER});
+    boardScope().after(CLEAR_AFTER, [this, success] {
+        success ? raiseLevel() : loseTrial();
+        game().clear();
+    });
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<MissingBlock>(std::move(gameData), host);
+}
+
+}  // namespace velko::missingblock

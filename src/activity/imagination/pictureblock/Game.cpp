@@ -1,0 +1,163 @@
+#include "Game.h"
+
+#include <algorithm>
+
+#include "activity/common/Areas.h"
+#include "activity/common/Drag.h"
+#include "app/util/Strings.h"
+
+namespace velko::pictureblock {
+namespace {
+
+/// The inner rectangle of each frame, in the name order of their textures, over which the picture lies.
+constexpr std::array<Rect, 4> SCALE9_COORDS{
+    {{24, 25, 98, 98}, {20, 20, 96, 96}, {25, 24, 98, 98}, {21, 21, 97, 97}}};
+/// The grid begins half a cell in from the picture's corner, so that its border is never cut.
+constexpr double GRID_INSET = BLOCK_SIZE / 2.0;
+constexpr double GRID_SIZE = COLUMNS * BLOCK_SIZE;
+/// The pieces wait at this distance from the right edge.
+constexpr double PARKING_X = 1280 - BLOCK_SIZE;
+constexpr Seconds FLY_STAGGER = 0.05s;
+constexpr double FIRST_BLIND = 0.5;
+constexpr double BLIND_STEP = 0.25;
+
+std::vector<std::string> readCandidates() {
+    std::vector<std::string> names = splitTrimmed(dataXML().text("candidates"));
+    if (names.front().empty()) throw DataError("the data file names no pictures");
+    return names;
+}
+
+Borders bordersOf(const Texture& frame, const Rect& inner) {
+    return {inner.x, inner.y, frame.width() - inner.right(), frame.height() - inner.bottom()};
+}
+
+}  // namespace
+
+void Game::build() {
+    _cuts = readPieceSets(dataXML());
+    _pictures = Ring{rng().shuffled(readCandidates())};
+    _pieceSets = Ring{rng().shuffledIndices(std::ssize(_cuts))};
+    _frames = textures("pictureframe_");
+    if (_frames.size() != SCALE9_COORDS.size()) throw DataError("the frames do not match their slice grids");
+
+    add<Image>({.touchable = false}, "geo_pattern_1")->tile(stageRect().size());
+    _board = add<Node>({.touchable = false});
+    _pieceLayer = add<Node>();
+    _rotateButton = add<Button>({.alpha = 0, .visible = false}, texture("icon_rotate"));
+    listen(*_rotateButton, TRIGGERED, [this] {
+        if (_current) _current->rotate();
+    });
+}
+
+void Game::prepare(int /*level*/) {
+    _round.cancel();
+    setOpen(false);
+    _board->removeChildren();
+    _pieceLayer->removeChildren();
+    _pieces.clear();
+    _current = nullptr;
+    _picture = _pictures.next();
+    _pieceSet = _pieceSets.next();
+    addFrame();
+}
+
+void Game::addFrame() {
+    const Texture picture = texture(_picture);
+    const int which = rng().below(_frames.size());
+    const Texture& frame = _frames[which];
+    const Rect& inner = SCALE9_COORDS[which];
+    const Size frameSize{frame.width() - inner.width + picture.width(),
+                         frame.height() - inner.height + picture.height()};
+    const Rect area = Rect::around(belowDashboard().center(), frameSize);
+    const Point corner{std::round(area.x), std::round(area.y)};
+    _board->add<Image>({.at = corner}, frame)->nineSlice(frameSize, bordersOf(frame, inner));
+    const Point pictureCorner = corner + inner.origin();
+    _board->add<Image>({.at = pictureCorner}, picture);
+    _gridOrigin = pictureCorner + Point{GRID_INSET, GRID_INSET};
+    _blind = _board->add<Image>({.at = _gridOrigin, .alpha = 0, .tint = BLACK}, "paper");
+    _blind->tile({GRID_SIZE, GRID_SIZE});
+
+    const double margin = corner.x;
+    _rotateButton->place({.at = {margin / 2, belowDashboard().center().y}, .anchor = CENTER, .alpha = 0});
+
+    const Texture grid = picture.sub({GRID_INSET, GRID_INSET, GRID_SIZE, GRID_SIZE});
+    for (const Cut& cut : _cuts.at(_pieceSet)) addBlock(cut, grid);
+}
+
+void Game::addBlock(const Cut& cut, const Texture& grid) {
+    _pieces.push_back(
+        _pieceLayer->add<Block>({.at = _gridOrigin + Point{GRID_SIZE / 2, GRID_SIZE / 2}}, cut, grid));
+    Block& block = *_pieces.back();
+    block.setOrientation(rng().uniform() > 0.5 ? 1 : 0);
+    const auto pick = [this, &block] {
+        playSound(SOUND_SELECT);
+        _current = &block;
+    };
+    makeDraggable(block, {.onPick = pick,
+                          .onMove = [&block] { keepOnStage(block); },
+                          .onDrop = [this, &block] { return drop(block); },
+                          .onRest = [this, &block](bool snapped) { onRest(block, snapped); },
+                          .returns = false});
+}
+
+void Game::init(int level) {
+    playSound(SOUND_SHUFFLE);
+    for (int i = 0; const Ptr<Block>& block : _pieces) {
+        block->setAlpha(0);
+        block->bringToFront();
+        const double y = BLOCK_SIZE + std::round(rng().uniform() * (scaledHeight() - 2 * BLOCK_SIZE));
+        _round.tween(*block, ANIM_TIME).moveTo({PARKING_X, y}).to(ALPHA, 1).delay(FLY_STAGGER * i++);
+    }
+    _round.after(4 * ANIM_TIME, [this, level] {
+        // The time may have run out meanwhile.
+        if (!isPlaying()) return;
+        const double darkness = std::min(1.0, FIRST_BLIND + BLIND_STEP * (level - 1));
+        _round.tween(*_blind, ANIM_TIME).to(ALPHA, darkness);
+        _rotateButton->setVisible(true);
+        _round.tween(*_rotateButton, ANIM_TIME).to(ALPHA, 1);
+        setOpen(true);
+        setTouchable(true);
+    });
+}
+
+void Game::clearGame() {
+    setOpen(false);
+    if (_blind) _blind->removeFromParent();
+    _blind = nullptr;
+    _pieceLayer->removeChildren();
+    _pieces.clear();
+    _current = nullptr;
+    _rotateButton->setVisible(false);
+}
+
+void Game::setOpen(bool open) {
+    _open = open;
+    _pieceLayer->setTouchable(open);
+}
+
+std::optional<Point> Game::drop(Block& block) {
+    setOpen(false);
+    playSound(SOUND_SELECT);
+    const std::optional<Cell> cell = dropCell(block.position() - _gridOrigin, block.span());
+    if (!cell) return std::nullopt;
+    return _gridOrigin + centerOn(*cell, block.span());
+}
+
+void Game::onRest(Block& block, bool snapped) {
+    if (snapped && block.orientation() == 0) return check();
+    setOpen(true);
+}
+
+void Game::check() {
+    const bool restored = std::ranges::all_of(_pieces, [this](const Ptr<Block>& block) {
+        return block->orientation() == 0 &&
+               dropCell(block->position() - _gridOrigin, block->span()) == block->coords().home();
+    });
+    if (!restored) return setOpen(true);
+    setTouchable(false);
+    playSound(SOUND_SUCCESS);
+    clearGame();
+    _round.after(2 * ANIM_TIME, [this] { report(SUCCESS); });
+}
+
+}  // namespace velko::pictureblock

@@ -1,0 +1,114 @@
+#include "Game.h"
+#include "activity/common/Areas.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::varerarev {
+namespace {
+
+constexpr int NO_LEVELS = 8;
+constexpr int TIME_LIMIT = 300;
+constexpr int SUCCESS_SCORE = 20;
+constexpr int CORRECT_SCORE = 5;
+constexpr int WRONG_SCORE = -5;
+constexpr Color BG_COLOR = 0x336633;
+constexpr Seconds LAST_BONUS_LABEL_AFTER = 1s;
+constexpr Seconds SPRING_TRIP = 2s;
+
+}  // namespace
+
+/// "Zezu Radari": shift tubes so that an orange that runs by itself leaves its endless round for the exit,
+/// taking stars on its way, on eight boards in five minutes.
+class VareRarev : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player lead the orange of the first board out, as often as it takes.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    /// The message band lies over the top of the screen, so the demo is shrunk to begin below it.
+    void arrangeDemo(Tutorial& tutorial) override;
+    void initGame() override;
+    /// The orange runs to and fro between two springs.
+    void arrangeTitle(Node& picture) override;
+    void onLevelComplete(const LevelResult& level) override;
+    void newLevel() override;
+};
+
+Setup VareRarev::setup() {
+    return {
+        .backdrop = {.texture = "tile_grass", .fit = Fit::tiled, .veil = std::nullopt},
+        .paper = {BG_COLOR, "tile_grass"},
+        .dashboard = {.left = DashBox{.label = Label::level}},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .levels = NO_LEVELS,
+                 .timeOutStopsSounds = false,
+                 .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT},
+                 .onFail = {.points = WRONG_SCORE, .sound = SOUND_WRONG},
+                 .retry = Retry{},
+                 .finish = {.curtainAfter = 2s}},
+        .scoring = {.correct = CORRECT_SCORE, .label = BonusLabel::fresh},
+    };
+}
+
+std::vector<Scene> VareRarev::scenes(Tutorial& tutorial) {
+    return {
+        {.enter = tutorial.deal(1), .touchable = true, .until = Gate::success, .onFail = tutorial.deal(1)},
+        {.until = Gate::playButton}};
+}
+
+void VareRarev::arrangeDemo(Tutorial& tutorial) {
+    tutorial.demo().prepare(1);
+    tutorial.demo().fitInto(demoArea(0));
+}
+
+void VareRarev::initGame() {
+    if (std::ssize(game().levels()) < NO_LEVELS) throw DataError("the data file has too few levels");
+    game().prepare(1);
+}
+
+void VareRarev::arrangeTitle(Node& picture) {
+    const double y = std::floor(scaledHeight() / 4.0) - 64;
+    auto nearSpring = picture.add<Spring>({.at = {64, y}});
+    nearSpring->init(Side::right);
+    auto farSpring = picture.add<Spring>({.at = {1216, y}});
+    farSpring->init(Side::left);
+    auto hero = picture.add<Hero>();
+    const double w = std::floor(hero->width() / 2);
+    hero->setPosition({128 + w, y});
+    hero->change(Side::right);
+    auto& trip = picture.timeline();
+    trip.add(*hero, SPRING_TRIP).to(X, 1152 - w).ease(ease::linear);
+    trip.call([&hero = *hero, &spring = *farSpring] {
+        spring.bounce();
+        hero.change(Side::left);
+    });
+    trip.add(*hero, SPRING_TRIP).to(X, 128 + w).ease(ease::linear);
+    trip.call([&hero = *hero, &spring = *nearSpring] {
+        spring.bounce();
+        hero.change(Side::right);
+    });
+    trip.repeat();
+}
+
+// Finishing the last board earns its points a second time.
+void VareRarev::onLevelComplete(const LevelResult& level) {
+    const bool last = level.result == SUCCESS && !level.late && isLastLevel();
+    Activity::onLevelComplete(level);
+    if (!last) return;
+    addScore(SUCCESS_SCORE);
+    boardScope().after(LAST_BONUS_LABEL_AFTER,
+                       [this] { showBonusScore("+" + std::to_string(SUCCESS_SCORE)); });
+}
+
+// The start of a play is heard.
+void VareRarev::newLevel() {
+    playSound(SOUND_SHUFFLE);
+    Activity::newLevel();
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<VareRarev>(std::move(gameData), host);
+}
+
+}  // namespace velko::varerarev

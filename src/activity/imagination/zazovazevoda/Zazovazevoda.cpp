@@ -1,0 +1,114 @@
+#include "Game.h"
+#include "activity/common/Areas.h"
+#include "activity/common/ClockedLevel.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::zazovazevoda {
+namespace {
+
+constexpr int NO_LEVELS = 5;
+constexpr int TIME_LIMIT = 300;
+constexpr Color BG_COLOR = 0x817612;
+/// The tutorial's demo paints targets of this level.
+constexpr int DEMO_LEVEL = 2;
+constexpr double DEMO_SCALE = 0.75;
+constexpr double TITLE_SCALE = 0.75;
+
+}  // namespace
+
+/// "Zazovazevoda": paint half a sheet so that, folded over, it prints the other half of a picture that is
+/// the same on both sides of its fold. Five pictures in five minutes.
+class Zazovazevoda : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Shows a target, then lets the player paint one until it is right.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
+    void initGame() override;
+    void arrangeTitle(Node& picture) override;
+    void newLevel() override;
+    void onLevelComplete(const LevelResult& level) override;
+
+    ClockedLevel _shownLevel;
+};
+
+Setup Zazovazevoda::setup() {
+    return {
+        .backdrop = {.texture = "wood6", .fit = Fit::tiled, .tint = BG_COLOR},
+        .paper = {BG_COLOR, "wood6"},
+        .dashboard = {.left = _shownLevel.box(*this)},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .levels = NO_LEVELS,
+                 .pauses = {.prepareAfter = 2s, .initAfter = 3s},
+                 .onSuccess = {.sound = SOUND_SUCCESS},
+                 .onFail = {.sound = SOUND_FAIL},
+                 .retry = Retry{.pauses = Pauses{.prepareAfter = 0.5s, .initAfter = 1.5s}},
+                 .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 0.5s},
+                            .curtainAfter = 1.5s}},
+    };
+}
+
+std::vector<Scene> Zazovazevoda::scenes(Tutorial& tutorial) {
+    // A new target at once, which takes paint a second later.
+    const auto dealAgain = [&tutorial] {
+        tutorial.demo().prepare(DEMO_LEVEL);
+        tutorial.sceneScope().after(1s, tutorial.start(DEMO_LEVEL));
+    };
+    return {{},
+            {.enter = dealAgain,
+             .touchable = true,
+             .until = Gate::success,
+             .onFail =
+                 [dealAgain] {
+                     playSound(SOUND_FAIL);
+                     dealAgain();
+                 },
+             .onPass = [] { playSound(SOUND_SUCCESS); }},
+            {.until = Gate::playButton}};
+}
+
+void Zazovazevoda::arrangeDemo(Tutorial& tutorial) {
+    Game& demo = tutorial.demo();
+    demo.prepare(DEMO_LEVEL);
+    const Rect below = belowDashboard();
+    const Size size = stageRect().size() * DEMO_SCALE;
+    demo.place({.at = Rect::around(below.center(), size).origin(), .scale = DEMO_SCALE});
+}
+
+void Zazovazevoda::initGame() {
+    bgContainer().add<Image>({.at = stageCenter(), .anchor = CENTER}, "desk");
+    game().prepare(1);
+}
+
+void Zazovazevoda::arrangeTitle(Node& picture) {
+    constexpr int PAINTED = 20;
+    constexpr int COLORS = 5;
+    const std::vector<Texture> palette = textures("watercolor_");
+    const auto photo =
+        picture.add<Photo>({.at = {stageCenter().x, scaledHeight() / 4.0}, .scale = TITLE_SCALE});
+    photo->draw(Pattern::generate(PAINTED, COLORS, std::ssize(palette), rng()), palette);
+}
+
+void Zazovazevoda::newLevel() {
+    playSound(SOUND_SHUFFLE);
+    Activity::newLevel();
+}
+
+// Only a painting without a wrong cell earns anything, and then the whole of its score. The bar shows the
+// next level from the next second on.
+void Zazovazevoda::onLevelComplete(const LevelResult& level) {
+    if (level.result == SUCCESS) {
+        _shownLevel.hold(*this);
+        return Activity::onLevelComplete(level);
+    }
+    Activity::onLevelComplete({.result = FAIL, .late = level.late});
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<Zazovazevoda>(std::move(gameData), host);
+}
+
+}  // namespace velko::zazovazevoda

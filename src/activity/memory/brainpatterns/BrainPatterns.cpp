@@ -1,0 +1,79 @@
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::brainpatterns {
+namespace {
+
+constexpr int TIME_LIMIT = 120;
+constexpr int CORRECT_SCORE = 10;
+constexpr int WRONG_SCORE = 5;
+constexpr Color BG_COLOR = 0x00654C;
+constexpr Seconds DEMO_STILLS_AFTER = 2s;
+
+}  // namespace
+
+/// "Rorid Iveveved": some pebbles of a board turn over for a moment; touch every one of them, on ever larger
+/// boards, for two minutes. A wrong pebble deals the board again with new ones.
+class BrainPatterns : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Shows a pattern, lets the player find one, and shows a larger one.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+};
+
+Setup BrainPatterns::setup() {
+    return {
+        .backdrop = {.texture = "main_bg"},
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{Label::level}},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .pauses = {.prepareAfter = 0.4s, .initAfter = 0.8s},
+                 .timeOutStopsSounds = false,
+                 .onSuccess = {},
+                 .retry = Retry{}},
+        .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
+        .tutorial = {.fade = 0.5s},
+    };
+}
+
+std::vector<Scene> BrainPatterns::scenes(Tutorial& tutorial) {
+    const auto look = [&tutorial](int level) {
+        return [&tutorial, level] {
+            tutorial.deal(level)();
+            tutorial.sceneScope().after(DEMO_STILLS_AFTER,
+                                        [&tutorial] { tutorial.demo().setTouchable(false); });
+        };
+    };
+    return {
+        {.enter = look(1)},
+        {.enter = tutorial.deal(1), .touchable = true, .until = Gate::success, .onFail = tutorial.deal(1)},
+        {.enter = look(2)},
+        {.until = Gate::playButton},
+    };
+}
+
+void BrainPatterns::arrangeTitle(Node& picture) {
+    constexpr Layout ROW{.cols = 8, .rows = 2, .targets = 8};
+    const auto board = picture.add<PlayGround>();
+    board->init(ROW);
+    board->setPosition({PlayGround::CARD_SIZE, std::floor(scaledHeight() / 4.0) - PlayGround::CARD_SIZE});
+    board->setTouchable(false);
+    PlayGround& cards = *board;
+    picture.listen(picture, TITLE_REVEALED, [&picture, &cards] {
+        picture.timeline()
+            .callAt(0.5s, [&cards] { cards.show(); })
+            .callAt(2s, [&cards] { cards.show(); })
+            .wait(1s)
+            .repeat();
+    });
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<BrainPatterns>(std::move(gameData), host);
+}
+
+}  // namespace velko::brainpatterns

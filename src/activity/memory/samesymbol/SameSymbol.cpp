@@ -1,0 +1,85 @@
+#include "Game.h"
+#include "app/Constants.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::samesymbol {
+namespace {
+
+constexpr int TIME_LIMIT = 90;
+constexpr int CORRECT_SCORE = 10;
+constexpr int WRONG_SCORE = 5;
+constexpr Color BG_COLOR = 0x78506D;
+constexpr double DEMO_SCALE = 0.75;
+
+}  // namespace
+
+/// "Zedo Didozevev": cards fall one after another, and for each the player says whether it shows the same
+/// symbol as the card before it, for a minute and a half.
+class SameSymbol : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player answer until one answer is right.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    /// Whatever the answer, the next card follows at once.
+    void onLevelComplete(const LevelResult& level) override;
+};
+
+Setup SameSymbol::setup() {
+    return {
+        .backdrop = {.texture = std::string(Constants::START_BG_NAME)},
+        .paper = {BG_COLOR, "wood6"},
+        .flow = {.timeLimit = TIME_LIMIT, .lateResults = LateResults::ignored},
+        .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
+    };
+}
+
+std::vector<Scene> SameSymbol::scenes(Tutorial& tutorial) {
+    const auto again = [&tutorial] {
+        tutorial.demo().prepare(1);
+        tutorial.demo().start(1);
+    };
+    return {
+        {.enter = [&tutorial] { tutorial.demo().prepare(1); }},
+        {.enter = tutorial.start(), .touchable = true, .until = Gate::success, .onFail = again},
+        {.until = Gate::playButton},
+    };
+}
+
+void SameSymbol::arrangeDemo(Tutorial& tutorial) {
+    Game& demo = tutorial.demo();
+    demo.setScale(DEMO_SCALE);
+    demo.setPosition(stageRect().center() * (1 - DEMO_SCALE));
+    demo.prepare(1);
+}
+
+void SameSymbol::arrangeTitle(Node& picture) {
+    constexpr double SCALE = 0.6;
+    constexpr double ALPHA = 0.75;
+    constexpr double STEP = 200;
+    constexpr double ZIGZAG = 20;
+    const std::vector<Texture>& symbols = sharedByActivity<Symbols>().textures;
+    const double line = scaledHeight() / 4.0;
+    for (int i = 0; i < 2 * std::ssize(symbols); ++i) {
+        const auto card = picture.add<SymbolCard>();
+        const int symbol = i % std::ssize(symbols);
+        card->update(symbols[symbol], CARD_COLORS[symbol % CARD_COLORS.size()]);
+        card->place(
+            {.at = {STEP * i, line + (i % 2 == 0 ? ZIGZAG : -ZIGZAG)}, .scale = SCALE, .alpha = ALPHA});
+    }
+}
+
+void SameSymbol::onLevelComplete(const LevelResult& /*level*/) {
+    raiseLevel();
+    nextBoard({.prepareAfter = 0s, .initAfter = 0s});
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<SameSymbol>(std::move(gameData), host);
+}
+
+}  // namespace velko::samesymbol

@@ -1,0 +1,92 @@
+#include "Player.h"
+#include "activity/GameFixture.h"
+
+namespace velko::samesymbol {
+namespace {
+
+TEST(SameSymbolSameness, HalfTheCardsAreTheSameAndNoAnswerComesEightTimesInARow) {
+    for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+        Random random(seed);
+        const std::vector<bool> flags = samenessList(random);
+        ASSERT_EQ(flags.size(), 24u);
+        EXPECT_EQ(std::ranges::count(flags, true), 12);
+        int run = 0;
+        for (std::size_t i = 0; i < 2 * flags.size(); ++i) {
+            const bool flag = flags[i % flags.size()];
+            run = i > 0 && flag == flags[(i - 1) % flags.size()] ? run + 1 : 1;
+            ASSERT_LE(run, 7) << "seed " << seed;
+        }
+    }
+}
+
+class SameSymbolTest : public GameFixture<Game> {
+protected:
+    SameSymbolTest() : GameFixture({.game = "SameSymbol"}) { player->startPlay(); }
+
+    void waitForAnswer() {
+        driver.waitUntil([this] { return game.isAnswerOpen(); });
+    }
+};
+
+TEST_F(SameSymbolTest, ARightAnswerBringsTenAndAWrongOneCostsFiveButNeverBelowNothing) {
+    waitForAnswer();
+    answer(driver, game, false);
+    EXPECT_EQ(activity.score(), 0);
+    waitForAnswer();
+    answer(driver, game);
+    EXPECT_EQ(activity.score(), 10);
+    waitForAnswer();
+    answer(driver, game, false);
+    EXPECT_EQ(activity.score(), 5);
+}
+
+TEST_F(SameSymbolTest, AButtonPressedTwiceOrWhileACardFallsDoesNothing) {
+    waitForAnswer();
+    answer(driver, game);
+    driver.tap(game.yesButton());
+    driver.tap(game.noButton());
+    EXPECT_EQ(activity.score(), 10);
+    // The next card is on its way down.
+    driver.waitUntil([this] { return activity.level() == 2; });
+    driver.tap(game.yesButton());
+    driver.tap(game.noButton());
+    EXPECT_EQ(activity.score(), 10);
+    waitForAnswer();
+    EXPECT_EQ(activity.score(), 10);
+}
+
+TEST_F(SameSymbolTest, TheJudgedCardLeavesLeftExactlyWhenItMatched) {
+    for (int card = 0; card < 8; ++card) {
+        waitForAnswer();
+        const SymbolCard& judged = *game.judged();
+        const bool same = judged.texture() == game.previous()->texture();
+        answer(driver, game, card % 2 == 0);
+        driver.wait(0.99s);
+        EXPECT_EQ(judged.x() < 0, same);
+        EXPECT_EQ(judged.x() > stageRect().width, !same);
+    }
+}
+
+// An answer in the last second is scored, but deals no further card.
+TEST_F(SameSymbolTest, AnAnswerAsTheClockRunsOutDealsNoMoreCards) {
+    player->playUntil([this] { return activity.remainedTime() <= 3; });
+    driver.waitUntil([this] { return game.isAnswerOpen() && activity.remainedTime() == 1; });
+    const int level = activity.level();
+    answer(driver, game);
+    driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; });
+    EXPECT_EQ(activity.level(), level);
+    EXPECT_EQ(recordedScores().size(), 1u);
+}
+
+TEST_F(SameSymbolTest, EveryDealStartsWithTheFirstPictureInTheFirstColour) {
+    waitForAnswer();
+    const std::vector<Texture>& symbols = sharedByActivity<Symbols>().textures;
+    EXPECT_EQ(game.previous()->texture(), symbols.front());
+    player->playUntil([] { return false; });
+    player->startPlay();
+    waitForAnswer();
+    EXPECT_EQ(game.previous()->texture(), symbols.front());
+}
+
+}  // namespace
+}  // namespace velko::samesymbol
