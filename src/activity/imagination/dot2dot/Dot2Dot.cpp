@@ -1,5 +1,6 @@
 #include "Game.h"
 #include "activity/common/Areas.h"
+#include "activity/common/ClockedLevel.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::dot2dot {
@@ -22,13 +23,17 @@ private:
     /// Tells the story, lets the player lay the bridge of the first board, and shows one of the next level.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
+    void onLevelComplete(const LevelResult& level) override;
+    DashBox levelBox();
+
+    ClockedLevel _shownLevel;
 };
 
 Setup Dot2Dot::setup() {
     return {
         .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR},
-        .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}},
+        .dashboard = {.left = levelBox()},
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = NO_LEVELS,
                  .pauses = {.prepareAfter = 1s, .initAfter = 1.5s},
@@ -62,6 +67,18 @@ void Dot2Dot::arrangeTitle(Node& picture) {
         mole->setPosition(corner + Point{TILE_SIZE, TILE_SIZE} / 2);
         picture.addChild(mole);
     }
+}
+
+DashBox Dot2Dot::levelBox() {
+    DashBox box = _shownLevel.box(*this);
+    box.showsLimit = true;
+    return box;
+}
+
+// The clock runs on between boards, and the next level shows with its next second.
+void Dot2Dot::onLevelComplete(const LevelResult& level) {
+    _shownLevel.hold(*this);
+    Activity::onLevelComplete(level);
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

@@ -222,8 +222,9 @@ TEST_F(Dot2DotTest, AFinishedBridgeTakesNoTouchesUntilItIsTestedAndAShortOneGoes
     tap(tiles[2]);
     tap({0, 0});
     EXPECT_EQ(playground.board().paths().size(), tiles.size() + 1) << "the bridge is not cut or cleared";
-    driver.waitForText("LEVEL  2 / 5", 1.5s);
-    EXPECT_EQ(activity.score(), 20);
+    driver.waitUntil([this] { return activity.score() == 20; }, 1.5s);
+    EXPECT_TRUE(driver.sees("LEVEL  1 / 5")) << "the next level shows with the next second of the clock";
+    driver.waitForText("LEVEL  2 / 5", 1.05s);
 
     // On the next board, a bridge straight to the other home leaves free tiles.
     driver.waitUntil([&] { return game.isPlaying() && playground.board().drawable(); });
