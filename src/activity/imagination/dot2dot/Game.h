@@ -20,8 +20,10 @@ public:
 private:
     void build() override;
     void init(int level) override;
+    void growMeadow(Cell corner, const Layout& layout);
 
     std::vector<std::vector<Layout>> _levels = readLevels();
+    Ptr<Node> _decor;
     Ptr<PlayGround> _playground;
 };
 
