@@ -15,7 +15,6 @@ public:
     void clearGame() override { _playground->clearStage(); }
 
     const PlayGround& playground() const { return *_playground; }
-    const std::vector<std::vector<Layout>>& levels() const { return _levels; }
 
 private:
     void build() override;

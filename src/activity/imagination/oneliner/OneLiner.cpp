@@ -37,7 +37,7 @@ Setup OneLiner::setup() {
         .paper = {BG_COLOR},
         .dashboard = {},
         .flow = {.timeLimit = TIME_LIMIT, .timeOutStopsSounds = false},
-        .tutorial = {.maxLine = 3},
+        .tutorial = {.maxLine = 3, .scenery = "tutorial_graves"},
     };
 }
 
