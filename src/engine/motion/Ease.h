@@ -41,10 +41,6 @@ inline double elasticOut(double t) {
     if (t <= 0 || t >= 1) return t <= 0 ? 0 : 1;
     return std::pow(2, -10 * t) * std::sin((t - PERIOD / 4) * 2 * std::numbers::pi / PERIOD) + 1;
 }
-/// Swings back and forth before it sets off.
-inline double elasticIn(double t) {
-    return 1 - elasticOut(1 - t);
-}
 
 /// The spring's swing the other way: it gathers itself about the start and then leaps to the end.
 inline double elasticIn(double t) {

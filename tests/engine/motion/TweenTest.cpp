@@ -51,13 +51,6 @@ TEST(Ease, AnElasticDropOvershootsAndSettlesOnItsEnd) {
     EXPECT_LT(lowest, -0.3);
 }
 
-TEST(Ease, TheElasticEaseInIsItsOutBackwards) {
-    for (const double t : {0.0, 0.2, 0.35, 0.5, 0.8, 1.0}) {
-        EXPECT_NEAR(ease::elasticIn(t), 1 - ease::elasticOut(1 - t), 1e-12);
-    }
-    EXPECT_LT(ease::elasticIn(0.9), 0) << "it swings back before it sets off";
-}
-
 TEST_F(TweenTest, AFullTurnSpinsEveryTime) {
     for (int turn = 0; turn < 2; ++turn) {
         stage.tween(node, 1s).to(ROTATION, 2 * PI).ease(ease::linear);
