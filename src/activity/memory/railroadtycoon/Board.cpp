@@ -76,7 +76,8 @@ Layout layOut(int level, Random& random) {
         }
     }
     random.shuffle(spare);
-    const std::size_t wanted = 2 + std::min<std::size_t>(blocksOf(level), layout.map.size() - 2 + spare.size());
+    const std::size_t wanted =
+        2 + std::min<std::size_t>(blocksOf(level), layout.map.size() - 2 + spare.size());
     for (std::size_t next = 0; layout.map.size() < wanted; ++next) layout.map.push_back(spare[next]);
     return layout;
 }

@@ -35,10 +35,11 @@ void Game::prepare(int level) {
 void Game::place() {
     PlayGround& board = *_playground;
     const Size unscaled = {board.railway().layout().cols * PlayGround::TILE_SIZE,
-                        board.railway().layout().rows * PlayGround::TILE_SIZE};
+                           board.railway().layout().rows * PlayGround::TILE_SIZE};
     if (isInstruction()) {
         board.setScale(DEMO_HEIGHT * scaledHeight() / unscaled.height);
         board.setPivot({unscaled.width / 2, unscaled.height / 2});
+        board.setTouchable(true);
         board.setPosition({stageRect().width / 2, static_cast<double>(scaledHeight() >> 1)});
         return;
     }

@@ -51,9 +51,7 @@ void PlayGround::build() {
     _home->setFilter(Filter::dropShadow());
 
     listen(TOUCH_BEGAN, [this](const Touch& touch) { onBegan(touch.in(*this)); });
-    listen(TOUCH_MOVED, [this](const Touch& touch) {
-        onMoved(fromStage(touch.previous), touch.in(*this));
-    });
+    listen(TOUCH_MOVED, [this](const Touch& touch) { onMoved(fromStage(touch.previous), touch.in(*this)); });
     listen(TOUCH_ENDED, [this] { onEnded(); });
     // The board was shielded under the finger, as when the time runs out: nothing is judged.
     listen(TOUCH_CANCELLED, [this] { _railway.release(); });
@@ -87,7 +85,8 @@ void PlayGround::conceal() {
 }
 
 void PlayGround::onBegan(Point at) {
-    const Cell cell{static_cast<int>(std::floor(at.x / TILE_SIZE)), static_cast<int>(std::floor(at.y / TILE_SIZE))};
+    const Cell cell{static_cast<int>(std::floor(at.x / TILE_SIZE)),
+                    static_cast<int>(std::floor(at.y / TILE_SIZE))};
     if (!_railway.begin(cell)) return;
     playSound(SOUND_SELECT);
     redrawPipes();
@@ -141,7 +140,8 @@ void PlayGround::judge() {
     if (!_railway.isConnected()) return setTouchable(true);
     _round.tween(*_blockLayer, REVEAL_TIME).to(ALPHA, 1);
     const std::vector<Cell> wrong = _railway.blockedPipes();
-    for (const Cell cell : wrong) _blockLayer->add<Image>({.at = centerOf(cell), .anchor = CENTER}, "icon_wrong");
+    for (const Cell cell : wrong)
+        _blockLayer->add<Image>({.at = centerOf(cell), .anchor = CENTER}, "icon_wrong");
     const bool right = wrong.empty();
     playSound(right ? SOUND_CORRECT : SOUND_WRONG);
     bubble(UPDATE_SCORE, {.result = resultOf(right), .score = right ? RIGHT_SCORE : WRONG_SCORE});

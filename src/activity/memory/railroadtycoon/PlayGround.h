@@ -7,7 +7,7 @@ namespace velko::railroadtycoon {
 
 /// Tints of the track by kind; this game lays kind 0 only.
 inline constexpr std::array<Color, 9> COLORS{0x804040, 0xFF1D25, 0x7AC943, 0x3FA9F5, 0xFCEE21,
-                                              0xB44384, 0x817612, 0xF89C29, 0xC693EC};
+                                             0xB44384, 0x817612, 0xF89C29, 0xC693EC};
 
 /// One end of a track, at its cell's centre: closed, or open with its outlet turned one way.
 class Tube : public Node {

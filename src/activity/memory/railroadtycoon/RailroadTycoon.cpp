@@ -36,7 +36,9 @@ Setup RailroadTycoon::setup() {
                  .timeOutStopsSounds = false,
                  .onSuccess = {},
                  .retry = Retry{}},
-        .scoring = {.correct = PlayGround::RIGHT_SCORE, .wrong = -PlayGround::WRONG_SCORE, .playsSounds = false},
+        .scoring = {.correct = PlayGround::RIGHT_SCORE,
+                    .wrong = -PlayGround::WRONG_SCORE,
+                    .playsSounds = false},
     };
 }
 
