@@ -29,7 +29,7 @@ class Player : public PlayerOf<Game> {
 public:
     using PlayerOf::PlayerOf;
 
-    Seconds cardMoment() const override { return 4.5s; }
+    Seconds cardMoment() const override { return 2.6s; }
 
 private:
     void turn(Game& game) override {
