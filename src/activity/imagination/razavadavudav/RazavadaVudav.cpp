@@ -1,0 +1,80 @@
+#include "Game.h"
+#include "activity/common/Areas.h"
+#include "activity/common/LevelComplete.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::razavadavudav {
+namespace {
+
+constexpr int NO_LEVELS = 3;
+constexpr int CORRECT_SCORE = 10;
+constexpr int WRONG_SCORE = 5;
+constexpr Color BG_COLOR = 0x008000;
+constexpr double TITLE_CAR_STEP = 128;
+constexpr std::array<Color, 6> TITLE_CAR_COLORS{0xFFF100, 0xF284AB, 0x52CC00, 0x00FFFF, 0xE6E6E6, 0x8C54A1};
+
+/// The level's screen comes as soon as the game reports the level, which it does a second after the last car.
+LevelOut levelOut() {
+    LevelOut screen = levelCompleteScreen();
+    screen.delay = 0s;
+    return screen;
+}
+
+}  // namespace
+
+/// "Vizoz Eduvir": set the switches of a railroad so that every car from the school reaches the house of its
+/// own colour, over three levels of more and faster cars.
+class RazavadaVudav : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the demo's cars run until the first has arrived, and then stops them.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    /// A car at its own house is worth ten points a level, one at another costs five.
+    void onUpdateScore(const LevelResult& step) override;
+};
+
+Setup RazavadaVudav::setup() {
+    return {
+        .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
+        .paper = {BG_COLOR},
+        .dashboard = {.center = DashBox{.label = Label::level, .showsLimit = true}},
+        .flow = {.levels = NO_LEVELS,
+                 .levelOut = levelOut(),
+                 .onSuccess = {},
+                 .finish = {.stopsSounds = true}},
+        .scoring = {.label = BonusLabel::fresh, .playsSounds = false},
+    };
+}
+
+std::vector<Scene> RazavadaVudav::scenes(Tutorial& tutorial) {
+    return {{},
+            {.enter = tutorial.start(1),
+             .touchable = true,
+             .until = Gate::anyStep,
+             .onPass = [&tutorial] { tutorial.demo().setTouchable(true); }},
+            {.enter = [&tutorial] { tutorial.demo().stop(); }, .until = Gate::playButton}};
+}
+
+void RazavadaVudav::arrangeTitle(Node& picture) {
+    const double line = titleArea().bottom();
+    const auto school = picture.add<StationView>(Station{.cell = {}}, WHITE);
+    school->setPosition({0, line - school->height()});
+    for (std::size_t i = 0; i < TITLE_CAR_COLORS.size(); ++i) {
+        const auto car = picture.add<Train>(Car{}, TITLE_CAR_COLORS[i]);
+        car->setPosition({1.5 * school->width() + TITLE_CAR_STEP * i, line - car->height() / 2});
+    }
+}
+
+void RazavadaVudav::onUpdateScore(const LevelResult& step) {
+    award(step.result == SUCCESS ? CORRECT_SCORE * level() : -WRONG_SCORE);
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<RazavadaVudav>(std::move(gameData), host);
+}
+
+}  // namespace velko::razavadavudav

@@ -1,0 +1,62 @@
+#include "Player.h"
+#include "activity/GameFixture.h"
+
+namespace velko::insectfriends {
+namespace {
+
+class InsectFriendsTest : public GameFixture<Game> {
+protected:
+    InsectFriendsTest() : GameFixture({.game = "InsectFriends"}) { player->startPlay(); }
+
+    void tap(bool fresh) {
+        driver.waitUntil([this] { return isReady(game); });
+        driver.tap(*game.insects()[*insectTo(game, fresh)]);
+    }
+};
+
+TEST_F(InsectFriendsTest, EachLevelAddsAnInsectAndLeavesThreeNotYetChosen) {
+    for (int level = 1; level <= 4; ++level) {
+        driver.waitUntil([this, level] { return activity.level() == level && isReady(game); });
+        ASSERT_EQ(std::ssize(game.insects()), level + 2);
+        const std::set<int>& history = sharedByActivity<Shared>().selectedInsect;
+        EXPECT_EQ(level + 2 - std::ssize(history), 3);
+        tap(true);
+    }
+    EXPECT_EQ(activity.score(), 10 + 20 + 30 + 40);
+}
+
+TEST_F(InsectFriendsTest, AWrongTapCostsTenAndATrialAndTheThirdEndsThePlay) {
+    tap(true);
+    for (int wrong = 1; wrong <= 3; ++wrong) {
+        tap(false);
+        EXPECT_EQ(activity.score(), std::max(0, 10 - 10 * wrong));
+        EXPECT_EQ(activity.level(), 2);
+    }
+    driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; }, 10s);
+    EXPECT_EQ(recordedScores(), std::vector<int>{BaseActivity::PATIENCE_SCORE});
+}
+
+TEST_F(InsectFriendsTest, AReplayStartsWithThreeInsectsAndNobodyMet) {
+    for (int right = 0; right < 3; ++right) tap(true);
+    for (int wrong = 0; wrong < 3; ++wrong) tap(false);
+    driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; }, 10s);
+    player->startPlay();
+    driver.waitUntil([this] { return isReady(game); });
+    EXPECT_EQ(activity.level(), 1);
+    EXPECT_EQ(game.insects().size(), 3u);
+    EXPECT_EQ(game.children().front()->children().size(), 1u);
+    EXPECT_TRUE(sharedByActivity<Shared>().selectedInsect.empty());
+}
+
+TEST_F(InsectFriendsTest, TheSixteenthLevelEndsThePlayWithTheSecondsLeft) {
+    player->playUntil([this] { return activity.level() == 16 && isReady(game); });
+    const int before = activity.score();
+    const int left = activity.remainedTime();
+    tap(true);
+    driver.wait(0.1s);
+    EXPECT_EQ(activity.score(), before + 160 + left);
+    driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; }, 10s);
+}
+
+}  // namespace
+}  // namespace velko::insectfriends

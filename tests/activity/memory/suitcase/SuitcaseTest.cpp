@@ -1,0 +1,109 @@
+#include <set>
+
+#include "Player.h"
+#include "activity/GameFixture.h"
+
+namespace velko::suitcase {
+namespace {
+
+TEST(SuitcasePacking, MoreThingsComeOnLargerCasesAndTheFifthStaysFromLevelThirteenOn) {
+    struct Case {
+        int level, items, cols, rows;
+    };
+    for (const auto& [level, items, cols, rows] : std::vector<Case>{{1, 2, 2, 2},
+                                                                    {3, 2, 2, 2},
+                                                                    {4, 3, 2, 2},
+                                                                    {8, 4, 3, 2},
+                                                                    {12, 4, 3, 2},
+                                                                    {13, 5, 3, 3},
+                                                                    {40, 5, 3, 3}}) {
+        const Packing packing = Packing::forLevel(level);
+        EXPECT_EQ(packing.items, items) << level;
+        EXPECT_EQ(packing.cols, cols) << level;
+        EXPECT_EQ(packing.rows, rows) << level;
+    }
+    const Packing eighth = Packing::forLevel(8);
+    EXPECT_EQ(eighth.jumbled(2), (Cell{2, 0}));
+    EXPECT_EQ(eighth.jumbled(3), (Cell{0, 1}));
+}
+
+TEST(SuitcasePacking, ThingsPutInEachOthersPlacesAreBothWrong) {
+    Random random(2);
+    Answers answers(Packing::forLevel(4), random);
+    const std::set<Cell> homes{answers.home(0), answers.home(1), answers.home(2)};
+    EXPECT_EQ(homes.size(), 3u);
+    answers.place(0, answers.home(1));
+    answers.place(1, answers.home(0));
+    answers.place(2, answers.home(2));
+    EXPECT_TRUE(answers.isComplete());
+    EXPECT_FALSE(answers.isRight(answers.answers()[0]));
+    EXPECT_FALSE(answers.isRight(answers.answers()[1]));
+    EXPECT_TRUE(answers.isRight(answers.answers()[2]));
+    EXPECT_FALSE(answers.allRight());
+}
+
+class SuitcaseTest : public GameFixture<Game> {
+protected:
+    SuitcaseTest() : GameFixture({.game = "Suitcase"}) { player->startPlay(); }
+
+    void waitForOpen() {
+        driver.waitUntil([this] { return game.isOpen() && !game.leftCase()->isTweening(); });
+    }
+};
+
+TEST_F(SuitcaseTest, TheThingsLieInTheTopRowOfTheRightHalfOnceOpened) {
+    waitForOpen();
+    for (int item = 0; item < 2; ++item) {
+        const Point at = game.items()[item]->stageBounds().center();
+        EXPECT_GT(at.x, stageRect().width / 2);
+        EXPECT_NEAR(at.x, game.rightCase()->floor().toStage({(item + 0.5) * LeftCase::TILE_SIZE, 0}).x, 1);
+    }
+}
+
+TEST_F(SuitcaseTest, ARefusedTapKeepsTheSelectionAndACellChosenFirstTakesTheNextThing) {
+    waitForOpen();
+    driver.tap(*game.items()[0]);
+    // The frame is no cell.
+    const LeftCase& half = *game.leftCase();
+    driver.tap(half.floor().toStage({-LeftCase::FRAME / 2, LeftCase::TILE_SIZE}));
+    EXPECT_EQ(game.selected(), 0);
+    driver.tap(cellOnStage(half, game.answers().home(0)));
+    EXPECT_EQ(game.answers().answers().size(), 1u);
+    // A cell first, then the thing.
+    driver.tap(cellOnStage(half, game.answers().home(1)));
+    driver.tap(*game.items()[1]);
+    EXPECT_EQ(game.answers().answers().size(), 2u);
+}
+
+TEST_F(SuitcaseTest, VerdictsComeASecondApartAndTheClockStandsUntilTheNextCase) {
+    waitForOpen();
+    putBack(driver, game, 0);
+    putBack(driver, game, 1, false);
+    const int clock = activity.remainedTime();
+    driver.wait(0.6s);
+    EXPECT_EQ(activity.score(), 10);
+    driver.wait(1s);
+    EXPECT_EQ(activity.score(), 5);
+    driver.wait(2.5s);
+    EXPECT_EQ(activity.remainedTime(), clock);
+    EXPECT_EQ(activity.level(), 1);
+    driver.wait(2s);
+    EXPECT_LT(activity.remainedTime(), clock);
+}
+
+TEST_F(SuitcaseTest, ACaseAllRightLeadsToTheNextWithMoreThings) {
+    player->playUntil([this] { return activity.level() == 4; });
+    waitForOpen();
+    EXPECT_EQ(game.items().size(), 3u);
+    EXPECT_EQ(activity.score(), 60);
+}
+
+TEST_F(SuitcaseTest, AClearedBoardIgnoresTheVerdictsStillToCome) {
+    player->playUntil([this] { return activity.remainedTime() <= 12; });
+    driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; }, 30s);
+    EXPECT_EQ(game.leftCase(), nullptr);
+    EXPECT_EQ(recordedScores().size(), 1u);
+}
+
+}  // namespace
+}  // namespace velko::suitcase
