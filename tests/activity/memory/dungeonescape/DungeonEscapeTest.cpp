@@ -3,6 +3,7 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "engine/assets/DataError.h"
+#include "engine/ui/Button.h"
 
 namespace velko::dungeonescape {
 namespace {
@@ -84,6 +85,28 @@ TEST_F(DungeonEscapeTest, APlankOutOfTurnIsRefusedAndWaterSinksTheLion) {
 TEST_F(DungeonEscapeTest, ACrossingPaysEachStepAndTheCrossing) {
     player->playUntil([this] { return activity.level() == 2; });
     EXPECT_EQ(activity.score(), 2 * 5 + 50);
+}
+
+TEST(DungeonEscapeTutorial, AFallDealsTheRiverAgainAndACrossingGoesOnByItself) {
+    Driver driver({.game = "DungeonEscape"});
+    const auto player = ScriptedPlayer::forRunningGame(driver);
+    player->takeTutorial(2);
+    auto* tutorial = driver.find<Tutorial<Game>>();
+    ASSERT_NE(tutorial, nullptr);
+    const Game& demo = tutorial->demo();
+    driver.waitUntil([&] { return nextPlank(demo) != nullptr; });
+    const int water = 1 - demo.playground().river().stoneRow(0);
+    driver.tap(*demo.playground().plankAt(0, water));
+    driver.waitUntil([&] { return nextPlank(demo) != nullptr; });
+    EXPECT_EQ(demo.playground().lion().col, -1);
+    EXPECT_EQ(tutorial->scene(), 2);
+    for (int frame = 0; frame < 900 && tutorial->scene() == 2; ++frame) {
+        if (const Node* plank = nextPlank(demo)) driver.tap(*plank);
+        driver.step();
+    }
+    EXPECT_EQ(tutorial->scene(), 3);
+    EXPECT_FALSE(tutorial->playButton().visible());
+    EXPECT_EQ(runningActivity().score(), 0);
 }
 
 }  // namespace
