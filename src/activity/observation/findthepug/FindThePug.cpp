@@ -23,7 +23,6 @@ private:
     /// Lets the player find one twin.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
-    void newLevel() override;
     void onLevelComplete(const LevelResult& level) override;
 };
 
@@ -32,7 +31,7 @@ Setup FindThePug::setup() {
         .backdrop = {.fit = Fit::top, .veil = std::nullopt},
         .paper = {PAPER_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
-        .flow = {.timeLimit = TIME_LIMIT, .onSuccess = {}},
+        .flow = {.timeLimit = TIME_LIMIT, .onSuccess = {}, .startSound = SOUND_SHUFFLE},
         .scoring = {.label = BonusLabel::fresh},
     };
 }
@@ -51,11 +50,6 @@ void FindThePug::arrangeTitle(Node& picture) {
         picture.add<Owl>({.at = {Game::OWL_SEAT_WIDTH * i + Game::OWL_SEAT_WIDTH / 2, feet}}, pictures[i], i)
             ->show();
     }
-}
-
-void FindThePug::newLevel() {
-    playSound(SOUND_SHUFFLE);
-    Activity::newLevel();
 }
 
 // Every twin is worth less for each extra tap that it took, and the next board follows.
