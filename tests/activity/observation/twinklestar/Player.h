@@ -21,6 +21,9 @@ class Player : public PlayerOf<Game> {
 public:
     using PlayerOf::PlayerOf;
 
+    /// The fourth sky has settled.
+    Seconds cardMoment() const override { return 14s; }
+
 private:
     void turn(Game& game) override {
         if (!isReady(game)) return;
