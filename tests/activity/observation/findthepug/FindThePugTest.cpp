@@ -57,6 +57,8 @@ TEST_F(FindThePugTest, EveryBoardHasOneTwinAndTheTargetsRunThroughAllKindsInTurn
         tap(true);
     }
     EXPECT_EQ(targets.front(), targets.back());
+    // Nor is the first target ever the first owl by name.
+    EXPECT_NE(targets.front(), 0);
     targets.pop_back();
     std::ranges::sort(targets);
     EXPECT_EQ(std::ranges::unique(targets).begin(), targets.end());
