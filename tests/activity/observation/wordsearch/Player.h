@@ -31,13 +31,19 @@ class Player : public PlayerOf<Game> {
 public:
     using PlayerOf::PlayerOf;
 
-    Seconds cardMoment() const override { return 6s; }
+    Seconds cardMoment() const override { return 4.2s; }
 
 private:
+    /// A child looks the grid over a while before each word.
+    static constexpr Seconds SEARCH_TIME = 1.5s;
+
     void turn(Game& game) override {
-        if (!game.isPlaying() || !game.board().takesTouches()) return;
+        if (!game.isPlaying() || !game.board().takesTouches() || engineTime() < _next) return;
         if (const auto word = hiddenWord(game)) stroke(driver, game, word->from, word->to);
+        _next = engineTime() + SEARCH_TIME;
     }
+
+    Seconds _next{};
 };
 
 }  // namespace velko::wordsearch
