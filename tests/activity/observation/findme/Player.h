@@ -30,7 +30,8 @@ class Player : public PlayerOf<Game> {
 public:
     using PlayerOf::PlayerOf;
 
-    Seconds cardMoment() const override { return 3s; }
+    /// While a crowd of forty points at the ant it found.
+    Seconds cardMoment() const override { return 17s; }
 
 private:
     void turn(Game& game) override {
