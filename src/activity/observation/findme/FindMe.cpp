@@ -23,7 +23,6 @@ private:
     /// Lets the player find the ant with the tie in a small crowd.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
-    void newLevel() override;
 };
 
 Setup FindMe::setup() {
@@ -33,7 +32,8 @@ Setup FindMe::setup() {
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = {.prepareAfter = 1s, .initAfter = 2s},
-                 .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT}},
+                 .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT},
+                 .startSound = SOUND_SHUFFLE},
         .scoring = {.label = BonusLabel::fresh},
     };
 }
@@ -58,11 +58,6 @@ void FindMe::arrangeTitle(Node& picture) {
         picture.add<Somebody>({.at = {PlayGround::TILE_WIDTH * (i + 11) + 32, y}}, false)
             ->changeOrientation(Pose::pointLeft);
     }
-}
-
-void FindMe::newLevel() {
-    playSound(SOUND_SHUFFLE);
-    Activity::newLevel();
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
