@@ -46,7 +46,9 @@ TEST_F(FastClickTest, ATouchedFlowerPaysItsPointsAndVanishesAtOnce) {
     player->startPlay();
     Circle& flower = nextFlower();
     const int framesLeft = flower.counter();
+    driver.sounds();
     driver.tap(flower.stageBounds().center());
+    EXPECT_THAT(driver.sounds(), testing::ElementsAre("waterdrip"));
     EXPECT_EQ(flower.parent(), nullptr);
     EXPECT_TRUE(
         std::ranges::none_of(game.circles(), [&](const auto& shown) { return shown.get() == &flower; }));

@@ -63,11 +63,13 @@ TEST_F(FindMeTest, NoTwoWalkersEverHoldOneCellAndEachFacesTheWayItGoes) {
 TEST_F(FindMeTest, OnlyTheHeroCountsAndTheCrowdPointsAtItUntilTheBoardIsCleared) {
     player->startPlay();
     driver.waitUntil([this] { return field().isPlaying(); });
+    EXPECT_THAT(driver.sounds(), testing::Contains("space_beep_1"));
     const Somebody& nobody = *field().walkers().front();
     driver.tap(somewhereOn(nobody));
     driver.wait(0.5s);
     EXPECT_TRUE(field().isPlaying());
     EXPECT_EQ(activity.score(), 0);
+    EXPECT_THAT(driver.sounds(), testing::IsEmpty());
 
     tapHero();
     EXPECT_FALSE(field().isPlaying());
@@ -81,6 +83,7 @@ TEST_F(FindMeTest, OnlyTheHeroCountsAndTheCrowdPointsAtItUntilTheBoardIsCleared)
     driver.tap(somewhereOn(field().hero()));
     driver.wait(0.2s);
     EXPECT_EQ(activity.score(), 20);
+    EXPECT_THAT(driver.sounds(), testing::ElementsAre("fast_gliss_up"));
     EXPECT_EQ(activity.level(), 2);
     EXPECT_EQ(field().hero().parent(), nullptr);
     driver.waitUntil([this] { return field().isPlaying(); }, 2.1s);
