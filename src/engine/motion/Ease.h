@@ -42,5 +42,10 @@ inline double elasticOut(double t) {
     return std::pow(2, -10 * t) * std::sin((t - PERIOD / 4) * 2 * std::numbers::pi / PERIOD) + 1;
 }
 
+/// The spring's swing the other way: it gathers itself about the start and then leaps to the end.
+inline double elasticIn(double t) {
+    return 1 - elasticOut(1 - t);
+}
+
 }  // namespace ease
 }  // namespace velko

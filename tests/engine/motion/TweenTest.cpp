@@ -43,6 +43,12 @@ TEST(Ease, AnElasticDropOvershootsAndSettlesOnItsEnd) {
     for (double t = 0; t < 1; t += 0.01) highest = std::max(highest, ease::elasticOut(t));
     EXPECT_GT(highest, 1.3);
     EXPECT_NEAR(ease::elasticOut(0.9), 1, 0.01);
+    // Swung the other way, it stays about its start and dips below it first.
+    EXPECT_NEAR(ease::elasticIn(0.1), 0, 0.01);
+    EXPECT_EQ(ease::elasticIn(1), 1);
+    double lowest = 0;
+    for (double t = 0; t < 1; t += 0.01) lowest = std::min(lowest, ease::elasticIn(t));
+    EXPECT_LT(lowest, -0.3);
 }
 
 TEST_F(TweenTest, AFullTurnSpinsEveryTime) {

@@ -1,0 +1,88 @@
+#include "Game.h"
+#include "activity/common/Areas.h"
+#include "activity/common/ClockedLevel.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::dot2dot {
+namespace {
+
+constexpr int TIME_LIMIT = 120;
+constexpr int SUCCESS_SCORE = 20;
+constexpr Color BG_COLOR = 0x0071B9;
+
+}  // namespace
+
+/// "Dodoru Zidurez": lay one bridge from a mole's home to the other's over every swamp tile, five times in
+/// two minutes; the seconds left become points.
+class Dot2Dot : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Tells the story, lets the player lay the bridge of the first board, and shows one of the next level.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    void onLevelComplete(const LevelResult& level) override;
+    DashBox levelBox();
+
+    ClockedLevel _shownLevel;
+};
+
+Setup Dot2Dot::setup() {
+    return {
+        .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
+        .paper = {BG_COLOR},
+        .dashboard = {.left = levelBox()},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .levels = NO_LEVELS,
+                 .pauses = {.prepareAfter = 1s, .initAfter = 1.5s},
+                 .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT},
+                 .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 1s},
+                            .curtainAfter = 2s,
+                            .stopsSounds = true}},
+    };
+}
+
+std::vector<Scene> Dot2Dot::scenes(Tutorial& tutorial) {
+    // The finished board clears itself; a board of the next level stands still behind the play button.
+    const auto showNextBoard = [&tutorial] { tutorial.demo().prepare(2); };
+    return {{},
+            {.enter = tutorial.start(), .touchable = true, .until = Gate::success},
+            {.enter = showNextBoard, .until = Gate::playButton}};
+}
+
+// A row of swamp across the screen, with both homes and their moles at work.
+void Dot2Dot::arrangeTitle(Node& picture) {
+    constexpr int COLS = 14;
+    constexpr std::array HOME_COLS{2, COLS - 3};
+    const double top = titleArea().bottom() - TILE_SIZE;
+    for (int col = 0; col < COLS; ++col) {
+        picture.add<Clip>({.at = {col * TILE_SIZE, top}}, "swamp_", Playback{.fps = swampRate()});
+    }
+    for (int i = 0; i < 2; ++i) {
+        const Point corner{HOME_COLS[i] * TILE_SIZE, top};
+        picture.add<Image>({.at = corner}, "home");
+        const Ptr<Clip> mole = makeMole(i == 1);
+        mole->setPosition(corner + Point{TILE_SIZE, TILE_SIZE} / 2);
+        picture.addChild(mole);
+    }
+}
+
+DashBox Dot2Dot::levelBox() {
+    DashBox box = _shownLevel.box(*this);
+    box.showsLimit = true;
+    return box;
+}
+
+// The clock runs on between boards, and the next level shows with its next second.
+void Dot2Dot::onLevelComplete(const LevelResult& level) {
+    _shownLevel.hold(*this);
+    Activity::onLevelComplete(level);
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<Dot2Dot>(std::move(gameData), host);
+}
+
+}  // namespace velko::dot2dot

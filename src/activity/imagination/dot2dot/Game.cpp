@@ -1,0 +1,52 @@
+#include "Game.h"
+
+#include "app/Locale.h"
+
+namespace velko::dot2dot {
+namespace {
+
+constexpr int SCREEN_COLS = (1280 + TILE_SIZE - 1) / TILE_SIZE;
+
+/// Of the meadow's tiles around the board, this share has something growing on it.
+constexpr double DECOR_SHARE = 0.15;
+
+int screenRows() {
+    return (scaledHeight() + TILE_SIZE - 1) / TILE_SIZE;
+}
+
+}  // namespace
+
+void Game::build() {
+    add<Image>({.touchable = false}, "ground")->tile(stageRect().size());
+    _decor = add<Node>({.touchable = false});
+    _playground = add<PlayGround>();
+}
+
+void Game::prepare(int level) {
+    const Layout& layout = rng().pick(_levels.at(level - 1));
+    _playground->init(layout);
+    const Cell corner{(SCREEN_COLS - layout.cols) >> 1, (screenRows() - layout.rows) >> 1};
+    _playground->setPosition(Point{corner.col, corner.row} * TILE_SIZE);
+    growMeadow(corner, layout);
+}
+
+// Bushes and flowers on whole tiles, a tile away from the board, off the top row under the bar and the
+// bottom one that the screen cuts.
+void Game::growMeadow(Cell corner, const Layout& layout) {
+    const std::vector<Texture> plants = textures("decor_");
+    _decor->removeChildren();
+    for (int row = 1; (row + 1) * TILE_SIZE <= scaledHeight(); ++row) {
+        for (int col = 0; col < SCREEN_COLS; ++col) {
+            const bool nearBoard = col >= corner.col - 1 && col <= corner.col + layout.cols &&
+                                   row >= corner.row - 1 && row <= corner.row + layout.rows;
+            if (nearBoard || !rng().chance(DECOR_SHARE)) continue;
+            _decor->add<Image>({.at = Point{col, row} * TILE_SIZE}, rng().pick(plants));
+        }
+    }
+}
+
+void Game::init(int /*level*/) {
+    setTouchable(true);
+}
+
+}  // namespace velko::dot2dot

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "PlayGround.h"
+#include "app/view/base/BaseGame.h"
+
+namespace velko::dot2dot {
+
+/// The screen-wide ground, and on it the board of the level, on whole tiles so that both grounds line up.
+class Game : public BaseGame {
+public:
+    using BaseGame::BaseGame;
+
+    /// Draws one of the level's boards at random, anew on every call.
+    void prepare(int level) override;
+    void clearGame() override { _playground->clearStage(); }
+
+    const PlayGround& playground() const { return *_playground; }
+
+private:
+    void build() override;
+    void init(int level) override;
+    void growMeadow(Cell corner, const Layout& layout);
+
+    std::vector<std::vector<Layout>> _levels = readLevels();
+    Ptr<Node> _decor;
+    Ptr<PlayGround> _playground;
+};
+
+}  // namespace velko::dot2dot

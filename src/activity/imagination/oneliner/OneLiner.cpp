@@ -1,0 +1,87 @@
+#include <numbers>
+
+#include "Game.h"
+#include "activity/common/Areas.h"
+#include "app/Locale.h"
+#include "app/view/base/BaseActivity.h"
+#include "engine/motion/Timeline.h"
+
+namespace velko::oneliner {
+namespace {
+
+constexpr int TIME_LIMIT = 180;
+constexpr int SUCCESS_SCORE = 10;
+constexpr Color BG_COLOR = 0x004080;
+
+}  // namespace
+
+/// "Vozuduv Ozera": trace the figure on a ghost's face in one stroke to make the ghost vanish, as many
+/// times as three minutes allow; later figures are worth more.
+class OneLiner : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player choose a ghost and trace its figure.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    void onLevelComplete(const LevelResult& level) override;
+};
+
+Setup OneLiner::setup() {
+    return {
+        .backdrop = {.texture = "bg", .fit = Fit::top, .veil = std::nullopt},
+        .paper = {BG_COLOR},
+        .dashboard = {},
+        .flow = {.timeLimit = TIME_LIMIT, .timeOutStopsSounds = false, .startSound = SOUND_SHUFFLE},
+        .tutorial = {.maxLine = 3, .scenery = "tutorial_graves"},
+    };
+}
+
+std::vector<Scene> OneLiner::scenes(Tutorial& tutorial) {
+    return {{},
+            {.enter = tutorial.start(), .touchable = true, .until = Gate::action, .then = Then::nextScene},
+            {.touchable = true, .until = Gate::success, .then = Then::nextScene},
+            {},
+            tutorial.fadeToPlayButton()};
+}
+
+void OneLiner::arrangeDemo(Tutorial& tutorial) {
+    constexpr double DEMO_SCALE = 0.9;
+    constexpr double DEMO_X = 63;
+    tutorial.demo().prepare(1);
+    tutorial.demo().place({.at = {DEMO_X, scaledHeight() / 10.0}, .scale = DEMO_SCALE});
+}
+
+// Between two graves, four ghosts bob in turn.
+void OneLiner::arrangeTitle(Node& picture) {
+    constexpr std::array XS{160, 480, 800, 1120};
+    constexpr Seconds ROUND = 5s;
+    const double y = titleArea().bottom();
+    picture.add<Image>({.at = {0, y}, .anchor = CENTER_LEFT}, "rip_1");
+    picture.add<Image>({.at = {1280, y}, .anchor = CENTER_RIGHT}, "rip_2");
+    std::vector<Texture> ghosts = textures("ghost_");
+    rng().shuffle(ghosts);
+    for (int i = 0; i < std::ssize(XS); ++i) {
+        const auto ghost = picture.add<Image>({.at = {XS[i], y}, .anchor = CENTER}, ghosts.at(i));
+        const double drop = ghost->height() / 2;
+        auto& bob = picture.timeline();
+        bob.addAt(Seconds(i), *ghost, 1s).by(Y, drop).ease(ease::elasticOut);
+        bob.addAt(Seconds(i + 1), *ghost, 1s).by(Y, -drop).ease(ease::elasticIn);
+        bob.callAt(ROUND, [] {}).repeat();
+    }
+}
+
+// There are no levels to go on to: each traced figure is worth more than the one before it in the data file.
+void OneLiner::onLevelComplete(const LevelResult& /*level*/) {
+    playSound(SOUND_CORRECT);
+    award(SUCCESS_SCORE + game().playground().clearedLevel() + 1);
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<OneLiner>(std::move(gameData), host);
+}
+
+}  // namespace velko::oneliner

@@ -1,0 +1,99 @@
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::feedingbee {
+namespace {
+
+constexpr int NO_LEVELS = 10;
+constexpr int NO_TRIALS = 3;
+constexpr int CORRECT_SCORE = 10;
+constexpr int FAIL_SCORE = 10;
+/// For each trial left over when the tenth level is won.
+constexpr int TRIAL_BONUS = 50;
+constexpr Color BG_COLOR = 0x004D00;
+constexpr Color PAPER_COLOR = 0x008000;
+constexpr Seconds DEMO_TOUCHABLE_AFTER = 1s;
+
+}  // namespace
+
+/// "Dizaroz Iri": give each of the bees that fly over the meadow one flower, one bee at a time and whenever
+/// the clock allows; a bee fed twice loses the level. Ten levels with ever more bees, and three failures in a
+/// play.
+class FeedingBee : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player feed one bee, then the others.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    void onLevelComplete(const LevelResult& level) override;
+};
+
+Setup FeedingBee::setup() {
+    return {
+        .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
+        .paper = {PAPER_COLOR},
+        .dashboard = {.left = DashBox{.label = Label::trial, .showsLimit = true},
+                      .center = DashBox{.label = Label::level, .showsLimit = true}},
+        .flow = {.levels = NO_LEVELS,
+                 .trials = NO_TRIALS,
+                 .pauses = {.prepareAfter = 0s, .initAfter = 2s},
+                 .onSuccess = {},
+                 .retry = Retry{.pauses = Pauses{.prepareAfter = 1s, .initAfter = 3s}}},
+        .scoring = {.correct = CORRECT_SCORE, .playsSounds = false},
+    };
+}
+
+std::vector<Scene> FeedingBee::scenes(Tutorial& tutorial) {
+    const auto touchableSoon = [&tutorial] {
+        tutorial.sceneScope().after(DEMO_TOUCHABLE_AFTER,
+                                    [&tutorial] { tutorial.demo().setTouchable(true); });
+    };
+    return {
+        {.enter = touchableSoon, .until = Gate::rightStep, .then = Then::nextScene},
+        {},
+        {.touchable = true, .until = Gate::success, .onFail = tutorial.deal(1), .then = Then::nextScene},
+        {.until = Gate::playButton},
+    };
+}
+
+// The demo's bees are already on their way when the tutorial slides in.
+void FeedingBee::arrangeDemo(Tutorial& tutorial) {
+    tutorial.deal(1)();
+}
+
+void FeedingBee::arrangeTitle(Node& picture) {
+    constexpr std::array<Point, 5> TREES{{{150, 150}, {420, 70}, {700, 170}, {960, 80}, {1170, 180}}};
+    constexpr std::array<Pose, 3> BEES{{{{300, 170}, -0.75}, {{830, 120}, 1.5}, {{560, 60}, 2.1}}};
+    for (int tree = 0; tree < std::ssize(TREES); ++tree) {
+        picture.add<Image>({.at = TREES[tree], .anchor = CENTER}, "tree_" + std::to_string(tree + 1));
+    }
+    const std::vector<std::string> frames = assets().textureNames("bee_");
+    for (int bee = 0; bee < std::ssize(BEES); ++bee) {
+        picture.add<Image>({.at = BEES[bee].at, .anchor = CENTER, .rotation = BEES[bee].rotation},
+                           frames.at(bee));
+    }
+}
+
+// A failure costs its points even when it is the last that the play allows; the tenth level pays for the
+// trials left.
+void FeedingBee::onLevelComplete(const LevelResult& level) {
+    if (level.result != SUCCESS) {
+        award(-FAIL_SCORE);
+        if (loseTrial()) nextBoard({.prepareAfter = 1s, .initAfter = 3s});
+        return;
+    }
+    if (isLastLevel()) {
+        if (const int bonus = (NO_TRIALS - trial()) * TRIAL_BONUS; bonus > 0) award(bonus);
+    }
+    advanceLevel();
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<FeedingBee>(std::move(gameData), host);
+}
+
+}  // namespace velko::feedingbee

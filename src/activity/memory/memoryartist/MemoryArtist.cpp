@@ -1,0 +1,74 @@
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::memoryartist {
+namespace {
+
+constexpr int NO_TRIALS = 3;
+constexpr int TIME_LIMIT = 300;
+constexpr Color BG_COLOR = 0x5393BC;
+constexpr int CORRECT_SCORE = 10;
+constexpr int WRONG_SCORE = 5;
+constexpr int DEMO_LEVEL = 3;
+
+}  // namespace
+
+/// "Dodi Dodavo": the drums play a tune one note longer each level; play it back, and the goat hops one
+/// bridge up for every right note, for five minutes, three wrong tunes allowed.
+class MemoryArtist : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player repeat tunes of three notes until one is right.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override { tutorial.demo().prepare(DEMO_LEVEL); }
+    void arrangeTitle(Node& picture) override;
+};
+
+Setup MemoryArtist::setup() {
+    return {
+        .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{.label = Label::trial, .showsLimit = true}},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .trials = NO_TRIALS,
+                 .pauses = {.prepareAfter = 1s, .initAfter = 2s},
+                 .timeOutStopsSounds = false,
+                 .onSuccess = {},
+                 .retry = Retry{.costsTrial = true},
+                 .lateResults = LateResults::ignored,
+                 .startSound = SOUND_SHUFFLE},
+        .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
+    };
+}
+
+std::vector<Scene> MemoryArtist::scenes(Tutorial& tutorial) {
+    const auto again = [&tutorial] {
+        tutorial.demo().prepare(DEMO_LEVEL);
+        tutorial.sceneScope().after(1s, tutorial.start(DEMO_LEVEL));
+    };
+    return {
+        {},
+        {.enter = tutorial.start(DEMO_LEVEL), .touchable = true, .until = Gate::success, .onFail = again},
+        {.until = Gate::playButton},
+    };
+}
+
+void MemoryArtist::arrangeTitle(Node& picture) {
+    const double line = scaledHeight() / 4;
+    const double width = stageRect().width;
+    for (int i = 0; i < 3; ++i) picture.add<Drum>({.at = {width * (0.4 + 0.25 * i), line}}, i);
+    const auto bridge = picture.add<Bridge>(0);
+    bridge->setPosition({width * 0.15, line - bridge->height() / 2});
+    const auto goat =
+        picture.add<Clip>({.at = bridge->position() + Point{0, 8}}, "goat_", Playback{.fps = 24});
+    goat->setAnchor(BOTTOM_CENTER);
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<MemoryArtist>(std::move(gameData), host);
+}
+
+}  // namespace velko::memoryartist

@@ -1,0 +1,67 @@
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::cleargoods {
+namespace {
+
+constexpr int TIME_LIMIT = 300;
+constexpr int CORRECT_SCORE = 10;
+constexpr int SUCCESS_SCORE = 20;
+constexpr Color BG_COLOR = 0xB47916;
+
+}  // namespace
+
+/// "Zododa Zadi Viz": move goods from seat to seat until each shelf holds three of a kind, which sells it
+/// out, on ever larger units of shelves, for five minutes.
+class ClearGoods : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player sell out the first unit.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+};
+
+Setup ClearGoods::setup() {
+    return {
+        .backdrop = {.texture = "cleargoods_bg", .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})},
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{Label::level}},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .pauses = {.prepareAfter = 1s, .initAfter = 1.5s},
+                 .onSuccess = {.points = SUCCESS_SCORE},
+                 .startSound = SOUND_SHUFFLE},
+        .scoring = {.correct = CORRECT_SCORE, .label = BonusLabel::fresh},
+    };
+}
+
+std::vector<Scene> ClearGoods::scenes(Tutorial& tutorial) {
+    return {{},
+            {.enter = tutorial.start(), .touchable = true, .until = Gate::success},
+            {.until = Gate::playButton}};
+}
+
+void ClearGoods::arrangeTitle(Node& picture) {
+    const double line = std::floor(scaledHeight() / 4.0);
+    Kinds& kinds = sharedByActivity<Kinds>();
+    const Texture a = kinds.itemTextures.at(kinds.next % kinds.itemTextures.size());
+    const Texture b = kinds.itemTextures.at((kinds.next + 1) % kinds.itemTextures.size());
+    double shelfHeight = 0;
+    for (const double x : {320.0, 640.0, 960.0}) {
+        shelfHeight = picture.add<Image>({.at = {x, line}, .anchor = BOTTOM_CENTER}, "shelf")->height();
+    }
+    picture.add<Image>({.at = {640, line - shelfHeight / 2}, .anchor = CENTER}, "sold_out");
+    const double feet = line + PlayGround::OFFSET_Y;
+    for (const auto& [x, picture_] : std::vector<std::pair<double, Texture>>{
+             {250, a}, {390, a}, {960, a}, {890, b}, {1030, b}, {320, b}}) {
+        picture.add<Image>({.at = {x, feet}, .anchor = BOTTOM_CENTER}, picture_);
+    }
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<ClearGoods>(std::move(gameData), host);
+}
+
+}  // namespace velko::cleargoods

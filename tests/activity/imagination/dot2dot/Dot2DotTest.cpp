@@ -1,0 +1,267 @@
+#include "activity/imagination/dot2dot/Game.h"
+
+#include <deque>
+#include <map>
+
+#include "Player.h"
+#include "activity/GameFixture.h"
+
+namespace velko::dot2dot {
+namespace {
+
+using Effect = Board::Effect;
+
+/// 4 x 3, homes at the top corners, a tree below the left one:
+///   H . . H
+///   T . . .
+///   . . . .
+const Layout SMALL =
+    Layout::parse(R"({"cols": 4, "rows": 3, "startings": [[0, 0], [3, 0]], "woods": [[0, 1]]})");
+
+/// Runs the moves on a board and gives what each did.
+std::vector<Effect> play(Board& board, const std::vector<std::pair<bool, Cell>>& steps) {
+    std::vector<Effect> effects;
+    for (const auto& [touch, cell] : steps) effects.push_back(touch ? board.touch(cell) : board.drag(cell));
+    return effects;
+}
+
+TEST(Dot2DotLayout, ReadsHomesAndTreesAsColumnAndRow) {
+    EXPECT_EQ(SMALL.startings[1], (Cell{3, 0}));
+    EXPECT_THAT(SMALL.woods, testing::ElementsAre(Cell{0, 1}));
+    const Board board(SMALL);
+    EXPECT_EQ(board.at({0, 1}), TREE_TILE);
+    EXPECT_EQ(board.at({3, 0}), HOME_TILE);
+    EXPECT_EQ(board.at({1, 2}), SWAMP_TILE);
+    EXPECT_TRUE(Layout::parse(R"({"cols": 2, "rows": 1, "startings": [[0, 0], [1, 0]]})").woods.empty());
+    for (const char* json : {R"({"cols": 2, "rows": 1, "startings": [[0, 0], [2, 0]]})",
+                             R"({"cols": 2, "rows": 1, "startings": [[0, 0]]})",
+                             R"({"cols": 2, "rows": 2, "startings": [[0, 0], [1, 1]], "woods": [[0, 2]]})"}) {
+        EXPECT_THROW(Layout::parse(json), DataError) << json;
+    }
+}
+
+TEST(Dot2DotBoard, ATouchStartsAtAHomeAndGrowsOnlyFromTheEnd) {
+    Board board(SMALL);
+    EXPECT_THAT(play(board, {{true, {1, 0}}, {false, {2, 0}}, {true, {0, 1}}}),
+                testing::ElementsAre(Effect::wrong, Effect::none, Effect::none))
+        << "swamp without a bridge is refused, and dragging from there or from a tree draws nothing";
+    EXPECT_TRUE(board.paths().empty());
+
+    EXPECT_THAT(play(board, {{true, {0, 0}},
+                             {true, {0, 0}},
+                             {true, {1, 0}},
+                             {true, {1, 2}},
+                             {false, {2, 1}},
+                             {false, {1, 1}},
+                             {false, {1, 1}},
+                             {false, {0, 1}},
+                             {false, {0, 0}}}),
+                testing::ElementsAre(Effect::none, Effect::none, Effect::select, Effect::wrong, Effect::none,
+                                     Effect::select, Effect::none, Effect::none, Effect::none))
+        << "a diagonal, the end itself, a tree and the bridge's own home are no steps";
+    EXPECT_THAT(board.paths(), testing::ElementsAre(Cell{0, 0}, Cell{1, 0}, Cell{1, 1}));
+    EXPECT_EQ(board.at({1, 1}), OCCUPIED_TILE);
+}
+
+TEST(Dot2DotBoard, TouchingTheBridgeCutsItBackAndTheOtherHomeClearsIt) {
+    Board board(SMALL);
+    play(board, {{true, {0, 0}}, {false, {1, 0}}, {false, {1, 1}}, {false, {1, 2}}, {false, {2, 2}}});
+    EXPECT_EQ(board.touch({1, 1}), Effect::select);
+    EXPECT_THAT(board.paths(), testing::ElementsAre(Cell{0, 0}, Cell{1, 0}, Cell{1, 1}));
+    EXPECT_EQ(board.at({1, 2}), SWAMP_TILE);
+    EXPECT_EQ(board.at({2, 2}), SWAMP_TILE);
+    EXPECT_EQ(board.touch({1, 1}), Effect::select) << "its last tile changes nothing";
+    EXPECT_EQ(board.paths().size(), 3);
+
+    EXPECT_EQ(board.touch({3, 0}), Effect::cleared);
+    EXPECT_TRUE(board.paths().empty());
+    EXPECT_EQ(board.at({1, 0}), SWAMP_TILE);
+    EXPECT_EQ(board.drag({1, 0}), Effect::none) << "a new bridge needs a home first";
+}
+
+TEST(Dot2DotBoard, ABridgeThatArrivesShortIsTakenAwayAndAFullOneStands) {
+    Board board(SMALL);
+    play(board, {{true, {0, 0}}, {false, {1, 0}}, {false, {2, 0}}});
+    EXPECT_EQ(board.drag({3, 0}), Effect::arrived);
+    EXPECT_FALSE(board.drawable());
+    EXPECT_EQ(board.touch({1, 0}), Effect::none) << "nothing changes while the test is pending";
+    EXPECT_EQ(board.touch({0, 0}), Effect::none);
+    EXPECT_EQ(board.paths().size(), 4);
+    EXPECT_FALSE(board.test());
+    EXPECT_TRUE(board.drawable());
+    EXPECT_TRUE(board.paths().empty());
+    EXPECT_EQ(board.at({2, 0}), SWAMP_TILE);
+
+    // Starting from the second home works as well.
+    play(board, {{true, {3, 0}},
+                 {false, {3, 1}},
+                 {false, {3, 2}},
+                 {false, {2, 2}},
+                 {false, {2, 1}},
+                 {false, {2, 0}},
+                 {false, {1, 0}},
+                 {false, {1, 1}},
+                 {false, {1, 2}},
+                 {false, {0, 2}}});
+    EXPECT_EQ(board.drag({0, 1}), Effect::none);
+    EXPECT_EQ(board.touch({0, 0}), Effect::cleared) << "the far home is no neighbour of the end here";
+    play(board, {{true, {0, 0}}, {false, {1, 0}}, {false, {1, 1}}, {false, {0, 1}}});
+    EXPECT_EQ(board.paths().size(), 3);
+}
+
+TEST(Dot2DotBoard, TheFirstBoardHasExactlyTwoBridges) {
+    const Layout first = Layout::parse(R"({"cols": 3, "rows": 3, "startings": [[0, 0], [2, 2]]})");
+    int bridges = 0;
+    const std::function<void(Board)> extend = [&](Board board) {
+        for (const Direction direction : DIRECTIONS) {
+            Board next = board;
+            const Cell cell = board.paths().back().neighbor(direction);
+            if (cell.col < 0 || cell.row < 0 || cell.col > 2 || cell.row > 2) continue;
+            const Effect effect = next.drag(cell);
+            if (effect == Effect::arrived) bridges += next.test();
+            if (effect == Effect::select) extend(next);
+        }
+    };
+    Board board(first);
+    board.touch({0, 0});
+    extend(board);
+    EXPECT_EQ(bridges, 2);
+    EXPECT_TRUE(solve(first).has_value());
+}
+
+TEST(Dot2DotBridge, StraightTilesAreBandsTurnsAreLsAndTheEndIsHalf) {
+    EXPECT_TRUE(bridgePieces({{0, 0}}).empty()) << "the home where it begins has no piece";
+    // Right along the top row, a turn down, and down into the end.
+    EXPECT_THAT(
+        bridgePieces({{0, 0}, {1, 0}, {2, 0}, {2, 1}}),
+        testing::ElementsAre(Rect(96, 24, 48, 48), Rect(144, 24, 48, 48),   // straight
+                             Rect(192, 24, 48, 48), Rect(240, 24, 24, 48),  // in, and on to the centre
+                             Rect(216, 72, 48, 24),                         // out, down
+                             Rect(216, 96, 48, 48)));                       // entry half only
+    // Up and to the left: entered from below, leaving to the left.
+    EXPECT_THAT(bridgePieces({{1, 2}, {1, 1}, {0, 1}}),
+                testing::ElementsAre(Rect(120, 144, 48, 48), Rect(120, 120, 48, 24), Rect(96, 120, 24, 48),
+                                     Rect(48, 120, 48, 48)));
+}
+
+/// The fewest tiles from the first home to the second, the first left out.
+std::vector<Cell> shortestWay(const Layout& layout) {
+    const Board board(layout);
+    std::map<Cell, Cell> cameFrom{{layout.startings[0], layout.startings[0]}};
+    std::deque<Cell> open{layout.startings[0]};
+    while (!open.empty()) {
+        const Cell cell = open.front();
+        open.pop_front();
+        for (const Direction direction : DIRECTIONS) {
+            const Cell next = cell.neighbor(direction);
+            if (next.col < 0 || next.row < 0 || next.col >= layout.cols || next.row >= layout.rows) continue;
+            if (cameFrom.contains(next) || (board.at(next) != SWAMP_TILE && next != layout.startings[1]))
+                continue;
+            cameFrom[next] = cell;
+            open.push_back(next);
+        }
+    }
+    std::vector<Cell> way;
+    for (Cell cell = layout.startings[1]; cell != layout.startings[0]; cell = cameFrom.at(cell))
+        way.push_back(cell);
+    std::ranges::reverse(way);
+    return way;
+}
+
+/// Lays the bridge of the board that is being played, once it takes touches.
+void clearBoard(Driver& driver, const Game& game) {
+    driver.waitUntil([&] { return game.isPlaying() && game.playground().board().drawable(); });
+    const Layout& layout = game.playground().board().layout();
+    layBridge(driver, game.playground(), layout.startings[0], solve(layout).value());
+}
+
+class Dot2DotTest : public GameFixture<Game> {
+protected:
+    Dot2DotTest() : GameFixture({.game = "Dot2Dot"}) { player->startPlay(); }
+};
+
+TEST_F(Dot2DotTest, FiveBoardsShareOneClockAndTheSecondsLeftArePoints) {
+    for (int level = 1; level <= NO_LEVELS; ++level) clearBoard(driver, game);
+    driver.waitUntil([this] { return activity.score() >= 100; }, 1.5s);
+    const int left = activity.remainedTime();
+    EXPECT_EQ(activity.score(), 100 + left) << "at once";
+    EXPECT_FALSE(driver.sees("+" + std::to_string(left)));
+    driver.waitForText("+" + std::to_string(left), 1.5s);
+    EXPECT_TRUE(driver.sees("LEVEL  5 / 5"));
+    EXPECT_EQ(activity.remainedTime(), left);
+    driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; }, 3s);
+    EXPECT_THAT(recordedScores(), testing::ElementsAre(100 + left));
+}
+
+TEST_F(Dot2DotTest, TheClockRunsOnBetweenBoardsAndItsEndKeepsThePointsWon) {
+    clearBoard(driver, game);
+    const int afterFirst = activity.remainedTime();
+    driver.waitUntil([this] { return game.isPlaying() && game.playground().board().drawable(); });
+    EXPECT_LE(activity.remainedTime(), afterFirst - 1) << "the pause before the next board counts";
+    clearBoard(driver, game);
+    driver.waitForText("LEVEL  3 / 5");
+    driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; }, 120s);
+    EXPECT_FALSE(driver.sees("+"));
+    EXPECT_THAT(recordedScores(), testing::ElementsAre(40));
+
+    // A replay starts over at level 1 with the full clock.
+    player->startPlay();
+    driver.waitUntil([this] { return game.isPlaying(); });
+    EXPECT_TRUE(driver.sees("LEVEL  1 / 5"));
+    EXPECT_EQ(activity.remainedTime(), 120);
+    EXPECT_EQ(activity.score(), 0);
+    EXPECT_EQ(game.playground().board().layout().cols, 3);
+}
+
+TEST_F(Dot2DotTest, AFinishedBridgeTakesNoTouchesUntilItIsTestedAndAShortOneGoes) {
+    driver.waitUntil([this] { return game.isPlaying(); });
+    const PlayGround& playground = game.playground();
+    const auto tap = [&](Cell cell) { driver.tap(playground.toStage(PlayGround::centerOf(cell))); };
+    const std::vector<Cell> tiles = solve(playground.board().layout()).value();
+    layBridge(driver, playground, {0, 0}, tiles);
+    tap(tiles[2]);
+    tap({0, 0});
+    EXPECT_EQ(playground.board().paths().size(), tiles.size() + 1) << "the bridge is not cut or cleared";
+    driver.waitUntil([this] { return activity.score() == 20; }, 1.5s);
+    EXPECT_TRUE(driver.sees("LEVEL  1 / 5")) << "the next level shows with the next second of the clock";
+    driver.waitForText("LEVEL  2 / 5", 1.05s);
+
+    // On the next board, a bridge straight to the other home leaves free tiles.
+    driver.waitUntil([&] { return game.isPlaying() && playground.board().drawable(); });
+    driver.sounds();
+    const Board& board = playground.board();
+    const auto shortcut = shortestWay(board.layout());
+    layBridge(driver, playground, board.layout().startings[0], shortcut);
+    driver.wait(0.6s);
+    EXPECT_THAT(driver.sounds(), testing::Contains("space_beep_3"));
+    EXPECT_TRUE(board.paths().empty());
+    EXPECT_TRUE(board.drawable());
+    EXPECT_EQ(activity.score(), 20);
+}
+
+}  // namespace
+}  // namespace velko::dot2dot
+
+namespace velko::dot2dot {
+namespace {
+
+class Dot2DotTutorial : public GameFixture<Game> {
+protected:
+    Dot2DotTutorial() : GameFixture({.game = "Dot2Dot"}) {}
+};
+
+TEST_F(Dot2DotTutorial, TheFirstBoardIsLaidAndOneOfTheNextStandsBehindThePlayButton) {
+    player->takeTutorial(2);
+    auto& tutorial = *driver.find<BaseInstruction>();
+    const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+    EXPECT_EQ(demo.playground().board().layout().cols, 3);
+    player->takeTutorial();
+    EXPECT_EQ(tutorial.scene(), 3);
+    const Board& board = demo.playground().board();
+    EXPECT_GE(board.layout().cols * board.layout().rows, 12);
+    EXPECT_FALSE(tutorial.demo().takesTouches());
+    EXPECT_EQ(activity.score(), 0);
+}
+
+}  // namespace
+}  // namespace velko::dot2dot

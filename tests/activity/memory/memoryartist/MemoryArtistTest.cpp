@@ -1,0 +1,97 @@
+#include "Player.h"
+#include "activity/GameFixture.h"
+
+namespace velko::memoryartist {
+namespace {
+
+TEST(MemoryArtistNotes, EachRoundOfFivePlaysEveryDrumOnceAndNoneInItsOwnPlace) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        Random random(seed);
+        const std::vector<int> notes = makeNotes(random);
+        ASSERT_EQ(notes.size(), 50u);
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            EXPECT_NE(notes[i], static_cast<int>(i % NO_DRUMS));
+            if (i % NO_DRUMS != 0) {
+                EXPECT_NE(notes[i], notes[i - 1]);
+            }
+        }
+        for (std::size_t round = 0; round < notes.size(); round += NO_DRUMS) {
+            EXPECT_TRUE(std::is_permutation(notes.begin() + round, notes.begin() + round + NO_DRUMS,
+                                            std::vector<int>{0, 1, 2, 3, 4}.begin()));
+        }
+    }
+}
+
+class MemoryArtistTest : public GameFixture<Game> {
+protected:
+    MemoryArtistTest() : GameFixture({.game = "MemoryArtist"}) { player->startPlay(); }
+
+    void tapDrum(const Drum& drum) {
+        driver.waitUntil([&] { return isReady(game, drum); });
+        driver.tap(drum.stageBounds().center());
+    }
+};
+
+TEST_F(MemoryArtistTest, EachLevelRepeatsTheLastTuneWithOneNoteMore) {
+    const std::vector<int> notes = game.notes();
+    for (int level = 1; level <= 3; ++level) {
+        driver.waitUntil([this, level] { return activity.level() == level && game.isTurnOpen(); });
+        EXPECT_EQ(game.notes(), notes);
+        for (int note = 0; note < level; ++note) tapDrum(nextDrum(game));
+    }
+    driver.waitUntil([this] { return activity.level() == 4; });
+    EXPECT_EQ(activity.score(), 60);
+    EXPECT_EQ(game.playground().jumps(), 6);
+}
+
+TEST_F(MemoryArtistTest, AWrongDrumEndsTheTurnAndAHigherLevelIsPlayedAgainAsItWas) {
+    player->playUntil([this] { return activity.level() == 2 && game.isTurnOpen(); });
+    const std::vector<int> notes = game.notes();
+    tapDrum(nextDrum(game));
+    tapDrum(wrongDrum(game));
+    EXPECT_EQ(activity.score(), 10 + 10 - 5);
+    driver.waitUntil([this] { return activity.trial() == 2 && game.isTurnOpen(); });
+    EXPECT_EQ(activity.level(), 2);
+    EXPECT_EQ(game.notes(), notes);
+    EXPECT_EQ(game.repeated(), 0);
+    // The goat does not come down.
+    EXPECT_EQ(game.playground().jumps(), 2);
+}
+
+TEST_F(MemoryArtistTest, TheThirdWrongTuneEndsThePlay) {
+    for (int wrong = 0; wrong < 3; ++wrong) {
+        driver.waitUntil([this] { return game.isTurnOpen(); }, 30s);
+        tapDrum(wrongDrum(game));
+    }
+    driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; }, 10s);
+    EXPECT_EQ(recordedScores(), std::vector<int>{BaseActivity::PATIENCE_SCORE});
+}
+
+// Hops that follow each other faster than one lasts land where they should, and the goat keeps to the foot of
+// the screen.
+TEST_F(MemoryArtistTest, QuickHopsDoNotDrift) {
+    player->playUntil([this] { return activity.level() == 4 && game.isTurnOpen(); });
+    for (int note = 0; note < 4; ++note) tapDrum(nextDrum(game));
+    driver.wait(1s);
+    const PlayGround& tower = game.playground();
+    const double feet = scaledHeight() - tower.bridges().front()->height() + 8;
+    EXPECT_NEAR(tower.goat().y(), feet, 0.01);
+    EXPECT_NEAR(tower.goat().x(), tower.jumps() % 2 == 1 ? 480 : 160, 0.01);
+    for (const Ptr<Bridge>& bridge : tower.bridges()) {
+        EXPECT_NEAR(bridge->y(), feet - 8 - (bridge->level() - tower.jumps()) * PlayGround::BRIDGE_HEIGHT,
+                    0.01);
+    }
+}
+
+// A tune that is still playing when the time runs out falls silent, and a Replay opens no turn early.
+TEST_F(MemoryArtistTest, ATuneStillPlayingAtTheEndIsStilled) {
+    player->playUntil([this] { return activity.remainedTime() <= 2 && !game.isTurnOpen(); });
+    ASSERT_GT(activity.level(), 10);
+    driver.waitUntil([this] { return activity.remainedTime() == 0; });
+    driver.sounds();
+    driver.wait(1.5s);
+    for (const std::string& sound : driver.sounds()) EXPECT_FALSE(sound.starts_with("drum_")) << sound;
+}
+
+}  // namespace
+}  // namespace velko::memoryartist
