@@ -10,6 +10,7 @@ constexpr int SUCCESS_SCORE = 10;
 constexpr int FAIL_SCORE = -2;
 constexpr Color BG_COLOR = 0xAF2A30;
 constexpr std::string_view SOUND_BELL = "sound_bell";
+constexpr Seconds LAST_LEVEL_SHOWN_AFTER = 0.5s;
 
 }  // namespace
 
@@ -26,6 +27,7 @@ private:
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     void newLevel() override;
+    void onLevelComplete(const LevelResult& level) override;
 };
 
 Setup BonteWinter::setup() {
@@ -52,6 +54,13 @@ void BonteWinter::newLevel() {
     game().prepare(1);
     Activity::newLevel();
     playSound(SOUND_BELL, {.loops = FOREVER});
+}
+
+// The dashboard counts on past the last level as the seconds left come in.
+void BonteWinter::onLevelComplete(const LevelResult& level) {
+    const bool finishes = level.result == SUCCESS && isLastLevel();
+    Activity::onLevelComplete(level);
+    if (finishes) boardScope().after(LAST_LEVEL_SHOWN_AFTER, [this] { setLevel(NO_LEVELS + 1); });
 }
 
 std::vector<Scene> BonteWinter::scenes(Tutorial& tutorial) {

@@ -198,6 +198,13 @@ TEST_F(BonteWinterTest, EachPreparationDealsTheLevelsNextAlternative) {
     EXPECT_TRUE(dealt[0] == &alternatives[0] || dealt[0] == &alternatives[1]);
 }
 
+TEST_F(BonteWinterTest, TheDashboardEndsOnTheLevelAfterTheLast) {
+    player->playUntil([this] { return activity.level() == NO_LEVELS; });
+    EXPECT_EQ(activity.level(), NO_LEVELS);
+    player->playToTheEnd();
+    EXPECT_EQ(activity.level(), NO_LEVELS + 1);
+}
+
 // A level's result follows its delivery by a second, and the time can run out between them.
 TEST_F(BonteWinterTest, AResultThatComesAfterTheTimeOutBringsNothing) {
     waitUntilFree();
