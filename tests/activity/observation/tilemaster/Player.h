@@ -43,7 +43,7 @@ class Player : public PlayerOf<Game> {
 public:
     using PlayerOf::PlayerOf;
 
-    Seconds cardMoment() const override { return 6s; }
+    Seconds cardMoment() const override { return 2.5s; }
 
 private:
     void turn(Game& game) override {
