@@ -29,7 +29,6 @@ private:
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
-    void newLevel() override;
     void onLevelComplete(const LevelResult& level) override;
 };
 
@@ -44,7 +43,8 @@ Setup MosaicArtist::setup() {
                                 TimeBonus{
                                     .pointsAfter = 0s, .labelAfter = 1s, .clock = ClockAfterBonus::emptied},
                             .curtainAfter = 2s,
-                            .haltsGame = true}},
+                            .haltsGame = true},
+                 .startSound = SOUND_SHUFFLE},
     };
 }
 
@@ -72,11 +72,6 @@ void MosaicArtist::arrangeTitle(Node& picture) {
         picture.add<Tile>({.at = {TILE_SIZE * i, bottom - TILE_SIZE}})->init(sides, i % 2 == 0);
         previous = sides;
     }
-}
-
-void MosaicArtist::newLevel() {
-    playSound(SOUND_SHUFFLE);
-    Activity::newLevel();
 }
 
 // A mosaic is worth less for every drop it took, but never takes points away.

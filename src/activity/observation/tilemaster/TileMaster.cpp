@@ -52,7 +52,6 @@ private:
     /// Lets the player clear three triples of the first level.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
-    void newLevel() override;
 };
 
 Setup TileMaster::setup() {
@@ -60,7 +59,9 @@ Setup TileMaster::setup() {
         .backdrop = {.veil = std::nullopt},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
-        .flow = {.timeLimit = TIME_LIMIT, .onSuccess = {.points = SUCCESS_SCORE, .sound = {}}},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .onSuccess = {.points = SUCCESS_SCORE, .sound = {}},
+                 .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE,
                     .wrong = WRONG_SCORE,
                     .label = BonusLabel::fresh,
@@ -90,11 +91,6 @@ void TileMaster::arrangeTitle(Node& picture) {
                                   rng().uniform(0, MAX_SPIN));
         }
     }
-}
-
-void TileMaster::newLevel() {
-    playSound(SOUND_SHUFFLE);
-    Activity::newLevel();
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
