@@ -66,6 +66,8 @@ Setup TileMaster::setup() {
                     .wrong = WRONG_SCORE,
                     .label = BonusLabel::fresh,
                     .playsSounds = false},
+        // The parasols crowd under the top edge, where the band would hide them.
+        .tutorial = {.fitsDemo = true},
     };
 }
 
