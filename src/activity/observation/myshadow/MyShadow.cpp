@@ -49,10 +49,10 @@ void MyShadow::arrangeTitle(Node& picture) {
                                                   "insect_butterfly"};
     const double feet = std::floor(scaledHeight() / 4.0) - 8;
     for (std::size_t i = 0; i < PICTURES.size(); ++i) {
-        const double x = 120 + 320.0 * static_cast<double>(i);
+        const double x = 110 + 305.0 * static_cast<double>(i);
         picture.add<Item>({.at = {x, feet}, .scale = SCALE}, PICTURES[i], false);
         const auto shadow =
-            picture.add<Item>({.at = {x + 150, feet}, .scale = SCALE, .rotation = 0.3}, PICTURES[i], true);
+            picture.add<Item>({.at = {x + 140, feet}, .scale = SCALE, .rotation = 0.3}, PICTURES[i], true);
         shadow->setShadowColor(Game::TINT_COLORS[i]);
     }
 }

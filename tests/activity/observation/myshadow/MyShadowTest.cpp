@@ -165,13 +165,32 @@ TEST_F(MyShadowTest, ALevelFinishedAtTheTimeOutStartsNothing) {
     carry(driver, game, *silhouetteOf(game, figure.id()), figure);
     EXPECT_EQ(activity.score(), 40);
     driver.waitUntil([this] { return activity.remainedTime() == 0; });
-    EXPECT_FALSE(game.takesTouches());
+    EXPECT_FALSE(game.touchable());
     driver.wait(1.5s);
     EXPECT_EQ(activity.score(), 60);
     driver.wait(4s);
     EXPECT_EQ(activity.level(), 2);
     EXPECT_EQ(recordedScores().front(), 60);
-    EXPECT_FALSE(game.takesTouches());
+    EXPECT_FALSE(game.touchable());
+}
+
+// A silhouette still fading onto its figure when the time runs out, or still going home, leaves the board
+// shut.
+TEST_F(MyShadowTest, ADropThatSettlesAfterTheTimeOutDoesNotReopenTheBoard) {
+    for (const bool right : {true, false}) {
+        if (!right) player->startPlay();
+        player->playUntil([this] { return activity.level() == 3 && game.isReady(); });
+        driver.waitUntil([this] { return activity.remainedTime() == 1; }, 130s);
+        driver.wait(0.3s);
+        ASSERT_TRUE(game.isReady());
+        const Item& figure = *game.targets().front();
+        carry(driver, game, *silhouetteOf(game, figure.id(), right), figure);
+        ASSERT_EQ(activity.score(), right ? 70 : 55);
+        driver.waitUntil([this] { return activity.remainedTime() == 0; });
+        driver.wait(1.5s);
+        EXPECT_FALSE(game.touchable()) << right;
+        player->playToTheEnd();
+    }
 }
 
 }  // namespace
