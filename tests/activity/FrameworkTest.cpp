@@ -48,13 +48,15 @@ public:
     using Activity::addScore;
 
     static inline Flow flow;
+    static inline InstructionLayout tutorial;
 
 private:
     Setup setup() override {
         return {.backdrop = {.gradient = Corners{}},
                 .dashboard = {.left = DashBox{.label = Label::trial, .showsLimit = true}},
                 .flow = flow,
-                .scoring = {.correct = 10, .wrong = 5}};
+                .scoring = {.correct = 10, .wrong = 5},
+                .tutorial = tutorial};
     }
     std::vector<Scene> scenes(Tutorial& tutorial) override {
         std::vector<Scene> scenes(GameFolder::current().messages().size(), {.until = Gate::playButton});
@@ -82,8 +84,9 @@ Probe& probe() {
 
 class FrameworkTest : public testing::Test {
 protected:
-    void launch(const Flow& flow = {}) {
+    void launch(const Flow& flow = {}, const InstructionLayout& tutorial = {}) {
         Probe::flow = flow;
+        Probe::tutorial = tutorial;
         driver.launch(gameClassNames().front());
     }
     void startPlay(const Flow& flow = {}) {
@@ -204,6 +207,39 @@ TEST_F(FrameworkTest, OneCountdownRunsOnBetweenLevelsAndTheLastLevelEndsThePlay)
     EXPECT_EQ(probe().remainedTime(), 58);
     game().report(SUCCESS);
     EXPECT_EQ(probe().state(), State::wait);
+}
+
+// The start sound rings with each full countdown: once a play where one runs on between levels, for every
+// board where each has its own.
+class StartSoundTest : public FrameworkTest, public testing::WithParamInterface<Countdown> {};
+
+TEST_P(StartSoundTest, RingsAsEachFullCountdownStarts) {
+    launch({.timeLimit = 60, .countdown = GetParam(), .levels = 3, .startSound = SOUND_SHUFFLE});
+    std::string shuffle;
+    for (const XmlNode sound : dataXML().children("sound")) {
+        if (sound.attribute("type") == SOUND_SHUFFLE) shuffle = sound.attribute("id");
+    }
+    ASSERT_FALSE(shuffle.empty());
+    driver.sounds();
+    driver.tap("Play");
+    driver.waitUntil([] { return probe().state() == State::gamePlay; });
+    driver.wait(0.1s);
+    EXPECT_THAT(driver.sounds(), Contains(shuffle));
+    game().report(SUCCESS);
+    driver.wait(3s);
+    EXPECT_EQ(std::ranges::count(driver.sounds(), shuffle), GetParam() == Countdown::perLevel ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Countdowns, StartSoundTest,
+                         testing::Values(Countdown::perPlay, Countdown::perLevel));
+
+TEST_F(FrameworkTest, ADemoThatFitsLiesBelowTheMessages) {
+    launch({}, {.fitsDemo = true});
+    driver.tap("Instructions");
+    driver.wait(4s);
+    const Rect demo = driver.find<ProbeInstruction>()->demo().stageBounds();
+    EXPECT_GE(demo.y, 96 - 0.5);
+    EXPECT_LE(demo.bottom(), stageRect().bottom() + 0.5);
 }
 
 TEST_F(FrameworkTest, TheLastLevelEndsThePlayAsTheFlowSays) {

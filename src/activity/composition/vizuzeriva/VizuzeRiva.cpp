@@ -32,7 +32,6 @@ private:
     int timeLimit() const override {
         return std::min(LONGEST_TIME_LIMIT, TIME_LIMIT + EXTRA_TIME * (level() - 1));
     }
-    void newLevel() override;
     void onUpdateScore(const LevelResult& step) override;
     void onLevelComplete(const LevelResult& level) override;
 };
@@ -48,7 +47,8 @@ Setup VizuzeRiva::setup() {
                  .levels = NO_LEVELS,
                  .pauses = {.prepareAfter = 2s, .initAfter = 5s},
                  .timeOutStopsSounds = false,
-                 .lateResults = LateResults::ignored},
+                 .lateResults = LateResults::ignored,
+                 .startSound = SOUND_SHUFFLE},
         .scoring = {.label = BonusLabel::fresh},
     };
 }
@@ -69,11 +69,6 @@ void VizuzeRiva::arrangeTitle(Node& picture) {
     round.addAt(0s, *dragon, 2s).by(X, -DRAGON_STRIDE).ease(ease::cubicOut);
     round.addAt(2s, *king, 2s).to(ROTATION, 0).ease(ease::cubicIn);
     round.addAt(3s, *dragon, 2s).by(X, DRAGON_STRIDE).ease(ease::cubicOut);
-}
-
-void VizuzeRiva::newLevel() {
-    playSound(SOUND_SHUFFLE);
-    Activity::newLevel();
 }
 
 void VizuzeRiva::onUpdateScore(const LevelResult& /*step*/) {

@@ -1,5 +1,4 @@
 #include "Game.h"
-#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::doviduruvavizi {
@@ -26,12 +25,9 @@ private:
     Setup setup() override;
     /// Shows a board, lets the player run one programme, whatever comes of it, and sends them off.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
-    /// The message band lies over the top of the screen, so the demo is shrunk to begin below it.
-    void arrangeDemo(Tutorial& tutorial) override;
     void initGame() override;
     void arrangeTitle(Node& picture) override;
     void onLevelComplete(const LevelResult& level) override;
-    void newLevel() override;
 };
 
 Setup DoviduRuvavizi::setup() {
@@ -42,7 +38,9 @@ Setup DoviduRuvavizi::setup() {
         .flow = {.timeLimit = TIME_LIMIT,
                  .countdown = Countdown::perLevel,
                  .levels = NO_LEVELS,
-                 .timeOutStopsSounds = false},
+                 .timeOutStopsSounds = false,
+                 .startSound = SOUND_SHUFFLE},
+        .tutorial = {.fitsDemo = true},
     };
 }
 
@@ -50,11 +48,6 @@ std::vector<Scene> DoviduRuvavizi::scenes(Tutorial& tutorial) {
     return {{.enter = [&tutorial] { tutorial.demo().prepare(1); }},
             {.enter = tutorial.start(), .touchable = true, .until = Gate::action},
             {.until = Gate::playButton}};
-}
-
-void DoviduRuvavizi::arrangeDemo(Tutorial& tutorial) {
-    tutorial.demo().prepare(1);
-    tutorial.demo().fitInto(demoArea(0));
 }
 
 void DoviduRuvavizi::initGame() {
@@ -92,10 +85,6 @@ void DoviduRuvavizi::onLevelComplete(const LevelResult& level) {
 }
 
 // Every start of the clock is heard.
-void DoviduRuvavizi::newLevel() {
-    playSound(SOUND_SHUFFLE);
-    Activity::newLevel();
-}
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
     return make<DoviduRuvavizi>(std::move(gameData), host);

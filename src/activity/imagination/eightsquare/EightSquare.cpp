@@ -22,7 +22,6 @@ private:
     /// Lets the player lay plates until the first line vanishes.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
-    void newLevel() override;
     /// The board reports only that it is jammed, which ends the play as the clock does.
     void onLevelComplete(const LevelResult& level) override;
 };
@@ -31,7 +30,7 @@ Setup EightSquare::setup() {
     return {
         .backdrop = {.fit = Fit::bottom, .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})},
         .paper = {BG_COLOR},
-        .flow = {.timeLimit = TIME_LIMIT, .lateResults = LateResults::ignored},
+        .flow = {.timeLimit = TIME_LIMIT, .lateResults = LateResults::ignored, .startSound = SOUND_SHUFFLE},
         .scoring = {.wrong = WRONG_SCORE, .label = BonusLabel::fresh, .playsSounds = false},
     };
 }
@@ -62,11 +61,6 @@ void EightSquare::arrangeTitle(Node& picture) {
         picture.add<Image>({.at = {MOLE_XS[i], bottom - MOLE_LIFT}, .anchor = BOTTOM_CENTER},
                            "mole" + std::to_string(i + 1));
     }
-}
-
-void EightSquare::newLevel() {
-    playSound(SOUND_SHUFFLE);
-    Activity::newLevel();
 }
 
 void EightSquare::onLevelComplete(const LevelResult& /*level*/) {

@@ -27,7 +27,6 @@ private:
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
-    void newLevel() override;
     void onLevelComplete(const LevelResult& level) override;
 };
 
@@ -36,7 +35,7 @@ Setup OneLiner::setup() {
         .backdrop = {.texture = "bg", .fit = Fit::top, .veil = std::nullopt},
         .paper = {BG_COLOR},
         .dashboard = {},
-        .flow = {.timeLimit = TIME_LIMIT, .timeOutStopsSounds = false},
+        .flow = {.timeLimit = TIME_LIMIT, .timeOutStopsSounds = false, .startSound = SOUND_SHUFFLE},
         .tutorial = {.maxLine = 3, .scenery = "tutorial_graves"},
     };
 }
@@ -73,11 +72,6 @@ void OneLiner::arrangeTitle(Node& picture) {
         bob.addAt(Seconds(i + 1), *ghost, 1s).by(Y, -drop).ease(ease::elasticIn);
         bob.callAt(ROUND, [] {}).repeat();
     }
-}
-
-void OneLiner::newLevel() {
-    playSound(SOUND_SHUFFLE);
-    Activity::newLevel();
 }
 
 // There are no levels to go on to: each traced figure is worth more than the one before it in the data file.

@@ -1,5 +1,4 @@
 #include "Game.h"
-#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::varerarev {
@@ -26,13 +25,10 @@ private:
     Setup setup() override;
     /// Lets the player lead the orange of the first board out, as often as it takes.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
-    /// The message band lies over the top of the screen, so the demo is shrunk to begin below it.
-    void arrangeDemo(Tutorial& tutorial) override;
     void initGame() override;
     /// The orange runs to and fro between two springs.
     void arrangeTitle(Node& picture) override;
     void onLevelComplete(const LevelResult& level) override;
-    void newLevel() override;
 };
 
 Setup VareRarev::setup() {
@@ -46,8 +42,10 @@ Setup VareRarev::setup() {
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT},
                  .onFail = {.points = WRONG_SCORE, .sound = SOUND_WRONG},
                  .retry = Retry{},
-                 .finish = {.curtainAfter = 2s}},
+                 .finish = {.curtainAfter = 2s},
+                 .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .label = BonusLabel::fresh},
+        .tutorial = {.fitsDemo = true},
     };
 }
 
@@ -55,11 +53,6 @@ std::vector<Scene> VareRarev::scenes(Tutorial& tutorial) {
     return {
         {.enter = tutorial.deal(1), .touchable = true, .until = Gate::success, .onFail = tutorial.deal(1)},
         {.until = Gate::playButton}};
-}
-
-void VareRarev::arrangeDemo(Tutorial& tutorial) {
-    tutorial.demo().prepare(1);
-    tutorial.demo().fitInto(demoArea(0));
 }
 
 void VareRarev::initGame() {
@@ -102,10 +95,6 @@ void VareRarev::onLevelComplete(const LevelResult& level) {
 }
 
 // The start of a play is heard.
-void VareRarev::newLevel() {
-    playSound(SOUND_SHUFFLE);
-    Activity::newLevel();
-}
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
     return make<VareRarev>(std::move(gameData), host);

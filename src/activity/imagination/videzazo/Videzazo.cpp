@@ -21,7 +21,6 @@ private:
     /// Shows the square, lets the player cover it, and praises.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
-    void newLevel() override;
 };
 
 Setup Videzazo::setup() {
@@ -31,7 +30,8 @@ Setup Videzazo::setup() {
         .dashboard = {.left = DashBox{.label = Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = {.prepareAfter = 1s, .initAfter = 2s},
-                 .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT}},
+                 .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT},
+                 .startSound = SOUND_SHUFFLE},
     };
 }
 
@@ -49,11 +49,6 @@ void Videzazo::arrangeTitle(Node& picture) {
     for (std::size_t i = 0; i < samples.size(); ++i) {
         picture.add<Image>({.at = {column * (i + 0.5), bottom}, .anchor = BOTTOM_CENTER}, samples[i]);
     }
-}
-
-void Videzazo::newLevel() {
-    playSound(SOUND_SHUFFLE);
-    Activity::newLevel();
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

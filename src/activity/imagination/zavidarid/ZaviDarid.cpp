@@ -22,8 +22,6 @@ private:
     Setup setup() override;
     /// Tells the story, and lets the player fill the cup of the first level.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
-    /// The faucet hangs from the top edge, so the demo is shrunk to begin below the messages.
-    void arrangeDemo(Tutorial& tutorial) override;
     void initGame() override;
     void arrangeTitle(Node& picture) override;
 };
@@ -39,7 +37,7 @@ Setup ZaviDarid::setup() {
                  .onFail = {.points = FAIL_SCORE, .sound = SOUND_WRONG},
                  .retry = Retry{.pauses = Pauses{.initAfter = 1.5s}},
                  .finish = {.timeBonus = TimeBonus{}, .curtainAfter = 2s}},
-        .tutorial = {.scenery = "tutorial_dunes"},
+        .tutorial = {.scenery = "tutorial_dunes", .fitsDemo = true},
     };
 }
 
@@ -51,11 +49,6 @@ std::vector<Scene> ZaviDarid::scenes(Tutorial& tutorial) {
     return {{},
             {.enter = tutorial.start(), .touchable = true, .until = Gate::success, .onFail = dealAgain},
             {.until = Gate::playButton}};
-}
-
-void ZaviDarid::arrangeDemo(Tutorial& tutorial) {
-    tutorial.demo().prepare(1);
-    tutorial.demo().fitInto(demoArea(0));
 }
 
 void ZaviDarid::initGame() {

@@ -29,7 +29,6 @@ private:
     void arrangeDemo(Tutorial& tutorial) override;
     void initGame() override;
     void arrangeTitle(Node& picture) override;
-    void newLevel() override;
     void onLevelComplete(const LevelResult& level) override;
 
     ClockedLevel _shownLevel;
@@ -47,7 +46,8 @@ Setup Zazovazevoda::setup() {
                  .onFail = {.sound = SOUND_FAIL},
                  .retry = Retry{.pauses = Pauses{.prepareAfter = 0.5s, .initAfter = 1.5s}},
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 0.5s},
-                            .curtainAfter = 1.5s}},
+                            .curtainAfter = 1.5s},
+                 .startSound = SOUND_SHUFFLE},
     };
 }
 
@@ -90,11 +90,6 @@ void Zazovazevoda::arrangeTitle(Node& picture) {
     const auto photo =
         picture.add<Photo>({.at = {stageCenter().x, scaledHeight() / 4.0}, .scale = TITLE_SCALE});
     photo->draw(Pattern::generate(PAINTED, COLORS, std::ssize(palette), rng()), palette);
-}
-
-void Zazovazevoda::newLevel() {
-    playSound(SOUND_SHUFFLE);
-    Activity::newLevel();
 }
 
 // Only a painting without a wrong cell earns anything, and then the whole of its score. The bar shows the

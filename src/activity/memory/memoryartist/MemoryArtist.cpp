@@ -25,7 +25,6 @@ private:
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeDemo(Tutorial& tutorial) override { tutorial.demo().prepare(DEMO_LEVEL); }
     void arrangeTitle(Node& picture) override;
-    void newLevel() override;
 };
 
 Setup MemoryArtist::setup() {
@@ -39,7 +38,8 @@ Setup MemoryArtist::setup() {
                  .timeOutStopsSounds = false,
                  .onSuccess = {},
                  .retry = Retry{.costsTrial = true},
-                 .lateResults = LateResults::ignored},
+                 .lateResults = LateResults::ignored,
+                 .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
     };
 }
@@ -65,11 +65,6 @@ void MemoryArtist::arrangeTitle(Node& picture) {
     const auto goat =
         picture.add<Clip>({.at = bridge->position() + Point{0, 8}}, "goat_", Playback{.fps = 24});
     goat->setAnchor(BOTTOM_CENTER);
-}
-
-void MemoryArtist::newLevel() {
-    playSound(SOUND_SHUFFLE);
-    Activity::newLevel();
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

@@ -23,7 +23,6 @@ private:
     /// Shows the blocks, then lets the player lay a track until one misses them all.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
-    void newLevel() override;
 };
 
 Setup RailroadTycoon::setup() {
@@ -35,7 +34,8 @@ Setup RailroadTycoon::setup() {
                  .pauses = {.prepareAfter = 0s, .initAfter = 1s},
                  .timeOutStopsSounds = false,
                  .onSuccess = {},
-                 .retry = Retry{}},
+                 .retry = Retry{},
+                 .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = PlayGround::RIGHT_SCORE,
                     .wrong = -PlayGround::WRONG_SCORE,
                     .playsSounds = false},
@@ -61,11 +61,6 @@ void RailroadTycoon::arrangeTitle(Node& picture) {
     const auto board = picture.add<PlayGround>({.at = {stageRect().width / 2, 0}, .touchable = false});
     board->build(layout);
     board->setScale(WIDTH / (layout.cols * PlayGround::TILE_SIZE));
-}
-
-void RailroadTycoon::newLevel() {
-    playSound(SOUND_SHUFFLE);
-    Activity::newLevel();
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

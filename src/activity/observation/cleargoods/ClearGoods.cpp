@@ -22,7 +22,6 @@ private:
     /// Lets the player sell out the first unit.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
-    void newLevel() override;
 };
 
 Setup ClearGoods::setup() {
@@ -32,7 +31,8 @@ Setup ClearGoods::setup() {
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = {.prepareAfter = 1s, .initAfter = 1.5s},
-                 .onSuccess = {.points = SUCCESS_SCORE}},
+                 .onSuccess = {.points = SUCCESS_SCORE},
+                 .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .label = BonusLabel::fresh},
     };
 }
@@ -58,11 +58,6 @@ void ClearGoods::arrangeTitle(Node& picture) {
              {250, a}, {390, a}, {960, a}, {890, b}, {1030, b}, {320, b}}) {
         picture.add<Image>({.at = {x, feet}, .anchor = BOTTOM_CENTER}, picture_);
     }
-}
-
-void ClearGoods::newLevel() {
-    playSound(SOUND_SHUFFLE);
-    Activity::newLevel();
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

@@ -24,7 +24,6 @@ private:
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     void onUpdateScore(const LevelResult& chain) override;
-    void newLevel() override;
     int timeLimit() const override;
 };
 
@@ -38,7 +37,8 @@ Setup FluffyCuddlies::setup() {
                  .countdown = Countdown::perLevel,
                  .timeOutStopsSounds = false,
                  .onSuccess = {.points = SUCCESS_SCORE},
-                 .lateResults = LateResults::ignored},
+                 .lateResults = LateResults::ignored,
+                 .startSound = SOUND_SHUFFLE},
         .scoring = {.label = BonusLabel::fresh},
     };
 }
@@ -62,11 +62,6 @@ void FluffyCuddlies::arrangeTitle(Node& picture) {
         picture.add<Fruit>({.at = Point{i % cols + 0.5, i / cols + 0.5} * CELL}, kinds[i]);
     picture.add<Image>({.at = titleArea().at(BOTTOM_LEFT)}, "cabin_floor");
     picture.add<Image>("cabin_roof");
-}
-
-void FluffyCuddlies::newLevel() {
-    playSound(SOUND_SHUFFLE);
-    Activity::newLevel();
 }
 
 int FluffyCuddlies::timeLimit() const {

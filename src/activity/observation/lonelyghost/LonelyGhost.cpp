@@ -24,7 +24,6 @@ private:
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
-    void newLevel() override;
 };
 
 Setup LonelyGhost::setup() {
@@ -35,7 +34,8 @@ Setup LonelyGhost::setup() {
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = {.prepareAfter = 0s, .initAfter = 1s},
                  .onSuccess = {},
-                 .retry = Retry{}},
+                 .retry = Retry{},
+                 .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
         .tutorial = {.fade = 0.5s},
     };
@@ -75,11 +75,6 @@ void LonelyGhost::arrangeTitle(Node& picture) {
             picture.add<Ghost>({.at = {80 + 155.0 * k, y}, .scale = SCALE})->init(kind);
         }
     }
-}
-
-void LonelyGhost::newLevel() {
-    playSound(SOUND_SHUFFLE);
-    Activity::newLevel();
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

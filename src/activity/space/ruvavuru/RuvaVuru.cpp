@@ -25,7 +25,6 @@ private:
     void arrangeTitle(Node& picture) override;
     void onLevelComplete(const LevelResult& level) override;
     void initGame() override;
-    void newLevel() override;
 };
 
 Setup RuvaVuru::setup() {
@@ -37,7 +36,8 @@ Setup RuvaVuru::setup() {
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = NO_LEVELS,
                  .timeOutStopsSounds = false,
-                 .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s}}},
+                 .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s}},
+                 .startSound = SOUND_SHUFFLE},
     };
 }
 
@@ -54,11 +54,6 @@ void RuvaVuru::arrangeTitle(Node& picture) {
 void RuvaVuru::initGame() {
     Activity::initGame();
     listen(game(), SOUND_SHOOT, [this] { updateDashboard(); });
-}
-
-void RuvaVuru::newLevel() {
-    playSound(SOUND_SHUFFLE);
-    Activity::newLevel();
 }
 
 // A hole is worth less for each stroke, and the next follows a second after the ball has sunk.

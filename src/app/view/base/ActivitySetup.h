@@ -91,6 +91,8 @@ struct Flow {
     std::optional<Retry> retry;
     Finish finish;
     LateResults lateResults = LateResults::points;
+    /// Played as a board starts with a full countdown (see `newLevel`); empty for none.
+    std::string_view startSound;
 };
 
 /// Whether floating points replace those still rising, or rise beside them.

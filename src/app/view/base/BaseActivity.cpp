@@ -157,6 +157,7 @@ void BaseActivity::resetPlay() {
 // Boards, levels and trials
 
 void BaseActivity::newLevel() {
+    if (!_setup.flow.startSound.empty()) playSound(_setup.flow.startSound);
     startCountdown();
     startBoard();
 }

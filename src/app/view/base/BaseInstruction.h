@@ -55,6 +55,9 @@ struct InstructionLayout {
     Seconds fade = 1s;
     /// A picture that stands on the bottom of the screen, between the paper and the demo; empty for none.
     std::string scenery;
+    /// Whether the demo, once it is set up, is shrunk into the screen that the band leaves, for a demo whose
+    /// board reaches the edge that the band covers.
+    bool fitsDemo = false;
 };
 
 /// A game's tutorial: messages on a band, one scene at a time, over a live demo. The game states its scenes

@@ -25,11 +25,11 @@ Seconds showVerdict(Node& layer, Point at, Result result, const Rise& rise) {
     return riseAndVanish(*layer.add<Image>({.at = at, .anchor = CENTER}, sign), rise);
 }
 
-Ptr<Node> showPoints(Node& layer, Point at, std::string points) {
+Ptr<Node> showPoints(Node& layer, Point at, std::string points, const Rise& rise) {
     auto label =
         layer.add<Text>({.at = at, .anchor = CENTER}, std::move(points),
                         TextStyle{.font = Font::score, .size = BONUS_FONTSIZE, .color = BONUS_COLOR});
-    riseAndVanish(*label, {.duration = 1s, .ease = ease::cubicOut, .fades = false});
+    riseAndVanish(*label, rise);
     return label;
 }
 

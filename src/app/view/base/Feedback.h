@@ -19,7 +19,10 @@ Seconds riseAndVanish(Node& node, const Rise& rise = {});
 /// Shows a tick or a cross, centred on a point of `layer`, rising and fading. Returns how long that takes.
 Seconds showVerdict(Node& layer, Point at, Result result, const Rise& rise = {});
 
+/// How points float up unless a game says otherwise.
+inline constexpr Rise POINTS_RISE{.duration = 1s, .ease = ease::cubicOut, .fades = false};
+
 /// Floats points, such as "+50", up from a point of `layer`.
-Ptr<Node> showPoints(Node& layer, Point at, std::string points);
+Ptr<Node> showPoints(Node& layer, Point at, std::string points, const Rise& rise = POINTS_RISE);
 
 }  // namespace velko

@@ -1,0 +1,65 @@
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::findthepug {
+namespace {
+
+constexpr int TIME_LIMIT = 180;
+constexpr int SUCCESS_SCORE = 50;
+constexpr int WRONG_SCORE = -5;
+constexpr Color PAPER_COLOR = 0xE8D9B5;
+constexpr int TITLE_OWLS = 10;
+
+}  // namespace
+
+/// "Ror Odozir": a coloured owl waits in the panel, and its grey twin hides among the owls of a photo. Find
+/// it with as few taps as you can, board after board, for three minutes.
+class FindThePug : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player find one twin.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    void onLevelComplete(const LevelResult& level) override;
+};
+
+Setup FindThePug::setup() {
+    return {
+        .backdrop = {.fit = Fit::top, .veil = std::nullopt},
+        .paper = {PAPER_COLOR},
+        .dashboard = {.left = DashBox{Label::level}},
+        .flow = {.timeLimit = TIME_LIMIT, .onSuccess = {}, .startSound = SOUND_SHUFFLE},
+        .scoring = {.label = BonusLabel::fresh},
+    };
+}
+
+std::vector<Scene> FindThePug::scenes(Tutorial& tutorial) {
+    return {
+        {.enter = tutorial.start(1), .touchable = true, .until = Gate::success},
+        {.until = Gate::playButton},
+    };
+}
+
+void FindThePug::arrangeTitle(Node& picture) {
+    const std::vector<Texture>& pictures = sharedByActivity<OwlPictures>().textures;
+    const double feet = std::floor(scaledHeight() / 4.0);
+    for (int i = 0; i < TITLE_OWLS && i < std::ssize(pictures); ++i) {
+        picture.add<Owl>({.at = {Game::OWL_SEAT_WIDTH * i + Game::OWL_SEAT_WIDTH / 2, feet}}, pictures[i], i)
+            ->show();
+    }
+}
+
+// Every twin is worth less for each extra tap that it took, and the next board follows.
+void FindThePug::onLevelComplete(const LevelResult& /*level*/) {
+    award(std::max(0, SUCCESS_SCORE + (game().trials() - 1) * WRONG_SCORE));
+    advanceLevel();
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<FindThePug>(std::move(gameData), host);
+}
+
+}  // namespace velko::findthepug

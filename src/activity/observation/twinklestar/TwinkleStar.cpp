@@ -1,0 +1,110 @@
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::twinklestar {
+namespace {
+
+constexpr int INIT_TIME = 120;
+constexpr int CORRECT_SCORE = 10;
+constexpr int WRONG_SCORE = 5;
+constexpr Seconds SLIDE_TIME = 0.5s;
+constexpr Seconds FIRST_DEAL_AFTER = 1s;
+constexpr double DEMO_SCALE = 0.75;
+constexpr double TITLE_ZIGZAG = 64;
+
+}  // namespace
+
+/// "Zorazer Avaru": stars settle on the night sky, and every kind but one comes twice or more. Tap the star
+/// that has no twin, deal after deal, for two minutes.
+class TwinkleStar : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Shows a sky, lets the player find a single star on it by its pattern, and then on a sky where colour
+    /// tells too.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    void initGame() override;
+    void newLevel() override;
+};
+
+Setup TwinkleStar::setup() {
+    return {
+        .backdrop = {.texture = "stars", .fit = Fit::tiled},
+        .paper = {.texture = "stars"},
+        .dashboard = {.left = DashBox{Label::level}},
+        .flow = {.timeLimit = INIT_TIME,
+                 .pauses = {.prepareAfter = 1s, .initAfter = 3s},
+                 .onSuccess = {.points = CORRECT_SCORE},
+                 .onFail = {.points = -WRONG_SCORE},
+                 .retry = Retry{}},
+    };
+}
+
+std::vector<Scene> TwinkleStar::scenes(Tutorial& tutorial) {
+    // A wrong star brings a fresh sky of the same level a second after the old one has begun to fly out.
+    const auto again = [&tutorial](int level) {
+        return [&tutorial, level] {
+            tutorial.demo().prepare(level);
+            tutorial.sceneScope().after(1s, tutorial.start(level));
+        };
+    };
+    const auto fadeInPlayOnSuccess = [&tutorial] {
+        Button& play = tutorial.playButton();
+        play.setVisible(false);
+        tutorial.sceneScope().listen(tutorial.demo(), LEVEL_COMPLETE,
+                                     [&tutorial, &play](const LevelResult& level) {
+                                         if (level.result != SUCCESS) return;
+                                         tutorial.demo().setTouchable(false);
+                                         play.setVisible(true);
+                                         tutorial.sceneScope().tween(play, 1s).from(ALPHA, 0);
+                                     });
+        tutorial.start(3)();
+    };
+    return {
+        {.enter = tutorial.start(1)},
+        {.touchable = true,
+         .until = Gate::success,
+         .onFail = again(1),
+         .leave = [&tutorial] { tutorial.demo().prepare(1); }},
+        {.enter = fadeInPlayOnSuccess, .touchable = true, .until = Gate::playButton, .onFail = again(3)},
+    };
+}
+
+void TwinkleStar::arrangeDemo(Tutorial& tutorial) {
+    Game& demo = tutorial.demo();
+    demo.place({.at = {stageRect().width * (1 - DEMO_SCALE) / 2, scaledHeight() * (1 - DEMO_SCALE) / 2},
+                .scale = DEMO_SCALE});
+    demo.prepare(1);
+}
+
+void TwinkleStar::arrangeTitle(Node& picture) {
+    const std::vector<Texture>& patterns = sharedByActivity<Patterns>().textures;
+    const double y = std::floor(scaledHeight() / 4.0);
+    for (int i = 0; i < std::ssize(patterns); ++i) {
+        const Point at{Star::TILE_SIZE * (i + 1), y + (i % 2 == 0 ? -TITLE_ZIGZAG : TITLE_ZIGZAG)};
+        Star& star = *picture.add<Star>({.at = at, .touchable = false});
+        star.paint(patterns[i], COLORS.at(i % COLORS.size()));
+    }
+}
+
+void TwinkleStar::initGame() {
+    game().prepare(1);
+    game().setY(-scaledHeight());
+}
+
+// The sky slides down into view, and its first stars come a second after the play has started.
+void TwinkleStar::newLevel() {
+    tween(game(), SLIDE_TIME).to(Y, 0);
+    startCountdown();
+    nextBoard({.prepareAfter = std::nullopt, .initAfter = FIRST_DEAL_AFTER});
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<TwinkleStar>(std::move(gameData), host);
+}
+
+}  // namespace velko::twinklestar

@@ -1,0 +1,138 @@
+#include <set>
+
+#include "Player.h"
+#include "activity/GameFixture.h"
+#include "engine/ui/Button.h"
+
+namespace velko::fastclick {
+namespace {
+
+TEST(FastClickPoints, AYoungFlowerPaysMoreAndEveryFlowerPaysOne) {
+    const std::vector<std::pair<int, int>> cases{{112, 20}, {111, 19}, {107, 19}, {106, 18},
+                                                 {56, 10},  {11, 1},   {5, 1},    {0, 1}};
+    for (const auto& [framesLeft, points] : cases) EXPECT_EQ(pointsFor(framesLeft), points) << framesLeft;
+}
+
+class FastClickTest : public GameFixture<Game> {
+protected:
+    explicit FastClickTest(Size size = {1280, 720}) : GameFixture({.game = "FastClick", .size = size}) {}
+
+    Circle& nextFlower() {
+        const std::size_t showing = game.circles().size();
+        const Circle* newest = showing ? game.circles().back().get() : nullptr;
+        driver.waitUntil([&] { return !game.circles().empty() && game.circles().back().get() != newest; });
+        return *game.circles().back();
+    }
+};
+
+TEST_F(FastClickTest, AFlowerGrowsForHalfItsLifeAndShrinksThroughTheRest) {
+    Circle& flower = *game.add<Circle>();
+    EXPECT_EQ(flower.radius(), Circle::MIN_RAD);
+    std::vector<int> radii;
+    for (int frame = 0; frame < Circle::TOTAL_COUNT + 3; ++frame) {
+        flower.update();
+        radii.push_back(flower.radius());
+    }
+    EXPECT_EQ(std::ranges::max(radii), 126);
+    EXPECT_EQ(Circle::MAX_RAD, 126);
+    EXPECT_EQ(radii[54], 126);
+    EXPECT_EQ(radii[55], 124);
+    EXPECT_EQ(radii.back(), 12);
+    EXPECT_EQ(flower.counter(), 0);
+    EXPECT_EQ(flower.bounds().size(), (Size{24, 24}));
+}
+
+TEST_F(FastClickTest, ATouchedFlowerPaysItsPointsAndVanishesAtOnce) {
+    player->startPlay();
+    Circle& flower = nextFlower();
+    const int framesLeft = flower.counter();
+    driver.sounds();
+    driver.tap(flower.stageBounds().center());
+    EXPECT_THAT(driver.sounds(), testing::ElementsAre("waterdrip"));
+    EXPECT_EQ(flower.parent(), nullptr);
+    EXPECT_TRUE(
+        std::ranges::none_of(game.circles(), [&](const auto& shown) { return shown.get() == &flower; }));
+    // Down and up take a frame each.
+    EXPECT_EQ(activity.score(), pointsFor(framesLeft - 2));
+
+    // An old flower pays little; the lawn beside the flowers nothing.
+    driver.wait(2.5s);
+    Circle& old = *game.circles().front();
+    const int before = activity.score();
+    const int oldLeft = old.counter();
+    driver.tap(old.stageBounds().center());
+    EXPECT_EQ(activity.score() - before, pointsFor(oldLeft - 2));
+    EXPECT_LT(pointsFor(oldLeft - 2), 10);
+    const int after = activity.score();
+    for (int col = 0; col < Game::COLS; ++col) {
+        const Point corner = game.toStage(Game::cellCenter({col, 0}) + Point{120, 120});
+        if (!game.circles().empty()) driver.tap(corner);
+    }
+    EXPECT_GE(activity.score(), after);
+}
+
+TEST_F(FastClickTest, TheLawnStopsTakingTouchesAtTheTimeOutAndIsClearedBehindTheCurtain) {
+    player->startPlay();
+    driver.wait(59.9s);
+    driver.waitUntil([&] { return activity.state() == BaseActivity::State::wait; });
+    ASSERT_FALSE(game.circles().empty());
+    const Circle* newest = game.circles().back().get();
+    driver.tap(newest->stageBounds().center());
+    EXPECT_EQ(activity.score(), 0);
+    driver.wait(1s);
+    EXPECT_NE(game.circles().back().get(), newest) << "the flowers keep coming behind the curtain";
+    player->playToTheEnd();
+    EXPECT_TRUE(game.circles().empty());
+    EXPECT_THAT(recordedScores(), testing::ElementsAre(BaseActivity::PATIENCE_SCORE));
+}
+
+TEST_F(FastClickTest, TheTutorialGoesOnAfterTheTenthFlowerWithoutANextArrow) {
+    player->takeTutorial(2);
+    auto& tutorial = *driver.find<Tutorial<Game>>();
+    Game& demo = tutorial.demo();
+    for (int touched = 0; touched < 10; ++touched) {
+        EXPECT_FALSE(tutorial.nextArrow().visible());
+        EXPECT_EQ(tutorial.scene(), 2);
+        driver.waitUntil([&] { return !demo.circles().empty(); });
+        driver.tap(demo.circles().back()->stageBounds().center());
+    }
+    driver.waitUntil([&] { return tutorial.scene() == 3; }, 1s);
+    EXPECT_FALSE(demo.takesTouches());
+    driver.wait(Game::CREATION_TIME);
+    EXPECT_FALSE(demo.circles().empty()) << "the flowers run on through every scene";
+}
+
+// The cells take turns in one shuffled order, so two showing flowers never share one.
+class FastClickGrid : public FastClickTest, public testing::WithParamInterface<int> {
+protected:
+    FastClickGrid() : FastClickTest({1280, static_cast<double>(GetParam())}) {}
+};
+
+TEST_P(FastClickGrid, EveryCellTakesItsTurnBeforeAnyComesBack) {
+    const int rows = GetParam() == 720 ? 2 : 3;
+    EXPECT_EQ(Game::rows(), rows);
+    player->startPlay();
+    const int cells = rows * Game::COLS;
+    std::vector<Point> spawned;
+    while (static_cast<int>(spawned.size()) < 2 * cells) {
+        const Circle& flower = nextFlower();
+        spawned.push_back(flower.position());
+        std::set<std::pair<double, double>> shown;
+        for (const auto& circle : game.circles()) shown.insert({circle->x(), circle->y()});
+        ASSERT_EQ(shown.size(), game.circles().size());
+    }
+    for (int i = 0; i < cells; ++i) EXPECT_EQ(spawned[i], spawned[i + cells]);
+    std::set<std::pair<double, double>> first;
+    for (int i = 0; i < cells; ++i) first.insert({spawned[i].x, spawned[i].y});
+    EXPECT_EQ(static_cast<int>(first.size()), cells);
+    for (const auto& [x, y] : first) {
+        EXPECT_EQ(std::fmod(x - Game::CELL_SIZE / 2, Game::CELL_SIZE), 0);
+        EXPECT_EQ(std::fmod(y - Game::TOP - Game::CELL_SIZE / 2, Game::CELL_SIZE), 0);
+        EXPECT_LE(y + 126, GetParam());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, FastClickGrid, testing::Values(720, 960));
+
+}  // namespace
+}  // namespace velko::fastclick

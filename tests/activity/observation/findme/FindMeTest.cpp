@@ -1,0 +1,113 @@
+#include <set>
+
+#include "Player.h"
+#include "activity/GameFixture.h"
+
+namespace velko::findme {
+namespace {
+
+class FindMeTest : public GameFixture<Game> {
+protected:
+    explicit FindMeTest(Size size = {1280, 720}) : GameFixture({.game = "FindMe", .size = size}) {}
+
+    const PlayGround& field() const { return game.playground(); }
+
+    /// Every walker's two cells and the free ones share the field out between them.
+    void expectTheFieldShared() {
+        std::multiset<Cell> held(field().coords().begin(), field().coords().end());
+        for (const Somebody* walker : field().walkers()) {
+            held.insert(walker->cell);
+            held.insert(walker->target);
+        }
+        ASSERT_EQ(static_cast<int>(held.size()), PlayGround::cols() * PlayGround::rows());
+        ASSERT_EQ(std::set<Cell>(held.begin(), held.end()).size(), held.size());
+    }
+
+    void tapHero() {
+        driver.waitUntil([this] { return field().isPlaying() && heroInSight(field()); });
+        driver.tap(*heroInSight(field()));
+    }
+
+    Point somewhereOn(const Somebody& walker) { return walker.stageBounds().center(); }
+};
+
+TEST_F(FindMeTest, EachLevelBringsEightMoreUpToSixtyFour) {
+    for (const auto& [level, nobodies] :
+         std::vector<std::pair<int, int>>{{1, 8}, {2, 16}, {7, 56}, {8, 64}, {12, 64}}) {
+        game.prepare(level);
+        EXPECT_EQ(static_cast<int>(field().walkers().size()), nobodies + 1) << level;
+        EXPECT_TRUE(field().walkers().back()->isHero());
+        expectTheFieldShared();
+    }
+    // At 720 the largest crowd leaves 50 of the 180 cells free.
+    EXPECT_EQ(field().coords().size(), 50u);
+}
+
+TEST_F(FindMeTest, NoTwoWalkersEverHoldOneCellAndEachFacesTheWayItGoes) {
+    player->startPlay();
+    driver.waitUntil([this] { return field().isPlaying(); });
+    for (int frame = 0; frame < 150; ++frame) {
+        expectTheFieldShared();
+        for (const Somebody* walker : field().walkers()) {
+            if (walker->orientation() == Pose::idle) continue;
+            EXPECT_EQ(walker->orientation(),
+                      walker->target.col < walker->cell.col ? Pose::left : Pose::right);
+        }
+        // A walker lower on the screen stands in front.
+        const auto& shown = field().hero().parent()->children();
+        EXPECT_TRUE(std::ranges::is_sorted(shown, {}, [](const auto& walker) { return walker->y(); }));
+        driver.step();
+    }
+}
+
+TEST_F(FindMeTest, OnlyTheHeroCountsAndTheCrowdPointsAtItUntilTheBoardIsCleared) {
+    player->startPlay();
+    driver.waitUntil([this] { return field().isPlaying(); });
+    EXPECT_THAT(driver.sounds(), testing::Contains("space_beep_1"));
+    const Somebody& nobody = *field().walkers().front();
+    driver.tap(somewhereOn(nobody));
+    driver.wait(0.5s);
+    EXPECT_TRUE(field().isPlaying());
+    EXPECT_EQ(activity.score(), 0);
+    EXPECT_THAT(driver.sounds(), testing::IsEmpty());
+
+    tapHero();
+    EXPECT_FALSE(field().isPlaying());
+    const Point heroAt = field().hero().position();
+    driver.wait(1.9s);
+    for (const Somebody* walker : field().walkers()) {
+        if (walker->isHero()) continue;
+        EXPECT_EQ(walker->orientation(), walker->x() < heroAt.x ? Pose::pointRight : Pose::pointLeft);
+    }
+    EXPECT_EQ(field().hero().position(), heroAt);
+    driver.tap(somewhereOn(field().hero()));
+    driver.wait(0.2s);
+    EXPECT_EQ(activity.score(), 20);
+    EXPECT_THAT(driver.sounds(), testing::ElementsAre("fast_gliss_up"));
+    EXPECT_EQ(activity.level(), 2);
+    EXPECT_EQ(field().hero().parent(), nullptr);
+    driver.waitUntil([this] { return field().isPlaying(); }, 2.1s);
+    EXPECT_EQ(field().walkers().size(), 17u);
+}
+
+TEST_F(FindMeTest, AHeroFoundJustBeforeTheTimeOutStillCountsButNoCrowdFollows) {
+    player->startPlay();
+    driver.wait(118.5s);
+    tapHero();
+    player->playToTheEnd();
+    EXPECT_THAT(recordedScores(), testing::ElementsAre(20));
+    EXPECT_EQ(field().hero().parent(), nullptr);
+}
+
+// The stage is never so short here, but a field too small for the crowd must not run out of cells: two for
+// every walker, the hero too.
+TEST(FindMeCrowd, IsCappedByTheField) {
+    const std::vector<std::tuple<int, int, int>> cases{{64, 180, 64}, {64, 140, 64}, {64, 120, 59},
+                                                       {64, 100, 49}, {8, 10, 4},    {8, 1, 0}};
+    for (const auto& [nobodies, cells, crowd] : cases) {
+        EXPECT_EQ(PlayGround::crowdFor(nobodies, cells), crowd) << nobodies << " " << cells;
+    }
+}
+
+}  // namespace
+}  // namespace velko::findme

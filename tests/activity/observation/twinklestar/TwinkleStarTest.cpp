@@ -1,0 +1,155 @@
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "Player.h"
+#include "activity/GameFixture.h"
+
+namespace velko::twinklestar {
+namespace {
+
+constexpr int PATTERNS = 9;
+
+TEST(TwinkleStarRules, EveryDealHasOneSingleStarAndTwoOrMoreOfEveryOtherKind) {
+    Random random(7);
+    // level, stars, kinds
+    const std::vector<std::array<int, 3>> levels{{1, 4, 2},  {2, 4, 2},  {3, 8, 4},  {4, 12, 4},
+                                                 {5, 12, 6}, {6, 18, 9}, {7, 18, 9}, {40, 18, 9}};
+    for (const auto& [level, stars, kinds] : levels) {
+        for (int deal = 0; deal < 50; ++deal) {
+            const std::vector<StarKind> dealt = createStars(levelRow(level), PATTERNS, random);
+            ASSERT_EQ(std::ssize(dealt), stars) << level;
+            std::map<std::pair<int, int>, int> counts;
+            for (const StarKind& kind : dealt) ++counts[{kind.pattern, kind.color}];
+            EXPECT_EQ(std::ssize(counts), kinds) << level;
+            EXPECT_EQ((counts[{dealt[0].pattern, dealt[0].color}]), 1) << level;
+            for (const auto& [kind, count] : counts) {
+                if (kind != std::pair{dealt[0].pattern, dealt[0].color}) {
+                    EXPECT_GE(count, 2) << level;
+                }
+            }
+            if (level == 1) {
+                EXPECT_EQ((counts[{dealt[1].pattern, dealt[1].color}]), 3);
+            }
+        }
+    }
+}
+
+// The shuffle moves every entry, so the first colour and the first pattern are never the ones used alone.
+TEST(TwinkleStarRules, TheFirstLevelsDifferOnlyInPatternOrOnlyInColour) {
+    Random random(11);
+    for (int deal = 0; deal < 100; ++deal) {
+        const std::vector<StarKind> first = createStars(levelRow(1), PATTERNS, random);
+        EXPECT_TRUE(
+            std::ranges::all_of(first, [&](const StarKind& kind) { return kind.color == first[0].color; }));
+        EXPECT_NE(first[0].color, 0);
+        const std::vector<StarKind> second = createStars(levelRow(2), PATTERNS, random);
+        EXPECT_TRUE(std::ranges::all_of(
+            second, [&](const StarKind& kind) { return kind.pattern == second[0].pattern; }));
+        EXPECT_NE(second[0].pattern, 0);
+    }
+}
+
+class TwinkleStarTest : public GameFixture<Game> {
+protected:
+    explicit TwinkleStarTest(DriverOptions options = {.game = "TwinkleStar"})
+        : GameFixture(std::move(options)) {
+        player->startPlay();
+    }
+
+    void tap(bool single) {
+        driver.waitUntil([this] { return isReady(game); });
+        driver.tap(starTo(game, single).stageBounds().center());
+    }
+
+    std::set<std::pair<double, double>> cells() const {
+        std::set<std::pair<double, double>> taken;
+        for (const Star* star : game.stars()) taken.insert({star->x(), star->y()});
+        return taken;
+    }
+};
+
+TEST_F(TwinkleStarTest, StarsSettleOnDistinctCellsAndNeverTheSingleOneOnTheFirst) {
+    for (int deal = 0; deal < 12; ++deal) {
+        driver.waitUntil([this] { return isReady(game); });
+        EXPECT_EQ(cells().size(), game.stars().size());
+        for (const Star* star : game.stars()) {
+            EXPECT_EQ(star->alpha(), 1);
+            EXPECT_TRUE(star->onStage());
+        }
+        EXPECT_NE(starTo(game).position(), game.cellCenter(0, 0));
+        tap(deal % 3 != 0);
+    }
+}
+
+TEST_F(TwinkleStarTest, ARightStarGivesTenAndTheNextLevelAWrongOneTakesFiveButNotBelowZero) {
+    tap(false);
+    EXPECT_EQ(activity.score(), 0);
+    EXPECT_EQ(activity.level(), 1);
+    tap(true);
+    EXPECT_EQ(activity.score(), 10);
+    EXPECT_EQ(activity.level(), 2);
+    tap(false);
+    EXPECT_EQ(activity.score(), 5);
+    EXPECT_EQ(activity.level(), 2);
+    tap(false);
+    EXPECT_EQ(activity.score(), 0);
+}
+
+TEST_F(TwinkleStarTest, OneTapEndsTheDealAndTheNextComesThreeSecondsLater) {
+    tap(false);
+    const Seconds judgedAt = engineTime();
+    const std::vector<StarKind> judged = game.deal();
+    driver.tap(starTo(game, true).stageBounds().center());
+    EXPECT_EQ(activity.score(), 0);
+    EXPECT_FALSE(game.takesTaps());
+    driver.waitUntil([this] { return !game.stars().front()->onStage(); });
+    EXPECT_NEAR((engineTime() - judgedAt).count(), 1.5, 0.05);
+    driver.waitUntil([&] { return game.deal() != judged; });
+    EXPECT_NEAR((engineTime() - judgedAt).count(), 3, 0.05);
+    EXPECT_TRUE(game.takesTaps());
+    EXPECT_EQ(std::ssize(game.stars()), 4);
+}
+
+TEST_F(TwinkleStarTest, LevelsFromSixOnDealEighteenStarsOfNineKinds) {
+    for (int level = 1; level <= 7; ++level) {
+        driver.waitUntil([this, level] { return activity.level() == level && isReady(game); });
+        EXPECT_EQ(std::ssize(game.stars()), levelRow(level).stars);
+        tap(true);
+    }
+    driver.waitUntil([this] { return isReady(game); });
+    EXPECT_EQ(activity.level(), 8);
+    EXPECT_EQ(std::ssize(game.stars()), 18);
+    std::set<std::pair<int, int>> kinds;
+    for (const StarKind& kind : game.deal()) kinds.insert({kind.pattern, kind.color});
+    EXPECT_EQ(kinds.size(), 9u);
+}
+
+// A deal with fewer stars than the last shows only its own.
+TEST_F(TwinkleStarTest, AFewerStarDealLeavesTheRestOffTheSky) {
+    for (int level = 1; level <= 4; ++level) tap(true);
+    driver.waitUntil([this] { return isReady(game); });
+    EXPECT_EQ(std::ssize(game.stars()), 12);
+    player->playToTheEnd();
+    player->startPlay();
+    driver.waitUntil([this] { return isReady(game); });
+    int onSky = 0;
+    game.visit([&onSky](Node& node) { onSky += dynamic_cast<Star*>(&node) != nullptr; });
+    EXPECT_EQ(onSky, 4);
+}
+
+class TwinkleStarTallTest : public TwinkleStarTest {
+protected:
+    TwinkleStarTallTest() : TwinkleStarTest({.game = "TwinkleStar", .size = {1280, 960}}) {}
+};
+
+TEST_F(TwinkleStarTallTest, TheSkyIsCentredOnATallScreen) {
+    driver.waitUntil([this] { return isReady(game); });
+    EXPECT_EQ(game.cellCenter(0, 0), (Point{192, 288}));
+    EXPECT_EQ(game.cellCenter(3, 7), (Point{1088, 672}));
+    tap(true);
+    EXPECT_EQ(activity.score(), 10);
+}
+
+}  // namespace
+}  // namespace velko::twinklestar

@@ -1,0 +1,108 @@
+#include "Player.h"
+#include "activity/GameFixture.h"
+#include "engine/Utf8.h"
+
+namespace velko::wordsearch {
+namespace {
+
+std::vector<std::u32string> vocabulary(const std::vector<std::string>& words) {
+    std::vector<std::u32string> entries;
+    for (const std::string& word : words) entries.push_back(codePoints(word));
+    return entries;
+}
+
+TEST(WordSearchGrid, SevenWordsLieInTheGridAndEveryOtherLetterIsOneOfTheirs) {
+    const std::vector<std::string> words{"cat",    "dog",    "owl",   "apple",  "banana", "pencil", "rabbit",
+                                         "turtle", "window", "zebra", "monkey", "garden", "rocket", "yellow"};
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        Random random(seed);
+        WordGrid grid(vocabulary(words), Script::latin, random);
+        grid.deal(random);
+        ASSERT_EQ(grid.words().size(), 7u);
+        EXPECT_EQ(grid.words().front().size(), 3u);
+        std::u32string letters;
+        for (const std::u32string& word : grid.words()) letters += upperCase(word);
+        for (std::size_t i = 0; i < grid.words().size(); ++i) {
+            EXPECT_GE(grid.words()[i].size(), i == 0 ? 3u : 4u);
+            const WordGrid::Placement& placement = grid.placements()[i];
+            EXPECT_EQ(grid.spell(placement.from, placement.to), upperCase(grid.words()[i]));
+        }
+        for (const Cell cell : Grid<bool>(WordGrid::COLS, WordGrid::ROWS).cells()) {
+            EXPECT_NE(letters.find(grid.at(cell)), std::u32string::npos);
+        }
+    }
+}
+
+TEST(WordSearchGrid, OnlyStraightStrokesSpellAndAWordIsFoundOnce) {
+    Random random(3);
+    WordGrid grid(vocabulary({"sun", "moon", "star", "cloud", "rain", "snow", "wind"}), Script::latin,
+                  random);
+    grid.deal(random);
+    EXPECT_FALSE(grid.spell({2, 2}, {2, 2}));
+    EXPECT_FALSE(grid.spell({0, 0}, {2, 1}));
+    EXPECT_FALSE(grid.spell({0, 0}, {15, 0}));
+    EXPECT_EQ(grid.spell({3, 3}, {5, 5})->size(), 3u);
+    const std::u32string word = grid.words().back();
+    EXPECT_TRUE(grid.find(word));
+    EXPECT_FALSE(grid.find(word));
+}
+
+// A word too long for the grid, or with no room left, gives way to the next instead of being tried for ever.
+TEST(WordSearchGrid, AWordThatFitsNowhereGivesWay) {
+    Random random(5);
+    WordGrid grid(vocabulary({"cat", "incomprehensible", "mountains", "rivers", "forest", "meadow", "island",
+                              "valley"}),
+                  Script::latin, random);
+    grid.deal(random);
+    EXPECT_EQ(grid.words().size(), 7u);
+    EXPECT_EQ(std::ranges::count(grid.words(), codePoints("incomprehensible")), 0);
+}
+
+class WordSearchTest : public GameFixture<Game> {
+protected:
+    WordSearchTest() : GameFixture({.game = "WordSearch"}) { player->startPlay(); }
+
+    void waitForBoard() {
+        driver.waitUntil([this] { return game.board().takesTouches() && !game.cards().empty(); });
+    }
+};
+
+TEST_F(WordSearchTest, AWordFoundBringsTwentyAndAWrongOrBackwardStrokeCostsFive) {
+    waitForBoard();
+    const WordGrid::Placement word = *hiddenWord(game);
+    stroke(driver, game, word.to, word.from);
+    EXPECT_EQ(activity.score(), 0);
+    stroke(driver, game, word.from, word.to);
+    EXPECT_EQ(activity.score(), 20);
+    EXPECT_EQ(std::ranges::count_if(game.cards(), [](const auto& card) { return card->isFound(); }), 1);
+    stroke(driver, game, word.from, word.to);
+    EXPECT_EQ(activity.score(), 15);
+}
+
+TEST_F(WordSearchTest, ACrookedOrShortStrokeChangesNothing) {
+    waitForBoard();
+    stroke(driver, game, {1, 1}, {3, 2});
+    stroke(driver, game, {4, 4}, {4, 4});
+    EXPECT_EQ(activity.score(), 0);
+    EXPECT_TRUE(game.board().takesTouches());
+}
+
+TEST_F(WordSearchTest, TheSeventhWordEndsThePlayWithTheSecondsLeft) {
+    waitForBoard();
+    for (int i = 0; i < 6; ++i) {
+        waitForBoard();
+        const auto word = *hiddenWord(game);
+        stroke(driver, game, word.from, word.to);
+    }
+    waitForBoard();
+    const int before = activity.score();
+    const auto word = *hiddenWord(game);
+    stroke(driver, game, word.from, word.to);
+    driver.step();
+    EXPECT_EQ(activity.score(), before + 20 + activity.remainedTime());
+    EXPECT_FALSE(game.board().takesTouches());
+    driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; }, 10s);
+}
+
+}  // namespace
+}  // namespace velko::wordsearch
