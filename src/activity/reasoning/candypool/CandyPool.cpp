@@ -1,7 +1,6 @@
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
-#include "engine/display/Shape.h"
 
 namespace velko::candypool {
 namespace {
@@ -85,30 +84,24 @@ void CandyPool::onLevelComplete(const LevelResult& level) {
     Activity::onLevelComplete(level);
 }
 
+// The board runs on below what the title shows.
 void CandyPool::arrangeTitle(Node& picture) {
-    const Rect area = titleArea();
     constexpr int COLS = 21;
-    const int rows = static_cast<int>(area.height / TILE_SIZE) + 1;
-    const auto board = picture.add<Node>({.at = {(area.width - COLS * TILE_SIZE) / 2, -TILE_SIZE / 2}});
-    board->add<Image>({.tint = 0xFAE89D}, "paper")->setSize({COLS * TILE_SIZE, (rows + 1) * TILE_SIZE});
-    const auto lines = board->add<Shape>();
-    const Stroke ink{.color = BLACK, .width = 2};
-    for (int row = 1; row <= rows; ++row) {
-        lines->stroke(Path::line({TILE_SIZE, row * TILE_SIZE}, {(COLS - 1) * TILE_SIZE, row * TILE_SIZE}),
-                      ink);
-    }
-    for (int col = 1; col < COLS; ++col) {
-        lines->stroke(Path::line({col * TILE_SIZE, TILE_SIZE}, {col * TILE_SIZE, (rows + 1) * TILE_SIZE}),
-                      ink);
-    }
-    const auto stone = [&](std::string_view name, int col, int row) {
-        board->add<Image>({.at = {col * TILE_SIZE, row * TILE_SIZE}, .anchor = CENTER}, name)
+    constexpr int WHITE_COL = 4;
+    constexpr int FIRST_BLACK_COL = 13;
+    constexpr int BLACK_COLS = 4;
+    const Rect area = titleArea();
+    const int rows = static_cast<int>(area.height / TILE_SIZE) + 2;
+    const auto board =
+        addRuledBoard(picture, {(area.width - COLS * TILE_SIZE) / 2, -TILE_SIZE / 2}, COLS, rows);
+    const auto stone = [&](std::string_view name, Cell cell) {
+        board->add<Image>({.at = {cell.col * TILE_SIZE, cell.row * TILE_SIZE}, .anchor = CENTER}, name)
             ->setSize({DOL_SIZE, DOL_SIZE});
     };
-    stone("dol_white", 4, 2);
-    for (int col = 13; col <= 16; ++col) {
-        for (int row = 1; row <= rows; ++row) {
-            if ((col + row) % 2 == 0) stone("dol_black", col, row);
+    stone("dol_white", {WHITE_COL, 2});
+    for (int col = FIRST_BLACK_COL; col < FIRST_BLACK_COL + BLACK_COLS; ++col) {
+        for (int row = 1; row < rows; ++row) {
+            if ((col + row) % 2 == 0) stone("dol_black", {col, row});
         }
     }
 }

@@ -26,6 +26,22 @@ int rowsFor(double height) {
 
 }  // namespace
 
+Ptr<Node> addRuledBoard(Node& parent, Point at, int cols, int rows) {
+    const auto board = parent.add<Node>({.at = at});
+    board->add<Image>({.tint = BOARD_COLOR}, "paper")->setSize(Size{cols * TILE_SIZE, rows * TILE_SIZE});
+    const auto lines = board->add<Shape>();
+    const Stroke ink{.color = BLACK, .width = LINE_WIDTH};
+    for (int row = 1; row < rows; ++row) {
+        lines->stroke(Path::line({TILE_SIZE, row * TILE_SIZE}, {(cols - 1) * TILE_SIZE, row * TILE_SIZE}),
+                      ink);
+    }
+    for (int col = 1; col < cols; ++col) {
+        lines->stroke(Path::line({col * TILE_SIZE, TILE_SIZE}, {col * TILE_SIZE, (rows - 1) * TILE_SIZE}),
+                      ink);
+    }
+    return board;
+}
+
 Game::Game(Role role)
     : BaseGame(role),
       _cols(colsFor(stageRect().width)),
@@ -46,20 +62,7 @@ void Game::build() {
 }
 
 void Game::addBoard() {
-    const Size size{_cols * TILE_SIZE, _rows * TILE_SIZE};
-    const auto board = add<Node>({.at = BOARD_AT});
-    board->add<Image>({.tint = BOARD_COLOR}, "paper")->setSize(size);
-    const auto lines = board->add<Shape>();
-    const Stroke ink{.color = BLACK, .width = LINE_WIDTH};
-    for (int row = 1; row < _rows; ++row) {
-        lines->stroke(Path::line({TILE_SIZE, row * TILE_SIZE}, {(_cols - 1) * TILE_SIZE, row * TILE_SIZE}),
-                      ink);
-    }
-    for (int col = 1; col < _cols; ++col) {
-        lines->stroke(Path::line({col * TILE_SIZE, TILE_SIZE}, {col * TILE_SIZE, (_rows - 1) * TILE_SIZE}),
-                      ink);
-    }
-    board->setFilter(Filter::dropShadow());
+    addRuledBoard(*this, BOARD_AT, _cols, _rows)->setFilter(Filter::dropShadow());
 }
 
 void Game::prepare(int level) {

@@ -12,6 +12,9 @@ namespace velko::candypool {
 /// The spacing of the board's lines and of the stones' places.
 inline constexpr double TILE_SIZE = 50;
 
+/// The paper of a board of so many tiles, tinted, with its lines one tile in from every edge.
+Ptr<Node> addRuledBoard(Node& parent, Point at, int cols, int rows);
+
 /// A ruled board of stones: a touch anywhere shoots the white stone toward it, as fast as it is far. Black
 /// stones that leave the board score; the level is won when the last has gone and lost when the white stone
 /// goes, whichever happens first.

@@ -10,12 +10,7 @@ constexpr double FRONT_GAP = -5;
 }  // namespace
 
 void Sphere::build() {
-    _picture = add<Image>({.anchor = CENTER}, textures("sphere_").at(_type));
-}
-
-void Sphere::setType(int type) {
-    _type = type;
-    _picture->setTexture(textures("sphere_").at(type));
+    add<Image>({.anchor = CENTER}, textures("sphere_").at(_type));
 }
 
 void TestTube::build() {

@@ -16,13 +16,11 @@ public:
     explicit Sphere(int type) : _type(type) {}
 
     int type() const { return _type; }
-    void setType(int type);
 
 private:
     void build() override;
 
     int _type;
-    Ptr<Image> _picture;
 };
 
 /// One test tube, whose origin is the middle of its top edge: the glass, its spheres from the bottom up, and
