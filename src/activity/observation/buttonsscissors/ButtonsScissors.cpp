@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::buttonsscissors {
@@ -27,6 +28,7 @@ private:
     Setup setup() override;
     /// Shows the jeans, lets the player cut them clear or give them up, and ends on the play button.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     void onLevelComplete(const LevelResult& level) override;
     void replay();
@@ -42,7 +44,6 @@ Setup ButtonsScissors::setup() {
                  .levels = NO_LEVELS,
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
-        .tutorial = {.fitsDemo = true},
     };
 }
 
@@ -52,6 +53,16 @@ std::vector<Scene> ButtonsScissors::scenes(Tutorial& tutorial) {
     return {{.enter = [&tutorial] { tutorial.demo().prepare(1); }},
             {.enter = tutorial.start(1), .touchable = true, .until = Gate::signal},
             {.until = Gate::playButton}};
+}
+
+// The jeans shrink only where the message band would cover them.
+void ButtonsScissors::arrangeDemo(Tutorial& tutorial) {
+    Game& demo = tutorial.demo();
+    demo.prepare(1);
+    const Rect area = demoArea();
+    const Rect jeans = demo.playground().boundsIn(demo);
+    const double scale = std::min(1.0, area.height / jeans.height);
+    demo.place({.at = area.center() - jeans.center() * scale, .scale = scale});
 }
 
 void ButtonsScissors::arrangeTitle(Node& picture) {

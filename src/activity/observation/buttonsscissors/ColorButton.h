@@ -23,8 +23,6 @@ public:
     /// The colour, or `Board::EMPTY` once cut.
     int type() const { return _type; }
     bool selected() const { return _highlight->visible(); }
-    /// Whether it shows its button, which goes on showing briefly as it falls off.
-    bool showsButton() const { return _button->visible(); }
 
 private:
     void build() override;

@@ -21,7 +21,7 @@ class Player : public PlayerOf<Game> {
 public:
     using PlayerOf::PlayerOf;
 
-    Seconds cardMoment() const override { return 16.5s; }
+    Seconds cardMoment() const override { return 21s; }
 
 private:
     /// A child looks the jeans over a moment before each stroke.
