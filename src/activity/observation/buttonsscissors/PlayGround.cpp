@@ -9,9 +9,7 @@ void PlayGround::build() {
     _jeans = add<Image>({.touchable = true}, "tex_jeans");
     _buttonLayer = add<Node>({.touchable = false});
     listen(TOUCH_BEGAN, [this](const Touch& touch) {
-        const Point local = touch.in(*this);
-        const Cell cell{static_cast<int>(std::floor(local.x / TILE_SIZE)),
-                        static_cast<int>(std::floor(local.y / TILE_SIZE))};
+        const Cell cell = cellAt(touch.in(*this));
         if (!_board || !_board->contains(cell)) return;
         _board->begin(cell);
         showSelection();
@@ -35,24 +33,25 @@ void PlayGround::init(const Layout& layout) {
     }
 }
 
+Cell PlayGround::cellAt(Point local) {
+    return {static_cast<int>(std::floor(local.x / TILE_SIZE)),
+            static_cast<int>(std::floor(local.y / TILE_SIZE))};
+}
+
 Point PlayGround::cellOnStage(Cell cell) const {
     return toStage({(cell.col + 0.5) * TILE_SIZE, (cell.row + 0.5) * TILE_SIZE});
 }
 
 void PlayGround::onGroundTouch(Point local, bool ended) {
     if (!_board || _board->selection().empty()) return;
-    const Cell cell{static_cast<int>(std::floor(local.x / TILE_SIZE)),
-                    static_cast<int>(std::floor(local.y / TILE_SIZE))};
+    const Cell cell = cellAt(local);
     if (!_board->contains(cell)) {
         // A stroke lifted off the jeans would otherwise stay open; it cuts nothing.
         if (ended) cancelStroke();
         return;
     }
-    if (!ended) {
-        _board->move(cell);
-        return showSelection();
-    }
     _board->move(cell);
+    if (!ended) return showSelection();
     const std::vector<Cell> cut = _board->end();
     showSelection();
     if (!cut.empty()) releaseButtons(cut);
@@ -66,13 +65,13 @@ void PlayGround::cancelStroke() {
 
 void PlayGround::showSelection() {
     for (const Cell cell : _board->grid().cells()) {
-        _buttons[cell.row * _board->cols() + cell.col]->setSelected(_board->isSelected(cell));
+        buttonAt(cell).setSelected(_board->isSelected(cell));
     }
 }
 
 void PlayGround::releaseButtons(const std::vector<Cell>& cells) {
     playSound(SOUND_CORRECT);
-    for (const Cell cell : cells) _buttons[cell.row * _board->cols() + cell.col]->unlock();
+    for (const Cell cell : cells) buttonAt(cell).unlock();
     if (_board->isCleared()) _onCleared();
 }
 

@@ -27,6 +27,8 @@ public:
 
 private:
     void build() override;
+    ColorButton& buttonAt(Cell cell) { return *_buttons.at(cell.row * _board->cols() + cell.col); }
+    static Cell cellAt(Point local);
     void onGroundTouch(Point local, bool ended);
     void cancelStroke();
     void showSelection();
