@@ -1,5 +1,6 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/GameFolder.h"
 
 namespace velko::buttonsscissors {
@@ -108,6 +109,22 @@ TEST(ButtonsScissorsRules, ALayoutThatDoesNotFitItsGridIsRefused) {
     EXPECT_THROW(Layout::parse(R"({"cols": 2, "rows": 2, "tiles": [0, 0, 1]})"), DataError);
     EXPECT_THROW(Layout::parse(R"({"cols": 1, "rows": 2, "tiles": [0, 6]})"), DataError);
     EXPECT_EQ(Layout::parse(R"({"cols": 1, "rows": 2, "types": 1, "tiles": [0, 0]})").tiles.size(), 2u);
+}
+
+TEST(ButtonsScissorsLayout, EveryLevelsJeansLieWholeBelowTheDashboardBesideReplayAtBothHeights) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "ButtonsScissors", .size = {1280, height}});
+        ScriptedPlayer::forRunningGame(driver)->startPlay();
+        Game& game = dynamic_cast<Game&>(runningActivity().game());
+        for (int level = 1; level <= 4; ++level) {
+            game.prepare(level);
+            const Rect jeans = game.playground().stageBounds();
+            EXPECT_TRUE(belowDashboard().contains(jeans)) << "level " << level;
+            EXPECT_DOUBLE_EQ(jeans.width, 5 * PlayGround::TILE_SIZE);
+            EXPECT_LE(game.replayButton().stageBounds().right(), jeans.x);
+        }
+    }
 }
 
 class ButtonsScissorsTest : public GameFixture<Game> {
