@@ -36,13 +36,13 @@ class Player : public PlayerOf<Game> {
 public:
     using PlayerOf::PlayerOf;
 
-    Seconds cardMoment() const override { return 14s; }
+    Seconds cardMoment() const override { return 24s; }
 
 private:
     void turn(Game& game) override {
         if (!game.isPlaying()) return;
         if (game.activeWords().empty()) return;
-        driver.wait(0.3s);
+        driver.wait(1.2s);
         const auto& words = game.activeWords();
         for (auto word = words.rbegin(); word != words.rend(); ++word) {
             ItemBlock* item = pictureOf(game, **word);
