@@ -92,6 +92,42 @@ TEST_F(EyeSpyTest, AWrongTapLeavesThePictureAndARightOneTakesItAndItsName) {
     EXPECT_EQ(game.activeWords().size(), names);
 }
 
+// The 27 names of a tall screen take longer than the play: the time runs out, with no bonus, and nothing more
+// falls in the two seconds before the game-over screen.
+TEST(EyeSpyTall, ThePlayRunsOutOfTimeAndNothingFallsAfterIt) {
+    Driver driver({.game = "EyeSpy", .size = {1280, 960}});
+    BaseActivity& activity = runningActivity();
+    auto& game = dynamic_cast<Game&>(activity.game());
+    ScriptedPlayer::forRunningGame(driver)->startPlay();
+    driver.waitUntil([&activity] { return activity.remainedTime() == 0; }, 130s);
+    // One every 5 s, the last with the final second.
+    EXPECT_THAT(game.activeWords().size(), testing::AllOf(testing::Ge(23u), testing::Le(24u)));
+    const int words = game.placedWords();
+    driver.wait(1.9s);
+    EXPECT_EQ(game.placedWords(), words);
+    EXPECT_EQ(activity.score(), 0);
+}
+
+// After three finds the demo stops taking touches, and on the next scene it stands still.
+TEST(EyeSpyTutorial, StopsAfterThreeFindsAndThenStandsStill) {
+    Driver driver({.game = "EyeSpy"});
+    auto player = ScriptedPlayer::forRunningGame(driver);
+    player->takeTutorial(2);
+    auto* tutorial = driver.find<BaseInstruction>();
+    ASSERT_NE(tutorial, nullptr);
+    auto& demo = dynamic_cast<Game&>(tutorial->demo());
+    EXPECT_EQ(demo.placedWords() - std::ssize(demo.activeWords()), 3);
+    EXPECT_FALSE(demo.takesTouches());
+    std::vector<Point> before;
+    for (const ItemBlock* item : demo.items()) before.push_back(item->position());
+    const int items = demo.placedItems();
+    driver.wait(3s);
+    std::vector<Point> after;
+    for (const ItemBlock* item : demo.items()) after.push_back(item->position());
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(demo.placedItems(), items);
+}
+
 // Names whose pictures have not fallen go to the back in their order. When no name left has its picture on
 // the field, as when a quick child has answered every picture that is down, none falls and nothing is
 // moved.
