@@ -38,8 +38,9 @@ inline std::vector<Ptr<LetterBall>> ballsOfTheWord(const Game& game) {
 /// Looks the field over for the word's letters and touches them, in the word's order.
 class Player : public PlayerOf<Game> {
 public:
-    /// Before each word, as a quick child would take.
-    static constexpr Seconds LOOKING_TIME = 2s;
+    /// Before each word, and between two touches, as a quick child would take.
+    static constexpr Seconds LOOKING_TIME = 2.5s;
+    static constexpr Seconds TOUCH_TIME = 0.3s;
 
     using PlayerOf::PlayerOf;
 
@@ -56,6 +57,7 @@ private:
         for (const auto& ball : balls) {
             if (!game.isPlaying() || !ball->body) return;
             driver.tap(ball->position());
+            driver.wait(TOUCH_TIME);
         }
     }
 };
