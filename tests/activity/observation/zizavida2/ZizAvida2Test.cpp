@@ -3,6 +3,7 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/observation/zizavida2/WordList.h"
+#include "engine/ui/Button.h"
 
 namespace velko::zizavida2 {
 namespace {
@@ -172,6 +173,24 @@ TEST_F(ZizAvida2Test, APlayWithoutAWordRecordsTheLeastScore) {
     play();
     driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; }, 200s);
     EXPECT_EQ(recordedScores().front(), BaseActivity::PATIENCE_SCORE);
+}
+
+TEST_F(ZizAvida2Test, TheTutorialLetsThreeWordsBeFoundForRealAndThenStopsTheFalling) {
+    player->takeTutorial(1);
+    BaseInstruction& tutorial = *driver.find<BaseInstruction>();
+    auto& demo = dynamic_cast<Game&>(tutorial.demo());
+    for (int word = 0; word < 3; ++word) {
+        driver.waitUntil([&demo] { return !demo.isReplacing() && !ballsOfTheWord(demo).empty(); });
+        EXPECT_TRUE(demo.takesTouches());
+        EXPECT_FALSE(tutorial.nextArrow().visible());
+        for (const auto& ball : ballsOfTheWord(demo)) driver.tap(ball->position());
+    }
+    driver.waitUntil([&tutorial] { return tutorial.nextArrow().visible(); }, 2s);
+    EXPECT_FALSE(demo.takesTouches());
+    const std::size_t onField = demo.balls().size();
+    driver.wait(2s);
+    EXPECT_EQ(demo.balls().size(), onField);
+    EXPECT_EQ(activity.score(), 0);
 }
 
 }  // namespace
