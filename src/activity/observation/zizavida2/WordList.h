@@ -4,6 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "activity/common/Words.h"
+#include "app/util/Strings.h"
+
 namespace velko::zizavida2 {
 
 /// Shortest word taken from the word list.
@@ -13,11 +16,6 @@ inline constexpr int MIN_WORDS_LENGTH = 3;
 /// inside a word, lines shorter than `MIN_WORDS_LENGTH` are dropped, and capitals are folded to small
 /// letters, as the balls show every letter alike in capitals.
 std::vector<std::string> readDictionary(std::string_view text);
-
-/// The characters of a word, each as its own text.
-std::vector<std::string> lettersOf(std::string_view word);
-
-std::string upperCase(std::string text);
 
 /// The letters of `word` that `letters` lack, each as often as it is short of it.
 std::vector<std::string> missingLetters(const std::vector<std::string>& letters, std::string_view word);
