@@ -1,0 +1,92 @@
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+
+#include <numeric>
+
+namespace velko::mosaicartist {
+namespace {
+
+constexpr int NO_LEVELS = 5;
+constexpr int TIME_LIMIT = 150;
+constexpr int SUCCESS_SCORE = 100;
+constexpr int WRONG_SCORE = -2;
+constexpr Color BG_COLOR = 0x005C7D;
+constexpr int TITLE_TILES = 10;
+/// The tutorial's mosaic.
+constexpr int DEMO_LEVEL = 0;
+
+}  // namespace
+
+/// "Dezuda Raveve": drag loose tiles into a mosaic so that the colours meet side to side, five mosaics in two
+/// and a half minutes; each is worth less for every move it took, and the seconds left count at the end.
+class MosaicArtist : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player finish the tutorial's small mosaic.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    void onLevelComplete(const LevelResult& level) override;
+};
+
+Setup MosaicArtist::setup() {
+    return {
+        .backdrop = {.fit = Fit::bottom, .veil = Corners::vertical({BLACK, 0.5}, {BLACK, 0.25})},
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{Label::level}},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .levels = NO_LEVELS,
+                 .finish = {.timeBonus =
+                                TimeBonus{
+                                    .pointsAfter = 0s, .labelAfter = 1s, .clock = ClockAfterBonus::emptied},
+                            .curtainAfter = 2s,
+                            .haltsGame = true},
+                 .startSound = SOUND_SHUFFLE},
+    };
+}
+
+std::vector<Scene> MosaicArtist::scenes(Tutorial& tutorial) {
+    return {{},
+            {.enter = tutorial.start(DEMO_LEVEL), .touchable = true, .until = Gate::success},
+            {.until = Gate::playButton}};
+}
+
+void MosaicArtist::arrangeDemo(Tutorial& tutorial) {
+    tutorial.demo().prepare(DEMO_LEVEL);
+}
+
+// Neighbours match: each tile after the first takes its left side from the right side of the one before.
+void MosaicArtist::arrangeTitle(Node& picture) {
+    std::vector<int> indexes(NO_COLORS);
+    std::iota(indexes.begin(), indexes.end(), 0);
+    Ring<int> colors(rng().shuffled(indexes));
+    const double bottom = std::floor(scaledHeight() / 4.0);
+    Sides previous{};
+    for (int i = 0; i < TITLE_TILES; ++i) {
+        // Braced lists are read from left to right, so the sides come in the list's order.
+        const Sides sides = i == 0 ? Sides{colors.next(), colors.next(), colors.next(), colors.next()}
+                                   : Sides{colors.next(), colors.next(), colors.next(), previous[1]};
+        picture.add<Tile>({.at = {TILE_SIZE * i, bottom - TILE_SIZE}})->init(sides, i % 2 == 0);
+        previous = sides;
+    }
+}
+
+// A mosaic is worth less for every drop it took, but never takes points away.
+void MosaicArtist::onLevelComplete(const LevelResult& /*level*/) {
+    const int points = SUCCESS_SCORE + WRONG_SCORE * game().playground().moves();
+    if (points < 0) {
+        showBonusScore("0");
+    } else {
+        award(points);
+    }
+    advanceLevel({.prepareAfter = 1s, .initAfter = 1.5s});
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<MosaicArtist>(std::move(gameData), host);
+}
+
+}  // namespace velko::mosaicartist

@@ -1,0 +1,102 @@
+#include <cmath>
+
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::tilemaster {
+namespace {
+
+constexpr int TIME_LIMIT = 150;
+constexpr int CORRECT_SCORE = 4;
+constexpr int WRONG_SCORE = 1;
+constexpr int SUCCESS_SCORE = 100;
+constexpr Color BG_COLOR = 0x005C7D;
+/// Triples that the tutorial's player clears before going on.
+constexpr int DEMO_TRIPLES = 3;
+constexpr double MAX_SPIN = 0.05;
+
+/// A parasol of the title, spinning in its cell by its own angle a frame.
+class Umbrella : public Node {
+public:
+    static constexpr double CELL = 128;
+
+    Umbrella(Texture picture, double angle) : _picture(std::move(picture)), _angle(angle) {}
+
+private:
+    void build() override {
+        add<Quad>({.alpha = 0}, Size{CELL, CELL});
+        const Point middle{CELL / 2, CELL / 2};
+        const auto glow = add<Image>({.at = middle, .anchor = CENTER, .visible = false}, "glow");
+        const auto picture = add<Image>({.at = middle, .anchor = CENTER}, _picture);
+        if (_angle == 0) return;
+        eachFrame([glow = glow.get(), picture = picture.get(), angle = _angle] {
+            glow->setRotation(glow->rotation() + angle);
+            picture->setRotation(picture->rotation() + angle);
+        });
+    }
+
+    Texture _picture;
+    double _angle;
+};
+
+}  // namespace
+
+/// "Zazid Idezurur": parasols of a few closely alike kinds rise and crowd under the top of the screen; pick
+/// them three of a kind until none is left, level after level, for two and a half minutes.
+class TileMaster : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player clear three triples of the first level.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+};
+
+Setup TileMaster::setup() {
+    return {
+        .backdrop = {.veil = std::nullopt},
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{Label::level}},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .onSuccess = {.points = SUCCESS_SCORE, .sound = {}},
+                 .startSound = SOUND_SHUFFLE},
+        .scoring = {.correct = CORRECT_SCORE,
+                    .wrong = WRONG_SCORE,
+                    .label = BonusLabel::fresh,
+                    .playsSounds = false},
+        // The parasols crowd under the top edge, where the band would hide them.
+        .tutorial = {.fitsDemo = true},
+    };
+}
+
+std::vector<Scene> TileMaster::scenes(Tutorial& tutorial) {
+    const auto prepareAgain = [&tutorial] {
+        tutorial.demo().clearGame();
+        tutorial.demo().prepare(1);
+    };
+    return {{.enter = prepareAgain},
+            {.enter = tutorial.start(1), .touchable = true, .until = Gate::rightStep, .times = DEMO_TRIPLES},
+            {.until = Gate::playButton}};
+}
+
+void TileMaster::arrangeTitle(Node& picture) {
+    picture.add<Quad>(stageRect().size(), Corners{{0x8CC6EC}, {0xFEC553}, {0x273691}, {0xF384AC}});
+    const std::vector<Texture> umbrellas = textures("umbrella_");
+    const int cols = static_cast<int>(1280 / Umbrella::CELL);
+    const int rows = static_cast<int>(std::round(scaledHeight() / 2.0 / Umbrella::CELL));
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col) {
+            const Texture& umbrella = umbrellas.at((cols * row + col) % umbrellas.size());
+            picture.add<Umbrella>({.at = {col * Umbrella::CELL, row * Umbrella::CELL}}, umbrella,
+                                  rng().uniform(0, MAX_SPIN));
+        }
+    }
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<TileMaster>(std::move(gameData), host);
+}
+
+}  // namespace velko::tilemaster

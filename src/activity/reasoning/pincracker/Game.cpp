@@ -1,0 +1,64 @@
+#include "Game.h"
+
+#include <algorithm>
+
+#include "app/Locale.h"
+#include "app/view/base/GameFolder.h"
+
+namespace velko::pincracker {
+namespace {
+
+constexpr double MIDDLE_GAP = 5;
+constexpr Seconds JUDGE_AFTER = 0.8s;
+constexpr Seconds CLEAR_AFTER = 1s;
+
+}  // namespace
+
+void Game::build() {
+    const double middle = scaledHeight() / 2.0;
+    _safe = add<Safe>();
+    _safe->setPosition({0, std::floor(middle - _safe->height() / 2)});
+    _display = add<LCDDisplay>();
+    _keyPad = add<KeyPad>([this](int digit) { onKeyPressed(digit); });
+    const double right = _safe->width();
+    const double displayX = std::floor(right + (stageRect().width - right - _display->width()) / 2);
+    _display->setPosition({displayX, middle - MIDDLE_GAP - _display->height()});
+    _keyPad->setPosition({displayX, middle + MIDDLE_GAP});
+    _password.emplace(rng());
+}
+
+void Game::prepare(int /*level*/) {
+    _safe->close();
+    _answers.clear();
+    _password.emplace(rng());
+    _keyPad->setTouchable(true);
+}
+
+void Game::init(int /*level*/) {
+    setTouchable(true);
+}
+
+void Game::onKeyPressed(int digit) {
+    if (!isPlaying() || std::ssize(_answers) == NO_DIGITS) return;
+    if (_answers.empty()) _display->init();
+    const int position = std::ssize(_answers);
+    const Judgement judgement = _password->judge(digit, position);
+    _answers.push_back(judgement);
+    _display->add(digit, position, judgement);
+    if (std::ssize(_answers) < NO_DIGITS) return;
+    _keyPad->setTouchable(false);
+    _display->reveal();
+    after(JUDGE_AFTER, [this] { checkLevelComplete(); });
+}
+
+void Game::checkLevelComplete() {
+    if (std::ranges::all_of(_answers, [](Judgement judgement) { return judgement == Judgement::correct; })) {
+        _safe->open();
+        after(CLEAR_AFTER, [this] { _display->init(); });
+        return bubble(LEVEL_COMPLETE, {SUCCESS});
+    }
+    _answers.clear();
+    _keyPad->setTouchable(true);
+}
+
+}  // namespace velko::pincracker

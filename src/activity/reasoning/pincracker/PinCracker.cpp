@@ -1,0 +1,58 @@
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::pincracker {
+namespace {
+
+constexpr int TIME_LIMIT = 180;
+constexpr int CORRECT_SCORE = 50;
+constexpr Color BG_COLOR = 0x730B11;
+
+}  // namespace
+
+/// "Duzizerozov": guess the four different digits that open a safe, from what each guess shows under its
+/// digits, safe after safe, for three minutes.
+class PinCracker : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Shows the safe, lets the player crack one, and sends them off.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+};
+
+Setup PinCracker::setup() {
+    return {
+        .backdrop = {.fit = Fit::center},
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{Label::level}},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .pauses = {.prepareAfter = 2s, .initAfter = 3s},
+                 .onSuccess = {.points = CORRECT_SCORE, .sound = SOUND_SUCCESS},
+                 .startSound = SOUND_SHUFFLE},
+    };
+}
+
+std::vector<Scene> PinCracker::scenes(Tutorial& tutorial) {
+    return {{},
+            {.enter = tutorial.start(), .touchable = true, .until = Gate::success},
+            {.until = Gate::playButton}};
+}
+
+void PinCracker::arrangeTitle(Node& picture) {
+    const double line = std::floor(scaledHeight() / 4.0);
+    const auto safe = picture.add<Safe>();
+    safe->setScale(0.6);
+    safe->setPosition({stageRect().width / 2 - safe->width() / 2, line - safe->height() / 2});
+    picture.add<Image>({.at = {safe->x() - 40, line + safe->height() / 2}, .anchor = BOTTOM_RIGHT}, "thief1");
+    picture.add<Image>(
+        {.at = {safe->x() + safe->width() + 40, line + safe->height() / 2}, .anchor = BOTTOM_LEFT}, "thief2");
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<PinCracker>(std::move(gameData), host);
+}
+
+}  // namespace velko::pincracker

@@ -1,0 +1,225 @@
+#include "Player.h"
+#include "activity/GameFixture.h"
+
+namespace velko::mosaicartist {
+namespace {
+
+/// A 1 × 3 row whose middle is locked: a left tile that must show 1 on its right and a right tile that
+/// must show 2 on its left. The top and bottom sides face the edge of the grid.
+Plan rowPlan() {
+    return Plan::parse(Json::parse(R"({"rows":1,"cols":3,"holders":[[0,0],[0,1],[0,2]],
+        "fixtures":[[0,1,5,2,5,1]],"movables":[[7,1,7,7],[6,6,6,2]]})"));
+}
+
+TEST(MosaicArtistMosaic, TilesMustMatchOnlyWhereTheyMeet) {
+    Mosaic mosaic(rowPlan());
+    EXPECT_FALSE(mosaic.isFinished());
+    mosaic.put({0, 0}, {7, 1, 7, 7});
+    EXPECT_FALSE(mosaic.isFinished()) << "a holder is still empty";
+    mosaic.put({2, 0}, {6, 6, 6, 3});
+    EXPECT_FALSE(mosaic.isFinished()) << "the last tile's left side does not match";
+    mosaic.lift({2, 0});
+    mosaic.put({2, 0}, {6, 6, 6, 2});
+    EXPECT_TRUE(mosaic.isFinished()) << "sides that face the edge never have to match";
+}
+
+TEST(MosaicArtistMosaic, AHolderOwnsItsLeftAndTopBorderButNotItsRightAndBottom) {
+    const Mosaic mosaic(Plan::parse(
+        Json::parse(R"({"rows":2,"cols":2,"holders":[[0,0],[1,1]],"movables":[[0,0,0,0],[0,0,0,0]]})")));
+    struct Case {
+        Point point;
+        std::optional<Cell> holder;
+    };
+    for (const auto& [point, holder] : std::vector<Case>{{{0, 0}, Cell{0, 0}},
+                                                         {{0.99, 0.99}, Cell{0, 0}},
+                                                         {{1, 0.5}, std::nullopt},
+                                                         {{0.5, 1}, std::nullopt},
+                                                         {{1, 1}, Cell{1, 1}},
+                                                         {{2, 1.5}, std::nullopt},
+                                                         {{-0.01, 0}, std::nullopt}}) {
+        EXPECT_EQ(mosaic.holderAt(point), holder) << point.x << ", " << point.y;
+    }
+}
+
+TEST(MosaicArtistMosaic, ThePlanSolvesItsOwnMosaicAndSaysWhenItCannot) {
+    const Mosaic row(rowPlan());
+    EXPECT_EQ(row.solution(), (std::vector<Cell>{{0, 0}, {2, 0}}));
+    Plan stuck = rowPlan();
+    stuck.movables[1][3] = 4;
+    EXPECT_EQ(Mosaic(stuck).solution(), std::nullopt);
+}
+
+TEST(MosaicArtistMosaic, PlansThatCannotBePlayedAreRefused) {
+    for (const char* text : {
+             R"({"rows":1,"cols":2,"holders":[[0,0],[0,1]],"movables":[[0,0,0,0]]})",
+             R"({"rows":1,"cols":2,"holders":[[0,0],[0,2]],"movables":[[0,0,0,0],[0,0,0,0]]})",
+             R"({"rows":1,"cols":1,"holders":[[0,0]],"movables":[[0,0,8,0]]})",
+             R"({"rows":1,"cols":2,"holders":[[0,0]],"fixtures":[[0,1,0,0,0,0]],"movables":[]})",
+         }) {
+        EXPECT_THROW(Plan::parse(Json::parse(text)), DataError) << text;
+    }
+}
+
+TEST(MosaicArtistPalette, AShuffleLeavesNoColourAtItsIndex) {
+    Palette palette;
+    Random random(7);
+    for (int round = 0; round < 20; ++round) {
+        const Palette before = palette;
+        palette.shuffle(random);
+        for (int index = 0; index < NO_COLORS; ++index) EXPECT_NE(palette.at(index), before.at(index));
+    }
+}
+
+class MosaicArtistTest : public GameFixture<Game> {
+protected:
+    MosaicArtistTest() : GameFixture({.game = "MosaicArtist"}) { player->startPlay(); }
+
+    void waitForBoard() {
+        driver.waitUntil([this] { return isReady(game); });
+    }
+    const Tile& looseTile() const {
+        for (const Ptr<Tile>& tile : game.playground().tiles()) {
+            if (!tile->locked() && !tile->cell) return *tile;
+        }
+        throw std::logic_error("no loose tile");
+    }
+    /// Carries every loose tile but one to its holder.
+    void allButTheLastTile() {
+        waitForBoard();
+        while (static_cast<int>(std::ranges::count_if(
+                   game.playground().tiles(), [](const Ptr<Tile>& tile) { return !tile->cell; })) > 1) {
+            carry(driver, game, *nextMove(game), 0.1s);
+            waitForBoard();
+        }
+    }
+    /// Finishes the board with so many wasted taps first.
+    void finishWith(int wastedTaps) {
+        waitForBoard();
+        for (int i = 0; i < wastedTaps; ++i) {
+            driver.tap(looseTile().stageBounds().center());
+            waitForBoard();
+        }
+        const int level = activity.level();
+        while (activity.level() == level) {
+            waitForBoard();
+            carry(driver, game, *nextMove(game), 0.1s);
+        }
+    }
+};
+
+TEST_F(MosaicArtistTest, ATapOrADropOutsideAnEmptyHolderIsAMoveAndSendsTheTileToTheTray) {
+    waitForBoard();
+    const Tile& tile = looseTile();
+    const Point origin = tile.origin;
+    driver.tap(tile.stageBounds().center());
+    waitForBoard();
+    EXPECT_EQ(game.playground().moves(), 1);
+    EXPECT_EQ(tile.position(), origin);
+
+    // Into a holder, then out of it onto the empty row: the holder is emptied and the tile goes to the tray.
+    const Move move = *nextMove(game);
+    carry(driver, game, move);
+    waitForBoard();
+    ASSERT_EQ(move.tile->cell, move.holder);
+    const PlayGround& board = game.playground();
+    driver.drag(0.3s, {move.tile->stageBounds().center(),
+                       board.toStage({TILE_SIZE / 2.0, (board.mosaic().plan().rows + 0.5) * TILE_SIZE})});
+    waitForBoard();
+    EXPECT_EQ(board.moves(), 3);
+    EXPECT_EQ(move.tile->position(), move.tile->origin);
+    EXPECT_EQ(board.mosaic().state(move.holder), Mosaic::EMPTY_TILE);
+    EXPECT_EQ(activity.score(), 0);
+}
+
+TEST_F(MosaicArtistTest, AMosaicPaysAHundredLessTwoAMoveAndNeverTakesPointsAway) {
+    waitForBoard();
+    const int tiles = static_cast<int>(game.playground().mosaic().plan().movables.size());
+    finishWith(3);
+    EXPECT_EQ(activity.score(), 100 - 2 * (tiles + 3));
+    const int first = activity.score();
+    waitForBoard();
+    finishWith(51);
+    EXPECT_EQ(activity.score(), first) << "51 moves and more bring nothing";
+    EXPECT_EQ(activity.level(), 3);
+}
+
+TEST_F(MosaicArtistTest, TheFifthMosaicAddsTheSecondsLeftAndEndsThePlayAtLevelFive) {
+    int beforeLast = 0;
+    int secondsLeft = 0;
+    for (int level = 1; level <= 5; ++level) {
+        waitForBoard();
+        beforeLast = activity.score();
+        if (level < 5) finishWith(0);
+    }
+    const int tiles = static_cast<int>(game.playground().mosaic().plan().movables.size());
+    while (game.playground().mosaic().isFinished() == false) {
+        waitForBoard();
+        secondsLeft = activity.remainedTime();
+        carry(driver, game, *nextMove(game));
+    }
+    driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; });
+    EXPECT_EQ(activity.level(), 5);
+    EXPECT_EQ(activity.remainedTime(), 0);
+    // The clock may tick once between the last drop and its report.
+    EXPECT_THAT(activity.score() - beforeLast - (100 - 2 * tiles),
+                testing::AnyOf(secondsLeft, secondsLeft - 1));
+    EXPECT_EQ(recordedScores().size(), 1u);
+}
+
+// The next board is dealt 1.6 s after the last drop and its tray 1 s after that: a time-out in between
+// stops the tray from coming.
+TEST_F(MosaicArtistTest, ATimeOutBetweenMosaicsLaysNoTray) {
+    allButTheLastTile();
+    driver.waitUntil([this] { return activity.remainedTime() <= 2; }, 200s);
+    carry(driver, game, *nextMove(game), 1 / 30.0 * 1s);
+    driver.waitUntil([this] { return activity.state() == BaseActivity::State::wait; });
+    EXPECT_EQ(activity.level(), 2);
+    EXPECT_GT(activity.score(), 80) << "the mosaic finished before the end counts";
+    driver.wait(1.5s);
+    EXPECT_FALSE(game.playground().trayLaid());
+    EXPECT_TRUE(game.playground().tiles().empty());
+    driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; });
+    EXPECT_EQ(recordedScores().size(), 1u);
+}
+
+// A fifth mosaic whose report comes after the time-out still counts, and the play ends once.
+TEST_F(MosaicArtistTest, AFifthMosaicFinishedJustBeforeTheTimeOutEndsThePlayOnce) {
+    for (int level = 1; level < 5; ++level) finishWith(0);
+    allButTheLastTile();
+    const int before = activity.score();
+    const int tiles = static_cast<int>(game.playground().mosaic().plan().movables.size());
+    // The report comes 0.6 s after the last drop, when the time is out.
+    driver.waitUntil([this] { return activity.remainedTime() <= 1; }, 200s);
+    driver.wait(0.6s);
+    carry(driver, game, *nextMove(game), 1 / 30.0 * 1s);
+    ASSERT_TRUE(game.playground().mosaic().isFinished());
+    ASSERT_EQ(activity.state(), BaseActivity::State::gamePlay) << "finished before the time-out";
+    driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; });
+    driver.wait(5s);
+    EXPECT_EQ(recordedScores().size(), 1u);
+    EXPECT_EQ(activity.level(), 5);
+    EXPECT_EQ(activity.score(), before + 100 - 2 * tiles);
+}
+
+// Each shipped mosaic has one way to finish it; the play's groups come after the tutorial's mosaic.
+TEST_F(MosaicArtistTest, EveryShippedMosaicHasExactlyOneSolution) {
+    const std::vector<std::vector<Plan>>& plans = sharedByActivity<Plans>().byPosition;
+    ASSERT_EQ(plans.size(), 6u);
+    EXPECT_EQ(plans[0].size(), 1u);
+    for (std::size_t position = 0; position < plans.size(); ++position) {
+        for (std::size_t i = 0; i < plans[position].size(); ++i) {
+            EXPECT_EQ(Mosaic(plans[position][i]).countSolutions(), 1) << position << " / " << i;
+        }
+    }
+    EXPECT_TRUE(std::ranges::all_of(plans[5], [](const Plan& plan) { return plan.fixtures.empty(); }));
+}
+
+TEST_F(MosaicArtistTest, LevelsPastTheFifthComeFromTheLastGroup) {
+    for (const int level : {5, 6, 9}) {
+        game.prepare(level);
+        EXPECT_TRUE(game.playground().mosaic().plan().fixtures.empty()) << level;
+    }
+}
+
+}  // namespace
+}  // namespace velko::mosaicartist

@@ -1,0 +1,74 @@
+#include "Player.h"
+#include "activity/GameFixture.h"
+
+namespace velko::pincracker {
+namespace {
+
+TEST(PinCrackerCode, FourDifferentDigitsNoneAtItsOwnPlace) {
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        Random random(seed);
+        const Code code(random);
+        const auto& digits = code.digits();
+        for (int i = 0; i < NO_DIGITS; ++i) {
+            EXPECT_NE(digits[i], i);
+            for (int j = 0; j < i; ++j) EXPECT_NE(digits[i], digits[j]);
+        }
+    }
+}
+
+TEST(PinCrackerCode, EachDigitIsJudgedByItself) {
+    const Code code({3, 7, 0, 9});
+    struct Case {
+        int digit, position;
+        Judgement judgement;
+    };
+    for (const auto& [digit, position, judgement] : std::vector<Case>{{3, 0, Judgement::correct},
+                                                                      {3, 1, Judgement::present},
+                                                                      {3, 3, Judgement::present},
+                                                                      {5, 2, Judgement::absent},
+                                                                      {9, 3, Judgement::correct}}) {
+        EXPECT_EQ(code.judge(digit, position), judgement) << digit << " at " << position;
+    }
+}
+
+class PinCrackerTest : public GameFixture<Game> {
+protected:
+    PinCrackerTest() : GameFixture({.game = "PinCracker"}) { player->startPlay(); }
+
+    void type(const std::array<int, NO_DIGITS>& digits) {
+        driver.waitUntil([this] { return game.keyPad().takesTouches(); });
+        for (const int digit : digits) driver.tap(game.keyPad().key(digit));
+    }
+};
+
+TEST_F(PinCrackerTest, AWrongGuessStaysOnTheDisplayUntilTheNextKeyAndCostsNothing) {
+    const auto& code = game.code().digits();
+    int missing = 0;
+    while (std::ranges::find(code, missing) != code.end()) ++missing;
+    type({code[0], code[0], code[0], missing});
+    driver.wait(1s);
+    EXPECT_EQ(game.display().digit(0).status(), Judgement::correct);
+    EXPECT_EQ(game.display().digit(1).status(), Judgement::present);
+    EXPECT_EQ(game.display().digit(3).status(), Judgement::absent);
+    EXPECT_TRUE(game.display().digit(3).isRevealed());
+    EXPECT_FALSE(game.safe().isOpen());
+    EXPECT_EQ(activity.score(), 0);
+    driver.tap(game.keyPad().key(code[0]));
+    EXPECT_FALSE(game.display().digit(3).isRevealed());
+}
+
+TEST_F(PinCrackerTest, FourGreensOpenTheSafeAndTheNextComesWithANewCode) {
+    const auto code = game.code().digits();
+    type(code);
+    // The pad is shut while the guess is judged.
+    driver.tap(game.keyPad().key(code[0]).stageBounds().center());
+    driver.wait(1s);
+    EXPECT_TRUE(game.safe().isOpen());
+    EXPECT_EQ(activity.score(), 50);
+    driver.waitUntil([this] { return !game.safe().isOpen() && game.keyPad().takesTouches(); });
+    EXPECT_EQ(activity.level(), 2);
+    EXPECT_EQ(game.typed(), 0);
+}
+
+}  // namespace
+}  // namespace velko::pincracker
