@@ -258,6 +258,10 @@ void SceneManager::uploadBestScore(const PlayRecord& record) {
     Cloud::instance().appUpdateScore(resources.user(), resources.getGameName(record.gameNo), record.score);
 }
 
+int SceneManager::nextAlternative(int gameNo, int level, int count) const {
+    return ResourceManager::getInstance().getGameLevel(gameNo, level, count);
+}
+
 std::filesystem::path SceneManager::gameFolder(const GameData& game) const {
     const ResourceManager& resources = ResourceManager::getInstance();
     return (game.storage ? resources.storageFolder() : resources.applicationFolder()) / game.assetPath;

@@ -121,6 +121,7 @@ public:
     /// In programme play the home screen takes the score; the unsent records go to the cloud in any play.
     void updateScore(const PlayRecord& record) override;
     void uploadBestScore(const PlayRecord& record) override;
+    int nextAlternative(int gameNo, int level, int count) const override;
     /// Removes the activity, and brings the screens and the music back.
     void showMenu();
 

@@ -50,6 +50,9 @@ public:
     virtual void updateScore(const PlayRecord& record) = 0;
     /// Sends a personal best to the leaderboard.
     virtual void uploadBestScore(const PlayRecord& record) = 0;
+    /// Which of a level's `count` alternatives the signed-in player gets next, from 0: each call hands out
+    /// the one after the last, and the turn is kept with the player's record.
+    virtual int nextAlternative(int gameNo, int level, int count) const = 0;
 
 protected:
     ~ActivityHost() = default;

@@ -27,7 +27,7 @@ XmlNode localizedChild(XmlNode parent, const char* name) {
 }
 
 GameFolder::GameFolder(const GameData& gameData, const ActivityHost& host)
-    : _appAssets(host.appAssets()), _assets(&_appAssets) {
+    : _host(host), _gameNo(gameData.gameNo), _appAssets(host.appAssets()), _assets(&_appAssets) {
     _assets.load(host.gameFolder(gameData));
     _dataXML = _assets.xml(gameData.data);
     if (!_dataXML.child("activity")) throw DataError(gameData.data + ": there is no activity element");

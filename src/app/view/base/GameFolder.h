@@ -40,6 +40,8 @@ public:
     std::string voiceKey(int scene) const;
 
     int fullscore() const;
+    /// For a level that the data file gives in several alternatives: which one the player gets next, from 0.
+    int nextAlternative(int level, int count) const { return _host.nextAlternative(_gameNo, level, count); }
 
     /// See `sharedByActivity`.
     template <typename T>
@@ -53,6 +55,8 @@ private:
     void bindSounds();
     std::string localName(const char* attribute) const;
 
+    const ActivityHost& _host;
+    int _gameNo;
     const AssetManager& _appAssets;
     AssetManager _assets;
     XmlNode _dataXML;

@@ -1,0 +1,225 @@
+#include "Player.h"
+#include "activity/GameFixture.h"
+#include "engine/assets/DataError.h"
+
+namespace velko::bontewinter {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* EARTH = R"(["fullmoon", 4, -80], ["home", 6, 20], ["tree", 4, 10])";
+
+Level levelOf(const std::string& earth, const std::string& balls, const std::string& moon1 = "",
+              int number = 2) {
+    std::string text = R"({"earth": [)" + std::string(EARTH) + earth + "]";
+    if (!moon1.empty()) text += R"(, "moon1": [["ladder", [2, 3]])" + moon1 + "]";
+    return parseLevel(text + R"(, "player": 8, "balls": )" + balls + "}", number);
+}
+
+/// Sends the boy to a slice's middle and lets him get there; what happened on the way.
+std::vector<Happening> walkTo(Round& round, int slice) {
+    EXPECT_TRUE(round.tap(middleOf(slice))) << "slice " << slice;
+    return round.walkThrough();
+}
+
+TEST(BonteWinterRules, TheBoyTakesTheShorterWayUnlessItIsBlocked) {
+    const Level level = levelOf("", "[[0]]");
+    const Globe& earth = level.globe(World::earth);
+    // The house, the tree and the girl block slices 4 to 7, so from 3 to 8 he goes the long way round.
+    EXPECT_EQ(earth.walk(middleOf(3), middleOf(8))->direction, -1);
+    EXPECT_EQ(earth.walk(middleOf(3), middleOf(8))->steps, STEPS - 20);
+    EXPECT_EQ(earth.walk(middleOf(10), middleOf(12))->direction, 1);
+    EXPECT_EQ(earth.walk(middleOf(12), middleOf(10))->direction, -1);
+    EXPECT_FALSE(earth.walk(middleOf(10), middleOf(6)).has_value());
+    // Both ways blocked: the other way is not tested, so he walks the longer one, through the block at 20.
+    Globe walled = earth;
+    walled.blocked[20] = true;
+    EXPECT_EQ(walled.walk(middleOf(3), middleOf(8))->direction, -1);
+    EXPECT_EQ(walled.walk(middleOf(8), middleOf(3))->direction, 1);
+}
+
+TEST(BonteWinterRules, BallsArePickedInTheOrderMetUpToTheListsLength) {
+    const Level level = levelOf(R"(, ["ladder", [14, 15]])", "[[1, 2]]",
+                                R"(, ["ball", 1, 8], ["ball", 3, 10], ["ball", 2, 12], ["ball", 0, 14])");
+    Round round(level);
+    round.showStuffs();
+    walkTo(round, 9);
+    EXPECT_TRUE(round.carried().empty()) << "a ball on another world is out of reach";
+    walkTo(round, 14);
+    ASSERT_TRUE(round.climb(1));
+    EXPECT_EQ(round.world(), World::moon1);
+    walkTo(round, 13);
+    EXPECT_THAT(round.carried(), ElementsAre(1, 3)) << "the third and fourth balls lie where they were";
+    EXPECT_FALSE(round.isTaken(World::moon1, 2));
+}
+
+TEST(BonteWinterRules, ACloudSnowsOnWhatIsCarriedAndTheReindeerTurnsItRound) {
+    const Level level =
+        levelOf(R"(, ["ball", 0, 10], ["cloud", 11], ["ball", 2, 13], ["reindeer", 16, 0])", "[[4, 2]]");
+    Round round(level);
+    round.showStuffs();
+    std::vector<Happening> happened = walkTo(round, 14);
+    EXPECT_THAT(happened, ElementsAre(Happening::picked, Happening::snowed, Happening::picked));
+    EXPECT_THAT(round.carried(), ElementsAre(4, 2)) << "the ball picked after the cloud stays plain";
+    happened = walkTo(round, 15);
+    EXPECT_THAT(happened, ElementsAre(Happening::kicked));
+    EXPECT_THAT(round.carried(), ElementsAre(2, 4));
+    EXPECT_EQ(round.place(), edgeOf(14)) << "thrown back to the slice before";
+    EXPECT_FALSE(round.isWalking());
+    EXPECT_FALSE(round.tap(middleOf(16))) << "the reindeer's slice is blocked";
+}
+
+TEST(BonteWinterRules, DeliveriesAreJudgedByOrderAndColourAndEqualListsFillInTurn) {
+    struct Case {
+        const char* lists;
+        std::vector<Happening> ends;
+    };
+    for (const auto& [lists, ends] : std::vector<Case>{
+             {"[[0, 1]]", {Happening::completed}},
+             {"[[1, 0]]", {Happening::wrong}},
+             {"[[0, 1], [0, 1]]", {Happening::delivered}},
+         }) {
+        const Level level = levelOf(R"(, ["ball", 0, 10], ["ball", 1, 12])", lists);
+        Round round(level);
+        round.showStuffs();
+        walkTo(round, 13);
+        const std::vector<Happening> happened = walkTo(round, 8);
+        EXPECT_EQ(happened.back(), ends.back()) << lists;
+        if (ends.back() == Happening::delivered) {
+            EXPECT_TRUE(round.isDelivered(0));
+            EXPECT_FALSE(round.isDelivered(1));
+            EXPECT_TRUE(round.carried().empty());
+        }
+    }
+}
+
+TEST(BonteWinterRules, TooFewBallsAtTheGirlChangeNothing) {
+    const Level level = levelOf(R"(, ["ball", 0, 10], ["ball", 1, 14])", "[[0, 1]]");
+    Round round(level);
+    round.showStuffs();
+    walkTo(round, 11);
+    EXPECT_TRUE(walkTo(round, 8).empty());
+    EXPECT_EQ(round.mission(), Round::Mission::during);
+}
+
+TEST(BonteWinterRules, OnTheFirstLevelTheGirlIsMetBeforeAnyBallCounts) {
+    Level level = levelOf(R"(, ["ball", 0, 12])", "[[0]]", "", 1);
+    level.start = 0;
+    Round round(level);
+    const std::vector<Happening> happened = walkTo(round, 8);
+    EXPECT_THAT(happened, ElementsAre(Happening::metGirl)) << "the hidden ball on the way stays";
+    EXPECT_TRUE(round.carried().empty());
+}
+
+// The walk that is under way when he crosses a ladder would go on moving him on the other world.
+TEST(BonteWinterRules, ALadderCrossingEndsTheWalk) {
+    const Level level = levelOf(R"(, ["ladder", [14, 15]])", "[[0]]", R"(, ["ball", 0, 8])");
+    Round round(level);
+    round.showStuffs();
+    ASSERT_TRUE(round.tap(middleOf(20)));
+    while (round.lastSlice() != 14) round.step();
+    ASSERT_TRUE(round.isWalking());
+    ASSERT_TRUE(round.climb(1));
+    EXPECT_FALSE(round.isWalking());
+    EXPECT_EQ(round.place(), edgeOf(2));
+    round.step();
+    EXPECT_EQ(round.place(), edgeOf(2));
+}
+
+TEST(BonteWinterRules, LevelsThatDoNotFitAreRefused) {
+    for (const char* text : {
+             R"({"earth": [], "player": 8, "balls": []})",
+             R"({"earth": [], "player": 8, "balls": [[0], [0, 1]]})",
+             R"({"earth": [], "player": 30, "balls": [[0]]})",
+             R"({"earth": [["ball", 9, 3]], "player": 8, "balls": [[0]]})",
+             R"({"earth": [], "moon1": [], "player": 8, "balls": [[0]]})",
+         }) {
+        EXPECT_THROW(parseLevel(text, 2), DataError) << text;
+    }
+}
+
+class BonteWinterTest : public GameFixture<Game> {
+protected:
+    BonteWinterTest() : GameFixture({.game = "BonteWinter"}) { player->startPlay(); }
+
+    const PlayGround& playground() const { return game.playground(); }
+    void waitUntilFree() {
+        driver.waitUntil([this] { return mayMove(game); });
+    }
+};
+
+// The camera went by an offset, so a second crossing within its move left it off centre for good.
+TEST_F(BonteWinterTest, TwoQuickCrossingsLeaveTheCameraOnTheWorld) {
+    player->playUntil([this] { return activity.level() == 2; });
+    waitUntilFree();
+    driver.tap(playground().tapPoint(middleOf(14)));
+    driver.waitUntil([this] { return !playground().round().isWalking(); });
+    driver.tap(playground().ladder(1));
+    ASSERT_EQ(playground().round().world(), World::moon1);
+    driver.wait(0.1s);
+    driver.tap(playground().ladder(1));
+    ASSERT_EQ(playground().round().world(), World::earth);
+    driver.wait(0.5s);
+    EXPECT_EQ(playground().cameraOffset(), PlayGround::offsetOf(World::earth));
+}
+
+TEST_F(BonteWinterTest, ADeliveryPaysPerBallAndTheLevelTenMore) {
+    waitUntilFree();
+    driver.tap(playground().tapPoint(middleOf(8)));
+    waitUntilFree();
+    const Level& level = playground().round().level();
+    const std::vector<int>& list = level.lists.front();
+    const Globe& earth = level.globe(World::earth);
+    ASSERT_EQ(earth.balls.size(), 2u);
+    const int last = std::max(earth.balls[0].slice, earth.balls[1].slice);
+    driver.tap(playground().tapPoint(middleOf(last + 1)));
+    waitUntilFree();
+    EXPECT_EQ(playground().round().carried(), list) << "the shipped first level is picked in its order";
+    driver.tap(playground().tapPoint(middleOf(MEETING_SLICE)));
+    driver.waitUntil([this] { return activity.level() == 2; });
+    EXPECT_EQ(activity.score(), 10 + static_cast<int>(list.size()));
+}
+
+}  // namespace
+}  // namespace velko::bontewinter
+
+namespace velko::bontewinter {
+namespace {
+
+TEST_F(BonteWinterTest, EachPreparationDealsTheLevelsNextAlternative) {
+    std::vector<const Level*> dealt;
+    for (int i = 0; i < 3; ++i) {
+        game.prepare(2);
+        dealt.push_back(&playground().round().level());
+    }
+    EXPECT_NE(dealt[0], dealt[1]);
+    EXPECT_EQ(dealt[0], dealt[2]);
+    const auto& alternatives = game.levels().at(1);
+    EXPECT_TRUE(dealt[0] == &alternatives[0] || dealt[0] == &alternatives[1]);
+}
+
+TEST_F(BonteWinterTest, TheDashboardEndsOnTheLevelAfterTheLast) {
+    player->playUntil([this] { return activity.level() == NO_LEVELS; });
+    EXPECT_EQ(activity.level(), NO_LEVELS);
+    player->playToTheEnd();
+    EXPECT_EQ(activity.level(), NO_LEVELS + 1);
+}
+
+// A level's result follows its delivery by a second, and the time can run out between them.
+TEST_F(BonteWinterTest, AResultThatComesAfterTheTimeOutBringsNothing) {
+    waitUntilFree();
+    driver.tap(playground().tapPoint(middleOf(MEETING_SLICE)));
+    waitUntilFree();
+    const Globe& earth = playground().round().level().globe(World::earth);
+    driver.tap(playground().tapPoint(middleOf(std::max(earth.balls[0].slice, earth.balls[1].slice) + 1)));
+    waitUntilFree();
+    driver.waitUntil([this] { return activity.remainedTime() <= 1; }, 400s);
+    driver.tap(playground().tapPoint(middleOf(MEETING_SLICE)));
+    driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; });
+    EXPECT_EQ(activity.level(), 1);
+    EXPECT_EQ(activity.score(), BaseActivity::PATIENCE_SCORE)
+        << "the delivery's two points, raised to the least";
+}
+
+}  // namespace
+}  // namespace velko::bontewinter
