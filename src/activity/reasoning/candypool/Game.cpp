@@ -78,7 +78,9 @@ void Game::prepare(int level) {
 }
 
 void Game::initWhiteDol() {
-    const Cell cell{2 + rng().below(_cols / 2 - 4), 2 + rng().below(_rows - 4)};
+    // Half the columns, not rounded: columns 2 to 8 of 21.
+    const int col = 2 + static_cast<int>(std::floor(rng().uniform() * (_cols * 0.5 - 4)));
+    const Cell cell{col, 2 + rng().below(_rows - 4)};
     _whiteGraphic = addDol("dol_white", cell);
     _table.placeWhite(pointOf(cell));
     _table.white()->carry(*_whiteGraphic);

@@ -1,5 +1,7 @@
 #include "activity/reasoning/candypool/Game.h"
 
+#include <set>
+
 #include "Player.h"
 #include "activity/GameFixture.h"
 
@@ -62,7 +64,9 @@ protected:
 };
 
 TEST_F(CandyPoolTest, EachLevelDealsOneBlackStoneMoreThanItsNumberAndAsManyFixedOnes) {
-    for (const int level : {1, 3, 5}) {
+    std::set<int> whiteCols;
+    for (int deal = 0; deal < 120; ++deal) {
+        const int level = 1 + deal % 5;
         game.prepare(level);
         const Table& table = game.table();
         EXPECT_EQ(table.blacksLeft(), level + 1);
@@ -70,6 +74,7 @@ TEST_F(CandyPoolTest, EachLevelDealsOneBlackStoneMoreThanItsNumberAndAsManyFixed
         const Cell white = cellOf(table.white());
         EXPECT_GE(white.col, 2);
         EXPECT_LE(white.col, 8);
+        whiteCols.insert(white.col);
         std::vector<Cell> cells{white};
         for (const auto& body : table.blacks()) cells.push_back(cellOf(body));
         for (const auto& body : table.fixed()) cells.push_back(cellOf(body));
@@ -83,6 +88,7 @@ TEST_F(CandyPoolTest, EachLevelDealsOneBlackStoneMoreThanItsNumberAndAsManyFixed
             EXPECT_EQ(std::ranges::count(cells, cell), 1);
         }
     }
+    EXPECT_TRUE(whiteCols.contains(8)) << "of 21 columns, the white stone may start in the eighth";
 }
 
 TEST_F(CandyPoolTest, EveryShotCostsTwoEvenOneThatMovesNothingAndTheScoreMayFallBelowNothing) {
