@@ -91,7 +91,7 @@ void CandyPool::arrangeTitle(Node& picture) {
     constexpr int FIRST_BLACK_COL = 13;
     constexpr int BLACK_COLS = 4;
     const Rect area = titleArea();
-    const int rows = static_cast<int>(area.height / TILE_SIZE) + 2;
+    const int rows = static_cast<int>(area.height / TILE_SIZE) + 5;
     const auto board =
         addRuledBoard(picture, {(area.width - COLS * TILE_SIZE) / 2, -TILE_SIZE / 2}, COLS, rows);
     const auto stone = [&](std::string_view name, Cell cell) {

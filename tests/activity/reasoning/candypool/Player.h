@@ -75,7 +75,7 @@ class Player : public PlayerOf<Game> {
 public:
     using PlayerOf::PlayerOf;
 
-    Seconds cardMoment() const override { return 6s; }
+    Seconds cardMoment() const override { return 0.5s; }
 
 private:
     void turn(Game& game) override {
