@@ -89,7 +89,8 @@ void Game::init(int /*level*/) {
     const double y = std::floor((room - PictureBoard::BOARD_HEIGHT) / 2);
     tween(*_sourceBoard, SLIDE_TIME).to(Y, y);
     tween(*_targetBoard, SLIDE_TIME).to(Y, y).delay(TARGET_DELAY).then([this] {
-        _goal->place({.alpha = 0, .visible = true});
+        _goal->setAlpha(0);
+        _goal->setVisible(true);
         tween(*_goal, GOAL_FADE).to(ALPHA, 1);
     });
 }

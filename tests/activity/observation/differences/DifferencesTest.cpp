@@ -197,6 +197,10 @@ TEST_P(DifferencesAtHeightTest, BothPicturesShowWholeAndEveryDifferenceTakesItsT
             EXPECT_GE(box.y, Game::TOP - 0.5);
             EXPECT_LE(box.bottom(), scaledHeight() - Game::GOAL_HEIGHT + 0.5);
         }
+        driver.waitUntil([this] { return game.goal().alpha() == 1; });
+        const Rect goal = game.goal().stageBounds();
+        EXPECT_NEAR(goal.center().x, stageRect().width / 2, 0.5);
+        EXPECT_NEAR(goal.bottom(), scaledHeight(), 0.5);
         const std::vector<int> targets = game.targets();
         for (std::size_t i = 0; i < targets.size(); ++i) {
             const PictureBoard& board = i % 2 ? *game.targetBoard() : *game.sourceBoard();
