@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "engine/display/Node.h"
+#include "engine/physics/Body.h"
+
+namespace velko::physics {
+class World;
+}
+
+namespace velko::eyespy {
+
+/// The name of a picture, one letter tile to a character, centred on its position.
+class WordBlock : public Node {
+public:
+    static constexpr double BLOCK_SIZE = 36;
+    /// As many tiles as the name column holds.
+    static constexpr int MAX_LETTER = 12;
+
+    /// `shown` is what the tiles spell: the name in the player's language.
+    WordBlock(std::string word, std::string shown);
+
+    /// The picture's name as the data lists spell it, whatever the tiles show.
+    const std::string& word() const { return _word; }
+    const std::string& shown() const { return _shown; }
+    double blockWidth() const;
+    /// Gives it a body of its size in the world, standing still at its position.
+    void fall(physics::World& world);
+
+    /// While it lies on the column.
+    physics::BodyPtr body;
+
+private:
+    void build() override;
+
+    std::string _word;
+    std::string _shown;
+};
+
+}  // namespace velko::eyespy
