@@ -43,7 +43,7 @@ Setup Differences::setup() {
                     .wrong = WRONG_SCORE,
                     .label = BonusLabel::fresh,
                     .playsSounds = false},
-        .tutorial = {.fade = 0.5s},
+        .tutorial = {.fade = 0.5s, .scenery = "wood6"},
     };
 }
 
