@@ -35,6 +35,7 @@ public:
     /// In the order in which they were dealt to the bench: a packet's index is its slot.
     const std::vector<Ptr<SeedBag>>& seedBags() const { return _seedBags; }
     const Button& submitButton() const { return *_submit; }
+    const Shelf& shelf() const { return *_shelf; }
     const Node& criteriaPanel() const { return *_criteriaContainer; }
     /// Whether the inner board takes touches: from a board's start until its answer is given.
     bool boardTakesTouches() const { return _board->touchable(); }
