@@ -14,6 +14,7 @@ constexpr double HOLDER_GAP = 50;
 /// The tufts along the ground's edge rise above it.
 constexpr double GRASS_RISE = 18;
 constexpr double GRASS_HEIGHT = 40;
+constexpr double BED_CORNER = 32;
 constexpr double SHELF_MARGIN = 50;
 constexpr double PANEL_MARGIN = 20;
 constexpr double PANEL_CORNER = 5;
@@ -38,9 +39,12 @@ void Game::build() {
     _bgContainer = _board->add<Node>();
     _bgContainer->add<Quad>({.alpha = 0}, stageRect().size());
     const double strip = groundHeight();
-    _bgContainer->add<Quad>({.at = {0, groundTop()}}, Size{stageRect().width, strip}, GROUND_COLOR);
-    _bgContainer->add<Image>({.at = {0, groundTop() - GRASS_RISE}}, "grass")
-        ->tile({stageRect().width, GRASS_HEIGHT});
+    // The tutorial shows the board small, as a garden bed of its own with rounded corners.
+    const double inset = isInstruction() ? BED_CORNER : 0;
+    const Rect ground{0, groundTop(), stageRect().width, strip};
+    _bgContainer->add<Shape>()->fill(Path::rect(ground, inset), {.color = GROUND_COLOR});
+    _bgContainer->add<Image>({.at = {inset, groundTop() - GRASS_RISE}}, "grass")
+        ->tile({stageRect().width - 2 * inset, GRASS_HEIGHT});
     _itemContainer = _board->add<Node>();
     _criteriaContainer = _board->add<Node>();
     _symbolContainer = _board->add<Node>();

@@ -35,7 +35,7 @@ private:
 
 Setup GardenerDilemma::setup() {
     return {
-        .backdrop = {.texture = "paper", .fit = Fit::stretched, .tint = BG_COLOR},
+        .backdrop = {.texture = "paper", .fit = Fit::bottom, .tint = BG_COLOR},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::level,
                                       .value = [this] { return game().preparedLevel(); },
