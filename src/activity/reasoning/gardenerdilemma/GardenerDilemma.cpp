@@ -11,6 +11,7 @@ constexpr int WRONG_SCORE = -5;
 constexpr double DEMO_SCALE = 0.75;
 constexpr double DEMO_RISE = 64;
 constexpr double TITLE_SCALE = 0.78;
+constexpr double TITLE_CLEARANCE = 8;
 /// The kinds on the title's row: all but the last.
 constexpr int TITLE_SEEDS = 8;
 constexpr Seconds BUILD_AFTER = 1s;
@@ -83,9 +84,10 @@ void GardenerDilemma::arrangeTitle(Node& picture) {
         holder->add(*make<SeedBag>(seed));
     }
     row->setScale(TITLE_SCALE);
+    // The packets stand clear in the top quarter; the stakes reach down behind the name.
     const Rect bounds = row->bounds();
     row->setPosition({std::floor((stageRect().width - bounds.width) / 2 - bounds.x),
-                      std::floor(scaledHeight() / 4.0 - bounds.center().y)});
+                      std::floor(scaledHeight() / 4.0 - TITLE_CLEARANCE)});
 }
 
 // Each right row is worth ten points a level; the flow brings the next.

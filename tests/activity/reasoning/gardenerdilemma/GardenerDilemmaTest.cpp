@@ -336,6 +336,7 @@ TEST_F(GardenerDilemmaTest, TheTimeRunningOutBeforeTheNextBoardEndsThePlayThere)
     driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; });
     EXPECT_EQ(game.problem().level, level);
     EXPECT_FALSE(game.boardTakesTouches());
+    EXPECT_FALSE(game.takesTouches());
     EXPECT_THAT(recordedScores(), ElementsAre(10));
 }
 
