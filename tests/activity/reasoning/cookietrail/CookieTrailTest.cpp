@@ -155,15 +155,23 @@ TEST_F(CookieTrailTest, AFailedRunCostsTwentyKeepsItsCrystalsAndDealsTheLevelAga
 }
 
 TEST_F(CookieTrailTest, ARunUnderWayAtTheEndScoresUntilThePlayIsRecordedAndNoFurther) {
+    solveLevel();
+    driver.waitUntil([this] { return activity.level() == 2 && board.takesTouches(); });
     driver.waitUntil([this] { return activity.remainedTime() == 1; }, 240s);
-    driver.wait(0.9s);
-    number(0);
-    // The crystal falls after the time is out, the level would be won after the record.
-    driver.wait(1.3s);
-    EXPECT_EQ(activity.score(), 10);
+    driver.wait(0.3s);
+    // Three legs or more: the level is not won before the play is recorded.
+    const std::vector<int> order = solve(board.trail().field());
+    ASSERT_GE(order.size(), 3u);
+    for (const int crystal : order) number(crystal);
+    driver.waitUntil([this] { return board.state().mined != 0; }, 2s);
+    EXPECT_EQ(activity.state(), BaseActivity::State::wait);
     player->playToTheEnd();
-    EXPECT_THAT(recordedScores(), ElementsAre(10));
-    EXPECT_EQ(activity.score(), 10);
+    const int mined = std::popcount(board.state().mined);
+    EXPECT_THAT(recordedScores(), ElementsAre(110 + 10 * mined));
+    const Point robotAt = board.robot().position();
+    driver.wait(3s);
+    EXPECT_EQ(std::popcount(board.state().mined), mined);
+    EXPECT_EQ(board.robot().position(), robotAt);
 
     player->startPlay();
     driver.wait(3s);
