@@ -9,7 +9,7 @@ class Player : public PlayerOf<Game> {
 public:
     using PlayerOf::PlayerOf;
 
-    Seconds cardMoment() const override { return 14s; }
+    Seconds cardMoment() const override { return 7.5s; }
 
 private:
     void turn(Game& game) override {
