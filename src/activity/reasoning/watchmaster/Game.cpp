@@ -4,6 +4,7 @@
 
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseDashBoard.h"
+#include "engine/assets/DataError.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Text.h"
 #include "engine/input/Touch.h"
@@ -33,6 +34,7 @@ std::string submitLabel() {
 
 void Game::build() {
     _symbolNames = assets().textureNames("symbol_");
+    if (std::ssize(_symbolNames) < NO_HIDDEN) throw DataError("a clock needs at least three symbols");
     addTouchCatcher(*this);
     _board = add<Node>({.touchable = false});
     _clockLayer = _board->add<Node>();
