@@ -29,6 +29,12 @@ std::vector<std::u32string> splitWords(std::string_view text, char32_t separator
     return words;
 }
 
+std::vector<std::string> lettersOf(std::string_view word) {
+    std::vector<std::string> letters;
+    for (const char32_t character : codePoints(word)) letters.push_back(utf8(character));
+    return letters;
+}
+
 bool sameLetter(char32_t first, char32_t second) {
     return folded(first) == folded(second);
 }

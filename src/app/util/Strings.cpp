@@ -41,6 +41,13 @@ std::string lowerCase(std::string text) {
     return text;
 }
 
+std::string upperCase(std::string text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
+    }
+    return text;
+}
+
 std::optional<int> parseInt(std::string_view text, int base) {
     const std::string digits = trimmed(text);
     const char* const end = digits.data() + digits.size();

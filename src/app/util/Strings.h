@@ -16,6 +16,7 @@ std::string trimmed(std::string_view text);
 std::vector<std::string> splitTrimmed(std::string_view list, char separator = ',');
 /// Only ASCII letters change.
 std::string lowerCase(std::string text);
+std::string upperCase(std::string text);
 
 /// Empty unless the text, white space aside, is one whole number.
 std::optional<int> parseInt(std::string_view text, int base = 10);

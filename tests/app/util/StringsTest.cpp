@@ -12,5 +12,10 @@ TEST(Strings, AListSplitsIntoTrimmedItemsAcrossLines) {
     EXPECT_THAT(splitTrimmed("one, ,two"), testing::ElementsAre("one", "", "two"));
 }
 
+TEST(Strings, OnlyLatinLettersChangeCase) {
+    EXPECT_EQ(upperCase("Cat, zoo 12 학교 é"), "CAT, ZOO 12 학교 é");
+    EXPECT_EQ(lowerCase("CAT, Zoo 12 학교 É"), "cat, zoo 12 학교 É");
+}
+
 }  // namespace
 }  // namespace velko

@@ -33,22 +33,4 @@ Dictionary& Dictionary::ofActivity() {
     return *held.words;
 }
 
-std::vector<std::string> lettersOf(const std::string& word) {
-    std::vector<std::string> letters;
-    for (const char32_t character : codePoints(word)) letters.push_back(utf8(character));
-    return letters;
-}
-
-std::string upperCase(std::string text) {
-    std::ranges::transform(text, text.begin(),
-                           [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
-    return text;
-}
-
-std::string lowerCase(std::string text) {
-    std::ranges::transform(text, text.begin(),
-                           [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-    return text;
-}
-
 }  // namespace velko::zizavida

@@ -4,6 +4,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "activity/common/Words.h"
+#include "app/util/Strings.h"
 #include "engine/Random.h"
 
 namespace velko::zizavida {
@@ -30,12 +32,5 @@ private:
     std::unordered_set<std::string> _all;
     Ring<std::string> _ring;
 };
-
-/// The characters of a word, each as its own text.
-std::vector<std::string> lettersOf(const std::string& word);
-
-/// Latin letters change case; Hangul has none.
-std::string upperCase(std::string text);
-std::string lowerCase(std::string text);
 
 }  // namespace velko::zizavida

@@ -1,10 +1,10 @@
 #include "app/view/base/BaseTitle.h"
 
-#include <cctype>
 #include <map>
 #include <ranges>
 
 #include "app/Locale.h"
+#include "app/util/Strings.h"
 #include "app/view/base/GameFolder.h"
 #include "app/view/leaderboard/ActivityRegression.h"
 #include "engine/Engine.h"
@@ -26,11 +26,6 @@ constexpr Size BUTTON_SIZE{(SIDE_WIDTH - GAP) / 2, 128};
 constexpr double PANEL_OPACITY = 0.75;
 constexpr Color CATEGORY_FONT_COLOR = 0xFFFF00;
 constexpr Color PLAY_COLOR = 0x9E005D;
-
-std::string upperCase(std::string text) {
-    for (char& letter : text) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return text;
-}
 
 /// One line for each letter that names a domain.
 std::string getCognitiveDomains(const std::string& cognition) {

@@ -1,0 +1,79 @@
+#include "Game.h"
+#include "activity/common/Areas.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::zizavida2 {
+namespace {
+
+constexpr int TIME_LIMIT = 120;
+/// For each letter of a right word.
+constexpr int CORRECT_SCORE = 5;
+/// For each ball of a wrong selection.
+constexpr int WRONG_SCORE = 1;
+/// Right words that the tutorial lets the player find.
+constexpr int DEMO_WORDS = 3;
+constexpr Color BG_COLOR = 0xBFE6F5;
+constexpr std::string_view TITLE_LETTERS = " Word Bubble ";
+
+}  // namespace
+
+/// "Vaze Zideri": letter balls fall into a walled field. Find and touch the balls that carry the letters of
+/// the word on show, in any order: five points a letter for a right word, a point a ball lost for a wrong
+/// pick, for two minutes.
+class ZizAvida2 : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the balls fall and the player find three words among them for real.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    void onUpdateScore(const LevelResult& step) override;
+    /// The balls take no more taps, but fall on until the end of the play clears them.
+    void onTimeOut() override;
+};
+
+Setup ZizAvida2::setup() {
+    return {
+        .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
+        .paper = {BG_COLOR},
+        .flow = {.timeLimit = TIME_LIMIT, .onSuccess = {}},
+    };
+}
+
+std::vector<Scene> ZizAvida2::scenes(Tutorial& tutorial) {
+    return {{.enter = tutorial.start(),
+             .touchable = true,
+             .until = Gate::rightStep,
+             .times = DEMO_WORDS,
+             .onPass = [&tutorial] { tutorial.demo().stop(); }},
+            {.until = Gate::playButton}};
+}
+
+void ZizAvida2::arrangeTitle(Node& picture) {
+    constexpr double SIDE = 2 * Game::BALL_RADIUS;
+    const double y = scaledHeight() / 4.0 - Game::BALL_RADIUS;
+    for (int k = 0; k < std::ssize(TITLE_LETTERS); ++k) {
+        const auto ball = picture.add<LetterBall>({.at = {SIDE * (k + 0.5), y}}, Game::nextBallLook());
+        ball->init(std::string(1, TITLE_LETTERS[k]));
+    }
+}
+
+void ZizAvida2::onUpdateScore(const LevelResult& step) {
+    const int balls = step.score.value();
+    const bool right = step.result == SUCCESS;
+    playSound(right ? SOUND_CORRECT : SOUND_WRONG);
+    award(right ? CORRECT_SCORE * balls : -WRONG_SCORE * balls);
+}
+
+void ZizAvida2::onTimeOut() {
+    game().setTouchable(false);
+    showGameOver();
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<ZizAvida2>(std::move(gameData), host);
+}
+
+}  // namespace velko::zizavida2

@@ -1,0 +1,158 @@
+#include "Player.h"
+#include "activity/GameFixture.h"
+
+namespace velko::brokencalculator {
+namespace {
+
+TEST(BrokenCalculatorEntry, TypesNumbersAndSumsThemAsTheKeysSay) {
+    struct Case {
+        const char* keys;
+        const char* shown;  ///< after the last key
+        std::optional<int> result;
+    };
+    for (const auto& [keys, shown, result] : std::vector<Case>{
+             {"7=", "7", 7},
+             {"=", "0", 0},
+             {"123", "12", std::nullopt},
+             {"5++3=", "8", 8},
+             {"45+38+", "83", std::nullopt},
+             {"45+38+9=", "92", 92},
+             {"05=", "5", 5},
+             {"99+99+", "198", std::nullopt},
+             {"12C", "0", std::nullopt},
+             {"12C3=", "3", 3},
+         }) {
+        Entry entry;
+        std::string display = "0";
+        std::optional<int> last;
+        for (const char* key = keys; *key; ++key) {
+            last.reset();
+            if (*key == '+') {
+                if (const auto sum = entry.add()) display = *sum;
+            } else if (*key == '=') {
+                last = entry.run();
+                display = std::to_string(*last);
+            } else if (*key == 'C') {
+                entry.clear();
+                display = "0";
+            } else {
+                display = entry.digit(*key - '0');
+            }
+        }
+        EXPECT_EQ(display, shown) << keys;
+        EXPECT_EQ(last, result) << keys;
+    }
+}
+
+TEST(BrokenCalculatorTargets, EachLevelHasTwoSmallAndTwoLargeDigitsAndTenTypableTargets) {
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        Random random(seed);
+        Targets targets(random);
+        for (int level = 1; level <= 5; ++level) {
+            const LevelPlan plan = targets.next(random);
+            EXPECT_LE(plan.digits[0], 4);
+            EXPECT_LE(plan.digits[1], 4);
+            EXPECT_GE(plan.digits[2], 5);
+            EXPECT_GE(plan.digits[3], 5);
+            ASSERT_EQ(plan.targets.size(), NO_TARGETS);
+            const int minDigit = std::ranges::min(plan.digits);
+            for (int i = 0; i < NO_TARGETS; ++i) {
+                const int target = plan.targets[i];
+                EXPECT_GT(target, minDigit);
+                EXPECT_LE(target, END_NUMBER);
+                EXPECT_TRUE(keysFor(target, plan.digits)) << target;
+                for (int j = 0; j < i; ++j) EXPECT_NE(plan.targets[j], target);
+            }
+        }
+    }
+}
+
+TEST(BrokenCalculatorTargets, DigitsThatCannotMakeTenTargetsGiveWay) {
+    // No sum of these exceeds the smallest digit: without a bound the draw would never end.
+    Random random(7);
+    EXPECT_FALSE(drawTargets({0, 0, 0, 0}, random));
+    // Sums of three of these are only the nine multiples of 3 up to 27: whatever the draw, it ends.
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        Random again(seed);
+        if (const auto targets = drawTargets({0, 3, 6, 9}, again)) {
+            EXPECT_EQ(targets->size(), NO_TARGETS);
+        }
+    }
+}
+
+class BrokenCalculatorTest : public GameFixture<Game> {
+protected:
+    BrokenCalculatorTest() : GameFixture({.game = "BrokenCalculator"}) { player->startPlay(); }
+
+    void type(int number) {
+        const auto keys = keysFor(number, game.plan().digits);
+        ASSERT_TRUE(keys) << number;
+        for (const std::string& key : *keys) driver.tap(game.calculator().key(key));
+    }
+    void waitForActiveBombs(int count) {
+        driver.waitUntil([this, count] { return std::ssize(game.bombs()) >= count; });
+    }
+    /// A number that the keys can type but that no bomb of the level bears.
+    int noBombsNumber() const {
+        for (int number = 1;; ++number) {
+            if (std::ranges::find(game.plan().targets, number) == game.plan().targets.end() &&
+                keysFor(number, game.plan().digits))
+                return number;
+        }
+    }
+};
+
+TEST_F(BrokenCalculatorTest, ARightSumBlowsUpItsBombAndAWrongOneCostsAPoint) {
+    waitForActiveBombs(1);
+    const int number = game.bombs().front()->number();
+    type(number);
+    EXPECT_TRUE(game.bombs().empty());
+    EXPECT_EQ(activity.score(), 10);
+    EXPECT_EQ(game.calculator().shown(), std::to_string(number));
+    type(noBombsNumber());
+    EXPECT_EQ(activity.score(), 9);
+    // A bomb still sliding in takes no sum.
+    driver.waitUntil([this] { return game.targetsLeft() == NO_TARGETS - 2; });
+    type(game.plan().targets[1]);
+    EXPECT_EQ(activity.score(), 8);
+    EXPECT_TRUE(game.bombs().empty());
+}
+
+TEST_F(BrokenCalculatorTest, ABombOnTheGroundCostsFiveButNeverBelowNothing) {
+    waitForActiveBombs(1);
+    type(game.bombs().front()->number());
+    type(noBombsNumber());
+    type(noBombsNumber());
+    ASSERT_EQ(activity.score(), 8);
+    // The second bomb falls unhindered; the one-point misses bring it to 3 before it lands.
+    for (int i = 0; i < 5; ++i) type(noBombsNumber());
+    ASSERT_EQ(activity.score(), 3);
+    waitForActiveBombs(1);
+    const Ptr<Bomb> falling = game.bombs().front();
+    driver.waitUntil([&falling] { return !falling->parent(); }, 120s);
+    EXPECT_EQ(activity.score(), 0);
+    EXPECT_EQ(activity.level(), 1);
+}
+
+TEST_F(BrokenCalculatorTest, ALevelWaitsForItsLastBombWhileItSlidesIn) {
+    // Clear the first eight as they land, and keep the ninth until the tenth is on its way in.
+    for (int i = 0; i < NO_TARGETS - 2; ++i) {
+        waitForActiveBombs(1);
+        type(game.bombs().front()->number());
+    }
+    driver.waitUntil([this] { return game.targetsLeft() == 0; });
+    ASSERT_EQ(game.bombs().size(), 1U);
+    type(game.bombs().front()->number());
+    driver.wait(1.5s);
+    EXPECT_EQ(activity.level(), 1);
+    ASSERT_EQ(game.bombs().size(), 1U);
+    type(game.bombs().front()->number());
+    EXPECT_EQ(activity.score(), 100);
+    driver.waitUntil([this] { return activity.level() == 2; });
+    driver.wait(1.5s);
+    EXPECT_EQ(activity.level(), 2);
+    EXPECT_EQ(game.targetsLeft(), NO_TARGETS - 1);
+}
+
+}  // namespace
+}  // namespace velko::brokencalculator
