@@ -173,8 +173,9 @@ TEST_F(WatchMasterTest, TheCountdownEndsThePlayWithoutABonus) {
     EXPECT_THAT(recordedScores(), testing::ElementsAre(60));
 }
 
-TEST_F(WatchMasterTest, TheTutorialsFirstClockCannotBeTouched) {
+TEST_F(WatchMasterTest, TheTutorialSpeaksAndItsFirstClockCannotBeTouched) {
     player->takeTutorial(1);
+    EXPECT_THAT(driver.sounds(), testing::Contains("voice_1_en"));
     auto& instruction = *driver.find<BaseInstruction>();
     const Game& demo = dynamic_cast<Game&>(instruction.demo());
     driver.waitUntil([&] { return demo.isBuilt(); });
