@@ -91,7 +91,6 @@ void FourDiscs::newLevel() {
 // A full board without a line of four is a draw: no points for either side, and the next game.
 void FourDiscs::onLevelComplete(const LevelResult& result) {
     const int points = SUCCESS_SCORE - game().noTurns();
-    if (result.late) return;
     if (level() == 1) _aiScore = 0;
     if (result.result == SUCCESS) {
         playSound(SOUND_SUCCESS);

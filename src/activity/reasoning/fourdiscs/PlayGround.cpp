@@ -36,7 +36,7 @@ void PlayGround::init(int level) {
     _board = Board(level);
     _discContainer->removeChildren();
     for (const Cell cell : Grid<bool>(COLS, ROWS).cells()) {
-        if (_board.at(cell) != Owner::empty) addDisc(cell, _board.at(cell), centerOf(cell));
+        if (_board.at(cell) != Owner::empty) addDisc(_board.at(cell), centerOf(cell));
     }
     if (level == 0 && !_touchHere) {
         _touchHere = make<Clip>("TouchHere", Playback{.fps = HINT_FPS});
@@ -68,17 +68,16 @@ void PlayGround::onTouch(const Touch& touch) {
 }
 
 void PlayGround::drop(Cell cell) {
-    const Point start{centerOf(cell).x, -TILE_SIZE / 2};
-    addDisc(cell, _board.toMove(), start);
-    const Ptr<Node> disc = _discContainer->children().back();
+    // From the cell above the top row, behind the wall.
+    const Ptr<Image> disc = addDisc(_board.toMove(), {centerOf(cell).x, -TILE_SIZE / 2});
     _round.tween(*disc, DROP_TIME * (cell.row + 1)).moveTo(centerOf(cell)).then([this, cell] {
         onDropComplete(cell);
     });
 }
 
-void PlayGround::addDisc(Cell /*cell*/, Owner owner, Point at) {
-    _discContainer->add<Image>({.at = at, .anchor = CENTER},
-                               owner == Owner::player ? "disc_player" : "disc_ai");
+Ptr<Image> PlayGround::addDisc(Owner owner, Point at) {
+    return _discContainer->add<Image>({.at = at, .anchor = CENTER},
+                                      owner == Owner::player ? "disc_player" : "disc_ai");
 }
 
 void PlayGround::onDropComplete(Cell cell) {

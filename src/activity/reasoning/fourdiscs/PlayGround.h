@@ -3,6 +3,7 @@
 #include "Board.h"
 #include "app/view/base/BaseGame.h"
 #include "engine/display/Clip.h"
+#include "engine/display/Image.h"
 
 namespace velko::fourdiscs {
 
@@ -40,7 +41,7 @@ private:
     void onTouch(const Touch& touch);
     void drop(Cell cell);
     void onDropComplete(Cell cell);
-    void addDisc(Cell cell, Owner owner, Point at);
+    Ptr<Image> addDisc(Owner owner, Point at);
 
     Board _board;
     Scope _round{this};
