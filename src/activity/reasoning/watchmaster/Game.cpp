@@ -138,31 +138,30 @@ void Game::addExamples() {
                                                           .tint = PATTERN_COLORS.at(color),
                                                           .visible = false},
                                                          _symbolNames[symbol]);
-            _examples.push_back({image, {symbol, color}});
-            listen(*image, TOUCH_ENDED, [this, example = _examples.back()](const Touch& touch) {
-                if (touch.isOver(*example.image)) place(example);
+            const Answer answer{symbol, color};
+            _examples.push_back({image, answer});
+            image->listen(TOUCH_ENDED, [this, &shown = *image, answer](const Touch& touch) {
+                if (touch.isOver(shown)) place(shown, answer);
             });
         }
     }
 }
 
-void Game::place(const Example& example) {
+void Game::place(const Image& example, Answer answer) {
     if (!isPlaying() || !_built) return;
     const std::optional<int> position = _currClock->selected();
     if (!position) return playSound(SOUND_WRONG);
     playSound(SOUND_SHUFFLE);
-    const auto copy = _exampleLayer->add<Image>({.at = example.image->position(),
-                                                 .anchor = CENTER,
-                                                 .scale = MARK_SCALE,
-                                                 .tint = example.image->tint()},
-                                                _symbolNames.at(example.answer.symbol));
+    const auto copy = _exampleLayer->add<Image>(
+        {.at = example.position(), .anchor = CENTER, .scale = MARK_SCALE, .tint = example.tint()},
+        _symbolNames.at(answer.symbol));
     copy->setRotation(rotationOf(*position));
     const auto filled = std::ranges::find(_placedSymbols, *position, &Placement::position);
     if (filled != _placedSymbols.end()) {
         _currClock->takeOff(*filled->copy);
-        *filled = {copy, example.answer, *position};
+        *filled = {copy, answer, *position};
     } else {
-        _placedSymbols.push_back({copy, example.answer, *position});
+        _placedSymbols.push_back({copy, answer, *position});
     }
     _currClock->put(copy, *position);
     if (std::ssize(_placedSymbols) == NO_HIDDEN) showSubmit();

@@ -44,7 +44,7 @@ private:
     void init(int level) override;
     void buildLevel(int level);
     void addExamples();
-    void place(const Example& example);
+    void place(const Image& example, Answer answer);
     void showSubmit();
 
     std::vector<std::string> _symbolNames;
