@@ -82,6 +82,8 @@ void PlayGround::build() {
 }
 
 void PlayGround::buildStage() {
+    // The truck's posts and menu hang from above the screen, which a shrunken demo would show.
+    setClipRect(Rect{0, 0, STAGE_WIDTH, static_cast<double>(scaledHeight())});
     add<Image>({.scale = BEACH_SCALE, .touchable = false}, "beach");
     _customerLayer = add<Node>();
     _customerLayer->setTouchable(false);
