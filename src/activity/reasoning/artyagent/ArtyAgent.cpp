@@ -7,7 +7,7 @@ namespace {
 constexpr int TIME_LIMIT = 90;
 constexpr int CORRECT_SCORE = 20;
 constexpr int WRONG_SCORE = 5;
-constexpr const char* TITLE_PICTURE = "ghost";
+constexpr const char* TITLE_PICTURE = "witch";
 constexpr double TITLE_SCALE = 0.34;
 constexpr double TITLE_SLOT_STEP = 210;
 constexpr double TITLE_TOP = 8;

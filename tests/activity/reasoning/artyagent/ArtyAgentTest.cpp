@@ -71,9 +71,40 @@ protected:
 };
 
 TEST_F(ArtyAgentTest, TheGhostStacksItsArmsAndBatBehindItsBody) {
-    const std::vector<std::string> stack = game.sourcePhoto().pieceNames();
+    const auto ghost = loadSetup("ghost");
+    std::vector<std::string> stack;
+    for (const SubTexture* piece : ghost->compose({}, rng())) stack.push_back(piece->name);
     EXPECT_EQ(stack, (std::vector<std::string>{"base_3", "base_6", "base_2", "source", "base_1", "base_4",
                                                "base_5"}));
+}
+
+TEST_F(ArtyAgentTest, EveryPictureHasItsPiecesInsideItsPicture) {
+    const std::vector<std::string> pictures = readCandidates(dataXML());
+    EXPECT_EQ(pictures.size(), 9u);
+    const Rect inside{{PhotoFrame::BORDER_SIZE, PhotoFrame::BORDER_SIZE},
+                      {PhotoFrame::BOARD_SIZE - 2 * PhotoFrame::BORDER_SIZE,
+                       PhotoFrame::BOARD_SIZE - 2 * PhotoFrame::BORDER_SIZE}};
+    for (const std::string& picture : pictures) {
+        const auto setup = loadSetup(picture);
+        EXPECT_GE(setup->baseList.size(), 2u) << picture;
+        for (const SubTexture& piece : setup->asset.pieces) {
+            const Texture shown = texture(setup->asset.textureName(piece.name));
+            const Rect box{piece.at, shown.size()};
+            EXPECT_TRUE(box.width > 0 && inside.inflated(0.5).contains(box)) << picture << " " << piece.name;
+        }
+    }
+}
+
+TEST_F(ArtyAgentTest, ThePicturesComeInOneOrderAndTheTenthIsTheFirstAgain) {
+    std::vector<std::string> shown;
+    for (int deal = 0; deal < 10; ++deal) {
+        driver.waitUntil([this] { return game.isPlaying(); });
+        shown.push_back(game.setup().asset.name);
+        pick(true);
+        driver.waitUntil([this] { return !game.isPlaying(); });
+    }
+    EXPECT_EQ(std::set<std::string>(shown.begin(), shown.begin() + 9).size(), 9u);
+    EXPECT_EQ(shown[9], shown[0]);
 }
 
 TEST_F(ArtyAgentTest, OneCopyIsTrueAndTheOthersForgeTheSameTwoParts) {
