@@ -11,6 +11,8 @@ constexpr const char* TITLE_PICTURE = "witch";
 constexpr double TITLE_SCALE = 0.34;
 constexpr double TITLE_SLOT_STEP = 210;
 constexpr double TITLE_TOP = 8;
+/// The text band's two lines of 48, less the dashboard's room that the demo has no need of.
+constexpr double DEMO_DROP = 2 * 48 - 64;
 const Pauses NEXT_PICTURE{.prepareAfter = 0s, .initAfter = 1s};
 
 }  // namespace
@@ -26,6 +28,8 @@ private:
     /// Shows the source, lets the player find the original once, and sends them off.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
+    /// Lowers the demo so that the source hangs clear of the text band.
+    void arrangeDemo(Tutorial& tutorial) override;
     /// Right or wrong, the next picture comes.
     void onLevelComplete(const LevelResult& level) override;
 };
@@ -37,7 +41,6 @@ Setup ArtyAgent::setup() {
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT, .pauses = NEXT_PICTURE},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
-        .tutorial = {.fitsDemo = true},
     };
 }
 
@@ -63,6 +66,11 @@ void ArtyAgent::arrangeTitle(Node& picture) {
         frame->init(WRONG_LISTS[slot]);
         frame->swing(true);
     }
+}
+
+void ArtyAgent::arrangeDemo(Tutorial& tutorial) {
+    Activity::arrangeDemo(tutorial);
+    tutorial.demo().setY(DEMO_DROP);
 }
 
 void ArtyAgent::onLevelComplete(const LevelResult& /*level*/) {

@@ -12,7 +12,7 @@ class Player : public PlayerOf<Game> {
 public:
     using PlayerOf::PlayerOf;
 
-    Seconds cardMoment() const override { return 6s; }
+    Seconds cardMoment() const override { return 1.3s; }
 
 private:
     void turn(Game& game) override {
@@ -23,7 +23,7 @@ private:
         });
         if (original == photos.end()) return;
         // A child looks the four over while they arrive.
-        driver.wait(0.8s);
+        driver.wait(1.5s);
         driver.tap((*original)->stageBounds().center());
     }
 };
