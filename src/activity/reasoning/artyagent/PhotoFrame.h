@@ -17,7 +17,7 @@ public:
     static constexpr double BORDER_SIZE = 20;
     static constexpr double ANGLE = PI / 60;
 
-    /// The set-up must outlive the frame's next `init`.
+    /// The board's set-up, which the next `init` composes from.
     void setSetup(std::shared_ptr<const PictureSetup> setup) { _setup = std::move(setup); }
     /// Composes the picture with the parts at these places of `randomList` forged; none gives the true one.
     void init(const std::vector<int>& wrongList);
