@@ -3,6 +3,7 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "engine/assets/DataError.h"
+#include "engine/ui/Button.h"
 
 namespace velko::artyagent {
 namespace {
@@ -171,6 +172,32 @@ TEST_F(ArtyAgentTest, TheClockEndsThePlayAndAReplayDealsFromTheTop) {
     EXPECT_EQ(activity.score(), 0);
     EXPECT_EQ(activity.level(), 1);
     EXPECT_LT(game.sourcePhoto().y(), 0);
+}
+
+class ArtyAgentTutorial : public GameFixture<Game> {
+protected:
+    ArtyAgentTutorial() : GameFixture({.game = "ArtyAgent"}) { player->takeTutorial(2); }
+};
+
+TEST_F(ArtyAgentTutorial, AWrongPickDealsTheNextPictureAndOnlyARightOneLetsThePlayerOn) {
+    auto& instruction = *driver.find<BaseInstruction>();
+    const Game& demo = dynamic_cast<Game&>(instruction.demo());
+    const auto frame = [&demo](bool original) -> const PhotoFrame& {
+        return **std::ranges::find_if(demo.targetPhotos(), [original](const Ptr<PhotoFrame>& photo) {
+            return photo->isCorrect() == original;
+        });
+    };
+    driver.waitUntil([&] { return demo.isPlaying(); });
+    const std::string first = demo.setup().asset.name;
+    driver.tap(frame(false).stageBounds().center());
+    driver.waitUntil([&] { return demo.isPlaying(); });
+    EXPECT_NE(demo.setup().asset.name, first);
+    EXPECT_FALSE(instruction.nextArrow().visible());
+    driver.wait(1s);
+    driver.tap(frame(true).stageBounds().center());
+    driver.waitUntil([&] { return instruction.nextArrow().visible(); });
+    EXPECT_FALSE(demo.takesTouches());
+    EXPECT_EQ(activity.score(), 0);
 }
 
 }  // namespace
