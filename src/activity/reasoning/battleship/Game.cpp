@@ -74,10 +74,13 @@ void Game::build() {
     _fields = add<Node>();
     makeFields();
     addCharacters();
-    _cannonball = add<Armature>({.visible = false, .touchable = false}, "cannonball");
+    // Both wait over the sea, so that the board's bounds are those of what shows.
+    const Point waiting = _myFieldAt + Point{side, side} / 2;
+    _cannonball = add<Armature>({.at = waiting, .visible = false, .touchable = false}, "cannonball");
     _cannonball->play("flame");
-    _bomb = add<Clip>({.anchor = CENTER, .scale = EXPLOSION_SCALE, .visible = false, .touchable = false},
-                      "explosion", Playback{.fps = EXPLOSION_FPS, .loop = false, .playing = false});
+    _bomb = add<Clip>(
+        {.at = waiting, .anchor = CENTER, .scale = EXPLOSION_SCALE, .visible = false, .touchable = false},
+        "explosion", Playback{.fps = EXPLOSION_FPS, .loop = false, .playing = false});
     _bomb->listen(CLIP_ENDED, [this] {
         _bomb->setVisible(false);
         _bomb->stop();

@@ -255,6 +255,16 @@ TEST_F(BattleshipTest, HitOrMissTheSidesTakeOneShotEachAndTheDashboardCountsFrom
     EXPECT_EQ(activity.score(), 0);
 }
 
+TEST_F(BattleshipTest, TheScriptedPlayerHidesTheFleetByTouches) {
+    player->playUntil([this] { return !game.isPlacing(); });
+    for (std::size_t i = 0; i < HIDING_PLACES.size(); ++i) {
+        const Berth& berth = mine().sea().ships()[i];
+        EXPECT_EQ(berth.anchor, HIDING_PLACES[i].anchor) << i;
+        EXPECT_EQ(berth.turned, HIDING_PLACES[i].turned) << i;
+        EXPECT_EQ(mine().ships()[i]->isTurned(), berth.turned) << i;
+    }
+}
+
 TEST_F(BattleshipTest, AWinPaysForTheShipCellsLeftAndReplayBringsNewSeasAndAScoreOfNought) {
     player->playUntil([] { return false; });
     const Counts left = game.reported();

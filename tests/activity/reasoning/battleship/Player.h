@@ -133,7 +133,7 @@ private:
                 const auto room =
                     freeAnchor(i, [&](const Berth& place) { return sea.canBerth(i, place.turn()); });
                 if (room) return drag(game, i, *room);
-                continue;
+                return clearRoomToTurn(game, i);
             }
             if (sea.canBerth(i, plan)) return drag(game, i, plan.anchor);
         }
@@ -146,6 +146,35 @@ private:
                     freeAnchor(other, [&](const Berth& place) { return !place.overlaps(HIDING_PLACES[i]); });
                 if (room) return drag(game, other, *room);
             }
+        }
+        return false;
+    }
+
+    /// Moves away a ship that stands where ship `index` could turn with the fewest others in the way.
+    bool clearRoomToTurn(const Game& game, int index) {
+        const Sea& sea = game.myField().sea();
+        const auto& ships = sea.ships();
+        std::optional<Berth> best;
+        std::vector<int> bestBlockers;
+        for (const Cell cell : Grid<Tile>(COLS, ROWS).cells()) {
+            const Berth place = ships[index].at(cell);
+            if (!place.isInsideSea() || !place.turn().isInsideSea()) continue;
+            std::vector<int> blockers;
+            for (int other = 0; other < std::ssize(ships); ++other) {
+                if (other != index && (ships[other].overlaps(place) || ships[other].overlaps(place.turn())))
+                    blockers.push_back(other);
+            }
+            if (!best || blockers.size() < bestBlockers.size()) {
+                best = place;
+                bestBlockers = blockers;
+            }
+        }
+        if (!best || bestBlockers.empty()) return false;
+        const int blocker = bestBlockers.front();
+        for (const Cell cell : Grid<Tile>(COLS, ROWS).cells()) {
+            const Berth place = ships[blocker].at(cell);
+            if (sea.canBerth(blocker, place) && !place.overlaps(*best) && !place.overlaps(best->turn()))
+                return drag(game, blocker, cell);
         }
         return false;
     }
