@@ -59,13 +59,13 @@ std::vector<Scene> Battleship::scenes(Tutorial& tutorial) {
 }
 
 void Battleship::arrangeTitle(Node& picture) {
-    constexpr double SEA_TOP = 14;
     constexpr int SEA_COLS = 8;
     constexpr int SEA_ROWS = 2;
     constexpr double SEA_SCALE = 0.78;
     constexpr double CHARACTER_SCALE = 0.58;
+    const double seaTop = std::floor(scaledHeight() / 8.0 - SEA_ROWS * TILE_SIZE * SEA_SCALE / 2);
     const double seaLeft = (stageRect().width - SEA_COLS * TILE_SIZE * SEA_SCALE) / 2;
-    const auto sea = picture.add<Node>({.at = {seaLeft, SEA_TOP}, .scale = SEA_SCALE});
+    const auto sea = picture.add<Node>({.at = {seaLeft, seaTop}, .scale = SEA_SCALE});
     for (int row = 0; row < SEA_ROWS; ++row) {
         for (int col = 0; col < SEA_COLS; ++col) {
             sea->add<Image>({.at = {col * TILE_SIZE, row * TILE_SIZE}}, "water_tile");
@@ -79,7 +79,7 @@ void Battleship::arrangeTitle(Node& picture) {
     }
     sea->add<Clip>({.at = BattleField::centerOf({1, 0}), .anchor = CENTER}, "onfire", Playback{.fps = 3});
     sea->add<Clip>({.at = BattleField::centerOf({2, 1}), .anchor = CENTER, .scale = 2}, "whirl");
-    const double feet = SEA_TOP + SEA_ROWS * TILE_SIZE * SEA_SCALE + 8;
+    const double feet = seaTop + SEA_ROWS * TILE_SIZE * SEA_SCALE + 8;
     picture.add<Armature>({.at = {seaLeft / 2, feet}, .scale = CHARACTER_SCALE}, "pirate")->play("attack");
     picture
         .add<Armature>({.at = {stageRect().width - seaLeft / 2, feet}, .scale = CHARACTER_SCALE}, "captain")
