@@ -253,6 +253,17 @@ TEST_F(BattleshipTest, HitOrMissTheSidesTakeOneShotEachAndTheDashboardCountsFrom
     EXPECT_TRUE(driver.sees("YOU:  " + std::to_string(mine().tilesUnderShips())));
     EXPECT_TRUE(driver.sees("AI:  " + std::to_string(game.enemyField().tilesUnderShips())));
     EXPECT_EQ(activity.score(), 0);
+
+    // A cell already shot, burning or whirling, takes no second shot.
+    driver.waitUntil([this] { return game.enemyField().takesTouches(); }, 60s);
+    const BattleField& enemy = game.enemyField();
+    const std::vector<Cell> cells = Grid<Tile>(COLS, ROWS).cells();
+    const auto shot = std::ranges::find_if(cells, [&](Cell cell) { return enemy.sea().isShot(cell); });
+    driver.sounds();
+    driver.tap(game.stagePointOf(enemy, *shot));
+    driver.wait(0.2s);
+    EXPECT_THAT(driver.sounds(), testing::Not(testing::Contains("cannon_single_shot")));
+    EXPECT_TRUE(enemy.takesTouches());
 }
 
 TEST_F(BattleshipTest, TheScriptedPlayerHidesTheFleetByTouches) {
