@@ -251,6 +251,8 @@ TEST_F(FrameworkTest, TheLastLevelEndsThePlayAsTheFlowSays) {
     const Case cases[] = {
         {{}, 0, 0, 60, State::wait},
         {{.timeBonus = TimeBonus{}, .curtainAfter = 2s}, 0, 60, 60, State::gamePlay},
+        // The curtain falls at once, and the seconds left still come as points a second later.
+        {{.timeBonus = TimeBonus{}}, 0, 60, 60, State::wait},
         {{.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 1s, .clock = ClockAfterBonus::emptied},
           .curtainAfter = 2s},
          60,

@@ -8,10 +8,7 @@
 namespace velko::zizavida {
 namespace {
 
-constexpr double GRAVITY = 600;
-constexpr physics::Material BOUNCY{.elasticity = 0.5};
 constexpr int NO_COLS = 8;
-constexpr double COL_WIDTH = 2 * LetterBall::BALL_RADIUS;
 /// From the bottom of the screen to the top of the box's floor.
 constexpr double FLOOR_HEIGHT = Game::BOARD_SIZE + Game::WALL_THICKNESS;
 constexpr double INPUT_WIDTH = 512;
@@ -31,13 +28,23 @@ std::vector<int> dropColumns() {
 
 }  // namespace
 
+LetterBall::Look Game::ballLook() {
+    return {.picture = texture("ball_texture"),
+            .radius = BALL_RADIUS,
+            .letter = {.font = Font::label, .size = 48, .color = BLACK}};
+}
+
 void Game::build() {
     _cols = Ring<int>(rng().shuffled(dropColumns()));
     add<Quad>({.alpha = 0, .tint = 0xC1F2DE}, stageRect().size());
-    _ballLayer = add<Node>();
+    _box = add<BallBox>(WALL_THICKNESS, [](BallBox& box, const Rect& wall, bool floor) {
+        const Borders edges = floor ? Borders{.left = 8, .right = 8} : Borders{.top = 8, .bottom = 8};
+        box.add<Image>({.at = wall.origin()}, floor ? "frame_texture2" : "frame_texture")
+            ->nineSlice(wall.size(), edges);
+    });
     buildControls();
     eachFrame([this] {
-        if (!_space.atRest()) _space.step();
+        if (!_box->world().atRest()) _box->world().step();
     });
 }
 
@@ -66,22 +73,8 @@ double Game::floorY() const {
 }
 
 void Game::prepare(int /*level*/) {
-    removeBalls();
-    _ballLayer->removeChildren();
-    _space = physics::World({.gravity = {0, GRAVITY}});
+    _box->reset(floorY());
     _noBalls = 0;
-
-    const double wallHeight = floorY();
-    const double right = stageRect().width - WALL_THICKNESS;
-    _ballLayer->add<Image>("frame_texture")->nineSlice({WALL_THICKNESS, wallHeight}, {.top = 8, .bottom = 8});
-    _ballLayer->add<Image>({.at = {right, 0}}, "frame_texture")
-        ->nineSlice({WALL_THICKNESS, wallHeight}, {.top = 8, .bottom = 8});
-    _ballLayer->add<Image>({.at = {0, wallHeight}}, "frame_texture2")
-        ->nineSlice({stageRect().width, WALL_THICKNESS}, {.left = 8, .right = 8});
-    const auto walls = _space.add(physics::BodyKind::fixed);
-    walls->addBox({0, 0, WALL_THICKNESS, wallHeight}, BOUNCY);
-    walls->addBox({right, 0, WALL_THICKNESS, wallHeight}, BOUNCY);
-    walls->addBox({0, wallHeight, stageRect().width, WALL_THICKNESS}, BOUNCY);
 }
 
 void Game::init(int /*level*/) {
@@ -97,26 +90,15 @@ void Game::stop() {
 void Game::clearGame() {
     stop();
     _round.cancel();
-    _selectedballs.clear();
+    _box->clear();
     showInput();
-    removeBalls();
-    _ballLayer->removeChildren();
-    _space.clear();
-}
-
-void Game::removeBalls() {
-    for (const auto& ball : std::exchange(_balls, {})) {
-        if (ball->body) _space.remove(*std::exchange(ball->body, nullptr));
-        ball->removeFromParent();
-    }
-    _selectedballs.clear();
 }
 
 // A batch of words, each of its letters a ball in turn, and each ball of the next colour.
 void Game::createCadidates() {
     for (int i = 0; i < NO_CADIDATES; ++i) {
         for (const std::string& letter : lettersOf(_words.next())) {
-            const auto ball = make<LetterBall>();
+            const auto ball = make<LetterBall>(ballLook());
             ball->init(letter, ITEM_COLORS[_noBalls++ % ITEM_COLORS.size()]);
             _candidates.push_back(ball);
         }
@@ -125,36 +107,24 @@ void Game::createCadidates() {
 
 void Game::createLetterBall() {
     if (_candidates.empty()) createCadidates();
-    if (WALL_PICTURES + std::ssize(_balls) >= MIN_BALLS) return;
+    if (WALL_PICTURES + std::ssize(balls()) >= MIN_BALLS) return;
     const Ptr<LetterBall> ball = _candidates.front();
     _candidates.pop_front();
-    const double x = WALL_THICKNESS + COL_WIDTH * _cols.next() + LetterBall::BALL_RADIUS +
-                     rng().uniform(0, LetterBall::BALL_RADIUS);
     ball->setSelected(false);
-    _ballLayer->addChild(ball);
-    _balls.push_back(ball);
-    ball->body = _space.add(physics::BodyKind::dynamic, {x, 0});
-    ball->body->addCircle(LetterBall::BALL_RADIUS, BOUNCY).carry(*ball);
+    _box->drop(ball, _cols.next());
     ball->listen(TOUCH_ENDED, [this, &tapped = *ball] { onTapBall(tapped); });
 }
 
 void Game::onTapBall(LetterBall& ball) {
     if (!isPlaying()) return;
     playSound(SOUND_SELECT);
-    const auto picked = std::ranges::find(_selectedballs, &ball, &Ptr<LetterBall>::get);
-    if (picked == _selectedballs.end()) {
-        ball.setSelected(true);
-        _selectedballs.push_back(std::static_pointer_cast<LetterBall>(ball.shared_from_this()));
-    } else {
-        ball.setSelected(false);
-        _selectedballs.erase(picked);
-    }
+    _box->toggle(ball);
     showInput();
 }
 
 std::string Game::inputText() const {
     std::string text;
-    for (const auto& ball : _selectedballs) text += ball->letter();
+    for (const auto& ball : selection()) text += ball->letter();
     return text;
 }
 
@@ -164,33 +134,30 @@ void Game::showInput() {
 }
 
 void Game::onSubmit() {
-    if (!isPlaying() || std::ssize(_selectedballs) < Dictionary::MIN_WORDS_LENGTH) return;
+    if (!isPlaying() || std::ssize(selection()) < Dictionary::MIN_WORDS_LENGTH) return;
     if (!_words.contains(lowerCase(inputText()))) {
         _round.after(REFUSAL_TIME, [this] { dropSelection(); });
         return;
     }
-    const int letters = std::ssize(_selectedballs);
-    for (const auto& ball : std::exchange(_selectedballs, {})) {
-        _space.remove(*std::exchange(ball->body, nullptr));
-        std::erase(_balls, ball);
+    const std::vector<Ptr<LetterBall>> spelt = selection();
+    for (const auto& ball : spelt) {
+        _box->take(ball);
         ball->setTouchable(false);
         _round.tween(*ball, VANISH_TIME).scaleTo(1.3).to(ALPHA, 0).then([&gone = *ball] {
             gone.removeFromParent();
         });
     }
     showInput();
-    emit(UPDATE_SCORE, {.result = SUCCESS, .score = letters});
+    emit(UPDATE_SCORE, {.result = SUCCESS, .score = static_cast<int>(spelt.size())});
 }
 
 void Game::onClear() {
-    if (!isPlaying() || _selectedballs.empty()) return;
+    if (!isPlaying() || selection().empty()) return;
     dropSelection();
 }
 
 void Game::dropSelection() {
-    for (auto ball = _selectedballs.rbegin(); ball != _selectedballs.rend(); ++ball)
-        (*ball)->setSelected(false);
-    _selectedballs.clear();
+    _box->unselectAll();
     showInput();
 }
 

@@ -3,9 +3,8 @@
 #include <deque>
 
 #include "Dictionary.h"
-#include "LetterBall.h"
+#include "activity/common/BallBox.h"
 #include "app/view/base/BaseGame.h"
-#include "engine/physics/World.h"
 #include "engine/ui/Button.h"
 
 namespace velko::zizavida {
@@ -19,10 +18,11 @@ public:
     static constexpr double BOARD_SIZE = 80;
     static constexpr double BUTTON_HEIGHT = 64;
     static constexpr double BUTTON_ROUNDNESS = 8;
+    static constexpr double BALL_RADIUS = 64;
     static constexpr int NO_CADIDATES = 20;
     /// What the ball layer may hold before no more balls drop, the three wall pictures among them.
     static constexpr int MIN_BALLS = 40;
-    static constexpr int WALL_PICTURES = 3;
+    static constexpr int WALL_PICTURES = BallBox::WALL_PICTURES;
     static constexpr Seconds CREATION_TIME = 200ms;
     static constexpr Seconds REFUSAL_TIME = 0.5s;
     static constexpr std::array<Color, 6> ITEM_COLORS{0xFFF68C, 0xF9A871, 0x7DCDF1,
@@ -30,13 +30,16 @@ public:
 
     using BaseGame::BaseGame;
 
+    /// A ball of the activity, tinted by the caller.
+    static LetterBall::Look ballLook();
+
     void prepare(int level) override;
     void stop() override;
     void clearGame() override;
 
     /// In the order in which they dropped.
-    const std::vector<Ptr<LetterBall>>& balls() const { return _balls; }
-    const std::vector<Ptr<LetterBall>>& selection() const { return _selectedballs; }
+    const std::vector<Ptr<LetterBall>>& balls() const { return _box->balls(); }
+    const std::vector<Ptr<LetterBall>>& selection() const { return _box->selection(); }
     const Dictionary& words() const { return _words; }
     std::string inputText() const;
     const Button& submitButton() const { return *_submit; }
@@ -55,16 +58,12 @@ private:
     void onClear();
     void dropSelection();
     void showInput();
-    void removeBalls();
 
     Dictionary& _words{Dictionary::ofActivity()};
-    physics::World _space;
     std::deque<Ptr<LetterBall>> _candidates;
     Ring<int> _cols;
     int _noBalls = 0;
-    std::vector<Ptr<LetterBall>> _balls;
-    std::vector<Ptr<LetterBall>> _selectedballs;
-    Ptr<Node> _ballLayer;
+    Ptr<BallBox> _box;
     Ptr<Text> _inputtext;
     Ptr<Button> _submit;
     Ptr<Button> _clear;

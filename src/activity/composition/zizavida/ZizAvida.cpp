@@ -53,9 +53,10 @@ std::vector<Scene> ZizAvida::scenes(Tutorial& tutorial) {
 }
 
 void ZizAvida::arrangeTitle(Node& picture) {
-    const double y = scaledHeight() * 0.25 - LetterBall::BALL_RADIUS;
+    const double y = scaledHeight() * 0.25 - Game::BALL_RADIUS;
     for (int i = 0; i < std::ssize(TITLE_LETTERS); ++i) {
-        const auto ball = picture.add<LetterBall>({.at = {2 * LetterBall::BALL_RADIUS * (i + 2), y}});
+        const auto ball =
+            picture.add<LetterBall>({.at = {2 * Game::BALL_RADIUS * (i + 2), y}}, Game::ballLook());
         ball->init(std::string(1, TITLE_LETTERS[i]), Game::ITEM_COLORS[i % Game::ITEM_COLORS.size()]);
     }
 }

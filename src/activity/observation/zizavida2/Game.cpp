@@ -11,9 +11,6 @@
 namespace velko::zizavida2 {
 namespace {
 
-constexpr double GRAVITY = 600;
-constexpr physics::Material BOUNCY{.elasticity = 0.5};
-constexpr double COL_WIDTH = 2 * LetterBall::BALL_RADIUS;
 /// From the bottom of the screen to the top of the floor.
 constexpr double FLOOR_HEIGHT = Game::BOARD_SIZE + Game::WALL_THICKNESS;
 
@@ -48,13 +45,15 @@ void Game::build() {
     deck();
     _cols = Ring<int>(rng().shuffled(dropColumns()));
     add<Quad>({.alpha = 0}, stageRect().size());
-    _itemLayer = add<Node>();
+    _box = add<BallBox>(WALL_THICKNESS, [](BallBox& box, const Rect& wall, bool /*floor*/) {
+        box.add<Quad>({.at = wall.origin(), .visible = false}, wall.size());
+    });
     _symbolLayer = add<Node>({.at = {0, scaledHeight() - BOARD_SIZE}});
     _symbolLayer->add<Image>("texture_board")->tile({stageRect().width, BOARD_SIZE});
     _wordBlock = _symbolLayer->add<WordBlock>();
     _tempWordBlock = _symbolLayer->add<WordBlock>({.visible = false});
     eachFrame([this] {
-        if (_stepping) _world.step();
+        if (_stepping) _box->world().step();
     });
 }
 
@@ -63,20 +62,7 @@ double Game::floorY() const {
 }
 
 void Game::prepare(int /*level*/) {
-    removeBalls();
-    _itemLayer->removeChildren();
-    _world = physics::World({.gravity = {0, GRAVITY}});
-
-    const double wallHeight = floorY();
-    const double right = stageRect().width - WALL_THICKNESS;
-    const std::array<Rect, WALL_PICTURES> walls{{{0, 0, WALL_THICKNESS, wallHeight},
-                                                 {right, 0, WALL_THICKNESS, wallHeight},
-                                                 {0, wallHeight, stageRect().width, WALL_THICKNESS}}};
-    const auto body = _world.add(physics::BodyKind::fixed);
-    for (const Rect& wall : walls) {
-        _itemLayer->add<Quad>({.at = wall.origin(), .visible = false}, wall.size());
-        body->addBox(wall, BOUNCY);
-    }
+    _box->reset(floorY());
 }
 
 void Game::init(int /*level*/) {
@@ -97,23 +83,15 @@ void Game::stop() {
 
 void Game::clearGame() {
     _createTimer.cancel();
-    removeBalls();
-    _itemLayer->removeChildren();
-    _world.clear();
+    _box->clear();
     _candidates.clear();
     _wordsToFind.clear();
 }
 
-void Game::removeBalls() {
-    for (const auto& ball : std::exchange(_balls, {})) {
-        if (ball->body) _world.remove(*std::exchange(ball->body, nullptr));
-        ball->removeFromParent();
-    }
-    _selectedballs.clear();
-}
-
-Texture Game::nextBallLook() {
-    return deck().ballTextures->next();
+LetterBall::Look Game::nextBallLook() {
+    return {.picture = deck().ballTextures->next(),
+            .radius = BALL_RADIUS,
+            .letter = {.font = Font::bitmap, .size = 48, .color = 0xFFFF00, .outline = 0x5A3A00}};
 }
 
 Ptr<LetterBall> Game::makeBall(const std::string& letter) {
@@ -137,53 +115,40 @@ void Game::createCadidates() {
 // same, one at a time, so the field holds at most a word's length beyond the cap.
 void Game::createLetterBall() {
     if (_candidates.empty()) createCadidates();
-    if (std::ssize(_itemLayer->children()) < MIN_BALLS) {
+    if (std::ssize(_box->children()) < MIN_BALLS) {
         drop(_candidates.front());
         _candidates.pop_front();
         return;
     }
     std::vector<std::string> field;
-    for (const auto& ball : _balls) field.push_back(ball->letter());
+    for (const auto& ball : balls()) field.push_back(ball->letter());
     const std::vector<std::string> missing = missingLetters(field, wordInForce());
     if (!missing.empty()) drop(makeBall(missing.front()));
 }
 
 void Game::drop(const Ptr<LetterBall>& ball) {
-    const double x = WALL_THICKNESS + COL_WIDTH * _cols.next() + LetterBall::BALL_RADIUS +
-                     rng().uniform(0, LetterBall::BALL_RADIUS);
-    _itemLayer->addChild(ball);
-    _balls.push_back(ball);
-    ball->body = _world.add(physics::BodyKind::dynamic, {x, 0});
-    ball->body->addCircle(LetterBall::BALL_RADIUS, BOUNCY).carry(*ball);
+    _box->drop(ball, _cols.next());
     ball->listen(TOUCH_ENDED, [this, &tapped = *ball] { onSelectBall(tapped); });
 }
 
 void Game::onSelectBall(LetterBall& ball) {
     if (!isPlaying()) return;
     playSound(SOUND_SELECT);
-    const auto picked = std::ranges::find(_selectedballs, &ball, &Ptr<LetterBall>::get);
-    if (picked == _selectedballs.end()) {
-        ball.setSelected(true);
-        _selectedballs.push_back(std::static_pointer_cast<LetterBall>(ball.shared_from_this()));
-    } else {
-        ball.setSelected(false);
-        _selectedballs.erase(picked);
-    }
-    if (_selectedballs.size() == lettersOf(wordInForce()).size()) judge();
+    _box->toggle(ball);
+    if (selection().size() == lettersOf(wordInForce()).size()) judge();
 }
 
 void Game::judge() {
     std::vector<std::string> letters;
-    for (const auto& ball : _selectedballs) letters.push_back(ball->letter());
+    for (const auto& ball : selection()) letters.push_back(ball->letter());
     const int length = static_cast<int>(letters.size());
     if (!spells(letters, wordInForce())) {
-        for (const auto& ball : std::exchange(_selectedballs, {})) ball->setSelected(false);
+        _box->unselectAll();
         emit(UPDATE_SCORE, {.result = FAIL, .score = length});
         return;
     }
-    for (const auto& ball : std::exchange(_selectedballs, {})) {
-        _world.remove(*std::exchange(ball->body, nullptr));
-        std::erase(_balls, ball);
+    for (const auto& ball : std::vector(selection())) {
+        _box->take(ball);
         ball->removeFromParent();
     }
     showNextWord();

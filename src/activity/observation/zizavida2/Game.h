@@ -2,10 +2,9 @@
 
 #include <deque>
 
-#include "LetterBall.h"
 #include "WordBlock.h"
+#include "activity/common/BallBox.h"
 #include "app/view/base/BaseGame.h"
-#include "engine/physics/World.h"
 
 namespace velko::zizavida2 {
 
@@ -22,10 +21,11 @@ public:
     /// A ball falls only while the item layer holds fewer children than this, the three wall pictures among
     /// them.
     static constexpr int MIN_BALLS = 60;
-    static constexpr int WALL_PICTURES = 3;
+    static constexpr int WALL_PICTURES = BallBox::WALL_PICTURES;
     static constexpr Seconds CREATION_TIME = 200ms;
     static constexpr Seconds REPLACE_TIME = 0.5s;
     static constexpr int NO_COLUMNS = 13;
+    static constexpr double BALL_RADIUS = 48;
 
     using BaseGame::BaseGame;
 
@@ -34,12 +34,12 @@ public:
     void stop() override;
     void clearGame() override;
 
-    /// The next of the ball pictures, which all balls of the activity take in turn.
-    static Texture nextBallLook();
+    /// With the next of the ball pictures, which all balls of the activity take in turn.
+    static LetterBall::Look nextBallLook();
 
     /// On the field, in the order in which they fell.
-    const std::vector<Ptr<LetterBall>>& balls() const { return _balls; }
-    const std::vector<Ptr<LetterBall>>& selection() const { return _selectedballs; }
+    const std::vector<Ptr<LetterBall>>& balls() const { return _box->balls(); }
+    const std::vector<Ptr<LetterBall>>& selection() const { return _box->selection(); }
     /// The word that a selection is judged against: the old one until the new one has slid in.
     const std::string& wordInForce() const { return _wordBlock->word(); }
     bool isReplacing() const { return _replacing; }
@@ -57,17 +57,13 @@ private:
     void onSelectBall(LetterBall& ball);
     void judge();
     void showNextWord();
-    void removeBalls();
 
-    physics::World _world;
     bool _stepping = false;
     std::deque<std::string> _wordsToFind;
     std::deque<Ptr<LetterBall>> _candidates;
-    std::vector<Ptr<LetterBall>> _balls;
-    std::vector<Ptr<LetterBall>> _selectedballs;
     Ring<int> _cols;
     Task _createTimer;
-    Ptr<Node> _itemLayer;
+    Ptr<BallBox> _box;
     Ptr<Node> _symbolLayer;
     Ptr<WordBlock> _wordBlock;
     Ptr<WordBlock> _tempWordBlock;

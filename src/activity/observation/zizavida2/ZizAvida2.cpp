@@ -52,8 +52,8 @@ std::vector<Scene> ZizAvida2::scenes(Tutorial& tutorial) {
 }
 
 void ZizAvida2::arrangeTitle(Node& picture) {
-    constexpr double SIDE = 2 * LetterBall::BALL_RADIUS;
-    const double y = scaledHeight() / 4.0 - LetterBall::BALL_RADIUS;
+    constexpr double SIDE = 2 * Game::BALL_RADIUS;
+    const double y = scaledHeight() / 4.0 - Game::BALL_RADIUS;
     for (int k = 0; k < std::ssize(TITLE_LETTERS); ++k) {
         const auto ball = picture.add<LetterBall>({.at = {SIDE * (k + 0.5), y}}, Game::nextBallLook());
         ball->init(std::string(1, TITLE_LETTERS[k]));

@@ -332,8 +332,10 @@ void BaseActivity::finish() {
         const Seconds labelAfter = bonus->labelAfter.value_or(bonus->pointsAfter);
         if (bonus->pointsAfter == 0s) addPoints();
         if (labelAfter == 0s) showPoints();
-        if (bonus->pointsAfter > 0s) _boardScope.after(bonus->pointsAfter, addPoints);
-        if (labelAfter > 0s) _boardScope.after(labelAfter, showPoints);
+        // They belong to the play rather than to the board, so that a curtain that falls first leaves them
+        // to come until the record is written.
+        if (bonus->pointsAfter > 0s) after(bonus->pointsAfter, addPoints);
+        if (labelAfter > 0s) after(labelAfter, showPoints);
     }
     if (finish.curtainAfter == 0s) return showGameOver();
     _boardScope.after(finish.curtainAfter, [this] { showGameOver(); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "activity/common/BallPlayer.h"
 #include "activity/composition/zizavida/Game.h"
 #include "drive/ScriptedPlayer.h"
 
@@ -10,15 +11,7 @@ namespace velko::zizavida {
 
 /// Balls that lie still enough, wholly in the box, to be tapped where they are.
 inline std::vector<Ptr<LetterBall>> tappableBalls(const Game& game) {
-    constexpr double STILL = 40;
-    std::vector<Ptr<LetterBall>> balls;
-    for (const auto& ball : game.balls()) {
-        const Point at = ball->position();
-        if (at.y > LetterBall::BALL_RADIUS && at.y < game.floorY() && ball->body &&
-            ball->body->velocity().length() < STILL)
-            balls.push_back(ball);
-    }
-    return balls;
+    return stillBalls(game.balls(), 0, game.floorY());
 }
 
 /// The balls that spell the longest word of the list, in its order; none if no word can be spelt.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activity/common/BallPlayer.h"
 #include "activity/observation/zizavida2/Game.h"
 #include "activity/observation/zizavida2/WordList.h"
 #include "drive/ScriptedPlayer.h"
@@ -10,16 +11,8 @@ namespace velko::zizavida2 {
 
 /// Balls that lie still, wholly on the field and clear of the dashboard, so that a tap finds them there.
 inline std::vector<Ptr<LetterBall>> tappableBalls(const Game& game) {
-    constexpr double STILL = 40;
     constexpr double DASHBOARD = 64;
-    std::vector<Ptr<LetterBall>> balls;
-    for (const auto& ball : game.balls()) {
-        const Point at = ball->position();
-        if (at.y > DASHBOARD + LetterBall::BALL_RADIUS && at.y < game.floorY() && ball->body &&
-            ball->body->velocity().length() < STILL)
-            balls.push_back(ball);
-    }
-    return balls;
+    return stillBalls(game.balls(), DASHBOARD, game.floorY());
 }
 
 /// Still balls that carry the letters of the word in force, one for each letter; none if some are missing.

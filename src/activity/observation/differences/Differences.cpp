@@ -1,0 +1,82 @@
+#include "Game.h"
+#include "app/Locale.h"
+#include "app/view/base/BaseActivity.h"
+#include "engine/display/Image.h"
+
+namespace velko::differences {
+namespace {
+
+constexpr int NO_LEVELS = 3;
+constexpr int TIME_LIMIT = 120;
+constexpr int CORRECT_SCORE = 10;
+constexpr int WRONG_SCORE = 5;
+constexpr Color BG_COLOR = 0x006A30;
+constexpr double DEMO_SCALE = 0.9;
+constexpr double DEMO_X = 63;
+
+}  // namespace
+
+/// "Dori Rorirararev": two pictures of one scene, the right one changed in a few places; find every
+/// difference, three scenes in two minutes, each with one more than the last.
+class Differences : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Shows the two pictures, and lets the player find the demo's four differences.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+};
+
+Setup Differences::setup() {
+    return {
+        .backdrop = {.texture = "paper", .fit = Fit::stretched, .tint = BG_COLOR},
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .levels = NO_LEVELS,
+                 .onSuccess = {.points = CORRECT_SCORE, .sound = SOUND_SUCCESS},
+                 .finish = {.timeBonus = TimeBonus{}}},
+        .scoring = {.correct = CORRECT_SCORE,
+                    .wrong = WRONG_SCORE,
+                    .label = BonusLabel::fresh,
+                    .playsSounds = false},
+        .tutorial = {.fade = 0.5s, .scenery = "wood6"},
+    };
+}
+
+std::vector<Scene> Differences::scenes(Tutorial& tutorial) {
+    return {
+        {.enter = tutorial.start(1)},
+        {.touchable = true, .until = Gate::success, .then = Then::nextScene},
+        tutorial.fadeToPlayButton(),
+    };
+}
+
+void Differences::arrangeDemo(Tutorial& tutorial) {
+    Game& demo = tutorial.demo();
+    demo.place({.at = {DEMO_X, 0.1 * scaledHeight()}, .scale = DEMO_SCALE});
+    demo.prepare(1);
+}
+
+// The scene as drawn, twice, standing on the middle of the screen.
+void Differences::arrangeTitle(Node& picture) {
+    const SceneTables& tables = sharedByActivity<Scenes>().tables;
+    const SceneTable& scene = tables.at(rng().shuffled(tables.names()).front());
+    std::vector<int> pieces = scene.pieces();
+    const double y = scaledHeight() / 2.0 - PictureBoard::BOARD_HEIGHT;
+    for (const double x : {0.0, PictureBoard::BOARD_WIDTH}) {
+        picture.add<PictureBoard>({.at = {x, y}, .touchable = false}, BoardType::source, scene, pieces,
+                                  std::vector<int>{});
+    }
+    picture.add<Quad>({.at = {PictureBoard::BOARD_WIDTH - Game::CENTER_LINE / 2, 0}, .tint = BLACK},
+                      Size{Game::CENTER_LINE, scaledHeight() / 2.0});
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<Differences>(std::move(gameData), host);
+}
+
+}  // namespace velko::differences

@@ -1,0 +1,75 @@
+#include "Game.h"
+#include "activity/common/Areas.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::fillit {
+namespace {
+
+constexpr int TIME_LIMIT = 180;
+constexpr Color BG_COLOR = 0x730B11;
+constexpr int CORRECT_SCORE = 50;
+
+}  // namespace
+
+/// "Dodezi Rarazaz": fire the cannons in the order that lets their balloons carry every piglet out of the
+/// water, on five boards under one countdown.
+class FillIt : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Shows a cannon and three piglets, lets the player fire it, and sends them off.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+};
+
+Setup FillIt::setup() {
+    return {
+        .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{Label::level}},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .levels = NO_LEVELS,
+                 .onSuccess = {.points = CORRECT_SCORE, .sound = SOUND_SUCCESS},
+                 .retry = Retry{},
+                 .finish = {.timeBonus =
+                                TimeBonus{
+                                    .pointsAfter = 0s, .labelAfter = 1s, .clock = ClockAfterBonus::emptied},
+                            .curtainAfter = 2s,
+                            .haltsGame = true},
+                 .startSound = SOUND_SHUFFLE},
+    };
+}
+
+std::vector<Scene> FillIt::scenes(Tutorial& tutorial) {
+    return {{},
+            {.enter = tutorial.start(), .touchable = true, .until = Gate::success, .onFail = tutorial.deal()},
+            {.until = Gate::playButton}};
+}
+
+void FillIt::arrangeTitle(Node& picture) {
+    constexpr int TRAPS = 5;
+    constexpr Point PIGLET_OFFSET{53, 77};
+    const Rect area = titleArea();
+    const double rows = std::ceil(area.height / TILE_SIZE);
+    picture.add<Image>({.at = {0, area.bottom() - rows * TILE_SIZE}}, "ground")
+        ->tile({area.width, rows * TILE_SIZE});
+    const double y = area.bottom() - TILE_SIZE;
+    const double firstX = std::floor((area.width - (2 * TRAPS - 1) * TILE_SIZE) / 2 / TILE_SIZE) * TILE_SIZE;
+    for (int trap = 0; trap < TRAPS; ++trap) {
+        const Point corner{firstX + 2 * trap * TILE_SIZE, y};
+        picture.add<Clip>({.at = corner}, "trap_", Playback{.fps = PlayGround::TRAP_FPS});
+        if (trap == 0) {
+            picture.add<Clip>({.at = corner + PIGLET_OFFSET, .anchor = BOTTOM_CENTER}, "piglet_title");
+        } else {
+            picture.add<Piglet>({.at = corner + PIGLET_OFFSET})->init({});
+        }
+    }
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<FillIt>(std::move(gameData), host);
+}
+
+}  // namespace velko::fillit

@@ -1,0 +1,51 @@
+#include "Game.h"
+
+#include <cmath>
+
+#include "activity/common/Areas.h"
+#include "engine/Random.h"
+
+namespace velko::fillit {
+namespace {
+
+/// Columns of cells across the screen.
+constexpr int SCREEN_COLS = 14;
+
+}  // namespace
+
+void Game::build() {
+    add<Quad>({.alpha = 0}, stageRect().size());
+    add<Image>({.touchable = false}, "ground")->tile(stageRect().size());
+    _playGround = add<PlayGround>();
+    const Texture retry = texture("btn_retry");
+    const double top = BaseDashBoard::BOARD_HEIGHT;
+    _btnRetry = add<Button>(
+        {.at = {std::floor(retry.width() / 2), std::floor(top + (scaledHeight() - top - retry.height()) / 2)},
+         .visible = false},
+        retry);
+    listen(*_btnRetry, TRIGGERED, [this] {
+        _playGround->clear();
+        _btnRetry->setVisible(false);
+        report(FAIL);
+    });
+    listen(*_playGround, FREEZE_BUTTON, [this](bool shown) { _btnRetry->setVisible(shown); });
+}
+
+void Game::prepare(int level) {
+    const Level& board = rng().pick(_levels.at(level - 1));
+    _playGround->init(board);
+    const int screenRows = static_cast<int>(std::ceil(scaledHeight() / TILE_SIZE));
+    _playGround->setPosition(
+        {(SCREEN_COLS - board.cols) / 2 * TILE_SIZE, std::max(0, (screenRows - board.rows) / 2) * TILE_SIZE});
+}
+
+void Game::init(int /*level*/) {
+    _playGround->setTouchable(true);
+}
+
+void Game::clearGame() {
+    _playGround->clear();
+    _btnRetry->setVisible(false);
+}
+
+}  // namespace velko::fillit

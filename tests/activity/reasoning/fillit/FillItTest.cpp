@@ -1,0 +1,180 @@
+#include "Player.h"
+#include "activity/GameFixture.h"
+
+namespace velko::fillit {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(FillItRules, EachBalloonCarriesTheFirstPigletOnItsLineAndOneThatMeetsNoneLoses) {
+    // One row: a cannon aiming right with two balloons, a second cannon in its way, piglets in cells 2 and 4,
+    // and a cannon at the far end aiming left with one balloon.
+    const Volleys volleys(readLevel(R"({"rows": 1, "cols": 6, "traps": [[0,2], [0,4]],
+                                       "cannons": [[0,0,3,2], [0,1,0,1], [0,5,1,1]]})"));
+    const Volleys::State start = volleys.start();
+    EXPECT_EQ(volleys.firstPiglet(start, {0, 0}, Aim::rightward), 0);
+    const Volleys::State both = volleys.apply(start, 0);
+    EXPECT_TRUE(volleys.isSolved(both));
+
+    const Volleys::State farFirst = volleys.apply(start, 2);
+    EXPECT_EQ(farFirst.piglets, 0b01u);
+    EXPECT_FALSE(farFirst.lost);
+    // Two balloons for the one piglet left: the second flies off.
+    const Volleys::State tooMany = volleys.apply(farFirst, 0);
+    EXPECT_TRUE(tooMany.lost);
+    EXPECT_EQ(tooMany.piglets, 0u);
+    EXPECT_FALSE(volleys.isSolved(tooMany));
+    EXPECT_TRUE(volleys.moves(tooMany).empty());
+    // The downward cannon meets nothing at once.
+    EXPECT_TRUE(volleys.apply(start, 1).lost);
+}
+
+TEST(FillItRules, BoardsThatBreakTheRulesAreRefused) {
+    for (const char* json : {
+             R"({"rows": 1, "cols": 3, "traps": [[0,3]], "cannons": [[0,0,3,1]]})",
+             R"({"rows": 1, "cols": 3, "traps": [[0,1]], "cannons": [[0,1,3,1]]})",
+             R"({"rows": 1, "cols": 9, "traps": [[0,1]], "cannons": [[0,0,3,6]]})",
+             R"({"rows": 1, "cols": 3, "traps": [[0,1]], "cannons": [[0,0,4,1]]})",
+             R"({"rows": 1, "cols": 3, "traps": [], "cannons": [[0,0,3,1]]})",
+         }) {
+        EXPECT_THROW(readLevel(json), DataError) << json;
+    }
+}
+
+/// Cannons to fire, one after another, of which the last loses a balloon; empty when no order loses.
+std::vector<int> losingOrder(const Volleys& volleys, const Volleys::State& state) {
+    for (const int cannon : volleys.moves(state)) {
+        const Volleys::State next = volleys.apply(state, cannon);
+        if (next.lost) return {cannon};
+        if (std::vector<int> rest = losingOrder(volleys, next); !rest.empty()) {
+            rest.insert(rest.begin(), cannon);
+            return rest;
+        }
+    }
+    return {};
+}
+
+class FillItTest : public GameFixture<Game> {
+protected:
+    explicit FillItTest(DriverOptions options = {.game = "FillIt"}) : GameFixture(std::move(options)) {
+        player->startPlay();
+    }
+
+    void fire(int cannon) {
+        driver.waitUntil([this] { return board.takesTouches(); });
+        driver.tap(*board.cannons().at(cannon));
+    }
+    void winLevel() {
+        driver.waitUntil([this] { return board.takesTouches(); });
+        for (const int cannon : solve(board.volleys().level())) fire(cannon);
+    }
+
+    const PlayGround& board = game.playGround();
+};
+
+TEST_F(FillItTest, ShippedBoardsHaveABalloonForEachPigletAndLieBesideRetryBelowTheDashboard) {
+    const auto levels = readLevels();
+    ASSERT_EQ(levels.size(), 5u);
+    std::vector<std::size_t> sizes;
+    for (const auto& group : levels) sizes.push_back(group.size());
+    EXPECT_THAT(sizes, ElementsAre(1, 6, 7, 7, 9));
+    for (const auto& group : levels) {
+        for (const Level& level : group) {
+            int balloons = 0;
+            for (const CannonSpot& cannon : level.cannons) balloons += cannon.balloons;
+            EXPECT_EQ(balloons, std::ssize(level.traps));
+            EXPECT_LE(level.cols, 8);
+            EXPECT_LE(level.rows, 6);
+        }
+    }
+    // The first board: one row of four cells, centred to the nearest cell.
+    EXPECT_EQ(board.position(), (Point{480, 288}));
+    EXPECT_LT(game.retryButton().stageBounds().right(), 288);
+}
+
+TEST_F(FillItTest, OneTapFiresTheWholeLoadAndTheLastPigletWinsTheLevel) {
+    fire(0);
+    EXPECT_FALSE(board.takesTouches());
+    EXPECT_FALSE(game.retryButton().visible());
+    driver.wait(0.8s);
+    EXPECT_EQ(board.cannons().at(0)->balloons(), 2);
+    EXPECT_EQ(activity.score(), 0);
+    driver.waitForText("+50", 3s);
+    EXPECT_EQ(activity.score(), 50);
+    driver.waitUntil([this] { return board.takesTouches(); });
+    EXPECT_EQ(activity.level(), 2);
+    EXPECT_FALSE(game.retryButton().visible());
+}
+
+TEST_F(FillItTest, ALostBalloonCostsNothingOffersRetryAndTheLevelIsDrawnAgain) {
+    winLevel();
+    driver.waitUntil([this] { return activity.level() == 2 && board.takesTouches(); });
+    const std::vector<int> order = losingOrder(board.volleys(), board.state());
+    ASSERT_FALSE(order.empty());
+    for (const int cannon : order) fire(cannon);
+    driver.waitUntil([this] { return game.retryButton().visible(); }, 10s);
+    EXPECT_TRUE(board.cannons().empty());
+    EXPECT_EQ(activity.score(), 50);
+    driver.wait(2.1s);
+    EXPECT_TRUE(board.takesTouches());
+    EXPECT_EQ(activity.level(), 2);
+    EXPECT_TRUE(game.retryButton().visible());
+
+    // Retry gives up the new board just as well, and the next one comes without it.
+    driver.tap(game.retryButton());
+    EXPECT_FALSE(game.retryButton().visible());
+    EXPECT_FALSE(board.takesTouches());
+    driver.wait(2.1s);
+    EXPECT_TRUE(board.takesTouches());
+    EXPECT_EQ(activity.score(), 50);
+    EXPECT_FALSE(game.retryButton().visible());
+}
+
+TEST_F(FillItTest, AVolleyUnderWayAtTheEndScoresUntilThePlayIsRecordedAndNoFurther) {
+    driver.waitUntil([this] { return activity.remainedTime() == 2; }, 180s);
+    fire(0);
+    player->playToTheEnd();
+    EXPECT_THAT(recordedScores(), ElementsAre(50));
+
+    player->startPlay();
+    driver.waitUntil([this] { return activity.remainedTime() == 1; }, 180s);
+    driver.wait(0.5s);
+    fire(0);
+    player->playToTheEnd();
+    EXPECT_THAT(recordedScores(), ElementsAre(BaseActivity::PATIENCE_SCORE, 50));
+
+    player->startPlay();
+    driver.wait(3.5s);
+    EXPECT_EQ(activity.score(), 0);
+    EXPECT_EQ(activity.level(), 1);
+    ASSERT_EQ(board.cannons().size(), 1u);
+    EXPECT_EQ(board.cannons().front()->balloons(), 3);
+    EXPECT_FALSE(board.isFiring());
+    EXPECT_TRUE(board.takesTouches());
+}
+
+TEST_F(FillItTest, TheSecondsLeftAfterTheFifthLevelAreAddedOnceAndTheClockEmptied) {
+    player->playUntil([this] { return activity.level() == NO_LEVELS; });
+    winLevel();
+    driver.waitForText("+50", 30s);
+    const int seconds = activity.remainedTime();
+    const int score = activity.score();
+    ASSERT_GT(seconds, 0);
+    driver.waitForText("+" + std::to_string(seconds), 1.1s);
+    EXPECT_TRUE(driver.sees("TIME  0"));
+    player->playToTheEnd();
+    EXPECT_THAT(recordedScores(), ElementsAre(score));
+}
+
+class FillItTallTest : public FillItTest {
+protected:
+    FillItTallTest() : FillItTest({.game = "FillIt", .size = {1280, 960}}) {}
+};
+
+TEST_F(FillItTallTest, TheBoardKeepsToTheCellsOfTheGround) {
+    EXPECT_EQ(board.position(), (Point{480, 384}));
+    EXPECT_EQ(board.stageBounds().width, 4 * TILE_SIZE);
+}
+
+}  // namespace
+}  // namespace velko::fillit
