@@ -56,8 +56,7 @@ void RouteDigger::initGame() {
 }
 
 void RouteDigger::arrangeTitle(Node& picture) {
-    const Rect area = titleArea();
-    picture.add<Image>({.at = area.center(), .anchor = CENTER}, "title");
+    picture.add<Image>("title")->fitInto(titleArea(12));
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
