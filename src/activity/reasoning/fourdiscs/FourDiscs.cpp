@@ -1,0 +1,116 @@
+#include <numeric>
+
+#include "Game.h"
+#include "activity/common/Areas.h"
+#include "app/view/base/BaseActivity.h"
+#include "engine/display/Image.h"
+
+namespace velko::fourdiscs {
+namespace {
+
+constexpr int NO_LEVELS = 3;
+/// The base of a level's points, and the bonus for ending ahead of the computer.
+constexpr int SUCCESS_SCORE = 100;
+constexpr Color BG_COLOR = 0x29702A;
+constexpr Seconds END_BONUS_AFTER = 1s;
+
+}  // namespace
+
+/// "Raze Reduz": three games of four in a row against the computer. The winner of a game earns 100 less
+/// the discs that were dropped in it, and the player who ends ahead earns 100 more.
+class FourDiscs : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Shows the goal, lets the player win the tutorial's position, and sends them off.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override { tutorial.demo().prepare(0); }
+    void arrangeTitle(Node& picture) override;
+    void newLevel() override;
+    void onLevelComplete(const LevelResult& result) override;
+
+    /// The level moves on with each result, so nothing is scored while the first is played.
+    int aiScore() const { return level() == 1 ? 0 : _aiScore; }
+
+    int _aiScore = 0;
+};
+
+Setup FourDiscs::setup() {
+    return {
+        .backdrop = {.texture = "Grass3", .fit = Fit::stretched, .tint = BG_COLOR},
+        .paper = {.tint = BG_COLOR, .texture = "Grass3"},
+        .dashboard = {.left = DashBox{.label = Label::you, .value = [this] { return score(); }},
+                      .center = DashBox{.label = Label::game, .value = [this] { return level(); }},
+                      .right = DashBox{.label = Label::ai, .value = [this] { return aiScore(); }}},
+        .flow = {.levels = NO_LEVELS,
+                 .pauses = {.prepareAfter = 2s, .initAfter = 3s},
+                 .lateResults = LateResults::ignored},
+        .tutorial = {.fitsDemo = true},
+    };
+}
+
+std::vector<Scene> FourDiscs::scenes(Tutorial& tutorial) {
+    Game& demo = tutorial.demo();
+    return {{},
+            {.enter =
+                 [&demo] {
+                     demo.start(0);
+                     demo.showHint();
+                 },
+             .touchable = true,
+             .until = Gate::success,
+             // A game lost to the computer lays the position out again, without the hand.
+             .onFail = tutorial.deal(0),
+             .onPass = [&demo] { demo.hideHint(); },
+             .leave = [&demo] { demo.hideHint(); }},
+            {.until = Gate::playButton}};
+}
+
+// A strip of the board, every opening filled, the two kinds of disc in a random order.
+void FourDiscs::arrangeTitle(Node& picture) {
+    const int cols = static_cast<int>(std::ceil(stageRect().width / TILE_SIZE));
+    const auto strip = picture.add<Node>({.at = {0, std::floor(titleArea().center().y - TILE_SIZE / 2)}});
+    std::vector<int> order(cols);
+    std::iota(order.begin(), order.end(), 0);
+    rng().shuffle(order);
+    for (int turn = 0; turn < cols; ++turn) {
+        const Point center{order[turn] * TILE_SIZE + TILE_SIZE / 2, TILE_SIZE / 2};
+        strip->add<Image>({.at = center, .anchor = CENTER}, turn % 2 == 0 ? "disc_player" : "disc_ai");
+    }
+    for (int col = 0; col < cols; ++col) strip->add<Image>({.at = {col * TILE_SIZE, 0}}, "tex_tile");
+}
+
+// Without a countdown every board comes through here; the sound rings for the first of a play.
+void FourDiscs::newLevel() {
+    if (level() == 1) playSound(SOUND_SHUFFLE);
+    Activity::newLevel();
+}
+
+// A full board without a line of four is a draw: no points for either side, and the next game.
+void FourDiscs::onLevelComplete(const LevelResult& result) {
+    const int points = SUCCESS_SCORE - game().noTurns();
+    if (level() == 1) _aiScore = 0;
+    if (result.result == SUCCESS) {
+        playSound(SOUND_SUCCESS);
+        award(points);
+    } else if (result.result == FAIL) {
+        playSound(SOUND_WRONG);
+        _aiScore += points;
+        updateDashboard();
+    } else {
+        playSound(SOUND_BEEP);
+    }
+    if (isLastLevel() && score() > _aiScore) {
+        addScore(SUCCESS_SCORE);
+        after(END_BONUS_AFTER, [this] { showBonusScore("+" + std::to_string(SUCCESS_SCORE)); });
+    }
+    advanceLevel();
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<FourDiscs>(std::move(gameData), host);
+}
+
+}  // namespace velko::fourdiscs

@@ -1,0 +1,105 @@
+#include "PlayGround.h"
+
+#include "engine/display/Image.h"
+#include "engine/input/Touch.h"
+
+namespace velko::fourdiscs {
+namespace {
+
+constexpr Seconds RESULT_AFTER = 0.5s;
+constexpr double HINT_FPS = 15;
+/// Where the tutorial's player wins, and the computer too.
+constexpr Cell WINNING_CELL{6, 2};
+
+}  // namespace
+
+void PlayGround::build() {
+    add<Quad>({.alpha = 0}, BOARD_SIZE);
+    _discContainer = add<Node>();
+    _tileContainer = add<Node>();
+    // The wall stands off the lawn and shades the openings.
+    const auto tiles = _tileContainer->add<Node>();
+    for (int row = 0; row < ROWS; ++row) {
+        for (int col = 0; col < COLS; ++col)
+            tiles->add<Image>({.at = {col * TILE_SIZE, row * TILE_SIZE}}, "tex_tile");
+    }
+    tiles->setFilter(Filter::dropShadow({6, 8}, 10, 0.45));
+    _tileContainer->setTouchable(false);
+    _discContainer->setTouchable(false);
+    listen(TOUCH_ENDED, [this](const Touch& touch) { onTouch(touch); });
+    setTouchable(false);
+}
+
+void PlayGround::init(int level) {
+    _round.cancel();
+    hideHint();
+    _board = Board(level);
+    _discContainer->removeChildren();
+    for (const Cell cell : Grid<bool>(COLS, ROWS).cells()) {
+        if (_board.at(cell) != Owner::empty) addDisc(_board.at(cell), centerOf(cell));
+    }
+    if (level == 0 && !_touchHere) {
+        _touchHere = make<Clip>("TouchHere", Playback{.fps = HINT_FPS});
+        _touchHere->place(
+            {.at = {WINNING_CELL.col * TILE_SIZE, WINNING_CELL.row * TILE_SIZE}, .touchable = false});
+    }
+    setTouchable(false);
+}
+
+void PlayGround::showHint() {
+    if (!_touchHere) return;
+    _tileContainer->addChild(_touchHere);
+    _touchHere->play();
+}
+
+void PlayGround::hideHint() {
+    if (!_touchHere) return;
+    _touchHere->stop();
+    _touchHere->removeFromParent();
+}
+
+void PlayGround::onTouch(const Touch& touch) {
+    if (!touchable() || _board.toMove() != Owner::player) return;
+    setTouchable(false);
+    const std::optional<Cell> cell =
+        _board.landingCell(static_cast<int>(std::floor(touch.in(*this).x / TILE_SIZE)));
+    if (!cell) return setTouchable(true);
+    drop(*cell);
+}
+
+void PlayGround::drop(Cell cell) {
+    // From the cell above the top row, behind the wall.
+    const Ptr<Image> disc = addDisc(_board.toMove(), {centerOf(cell).x, -TILE_SIZE / 2});
+    _round.tween(*disc, DROP_TIME * (cell.row + 1)).moveTo(centerOf(cell)).then([this, cell] {
+        onDropComplete(cell);
+    });
+}
+
+Ptr<Image> PlayGround::addDisc(Owner owner, Point at) {
+    return _discContainer->add<Image>({.at = at, .anchor = CENTER},
+                                      owner == Owner::player ? "disc_player" : "disc_ai");
+}
+
+void PlayGround::onDropComplete(Cell cell) {
+    const Owner mover = _board.toMove();
+    switch (_board.land(cell)) {
+        case Landing::won:
+            emit(AI_THINKING, false);
+            _round.after(RESULT_AFTER,
+                         [this, mover] { bubble(LEVEL_COMPLETE, {resultOf(mover == Owner::player)}); });
+            return;
+        case Landing::full:
+            emit(AI_THINKING, false);
+            _round.after(RESULT_AFTER, [this] { bubble(LEVEL_COMPLETE, {DRAW}); });
+            return;
+        case Landing::turnPasses: break;
+    }
+    if (_board.toMove() == Owner::ai) {
+        emit(AI_THINKING, true);
+        return drop(_board.computerChoice());
+    }
+    emit(AI_THINKING, false);
+    setTouchable(true);
+}
+
+}  // namespace velko::fourdiscs

@@ -1,0 +1,98 @@
+#include "Game.h"
+#include "activity/common/Areas.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::watchmaster {
+namespace {
+
+constexpr int NO_LEVELS = 5;
+constexpr int TIME_LIMIT = 200;
+/// A won level scores this much and this much again for each level: 60, 90, 120, 150, 180.
+constexpr int SUCCESS_SCORE = 30;
+constexpr int FAIL_SCORE = -10;
+constexpr Color BG_COLOR = 0xDEDC00;
+constexpr std::array TITLE_SYMBOLS{"symbol_heart", "symbol_diamond", "symbol_clover", "symbol_spade"};
+constexpr std::array<Color, TITLE_SYMBOLS.size()> TITLE_TINTS{0xE53950, 0x316FB7, 0x3E9B4F, 0xB01B86};
+
+}  // namespace
+
+/// "Rerer Ozuraz": find the symbols missing from a clock whose hours repeat a pattern, in five levels
+/// under one countdown of 200 seconds.
+class WatchMaster : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Shows a clock, lets the player fill one of each level's kind, and sends them off.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    void onLevelComplete(const LevelResult& level) override;
+};
+
+Setup WatchMaster::setup() {
+    return {
+        .backdrop = {.texture = "store_bg", .scale = 2},
+        .paper = {.tint = BG_COLOR, .texture = "wood6"},
+        .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}, .opacity = 0.3},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .levels = NO_LEVELS,
+                 .onFail = {.points = FAIL_SCORE, .sound = SOUND_WRONG},
+                 .retry = Retry{.pauses = Pauses{.prepareAfter = 0s, .initAfter = 1s}},
+                 .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 1s}, .curtainAfter = 2s},
+                 .startSound = SOUND_SHUFFLE},
+        .tutorial = {.fade = 0.5s},
+    };
+}
+
+std::vector<Scene> WatchMaster::scenes(Tutorial& tutorial) {
+    const auto tryClock = [&tutorial](int level, Action enter) {
+        return Scene{.enter = std::move(enter),
+                     .touchable = true,
+                     .until = Gate::success,
+                     .onFail =
+                         [&tutorial, level] {
+                             playSound(SOUND_WRONG);
+                             tutorial.deal(level)();
+                         },
+                     .onPass = [] { playSound(SOUND_CORRECT); },
+                     .then = Then::nextScene};
+    };
+    return {{.enter = tutorial.deal(1)},
+            tryClock(1, {}),
+            tryClock(2, tutorial.deal(2)),
+            {.until = Gate::playButton}};
+}
+
+// A bare dial at the present time, and the four suits beside it.
+void WatchMaster::arrangeTitle(Node& picture) {
+    const Rect area = titleArea(12);
+    const auto clock = picture.add<Clock>();
+    clock->setScale(area.height / clock->dialHeight());
+    const double gap = area.height * 0.6;
+    const double width = clock->width() + TITLE_SYMBOLS.size() * gap;
+    const double left = area.center().x - width / 2;
+    clock->setPosition({left + clock->width() / 2, area.center().y});
+    for (std::size_t i = 0; i < TITLE_SYMBOLS.size(); ++i) {
+        const auto symbol =
+            picture.add<Image>({.at = {left + clock->width() + gap * (i + 0.5), area.center().y},
+                                .anchor = CENTER,
+                                .tint = TITLE_TINTS[i]},
+                               TITLE_SYMBOLS[i]);
+        symbol->setScale(gap * 0.85 / symbol->width());
+    }
+}
+
+// A success pays more the higher the level; a failure is as the flow says.
+void WatchMaster::onLevelComplete(const LevelResult& level) {
+    if (level.result != SUCCESS) return Activity::onLevelComplete(level);
+    playSound(SOUND_CORRECT);
+    award(SUCCESS_SCORE + SUCCESS_SCORE * this->level());
+    advanceLevel();
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<WatchMaster>(std::move(gameData), host);
+}
+
+}  // namespace velko::watchmaster

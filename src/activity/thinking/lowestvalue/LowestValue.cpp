@@ -1,0 +1,69 @@
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::lowestvalue {
+namespace {
+
+constexpr int TIME_LIMIT = 90;
+constexpr int CORRECT_SCORE = 10;
+constexpr int WRONG_SCORE = 5;
+constexpr Color BG_COLOR = 0x692586;
+constexpr double DEMO_SCALE = 0.75;
+constexpr std::array TITLE_CARDS{1, 2, 3, 4};
+constexpr double TITLE_CARD_SPACING = 256;
+
+}  // namespace
+
+/// "Lowest Value": touch the cards in the order that their signs tell, numbers on one level and syllables on
+/// the next, with one more card each time, for a minute and a half.
+class LowestValue : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player clear the first level.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+};
+
+// Every right touch is worth the same: the last of a level through the level's own points.
+Setup LowestValue::setup() {
+    return {
+        .backdrop = {.texture = "LowestValue_bg"},
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{Label::level}},
+        .flow = {.timeLimit = TIME_LIMIT, .onSuccess = {.points = CORRECT_SCORE}},
+        .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE},
+    };
+}
+
+std::vector<Scene> LowestValue::scenes(Tutorial& tutorial) {
+    return {{.enter = tutorial.start(), .touchable = true, .until = Gate::success},
+            {.until = Gate::playButton}};
+}
+
+void LowestValue::arrangeDemo(Tutorial& tutorial) {
+    Game& demo = tutorial.demo();
+    const Size stage{stageRect().width, static_cast<double>(scaledHeight())};
+    demo.place({.at = {stage.width * (1 - DEMO_SCALE) / 2, stage.height * (1 - DEMO_SCALE) / 2},
+                .scale = DEMO_SCALE});
+    demo.prepare(1);
+}
+
+void LowestValue::arrangeTitle(Node& picture) {
+    const double middle = std::floor(scaledHeight() / 4.0);
+    for (int i = 0; i < std::ssize(TITLE_CARDS); ++i) {
+        const auto card = picture.add<Card>({.at = {TITLE_CARD_SPACING * (i + 1), middle}},
+                                            sharedByActivity<EggTextures>().pictures.next());
+        card->update(TITLE_CARDS[i]);
+    }
+    picture.setTouchable(false);
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<LowestValue>(std::move(gameData), host);
+}
+
+}  // namespace velko::lowestvalue

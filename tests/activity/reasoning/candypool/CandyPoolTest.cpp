@@ -1,0 +1,163 @@
+#include "activity/reasoning/candypool/Game.h"
+
+#include <set>
+
+#include "Player.h"
+#include "activity/GameFixture.h"
+
+namespace velko::candypool {
+namespace {
+
+using testing::ElementsAre;
+
+Cell cellOf(const physics::BodyPtr& body) {
+    const Point offset = body->position() - Game::pointOf({0, 0});
+    return {static_cast<int>(std::lround(offset.x / TILE_SIZE)),
+            static_cast<int>(std::lround(offset.y / TILE_SIZE))};
+}
+
+TEST(CandyPoolTable, AStoneLeavesOverTheRightAndBottomEdgesButNotOnTheLeftOrTop) {
+    const Rect board{0, 0, 500, 300};
+    const struct {
+        Point at;
+        bool leaves;
+    } cases[] = {{{0, 150}, false}, {{250, 0}, false}, {{500, 150}, true}, {{250, 300}, true}};
+    for (const auto& [at, leaves] : cases) {
+        Table table(board);
+        table.placeWhite({250, 150});
+        table.addBlack(at);
+        const std::vector<Exit> exits = table.step();
+        EXPECT_EQ(exits.size(), leaves ? 1 : 0) << at.x << " " << at.y;
+        EXPECT_EQ(table.blacksLeft(), leaves ? 0 : 1);
+    }
+}
+
+TEST(CandyPoolTable, DragTakesANinthOfTheSpeedEachSecondFrameByFrameAndSlowAxesStop) {
+    Table table({0, 0, 2000, 2000});
+    table.placeWhite({1000, 1000});
+    table.shoot({300, 0.9});
+    table.step();
+    EXPECT_NEAR(table.white()->velocity().x, 300 * (1 - 0.9 / 30), 0.01);
+    EXPECT_EQ(table.white()->velocity().y, 0);
+    int frames = 0;
+    while (!table.atRest() && frames < 1000) {
+        table.step();
+        ++frames;
+    }
+    // 300 × 0.97^n falls below 1 after 188 frames.
+    EXPECT_NEAR(frames, 187, 2);
+    EXPECT_TRUE(table.whiteOnBoard());
+}
+
+class CandyPoolTest : public GameFixture<Game> {
+protected:
+    CandyPoolTest() : GameFixture({.game = "CandyPool"}) { player->startPlay(); }
+
+    void waitForShot() {
+        driver.waitUntil([this] { return game.takesShot() && game.table().atRest(); });
+    }
+    /// Sends the white stone off the board's left edge, where no other stone lies.
+    void loseTheWhiteStone() {
+        waitForShot();
+        driver.tap(game.toStage({0, game.table().white()->position().y}));
+    }
+};
+
+TEST_F(CandyPoolTest, EachLevelDealsOneBlackStoneMoreThanItsNumberAndAsManyFixedOnes) {
+    std::set<int> whiteCols;
+    for (int deal = 0; deal < 120; ++deal) {
+        const int level = 1 + deal % 5;
+        game.prepare(level);
+        const Table& table = game.table();
+        EXPECT_EQ(table.blacksLeft(), level + 1);
+        EXPECT_EQ(table.fixed().size(), level);
+        const Cell white = cellOf(table.white());
+        EXPECT_GE(white.col, 2);
+        EXPECT_LE(white.col, 8);
+        whiteCols.insert(white.col);
+        std::vector<Cell> cells{white};
+        for (const auto& body : table.blacks()) cells.push_back(cellOf(body));
+        for (const auto& body : table.fixed()) cells.push_back(cellOf(body));
+        for (std::size_t index = 1; index < cells.size(); ++index) {
+            EXPECT_GE(cells[index].col, 10);
+            EXPECT_LE(cells[index].col, 18);
+        }
+        for (const Cell cell : cells) {
+            EXPECT_GE(cell.row, 2);
+            EXPECT_LE(cell.row, game.rows() - 3);
+            EXPECT_EQ(std::ranges::count(cells, cell), 1);
+        }
+    }
+    EXPECT_TRUE(whiteCols.contains(8)) << "of 21 columns, the white stone may start in the eighth";
+}
+
+TEST_F(CandyPoolTest, EveryShotCostsTwoEvenOneThatMovesNothingAndTheScoreMayFallBelowNothing) {
+    waitForShot();
+    driver.tap(game.toStage(game.table().white()->position()));
+    EXPECT_EQ(activity.score(), -2);
+    driver.waitForText("-2", 0.1s);
+    driver.step();
+    EXPECT_TRUE(game.takesShot());
+    EXPECT_TRUE(driver.sees("MOVES  1"));
+}
+
+TEST_F(CandyPoolTest, ALostLevelCostsATrialDealsAFullBoardAgainAndCountsItsShotsAfresh) {
+    loseTheWhiteStone();
+    driver.wait(1.5s);
+    driver.tap(stageCenter());  // between the exit and the next board: no shot
+    EXPECT_EQ(activity.score(), -2);
+    driver.waitUntil([this] { return game.takesShot(); });
+    EXPECT_EQ(activity.trial(), 2);
+    EXPECT_EQ(activity.level(), 1);
+    EXPECT_EQ(game.table().blacksLeft(), 2);
+    EXPECT_TRUE(driver.sees("MOVES  0"));
+
+    loseTheWhiteStone();
+    loseTheWhiteStone();
+    player->playToTheEnd();
+    EXPECT_THAT(recordedScores(), ElementsAre(BaseActivity::PATIENCE_SCORE));
+}
+
+// A shot that sends the white stone off with the last black one ends the level once.
+TEST_F(CandyPoolTest, TheFirstExitDecidesALevelWhereTheWhiteStoneFollowsTheLastBlackOne) {
+    const Rect screen = stageRect();
+    for (int attempt = 0; attempt < 6 && activity.level() == 1; ++attempt) {
+        waitForShot();
+        const Table& table = game.table();
+        std::optional<Shot> both;
+        if (table.blacksLeft() == 1) {
+            for (double x = 8; x < screen.width && !both; x += 24) {
+                for (double y = 72; y < screen.height && !both; y += 24) {
+                    const Shot shot = tryShot(table, {x, y});
+                    if (shot.whiteOut && shot.blacksOut == 1) both = shot;
+                }
+            }
+        }
+        driver.tap(game.toStage(both ? both->touch : planShot(table, screen).touch));
+        if (!both) continue;
+        driver.wait(6s);
+        EXPECT_NE(activity.level() == 2, activity.trial() == 2) << "one result, not two";
+        return;
+    }
+    GTEST_SKIP() << "no such shot on this board";
+}
+
+TEST_F(CandyPoolTest, TheLastLevelWonAddsTenForEachTrialLeft) {
+    // The board of the last level, once its last black stone has gone.
+    player->playUntil([this] {
+        const Table& table = game.table();
+        return activity.level() == 5 && table.fixed().size() == 5 && table.blacksLeft() == 0;
+    });
+    const int trial = activity.trial();
+    const int before = activity.score();
+    driver.wait(2.1s);
+    const int bonus = 10 * (3 - trial);
+    EXPECT_EQ(activity.score(), before + bonus);
+    if (bonus > 0) {
+        EXPECT_TRUE(driver.sees("+" + std::to_string(bonus)));
+    }
+    player->playToTheEnd();
+}
+
+}  // namespace
+}  // namespace velko::candypool

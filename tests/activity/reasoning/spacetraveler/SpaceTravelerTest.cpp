@@ -1,0 +1,111 @@
+#include "Player.h"
+#include "activity/GameFixture.h"
+
+namespace velko::spacetraveler {
+namespace {
+
+TEST(SpaceTravelerPlanet, EachLevelLaysOutItsPatternAndTurnsFasterEveryFifteenLevels) {
+    struct Case {
+        int level;
+        int comets;
+        double speed;
+    };
+    Driver driver({.game = "SpaceTraveler"});
+    for (const auto& [level, comets, speed] : std::vector<Case>{{1, 6, 0.02},
+                                                                {2, 9, 0.02},
+                                                                {5, 2, 0.02},
+                                                                {9, 18, 0.02},
+                                                                {10, 14, 0.02},
+                                                                {12, 11, 0.02},
+                                                                {15, 16, 0.02},
+                                                                {16, 6, 0.03},
+                                                                {31, 6, 0.04}}) {
+        const auto planet = make<Planet>(level);
+        planet->buildRings();
+        EXPECT_EQ(std::ssize(planet->comets()), comets) << level;
+        EXPECT_DOUBLE_EQ(revolutionSpeed(level), speed) << level;
+        // Building again leaves only the new layout.
+        planet->buildRings();
+        EXPECT_EQ(std::ssize(planet->comets()), comets) << level;
+    }
+}
+
+TEST(SpaceTravelerPlanet, AGroupIsThreeCometsFiveUnitsApartAndTheMiddleRingTurnsBack) {
+    Driver driver({.game = "SpaceTraveler"});
+    const auto planet = make<Planet>(8);
+    planet->buildRings();
+    const auto& comets = planet->comets();
+    ASSERT_EQ(comets.size(), 12U);
+    // Type 0 on the 128 ring: chord 41, so neighbours stand 41 apart.
+    const Point a = comets[0]->position();
+    const Point b = comets[1]->position();
+    EXPECT_NEAR(std::hypot(a.x - b.x, a.y - b.y), 41, 1e-9);
+    EXPECT_NEAR(std::hypot(b.x, b.y), 128, 1e-9);
+    EXPECT_GT(planet->ringTurn(0), 0);
+    EXPECT_LT(planet->ringTurn(1), 0);
+    EXPECT_EQ(planet->ringTurn(2), 0);
+}
+
+class SpaceTravelerTest : public GameFixture<Game> {
+protected:
+    SpaceTravelerTest() : GameFixture({.game = "SpaceTraveler"}) { player->startPlay(); }
+
+    void launchWhen(const std::function<bool()>& now) {
+        driver.waitUntil([this] { return game.takesTouches(); });
+        driver.waitUntil(now, 60s);
+        driver.tap(game.toStage({Game::TARGET_X, scaledHeight() - 40.0}));
+    }
+    void launchClear() {
+        launchWhen([this] { return Player::flightIsClear(game, 2); });
+    }
+    void launchIntoAComet() {
+        launchWhen([this] { return Player::flightHits(game, 2); });
+    }
+};
+
+TEST_F(SpaceTravelerTest, AClearFlightLandsScoresAndMovesTheViewOnOnePlanet) {
+    const double quarter = scaledHeight() / 4;
+    EXPECT_EQ(game.spaceship().position(), (Point{Game::START_X, quarter}));
+    EXPECT_TRUE(game.startPlanet().comets().empty());
+    launchClear();
+    driver.waitUntil([this] { return game.status() == Game::Status::stationary; });
+    EXPECT_EQ(activity.score(), 10);
+    EXPECT_NEAR(game.spaceship().x(), Game::TARGET_X, 1e-9);
+    EXPECT_NEAR(game.spaceship().y(), 2 * quarter, 1e-9);
+    // Taps do nothing while the view moves on.
+    driver.tap(game.toStage({Game::TARGET_X, scaledHeight() - 40.0}));
+    EXPECT_EQ(game.status(), Game::Status::stationary);
+    driver.waitUntil([this] { return activity.level() == 2; });
+    // After an odd level the ship comes down to the lower quarter, on the planet it reached.
+    driver.waitUntil([this] { return game.takesTouches(); });
+    EXPECT_NEAR(game.spaceship().x(), Game::START_X, 1e-9);
+    EXPECT_NEAR(game.spaceship().y(), 3 * quarter, 1e-9);
+    EXPECT_EQ(game.targetPlanet().position(), (Point{Game::TARGET_X, 2 * quarter}));
+    EXPECT_EQ(game.targetPlanet().level(), 2);
+    EXPECT_LT(game.launchHeading(), 0);
+}
+
+TEST_F(SpaceTravelerTest, ACollisionBouncesTheShipAwayAndCostsATrialUntilTheThirdEndsThePlay) {
+    launchClear();
+    driver.waitUntil([this] { return activity.level() == 2; });
+    for (int trial = 1; trial <= 3; ++trial) {
+        launchIntoAComet();
+        driver.waitUntil([this] { return game.status() == Game::Status::breakaway; });
+        EXPECT_LT(game.spaceship().scaleX(), 0);
+        // One collision a flight: the ten points of the first planet go with the first.
+        EXPECT_EQ(activity.score(), 0);
+        driver.waitUntil([this] { return game.status() == Game::Status::stationary; });
+        if (trial < 3) {
+            driver.waitUntil([this] { return game.takesTouches(); });
+            EXPECT_NEAR(game.spaceship().x(), Game::START_X, 1e-9);
+            EXPECT_EQ(game.spaceship().scaleX(), 1);
+            EXPECT_EQ(activity.level(), 2);
+        }
+    }
+    driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; }, 10s);
+    driver.wait(3s);
+    EXPECT_EQ(recordedScores(), std::vector<int>{5});
+}
+
+}  // namespace
+}  // namespace velko::spacetraveler
