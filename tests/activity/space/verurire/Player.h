@@ -6,7 +6,7 @@
 namespace velko::verurire {
 
 /// How long the player takes to draw a trail through one cell.
-inline constexpr Seconds CELL_TIME = 0.12s;
+inline constexpr Seconds CELL_TIME = 0.25s;
 
 /// Whether the pair of a type lies on its kept path, joined.
 inline bool isLaid(const Board& board, int type) {
