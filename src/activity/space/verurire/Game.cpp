@@ -1,6 +1,5 @@
 #include "Game.h"
 
-#include "activity/common/Areas.h"
 #include "app/view/base/GameFolder.h"
 #include "engine/assets/DataError.h"
 
@@ -26,12 +25,7 @@ void Game::prepare(int level) {
     const std::vector<Board>& group = _boards.at(std::min<std::size_t>(level, _boards.size()) - 1);
     _playground->init(group[rng().below(static_cast<int>(group.size()))]);
     _playground->setTouchable(false);
-    // Only the height is fitted: ten columns fill the width exactly.
-    const Rect area = belowDashboard();
-    const Rect bounds = _playground->localBounds();
-    _playground->setScale(std::min(1.0, area.height / bounds.height));
-    _playground->setPivot(bounds.center());
-    _playground->setPosition(area.center());
+    _playground->fitBelowDashboard();
 }
 
 }  // namespace velko::verurire

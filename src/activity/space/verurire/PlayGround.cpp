@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "activity/common/Areas.h"
 #include "app/controller/SoundManager.h"
 #include "app/view/base/BaseGame.h"
 #include "engine/input/Touch.h"
@@ -47,6 +48,15 @@ void PlayGround::init(const Board& board) {
         _images[flower.cell] = addFlower(flower.cell, flower.type, UNCONNECTED_ALPHA);
     }
     sortFlowersByDepth();
+}
+
+void PlayGround::fitBelowDashboard() {
+    const Rect area = belowDashboard();
+    setScale(1);
+    const Rect bounds = localBounds();
+    setScale(std::min(1.0, area.height / bounds.height));
+    setPivot(bounds.center());
+    setPosition(area.center());
 }
 
 Ptr<Image> PlayGround::addFlower(Cell cell, int type, double alpha) {

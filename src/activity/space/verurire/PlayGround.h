@@ -21,6 +21,8 @@ class PlayGround : public Node {
 public:
     /// Lays the board out; whether it takes touches is left to its owner.
     void init(const Board& board);
+    /// Centres the board below the dashboard, shrunk to fit its height there: ten columns fill the width.
+    void fitBelowDashboard();
     const Board& board() const { return _board; }
     /// The cell under a point of the board's space, which may lie outside the grid.
     static Cell cellAt(Point at);

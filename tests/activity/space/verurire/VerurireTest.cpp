@@ -173,25 +173,31 @@ protected:
     VerurireHeights() : VerurireTest(GetParam()) {}
 };
 
-TEST_P(VerurireHeights, EveryBoardFitsBelowTheDashboardAndIsShrunkOnlyByItsHeight) {
+TEST_P(VerurireHeights, EveryBoardIsSolvedByTouchesWhereThePlayPutsIt) {
     const Rect area = belowDashboard();
     for (const auto& group : readBoards()) {
         for (const Board& board : group) {
-            const auto playground = make<PlayGround>();
+            // Over the title, as the game would place it in play.
+            const auto playground = activity.add<PlayGround>();
             playground->init(board);
-            const Rect bounds = playground->localBounds();
-            const double scale = std::min(1.0, area.height / bounds.height);
-            EXPECT_LE(bounds.width * scale, area.width + 2) << board.cols() << " columns";
+            playground->fitBelowDashboard();
+            const Rect placed = playground->stageBounds();
+            EXPECT_LE(placed.width, area.width + 2) << board.cols() << " columns";
+            EXPECT_LE(placed.height, area.height + 0.01);
+            EXPECT_NEAR(placed.center().y, area.center().y, 0.01);
             // Still large enough for a finger.
-            EXPECT_GE(TILE_SIZE * scale, 100);
+            EXPECT_GE(TILE_SIZE * playground->scaleX(), 100);
+            for (const std::vector<Cell>& path : board.solution()) {
+                std::vector<Point> points;
+                for (const Cell cell : path) points.push_back(playground->stageCenter(cell));
+                driver.drag(CELL_TIME * std::ssize(path), points);
+            }
+            EXPECT_TRUE(playground->board().isSolved())
+                << board.cols() << " columns, " << board.pairs() << " pairs";
+            EXPECT_FALSE(playground->touchable());
+            playground->dispose();
         }
     }
-    // The board in play lies just so.
-    game.prepare(5);
-    const Rect placed = game.playground().stageBounds();
-    EXPECT_NEAR(placed.center().x, 640, 1);
-    EXPECT_NEAR(placed.center().y, area.center().y, 1);
-    EXPECT_LE(placed.height, area.height + 0.01);
 }
 
 TEST_P(VerurireHeights, TheScriptedPlayerSolvesEveryLevelWithTimeToSpare) {
