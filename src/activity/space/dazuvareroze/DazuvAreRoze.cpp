@@ -36,7 +36,6 @@ Setup DazuvAreRoze::setup() {
                  .pauses = {.prepareAfter = 1s, .initAfter = 2s},
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_SUCCESS}},
         .scoring = {.label = BonusLabel::fresh, .playsSounds = false},
-        .tutorial = {.fitsDemo = true},
     };
 }
 
@@ -54,7 +53,8 @@ void DazuvAreRoze::onUpdateScore(const LevelResult& step) {
 // The two shelves of a level, the right one half filled, over the table's edge.
 void DazuvAreRoze::arrangeTitle(Node& picture) {
     const double line = std::floor(scaledHeight() / 4.0);
-    picture.add<Image>({.at = {-100, line - 24}}, "wood_table")->tile({1480, 24});
+    picture.add<Image>("bird_pattern")->tile({stageRect().width, line});
+    picture.add<Image>({.at = {0, line - 24}}, "wood_table")->tile({stageRect().width, 24});
     const std::vector<std::string> names = assets().textureNames("toy");
     const double scale = (line - 30) / 510;
     for (const auto& [x, shown] : {std::pair{400.0, 9}, std::pair{880.0, 5}}) {
@@ -66,7 +66,9 @@ void DazuvAreRoze::arrangeTitle(Node& picture) {
                               names.at((place * 4) % names.size()));
         }
     }
-    picture.add<Image>({.at = {640, line - 24 - 255 * scale}, .anchor = CENTER, .scale = 0.8}, "icon_arrow");
+    // The arrow points the way the objects are copied.
+    picture.add<Image>({.at = {640, line - 24 - 255 * scale}, .anchor = CENTER}, "icon_arrow")
+        ->setScale(-0.8, 0.8);
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

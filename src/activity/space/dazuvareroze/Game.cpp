@@ -12,8 +12,6 @@ namespace {
 constexpr Seconds SHOW_AFTER = 0.6s;
 constexpr Seconds SHUFFLE_AFTER = 1s;
 constexpr Seconds REPORT_AFTER = 2s;
-/// The table's picture reaches this far beyond the field on either side, for screens that shrink the field.
-constexpr double TABLE_OVERHANG = 200;
 /// Whole units nearest to a ninth of the width, so that the nine objects share the table evenly.
 constexpr int TABLE_STEP = 142;
 
@@ -43,9 +41,8 @@ void Game::build() {
     rng().shuffle(_assetList);
     _places = Places::read(dataXML().text("locations"), dataXML().text("grid"));
 
+    _table = add<Image>({.touchable = false}, "wood_table");
     _field = add<Node>();
-    _table =
-        _field->add<Image>({.at = {-TABLE_OVERHANG, BOARD_OFFSET + TOP}, .touchable = false}, "wood_table");
     _playLayer = _field->add<Node>();
     _leftBoard = _playLayer->add<Board>({.touchable = false});
     _rightBoard = _playLayer->add<Board>({.touchable = false});
@@ -59,9 +56,10 @@ void Game::layOut() {
     const double scale = std::min(1.0, scaledHeight() / static_cast<double>(FIELD_HEIGHT));
     _field->place(
         {.at = {std::round((stageRect().width - stageRect().width * scale) / 2), 0}, .scale = scale});
-    const double tableTop = BOARD_OFFSET + TOP;
-    _table->tile({stageRect().width + 2 * TABLE_OVERHANG,
-                  std::min(_table->texture().size().height, scaledHeight() / scale - tableTop)});
+    // The table spans the screen whatever the field's scale, and reaches down to its bottom edge.
+    const double tableTop = std::round((BOARD_OFFSET + TOP) * scale);
+    _table->setPosition({0, tableTop});
+    _table->tile({stageRect().width, std::min(_table->texture().size().height, scaledHeight() - tableTop)});
 }
 
 void Game::prepare(int level) {
