@@ -32,13 +32,13 @@ std::vector<std::string> kindsIn(std::string_view text) {
 }  // namespace
 
 void Game::build() {
-    _assetList = kindsIn(dataXML().text("candidates"));
-    if (_assetList.empty()) throw DataError("the data file names no kind of object");
-    for (const std::string& kind : _assetList) {
+    std::vector<std::string> kinds = kindsIn(dataXML().text("candidates"));
+    if (kinds.empty()) throw DataError("the data file names no kind of object");
+    for (const std::string& kind : kinds) {
         if (assets().textureNames(kind).empty())
             throw DataError("no picture shows the kind \"" + kind + "\"");
     }
-    rng().shuffle(_assetList);
+    _assetList = Ring(rng().shuffled(std::move(kinds)));
     _places = Places::read(dataXML().text("locations"), dataXML().text("grid"));
 
     _table = add<Image>({.touchable = false}, "wood_table");
@@ -62,12 +62,10 @@ void Game::layOut() {
     _table->tile({stageRect().width, std::min(_table->texture().size().height, scaledHeight() - tableTop)});
 }
 
-void Game::prepare(int level) {
+void Game::prepare(int /*level*/) {
     _round.cancel();
     clearItems();
-    std::vector<std::string> pictures = assets().textureNames(_assetList.front());
-    std::rotate(_assetList.begin(), _assetList.begin() + 1, _assetList.end());
-    rng().shuffle(pictures);
+    std::vector<std::string> pictures = rng().shuffled(assets().textureNames(_assetList.next()));
     Arrangement::Names target;
     for (std::size_t i = 0; i < target.size(); ++i) target[i] = pictures[i % pictures.size()];
     _arrangement = Arrangement(target);
@@ -76,7 +74,6 @@ void Game::prepare(int level) {
     for (const std::string& name : order) addItem(name);
     _leftBoard->init(target, _places);
     _round.after(SHOW_AFTER, [this] { showItems(); });
-    (void)level;
 }
 
 void Game::addItem(const std::string& name) {

@@ -65,7 +65,8 @@ private:
     void checkForLevelEnd();
     void clearItems();
 
-    std::vector<std::string> _assetList;
+    /// The kinds of objects, dealt one a level in an order shuffled once.
+    Ring<std::string> _assetList;
     Places _places;
     Arrangement _arrangement;
     std::vector<Ptr<Item>> _items;

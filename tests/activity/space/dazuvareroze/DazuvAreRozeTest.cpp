@@ -107,6 +107,23 @@ TEST_F(DazuvAreRozeTest, ACopiedShelfPaysItsBonusAndBringsTheNextKind) {
     EXPECT_EQ(game.arrangement().matches(), 0);
 }
 
+TEST_F(DazuvAreRozeTest, TheKindsComeRoundInTurnWithNewArrangements) {
+    const auto kind = [this] {
+        const std::string& name = game.arrangement().target()[0];
+        return name.substr(0, name.find('_'));
+    };
+    std::vector<std::string> kinds;
+    std::vector<Arrangement::Names> targets;
+    for (int level = 1; level <= 7; ++level) {
+        player->playUntil([&] { return activity.level() == level && game.isSettled(); });
+        kinds.push_back(kind());
+        targets.push_back(game.arrangement().target());
+    }
+    EXPECT_EQ(std::set(kinds.begin(), kinds.begin() + 6).size(), 6u);
+    EXPECT_EQ(kinds[6], kinds[0]);
+    EXPECT_NE(targets[6], targets[0]);
+}
+
 TEST_F(DazuvAreRozeTest, DropsSwapMoveAndRefuse) {
     Item& first = itemAt(0);
     Item& second = itemAt(1);

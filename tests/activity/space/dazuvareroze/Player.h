@@ -13,8 +13,7 @@ inline int targetOf(const Game& game, const Item& item) {
     return static_cast<int>(std::ranges::find(target, item.name()) - target.begin());
 }
 
-/// Carries an object by its middle so that its middle comes to rest over the middle of the chosen area:
-/// `place` on the player's shelf, or anywhere else in the game's space.
+/// Carries an object so that its foot comes to `footTo`, in the space of the shelves.
 inline void carry(Driver& driver, const Game& game, const Item& item, Point footTo, Seconds time = 0.25s) {
     const Node& layer = *game.rightBoard().parent();
     const Point grip = item.stageBounds().center();
