@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "app/Locale.h"
+#include "app/util/Strings.h"
 #include "app/view/base/GameFolder.h"
 #include "engine/input/Touch.h"
 
@@ -16,16 +17,8 @@ constexpr Seconds REPORT_AFTER = 2s;
 constexpr int TABLE_STEP = 142;
 
 std::vector<std::string> kindsIn(std::string_view text) {
-    std::vector<std::string> kinds;
-    std::string kind;
-    for (const char c : std::string(text) + ",") {
-        if (std::isspace(static_cast<unsigned char>(c))) continue;
-        if (c != ',') {
-            kind += c;
-        } else if (!kind.empty()) {
-            kinds.push_back(std::exchange(kind, {}));
-        }
-    }
+    std::vector<std::string> kinds = splitTrimmed(text);
+    std::erase(kinds, std::string());
     return kinds;
 }
 

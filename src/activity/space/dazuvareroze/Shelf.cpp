@@ -1,8 +1,8 @@
 #include "Shelf.h"
 
-#include <charconv>
 #include <numbers>
 
+#include "app/util/Strings.h"
 #include "app/view/base/GameFolder.h"
 #include "engine/Engine.h"
 
@@ -14,24 +14,11 @@ constexpr Seconds POP_DELAY = 0.05s;
 
 /// The whole numbers of a comma-separated list, white space ignored.
 std::vector<int> numbersIn(std::string_view text, std::string_view what) {
-    std::string packed;
-    for (const char c : text) {
-        if (!std::isspace(static_cast<unsigned char>(c))) packed += c;
-    }
     std::vector<int> numbers;
-    std::size_t start = 0;
-    while (start <= packed.size()) {
-        const std::size_t end = std::min(packed.find(',', start), packed.size());
-        int number = 0;
-        const char* first = packed.data() + start;
-        const char* last = packed.data() + end;
-        const auto [stop, error] = std::from_chars(first, last, number);
-        if (error != std::errc{} || stop != last) {
-            throw DataError(std::string(what) + " holds \"" + std::string(first, last) +
-                            "\", not a whole number");
-        }
-        numbers.push_back(number);
-        start = end + 1;
+    for (const std::string& piece : splitTrimmed(text)) {
+        const std::optional<int> number = parseInt(piece);
+        if (!number) throw DataError(std::string(what) + " holds \"" + piece + "\", not a whole number");
+        numbers.push_back(*number);
     }
     return numbers;
 }

@@ -1,6 +1,7 @@
 #include "activity/GameFixture.h"
 #include "activity/space/dazuvareroze/Game.h"
 #include "activity/space/dazuvareroze/Player.h"
+#include "app/util/Strings.h"
 
 namespace velko::dazuvareroze {
 namespace {
@@ -105,6 +106,20 @@ TEST_F(DazuvAreRozeTest, ACopiedShelfPaysItsBonusAndBringsTheNextKind) {
     settle();
     EXPECT_NE(game.arrangement().target()[0].substr(0, 3), kind);
     EXPECT_EQ(game.arrangement().matches(), 0);
+}
+
+TEST_F(DazuvAreRozeTest, EveryKindHasNineObjectsThatFitAPlace) {
+    const std::vector<std::string> kinds = splitTrimmed(dataXML().text("candidates"));
+    ASSERT_EQ(kinds.size(), 6u);
+    for (const std::string& kind : kinds) {
+        const std::vector<std::string> names = assets().textureNames(kind);
+        EXPECT_EQ(names.size(), 9u) << kind << ": a shelf of nine that can be told apart";
+        for (const std::string& name : names) {
+            const Size size = texture(name).size();
+            EXPECT_LE(std::max(size.width, size.height), 140) << name;
+            EXPECT_LT(size.height, game.places().drops[0].height) << name;
+        }
+    }
 }
 
 TEST_F(DazuvAreRozeTest, TheKindsComeRoundInTurnWithNewArrangements) {
