@@ -80,6 +80,10 @@ void Game::addItem(const std::string& name) {
         drag(piece, touch);
         drop(piece);
     });
+    // A drag cut short, as when a dialog covers the game, lets the object go where it is.
+    listen(piece, TOUCH_CANCELLED, [this, &piece] {
+        if (_currItem == &piece) drop(piece);
+    });
     _items.push_back(item);
 }
 

@@ -192,6 +192,21 @@ TEST_F(DazuvAreRozeTest, AShelfCopiedInTheLastSecondPaysOnceAndStartsNothing) {
     for (const Ptr<Item>& item : game.items()) EXPECT_FALSE(item->visible()) << "no next shelf was dealt";
 }
 
+TEST_F(DazuvAreRozeTest, ADragCutShortLeavesTheGamePlayable) {
+    Item& item = itemAt(0);
+    driver.down(item.stageBounds().center());
+    driver.move(stageCenter());
+    game.setTouchable(false);
+    driver.step();
+    game.setTouchable(true);
+    driver.up();
+    settle();
+    EXPECT_EQ(item.position(), item.origin);
+    carryTo(driver, game, item, 0);
+    settle();
+    EXPECT_EQ(game.arrangement().at(0), item.name());
+}
+
 class DazuvAreRozeHeightTest : public DazuvAreRozeTest, public testing::WithParamInterface<Size> {
 protected:
     DazuvAreRozeHeightTest() : DazuvAreRozeTest(GetParam()) {}
