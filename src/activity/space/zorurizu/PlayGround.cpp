@@ -44,8 +44,11 @@ Cat::Facing facingFor(Point delta) {
 
 void PlayGround::build() {
     const Size world{(2 * Maze::COLS + 1) * TILE_SIZE, (2 * Maze::ROWS + 1) * TILE_SIZE};
-    _camera = Camera2D(Size{stageRect().width, static_cast<double>(scaledHeight())}, world);
+    const Size view{stageRect().width, static_cast<double>(scaledHeight())};
+    _camera = Camera2D(view, world);
     _treeKinds = static_cast<int>(assets().textureNames(WALL_PREFIX).size());
+    // The world reaches beyond the view, which must not show where the board is shrunk.
+    setClipRect(Rect{{}, view});
     addTouchCatcher(*this);
     _world = add<Node>({.touchable = false});
     _groundLayer = _world->add<Node>();
@@ -218,12 +221,13 @@ void PlayGround::walk() {
 void PlayGround::drawView() {
     _world->setPosition(Point{} - _camera.position());
     _cat->setPosition(_catWorld);
-    const auto showIfInView = [this](Node& piece) {
-        piece.setVisible(_camera.isVisible(piece.boundsIn(*_world)));
+    // Pieces lie straight in the world, so their boxes are their positions and sizes.
+    const auto showIfInView = [this](Node& piece, Size size) {
+        piece.setVisible(_camera.isVisible({piece.position(), size}));
     };
-    for (const Flower& flower : _flowers) showIfInView(*flower.image);
-    showIfInView(*_arbor);
-    for (const Ptr<Node>& block : _wallTiles) showIfInView(*block);
+    for (const Flower& flower : _flowers) showIfInView(*flower.image, flower.image->size());
+    showIfInView(*_arbor, _arbor->size());
+    for (const Ptr<Node>& block : _wallTiles) showIfInView(*block, {2.0 * TILE_SIZE, 2.0 * TILE_SIZE});
 }
 
 void PlayGround::checkItemOnTile() {

@@ -122,16 +122,23 @@ TEST_F(ZoruRizuTest, ATouchDuringAWalkStopsTheCatOnTheTileItIsSteppingTo) {
     EXPECT_EQ(board().catTile(), way[2]);
 }
 
-TEST_F(ZoruRizuTest, ADragPastTheTopOrLeftOfTheWorldStopsThePathWithoutReadingOutside) {
-    // Walk to the way out, so that the view rests against the world's top.
-    player->playUntil([this] { return activity.level() > 1; });
-    ASSERT_EQ(activity.level(), 2);
-    driver.waitUntil([this] { return game.isPlaying() && board().isPlaying(); });
-    const Cell start = board().catTile();
-    driver.drag(0.5s, {cat(), {cat().x, -300}, {-300, -300}});
-    waitForWalkToEnd();
-    EXPECT_TRUE(board().maze().isWalkable(board().catTile()));
-    EXPECT_LE(std::abs(board().catTile().col - start.col) + std::abs(board().catTile().row - start.row), 9);
+TEST_F(ZoruRizuTest, AFingerThatGoesPastTheWayOutAndOffTheWorldStopsThePathThere) {
+    const auto reachesTheWayOut = [this] {
+        const std::vector<Cell> stroke = Player::nextStroke(board());
+        return !board().isWalking() && stroke.size() >= 2 && stroke.back() == board().maze().exit();
+    };
+    player->playUntil(reachesTheWayOut);
+    ASSERT_TRUE(reachesTheWayOut());
+    std::vector<Point> points;
+    for (const Cell tile : Player::nextStroke(board())) points.push_back(Player::onStage(board(), tile));
+    const Point exit = points.back();
+    for (const Point beyond : {Point{exit.x, exit.y - 100}, Point{exit.x, -200}, Point{exit.x - 300, -200}}) {
+        points.push_back(beyond);
+    }
+    const int score = activity.score();
+    driver.drag(0.07s * static_cast<double>(points.size()), points);
+    driver.waitUntil([this] { return !board().isPlaying(); });
+    EXPECT_EQ(activity.score(), score + 10);
 }
 
 TEST_F(ZoruRizuTest, AnEscapeScoresAtOnceAndBringsTheNextLevelAndMazeASecondLaterWithoutAddingTime) {
@@ -154,6 +161,18 @@ TEST_F(ZoruRizuTest, AnEscapeScoresAtOnceAndBringsTheNextLevelAndMazeASecondLate
     EXPECT_EQ(board().catTile(), board().maze().entrance());
     EXPECT_LT(activity.remainedTime(), time);
     EXPECT_GE(activity.remainedTime(), time - 2);
+}
+
+TEST_F(ZoruRizuTest, AWalkThatEndsAfterTheTimeOutStartsNoMazeAndThePlayIsRecordedOnce) {
+    player->playUntil([this] { return activity.remainedTime() <= 1 && !board().isWalking(); });
+    const std::vector<Cell> way = Player::nextStroke(board());
+    ASSERT_GE(way.size(), 2u);
+    Player(driver).draw(board(), way);
+    const int level = activity.level();
+    player->playToTheEnd();
+    driver.wait(5s);
+    EXPECT_EQ(activity.level(), level);
+    EXPECT_EQ(recordedScores(), std::vector{std::max(activity.score(), 5)});
 }
 
 }  // namespace
