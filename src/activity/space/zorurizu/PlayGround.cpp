@@ -12,6 +12,7 @@
 namespace velko::zorurizu {
 namespace {
 
+constexpr std::string_view SOUND_HOP = "sound_hop";
 constexpr std::string_view GROUND = "ground_tile";
 constexpr std::string_view WALL_PREFIX = "tree";
 constexpr std::string_view ARBOR = "arbor";
@@ -72,6 +73,9 @@ void PlayGround::init() {
 }
 
 void PlayGround::clearGame() {
+    _playing = false;
+    _walking = false;
+    _pathDrawable = false;
     for (const Ptr<Node>& layer : {_groundLayer, _printLayer, _wallLayer, _itemLayer, _flyingLayer}) {
         layer->removeChildren();
     }
@@ -195,7 +199,7 @@ void PlayGround::addFootprint(Cell from, Cell to) {
 }
 
 void PlayGround::setUpStep() {
-    playSound("sound_hop");
+    playSound(SOUND_HOP);
     const Cell step = _path[_targetTileNum] - _path[_targetTileNum - 1];
     _delta = Point{static_cast<double>(step.col), static_cast<double>(step.row)} * (TILE_SIZE / MAX_STEPS);
     _cat->setDirection(facingFor(_delta));
@@ -239,7 +243,6 @@ void PlayGround::checkItemOnTile() {
     }
     if (_catTile != _maze->exit()) return;
     clearGame();
-    _playing = false;
     bubble(LEVEL_COMPLETE, {SUCCESS});
 }
 

@@ -21,7 +21,7 @@ public:
 
     /// Lays a new maze out; it takes touches at once.
     void init();
-    /// Shows nothing until the next `init`.
+    /// Shows nothing, and takes no touches, until the next `init`.
     void clearGame();
 
     /// Whether it takes touches and walks the cat: from a lay-out until the cat is out.
