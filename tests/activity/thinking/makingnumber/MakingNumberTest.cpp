@@ -145,13 +145,20 @@ TEST_F(MakingNumberTest, AWrongAnswerCostsFiveAndSetsTheTrainUpAgain) {
     EXPECT_TRUE(game.scene().trainStands());
 }
 
-TEST_F(MakingNumberTest, TenSolvedProblemsAddTheSecondsLeft) {
+TEST_F(MakingNumberTest, TenSolvedProblemsAddTheSecondsLeftAndAReplayBringsNewOnes) {
+    const auto targets = [this] {
+        std::vector<int> all;
+        for (const Problem& problem : game.problems()) all.push_back(problem.target);
+        return all;
+    };
+    const std::vector<int> first = targets();
     player->playToTheEnd();
     const std::vector<int> scores = recordedScores();
     ASSERT_EQ(scores.size(), 1);
     EXPECT_GT(scores[0], 10 * 50);
-    EXPECT_LT(scores[0], 10 * 50 + 150);
-    EXPECT_EQ((scores[0] - 500), activity.remainedTime());
+    EXPECT_EQ(scores[0] - 10 * 50, activity.remainedTime());
+    player->startPlay();
+    EXPECT_NE(targets(), first);
 }
 
 TEST_F(MakingNumberTest, TheNextProblemComesWhileTheTrainLeaves) {
