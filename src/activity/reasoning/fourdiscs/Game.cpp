@@ -1,7 +1,7 @@
 #include "Game.h"
 
 #include "activity/common/Areas.h"
-#include "activity/common/ThinkingSign.h"
+#include "activity/common/Sign.h"
 
 namespace velko::fourdiscs {
 
@@ -9,7 +9,7 @@ void Game::build() {
     _playground = add<PlayGround>();
     _playground->setPivot(Point{BOARD_SIZE.width / 2, BOARD_SIZE.height / 2});
     // The sign reads the same in both languages.
-    _thinking = addThinkingSign(*this, "생각 중");
+    _thinking = addSign(*this, "생각 중", {.clip = "thinking_"});
     listen(*_playground, AI_THINKING, [this](bool flag) { _thinking->setVisible(flag); });
 }
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "activity/common/ThinkingSign.h"
+#include "activity/common/Sign.h"
 
 namespace velko::dotsboxes {
 namespace {
@@ -28,7 +28,8 @@ void Game::build() {
     _done.assign(NO_TRIALS, false);
     column->setY(std::floor(TOP + (scaledHeight() - TOP - column->height()) / 2));
 
-    _thinking = addThinkingSign(*this, "생각 중");
+    // The sign reads the same in both languages.
+    _thinking = addSign(*this, "생각 중", {.clip = "thinking_"});
 
     listen(*_playground, AI_THINKING, [this](bool thinking) { _thinking->setVisible(thinking); });
     listen(*_playground, LEVEL_COMPLETE, [this] { completeMarker(); });

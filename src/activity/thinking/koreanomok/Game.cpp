@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "activity/common/ThinkingSign.h"
+#include "activity/common/Sign.h"
 #include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/GameFolder.h"
 #include "engine/assets/Json.h"
@@ -34,7 +34,7 @@ void Game::build() {
                               BaseDashBoard::BOARD_HEIGHT + std::floor((room - board.height) / 2)});
     _playground->setTouchable(false);
     listen(*_playground, TILE_SELECT, [this](Cell cell) { onTileSelect(cell); });
-    _thinking = addThinkingSign(*this, props()["thinking"].text());
+    _thinking = addSign(*this, props()["thinking"].text(), {.clip = "thinking_"});
     initResultPanel();
 }
 
