@@ -31,7 +31,7 @@ class Player : public PlayerOf<Game> {
 public:
     using PlayerOf::PlayerOf;
 
-    Seconds cardMoment() const override { return 25s; }
+    Seconds cardMoment() const override { return 9s; }
 
     void carry(const Game& game, MirrorMove move) {
         const PlayGround& playground = game.playground();
