@@ -39,6 +39,7 @@ Setup VovivIzizi::setup() {
                  .countdown = Countdown::perLevel,
                  .levels = NO_LEVELS,
                  .pauses = {.prepareAfter = 1s, .initAfter = 2s},
+                 .timeOutStopsSounds = false,
                  .startSound = SOUND_SHUFFLE},
         .tutorial = {.fitsDemo = true},
     };
