@@ -1,0 +1,84 @@
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::artyagent {
+namespace {
+
+constexpr int TIME_LIMIT = 90;
+constexpr int CORRECT_SCORE = 20;
+constexpr int WRONG_SCORE = 5;
+constexpr const char* TITLE_PICTURE = "witch";
+constexpr double TITLE_SCALE = 0.34;
+constexpr double TITLE_SLOT_STEP = 210;
+constexpr double TITLE_TOP = 8;
+/// The text band's two lines of 48, less the dashboard's room that the demo has no need of.
+constexpr double DEMO_DROP = 2 * 48 - 64;
+const Pauses NEXT_PICTURE{.prepareAfter = 0s, .initAfter = 1s};
+
+}  // namespace
+
+/// "Duzi Riz Averer": find, among four framed copies, the one that matches the picture above them; three are
+/// forgeries. Every pick brings the next picture, for ninety seconds.
+class ArtyAgent : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Shows the source, lets the player find the original once, and sends them off.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    /// Lowers the demo so that the source hangs clear of the text band.
+    void arrangeDemo(Tutorial& tutorial) override;
+    /// Right or wrong, the next picture comes.
+    void onLevelComplete(const LevelResult& level) override;
+};
+
+Setup ArtyAgent::setup() {
+    return {
+        .backdrop = {.texture = "bg_tile", .fit = Fit::tiled},
+        .paper = {WHITE, "bg_tile"},
+        .dashboard = {.left = DashBox{Label::level}},
+        .flow = {.timeLimit = TIME_LIMIT, .pauses = NEXT_PICTURE},
+        .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
+    };
+}
+
+std::vector<Scene> ArtyAgent::scenes(Tutorial& tutorial) {
+    const Action again = [&tutorial] {
+        Game& demo = tutorial.demo();
+        demo.prepare(1);
+        tutorial.sceneScope().after(0.5s, [&demo] { demo.start(1); });
+    };
+    return {{},
+            {.enter = tutorial.start(1), .touchable = true, .until = Gate::success, .onFail = again},
+            {.until = Gate::playButton}};
+}
+
+void ArtyAgent::arrangeTitle(Node& picture) {
+    const auto setup = loadSetup(TITLE_PICTURE);
+    const double firstX = stageCenter().x - TITLE_SLOT_STEP * 1.5;
+    for (int slot = 0; slot < Game::NO_FRAMES; ++slot) {
+        const auto frame = picture.add<PhotoFrame>({.scale = TITLE_SCALE});
+        frame->setPivot({PhotoFrame::BOARD_SIZE / 2, 0});
+        frame->setPosition({firstX + TITLE_SLOT_STEP * slot, TITLE_TOP});
+        frame->setSetup(setup);
+        frame->init(WRONG_LISTS[slot]);
+        frame->swing(true);
+    }
+}
+
+void ArtyAgent::arrangeDemo(Tutorial& tutorial) {
+    Activity::arrangeDemo(tutorial);
+    tutorial.demo().setY(DEMO_DROP);
+}
+
+void ArtyAgent::onLevelComplete(const LevelResult& /*level*/) {
+    advanceLevel();
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<ArtyAgent>(std::move(gameData), host);
+}
+
+}  // namespace velko::artyagent

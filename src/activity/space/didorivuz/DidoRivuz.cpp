@@ -1,0 +1,63 @@
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+#include "engine/assets/AssetManager.h"
+
+namespace velko::didorivuz {
+namespace {
+
+constexpr int TIME_LIMIT = 100;
+constexpr Color BG_COLOR = 0x4AA5FF;
+constexpr int CORRECT_SCORE = 10;
+constexpr int WRONG_SCORE = 5;
+constexpr double TITLE_SCALE = 0.75;
+constexpr int TITLE_LEVEL = 2;
+
+}  // namespace
+
+/// "Dido Rivuz": three saucers circle one in the middle; touch the one whose pattern is the middle one's,
+/// set after set, for a hundred seconds.
+class DidoRivuz : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Two sets to practise on, one colour and then two, and off to play.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+};
+
+Setup DidoRivuz::setup() {
+    return {
+        .backdrop = {.texture = "table_cover_3", .fit = Fit::tiled},
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{Label::level}},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .pauses = {.prepareAfter = 0s, .initAfter = 1s},
+                 .onSuccess = {},
+                 .retry = Retry{},
+                 .startSound = SOUND_SHUFFLE},
+        .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
+    };
+}
+
+std::vector<Scene> DidoRivuz::scenes(Tutorial& tutorial) {
+    const auto practise = [&tutorial](int level) {
+        return Scene{.enter = tutorial.deal(level), .touchable = true, .until = Gate::rightStep};
+    };
+    return {practise(1), practise(2), {.until = Gate::playButton}};
+}
+
+void DidoRivuz::arrangeTitle(Node& picture) {
+    const auto playground = picture.add<PlayGround>(
+        {.at = {stageRect().width * 0.7, static_cast<double>(scaledHeight() >> 2)}, .scale = TITLE_SCALE});
+    const LevelData data = levelData(TITLE_LEVEL);
+    playground->make(makeProblems(data, assets().textureNames("shape_"), rng()), data);
+    picture.setTouchable(false);
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<DidoRivuz>(std::move(gameData), host);
+}
+
+}  // namespace velko::didorivuz

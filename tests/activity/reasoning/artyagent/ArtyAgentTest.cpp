@@ -1,0 +1,204 @@
+#include <set>
+
+#include "Player.h"
+#include "activity/GameFixture.h"
+#include "engine/assets/DataError.h"
+#include "engine/ui/Button.h"
+
+namespace velko::artyagent {
+namespace {
+
+Asset fixture(std::vector<std::string> names) {
+    Asset asset{.name = "test", .bgcolor = 0x336699};
+    for (const std::string& name : names) asset.pieces.push_back({.name = name});
+    asset.pieces.push_back({.name = Asset::BASE_IMAGE});
+    return asset;
+}
+
+TEST(ArtyAgentPicture, AVariantBelongsToItsPartByTheWholeNumber) {
+    const std::vector<std::string> names{"base_1",   "base_10",  "base_2",  "clip1_1",
+                                         "clip10_1", "clip10_2", "clip2_1", "source"};
+    Random random(7);
+    const PictureSetup setup(fixture(names), names, random);
+    EXPECT_EQ(setup.baseList, (std::vector<std::string>{"base_1", "base_10", "base_2"}));
+    EXPECT_EQ(setup.variants("base_1"), std::vector<std::string>{"clip1_1"});
+    EXPECT_EQ(setup.variants("base_10"), (std::vector<std::string>{"clip10_1", "clip10_2"}));
+}
+
+TEST(ArtyAgentPicture, APictureNeedsItsBodyTwoPartsAndAVariantOfEach) {
+    struct Case {
+        std::vector<std::string> names;
+        bool withBody = true;
+    };
+    Random random(1);
+    for (const auto& [names, withBody] :
+         std::vector<Case>{{{"base_1", "clip1_1"}},
+                           {{"base_1", "base_2", "clip1_1"}},
+                           {{"base_1", "base_2", "clip1_1", "clip2_1"}, false}}) {
+        Asset asset = fixture(names);
+        if (!withBody) asset.pieces.pop_back();
+        EXPECT_THROW(PictureSetup(asset, names, random), DataError) << names.size();
+    }
+}
+
+TEST(ArtyAgentPicture, PiecesBehindTheBodyStackBelowItInTheirOwnOrder) {
+    const std::vector<std::string> names{"base_1",  "base_2",  "base_3",  "base_4",
+                                         "clip1_1", "clip2_1", "clip3_1", "clip4_1"};
+    Asset asset = fixture(names);
+    for (SubTexture& piece : asset.pieces) {
+        piece.behind = piece.name == "base_2" || piece.name == "base_3" || piece.name == "base_4";
+    }
+    Random random(3);
+    const PictureSetup setup(asset, names, random);
+    std::vector<std::string> stack;
+    for (const SubTexture* piece : setup.compose({}, random)) stack.push_back(piece->name);
+    EXPECT_EQ(stack, (std::vector<std::string>{"base_3", "base_4", "base_2", "source", "base_1"}));
+}
+
+class ArtyAgentTest : public GameFixture<Game> {
+protected:
+    ArtyAgentTest() : GameFixture({.game = "ArtyAgent"}) { player->startPlay(); }
+
+    const PhotoFrame& frame(bool original) const {
+        for (const Ptr<PhotoFrame>& photo : game.targetPhotos()) {
+            if (photo->isCorrect() == original) return *photo;
+        }
+        throw std::logic_error("no such frame");
+    }
+    void pick(bool original) {
+        driver.waitUntil([this] { return game.isPlaying(); });
+        driver.tap(frame(original).stageBounds().center());
+    }
+};
+
+TEST_F(ArtyAgentTest, TheGhostStacksItsArmsAndBatBehindItsBody) {
+    const auto ghost = loadSetup("ghost");
+    std::vector<std::string> stack;
+    for (const SubTexture* piece : ghost->compose({}, rng())) stack.push_back(piece->name);
+    EXPECT_EQ(stack, (std::vector<std::string>{"base_3", "base_6", "base_2", "source", "base_1", "base_4",
+                                               "base_5"}));
+}
+
+TEST_F(ArtyAgentTest, EveryPictureHasItsPiecesInsideItsPicture) {
+    const std::vector<std::string> pictures = readCandidates(dataXML());
+    EXPECT_EQ(pictures.size(), 9u);
+    const Rect inside{{PhotoFrame::BORDER_SIZE, PhotoFrame::BORDER_SIZE},
+                      {PhotoFrame::BOARD_SIZE - 2 * PhotoFrame::BORDER_SIZE,
+                       PhotoFrame::BOARD_SIZE - 2 * PhotoFrame::BORDER_SIZE}};
+    for (const std::string& picture : pictures) {
+        const auto setup = loadSetup(picture);
+        EXPECT_GE(setup->baseList.size(), 2u) << picture;
+        for (const SubTexture& piece : setup->asset.pieces) {
+            const Texture shown = texture(setup->asset.textureName(piece.name));
+            const Rect box{piece.at, shown.size()};
+            EXPECT_TRUE(box.width > 0 && inside.inflated(0.5).contains(box)) << picture << " " << piece.name;
+        }
+    }
+}
+
+TEST_F(ArtyAgentTest, ThePicturesComeInOneOrderAndTheTenthIsTheFirstAgain) {
+    std::vector<std::string> shown;
+    for (int deal = 0; deal < 10; ++deal) {
+        driver.waitUntil([this] { return game.isPlaying(); });
+        shown.push_back(game.setup().asset.name);
+        pick(true);
+        driver.waitUntil([this] { return !game.isPlaying(); });
+    }
+    EXPECT_EQ(std::set<std::string>(shown.begin(), shown.begin() + 9).size(), 9u);
+    EXPECT_EQ(shown[9], shown[0]);
+}
+
+TEST_F(ArtyAgentTest, OneCopyIsTrueAndTheOthersForgeTheSameTwoParts) {
+    for (int deal = 0; deal < 12; ++deal) {
+        driver.waitUntil([this] { return game.isPlaying(); });
+        const PictureSetup& setup = game.setup();
+        const std::set<std::string> partsAB{setup.randomList[0], setup.randomList[1]};
+        const std::vector<std::string> source = game.sourcePhoto().pieceNames();
+        std::multiset<int> forgedCounts;
+        for (const Ptr<PhotoFrame>& photo : game.targetPhotos()) {
+            const std::vector<std::string> copy = photo->pieceNames();
+            ASSERT_EQ(copy.size(), source.size());
+            int forged = 0;
+            for (const std::string& part : setup.baseList) {
+                const bool kept = std::ranges::find(copy, part) != copy.end();
+                if (kept) continue;
+                EXPECT_TRUE(partsAB.contains(part)) << part;
+                ++forged;
+            }
+            EXPECT_EQ(photo->isCorrect(), forged == 0);
+            forgedCounts.insert(forged);
+        }
+        EXPECT_EQ(forgedCounts, (std::multiset<int>{0, 1, 1, 2}));
+        pick(deal % 3 != 0);
+    }
+}
+
+TEST_F(ArtyAgentTest, EachPickScoresAtOnceAndTheNextPictureComesRightOrWrong) {
+    pick(false);
+    // A second tap in the same deal does nothing.
+    driver.tap(frame(true).stageBounds().center());
+    driver.waitForText("-5", 0.5s);
+    EXPECT_EQ(activity.score(), 0);
+    driver.waitUntil([this] { return activity.level() == 2; });
+    pick(true);
+    driver.waitForText("+20", 0.5s);
+    EXPECT_EQ(activity.score(), 20);
+    driver.waitUntil([this] { return activity.level() == 3; });
+    driver.waitForText("LEVEL  3", 1.5s);
+}
+
+TEST_F(ArtyAgentTest, ACopyStillSlidingInCanBePicked) {
+    driver.waitUntil([this] { return game.isPlaying(); });
+    ASSERT_TRUE(frame(true).isTweening());
+    driver.tap(frame(true).stageBounds().center());
+    EXPECT_EQ(activity.score(), 20);
+}
+
+TEST_F(ArtyAgentTest, TheFramesSwingOnceTheLastHasArrived) {
+    driver.waitUntil([this] { return game.isPlaying(); });
+    EXPECT_FALSE(game.targetPhotos().back()->isSwinging());
+    driver.wait(1.1s);
+    for (const Ptr<PhotoFrame>& photo : game.targetPhotos()) EXPECT_TRUE(photo->isSwinging());
+    const double gapY = std::trunc((scaledHeight() - 65 - 480) / 2.0);
+    EXPECT_NEAR(game.targetPhotos().front()->stageBounds().bottom(), scaledHeight() - gapY, 8);
+}
+
+TEST_F(ArtyAgentTest, TheClockEndsThePlayAndAReplayDealsFromTheTop) {
+    pick(true);
+    player->playToTheEnd();
+    EXPECT_EQ(recordedScores().size(), 1u);
+    player->startPlay();
+    driver.waitUntil([this] { return game.isPlaying(); });
+    EXPECT_EQ(activity.score(), 0);
+    EXPECT_EQ(activity.level(), 1);
+    EXPECT_LT(game.sourcePhoto().y(), 0);
+}
+
+class ArtyAgentTutorial : public GameFixture<Game> {
+protected:
+    ArtyAgentTutorial() : GameFixture({.game = "ArtyAgent"}) { player->takeTutorial(2); }
+};
+
+TEST_F(ArtyAgentTutorial, AWrongPickDealsTheNextPictureAndOnlyARightOneLetsThePlayerOn) {
+    auto& instruction = *driver.find<BaseInstruction>();
+    const Game& demo = dynamic_cast<Game&>(instruction.demo());
+    const auto frame = [&demo](bool original) -> const PhotoFrame& {
+        return **std::ranges::find_if(demo.targetPhotos(), [original](const Ptr<PhotoFrame>& photo) {
+            return photo->isCorrect() == original;
+        });
+    };
+    driver.waitUntil([&] { return demo.isPlaying(); });
+    const std::string first = demo.setup().asset.name;
+    driver.tap(frame(false).stageBounds().center());
+    driver.waitUntil([&] { return demo.isPlaying(); });
+    EXPECT_NE(demo.setup().asset.name, first);
+    EXPECT_FALSE(instruction.nextArrow().visible());
+    driver.wait(1s);
+    driver.tap(frame(true).stageBounds().center());
+    driver.waitUntil([&] { return instruction.nextArrow().visible(); });
+    EXPECT_FALSE(demo.takesTouches());
+    EXPECT_EQ(activity.score(), 0);
+}
+
+}  // namespace
+}  // namespace velko::artyagent
