@@ -50,7 +50,6 @@ void PlayGround::init(const Layout& layout) {
     _round.cancel();
     _layout = layout;
     _board.emplace(layout);
-    _currMirror.reset();
     addTiles();
 
     _pieceLayer->removeChildren();
@@ -91,28 +90,19 @@ void PlayGround::addMirror(int index) {
     _mirrors.push_back(piece);
     // Where the finger holds the mirror, so that the cell under the finger can be found where it lets go.
     const auto grip = std::make_shared<Point>();
-    piece->listen(TOUCH_BEGAN, [this, index, grip, &piece = *piece](const Touch& touch) {
+    piece->listen(TOUCH_BEGAN, [this, grip, &piece = *piece](const Touch& touch) {
         *grip = piece.position() - touch.in(*this);
-        pick(index, touch.in(*this));
     });
-    makeDraggable(*piece,
-                  {.onMove = [this, grip, &piece = *piece] { _startPosition = piece.position() - *grip; },
-                   .onDrop = [this, index, grip, &piece = *piece]() -> std::optional<Point> {
-                       return drop(index, piece.position() - *grip);
-                   },
-                   .onRest =
-                       [this](bool snapped) {
-                           if (snapped) return;
-                           _currMirror.reset();
-                           setTouchable(true);
-                       },
-                   .snapTime = 0s,
-                   .returnTime = MOVE_TIME});
-}
-
-void PlayGround::pick(int index, Point finger) {
-    _currMirror = index;
-    _startPosition = finger;
+    makeDraggable(*piece, {.onDrop = [this, index, grip, &piece = *piece]() -> std::optional<Point> {
+                               return drop(index, piece.position() - *grip);
+                           },
+                           // Back home after a refused drop.
+                           .onRest =
+                               [this](bool snapped) {
+                                   if (!snapped) setTouchable(true);
+                               },
+                           .snapTime = 0s,
+                           .returnTime = MOVE_TIME});
 }
 
 std::optional<Point> PlayGround::drop(int index, Point finger) {
@@ -125,7 +115,6 @@ std::optional<Point> PlayGround::drop(int index, Point finger) {
     playSound(SOUND_SHUFFLE);
     _board->move(index, cell);
     _mirrors.at(index)->setPosition(cornerOf(cell));
-    _currMirror.reset();
     drawLasersPath();
     return cornerOf(cell);
 }

@@ -35,7 +35,6 @@ private:
     void drawLasersPath();
     void drawPath(const Laser& laser, const std::vector<BeamPoint>& path);
     void addContact(int type, const BeamPoint& point);
-    void pick(int index, Point finger);
     /// Puts the mirror down on the cell under the finger, or says that it must go back.
     std::optional<Point> drop(int index, Point finger);
 
@@ -46,9 +45,6 @@ private:
     Ptr<Node> _pieceLayer;
     std::vector<Ptr<Image>> _mirrors;
     std::vector<Ptr<Clip>> _contactMovies;
-    /// The mirror being dragged, and the finger's last point.
-    std::optional<int> _currMirror;
-    Point _startPosition;
     Scope _round{this};
 };
 
