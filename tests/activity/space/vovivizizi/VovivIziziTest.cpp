@@ -352,6 +352,17 @@ TEST_F(VovivIziziTest, ABoardSolvedAsTheTimeRunsOutEndsThePlayOnce) {
     EXPECT_EQ(activity.level(), 1);
 }
 
+// The second board is left alone until its 40 seconds are gone: the first board's points stay.
+TEST_F(VovivIziziTest, ACountdownThatRunsOutEndsThePlayWithThePointsSoFar) {
+    player->playUntil([this] { return activity.level() == 2; });
+    driver.wait(1s);
+    const int earned = activity.score();
+    EXPECT_GT(earned, 100);
+    driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; }, 50s);
+    EXPECT_EQ(activity.level(), 2);
+    EXPECT_EQ(recordedScores(), std::vector{earned});
+}
+
 TEST_F(VovivIziziTest, APlayThatSolvesNothingIsRecordedWithFivePoints) {
     player->startPlay();
     driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; }, 40s);
