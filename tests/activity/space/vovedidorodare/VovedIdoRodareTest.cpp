@@ -147,6 +147,21 @@ TEST_F(VovedIdoRodareTest, WrongPiecesCostFiveDownToZeroAndTheSixthFailsTheBurge
     EXPECT_TRUE(game.items().empty());
 }
 
+TEST_F(VovedIdoRodareTest, AnOverflowThatTheTimeOutOvertakesReportsNothing) {
+    const auto wrong = [this](const std::string& type) {
+        return type != "top_bun" && !game.recipe().wants(type);
+    };
+    steerUntil(
+        wrong, [this] { return !game.isPlaying(); }, 60s);
+    ASSERT_EQ(game.burger().ingredients(), 6);
+    // The countdown runs out before the burger's failure, a second after the last piece, is told.
+    game.stop();
+    driver.wait(2.5s);
+    EXPECT_FALSE(driver.sees("-10"));
+    EXPECT_EQ(game.burger().ingredients(), 6);
+    EXPECT_FALSE(game.isPlaying());
+}
+
 TEST_F(VovedIdoRodareTest, ATopBunOnAnUnfinishedRecipeFailsAndTheSameBurgerComesAgain) {
     const std::vector<std::string> recipe = game.recipe().items();
     steerUntil([](const std::string& type) { return type == "top_bun"; },
