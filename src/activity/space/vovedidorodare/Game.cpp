@@ -18,6 +18,14 @@ Point Game::centerOf(const Rect& box) {
     return {std::trunc(box.x + std::trunc(box.width / 2)), std::trunc(box.y + std::trunc(box.height / 2))};
 }
 
+Landing Game::landing(const Rect& burger, const Rect& piece) {
+    const Point center = centerOf(piece);
+    if (burger.contains(center)) return Landing::caught;
+    if (burger.contains({piece.x, center.y})) return Landing::overhangsRight;
+    if (burger.contains({piece.right(), center.y})) return Landing::overhangsLeft;
+    return Landing::none;
+}
+
 void Game::build() {
     _menu = Menu::read(dataXML());
     addTouchCatcher(*this);
@@ -100,16 +108,15 @@ void Game::catchPieces() {
     const Rect box = burgerBox();
     for (const Ptr<Item>& item : std::vector(_items.rbegin(), _items.rend())) {
         if (!item->useable) continue;
-        const Rect piece = pieceBox(*item);
-        const Point center = centerOf(piece);
-        if (box.contains(center)) {
+        const Landing landing = Game::landing(box, pieceBox(*item));
+        if (landing == Landing::caught) {
             item->useable = false;
             spare(item);
             take(*item);
-        } else if (box.contains({piece.x, center.y}) || box.contains({piece.right(), center.y})) {
+        } else if (landing != Landing::none) {
             playSound(SOUND_MISSING);
             item->useable = false;
-            item->angle = box.contains({piece.x, center.y}) ? 1 : -1;
+            item->angle = landing == Landing::overhangsRight ? 1 : -1;
         }
         // A burger that closed or overflowed ends the level there: nothing more is caught on it.
         if (!isPlaying()) return;

@@ -8,6 +8,14 @@ namespace velko::vovedidorodare {
 
 inline constexpr std::string_view SOUND_MISSING = "sound_missing";
 
+/// How a falling piece meets the burger in one frame.
+enum class Landing {
+    none,
+    caught,          ///< its middle lies on the burger
+    overhangsRight,  ///< its left edge does: it glances off, spinning clockwise
+    overhangsLeft,   ///< its right edge does: it glances off, spinning the other way
+};
+
 /// Ingredients fall in seven lanes, one a second, and the player slides the bottom bun under those that the
 /// recipe on the left wants, and at last under the top bun, which closes the burger and ends the level.
 class Game : public BaseGame {
@@ -44,6 +52,8 @@ public:
     /// The point of a piece that decides a catch, and the bounds it is judged by.
     Rect pieceBox(const Item& item) const { return item.boundsIn(*this); }
     static Point centerOf(const Rect& box);
+    /// Judged at the piece's middle, in whole units, and then at its edges at mid-height.
+    static Landing landing(const Rect& burger, const Rect& piece);
 
 private:
     void build() override;

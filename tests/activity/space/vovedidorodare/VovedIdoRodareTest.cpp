@@ -101,6 +101,28 @@ TEST_F(VovedIdoRodareRecipe, SurplusAndStrangePiecesAreWrongAndTooManyOfThemOver
     EXPECT_EQ(empty.take("top_bun"), Catch::topBun);
 }
 
+TEST(VovedIdoRodareLanding, TheMiddleCatchesOnTheBoxButNotOnItsRightOrBottomEdgeAndTheEdgesGlance) {
+    const Rect burger{100, 500, 128, 40};
+    struct Case {
+        Rect piece;
+        Landing landing;
+    };
+    // Pieces 100 wide and 20 high, whose middles are at x + 50 and y + 10.
+    for (const auto& [piece, landing] : std::vector<Case>{
+             {{50, 490, 100, 20}, Landing::caught},  // the middle on the left and top edges
+             {{178, 520, 100, 20},
+              Landing::overhangsRight},                   // the middle on the right edge: only its left edge
+             {{100, 530, 100, 20}, Landing::none},        // the middle on the bottom edge
+             {{177.6, 510, 100.8, 20}, Landing::caught},  // its middle, 228.0, counts as 227
+             {{200, 505, 100, 20}, Landing::overhangsRight},
+             {{20, 505, 100, 20}, Landing::overhangsLeft},
+             {{-10, 505, 100, 20}, Landing::none},
+             {{120, 440, 100, 20}, Landing::none},
+         }) {
+        EXPECT_EQ(Game::landing(burger, piece), landing) << piece.x << " " << piece.y;
+    }
+}
+
 class VovedIdoRodareTest : public GameFixture<Game> {
 protected:
     VovedIdoRodareTest() : GameFixture({.game = "VovedIdoRodare"}) { player->startPlay(); }
