@@ -21,6 +21,8 @@ public:
 
     /// Frames ahead in which a wrong piece's lane is kept clear.
     static constexpr double HORIZON = 14;
+    /// Frames ahead in which the bun no longer crosses a wrong piece's lane.
+    static constexpr double NEAR = 6;
 
     using Wants = std::function<bool(const std::string&)>;
 
@@ -32,6 +34,7 @@ public:
         double desired = x;
         double soonest = std::numeric_limits<double>::max();
         std::vector<double> blocked;
+        std::vector<double> near;
         for (const Ptr<Item>& item : game.items()) {
             if (!item->useable) continue;
             const double cy = Game::centerOf(game.pieceBox(*item)).y;
@@ -42,12 +45,15 @@ public:
                 }
             } else if (cy > box.y - HORIZON * v && cy < box.bottom() + v) {
                 blocked.push_back(item->x());
+                if (cy > box.y - NEAR * v) near.push_back(item->x());
             }
         }
         const double clearance = box.width / 2 + 12;
+        // No resting place under a piece that will soon come down, and no way across one that is coming.
         const auto safe = [&](double at) {
-            return std::ranges::none_of(blocked,
-                                        [&](double lane) { return std::abs(lane - at) < clearance; });
+            const auto under = [&](double lane) { return std::abs(lane - at) < clearance; };
+            const auto across = [&](double lane) { return std::min(x, at) < lane && lane < std::max(x, at); };
+            return std::ranges::none_of(blocked, under) && std::ranges::none_of(near, across);
         };
         std::vector<double> choices{desired, Game::MIN_X, Game::MAX_X};
         for (const double lane : blocked) {

@@ -227,5 +227,23 @@ TEST_F(VovedIdoRodareTest, AfterTheTimeOutNothingFallsOrCountsAndOnePlayIsRecord
     EXPECT_EQ(recordedScores().size(), 1U);
 }
 
+// Every burger of the menu is made, without a failure, by touches alone, on short and tall screens and from
+// several shuffles.
+class VovedIdoRodareMenuPlay : public testing::TestWithParam<std::tuple<double, std::uint64_t>> {};
+
+TEST_P(VovedIdoRodareMenuPlay, EveryBurgerIsMadeInTime) {
+    const auto [height, seed] = GetParam();
+    Driver driver({.game = "VovedIdoRodare", .seed = seed, .size = {1280, height}});
+    auto player = ScriptedPlayer::forRunningGame(driver);
+    BaseActivity& activity = runningActivity();
+    player->playUntil(
+        [&] { return activity.level() > 5 || activity.state() != BaseActivity::State::gamePlay; });
+    EXPECT_EQ(activity.level(), 6);
+    EXPECT_EQ(activity.score(), 50 + 60 + 60 + 70 + 90);
+}
+
+INSTANTIATE_TEST_SUITE_P(HeightsAndSeeds, VovedIdoRodareMenuPlay,
+                         testing::Combine(testing::Values(720.0, 960.0), testing::Values(1U, 2U, 3U)));
+
 }  // namespace
 }  // namespace velko::vovedidorodare
