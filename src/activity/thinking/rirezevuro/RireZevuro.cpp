@@ -41,6 +41,7 @@ Setup RireZevuro::setup() {
                  .onSuccess = {},
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
+        .tutorial = {.fitsDemo = true},
     };
 }
 
