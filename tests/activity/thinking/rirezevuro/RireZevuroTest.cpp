@@ -4,6 +4,9 @@
 #include "engine/assets/DataError.h"
 #include "engine/ui/Button.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace velko::rirezevuro {
 namespace {
 
@@ -117,17 +120,80 @@ TEST_P(RireZevuroHeights, EveryBoardIsClearedByTouchesWhereThePlayPutsIt) {
     }
 }
 
+// Each board pays 100 for each level number and then the seconds left on its own countdown.
 TEST_P(RireZevuroHeights, TheScriptedPlayerClearsEveryLevelWithTimeToSpare) {
+    int expected = 0;
     for (int level = 1; level <= 3; ++level) {
-        player->playUntil([this, level] {
-            return activity.level() > level || activity.state() != BaseActivity::State::gamePlay;
-        });
-        EXPECT_GE(activity.remainedTime(), 20) << "level " << level;
+        player->playUntil([this, expected, level] { return activity.score() >= expected + 100 * level; });
+        const int secondsLeft = activity.remainedTime();
+        EXPECT_GE(secondsLeft, 20) << "level " << level;
+        expected += 100 * level + secondsLeft;
+        driver.wait(0.6s);
+        EXPECT_EQ(activity.score(), expected) << "level " << level;
     }
-    EXPECT_GE(activity.score(), 600);
+    EXPECT_NE(activity.state(), BaseActivity::State::gamePlay);
+    driver.wait(8s);
+    EXPECT_EQ(activity.state(), BaseActivity::State::gameOver);
+    EXPECT_THAT(recordedScores(), ElementsAre(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHeights, RireZevuroHeights, testing::Values(720, 960));
+
+/// A pipe piece as the board shows it: its cell, whether it bends, and its clockwise quarter turns.
+struct Piece {
+    Cell cell;
+    bool bend;
+    int turns;
+    bool operator==(const Piece&) const = default;
+};
+
+std::vector<Piece> piecesOf(const PlayGround& playground) {
+    std::vector<Piece> pieces;
+    for (const Ptr<Node>& node : playground.children().at(1)->children()) {
+        const auto& image = dynamic_cast<const Image&>(*node);
+        const int turns = static_cast<int>(std::lround(image.rotation() / (std::numbers::pi / 2)) + 4) % 4;
+        pieces.push_back(
+            {PlayGround::cellAt(image.position()), image.texture() == texture("pipe_bend"), turns});
+    }
+    std::ranges::sort(pieces, {}, &Piece::cell);
+    return pieces;
+}
+
+// A0 .  .
+// .  .  .
+// .  .  A1
+TEST_F(RireZevuroTest, PipesBendAtTheirCornersAndTheConnectorsFaceThem) {
+    const auto playground = activity.add<PlayGround>();
+    playground->lay(parseLevel(3, "1,1,3,3"));
+    playground->setTouchable(true);
+    const auto drag = [&](const std::vector<Cell>& cells) {
+        driver.drag(CELL_TIME * std::ssize(cells), pointsOf(*playground, cells));
+    };
+    // The last piece stays straight along its step until the next one is laid.
+    driver.down(playground->stageCenter({0, 0}));
+    driver.move(playground->stageCenter({1, 0}));
+    driver.move(playground->stageCenter({1, 1}));
+    EXPECT_THAT(piecesOf(*playground), ElementsAre(Piece{{1, 0}, true, 2}, Piece{{1, 1}, false, 1}));
+    EXPECT_TRUE(playground->isOpen(0));
+    EXPECT_FALSE(playground->isOpen(1));
+    // Back over its own pipe the finger shortens it, and the piece under it is straight again.
+    driver.move(playground->stageCenter({1, 0}));
+    EXPECT_THAT(piecesOf(*playground), ElementsAre(Piece{{1, 0}, false, 0}));
+    driver.up();
+    // Starting from a connector takes its colour's pipes away.
+    drag({{0, 0}, {1, 0}, {1, 1}, {1, 2}, {2, 2}});
+    EXPECT_THAT(piecesOf(*playground),
+                ElementsAre(Piece{{1, 0}, true, 2}, Piece{{1, 1}, false, 1}, Piece{{1, 2}, true, 0}));
+    EXPECT_TRUE(playground->board().ends()[0].connected);
+    EXPECT_TRUE(playground->isOpen(1));
+    EXPECT_FALSE(playground->board().isSolved());
+    // A tap on either connector of a joined pair parts it.
+    driver.tap(playground->stageCenter({2, 2}));
+    EXPECT_THAT(piecesOf(*playground), testing::IsEmpty());
+    EXPECT_FALSE(playground->isOpen(0));
+    EXPECT_FALSE(playground->board().ends()[1].connected);
+    playground->dispose();
+}
 
 TEST_F(RireZevuroTest, AClearedBoardPaysItsLevelAtOnceAndItsSecondsHalfASecondLater) {
     player->startPlay();
