@@ -34,7 +34,6 @@ Setup VoduDazUvozu::setup() {
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT},
                  .onFail = {.points = -FAIL_SCORE, .sound = SOUND_WRONG},
                  .retry = Retry{}},
-        .tutorial = {.fitsDemo = true},
     };
 }
 
