@@ -24,7 +24,6 @@ public:
 private:
     void build() override;
     void init(int level) override;
-    void initThinking();
 
     Ptr<PlayGround> _playground;
     Ptr<Node> _thinking;

@@ -4,9 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/display/Clip.h"
-#include "engine/display/Shape.h"
-#include "engine/display/Text.h"
+#include "activity/common/Sign.h"
 
 namespace velko::dotsboxes {
 namespace {
@@ -14,9 +12,6 @@ namespace {
 constexpr double TOP = 64;
 constexpr int NO_TRIALS = 3;
 constexpr double MARKER_SPACING = 1.5;
-constexpr double FONT_SIZE = 64;
-constexpr double SIGN_MARGIN = 20;
-constexpr double THINKING_FPS = 12;
 /// Dots of each board size: rows, then columns. Past the last, the last again.
 constexpr std::array<std::array<int, 2>, 2> LEVELS{{{3, 3}, {4, 6}}};
 
@@ -33,21 +28,8 @@ void Game::build() {
     _done.assign(NO_TRIALS, false);
     column->setY(std::floor(TOP + (scaledHeight() - TOP - column->height()) / 2));
 
-    _thinking = add<Node>({.visible = false, .touchable = false});
-    const auto plate = _thinking->add<Shape>();
-    const auto label =
-        _thinking->add<Text>("생각 중", TextStyle{.font = Font::label, .size = FONT_SIZE, .color = WHITE});
-    const auto clip = _thinking->add<Clip>({}, "thinking_", Playback{.fps = THINKING_FPS});
-    clip->setPosition({label->width(), label->height() - clip->height()});
-    const Rect content = Rect{0, std::min(0.0, clip->y()), label->width() + clip->width(),
-                              std::max(label->height(), clip->height())};
-    plate->fill(Path::rect({content.x - SIGN_MARGIN, content.y - SIGN_MARGIN, content.width + 2 * SIGN_MARGIN,
-                            content.height + 2 * SIGN_MARGIN},
-                           4),
-                {.color = BLACK, .alpha = 0.3});
-    _thinking->setPivot(content.center());
-    _thinking->setPosition({stageRect().width / 2, static_cast<double>(scaledHeight() / 2)});
-    _thinking->setFilter(Filter::dropShadow({10 * std::cos(3.0), 10 * std::sin(3.0)}));
+    // The sign reads the same in both languages.
+    _thinking = addSign(*this, "생각 중", {.clip = "thinking_"});
 
     listen(*_playground, AI_THINKING, [this](bool thinking) { _thinking->setVisible(thinking); });
     listen(*_playground, LEVEL_COMPLETE, [this] { completeMarker(); });

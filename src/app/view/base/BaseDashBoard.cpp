@@ -37,7 +37,7 @@ void BaseDashBoard::addBox(const DashBox& box, double x, double opacity) {
 void BaseDashBoard::addDisplay(const DashBox& box, Point at) {
     const Rect room = Rect{at, BOX_SIZE}.inflated(-TEXT_MARGIN);
     _displays.push_back(
-        {box, _labels[static_cast<int>(box.label)].text(),
+        {box, box.text.empty() ? _labels[static_cast<int>(box.label)].text() : box.text,
          add<Text>({.at = room.origin()}, "", TextStyle{.size = 32, .color = WHITE, .box = room.size()})});
 }
 

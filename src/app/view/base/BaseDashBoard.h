@@ -26,6 +26,8 @@ struct DashBox {
     /// Shorthand for a limit that is the flow's number of levels or trials.
     bool showsLimit = false;
     std::string separator = "  ";
+    /// A label that reads the same in every language, in place of the application's text for `label`.
+    std::string text;
 };
 
 struct DashBoardLayout {

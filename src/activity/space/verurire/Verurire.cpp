@@ -1,0 +1,81 @@
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::verurire {
+namespace {
+
+constexpr int NO_LEVELS = 5;
+constexpr int TIME_LIMIT = 30;  // for level 1; each level after it has 10 s more, up to 60 s
+constexpr int TIME_INCREMENT = 10;
+constexpr int MAX_TIME = 60;
+constexpr Color BG_COLOR = 0x808000;
+constexpr int SUCCESS_SCORE = 100;
+/// From the solving touch to the seconds left joining the score on the dashboard.
+constexpr Seconds TIME_POINTS_AFTER = 0.5s;
+
+}  // namespace
+
+/// "Vezizi Vuzer": join each pair of flowers by a trail of flowers through neighbouring tiles, leaving no
+/// tile empty. Five boards, each against its own countdown; the first not solved in time ends the play.
+class Verurire : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Shows the first board, then lets the player plant it full.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    int timeLimit() const override { return std::min(MAX_TIME, TIME_LIMIT + TIME_INCREMENT * (level() - 1)); }
+    void onLevelComplete(const LevelResult& level) override;
+};
+
+Setup Verurire::setup() {
+    return {
+        .backdrop = {.fit = Fit::center},
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}},
+        // A board solved after the time-out brings nothing.
+        .flow = {.countdown = Countdown::perLevel,
+                 .levels = NO_LEVELS,
+                 .onSuccess = {},
+                 .lateResults = LateResults::ignored,
+                 .startSound = SOUND_SHUFFLE},
+        .tutorial = {.fitsDemo = true},
+    };
+}
+
+std::vector<Scene> Verurire::scenes(Tutorial& tutorial) {
+    return {{},
+            {.enter = tutorial.start(1), .touchable = true, .until = Gate::success},
+            {.until = Gate::playButton}};
+}
+
+void Verurire::arrangeTitle(Node& picture) {
+    const int height = scaledHeight() >> 1;
+    picture.add<Image>("tile_ground")->tile({1280, static_cast<double>(height)});
+    const std::vector<Texture> flowers = textures("flower_");
+    const int rows = height / TILE_SIZE;
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < 1280 / TILE_SIZE; ++col) {
+            const int type = (row * 10 + col) % static_cast<int>(flowers.size());
+            picture.add<Image>({.at = flowerSpot({col, row}, type), .anchor = CENTER}, flowers[type]);
+        }
+    }
+}
+
+// A board pays 100 at once and the seconds left on its countdown half a second later.
+void Verurire::onLevelComplete(const LevelResult& /*level*/) {
+    stopCountdown();
+    addScore(SUCCESS_SCORE);
+    const int secondsLeft = remainedTime();
+    showBonusScore("+" + std::to_string(secondsLeft));
+    after(TIME_POINTS_AFTER, [this, secondsLeft] { addScore(secondsLeft); });
+    advanceLevel();
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<Verurire>(std::move(gameData), host);
+}
+
+}  // namespace velko::verurire

@@ -1,0 +1,98 @@
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+#include "engine/display/Image.h"
+
+namespace velko::captureandturn {
+namespace {
+
+constexpr int BASE_SCORE = 100;
+constexpr int PERFECT_SCORE = 200;
+constexpr Color BG_COLOR = 0x00562E;
+constexpr int STONES_TO_LEARN = 10;
+constexpr double TITLE_TILE = 64;
+
+}  // namespace
+
+/// "Capture & Turn": place stones that close runs of the computer's stones between your own, and turn them;
+/// one game on a board of 16 by 8, the stones counted at the end.
+class CaptureAndTurn : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Shows the stones, has the player play until ten are theirs, and sends them off.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    /// The counts only show; the game's end brings the points.
+    void onUpdateScore(const LevelResult& /*step*/) override { updateDashboard(); }
+    void onLevelComplete(const LevelResult& level) override;
+};
+
+Setup CaptureAndTurn::setup() {
+    return {
+        .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
+        .paper = {BG_COLOR},
+        // The same words in every language.
+        .dashboard = {.center = DashBox{.label = Label::you,
+                                        .value = [this] { return game().playerScore(); },
+                                        .text = "나"},
+                      .right = DashBox{.label = Label::ai,
+                                       .value = [this] { return game().enemyScore(); },
+                                       .text = "컴퓨터"}},
+        .flow = {.startSound = SOUND_SHUFFLE},
+    };
+}
+
+// A won or drawn game scores its lead over a hundred, a lost one a hundred less the computer's stones; a
+// computer left without a stone brings two hundred more.
+void CaptureAndTurn::onLevelComplete(const LevelResult& level) {
+    if (level.late) return;
+    game().setTouchable(false);
+    updateDashboard();
+    const int player = game().playerScore();
+    const int enemy = game().enemyScore();
+    const int points = player >= enemy ? BASE_SCORE + (player - enemy) : std::max(0, BASE_SCORE - enemy);
+    playSound(player >= enemy ? SOUND_SUCCESS : SOUND_FAIL);
+    award(points);
+    if (enemy == 0) {
+        addScore(PERFECT_SCORE);
+        after(1s, [this] { showBonusScore("+" + std::to_string(PERFECT_SCORE)); });
+    }
+    showGameOver();
+}
+
+std::vector<Scene> CaptureAndTurn::scenes(Tutorial& tutorial) {
+    return {
+        {.enter = tutorial.deal(1)}, {.touchable = true, .until = Gate::signal}, {.until = Gate::playButton}};
+}
+
+void CaptureAndTurn::arrangeDemo(Tutorial& tutorial) {
+    Game& demo = tutorial.demo();
+    demo.prepare(1);
+    // Ten stones of the player's own let them on; the computer's reply still comes.
+    demo.listen(UPDATE_SCORE, [&tutorial, &demo] {
+        if (tutorial.scene() == 2 && demo.playerScore() >= STONES_TO_LEARN) tutorial.signal();
+    });
+}
+
+void CaptureAndTurn::arrangeTitle(Node& picture) {
+    const int cols = static_cast<int>(std::ceil(stageRect().width / TITLE_TILE));
+    const int rows = static_cast<int>(std::ceil(scaledHeight() * 0.25 / TITLE_TILE));
+    picture.add<Image>("tile_board")->tile({cols * TITLE_TILE, rows * TITLE_TILE});
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col) {
+            picture.add<Image>({.at = {TITLE_TILE * col + TITLE_TILE / 2, TITLE_TILE * row + TITLE_TILE / 2},
+                                .anchor = CENTER},
+                               rng().uniform() > 0.5 ? "ball_blue" : "ball_red");
+        }
+    }
+    picture.setTouchable(false);
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<CaptureAndTurn>(std::move(gameData), host);
+}
+
+}  // namespace velko::captureandturn

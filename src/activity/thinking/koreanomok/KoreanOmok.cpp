@@ -1,0 +1,107 @@
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::koreanomok {
+namespace {
+
+constexpr int NO_LEVELS = 3;
+constexpr int FAIL_SCORE = -50;
+constexpr Color BG_COLOR = 0x00562E;
+/// From a decided game to the next level on the dashboard, or to the curtain after the third.
+constexpr Seconds NEXT_GAME_AFTER = 1s;
+/// From the dashboard's new level to the next board, and from that to the player's first move.
+constexpr Pauses NEXT_BOARD{.prepareAfter = 0s, .initAfter = 0.5s};
+
+}  // namespace
+
+/// "Korean Omok": five in a row against the computer, three decided games. A won game brings 100 less the
+/// stones the player placed in it, a lost one takes 50 away; a drawn one is played again.
+class KoreanOmok : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Shows the goal, lets the player finish the tutorial's line of blue stones, and sends them off.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    void newLevel() override;
+    void onLevelComplete(const LevelResult& result) override;
+
+    int _playerWins = 0;
+    int _aiWins = 0;
+    /// A drawn game is dealt again without the sound of a new play.
+    bool _replaysDraw = false;
+};
+
+Setup KoreanOmok::setup() {
+    return {
+        .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true},
+                      .center = DashBox{.label = Label::you, .value = [this] { return _playerWins; }},
+                      .right = DashBox{.label = Label::ai, .value = [this] { return _aiWins; }}},
+        .flow = {.levels = NO_LEVELS,
+                 .pauses = {.prepareAfter = 1s, .initAfter = 1.5s},
+                 .lateResults = LateResults::ignored},
+    };
+}
+
+std::vector<Scene> KoreanOmok::scenes(Tutorial& tutorial) {
+    return {{},
+            // A game lost to the computer, or a full board, lays the six stones out again at once.
+            {.enter = tutorial.start(), .touchable = true, .until = Gate::success, .onFail = tutorial.deal()},
+            {.until = Gate::playButton}};
+}
+
+// A whole board across the top of the screen: four blue stones in a line, broken in the middle and closed by
+// red stones at both ends.
+void KoreanOmok::arrangeTitle(Node& picture) {
+    const auto board = picture.add<PlayGround>();
+    board->setTouchable(false);
+    board->setPosition({std::floor((stageRect().width - board->size().width) / 2),
+                        std::floor(scaledHeight() / 8.0 - board->size().height / 2)});
+    const int r = board->rows() / 2;
+    const int c = board->cols() / 2;
+    for (const int col : {c - 2, c - 1, c + 1, c + 2}) board->addStone({col, r}, PLAYER_TILE);
+    for (const Cell cell : {Cell{c - 3, r}, Cell{c - 2, r - 1}, Cell{c - 4, r + 1}, Cell{c + 3, r}})
+        board->addStone(cell, ENEMY_TILE);
+}
+
+// Without a countdown every board comes through here.
+void KoreanOmok::newLevel() {
+    if (level() == 1 && !_replaysDraw) {
+        playSound(SOUND_SHUFFLE);
+        _playerWins = 0;
+        _aiWins = 0;
+    }
+    _replaysDraw = false;
+    Activity::newLevel();
+}
+
+void KoreanOmok::onLevelComplete(const LevelResult& result) {
+    game().setTouchable(false);
+    if (result.result == DRAW) {
+        playSound(SOUND_SHUFFLE);
+        _replaysDraw = true;
+        return nextBoard();
+    }
+    if (result.result == SUCCESS) {
+        playSound(SOUND_CORRECT);
+        ++_playerWins;
+        award(pointsForWin(game().noDols()));
+    } else {
+        playSound(SOUND_WRONG);
+        ++_aiWins;
+        award(FAIL_SCORE);
+    }
+    after(NEXT_GAME_AFTER, [this] {
+        if (raiseLevel()) nextBoard(NEXT_BOARD);
+    });
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<KoreanOmok>(std::move(gameData), host);
+}
+
+}  // namespace velko::koreanomok

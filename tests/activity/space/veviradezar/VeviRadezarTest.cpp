@@ -1,0 +1,62 @@
+#include "Player.h"
+#include "activity/GameFixture.h"
+
+namespace velko::veviradezar {
+namespace {
+
+TEST(VeviRadezarPoints, TheShareOfTheLayerThatStaysInTenths) {
+    struct Case {
+        double kept, cut;
+        int points;
+    };
+    for (const auto& [kept, cut, points] :
+         std::vector<Case>{{512, 0, 10}, {500, 12, 9}, {256, 256, 5}, {50, 462, 0}}) {
+        EXPECT_EQ(Game::pointsFor(kept, cut), points) << kept << " " << cut;
+    }
+}
+
+class VeviRadezarTest : public GameFixture<Game> {
+protected:
+    VeviRadezarTest() : GameFixture({.game = "VeviRadezar"}) { player->startPlay(); }
+
+    void dropAt(double offset) {
+        driver.waitUntil([this, offset] {
+            return game.isSliding() &&
+                   std::abs(Player::offsetAtDrop(game) - offset) <= Game::MIN_VELOCITY / 2.0;
+        });
+        driver.tap(game.toStage({640, 600}));
+        driver.waitUntil(
+            [this] { return game.isSliding() || activity.state() != BaseActivity::State::gamePlay; }, 5s);
+    }
+};
+
+TEST_F(VeviRadezarTest, AnOverhangIsCutAwayAndTheNextLayerIsAsNarrow) {
+    dropAt(0);
+    EXPECT_EQ(activity.level(), 2);
+    const int perfect = activity.score();
+    EXPECT_GE(perfect, 19);
+    dropAt(120);
+    EXPECT_EQ(activity.level(), 3);
+    const double width = game.currentCake()->cakeWidth();
+    EXPECT_NEAR(width, 512 - 120, Game::MIN_VELOCITY);
+    EXPECT_LT(activity.score() - perfect, 20);
+}
+
+TEST_F(VeviRadezarTest, ALayerThatMissesEndsThePlay) {
+    // A wide miss leaves a narrow layer, and the next, as narrow, can miss the cake altogether.
+    dropAt(300);
+    ASSERT_EQ(activity.level(), 2);
+    dropAt(-300);
+    driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; }, 10s);
+    EXPECT_EQ(recordedScores().size(), 1U);
+}
+
+TEST_F(VeviRadezarTest, ATallCakeSinksToMakeRoomAndTheDishGoesDownTwiceAtMost) {
+    for (int layer = 0; layer < 9; ++layer) dropAt(0);
+    EXPECT_EQ(activity.level(), 10);
+    // The top layer stays low enough that the next one slides on the screen.
+    EXPECT_GE(game.currentCake()->y() - game.currentCake()->height(), 0);
+}
+
+}  // namespace
+}  // namespace velko::veviradezar

@@ -1,0 +1,63 @@
+#include "Player.h"
+#include "activity/GameFixture.h"
+
+namespace velko::captureandturn {
+namespace {
+
+TEST(CaptureAndTurnBoard, AStoneTurnsEveryRunItClosesAndOnlyThose) {
+    Board board;
+    board.setUp();
+    // (6, 3) closes the computer's (7, 4)? No: it lies on no line with it. (9, 3) closes (8, 3).
+    EXPECT_TRUE(board.chains({6, 3}, PLAYER_TILE).empty());
+    const std::vector<Cell> turned = board.chains({9, 3}, PLAYER_TILE);
+    ASSERT_EQ(turned.size(), 1U);
+    EXPECT_EQ(turned[0], (Cell{8, 3}));
+    // Runs in two lines at once, left before up.
+    Board two;
+    two.put({0, 0}, PLAYER_TILE);
+    two.put({1, 0}, ENEMY_TILE);
+    two.put({2, 2}, PLAYER_TILE);
+    two.put({2, 1}, ENEMY_TILE);
+    two.put({3, 0}, ENEMY_TILE);
+    const std::vector<Cell> both = two.chains({2, 0}, PLAYER_TILE);
+    ASSERT_EQ(both.size(), 2U);
+    EXPECT_EQ(both[0], (Cell{1, 0}));
+    EXPECT_EQ(both[1], (Cell{2, 1}));
+    // A run that ends on the edge turns nothing.
+    EXPECT_TRUE(two.chains({4, 0}, PLAYER_TILE).empty());
+}
+
+TEST(CaptureAndTurnBoard, TheComputerTakesACornerThenABorderThenChance) {
+    Random random(3);
+    EXPECT_EQ(Board::enemyChoice({{4, 4}, {15, 7}, {0, 3}}, random), (Cell{15, 7}));
+    EXPECT_EQ(Board::enemyChoice({{4, 4}, {5, 0}, {0, 3}}, random), (Cell{5, 0}));
+    const Cell chance = Board::enemyChoice({{4, 4}, {5, 5}}, random);
+    EXPECT_TRUE(chance == (Cell{4, 4}) || chance == (Cell{5, 5}));
+}
+
+class CaptureAndTurnTest : public GameFixture<Game> {
+protected:
+    CaptureAndTurnTest() : GameFixture({.game = "CaptureAndTurn"}) {
+        player->startPlay();
+        driver.waitUntil([this] { return game.playground().takesTouches(); });
+    }
+};
+
+TEST_F(CaptureAndTurnTest, ARefusedTapKeepsTheTurnAndALegalOneBringsTheComputersReply) {
+    driver.tap(game.playground().cellCentre({0, 0}));
+    driver.tap(game.playground().cellCentre({7, 3}));
+    EXPECT_TRUE(game.isPlayersTurn());
+    EXPECT_TRUE(game.playground().takesTouches());
+    EXPECT_TRUE(driver.sees("나  2"));
+    driver.tap(game.playground().cellCentre({9, 3}));
+    EXPECT_EQ(game.playerScore(), 4);
+    // No second move until the computer has answered.
+    driver.tap(game.playground().cellCentre({9, 4}));
+    EXPECT_EQ(game.board().at({9, 4}), EMPTY_TILE);
+    driver.waitUntil([this] { return game.isThinking(); }, 2s);
+    driver.waitUntil([this] { return game.isPlayersTurn() && game.playground().takesTouches(); }, 5s);
+    EXPECT_EQ(game.playerScore() + game.enemyScore(), 6);
+}
+
+}  // namespace
+}  // namespace velko::captureandturn
