@@ -92,6 +92,11 @@ TEST_F(DarudTest, AFruitLeftOverTheLineEndsThePlayOnceAfterFiveSeconds) {
     if (!game.hasEnded()) GTEST_SKIP() << "the pile sank below the line again";
     EXPECT_EQ(activity.state(), BaseActivity::State::wait);
     EXPECT_LT(activity.remainedTime(), 300);
+    // Nothing, not even the end of a merge's pause, sets the stopped box moving again.
+    std::vector<Point> where;
+    for (const auto& fruit : game.fruits()) where.push_back(fruit->position());
+    driver.wait(1s);
+    for (std::size_t i = 0; i < where.size(); ++i) EXPECT_EQ(game.fruits()[i]->position(), where[i]);
     driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; });
     EXPECT_EQ(recordedScores().size(), 1u);
 }

@@ -63,7 +63,7 @@ public:
         driver.up();
     }
 
-    Seconds cardMoment() const override { return 90s; }
+    Seconds cardMoment() const override { return 45s; }
 
 private:
     void turn(Game& game) override {
