@@ -207,10 +207,16 @@ void Game::merge() {
     _play.after(MERGE_PAUSE, [this] { _paused = false; });
 }
 
+bool Game::isOverTheLine(const Fruit& fruit) {
+    return fruit.isDropped && fruit.y() - fruit.radius() < DEADLINE;
+}
+
+bool Game::showsOverTheLine(const Fruit& fruit) {
+    return fruit.isDropped && fruit.y() - fruit.bounds().height / 2 < DEADLINE;
+}
+
 void Game::watchDeadline() {
-    const bool over = std::ranges::any_of(_fruits, [](const auto& fruit) {
-        return fruit->isDropped && fruit->y() - fruit->radius() < DEADLINE;
-    });
+    const bool over = std::ranges::any_of(_fruits, [](const auto& fruit) { return isOverTheLine(*fruit); });
     if (!over) {
         _watch.cancel();
         _blink.cancel();
@@ -229,12 +235,9 @@ void Game::blink() {
     });
 }
 
-// The watch starts by the fruits' circles, but ends the play by their pictures, which stand taller when
-// turned.
 void Game::expire() {
-    const bool over = std::ranges::any_of(_fruits, [](const auto& fruit) {
-        return fruit->isDropped && fruit->y() - fruit->bounds().height / 2 < DEADLINE;
-    });
+    const bool over =
+        std::ranges::any_of(_fruits, [](const auto& fruit) { return showsOverTheLine(*fruit); });
     if (!over || _ended) return;
     _ended = true;
     _blink.cancel();

@@ -43,6 +43,11 @@ public:
     /// The hanging fruit's centre stays between these.
     std::pair<double, double> aimLimits() const;
 
+    /// What starts the watch: a dropped fruit whose circle reaches above the deadline.
+    static bool isOverTheLine(const Fruit& fruit);
+    /// What ends the play when the watch runs out: a dropped fruit whose picture, which stands taller when
+    /// turned, reaches above the deadline.
+    static bool showsOverTheLine(const Fruit& fruit);
     /// The queue of a stage, in type order before it is shuffled.
     static std::vector<int> stageTypes(int stage);
 
