@@ -9,7 +9,7 @@ std::vector<std::vector<Board>> readBoards() {
     std::vector<std::vector<Board>> groups;
     for (const XmlNode group : dataXML().children("levels")) {
         std::vector<Board>& boards = groups.emplace_back();
-        for (const XmlNode level : group.children("level")) boards.push_back(Board::parse(level.text()));
+        for (const XmlNode level : group.children("level")) boards.push_back(parseBoard(level.text()));
         if (boards.empty()) throw DataError("a group of flower boards is empty");
     }
     if (groups.empty()) throw DataError("there are no flower boards");

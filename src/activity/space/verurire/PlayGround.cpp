@@ -44,7 +44,7 @@ void PlayGround::init(const Board& board) {
             {.at = {static_cast<double>(cell.col * TILE_SIZE), static_cast<double>(cell.row * TILE_SIZE)}},
             "tile_ground");
     }
-    for (const Flower& flower : board.flowers()) {
+    for (const Flower& flower : board.ends()) {
         _images[flower.cell] = addFlower(flower.cell, flower.type, UNCONNECTED_ALPHA);
     }
     sortFlowersByDepth();
@@ -99,7 +99,7 @@ void PlayGround::show() {
             image.reset();
         }
     }
-    for (const Flower& flower : _board.flowers()) {
+    for (const Flower& flower : _board.ends()) {
         _images[flower.cell]->setAlpha(flower.connected ? 1 : UNCONNECTED_ALPHA);
     }
     if (laid) sortFlowersByDepth();

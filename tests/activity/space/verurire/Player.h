@@ -11,7 +11,7 @@ inline constexpr Seconds CELL_TIME = 0.25s;
 /// Whether the pair of a type lies on its kept path, joined.
 inline bool isLaid(const Board& board, int type) {
     const std::vector<Cell>& path = board.solution().at(type);
-    if (!board.flowers()[2 * type].connected) return false;
+    if (!board.ends()[2 * type].connected) return false;
     return std::all_of(path.begin() + 1, path.end() - 1,
                        [&](Cell cell) { return board.at(cell) == PIPE + type; });
 }

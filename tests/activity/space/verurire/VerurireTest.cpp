@@ -39,58 +39,58 @@ std::vector<Step> draw(Board& board, const std::vector<Cell>& cells, bool lift =
 }
 
 TEST(VerurireBoard, ATrailGrowsOnlyIntoTheCellBesideItsEndAndShortensWhenTheFingerGoesBack) {
-    Board board = Board::parse(WINDING);
+    Board board = parseBoard(WINDING);
     using enum Step;
     // Skipped and diagonal cells, no ground and the start flower itself are passed over.
     EXPECT_THAT(
         draw(board, {at(0, 1), at(0, 3), at(1, 2), at(1, 1), at(0, 1), at(0, 2), at(0, 3), at(1, 3)}, false),
         ElementsAre(selected, none, none, none, none, selected, selected, selected));
-    EXPECT_THAT(board.flowers()[2].pipes, ElementsAre(at(0, 2), at(0, 3), at(1, 3)));
+    EXPECT_THAT(board.ends()[2].pipes, ElementsAre(at(0, 2), at(0, 3), at(1, 3)));
     EXPECT_EQ(board.at(at(1, 3)), PIPE + 1);
     EXPECT_EQ(board.touchMoved(at(0, 2)), shortened);
-    EXPECT_THAT(board.flowers()[2].pipes, ElementsAre(at(0, 2)));
+    EXPECT_THAT(board.ends()[2].pipes, ElementsAre(at(0, 2)));
     EXPECT_EQ(board.at(at(0, 3)), EMPTY_TILE);
     EXPECT_EQ(board.at(at(1, 3)), EMPTY_TILE);
     // Lifting the finger on the board keeps an unfinished trail.
     EXPECT_FALSE(board.touchEnded());
-    EXPECT_THAT(board.flowers()[2].pipes, ElementsAre(at(0, 2)));
+    EXPECT_THAT(board.ends()[2].pipes, ElementsAre(at(0, 2)));
     EXPECT_FALSE(board.current());
 }
 
 TEST(VerurireBoard, ThePartnerJoinsOnlyFromACellBesideTheEndOfTheTrail) {
-    Board board = Board::parse(WINDING);
+    Board board = parseBoard(WINDING);
     using enum Step;
     // Straight onto the partner, past the missing cell or across no ground: the pair stays apart.
     EXPECT_THAT(draw(board, {at(0, 0), at(2, 0)}), ElementsAre(selected, none));
     EXPECT_THAT(draw(board, {at(0, 1), at(1, 1), at(2, 1)}), ElementsAre(selected, none, none));
     EXPECT_THAT(draw(board, {at(0, 1), at(0, 2), at(1, 2), at(2, 1)}),
                 ElementsAre(selected, selected, selected, none));
-    EXPECT_FALSE(board.flowers()[2].connected);
+    EXPECT_FALSE(board.ends()[2].connected);
     EXPECT_THAT(draw(board, {at(0, 0), at(1, 0), at(2, 0), at(1, 0)}),
                 ElementsAre(selected, selected, joined, none));
-    EXPECT_TRUE(board.flowers()[0].connected);
-    EXPECT_TRUE(board.flowers()[1].connected);
-    EXPECT_THAT(board.flowers()[0].pipes, ElementsAre(at(1, 0)));
+    EXPECT_TRUE(board.ends()[0].connected);
+    EXPECT_TRUE(board.ends()[1].connected);
+    EXPECT_THAT(board.ends()[0].pipes, ElementsAre(at(1, 0)));
 }
 
 TEST(VerurireBoard, TheBoardIsSolvedOnlyWithEveryPairJoinedAndNoTileEmpty) {
-    Board board = Board::parse(WINDING);
+    Board board = parseBoard(WINDING);
     draw(board, {at(0, 0), at(1, 0), at(2, 0)});
     // B joined the short way leaves two tiles empty.
     EXPECT_EQ(draw(board, {at(0, 1), at(0, 2), at(1, 2), at(2, 2), at(2, 1)}).back(), Step::joined);
     EXPECT_FALSE(board.isSolved());
     // Starting again from B's other flower takes that trail away first.
     draw(board, {at(2, 1), at(2, 2)}, false);
-    EXPECT_THAT(board.flowers()[2].pipes, IsEmpty());
-    EXPECT_FALSE(board.flowers()[2].connected);
-    EXPECT_THAT(board.flowers()[3].pipes, ElementsAre(at(2, 2)));
+    EXPECT_THAT(board.ends()[2].pipes, IsEmpty());
+    EXPECT_FALSE(board.ends()[2].connected);
+    EXPECT_THAT(board.ends()[3].pipes, ElementsAre(at(2, 2)));
     for (const Cell cell : {at(1, 2), at(1, 3), at(0, 3), at(0, 2), at(0, 1)}) board.touchMoved(cell);
     EXPECT_TRUE(board.touchEnded());
     EXPECT_TRUE(board.isSolved());
 }
 
 TEST(VerurireBoard, TrailsNeverCrossAndTouchesOnFlowersAndPipesDoWhatTheyShould) {
-    Board board = Board::parse(ROWS);
+    Board board = parseBoard(ROWS);
     using enum Step;
     draw(board, {at(1, 0), at(1, 1)});
     EXPECT_THAT(draw(board, {at(0, 0), at(0, 1), at(1, 1), at(0, 2)}),
@@ -98,18 +98,18 @@ TEST(VerurireBoard, TrailsNeverCrossAndTouchesOnFlowersAndPipesDoWhatTheyShould)
     EXPECT_EQ(board.at(at(1, 1)), PIPE + 1);
     // A touch on a pipe starts nothing.
     EXPECT_THAT(draw(board, {at(0, 1), at(1, 1)}), ElementsAre(selected, none));
-    EXPECT_TRUE(board.flowers()[0].connected);
+    EXPECT_TRUE(board.ends()[0].connected);
     // A tap on a flower of a joined pair parts it and takes its trail away.
     board.touchBegan(at(0, 2));
     EXPECT_FALSE(board.touchEnded());
-    EXPECT_FALSE(board.flowers()[0].connected);
-    EXPECT_FALSE(board.flowers()[1].connected);
+    EXPECT_FALSE(board.ends()[0].connected);
+    EXPECT_FALSE(board.ends()[1].connected);
     EXPECT_EQ(board.at(at(0, 1)), EMPTY_TILE);
     // Off the grid the trail being drawn goes, and the rest of the touch draws nothing.
     EXPECT_THAT(draw(board, {at(1, 2), at(1, 1), at(2, 1), at(1, 1)}),
                 ElementsAre(selected, selected, wrong, none));
     EXPECT_EQ(board.at(at(1, 1)), EMPTY_TILE);
-    EXPECT_THAT(board.flowers()[2].pipes, IsEmpty());
+    EXPECT_THAT(board.ends()[2].pipes, IsEmpty());
     EXPECT_THAT(draw(board, {at(0, 0), at(-1, 0)}), ElementsAre(selected, wrong));
     EXPECT_EQ(board.touchBegan(at(-1, 0)), none);
 }
@@ -129,8 +129,8 @@ TEST(VerurireBoard, ABoardThatBreaksTheFormIsRefused) {
                                                                                               // pair
         R"({"rows":1,"cols":2,"tiles":[[0,0],[0,1]]})",
     };
-    for (const std::string_view board : broken) EXPECT_THROW(Board::parse(board), DataError) << board;
-    EXPECT_NO_THROW(Board::parse(WINDING));
+    for (const std::string_view board : broken) EXPECT_THROW(parseBoard(board), DataError) << board;
+    EXPECT_NO_THROW(parseBoard(WINDING));
 }
 
 class VerurireTest : public GameFixture<Game> {
@@ -159,8 +159,8 @@ TEST_F(VerurireTest, EveryBoardKeepsAPathCoverThatSolvesItThroughTheRules) {
             ASSERT_EQ(std::ssize(board.solution()), board.pairs()) << "level " << level;
             for (int type = 0; type < board.pairs(); ++type) {
                 const std::vector<Cell>& path = board.solution()[type];
-                EXPECT_EQ(path.front(), board.flowers()[2 * type].cell);
-                EXPECT_EQ(path.back(), board.flowers()[2 * type + 1].cell);
+                EXPECT_EQ(path.front(), board.ends()[2 * type].cell);
+                EXPECT_EQ(path.back(), board.ends()[2 * type + 1].cell);
                 EXPECT_EQ(draw(board, path).back(), Step::joined) << "level " << level << ", pair " << type;
             }
             EXPECT_TRUE(board.isSolved()) << "level " << level;
