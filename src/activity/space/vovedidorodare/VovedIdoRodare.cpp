@@ -1,0 +1,80 @@
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::vovedidorodare {
+namespace {
+
+constexpr int TIME_LIMIT = 120;
+constexpr int SUCCESS_SCORE = 20;
+constexpr int CORRECT_SCORE = 10;
+constexpr int FAIL_SCORE = -10;
+constexpr int WRONG_SCORE = -5;
+constexpr Color BG_COLOR = 0x9E9313;
+constexpr double TITLE_SPACING = 256;
+
+}  // namespace
+
+/// "Dadoriv Ozuzov": slide the bun under the ingredients that the recipe asks for, as many as it says, and
+/// then under the top bun, before two minutes are up.
+class VovedIdoRodare : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player make the first burger, well or not.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+};
+
+Setup VovedIdoRodare::setup() {
+    return {
+        .backdrop = {.texture = "bg2", .fit = Fit::center, .tint = BG_COLOR},
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{Label::level},
+                      .center = DashBox{Label::time},
+                      .right = DashBox{Label::score}},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_SUCCESS},
+                 .onFail = {.points = FAIL_SCORE, .sound = SOUND_FAIL},
+                 .retry = Retry{}},
+        .scoring = {.correct = CORRECT_SCORE,
+                    .wrong = -WRONG_SCORE,
+                    .label = BonusLabel::fresh,
+                    .playsSounds = false},
+        .tutorial = {.band = InstructionLayout::Band::top, .maxLine = 2, .fade = 1s},
+    };
+}
+
+std::vector<Scene> VovedIdoRodare::scenes(Tutorial& tutorial) {
+    return {{},
+            {.enter = tutorial.start(1), .touchable = true, .until = Gate::signal},
+            {.until = Gate::playButton}};
+}
+
+// Whichever way the first burger ends, the player may go on.
+void VovedIdoRodare::arrangeDemo(Tutorial& tutorial) {
+    Game& demo = tutorial.demo();
+    demo.prepare(1);
+    demo.listen(LEVEL_COMPLETE, [&tutorial] { tutorial.signal(); });
+}
+
+// Every burger of the menu, finished, in a row.
+void VovedIdoRodare::arrangeTitle(Node& picture) {
+    const Menu menu = Menu::read(dataXML());
+    for (std::size_t k = 0; k < menu.orders.size(); ++k) {
+        const auto burger =
+            picture.add<Burger>({.at = {TITLE_SPACING / 2 + TITLE_SPACING * static_cast<double>(k),
+                                        static_cast<double>(scaledHeight() / 4)}});
+        for (const std::string& item : menu.orders[k].items) burger->add(item);
+        burger->add(std::string(TOP_BUN));
+    }
+    picture.setTouchable(false);
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<VovedIdoRodare>(std::move(gameData), host);
+}
+
+}  // namespace velko::vovedidorodare
