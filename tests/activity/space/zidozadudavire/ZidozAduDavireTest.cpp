@@ -50,9 +50,9 @@ protected:
     /// Lets go of a ladder of `length` so long before the time runs out.
     void releaseBefore(Seconds lead, double length) {
         waitForInput();
-        driver.waitUntil([this] { return activity.remainedTime() <= 3; }, 310s);
+        driver.waitUntil([this] { return activity.remainedTime() <= 8; }, 310s);
         const Seconds hold{length / Bridge::GROWTH / FRAME_RATE};
-        driver.wait(3s - lead - hold);
+        driver.wait(8s - lead - hold);
         raiseLadder(length);
         ASSERT_EQ(activity.state(), BaseActivity::State::gamePlay);
     }
@@ -129,7 +129,10 @@ TEST_F(ZidozAduDavireTest, AFallAfterTheTimeOutStartsNothingAndThePlayEndsOnce) 
 }
 
 TEST_F(ZidozAduDavireTest, ALandingAfterTheTimeOutPlaysOutButOpensNoInput) {
-    releaseBefore(TIME_OUT_LEAD, Player::ladderToNextRoof(game));
+    // It lands just after the time-out, so that the roof would take presses again before the record.
+    waitForInput();
+    const double length = Player::ladderToNextRoof(game);
+    releaseBefore(Bridge::LOWER_TIME + Game::TILE_MOVE_TIME * (length / Game::TILE_SIZE) - 0.1s, length);
     const int score = activity.score();
     driver.waitUntil([this] { return activity.state() == BaseActivity::State::wait; }, 5s);
     driver.waitUntil([&] { return activity.score() > score; }, 3s);
