@@ -350,6 +350,12 @@ void BaseActivity::showBonusScore(std::string text, std::optional<Point> at) {
 
 void BaseActivity::showGameOver() {
     if (_gameState != State::gamePlay && _gameState != State::levelOut) return;
+    // A play that ends between two levels takes the screen between them away, or it would hide the end.
+    if (_gameState == State::levelOut) {
+        screenFlow().tween(*_screenLevelOut, SCREEN_MOVE_TIME).to(Y, -scaledHeight()).then([this] {
+            _screenLevelOut->setVisible(false);
+        });
+    }
     _gameState = State::wait;
     stopCountdown();
     _boardScope.cancel();

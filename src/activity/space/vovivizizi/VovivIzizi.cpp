@@ -1,0 +1,75 @@
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::vovivizizi {
+namespace {
+
+constexpr int TIME_LIMIT = 30;
+constexpr int TIME_INCREMENT = 10;
+constexpr int MAX_TIME = 60;
+constexpr Color BG_COLOR = 0xBF0000;
+constexpr int SUCCESS_SCORE = 100;
+/// The seconds left reach the dashboard a moment after the board's own points.
+constexpr Seconds BONUS_DELAY = 0.5s;
+
+}  // namespace
+
+/// "VovivIzizi": in a lava cave, drag mirrors from cell to cell until every laser's beam bounces onto a
+/// receiver of its colour, on five boards with a countdown each.
+class VovivIzizi : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Lets the player bring the first board's beam home.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    int timeLimit() const override { return std::min(MAX_TIME, TIME_LIMIT + TIME_INCREMENT * (level() - 1)); }
+    /// A board won brings its points and the seconds left; one won after the time ran out, its points alone.
+    void onLevelComplete(const LevelResult& level) override;
+};
+
+Setup VovivIzizi::setup() {
+    return {
+        .backdrop = {.texture = "tile_volcano", .fit = Fit::tiled},
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .countdown = Countdown::perLevel,
+                 .levels = NO_LEVELS,
+                 .pauses = {.prepareAfter = 1s, .initAfter = 2s},
+                 .timeOutStopsSounds = false,
+                 .startSound = SOUND_SHUFFLE},
+        .tutorial = {.fitsDemo = true},
+    };
+}
+
+std::vector<Scene> VovivIzizi::scenes(Tutorial& tutorial) {
+    return {{},
+            {.enter = tutorial.start(), .touchable = true, .until = Gate::success},
+            {.until = Gate::playButton}};
+}
+
+void VovivIzizi::arrangeTitle(Node& picture) {
+    picture.add<Image>(
+        {.at = {0, static_cast<double>(static_cast<int>(scaledHeight()) >> 1)}, .anchor = BOTTOM_LEFT},
+        "title_bg");
+}
+
+void VovivIzizi::onLevelComplete(const LevelResult& level) {
+    stopCountdown();
+    playSound(SOUND_SUCCESS);
+    addScore(SUCCESS_SCORE);
+    if (level.late) return;
+    const int seconds = remainedTime();
+    showBonusScore("+" + std::to_string(seconds));
+    after(BONUS_DELAY, [this, seconds] { addScore(seconds); });
+    advanceLevel();
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<VovivIzizi>(std::move(gameData), host);
+}
+
+}  // namespace velko::vovivizizi

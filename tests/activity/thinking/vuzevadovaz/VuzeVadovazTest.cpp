@@ -1,0 +1,77 @@
+#include "Player.h"
+#include "activity/GameFixture.h"
+
+namespace velko::vuzevadovaz {
+namespace {
+
+TEST(VuzeVadovazBeam, LinesOfThreeEqualBallsVanishAndTheRestFallUntilTheyLie) {
+    Beam beam;
+    // Three weights of 2 in the bottom row, a 5 on the middle one, a 1 on that.
+    for (int col = 0; col < 3; ++col) beam.put({col, 4}, 1);
+    beam.put({1, 3}, 4);
+    beam.put({1, 2}, 0);
+    ASSERT_EQ(beam.lines().size(), 3U);
+    for (const Cell cell : beam.lines()) beam.clear(cell);
+    beam.settle();
+    EXPECT_EQ(beam.at({1, 4}), 4);
+    EXPECT_EQ(beam.at({1, 3}), 0);
+    EXPECT_EQ(beam.at({1, 2}), EMPTY_TILE);
+    // Over a line that went down a column, a ball falls all the way, not one row.
+    Beam column;
+    for (int row = 2; row < 5; ++row) column.put({5, row}, 1);
+    column.put({5, 1}, 3);
+    for (const Cell cell : column.lines()) column.clear(cell);
+    column.settle();
+    EXPECT_EQ(column.at({5, 4}), 3);
+    EXPECT_EQ(column.at({5, 2}), EMPTY_TILE);
+    // A ball in two lines at once counts once.
+    Beam cross;
+    for (int col = 2; col < 5; ++col) cross.put({col, 4}, 2);
+    cross.put({3, 3}, 2);
+    cross.put({3, 2}, 2);
+    EXPECT_EQ(cross.lines().size(), 5U);
+}
+
+TEST(VuzeVadovazBeam, TheTiltIsTheMomentOfTheWeightsByColumn) {
+    Beam beam;
+    beam.put({7, 4}, 4);
+    EXPECT_NEAR(beam.tilt(), 20.0 / 150, 1e-12);
+    Beam level;
+    level.put({0, 4}, 1);
+    level.put({5, 4}, 3);
+    EXPECT_EQ(level.tilt(), 0);
+    EXPECT_EQ(Beam().landing(3), (Cell{3, 4}));
+    EXPECT_FALSE(Beam().landing(8));
+}
+
+class VuzeVadovazTest : public GameFixture<Game> {
+protected:
+    VuzeVadovazTest() : GameFixture({.game = "VuzeVadovaz"}) {
+        player->startPlay();
+        waitForTheBall();
+    }
+
+    void waitForTheBall() {
+        driver.waitUntil([this] { return game.balance().takesTouches() && game.balance().hasWaitingBall(); });
+    }
+    void dropInto(int col) {
+        driver.tap(game.balance().toStage(Balance::centreOf({col, 2})));
+        driver.wait(0.5s);
+    }
+};
+
+TEST_F(VuzeVadovazTest, ABallTipsTheBeamByItsWeightAndAFullColumnIsRefused) {
+    const int type = game.waitingType();
+    dropInto(7);
+    EXPECT_NEAR(game.balance().rotation(), 4.0 * (type + 1) / 150, 1e-9);
+    EXPECT_EQ(game.beam().at({7, 4}), type);
+}
+
+TEST_F(VuzeVadovazTest, TheMinuteOfALevelEndsInTheLevelOutAndTheBallsStay) {
+    dropInto(0);
+    driver.waitUntil([this] { return activity.state() == BaseActivity::State::levelOut; }, 70s);
+    EXPECT_NE(game.beam().at({0, 4}), EMPTY_TILE);
+}
+
+}  // namespace
+}  // namespace velko::vuzevadovaz

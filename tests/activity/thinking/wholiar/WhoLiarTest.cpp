@@ -1,0 +1,96 @@
+#include "Player.h"
+#include "activity/GameFixture.h"
+
+namespace velko::wholiar {
+namespace {
+
+TEST(WhoLiarLevels, MoreAnimalsAndLiarsEveryTwoLevels) {
+    struct Case {
+        int level, animals, liars;
+    };
+    for (const auto& [level, animals, liars] :
+         std::vector<Case>{{1, 2, 1}, {2, 2, 1}, {3, 3, 2}, {5, 4, 2}, {7, 5, 3}, {10, 6, 3}}) {
+        EXPECT_EQ(Game::animalsOf(level), animals) << level;
+        EXPECT_EQ(Game::liarsOf(level), liars) << level;
+    }
+}
+
+class WhoLiarTest : public GameFixture<Game> {
+protected:
+    WhoLiarTest() : GameFixture({.game = "WhoLiar"}) {
+        player->startPlay();
+        waitForTheDeal();
+    }
+
+    void waitForTheDeal() {
+        driver.waitUntil([this] {
+            return game.accepting() && game.cards().size() >= static_cast<std::size_t>(game.dealt()) &&
+                   game.cards()[game.dealt() - 1]->scaleX() == 1;
+        });
+    }
+    const Card& first(bool liar) const {
+        for (int i = 0; i < game.dealt(); ++i) {
+            if (game.cards()[i]->isCorrect() == liar) return *game.cards()[i];
+        }
+        throw std::logic_error("no such card");
+    }
+};
+
+TEST_F(WhoLiarTest, EveryTagOfALiarNamesAnotherAnimalAndATruthfulTagItsOwn) {
+    for (int i = 0; i < game.dealt(); ++i) {
+        const Card& card = *game.cards()[i];
+        EXPECT_EQ(card.labelType() != card.type(), card.isCorrect()) << i;
+    }
+}
+
+TEST_F(WhoLiarTest, ATagSpeaksItsNameAndPicksNothing) {
+    driver.sounds();
+    const Card& liar = first(true);
+    driver.tap(liar.tag());
+    const auto sounds = driver.sounds();
+    EXPECT_EQ(std::ranges::count(sounds, voiceOf(liar.labelType())), 1);
+    EXPECT_TRUE(game.accepting());
+    EXPECT_EQ(activity.score(), 0);
+}
+
+TEST_F(WhoLiarTest, FindingTheLiarScoresAndATruthfulPickFailsTheSameLevel) {
+    driver.tap(Player::pickPoint(first(true)));
+    EXPECT_EQ(activity.score(), 5);
+    waitForTheDeal();
+    EXPECT_EQ(activity.level(), 2);
+    driver.tap(Player::pickPoint(first(false)));
+    EXPECT_EQ(activity.score(), 3);
+    waitForTheDeal();
+    EXPECT_EQ(activity.level(), 2);
+}
+
+}  // namespace
+}  // namespace velko::wholiar
+
+namespace velko::wholiar {
+namespace {
+
+TEST(WhoLiarTutorial, ABoardDealtAgainAtOnceShowsAllItsCards) {
+    Driver driver({.game = "WhoLiar"});
+    ScriptedPlayer::forRunningGame(driver)->takeTutorial(2);
+    auto& demo = dynamic_cast<Game&>(driver.find<BaseInstruction>()->demo());
+    driver.waitUntil([&] { return demo.accepting() && demo.cards()[demo.dealt() - 1]->scaleX() == 1; });
+    // A liar found, and at once a truthful animal picked: the board is dealt again while the liar spins away.
+    const auto pick = [&](bool liar) {
+        for (int i = 0; i < demo.dealt(); ++i) {
+            if (demo.cards()[i]->isCorrect() == liar) return driver.tap(Player::pickPoint(*demo.cards()[i]));
+        }
+    };
+    pick(true);
+    pick(false);
+    driver.wait(1.5s);
+    for (int i = 0; i < demo.dealt(); ++i) {
+        const Card& card = *demo.cards()[i];
+        EXPECT_TRUE(card.visible()) << i;
+        EXPECT_EQ(card.alpha(), 1) << i;
+        EXPECT_EQ(card.rotation(), 0) << i;
+    }
+}
+
+}  // namespace
+}  // namespace velko::wholiar
