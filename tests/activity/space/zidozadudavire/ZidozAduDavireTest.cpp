@@ -96,6 +96,19 @@ TEST_F(ZidozAduDavireTest, ATapFallsShortAndAPressOnTheSkyDoesNothing) {
     EXPECT_EQ(activity.level(), 1);
 }
 
+TEST_F(ZidozAduDavireTest, APressWhileTheRowScrollsIsLetGoOfWithoutALadder) {
+    raiseLadder(Player::ladderToNextRoof(game));
+    driver.waitUntil([this] { return activity.level() == 2; }, 10s);
+    driver.down(game.bridges()[1]->stageBounds().center());
+    driver.waitUntil([this] { return game.isPlaying(); }, 3s);
+    driver.wait(0.5s);
+    driver.up();
+    driver.wait(0.5s);
+    EXPECT_FALSE(game.bridges()[0]->hasLadder());
+    EXPECT_TRUE(game.isPlaying());
+    EXPECT_EQ(activity.trial(), 1);
+}
+
 TEST_F(ZidozAduDavireTest, ThreeFallsEndThePlayWithTimeLeftAndAFallCostsTenPoints) {
     waitForInput();
     raiseLadder(Player::ladderToNextRoof(game));
