@@ -1,0 +1,129 @@
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+
+namespace velko::zidozadudavire {
+namespace {
+
+constexpr int TIME_LIMIT = 300;
+constexpr int NO_TRIALS = 3;
+constexpr Color BG_COLOR = 0x57B6E7;
+constexpr int POINTS_PER_TILE = 10;
+constexpr int FALL_COST = 10;
+constexpr int SAFE_CROSSINGS = 3;
+/// From a fall to the fresh scene's first press.
+constexpr Pauses AFTER_A_FALL{.prepareAfter = 0s, .initAfter = 1s};
+
+constexpr double CLOUD_STEP_X = 128;
+constexpr double CLOUD_STEP_Y = 64;
+constexpr double TITLE_LADDER = 512;
+constexpr double TITLE_HERO_SCALE = 0.5;
+
+/// Drifts across the sky at a speed of its own, and comes back in on the other side.
+class Cloud : public Image {
+public:
+    Cloud(Texture texture, int speed) : Image(std::move(texture)), _speed(speed) {}
+
+private:
+    void build() override {
+        setAnchor(CENTER);
+        eachFrame([this] { drift(); });
+    }
+    void drift() {
+        const double half = size().width / 2;
+        const double right = stageRect().width + half;
+        if (_speed > 0 && x() > right) setX(-half);
+        if (_speed < 0 && x() < -half) setX(right);
+        setX(x() + _speed);
+    }
+
+    int _speed;  ///< units a frame, to the right
+};
+
+}  // namespace
+
+/// "Dede Vudovuz": an acrobat crosses from roof to roof on a ladder that grows while the finger is down, as
+/// far as he can in five minutes and three falls.
+class ZidozAduDavire : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Three safe crossings in a row let the player go on.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+    void initGame() override;
+    void onUpdateScore(const LevelResult& step) override;
+    void onLevelComplete(const LevelResult& level) override;
+};
+
+Setup ZidozAduDavire::setup() {
+    return {
+        .backdrop = {.texture = "ZidozAduDavire_bg"},
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{Label::time}, .center = DashBox{Label::level}},
+        .flow = {.timeLimit = TIME_LIMIT, .trials = NO_TRIALS},
+        .scoring = {.playsSounds = false},
+    };
+}
+
+std::vector<Scene> ZidozAduDavire::scenes(Tutorial& tutorial) {
+    return {{},
+            {.enter = tutorial.start(),
+             .touchable = true,
+             .until = Gate::rightStep,
+             .times = SAFE_CROSSINGS,
+             .onFail =
+                 [&tutorial] {
+                     tutorial.restartCount();
+                     tutorial.deal()();
+                 }},
+            {.until = Gate::playButton}};
+}
+
+void ZidozAduDavire::arrangeTitle(Node& picture) {
+    const double top = std::floor(scaledHeight() / 4) - Game::TILE_SIZE;
+    const auto building = [&picture, top](double x, int type, int cols) -> Bridge& {
+        Bridge& bridge = *picture.add<Bridge>({.at = {x, top}});
+        bridge.init(type, 4, cols);
+        return bridge;
+    };
+    building(256, 0, 2).layLadder(TITLE_LADDER);
+    building(768, 1, 1);
+    building(1024, 2, 2);
+    picture.after(Bridge::LOWER_TIME, [&picture, top] {
+        picture.add<Hero>({.at = {640, top}, .scale = TITLE_HERO_SCALE})->idle();
+    });
+}
+
+void ZidozAduDavire::initGame() {
+    Activity::initGame();
+    const std::vector<Texture> clouds = textures("cloud_");
+    for (std::size_t k = 0; k < clouds.size(); ++k) {
+        const int speed = 1 + static_cast<int>(std::ceil(rng().uniform() * 2));
+        const double step = static_cast<double>(k + 2);
+        bgContainer().add<Cloud>({.at = {CLOUD_STEP_X * step, CLOUD_STEP_Y * step}}, clouds[k],
+                                 k % 2 == 0 ? speed : -speed);
+    }
+}
+
+// A safe crossing pays for every whole tile of the ladder, and counts toward the level.
+void ZidozAduDavire::onUpdateScore(const LevelResult& step) {
+    const int points = POINTS_PER_TILE * (step.score.value_or(0) / static_cast<int>(Game::TILE_SIZE));
+    award(points);
+    if (state() == State::gamePlay) setLevel(level() + 1);
+}
+
+// A fall costs points and a trial, and the next scene takes a press a second later.
+void ZidozAduDavire::onLevelComplete(const LevelResult& level) {
+    addScore(-FALL_COST);
+    if (level.late || !loseTrial()) return;
+    setLevel(1);
+    nextBoard(AFTER_A_FALL);
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<ZidozAduDavire>(std::move(gameData), host);
+}
+
+}  // namespace velko::zidozadudavire

@@ -1,0 +1,157 @@
+#include "activity/space/zidozadudavire/Game.h"
+
+#include "Player.h"
+#include "activity/GameFixture.h"
+
+namespace velko::zidozadudavire {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+/// Short enough that the crossing ends after the time-out.
+constexpr Seconds TIME_OUT_LEAD = 0.5s;
+
+struct Landing {
+    double tipX;
+    std::optional<std::size_t> on;
+};
+
+TEST(ZidozAduDavireLanding, CountsBothEdgesOfARoofAndPassesOverRoofsToLaterOnes) {
+    // The acrobat at columns 4 and 5; roofs at 7, at 9 to 10 and at 14.
+    const std::vector<Span> row{{4, 2}, {7, 1}, {9, 2}, {14, 1}};
+    for (const auto& [tipX, on] : std::vector<Landing>{
+             {447, std::nullopt},  // one short of the next roof
+             {448, 1},             // its left edge
+             {480, 1},
+             {512, 1},             // its right edge
+             {513, std::nullopt},  // one past it, with the next roof further on
+             {576, 2},             // over the next roof to the one after
+             {704, 2},
+             {705, std::nullopt},
+             {960, 3},
+             {961, std::nullopt},  // past the last
+         }) {
+        EXPECT_EQ(landingOn(row, tipX), on) << "tip at " << tipX;
+    }
+}
+
+class ZidozAduDavireTest : public GameFixture<Game> {
+protected:
+    ZidozAduDavireTest() : GameFixture({.game = "ZidozAduDavire"}) { player->startPlay(); }
+
+    void waitForInput() {
+        driver.waitUntil([this] { return game.isPlaying() && game.takesTouches(); });
+    }
+    void raiseLadder(double length) {
+        waitForInput();
+        Player(driver).raiseLadder(game, length);
+    }
+    /// Lets go of a ladder of `length` so long before the time runs out.
+    void releaseBefore(Seconds lead, double length) {
+        waitForInput();
+        driver.waitUntil([this] { return activity.remainedTime() <= 8; }, 310s);
+        const Seconds hold{length / Bridge::GROWTH / FRAME_RATE};
+        driver.wait(8s - lead - hold);
+        raiseLadder(length);
+        ASSERT_EQ(activity.state(), BaseActivity::State::gamePlay);
+    }
+    void fall() {
+        const int trial = activity.trial();
+        raiseLadder(0);
+        driver.waitUntil([&] { return activity.trial() > trial; }, 5s);
+    }
+};
+
+TEST_F(ZidozAduDavireTest, ALadderPaysForItsWholeTilesAndTheNextRoofTakesItsPlace) {
+    waitForInput();
+    const Bridge& home = *game.bridges()[0];
+    const Bridge& next = *game.bridges()[1];
+    const int nextCols = next.cols();
+    // The tip just onto the far edge of the next roof, so that nearly all of the ladder counts.
+    const double length = Game::TILE_SIZE * (next.col() + next.cols() - home.col() - home.cols());
+    raiseLadder(length);
+    driver.waitUntil([this] { return activity.level() == 2; }, 10s);
+    EXPECT_EQ(activity.score(), 10 * static_cast<int>(length / 64));
+
+    waitForInput();
+    EXPECT_EQ(game.bridges()[0]->col(), Game::HOME_COL);
+    EXPECT_EQ(game.bridges()[0]->cols(), nextCols);
+    EXPECT_GE(game.bridges().back()->col(), Game::HIDDEN_COL);
+    EXPECT_NEAR(game.hero().x(), Game::TILE_SIZE * (Game::HOME_COL + nextCols), 1);
+    EXPECT_THAT(game.passedBridges(), SizeIs(1)) << "the roof left behind, with its ladder, is still in view";
+}
+
+TEST_F(ZidozAduDavireTest, ATapFallsShortAndAPressOnTheSkyDoesNothing) {
+    waitForInput();
+    driver.tap(Point{640, 200});
+    driver.wait(2s);
+    EXPECT_FALSE(game.bridges()[0]->hasLadder());
+    EXPECT_TRUE(game.isPlaying());
+
+    raiseLadder(0);
+    EXPECT_LE(game.bridges()[0]->ladderLength(), 8);
+    driver.waitUntil([this] { return activity.trial() == 2; }, 5s);
+    EXPECT_EQ(activity.score(), 0) << "a fall at no points leaves the score at 0";
+    EXPECT_EQ(activity.level(), 1);
+}
+
+TEST_F(ZidozAduDavireTest, APressWhileTheRowScrollsIsLetGoOfWithoutALadder) {
+    raiseLadder(Player::ladderToNextRoof(game));
+    driver.waitUntil([this] { return activity.level() == 2; }, 10s);
+    driver.down(game.bridges()[1]->stageBounds().center());
+    driver.waitUntil([this] { return game.isPlaying(); }, 3s);
+    driver.wait(0.5s);
+    driver.up();
+    driver.wait(0.5s);
+    EXPECT_FALSE(game.bridges()[0]->hasLadder());
+    EXPECT_TRUE(game.isPlaying());
+    EXPECT_EQ(activity.trial(), 1);
+}
+
+TEST_F(ZidozAduDavireTest, ThreeFallsEndThePlayWithTimeLeftAndAFallCostsTenPoints) {
+    waitForInput();
+    raiseLadder(Player::ladderToNextRoof(game));
+    waitForInput();
+    const int earned = activity.score();
+    ASSERT_GE(earned, 10);
+    fall();
+    EXPECT_EQ(activity.score(), std::max(0, earned - 10));
+    EXPECT_EQ(activity.level(), 1);
+    EXPECT_FALSE(game.isPlaying()) << "the fresh scene waits a second";
+    driver.wait(0.9s);
+    EXPECT_FALSE(game.isPlaying());
+    driver.wait(0.2s);
+    EXPECT_TRUE(game.isPlaying());
+    fall();
+    fall();
+    driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; });
+    EXPECT_THAT(recordedScores(), ElementsAre(std::max(BaseActivity::PATIENCE_SCORE, earned - 30)));
+    EXPECT_GT(activity.remainedTime(), 200);
+}
+
+TEST_F(ZidozAduDavireTest, AFallAfterTheTimeOutStartsNothingAndThePlayEndsOnce) {
+    waitForInput();
+    // A first fall, so that the second, after the time-out, would still leave a trial.
+    fall();
+    releaseBefore(TIME_OUT_LEAD, 0);
+    driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; });
+    EXPECT_EQ(activity.trial(), 2);
+    EXPECT_FALSE(game.isPlaying());
+    EXPECT_THAT(recordedScores(), SizeIs(1));
+}
+
+TEST_F(ZidozAduDavireTest, ALandingAfterTheTimeOutPlaysOutButOpensNoInput) {
+    // It lands just after the time-out, so that the roof would take presses again before the record.
+    waitForInput();
+    const double length = Player::ladderToNextRoof(game);
+    releaseBefore(Bridge::LOWER_TIME + Game::TILE_MOVE_TIME * (length / Game::TILE_SIZE) - 0.1s, length);
+    const int score = activity.score();
+    driver.waitUntil([this] { return activity.state() == BaseActivity::State::wait; }, 5s);
+    driver.waitUntil([&] { return activity.score() > score; }, 3s);
+    driver.wait(1.8s);
+    EXPECT_FALSE(game.isPlaying());
+}
+
+}  // namespace
+}  // namespace velko::zidozadudavire
