@@ -38,6 +38,9 @@ constexpr Seconds PULSE_TIME = 1s;
 constexpr Seconds DROP_TIME = 1s;
 constexpr Seconds DROP_EACH = 0.05s;
 constexpr double FLIGHT_SCALE = 0.5;
+/// How far above its foot a rocket's exhaust hangs.
+constexpr double NOZZLE = 8;
+constexpr double FLAME_FPS = 16;
 constexpr double EXPLOSION_FPS = 12;
 constexpr double EXPLOSION_SCALE = 4;
 /// From the start of the computer's turn to its count, and from the winner's cheer to the result.
@@ -191,7 +194,15 @@ void Game::clearGame() {
 
 void Game::putAway(Image& rocket) {
     rocket.killTweens();
+    rocket.removeChildren();
     rocket.removeFromParent();
+}
+
+void Game::ignite(Image& rocket) {
+    const Size size = rocket.texture().size();
+    rocket.add<Clip>(
+        {.at = {half(size.width), size.height - NOZZLE}, .anchor = TOP_CENTER, .touchable = false}, "flame_",
+        Playback{.fps = FLAME_FPS});
 }
 
 void Game::startNewLevel() {
@@ -243,6 +254,7 @@ void Game::onRocketTouch(Image& rocket) {
 
     rocket.bringToFront();
     const double length = rocket.width();
+    ignite(rocket);
     const Point target = _enemyPlanet->position();
     Timeline& flight = _round.timeline();
     flight.add(rocket, ANIM_TIME)
@@ -293,7 +305,10 @@ void Game::attackUser() {
         rocket.bringToFront();
         const double length = rocket.width();
         if (n > 0) salvo.wait(ANIM_TIME * n);
-        salvo.call([] { playSound(SOUND_LAUNCH); });
+        salvo.call([this, &rocket] {
+            playSound(SOUND_LAUNCH);
+            ignite(rocket);
+        });
         salvo.add(rocket, ANIM_TIME)
             .moveTo({stageCenter().x, target.y})
             .scaleTo(FLIGHT_SCALE)

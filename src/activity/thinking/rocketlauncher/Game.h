@@ -78,6 +78,8 @@ private:
     void notifyResult();
     /// The ship of the side whose turn it is comes forward, the other fades out.
     void bringForward(Armature& ship, Armature& other);
+    /// Hangs the exhaust under a rocket that sets off.
+    void ignite(Image& rocket);
     void putAway(Image& rocket);
 
     std::vector<Ptr<Image>> _rocketPool;
