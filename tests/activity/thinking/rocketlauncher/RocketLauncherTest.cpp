@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "Player.h"
+#include "TestSeed.h"
 #include "activity/GameFixture.h"
 #include "app/view/base/BaseInstruction.h"
 #include "engine/skeleton/Armature.h"
@@ -38,7 +39,7 @@ int losingCount(int standing) {
 
 class RocketLauncherTest : public GameFixture<Game> {
 protected:
-    RocketLauncherTest() : GameFixture({.game = "RocketLauncher"}) {}
+    RocketLauncherTest() : GameFixture({.game = "RocketLauncher", .seed = seed()}) {}
 
     void pressStart() {
         driver.waitUntil([this] { return game.startButton().takesTouches(); });
