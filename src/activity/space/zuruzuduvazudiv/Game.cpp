@@ -150,8 +150,10 @@ void Game::clearGame() {
 }
 
 void Game::addZones() {
+    _zones.clear();
     for (const Rect& zone : _board->zones()) {
         const auto area = _map->add<Quad>({.at = zone.origin(), .alpha = ZONE_ALPHA}, zone.size(), WHITE);
+        _zones.push_back(area);
         listen(*area, TOUCH_BEGAN,
                [this, zone](const Touch& touch) { drawPath(zone, touch.in(*this), true); });
         listen(*area, TOUCH_MOVED,
@@ -229,9 +231,8 @@ void Game::onPrepareRun() {
     if (!isPlaying() || _runStarted) return;
     _runStarted = true;
     drawRoute();
-    for (const Ptr<Node>& child : std::vector(_map->children())) {
-        if (dynamic_cast<Image*>(child.get()) == nullptr) child->dispose();
-    }
+    for (const Ptr<Node>& zone : _zones) zone->dispose();
+    _zones.clear();
     _btnRun->setVisible(false);
     removeClip(*_piggyIdle);
     _piggyPreRun->setPosition({_board->piggyStart().x, bottomOf(_board->piggyCell())});

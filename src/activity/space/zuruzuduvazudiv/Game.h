@@ -56,6 +56,8 @@ private:
     int _level = 1;
     std::optional<Board> _board;
     Ptr<Node> _map;
+    /// Where strokes may begin, until Run is pressed.
+    std::vector<Ptr<Node>> _zones;
     Ptr<Node> _items;
     Ptr<Shape> _currPath;
     Ptr<Shape> _ripple;

@@ -80,8 +80,11 @@ TEST_F(ZuruzUduvazudivTest, RetryIsAFailedTryAndTheScoreStopsAtZero) {
 TEST_F(ZuruzUduvazudivTest, APiggyOnItsWayHomeAtTheTimeOutLeavesOneRecord) {
     player->startPlay();
     waitForRunButton();
-    driver.waitUntil([this] { return activity.remainedTime() <= 4; }, 400s);
+    // The piggy takes about seven seconds to get home, and its success follows 2.6 s later.
+    driver.waitUntil([this] { return activity.remainedTime() <= 8; }, 400s);
     hands().drawAndRun(game, ROUTES_HOME[0]);
+    driver.waitUntil([this] { return activity.remainedTime() <= 0; }, 20s);
+    EXPECT_FALSE(game.piggy().visible()) << "the piggy should have gone in at its door";
     driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; }, 20s);
     for (int frame = 0; frame < 5 * FRAME_RATE; ++frame) driver.step();
     EXPECT_THAT(recordedScores(), ElementsAre(BaseActivity::PATIENCE_SCORE));
