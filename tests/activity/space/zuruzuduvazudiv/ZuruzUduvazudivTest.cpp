@@ -45,6 +45,22 @@ TEST_P(ZuruzUduvazudivLevels, AreEachCrossedOnTheFirstTryAndTheSecondsLeftAreAdd
 
 INSTANTIATE_TEST_SUITE_P(, ZuruzUduvazudivLevels, testing::Values(720, 960));
 
+// What the piggy stands on, and where the player draws, keeps clear of the dashboard and the water.
+TEST_F(ZuruzUduvazudivTest, LevelsKeepToRowsTwoToSeven) {
+    for (std::size_t number = 0; number < levels.size(); ++number) {
+        const Board board(levels[number], ROWS, PIGGY);
+        for (const Rect& zone : board.zones()) {
+            EXPECT_GE(zone.y, Board::MIN_ROW * Board::TILE_SIZE - 16) << "level " << number + 1;
+            EXPECT_LE(zone.bottom(), 8 * Board::TILE_SIZE + 16) << "level " << number + 1;
+        }
+        for (const Cell cell : board.grid().cells()) {
+            if (cell.col == 0 || cell.col == Board::COLS - 1 || !board.grid()[cell]) continue;
+            EXPECT_GE(cell.row, Board::MIN_ROW) << "level " << number + 1;
+            EXPECT_LE(cell.row, 7) << "level " << number + 1;
+        }
+    }
+}
+
 TEST_F(ZuruzUduvazudivTest, WithoutARampThePiggyFallsAndTheLevelIsPlayedAgain) {
     player->startPlay();
     waitForRunButton();
