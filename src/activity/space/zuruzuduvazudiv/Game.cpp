@@ -216,12 +216,9 @@ void Game::drawRoute() {
 
 void Game::drawLines() {
     _currPath->clear();
+    // A touch that has not moved draws nothing, as it makes no ramp.
     for (const std::vector<Point>& stroke : _strokes) {
-        if (stroke.size() == 1) {
-            _currPath->fill(Path::circle(stroke.front(), ROUTE_LINE.width / 2), {.color = ROUTE_LINE.color});
-        } else {
-            _currPath->stroke(Path::polyline(stroke), ROUTE_LINE);
-        }
+        if (stroke.size() > 1) _currPath->stroke(Path::polyline(stroke), ROUTE_LINE);
     }
 }
 
