@@ -61,6 +61,17 @@ TEST_F(ZuruzUduvazudivTest, LevelsKeepToRowsTwoToSeven) {
     }
 }
 
+TEST_F(ZuruzUduvazudivTest, TheFirstLevelIsLostWithoutARampAtBothHeights) {
+    for (const int rows : {Board::rowsFor(720), Board::rowsFor(960)}) {
+        Board board(Level::readAll(dataXML(), rows).front(), rows, PIGGY);
+        board.run();
+        Outcome run = Outcome::rolling;
+        for (int frame = 0; frame < 10 * FRAME_RATE && run == Outcome::rolling; ++frame) run = board.step();
+        EXPECT_EQ(run, Outcome::fallen) << rows << " rows";
+        EXPECT_LT(board.piggy().position().x, 8 * Board::TILE_SIZE) << "under the first ledge";
+    }
+}
+
 TEST_F(ZuruzUduvazudivTest, WithoutARampThePiggyFallsAndTheLevelIsPlayedAgain) {
     player->startPlay();
     waitForRunButton();
