@@ -154,11 +154,11 @@ void Game::addZones() {
     for (const Rect& zone : _board->zones()) {
         const auto area = _map->add<Quad>({.at = zone.origin(), .alpha = ZONE_ALPHA}, zone.size(), WHITE);
         _zones.push_back(area);
-        listen(*area, TOUCH_BEGAN,
-               [this, zone](const Touch& touch) { drawPath(zone, touch.in(*this), true); });
-        listen(*area, TOUCH_MOVED,
-               [this, zone](const Touch& touch) { drawPath(zone, touch.in(*this), false); });
-        listen(*area, TOUCH_ENDED, [this] { drawRoute(); });
+        area->listen(TOUCH_BEGAN,
+                     [this, zone](const Touch& touch) { drawPath(zone, touch.in(*this), true); });
+        area->listen(TOUCH_MOVED,
+                     [this, zone](const Touch& touch) { drawPath(zone, touch.in(*this), false); });
+        area->listen(TOUCH_ENDED, [this] { drawRoute(); });
     }
 }
 
