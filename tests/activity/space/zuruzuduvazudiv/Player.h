@@ -42,7 +42,7 @@ public:
         driver.tap(game.runButton());
     }
 
-    Seconds cardMoment() const override { return 9s; }
+    Seconds cardMoment() const override { return 25s; }
 
 private:
     void turn(Game& game) override {
