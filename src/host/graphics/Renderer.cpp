@@ -35,7 +35,7 @@ int Renderer::render(GLuint framebuffer, PixelSize size) {
     const Matrix toPixels = Matrix::scaling(scale, std::max(scale, area.height / stage.height));
     const DrawList frame = _compositor.compose(engine().stage(), toPixels, area.size());
 
-    _textures.beginFrame(frame);
+    _textures.beginFrame(frame, std::max(scale, area.height / stage.height));
     resetState();
     for (const Pass& pass : frame) {
         if (pass.target) drawLayer(pass);
