@@ -8,6 +8,8 @@
 namespace velko::rizidizador {
 namespace {
 
+const Stroke SAND_LIGHT{.color = 0xFFF3CF, .width = 6};
+const Stroke SAND_SHADE{.color = 0xE9C784, .width = 6};
 constexpr Corners SKY = Corners::vertical({0x0071BC}, {0x8DD7F7});
 constexpr Color SEA_TOP = 0x08ACFF;
 constexpr Color SEA_BOTTOM = 0x0073AD;
@@ -93,10 +95,22 @@ void Game::clearGame() {
     _beach.reset();
 }
 
+// Each piece is lit from above: its upper edges catch the light, and its sides lie in shade.
 void Game::addSand(const Layout& layout) {
     _sand->clear();
-    for (const auto& outline : layout.ground)
+    for (const auto& outline : layout.ground) {
         _sand->fill(Path::polygon(outline), {.texture = texture("sand")});
+        Point centroid;
+        for (const Point corner : outline) centroid += corner / static_cast<double>(outline.size());
+        for (std::size_t k = 0; k < outline.size(); ++k) {
+            const Point from = outline[k];
+            const Point to = outline[(k + 1) % outline.size()];
+            Point outward{to.y - from.y, from.x - to.x};
+            if (dot(outward, (from + to) / 2 - centroid) < 0) outward = -outward;
+            const bool lit = outward.y < -std::abs(outward.x);
+            _sand->stroke(Path::line(from, to), lit ? SAND_LIGHT : SAND_SHADE);
+        }
+    }
     _sand->setY(_groundY);
 }
 

@@ -60,6 +60,7 @@ std::vector<Scene> RizidIzador::scenes(Tutorial& tutorial) {
 // The ball and the goal stand on the line a quarter down, with starfish between them and a crab by the goal.
 void RizidIzador::arrangeTitle(Node& picture) {
     const double line = std::floor(scaledHeight() / 4);
+    picture.add<Image>({.at = {0, line}, .anchor = BOTTOM_LEFT}, "title_beach");
     const auto ball = picture.add<Image>({.anchor = CENTER}, "ball");
     ball->setPosition({ball->width(), line - ball->height() / 2});
     const auto goal = picture.add<Image>("goalpost");
