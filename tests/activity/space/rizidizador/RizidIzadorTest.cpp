@@ -50,6 +50,8 @@ TEST_P(RizidIzadorBeaches, AreEachWonByTheirRecordedKickWithTheSecondsLeftAndSta
                 [&] { return activity.level() == level && game.isPlaying() && game.ballReady(); });
             const int layout = std::min(play, game.layoutCount(level) - 1);
             game.prepareLayout(level, layout);
+            // The crabs leap on their own time: each play kicks at another moment of it.
+            driver.wait(play * 0.37s);
             const int score = activity.score();
             const int starfish = game.starfishLeft();
             kick(GOAL_KICKS.at(level - 1).at(layout));
