@@ -52,7 +52,7 @@ void Game::build() {
     _seaLayer = _items->add<Node>({.touchable = false});
     _palmTree = make<PalmTree>();
     _sand = _items->add<Shape>({.touchable = false});
-    _goalArea = _items->add<Quad>({.alpha = 0, .touchable = false}, Size{40, 170});
+    _goalArea = _items->add<Quad>({.alpha = 0, .touchable = false}, Size{});
     _starfishLayer = _items->add<Node>({.touchable = false});
     _crab = make<Clip>("crab_idle_", Playback{.fps = CRAB_FPS});
     _crab->place({.anchor = BOTTOM_CENTER, .touchable = false});
@@ -86,7 +86,7 @@ void Game::prepareLayout(int level, int layout) {
     addGoal(beach);
     addStarfishes(beach);
     addCrab(beach);
-    placeBall(beach);
+    placeBall();
 }
 
 void Game::clearGame() {
@@ -146,6 +146,7 @@ void Game::addGoal(const Layout& layout) {
     _goalImage->setTexture(layout.goalpost);
     _goalImage->setPosition(layout.goal + Point{0, _groundY});
     _goalArea->setPosition(_beach->goalArea().origin());
+    _goalArea->setSize(_beach->goalArea().size());
 }
 
 void Game::addStarfishes(const Layout& layout) {
@@ -170,7 +171,7 @@ void Game::addCrab(const Layout& layout) {
     leaps.repeat();
 }
 
-void Game::placeBall(const Layout& /*layout*/) {
+void Game::placeBall() {
     _ball->setRotation(0);
     _ball->setTouchable(false);
     _beach->ball().carry(*_ball);

@@ -47,13 +47,12 @@ public:
 
 private:
     void build() override;
-    void buildScene();
     void addSand(const Layout& layout);
     void addSea(const Layout& layout);
     void addGoal(const Layout& layout);
     void addStarfishes(const Layout& layout);
     void addCrab(const Layout& layout);
-    void placeBall(const Layout& layout);
+    void placeBall();
 
     void aimAt(Point finger);
     void kick();
