@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/Touch.h"
@@ -22,6 +23,11 @@ constexpr double WAVE_HEIGHT = 3;
 /// Units a frame.
 constexpr double WAVE_SPEED = 0.8;
 
+/// Far off, the sea meets the sky this far above the highest sand...
+constexpr double HORIZON_HEIGHT = 70;
+/// ...and this far down its picture.
+constexpr double HORIZON_IN_PICTURE = 100;
+
 constexpr double SHORTEST_DRAG = 10;
 const Fill DOT{.color = WHITE};
 constexpr Seconds RESULT_DELAY = 1s;
@@ -38,6 +44,24 @@ std::vector<Point> waveEdge(double right, double y) {
     return edge;
 }
 
+double distanceToSegment(Point point, Point from, Point to) {
+    const Point along = to - from;
+    const double share = std::clamp(dot(point - from, along) / dot(along, along), 0.0, 1.0);
+    return distance(point, from + along * share);
+}
+
+/// Whether a point of one piece's edge lies on the edge of another piece.
+bool isShared(const std::vector<std::vector<Point>>& pieces, const std::vector<Point>& own, Point point) {
+    constexpr double NEAR = 1;
+    for (const auto& piece : pieces) {
+        if (&piece == &own) continue;
+        for (std::size_t k = 0; k < piece.size(); ++k) {
+            if (distanceToSegment(point, piece[k], piece[(k + 1) % piece.size()]) < NEAR) return true;
+        }
+    }
+    return false;
+}
+
 /// From `upper` along and back along `lower`.
 std::vector<Point> between(std::vector<Point> upper, const std::vector<Point>& lower) {
     upper.insert(upper.end(), lower.rbegin(), lower.rend());
@@ -48,6 +72,7 @@ std::vector<Point> between(std::vector<Point> upper, const std::vector<Point>& l
 
 void Game::build() {
     add<Quad>({.touchable = false}, stageRect().size(), SKY);
+    _horizon = add<Image>({.touchable = false}, "horizon");
     _items = add<Node>();
     _seaLayer = _items->add<Node>({.touchable = false});
     _palmTree = make<PalmTree>();
@@ -77,6 +102,7 @@ void Game::prepareLayout(int level, int layout) {
     _layoutIndex = layout;
     const Layout& beach = this->layout();
     _groundY = scaledHeight() - beach.groundExtent();
+    _horizon->setY(_groundY - HORIZON_HEIGHT - HORIZON_IN_PICTURE);
     _beach.emplace(beach, _groundY, _crab->size());
     _levelFinished = false;
     clearAim();
@@ -95,16 +121,19 @@ void Game::clearGame() {
     _beach.reset();
 }
 
-// Each piece is lit from above: its upper edges catch the light, and its sides lie in shade.
+// Each piece is lit from above: its upper edges catch the light, and its sides lie in shade. Where two
+// pieces meet, the sand runs on without an edge.
 void Game::addSand(const Layout& layout) {
     _sand->clear();
-    for (const auto& outline : layout.ground) {
+    for (const auto& outline : layout.ground)
         _sand->fill(Path::polygon(outline), {.texture = texture("sand")});
+    for (const auto& outline : layout.ground) {
         Point centroid;
         for (const Point corner : outline) centroid += corner / static_cast<double>(outline.size());
         for (std::size_t k = 0; k < outline.size(); ++k) {
             const Point from = outline[k];
             const Point to = outline[(k + 1) % outline.size()];
+            if (isShared(layout.ground, outline, (from + to) / 2)) continue;
             Point outward{to.y - from.y, from.x - to.x};
             if (dot(outward, (from + to) / 2 - centroid) < 0) outward = -outward;
             const bool lit = outward.y < -std::abs(outward.x);

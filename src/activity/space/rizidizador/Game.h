@@ -73,6 +73,7 @@ private:
     Point _startPoint;
     std::optional<Point> _targetPoint;
 
+    Ptr<Image> _horizon;
     Ptr<Node> _items;
     Ptr<Node> _seaLayer;
     Ptr<Shape> _wave;
