@@ -183,7 +183,7 @@ TEST_P(ZevAdaVudoHeights, EveryLevelIsAsAuthoredAndItsKeptRoutesWinItThroughTheR
             paths.push_back(traced(routePoints(level, i)));
             longest = std::max(longest, lengthOf(routePoints(level, i)));
         }
-        EXPECT_LT(longest, 1100) << index + 1;
+        EXPECT_LE(longest, 960) << index + 1;
         EXPECT_EQ(walk(board, paths), SUCCESS) << "level " << index + 1;
     }
     EXPECT_EQ(avatars, 20);
@@ -217,6 +217,20 @@ TEST_F(ZevAdaVudoTest, ALostLevelCostsFiveButNotBelowZeroAndIsTriedAgain) {
     driver.drag(1s, routePoints(game.level(), 0));
     driver.waitUntil([&] { return activity.level() == 2; }, 15s);
     EXPECT_EQ(activity.score(), 5 + 50);
+}
+
+TEST_F(ZevAdaVudoTest, AWalkUnderWayWhenTheTimeRunsOutBringsNothing) {
+    player->startPlay();
+    driver.waitUntil([&] { return game.takesPaths() && activity.remainedTime() <= 3; }, 200s);
+    // The first level's route takes some eight seconds to walk: the clock runs out on the way.
+    driver.drag(0.5s, routePoints(game.level(), 0));
+    ASSERT_TRUE(game.board().walking());
+    driver.waitUntil([&] { return activity.state() == BaseActivity::State::gameOver; }, 30s);
+    // Long after the walk would have reached the house, nobody has judged it.
+    driver.wait(10s);
+    EXPECT_FALSE(game.board().decided());
+    EXPECT_FALSE(game.board().avatars()[0].success);
+    EXPECT_EQ(recordedScores(), std::vector<int>{BaseActivity::PATIENCE_SCORE});
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHeights, ZevAdaVudoHeights, testing::Values(720, 960));
