@@ -267,6 +267,21 @@ TEST_F(VudodoZorivuvTest, APlayEndedDuringAQuestionLeavesNoQuestionToTheReplay) 
     EXPECT_EQ(activity.score(), score + ground().eaten()) << "only bites have scored";
 }
 
+// As when the player leaves: nothing flies on, eats or rings behind the game-over screen.
+TEST_F(VudodoZorivuvTest, APlayEndedFromOutsideStopsOnceItIsRecorded) {
+    driver.wait(4s);
+    activity.showGameOver();
+    player->playToTheEnd();
+    driver.sounds();
+    const int eaten = ground().eaten();
+    const double x = ground().movingItems().at(0)->x();
+    driver.wait(5s);
+    EXPECT_FALSE(ground().isRunning());
+    EXPECT_EQ(ground().eaten(), eaten);
+    EXPECT_EQ(ground().movingItems().at(0)->x(), x);
+    EXPECT_THAT(driver.sounds(), testing::IsEmpty());
+}
+
 TEST_F(VudodoZorivuvTest, TheGiraffeKeepsHalfHerHeightFromTheEdges) {
     const double height = scaledHeight();
     for (const double y : {0.0, height - 1}) {
