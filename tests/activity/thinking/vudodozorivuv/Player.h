@@ -34,7 +34,7 @@ public:
     using PlayerOf::PlayerOf;
 
     /// As the first question's balloons hold before the giraffe.
-    Seconds cardMoment() const override { return 15s; }
+    Seconds cardMoment() const override { return 18s; }
 
 private:
     void turn(Game& game) override {
