@@ -1,6 +1,7 @@
 #include "engine/render/Batcher.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 namespace velko {
@@ -167,6 +168,11 @@ std::vector<Batcher::Group> Batcher::group() const {
 Pass Batcher::finish() {
     dropCovered();
     Pass pass{.footprints = std::move(_footprints)};
+    if (!_items.empty() && _items.front().batch.material.opaque) {
+        const Rect& box = _items.front().box;
+        pass.cover = Rect::between({std::ceil(box.x), std::ceil(box.y)},
+                                   {std::floor(box.right()), std::floor(box.bottom())});
+    }
     pass.vertices.reserve(_vertices.size());
     for (const Group& members : group()) {
         Batch batch{.material = members.items.front()->batch.material, .first = pass.vertices.size()};

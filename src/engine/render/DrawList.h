@@ -74,6 +74,9 @@ struct Pass {
     std::vector<Batch> batches;
     /// Of every drawing, in the order in which it was asked for.
     std::vector<Footprint> footprints;
+    /// Where the first drawing is an opaque box, the pixels that it covers whole: nothing under them needs
+    /// clearing first.
+    Rect cover;
 };
 
 /// A frame, ready for a renderer. It is valid until the display tree changes.

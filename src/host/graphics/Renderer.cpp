@@ -59,7 +59,7 @@ int Renderer::render(GLuint framebuffer, PixelSize size) {
         glScissor(viewport.x() + static_cast<GLint>(box.x),
                   viewport.y() + viewport.height() - static_cast<GLint>(box.bottom()),
                   static_cast<GLsizei>(box.width), static_cast<GLsizei>(box.height));
-        clear(EMPTY_STAGE);
+        if (!frame.back().cover.contains(box)) clear(EMPTY_STAGE);
         draw(frame.back(), QVector4D(2 / area.width, -2 / area.height, -1, 1));
     }
     glDisable(GL_SCISSOR_TEST);
