@@ -1,6 +1,7 @@
 #include "engine/display/Bitmap.h"
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 
 #include "engine/Engine.h"
@@ -14,13 +15,26 @@ constexpr auto LANDING_POLL = std::chrono::microseconds(500);
 
 double screenPixelsPerUnit = 0;
 
+std::uint64_t nextRevision() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, std::filesystem::path file, double pixelsPerUnit)
-    : _width(width), _height(height), _file(std::move(file)), _pixelsPerUnit(pixelsPerUnit) {}
+    : _width(width),
+      _height(height),
+      _file(std::move(file)),
+      _pixelsPerUnit(pixelsPerUnit),
+      _revision(nextRevision()) {}
 
 Bitmap::Bitmap(AlphaPixels pixels)
-    : _width(pixels.width), _height(pixels.height), _pixelsPerUnit(0), _alphas(std::move(pixels)) {}
+    : _width(pixels.width),
+      _height(pixels.height),
+      _pixelsPerUnit(0),
+      _alphas(std::move(pixels)),
+      _revision(nextRevision()) {}
 
 const Pixels& Bitmap::pixels() {
     if (_pixels.cells.empty()) {
@@ -33,7 +47,7 @@ const Pixels& Bitmap::pixels() {
 Pixels& Bitmap::edit() {
     pixels();
     _edited = true;
-    ++_revision;
+    _revision = nextRevision();
     return _pixels;
 }
 
@@ -94,7 +108,7 @@ double Bitmap::screenScale() const {
 }
 
 AlphaPixels& Bitmap::editAlphas() {
-    ++_revision;
+    _revision = nextRevision();
     return _alphas;
 }
 

@@ -27,7 +27,7 @@ public:
     double pixelsPerUnit() const { return _pixelsPerUnit; }
     /// Its pixels were changed by hand, and no longer those of its file.
     bool edited() const { return _edited; }
-    /// Grows with every edit.
+    /// Grows with every edit, and no two bitmaps ever share one, so that it tells a picture from any other.
     std::uint64_t revision() const { return _revision; }
 
     /// From now on they stay in memory.
@@ -79,7 +79,7 @@ private:
     Pixels _pixels;
     mutable std::optional<Held> _held;
     AlphaPixels _alphas;
-    std::uint64_t _revision = 0;
+    std::uint64_t _revision;
 };
 
 }  // namespace velko

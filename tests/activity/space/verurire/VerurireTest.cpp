@@ -188,9 +188,7 @@ TEST_P(VerurireHeights, EveryBoardIsSolvedByTouchesWhereThePlayPutsIt) {
             // Still large enough for a finger.
             EXPECT_GE(TILE_SIZE * playground->scaleX(), 100);
             for (const std::vector<Cell>& path : board.solution()) {
-                std::vector<Point> points;
-                for (const Cell cell : path) points.push_back(playground->stageCenter(cell));
-                driver.drag(CELL_TIME * std::ssize(path), points);
+                driver.drag(CELL_TIME * std::ssize(path), pointsOf(*playground, path));
             }
             EXPECT_TRUE(playground->board().isSolved())
                 << board.cols() << " columns, " << board.pairs() << " pairs";
@@ -246,9 +244,7 @@ TEST_F(VerurireTest, TheTimeOutEndsThePlayOnceAndABoardFinishedAfterItCountsForN
     EXPECT_FALSE(game.playground().takesTouches());
     const Board& board = game.playground().board();
     const std::vector<Cell>& last = board.solution().back();
-    std::vector<Point> points;
-    for (const Cell cell : last) points.push_back(game.playground().stageCenter(cell));
-    driver.drag(CELL_TIME * std::ssize(last), points);
+    driver.drag(CELL_TIME * std::ssize(last), pointsOf(game.playground(), last));
     EXPECT_FALSE(board.isSolved());
     driver.wait(8s);
     EXPECT_EQ(activity.level(), 1);
@@ -281,9 +277,7 @@ TEST_F(VerurireTest, ADemoSolvedBeforeItsMessageHasFadedInStillLeavesTheNextArro
     EXPECT_FALSE(tutorial.nextArrow().visible());
     // A cell a frame: both trails are drawn within the second that the message takes.
     for (const std::vector<Cell>& path : demo.playground().board().solution()) {
-        std::vector<Point> points;
-        for (const Cell cell : path) points.push_back(demo.playground().stageCenter(cell));
-        driver.drag(Seconds(std::ssize(path) - 1) / 30.0, points);
+        driver.drag(Seconds(std::ssize(path) - 1) / 30.0, pointsOf(demo.playground(), path));
     }
     EXPECT_TRUE(demo.playground().board().isSolved());
     EXPECT_EQ(tutorial.scene(), 2);
