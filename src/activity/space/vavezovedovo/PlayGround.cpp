@@ -52,10 +52,17 @@ double fieldHeight() {
 
 }  // namespace
 
+void PlayGround::paintSky(Node& picture, double seaTop, double scale) {
+    picture.add<Quad>(Size{stageRect().width, seaTop}, Corners::vertical({SKY_TOP}, {SKY_BOTTOM}));
+    picture.add<Image>({.at = {0, seaTop}, .anchor = BOTTOM_LEFT, .scale = scale, .touchable = false},
+                       "horizon");
+}
+
 void PlayGround::build() {
     const Size field{stageRect().width, fieldHeight()};
+    // It takes the touches of the whole field.
     add<Quad>(field, Corners::vertical({SKY_TOP}, {SKY_BOTTOM}));
-    add<Image>({.at = {0, field.height - WAVE_HEIGHT}, .anchor = BOTTOM_LEFT, .touchable = false}, "horizon");
+    paintSky(*this, field.height - WAVE_HEIGHT);
     _cloudLayer = add<Node>({.touchable = false});
     _levelLayer = add<Node>({.touchable = false});
     _preview = add<Shape>({.touchable = false});

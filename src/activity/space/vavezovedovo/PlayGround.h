@@ -15,6 +15,9 @@ namespace velko::vavezovedovo {
 /// It sends `UPDATE_SCORE` for each rescue and `LEVEL_COMPLETE` at the end of a level.
 class PlayGround : public Node {
 public:
+    /// The sky with the far shore along a sea line at `seaTop`, scaled by `scale` as its height.
+    static void paintSky(Node& picture, double seaTop, double scale = 1);
+
     /// Lays a level out: its islands, trees, animals and fish.
     void init(const Level& level);
     /// One frame of everything that moves.

@@ -15,6 +15,9 @@ constexpr Pauses NEXT_LEVEL{.prepareAfter = 0s, .initAfter = 0.5s};
 
 constexpr double TITLE_CANNON_X = 160;
 constexpr double TITLE_ANIMAL_SCALE = 0.5;
+constexpr double TITLE_SHORE_SCALE = 0.6;
+/// From the island's top down to the animal's feet.
+constexpr double TITLE_ISLAND_TOP = 14;
 
 }  // namespace
 
@@ -49,11 +52,14 @@ std::vector<Scene> VavezoVedovo::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
+// The castaways wait on their islands along the top of the band, the cannon on its own at the left.
 void VavezoVedovo::arrangeTitle(Node& picture) {
     const double ground = std::floor(scaledHeight() / 4);
+    PlayGround::paintSky(picture, ground, TITLE_SHORE_SCALE);
     picture.add<Cannon>({.at = {TITLE_CANNON_X, ground}});
     double x = 7 * TILE_SIZE;
     for (const char* name : {"deer", "pig", "raccoon"}) {
+        picture.add<Image>({.at = {x, ground - TITLE_ISLAND_TOP}, .anchor = TOP_CENTER}, "island");
         picture.add<Armature>({.at = {x, ground}, .scale = TITLE_ANIMAL_SCALE}, name)->play("idle");
         x += 3 * TILE_SIZE;
     }
