@@ -202,6 +202,48 @@ TEST_F(VavezoVedovoTest, TheTutorialLetsAMissSplashAndGoesOnAfterTheRescue) {
     EXPECT_EQ(activity.score(), 0);
 }
 
+/// Frames from the release of a shot that rescues the first level's animal to the end of that level.
+int framesToTheFirstLevelsEnd() {
+    Driver driver({.game = "VavezoVedovo"});
+    ScriptedPlayer::forRunningGame(driver)->startPlay();
+    const auto& game = dynamic_cast<const Game&>(runningActivity().game());
+    driver.waitUntil([&] { return Player::canAim(game); });
+    Player(driver).shoot(Player::aimFor(game).value());
+    const Seconds released = engineTime();
+    driver.waitUntil(
+        [&] { return game.playground().animalsLeft() == 0 && !game.playground().balloonRising(); });
+    return static_cast<int>(std::round((engineTime() - released) / FRAME_TIME)) + 1;
+}
+
+TEST(VavezoVedovoEnd, ALevelWonJustBeforeTheTimeRunsOutStartsNoOther) {
+    const int flight = framesToTheFirstLevelsEnd();
+    Driver driver({.game = "VavezoVedovo"});
+    ScriptedPlayer::forRunningGame(driver)->startPlay();
+    const BaseActivity& activity = runningActivity();
+    const auto& game = dynamic_cast<const Game&>(activity.game());
+    driver.waitUntil([&] { return Player::canAim(game); });
+    const Aim aim = Player::aimFor(game).value();
+    driver.waitUntil([&] { return activity.remainedTime() < 120; });
+    const Seconds timeOut = engineTime() + 119s;
+
+    driver.down(AIMING_SPOT);
+    for (int step = 1; step <= std::abs(aim.steps); ++step) {
+        driver.move(AIMING_SPOT + Point{0, aim.steps > 0 ? 1.0 * step : -1.0 * step});
+    }
+    driver.waitUntil([&] { return engineTime() + flight * FRAME_TIME >= timeOut - 0.5s; }, 130s);
+    driver.up();
+    driver.waitUntil(
+        [&] { return game.playground().animalsLeft() == 0 && !game.playground().balloonRising(); });
+    ASSERT_EQ(activity.state(), BaseActivity::State::gamePlay) << "the level ended in time";
+    driver.waitUntil([&] { return activity.state() != BaseActivity::State::gamePlay; });
+    driver.wait(1.5s);
+    EXPECT_FALSE(game.isPlaying());
+    EXPECT_EQ(game.playground().animalsLeft(), 0) << "no level is laid out after the end";
+    driver.waitUntil([&] { return activity.state() == BaseActivity::State::gameOver; });
+    driver.wait(5s);
+    EXPECT_THAT(recordedScores(), testing::ElementsAre(35));
+}
+
 /// Every level, and the last again, is cleared with one shot an animal by touches alone, on short and tall
 /// screens and however its islands and fish fall.
 class VavezoVedovoEveryLevel : public GameFixture<Game>, public testing::WithParamInterface<int> {
