@@ -26,13 +26,13 @@ Point muzzleOf(double angle, double fieldHeight) {
            Point{std::trunc(MUZZLE_REACH * std::cos(angle)), std::trunc(MUZZLE_REACH * std::sin(angle))};
 }
 
-Ball Ball::fired(double angle, double speed, double fieldHeight) {
+CannonBall CannonBall::fired(double angle, double speed, double fieldHeight) {
     const Point muzzle = muzzleOf(angle, fieldHeight);
     return {
         .at = muzzle, .next = muzzle, .speedX = speed * std::cos(angle), .speedY = -speed * std::sin(angle)};
 }
 
-void Ball::update() {
+void CannonBall::update() {
     rotation += SPIN;
     next.x += speedX;
     next.y -= speedY;
@@ -40,7 +40,7 @@ void Ball::update() {
     hitCounter = std::max(0, hitCounter - 1);
 }
 
-double Ball::reach(double side) const {
+double CannonBall::reach(double side) const {
     return side * (std::abs(std::cos(rotation)) + std::abs(std::sin(rotation)));
 }
 
@@ -74,7 +74,7 @@ void Leap::move(double fieldHeight) {
     }
 }
 
-Flight stepBall(Ball& ball, double ballSide, const std::vector<Point>& fishTips,
+Flight stepBall(CannonBall& ball, double ballSide, const std::vector<Point>& fishTips,
                 const std::vector<Point>& targets, Size field) {
     ball.move();
     const double reach = ball.reach(ballSide);
@@ -83,7 +83,7 @@ Flight stepBall(Ball& ball, double ballSide, const std::vector<Point>& fishTips,
             std::ranges::find_if(fishTips, [&](Point tip) { return distance(ball.at, tip) < reach; });
         if (knock != fishTips.end()) {
             ball.speedX = -ball.speedX;
-            ball.hitCounter = Ball::KNOCK_FRAMES;
+            ball.hitCounter = CannonBall::KNOCK_FRAMES;
         }
     }
     Flight flight;
@@ -108,7 +108,7 @@ void Sea::wait(int frames) {
     }
 }
 
-Flight Sea::follow(Ball ball) const {
+Flight Sea::follow(CannonBall ball) const {
     Sea sea = *this;
     std::vector<Point> tips(fishes.size());
     for (int frame = 0; frame < LONGEST_FLIGHT; ++frame) {

@@ -25,14 +25,14 @@ double launchSpeed(int level);
 Point muzzleOf(double angle, double fieldHeight);
 
 /// A life ball in flight, moved by a fixed step a frame. It is drawn where the step before put it.
-struct Ball {
+struct CannonBall {
     static constexpr double GRAVITY = 0.13;
     static constexpr double SPIN = 0.1;
     /// Frames after a fish's knock during which fish are ignored.
     static constexpr int KNOCK_FRAMES = 10;
 
     /// Fired from the muzzle of a barrel turned by `angle` at `speed` units a frame.
-    static Ball fired(double angle, double speed, double fieldHeight);
+    static CannonBall fired(double angle, double speed, double fieldHeight);
 
     Point at;
     Point next;
@@ -75,7 +75,7 @@ struct Flight {
 
 /// One frame of a ball over a field of `size`: it moves, is knocked back by the first fish whose tip it
 /// touches, reaches the first animal whose middle it touches, or is lost in the sea or beyond a side.
-Flight stepBall(Ball& ball, double ballSide, const std::vector<Point>& fishTips,
+Flight stepBall(CannonBall& ball, double ballSide, const std::vector<Point>& fishTips,
                 const std::vector<Point>& targets, Size field);
 
 /// The fish and animals as a shot meets them, for foreseeing its flight.
@@ -95,7 +95,7 @@ struct Sea {
     /// Lets the fish leap on for `frames` frames.
     void wait(int frames);
     /// Follows a ball to its end, frame by frame as the field does; the fish move first in each frame.
-    Flight follow(Ball ball) const;
+    Flight follow(CannonBall ball) const;
 };
 
 }  // namespace velko::vavezovedovo

@@ -237,7 +237,7 @@ void PlayGround::drawTrajectory() {
         at = {std::trunc(at.x + vx), std::trunc(at.y - vy)};
         if (n % PREVIEW_DOT_EVERY == PREVIEW_DOT_EVERY - 1)
             _preview->fill(Path::circle(at, TRAJECTORY_RADIUS), dot);
-        vy -= Ball::GRAVITY;
+        vy -= CannonBall::GRAVITY;
     }
 }
 
@@ -246,7 +246,7 @@ void PlayGround::shootCannonBall() {
     playSound(SOUND_SHOOT);
     _preview->clear();
     ++_totalLaunch;
-    _ball = Ball::fired(_cannon->getRotation(), launchSpeed(_params.level), fieldHeight());
+    _ball = CannonBall::fired(_cannon->getRotation(), launchSpeed(_params.level), fieldHeight());
     _ballImage->setPosition(_ball->at);
     _ballImage->setRotation(_ball->rotation);
     _ballLayer->addChild(_ballImage);

@@ -81,7 +81,7 @@ private:
     std::vector<Ptr<Fish>> _fishes;
 
     Ptr<Image> _ballImage;
-    std::optional<Ball> _ball;
+    std::optional<CannonBall> _ball;
     Ptr<Node> _balloon;
     Ptr<Armature> _passenger;
 };

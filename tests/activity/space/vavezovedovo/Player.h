@@ -27,7 +27,7 @@ inline constexpr double SURE_MARGIN = 6;
 inline bool rescues(const Sea& sea, double angle, double speed, int frames) {
     Sea later = sea;
     later.wait(frames);
-    return later.follow(Ball::fired(angle, speed, sea.field.height)).outcome == Flight::Outcome::rescue;
+    return later.follow(CannonBall::fired(angle, speed, sea.field.height)).outcome == Flight::Outcome::rescue;
 }
 
 /// The shot that rescues an animal with the fewest moves and the shortest wait, whatever the fish do a

@@ -1,6 +1,7 @@
 #include <pugixml.hpp>
 
 #include "Player.h"
+#include "TestSeed.h"
 #include "activity/GameFixture.h"
 #include "app/view/base/BaseGameOver.h"
 #include "engine/assets/DataError.h"
@@ -71,12 +72,12 @@ TEST(VavezoVedovoLevels, IslandsStandApartAtHeightsOfTheirOwn) {
 
 TEST(VavezoVedovoFlight, AFishKnocksTheBallBackOnceInTenFrames) {
     const Size field{1280, 720};
-    Ball ball{.at = {300, 400}, .next = {300, 400}, .speedX = 12, .speedY = 0};
+    CannonBall ball{.at = {300, 400}, .next = {300, 400}, .speedX = 12, .speedY = 0};
     const std::vector<Point> fishes{{330, 400}};
     stepBall(ball, 44, fishes, {}, field);
     EXPECT_EQ(ball.speedX, -12);
-    EXPECT_EQ(ball.hitCounter, Ball::KNOCK_FRAMES - 1);
-    for (int frame = 0; frame < Ball::KNOCK_FRAMES - 1; ++frame) {
+    EXPECT_EQ(ball.hitCounter, CannonBall::KNOCK_FRAMES - 1);
+    for (int frame = 0; frame < CannonBall::KNOCK_FRAMES - 1; ++frame) {
         ball.next = {300, 400};
         stepBall(ball, 44, fishes, {}, field);
         EXPECT_EQ(ball.speedX, -12) << "frame " << frame;
@@ -96,7 +97,7 @@ TEST(VavezoVedovoFlight, ABallIsLostInTheSeaOrBeyondASideButNotAboveTheTop) {
          {Case{{600, 621}, Flight::Outcome::lost}, Case{{600, 619}, Flight::Outcome::flying},
           Case{{-70, 300}, Flight::Outcome::lost}, Case{{1350, 300}, Flight::Outcome::lost},
           Case{{600, -500}, Flight::Outcome::flying}, Case{{900, 300}, Flight::Outcome::rescue}}) {
-        Ball ball{.at = at, .next = at};
+        CannonBall ball{.at = at, .next = at};
         EXPECT_EQ(stepBall(ball, 44, {}, {{910, 330}}, field).outcome, outcome) << at.x << " " << at.y;
     }
 }
@@ -147,7 +148,7 @@ TEST_F(VavezoVedovoTest, TheBallReachesAsFarAsItIsWideWhileItSpins) {
     shootAt({.steps = -30});
     for (int frame = 0; frame < 20 && field().ballInFlight(); ++frame) {
         const Node& ball = field().ballImage();
-        Ball turned;
+        CannonBall turned;
         turned.rotation = ball.rotation();
         EXPECT_NEAR(turned.reach(field().ballSide()), ball.width(), 0.01);
         driver.step();
@@ -248,7 +249,8 @@ TEST(VavezoVedovoEnd, ALevelWonJustBeforeTheTimeRunsOutStartsNoOther) {
 /// screens and however its islands and fish fall.
 class VavezoVedovoEveryLevel : public GameFixture<Game>, public testing::WithParamInterface<int> {
 protected:
-    VavezoVedovoEveryLevel() : GameFixture({.game = "VavezoVedovo", .size = {1280, GetParam()}}) {}
+    VavezoVedovoEveryLevel()
+        : GameFixture({.game = "VavezoVedovo", .seed = seed(), .size = {1280, GetParam()}}) {}
 };
 
 TEST_P(VavezoVedovoEveryLevel, IsClearedWithOneShotForEachAnimal) {
