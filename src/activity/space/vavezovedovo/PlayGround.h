@@ -34,8 +34,6 @@ public:
     bool ballInFlight() const { return _ball.has_value(); }
     bool balloonRising() const { return _passenger != nullptr; }
     int animalsLeft() const { return static_cast<int>(_targets.size()); }
-    const std::vector<Ptr<Armature>>& animals() const { return _targets; }
-    const std::vector<Ptr<Fish>>& fishes() const { return _fishes; }
     /// What a ball fired now would meet.
     Sea sea() const;
     double ballSide() const;
