@@ -187,6 +187,49 @@ TEST_F(RenderingTest, PictureFilesAreReadWhenDrawnAndABadOneIsReported) {
     EXPECT_THAT(missing, testing::ElementsAre(testing::EndsWith("absent.png")));
 }
 
+// A frame draws again only what changed since the one before; the picture must be the same as if it had been
+// drawn whole, whatever moved, changed its look or its place among the others, came or went.
+TEST_F(RenderingTest, AFrameDrawnInPartsEqualsOneDrawnWhole) {
+    stage.add<Quad>(Size{1280, 720}, 0x336699);
+    const auto card = stage.add<Image>({.at = {100, 100}}, atlasRegion());
+    card->setScale(4);
+    const auto under = stage.add<Quad>({.at = {400, 100}}, Size{120, 120}, RED);
+    const auto over = stage.add<Quad>({.at = {460, 160}}, Size{120, 120}, GREEN);
+    const auto label = stage.add<Text>({.at = {700, 300}}, "12", TextStyle{.size = 60, .color = WHITE});
+    const auto shadowed = stage.add<Quad>({.at = {900, 100}}, Size{100, 100}, 0xFFC000);
+    shadowed->setFilter(Filter::dropShadow({10, 10}, 6, 0.6));
+    const auto clipped = stage.add<Node>();
+    clipped->setClipRect(Rect{0, 500, 640, 100});
+    const auto belt = clipped->add<Quad>({.at = {-50, 480}}, Size{300, 140}, BLUE);
+    const std::vector<std::function<void()>> changes{
+        [&] {
+            card->moveBy({37.5, 12.25});
+        },
+        [&] { under->bringToFront(); },
+        [&] { label->setText("11"); },
+        [&] { shadowed->setRotation(0.3); },
+        [&] {
+            belt->moveBy({200, 0});
+        },
+        [&] { over->setVisible(false); },
+        [&] {
+            stage.add<Quad>({.at = {50, 600}}, Size{60, 60}, 0xFF00FF);
+        },
+        [&] { label->setAlpha(0.4); },
+    };
+    shoot();
+    for (std::size_t step = 0; step < changes.size(); ++step) {
+        changes[step]();
+        shoot();
+        const Pixels whole = Camera({1280, 720}).shoot();
+        int differing = 0;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x)
+                differing += difference(at(x, y), shadeOf(whole.at(x, y)).color) > 3;
+        EXPECT_EQ(differing, 0) << "after change " << step;
+    }
+}
+
 TEST_F(RenderingTest, AWideWindowShowsTheStageBetweenBars) {
     stage.add<Quad>({.at = {-500, 0}}, Size{3000, 720}, RED);
     shot = Camera({800, 360}).shoot();

@@ -1,18 +1,27 @@
 #include "engine/display/Bitmap.h"
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 
 #include "engine/Engine.h"
 #include "engine/ports/Graphics.h"
 
 namespace velko {
+namespace {
+
+std::uint64_t nextRevision() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
+
+}  // namespace
 
 Bitmap::Bitmap(int width, int height, std::filesystem::path file)
-    : _width(width), _height(height), _file(std::move(file)) {}
+    : _width(width), _height(height), _file(std::move(file)), _revision(nextRevision()) {}
 
 Bitmap::Bitmap(AlphaPixels pixels)
-    : _width(pixels.width), _height(pixels.height), _alphas(std::move(pixels)) {}
+    : _width(pixels.width), _height(pixels.height), _alphas(std::move(pixels)), _revision(nextRevision()) {}
 
 const Pixels& Bitmap::pixels() {
     if (_pixels.cells.empty()) _pixels = _readAhead.cells.empty() ? load() : std::exchange(_readAhead, {});
@@ -21,7 +30,7 @@ const Pixels& Bitmap::pixels() {
 
 Pixels& Bitmap::edit() {
     pixels();
-    ++_revision;
+    _revision = nextRevision();
     return _pixels;
 }
 
@@ -48,7 +57,7 @@ void Bitmap::readAhead(std::vector<Bitmap*> bitmaps) {
 }
 
 AlphaPixels& Bitmap::editAlphas() {
-    ++_revision;
+    _revision = nextRevision();
     return _alphas;
 }
 

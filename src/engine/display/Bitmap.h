@@ -20,7 +20,7 @@ public:
 
     int width() const { return _width; }
     int height() const { return _height; }
-    /// Grows with every edit.
+    /// Grows with every edit, and no two bitmaps ever share one, so that it tells a picture from any other.
     std::uint64_t revision() const { return _revision; }
 
     /// From now on they stay in memory.
@@ -48,7 +48,7 @@ private:
     Pixels _pixels;
     mutable Pixels _readAhead;
     AlphaPixels _alphas;
-    std::uint64_t _revision = 0;
+    std::uint64_t _revision;
 };
 
 }  // namespace velko

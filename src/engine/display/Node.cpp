@@ -136,9 +136,9 @@ void Node::setTurn(double angle) {
 
 Matrix Node::transform() const {
     Matrix m = Matrix::scaling(_scale.x, _scale.y);
-    if (_rotation != 0) {
+    if (_rotation != 0 || _skewX != 0) {
         const Point across = Point::polar(_scale.x, _rotation);
-        const Point down = Point::polar(_scale.y, _rotation);
+        const Point down = Point::polar(_scale.y, _rotation + _skewX);
         m = {across.x, across.y, -down.y, down.x};
     }
     const Point shift = _position - m.map(_pivot);

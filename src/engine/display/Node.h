@@ -115,6 +115,10 @@ public:
     /// Radians, clockwise; reads back within ±π.
     double rotation() const { return _rotation; }
     void setRotation(double angle) { change(_rotation, normalizedAngle(angle)); }
+    /// Radians by which the node's vertical axis leans: a positive skew moves what lies above the pivot to
+    /// the right, and leaves the horizontal axis as it is.
+    double skewX() const { return _skewX; }
+    void setSkewX(double angle) { change(_skewX, angle); }
     /// Radians about the vertical line through the pivot, in perspective. It is drawn and hit so, but its
     /// bounds and its space stay as they were.
     double turn() const { return _turn; }
@@ -238,6 +242,7 @@ private:
     Point _pivot;
     Point _scale{1, 1};
     double _rotation = 0;
+    double _skewX = 0;
     double _turn = 0;
     double _alpha = 1;
     std::optional<Anchor> _anchor;

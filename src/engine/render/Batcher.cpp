@@ -1,6 +1,7 @@
 #include "engine/render/Batcher.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 namespace velko {
@@ -17,6 +18,34 @@ Rect boundsOf(std::span<const Vertex> vertices) {
     const auto [left, right] = std::ranges::minmax(vertices | std::views::transform(&Vertex::x));
     const auto [top, bottom] = std::ranges::minmax(vertices | std::views::transform(&Vertex::y));
     return Rect::between({left, top}, {right, bottom});
+}
+
+// FNV-1a, which is quick and spreads well enough to tell drawings apart.
+class Digest {
+public:
+    void add(const void* data, std::size_t size) {
+        for (const auto byte : std::span(static_cast<const unsigned char*>(data), size)) {
+            _value ^= byte;
+            _value *= 0x100000001B3ULL;
+        }
+    }
+    void add(const auto& value) { add(&value, sizeof value); }
+    std::uint64_t value() const { return _value; }
+
+private:
+    std::uint64_t _value = 0xCBF29CE484222325ULL;
+};
+
+std::uint64_t digestOf(const Material& material, bool minified, std::span<const Vertex> vertices) {
+    Digest digest;
+    digest.add(vertices.data(), vertices.size_bytes());
+    digest.add(material.bitmap ? material.bitmap->revision() : 0);
+    digest.add(material.sampling);
+    digest.add(material.coloring);
+    digest.add(material.region);
+    digest.add(material.opaque);
+    digest.add(minified);
+    return digest.value();
 }
 
 bool overlap(const Rect& a, const Rect& b) {
@@ -89,6 +118,8 @@ void Batcher::add(Material material, std::span<const Vertex> triangles, Traits t
     const bool large = seen.width * seen.height >= LARGE_SHARE * target.width * target.height;
     material.opaque = traits.solidBox && large && _clips.back().upright;
     _items.push_back({{material, traits.minified, first, _vertices.size() - first}, seen});
+    const auto kept = std::span(_vertices).subspan(first);
+    if (!kept.empty()) _footprints.push_back({digestOf(material, traits.minified, kept), seen});
 }
 
 // Keeps, of the vertices from `first` on, what lies to the right of a line.
@@ -136,7 +167,12 @@ std::vector<Batcher::Group> Batcher::group() const {
 
 Pass Batcher::finish() {
     dropCovered();
-    Pass pass;
+    Pass pass{.footprints = std::move(_footprints)};
+    if (!_items.empty() && _items.front().batch.material.opaque) {
+        const Rect& box = _items.front().box;
+        pass.cover = Rect::between({std::ceil(box.x), std::ceil(box.y)},
+                                   {std::floor(box.right()), std::floor(box.bottom())});
+    }
     pass.vertices.reserve(_vertices.size());
     for (const Group& members : group()) {
         Batch batch{.material = members.items.front()->batch.material, .first = pass.vertices.size()};

@@ -51,6 +51,7 @@ private:
     std::vector<Clip> _clips;
     std::vector<Vertex> _vertices;
     std::vector<Item> _items;
+    std::vector<Footprint> _footprints;
 };
 
 /// Whether a map keeps the sides of a box parallel to the axes.

@@ -57,12 +57,26 @@ struct Batch {
     std::size_t count = 0;
 };
 
+/// Where one drawing of a pass lands, and a digest of all that decides how it looks there: its triangles,
+/// their colours and the picture they are filled from. Two passes whose footprints agree look the same.
+struct Footprint {
+    std::uint64_t digest = 0;
+    Rect box;  ///< in pixels of the target
+
+    bool operator==(const Footprint&) const = default;
+};
+
 /// Triangles for one target, in drawing order.
 struct Pass {
     /// Starts out transparent; null in the last pass, which is the frame itself.
     std::shared_ptr<Bitmap> target;
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
+    /// Of every drawing, in the order in which it was asked for.
+    std::vector<Footprint> footprints;
+    /// Where the first drawing is an opaque box, the pixels that it covers whole: nothing under them needs
+    /// clearing first.
+    Rect cover;
 };
 
 /// A frame, ready for a renderer. It is valid until the display tree changes.

@@ -38,8 +38,10 @@ Camera::Camera(PixelSize size) {
 Camera::~Camera() = default;
 
 int Camera::render() {
-    int calls = 0;
-    renderOther([&] { calls = _film->renderer->render(_film->framebuffer->handle(), _film->size); });
+    _film->activate();
+    _film->framebuffer->bind();
+    const int calls = _film->renderer->render(_film->framebuffer->handle(), _film->size);
+    _film->context.functions()->glFinish();
     return calls;
 }
 
@@ -48,6 +50,7 @@ void Camera::renderOther(const std::function<void()>& draw) {
     _film->framebuffer->bind();
     draw();
     _film->context.functions()->glFinish();
+    _film->renderer->forget();
 }
 
 Pixels Camera::shoot() {

@@ -18,9 +18,11 @@ public:
     explicit Camera(PixelSize size);
     ~Camera();
 
-    /// Draws a frame and waits until it is complete. Returns the number of draw calls that it took.
+    /// Draws a frame and waits until it is complete. Returns the number of draw calls that it took. What has
+    /// not changed since the last frame is not drawn again.
     int render();
-    /// The same for other OpenGL calls, in the same context, so that they can be timed alike.
+    /// The same for other OpenGL calls, in the same context, so that they can be timed alike. The frame after
+    /// them is drawn whole.
     void renderOther(const std::function<void()>& draw);
     Pixels shoot();
     /// The file's extension picks the format. Throws a `HostError` when it cannot be written.

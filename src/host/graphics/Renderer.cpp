@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/Engine.h"
+#include "engine/render/Damage.h"
 #include "host/HostError.h"
 #include "host/QuietQt.h"
 
@@ -34,25 +35,34 @@ int Renderer::render(GLuint framebuffer, PixelSize size) {
     const double scale = area.width / stage.width;
     const Matrix toPixels = Matrix::scaling(scale, std::max(scale, area.height / stage.height));
     const DrawList frame = _compositor.compose(engine().stage(), toPixels, area.size());
+    std::size_t calls = 0;
+    for (const Pass& pass : frame) calls += pass.batches.size();
+
+    const bool whole = !_shown || _shown->size != size;
+    const std::vector<Rect> changed =
+        whole ? std::vector<Rect>{{{}, area.size()}}
+              : damageBetween(_shown->footprints, frame.back().footprints, area.size());
+    _shown = Shown{size, frame.back().footprints};
 
     _textures.beginFrame(frame);
     resetState();
     for (const Pass& pass : frame) {
         if (pass.target) drawLayer(pass);
     }
-
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    if (area.size() != Size{size.width, size.height}) clear(BARS);
+    if (whole && area.size() != Size{size.width, size.height}) clear(BARS);
     const QRect viewport = QRectF(area.x, size.height - area.bottom(), area.width, area.height).toRect();
     glViewport(viewport.x(), viewport.y(), viewport.width(), viewport.height());
-    glScissor(viewport.x(), viewport.y(), viewport.width(), viewport.height());
     glEnable(GL_SCISSOR_TEST);
-    clear(EMPTY_STAGE);
+    for (const Rect& box : changed) {
+        // The box counts from the stage's top left, and OpenGL from the viewport's bottom left.
+        glScissor(viewport.x() + static_cast<GLint>(box.x),
+                  viewport.y() + viewport.height() - static_cast<GLint>(box.bottom()),
+                  static_cast<GLsizei>(box.width), static_cast<GLsizei>(box.height));
+        if (!frame.back().cover.contains(box)) clear(EMPTY_STAGE);
+        draw(frame.back(), QVector4D(2 / area.width, -2 / area.height, -1, 1));
+    }
     glDisable(GL_SCISSOR_TEST);
-    draw(frame.back(), QVector4D(2 / area.width, -2 / area.height, -1, 1));
-
-    std::size_t calls = 0;
-    for (const Pass& pass : frame) calls += pass.batches.size();
     return static_cast<int>(calls);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QOpenGLFunctions>
+#include <optional>
 
 #include "engine/render/Compositor.h"
 #include "host/graphics/ShaderCache.h"
@@ -16,10 +17,20 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Fills a framebuffer with the stage and its bars. Returns the number of draw calls.
+    /// Fills a framebuffer with the stage and its bars. Returns the number of draw calls of the frame. Where
+    /// the framebuffer still holds the last frame that this renderer drew, only what has changed is drawn
+    /// again.
     int render(GLuint framebuffer, PixelSize size);
+    /// Something else has drawn into the framebuffer, so the next frame is drawn whole.
+    void forget() { _shown.reset(); }
 
 private:
+    /// The last frame drawn, as far as it decides the next one.
+    struct Shown {
+        PixelSize size;
+        std::vector<Footprint> footprints;
+    };
+
     void resetState();
     void clear(Shade shade);
     void drawLayer(const Pass& pass);
@@ -30,6 +41,7 @@ private:
     TextureCache _textures;
     GLuint _vertexBuffer = 0;
     GLuint _layerFramebuffer = 0;
+    std::optional<Shown> _shown;
 };
 
 /// Throws a `HostError` unless the display offers OpenGL.

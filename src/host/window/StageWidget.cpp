@@ -22,6 +22,8 @@ Point pointOf(const QPointF& point) {
 
 StageWidget::StageWidget() {
     setFocusPolicy(Qt::StrongFocus);
+    // The renderer draws again only what has changed since the last frame, so that frame must stay.
+    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
     // The keys of the window itself reach it through the application, so that a web page over the stage
     // cannot keep them.
     QApplication::instance()->installEventFilter(this);

@@ -21,6 +21,17 @@ TEST_F(NodeTest, BoundsFollowRotationAndCountHiddenChildrenButNoFilter) {
     expectNear(group->bounds(), {-20, 80, 140, 40});
 }
 
+TEST_F(NodeTest, ASkewLeansTheVerticalAxisAboutThePivotAndKeepsTheBase) {
+    const auto tree = stage.add<Block>({.at = {200, 300}, .anchor = BOTTOM_CENTER}, Size{40, 100});
+    tree->setSkewX(0.1);
+    EXPECT_LT(distance(tree->toStage({20, 100}), {200, 300}), 1e-9);
+    const Point top = tree->toStage({20, 0});
+    EXPECT_NEAR(top.x, 200 + 100 * std::sin(0.1), 1e-9);
+    EXPECT_NEAR(top.y, 300 - 100 * std::cos(0.1), 1e-9);
+    EXPECT_NEAR(tree->bounds().right(), 220 + 100 * std::sin(0.1), 1e-9);
+    EXPECT_EQ(tree->hitTest(tree->fromStage(top + Point{1, 1})), tree.get());
+}
+
 TEST_F(NodeTest, ReparentingLeavesANodeWhereItIsOnTheScreen) {
     const auto from = stage.add<Node>({.at = {300, 50}, .scale = 2, .rotation = 0.7});
     const auto to = stage.add<Node>({.at = {-20, 400}, .scale = 0.5, .rotation = -2});

@@ -37,6 +37,18 @@ TEST_F(CompositorTest, LeavesOutWhatIsHiddenOffStageOrCovered) {
     EXPECT_EQ(compose().back().batches.size(), 2U);
 }
 
+TEST_F(CompositorTest, AFrameOverAnOpaqueBackdropNeedsNoClearingUnderIt) {
+    const auto backdrop = stage.add<Quad>({.at = {0.5, 0}}, Size{1280, 720});
+    stage.add<Image>(picture);
+    EXPECT_EQ(compose().back().cover, Rect(1, 0, 1279, 720));
+    backdrop->setAlpha(0.99);
+    EXPECT_TRUE(compose().back().cover.empty());
+    backdrop->setAlpha(1);
+    backdrop->sendToBack();
+    stage.add<Image>(picture)->sendToBack();
+    EXPECT_TRUE(compose().back().cover.empty());
+}
+
 TEST_F(CompositorTest, WorksAFilterOutAgainOnlyWhenItsNodeChanges) {
     const auto group = stage.add<Node>();
     const auto quad = group->add<Quad>(Size{50, 50});

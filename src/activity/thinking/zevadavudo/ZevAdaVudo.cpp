@@ -1,0 +1,87 @@
+#include "Game.h"
+#include "app/view/base/BaseActivity.h"
+#include "app/view/base/GameFolder.h"
+
+namespace velko::zevadavudo {
+namespace {
+
+constexpr int NO_LEVELS = 10;
+constexpr int TIME_LIMIT = 180;
+constexpr int SUCCESS_SCORE = 50;
+constexpr int FAIL_SCORE = -5;
+constexpr int CORRECT_SCORE = 5;
+constexpr Color BG_COLOR = 0x004E37;
+/// From a failed demonstration to its board starting again.
+constexpr Seconds DEMO_RESTART = 0.5s;
+
+}  // namespace
+
+/// "Zev Ada Vudo": draw a path from each avatar to the house of its colour; then all of them walk at once,
+/// and none may bump into a tree, a rock, a wall or another avatar. Ten levels, each tried again until it is
+/// won, in three minutes; the seconds left after the tenth are points too.
+class ZevAdaVudo : public Activity<Game> {
+public:
+    using Activity::Activity;
+
+private:
+    Setup setup() override;
+    /// Shows the first board, lets the player lead its avatar home, and sends them off.
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeTitle(Node& picture) override;
+};
+
+Setup ZevAdaVudo::setup() {
+    return {
+        .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
+        .paper = {BG_COLOR},
+        .dashboard = {.left = DashBox{Label::level}},
+        // The clock runs on between boards: the two seconds before a result and the rebuilding count too.
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .levels = NO_LEVELS,
+                 .pauses = {.prepareAfter = 1s, .initAfter = 2s},
+                 .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_SUCCESS},
+                 .onFail = {.points = FAIL_SCORE, .sound = SOUND_FAIL},
+                 .retry = Retry{},
+                 .finish = {.timeBonus =
+                                TimeBonus{
+                                    .pointsAfter = 0s, .labelAfter = 1s, .clock = ClockAfterBonus::emptied},
+                            .curtainAfter = 4s,
+                            .haltsGame = true}},
+        .scoring = {.correct = CORRECT_SCORE, .label = BonusLabel::fresh},
+    };
+}
+
+std::vector<Scene> ZevAdaVudo::scenes(Tutorial& tutorial) {
+    const auto retry = [&tutorial] {
+        playSound(SOUND_FAIL);
+        tutorial.demo().prepare(1);
+        tutorial.sceneScope().after(DEMO_RESTART, tutorial.start(1));
+    };
+    return {{},
+            {.enter = tutorial.start(1),
+             .touchable = true,
+             .until = Gate::success,
+             .onFail = retry,
+             .onPass = [] { playSound(SOUND_SUCCESS); }},
+            {.until = Gate::playButton}};
+}
+
+// Each avatar stands under or beside a house of another colour.
+void ZevAdaVudo::arrangeTitle(Node& picture) {
+    const double ground = std::floor(scaledHeight() / 4.0);
+    Game::addHouse(picture, AvatarType::red, {128, ground - 64});
+    Game::addHouse(picture, AvatarType::yellow, {525, ground - 64});
+    Game::addHouse(picture, AvatarType::black, {936, ground - 64});
+    Game::addTree(picture, 0, {400, ground - 64});
+    Game::addTree(picture, 1, {800, ground - 64});
+    Game::addAvatar(picture, AvatarType::black, {128, ground}, IDLE_FRONT_RIGHT);
+    Game::addAvatar(picture, AvatarType::red, {640, ground}, IDLE_FRONT_RIGHT);
+    Game::addAvatar(picture, AvatarType::yellow, {1152, ground}, FRONT_LEFT);
+    picture.setTouchable(false);
+}
+
+Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
+    return make<ZevAdaVudo>(std::move(gameData), host);
+}
+
+}  // namespace velko::zevadavudo
