@@ -242,6 +242,29 @@ TEST_F(FrameworkTest, ADemoThatFitsLiesBelowTheMessages) {
     EXPECT_LE(demo.bottom(), stageRect().bottom() + 0.5);
 }
 
+/// Where the letters of the tutorial's first message begin and end, on the stage.
+std::pair<double, double> firstMessageSpan(Driver& driver) {
+    driver.tap("Instructions");
+    driver.wait(4s);
+    const std::string first = GameFolder::current().messages().front();
+    const auto texts = driver.findAll<Text>();
+    const auto message = std::ranges::find_if(texts, [&](const Text* text) { return text->text() == first; });
+    if (message == texts.end()) return {};
+    const Rect ink = (*message)->textBounds();
+    return {(*message)->toStage(ink.origin()).x, (*message)->toStage(ink.at(TOP_RIGHT)).x};
+}
+
+TEST_F(FrameworkTest, MessagesStartAtTheLeftOfTheBand) {
+    launch();
+    EXPECT_NEAR(firstMessageSpan(driver).first, 72, 1);
+}
+
+TEST_F(FrameworkTest, CentredMessagesStandInTheMiddleOfTheBand) {
+    launch({}, {.centred = true});
+    const auto [left, right] = firstMessageSpan(driver);
+    EXPECT_NEAR((left + right) / 2, stageRect().width / 2, 1);
+}
+
 TEST_F(FrameworkTest, TheLastLevelEndsThePlayAsTheFlowSays) {
     struct Case {
         Finish finish;

@@ -12,6 +12,7 @@ constexpr double CLOSE_SIZE = 64;
 constexpr double TEXT_PADDING = 48;  // the height of one line of the band
 constexpr double TEXT_X = 72;
 constexpr double TEXT_WIDTH = 1200;
+constexpr double CENTRED_TEXT_MARGIN = 48;
 constexpr double BG_OPACITY = 0.8;
 constexpr Seconds ANIM_TIME = 0.5s;
 constexpr Size ARROW_SIZE{64, 128};
@@ -68,9 +69,14 @@ void BaseInstruction::build() {
 void BaseInstruction::addMessages(const Rect& band) {
     const auto layer = add<Node>({.at = band.origin(), .touchable = false});
     layer->add<Quad>({.alpha = BG_OPACITY}, band.size(), BLACK);
-    const TextStyle style{.size = 36, .color = WHITE, .box = {TEXT_WIDTH, band.height}, .align = CENTER_LEFT};
+    const double left = _layout.centred ? CENTRED_TEXT_MARGIN : TEXT_X;
+    const double width = _layout.centred ? band.width - 2 * CENTRED_TEXT_MARGIN : TEXT_WIDTH;
+    const TextStyle style{.size = 36,
+                          .color = WHITE,
+                          .box = {width, band.height},
+                          .align = _layout.centred ? CENTER : CENTER_LEFT};
     for (const std::string& message : GameFolder::current().messages()) {
-        _texts.push_back(layer->add<Text>({.at = {TEXT_X, 0}, .alpha = 0}, message, style));
+        _texts.push_back(layer->add<Text>({.at = {left, 0}, .alpha = 0}, message, style));
     }
 }
 

@@ -58,6 +58,8 @@ struct InstructionLayout {
     /// Whether the demo, once it is set up, is shrunk into the screen that the band leaves, for a demo whose
     /// board reaches the edge that the band covers.
     bool fitsDemo = false;
+    /// Whether the messages stand in the middle of the band, rather than at its left.
+    bool centred = false;
 };
 
 /// A game's tutorial: messages on a band, one scene at a time, over a live demo. The game states its scenes
