@@ -209,6 +209,21 @@ TEST_F(FrameworkTest, OneCountdownRunsOnBetweenLevelsAndTheLastLevelEndsThePlay)
     EXPECT_EQ(probe().state(), State::wait);
 }
 
+TEST_F(FrameworkTest, ACountdownThatGrowsEachLevelStopsAtItsLongest) {
+    startPlay({.timeLimit = 30,
+               .longerEachLevel = LongerEachLevel{.seconds = 20, .most = 60},
+               .countdown = Countdown::perLevel,
+               .levels = 4});
+    std::vector<int> limits{probe().remainedTime()};
+    for (int level = 2; level <= 4; ++level) {
+        game().report(SUCCESS);
+        driver.waitUntil([level] { return probe().level() == level && probe().state() == State::gamePlay; });
+        driver.wait(2.1s);
+        limits.push_back(probe().remainedTime());
+    }
+    EXPECT_THAT(limits, ElementsAre(30, 50, 60, 60));
+}
+
 // The start sound rings with each full countdown: once a play where one runs on between levels, for every
 // board where each has its own.
 class StartSoundTest : public FrameworkTest, public testing::WithParamInterface<Countdown> {};

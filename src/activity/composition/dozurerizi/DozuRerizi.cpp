@@ -28,7 +28,6 @@ private:
     void arrangeTitle(Node& picture) override;
 
     void newLevel() override;
-    int timeLimit() const override { return std::min(MAX_TIME, TIME_LIMIT + LEVEL_TIME * (level() - 1)); }
     void onUpdateScore(const LevelResult& step) override;
     void onLevelComplete(const LevelResult& level) override;
     void onTimeOut() override;
@@ -44,7 +43,9 @@ Setup DozuRerizi::setup() {
         .backdrop = {.texture = "frog_bg", .fit = Fit::tiled},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::goal, .value = [this] { return _streaks; }}},
-        .flow = {.countdown = Countdown::perLevel,
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .longerEachLevel = LongerEachLevel{.seconds = LEVEL_TIME, .most = MAX_TIME},
+                 .countdown = Countdown::perLevel,
                  .levels = NO_LEVELS,
                  .timeOutStopsSounds = false,
                  .levelOut = levelCompleteScreen(),

@@ -29,9 +29,6 @@ private:
     /// Shows the first layout, then lets the player lead the king home on it.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
-    int timeLimit() const override {
-        return std::min(LONGEST_TIME_LIMIT, TIME_LIMIT + EXTRA_TIME * (level() - 1));
-    }
     void onUpdateScore(const LevelResult& step) override;
     void onLevelComplete(const LevelResult& level) override;
 };
@@ -43,7 +40,9 @@ Setup VizuzeRiva::setup() {
         .dashboard = {.left = DashBox{Label::level}},
         // The next layout shows 2 s after the walk and starts 3 s later. A walk that ends after the time-out
         // finishes nothing.
-        .flow = {.countdown = Countdown::perLevel,
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .longerEachLevel = LongerEachLevel{.seconds = EXTRA_TIME, .most = LONGEST_TIME_LIMIT},
+                 .countdown = Countdown::perLevel,
                  .levels = NO_LEVELS,
                  .pauses = {.prepareAfter = 2s, .initAfter = 5s},
                  .timeOutStopsSounds = false,

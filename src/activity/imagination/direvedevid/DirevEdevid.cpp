@@ -26,7 +26,6 @@ private:
     /// Lets the player try the first field, and goes on when it is won or lost.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
-    int timeLimit() const override { return std::min(LONGEST_TIME, TIME_LIMIT + TIME_STEP * (level() - 1)); }
     void onUpdateScore(const LevelResult& step) override;
     /// A field won brings the seconds left; a field lost ends the play.
     void onLevelComplete(const LevelResult& level) override;
@@ -38,6 +37,7 @@ Setup DirevEdevid::setup() {
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}},
         .flow = {.timeLimit = TIME_LIMIT,
+                 .longerEachLevel = LongerEachLevel{.seconds = TIME_STEP, .most = LONGEST_TIME},
                  .countdown = Countdown::perLevel,
                  .levels = NO_LEVELS,
                  .pauses = {.prepareAfter = 1s, .initAfter = 2s},

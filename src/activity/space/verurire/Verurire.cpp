@@ -26,7 +26,6 @@ private:
     /// Shows the first board, then lets the player plant it full.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
-    int timeLimit() const override { return std::min(MAX_TIME, TIME_LIMIT + TIME_INCREMENT * (level() - 1)); }
     void onLevelComplete(const LevelResult& level) override;
 };
 
@@ -36,7 +35,9 @@ Setup Verurire::setup() {
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}},
         // A board solved after the time-out brings nothing.
-        .flow = {.countdown = Countdown::perLevel,
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .longerEachLevel = LongerEachLevel{.seconds = TIME_INCREMENT, .most = MAX_TIME},
+                 .countdown = Countdown::perLevel,
                  .levels = NO_LEVELS,
                  .onSuccess = {},
                  .lateResults = LateResults::ignored,

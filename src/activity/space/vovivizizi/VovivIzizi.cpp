@@ -25,7 +25,6 @@ private:
     /// Lets the player bring the first board's beam home.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
-    int timeLimit() const override { return std::min(MAX_TIME, TIME_LIMIT + TIME_INCREMENT * (level() - 1)); }
     /// A board won brings its points and the seconds left; one won after the time ran out, its points alone.
     void onLevelComplete(const LevelResult& level) override;
 };
@@ -36,6 +35,7 @@ Setup VovivIzizi::setup() {
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}},
         .flow = {.timeLimit = TIME_LIMIT,
+                 .longerEachLevel = LongerEachLevel{.seconds = TIME_INCREMENT, .most = MAX_TIME},
                  .countdown = Countdown::perLevel,
                  .levels = NO_LEVELS,
                  .pauses = {.prepareAfter = 1s, .initAfter = 2s},

@@ -73,9 +73,17 @@ enum class LateResults {
     ignored,
 };
 
+/// A countdown that each level makes longer than the one before.
+struct LongerEachLevel {
+    int seconds = 0;
+    /// The longest it gets.
+    std::optional<int> most;
+};
+
 struct Flow {
-    /// In seconds; 0 for a game without a countdown.
+    /// In seconds, for the first level; 0 for a game without a countdown.
     int timeLimit = 0;
+    std::optional<LongerEachLevel> longerEachLevel;
     Countdown countdown = Countdown::perPlay;
     /// The play ends after this many, as `finish` says; 0 for no such end.
     int levels = 0;

@@ -156,6 +156,13 @@ void BaseActivity::resetPlay() {
 
 // Boards, levels and trials
 
+int BaseActivity::timeLimit() const {
+    const Flow& flow = _setup.flow;
+    if (!flow.longerEachLevel) return flow.timeLimit;
+    const int limit = flow.timeLimit + flow.longerEachLevel->seconds * (level() - 1);
+    return std::min(limit, flow.longerEachLevel->most.value_or(limit));
+}
+
 void BaseActivity::newLevel() {
     if (!_setup.flow.startSound.empty()) playSound(_setup.flow.startSound);
     startCountdown();

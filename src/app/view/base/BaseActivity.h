@@ -73,8 +73,8 @@ protected:
     /// Starts the prepared board with a full countdown: when a play starts, and for every board unless the
     /// countdown is `perPlay`.
     virtual void newLevel();
-    /// In seconds, for the current level.
-    virtual int timeLimit() const { return _setup.flow.timeLimit; }
+    /// In seconds, for the current level: by default as the flow's `timeLimit` and `longerEachLevel` tell.
+    virtual int timeLimit() const;
     /// By default as `Countdown` tells.
     virtual void onTimeOut();
 
