@@ -8,6 +8,7 @@
 #include "app/controller/SQLController.h"
 #include "app/view/analyzer/Analyzer.h"
 #include "app/view/base/BaseActivity.h"
+#include "app/view/base/BaseTitle.h"
 #include "app/view/menu/AllGames.h"
 #include "app/view/menu/Decision.h"
 #include "app/view/menu/HomeScene.h"
@@ -17,9 +18,11 @@
 #include "app/view/setting/SettingsPage.h"
 #include "app/view/setting/StartMenu.h"
 #include "engine/Engine.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/display/Clip.h"
 #include "engine/display/Image.h"
+#include "engine/display/Preload.h"
 #include "engine/ports/WebView.h"
 
 namespace velko {
@@ -195,6 +198,24 @@ void SceneManager::showWebView(const std::string& url) {
     });
 }
 
+std::shared_ptr<Preload> SceneManager::preloadGame(int gameNo) {
+    if (auto running = _preload.lock(); running && _preloadedGame == gameNo) return running;
+    const Catalogue::Entry* entry = ResourceManager::getInstance().catalogue().find(gameNo);
+    if (!entry) return nullptr;
+    AssetManager folder;
+    try {
+        folder.load(gameFolder(entry->gameData));
+    } catch (const DataError&) {
+        return nullptr;  // the launch tells of it
+    }
+    std::vector<std::shared_ptr<Bitmap>> pages = folder.pages();
+    for (const Texture& picture : BaseTitle::appPictures(_assetManager)) pages.push_back(picture.bitmap());
+    auto preload = std::make_shared<Preload>(std::move(pages));
+    _preload = preload;
+    _preloadedGame = gameNo;
+    return preload;
+}
+
 bool SceneManager::launchActivity(Launch launch) {
     const Catalogue::Entry* entry = ResourceManager::getInstance().catalogue().find(launch.gameNo);
     if (!entry || _activity) return false;
@@ -212,6 +233,10 @@ bool SceneManager::launchActivity(Launch launch) {
     _activityComplete = false;
     _activity->listen(ACTIVITY_COMPLETE, [this] { onActivityComplete(); });
     addChild(_activity);
+    if (_preloadedGame == _launch.gameNo) {
+        _launchPreload = _preload.lock();
+        after(SCREEN_MOVE_TIME, [this] { _launchPreload.reset(); });
+    }
     return true;
 }
 

@@ -21,6 +21,7 @@ class CheckParentPage;
 class Decision;
 class HomeScene;
 class Loading;
+class Preload;
 class SettingsPage;
 class Warning;
 
@@ -97,6 +98,10 @@ public:
 
     // Activities
 
+    /// Starts reading the pictures of a game whose card is on show, so that a tap on the card opens it at
+    /// once. The reading stops and lets go of what it read when the last holder lets go, unless the game was
+    /// launched meanwhile. Null for a game that is not in the catalogue or whose folder cannot be read.
+    std::shared_ptr<Preload> preloadGame(int gameNo);
     /// Returns whether the game started; if its entry, class or data is unusable, the screens stay.
     bool launchActivity(Launch launch);
     /// Null while none runs.
@@ -163,6 +168,10 @@ private:
     Ptr<Loading> _loading;
 
     Launch _launch;
+    int _preloadedGame = 0;
+    std::weak_ptr<Preload> _preload;
+    /// Kept while the activity's first screen comes in.
+    std::shared_ptr<Preload> _launchPreload;
     Ptr<BaseActivity> _activity;
     bool _activityComplete = false;
 };

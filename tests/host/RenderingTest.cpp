@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <QImage>
+
 #include "TemporaryFolder.h"
 #include "engine/Engine.h"
+#include "engine/display/Bitmap.h"
 #include "engine/display/PixelBuffer.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Text.h"
@@ -52,6 +55,8 @@ protected:
         }
         return box.value_or(Rect{});
     }
+
+    ~RenderingTest() override { Bitmap::setScreenPixelsPerUnit(0); }
 
     QtGraphics graphics;
     std::vector<std::string> missing;
@@ -185,6 +190,39 @@ TEST_F(RenderingTest, PictureFilesAreReadWhenDrawnAndABadOneIsReported) {
     shoot();
     EXPECT_THAT(at(25, 25), Is(0xFF8000));
     EXPECT_THAT(missing, testing::ElementsAre(testing::EndsWith("absent.png")));
+}
+
+TEST_F(RenderingTest, APictureWithPixelsToSpareIsSentSmallerAndStaysSharp) {
+    // Stripes of two units, red and blue, at one and a half pixels to a unit.
+    const TemporaryFolder folder;
+    QImage stripes(96, 48, QImage::Format_ARGB32);
+    for (int x = 0; x < stripes.width(); ++x) {
+        for (int y = 0; y < stripes.height(); ++y)
+            stripes.setPixel(x, y, x / 3 % 2 ? 0xFF0000FF : 0xFFFF0000);
+    }
+    const std::filesystem::path file = folder.path() / "stripes.png";
+    ASSERT_TRUE(stripes.save(QString::fromStdString(file.string())));
+    const auto page = bitmapFromFile(file, 96, 48, 1.5);
+    stage.add<Image>(Texture(page, {0, 0, 96, 48}, {64, 32}));
+
+    shoot();
+    EXPECT_EQ(page->screenScale(), 8.0 / 12);
+    for (int x = 0; x < 64; ++x) {
+        SCOPED_TRACE(x);
+        EXPECT_THAT(at(x, 16), Is(x / 2 % 2 ? BLUE : RED));
+    }
+    // Its own pixels are all still there for those who read them.
+    ASSERT_EQ(page->pixels().width, 96);
+    EXPECT_EQ(page->pixels().at(3, 0), premultiplied({BLUE}));
+
+    // A larger window gets every pixel.
+    shot = Camera({1920, 1080}).shoot();
+    EXPECT_EQ(page->screenScale(), 1);
+    for (int x = 0; x < 96; ++x) {
+        SCOPED_TRACE(x);
+        EXPECT_THAT(at(x, 24), Is(x / 3 % 2 ? BLUE : RED));
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 // A frame draws again only what changed since the one before; the picture must be the same as if it had been

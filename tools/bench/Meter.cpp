@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <thread>
 
 namespace velko::bench {
 namespace {
@@ -47,6 +48,15 @@ void Meter::launch(const Action& open) {
     _launchBegan = Clock::now();
     open();
     if (_launchBegan) _driver.step();
+}
+
+void Meter::watch(Clock::duration time) {
+    const auto frame = std::chrono::duration_cast<Clock::duration>(FRAME_TIME);
+    for (auto next = Clock::now(), end = next + time; next < end; next += frame) {
+        _driver.step();
+        _camera.render();
+        std::this_thread::sleep_until(next + frame);
+    }
 }
 
 void Meter::runFrame(const Action& logic) {

@@ -15,17 +15,19 @@ namespace velko::bench {
 /// followed by the reference scene, so that whatever else the machine is doing slows both alike.
 class Meter {
 public:
+    using Clock = std::chrono::steady_clock;
+
     /// Starting the application counts as the first launch.
     Meter();
 
     Driver& driver() { return _driver; }
     /// Times `open` up to the end of the first frame after it, and forgets all earlier frames.
     void launch(const Action& open);
+    /// Runs and draws frames at the frame rate for `time`, as a window does while somebody looks.
+    void watch(Clock::duration time);
     Figures figures() const;
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     struct Samples {
         std::vector<double> logicMs, renderMs, referenceMs, drawCalls;
     };

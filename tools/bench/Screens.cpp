@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/ResourceManager.h"
 #include "app/SceneManager.h"
 #include "app/view/menu/MainMenu.h"
 #include "bench/Meter.h"
@@ -11,6 +12,9 @@ namespace velko::bench {
 namespace {
 
 constexpr Seconds VISIT = 30s;
+/// The least time that a card is on show before a finger comes down on it: about the quickest reaction to
+/// something seen.
+constexpr auto CARD_SHOWN = 400ms;
 constexpr int LAUNCHES = 100;
 /// Caches fill in the first launches, which is no growth.
 constexpr int WARM_UP_LAUNCHES = 3;
@@ -39,8 +43,21 @@ void visitAlbum(Meter& meter) {
     browse(driver, {-300, 0});
 }
 
+int gameNo(const std::string& className) {
+    for (const auto& [number, entry] : ResourceManager::getInstance().catalogue().games) {
+        if (entry.className == className) return number;
+    }
+    throw DriveError("the catalogue has no game " + className);
+}
+
+/// As from the zoo: the game's card opens, and a tap on it launches the game and closes the card.
 void play(Meter& meter, const std::string& game) {
-    meter.launch([&] { meter.driver().launch(game); });
+    std::shared_ptr<Preload> card = SceneManager::instance().preloadGame(gameNo(game));
+    meter.watch(CARD_SHOWN);
+    meter.launch([&] {
+        meter.driver().launch(game);
+        card.reset();
+    });
     ScriptedPlayer::forRunningGame(meter.driver())->playToTheEnd();
 }
 

@@ -51,6 +51,21 @@ Texture regionTexture(const std::shared_ptr<Bitmap>& page, pugi::xml_node region
             region.attribute("opaque").as_bool()};
 }
 
+/// The fewest pixels that any region of the page gives a design unit; 0 where none says.
+double pixelsPerUnit(pugi::xml_node page) {
+    double fewest = 0;
+    for (const pugi::xml_node region : page.children("region")) {
+        for (const auto& [pixels, units] :
+             {std::pair{"width", "unitsWide"}, std::pair{"height", "unitsHigh"}}) {
+            const double across = region.attribute(units).as_double();
+            if (across <= 0) continue;
+            const double density = region.attribute(pixels).as_double() / across;
+            if (fewest == 0 || density < fewest) fewest = density;
+        }
+    }
+    return fewest;
+}
+
 void reportMissing(std::string_view name) {
     if (const auto& report = engine().ports().onMissingAsset) report(name);
 }
@@ -62,6 +77,7 @@ struct AssetManager::Contents {
     ByName<Sound> sounds;
     ByName<std::shared_ptr<const Rig>> rigs;
     ByName<fs::path> xmlFiles, jsonFiles, textFiles;
+    std::vector<std::shared_ptr<Bitmap>> pages;
     std::map<fs::path, pugi::xml_document> parsedXml;
 
     void addFile(const fs::path& file);
@@ -90,9 +106,10 @@ void AssetManager::Contents::addFile(const fs::path& file) {
 void AssetManager::Contents::addAtlas(const fs::path& index) {
     const pugi::xml_document atlas = readXml(index);
     for (const pugi::xml_node page : atlas.document_element().children("page")) {
-        const auto bitmap =
-            bitmapFromFile(index.parent_path() / page.attribute("file").value(),
-                           page.attribute("width").as_int(), page.attribute("height").as_int());
+        const auto bitmap = bitmapFromFile(index.parent_path() / page.attribute("file").value(),
+                                           page.attribute("width").as_int(),
+                                           page.attribute("height").as_int(), pixelsPerUnit(page));
+        pages.push_back(bitmap);
         for (const pugi::xml_node region : page.children("region")) {
             textures[region.attribute("name").value()] = regionTexture(bitmap, region);
         }
@@ -146,6 +163,10 @@ const fs::path& AssetManager::dataFile(Table Contents::*table, std::string_view 
                                        std::string_view extension) const {
     if (const fs::path* file = find(table, name)) return *file;
     throw DataError(std::string(name).append(extension) + ": no such data file");
+}
+
+std::vector<std::shared_ptr<Bitmap>> AssetManager::pages() const {
+    return _contents->pages;
 }
 
 bool AssetManager::hasTexture(std::string_view name) const {

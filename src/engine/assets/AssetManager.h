@@ -30,6 +30,9 @@ public:
     /// Reads the indexes of a folder. A folder that does not exist adds nothing.
     void load(const std::filesystem::path& folder);
 
+    /// The bitmaps of its own pictures, fallback aside.
+    std::vector<std::shared_ptr<Bitmap>> pages() const;
+
     bool hasTexture(std::string_view name) const;
     Texture texture(std::string_view name) const;
     /// All whose names begin with `prefix`, in name order; those of the fallback only when there is none

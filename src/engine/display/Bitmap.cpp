@@ -10,6 +10,11 @@
 namespace velko {
 namespace {
 
+constexpr int SCALE_STEPS = 12;
+constexpr auto LANDING_POLL = std::chrono::microseconds(500);
+
+double screenPixelsPerUnit = 0;
+
 std::uint64_t nextRevision() {
     static std::atomic<std::uint64_t> last = 0;
     return ++last;
@@ -17,43 +22,89 @@ std::uint64_t nextRevision() {
 
 }  // namespace
 
-Bitmap::Bitmap(int width, int height, std::filesystem::path file)
-    : _width(width), _height(height), _file(std::move(file)), _revision(nextRevision()) {}
+Bitmap::Bitmap(int width, int height, std::filesystem::path file, double pixelsPerUnit)
+    : _width(width),
+      _height(height),
+      _file(std::move(file)),
+      _pixelsPerUnit(pixelsPerUnit),
+      _revision(nextRevision()) {}
 
 Bitmap::Bitmap(AlphaPixels pixels)
-    : _width(pixels.width), _height(pixels.height), _alphas(std::move(pixels)), _revision(nextRevision()) {}
+    : _width(pixels.width),
+      _height(pixels.height),
+      _pixelsPerUnit(0),
+      _alphas(std::move(pixels)),
+      _revision(nextRevision()) {}
 
 const Pixels& Bitmap::pixels() {
-    if (_pixels.cells.empty()) _pixels = _readAhead.cells.empty() ? load() : std::exchange(_readAhead, {});
+    if (_pixels.cells.empty()) {
+        std::optional<Held> held = takeHeld(1);
+        _pixels = held ? checked(held->pixels.get(), 1) : load(1);
+    }
     return _pixels;
 }
 
 Pixels& Bitmap::edit() {
     pixels();
+    _edited = true;
     _revision = nextRevision();
     return _pixels;
 }
 
-void Bitmap::lend(const std::function<void(const Pixels&)>& reader) const {
-    if (!_pixels.cells.empty()) return reader(_pixels);
-    reader(_readAhead.cells.empty() ? load() : std::exchange(_readAhead, {}));
+void Bitmap::lend(const Reader& reader) const {
+    const double scale = screenScale();
+    if (scale == 1 && !_pixels.cells.empty()) return reader(_pixels);
+    std::optional<Held> held = takeHeld(scale);
+    reader(held ? checked(held->pixels.get(), scale) : load(scale));
 }
 
-void Bitmap::readAhead(std::vector<Bitmap*> bitmaps) {
+void Bitmap::readAhead(std::vector<Bitmap*> bitmaps,
+                       const std::function<void(Bitmap&, const Pixels&)>& landed) {
     std::ranges::sort(bitmaps);
     bitmaps.erase(std::ranges::unique(bitmaps).begin(), bitmaps.end());
     std::erase_if(bitmaps, [](const Bitmap* bitmap) {
-        return bitmap->_file.empty() || !bitmap->_pixels.cells.empty() || !bitmap->_readAhead.cells.empty();
+        return bitmap->_file.empty() || (bitmap->screenScale() == 1 && !bitmap->_pixels.cells.empty());
     });
-    if (bitmaps.size() < 2) return;
+    if (bitmaps.empty()) return;
+
+    struct Coming {
+        Bitmap* bitmap;
+        double scale;
+        std::future<Pixels> pixels;
+    };
+    std::vector<Coming> coming;
     Graphics& graphics = *engine().ports().graphics;
-    std::vector<std::future<Pixels>> reads;
-    for (const Bitmap* bitmap : bitmaps) {
-        reads.push_back(std::async(std::launch::async,
-                                   [&graphics, &file = bitmap->_file] { return graphics.decode(file); }));
+    for (Bitmap* bitmap : bitmaps) {
+        const double scale = bitmap->screenScale();
+        std::optional<Held> held = bitmap->takeHeld(scale);
+        coming.push_back({bitmap, scale,
+                          held ? std::move(held->pixels)
+                               : std::async(std::launch::async, [&graphics, file = bitmap->_file, scale] {
+                                     return graphics.decode(file, {.scale = scale});
+                                 })});
     }
-    for (std::size_t i = 0; i < bitmaps.size(); ++i)
-        bitmaps[i]->_readAhead = bitmaps[i]->checked(reads[i].get());
+    while (!coming.empty()) {
+        const auto ready = std::ranges::find_if(coming, [](const Coming& read) {
+            return read.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        if (ready == coming.end()) {
+            coming.front().pixels.wait_for(LANDING_POLL);
+            continue;
+        }
+        landed(*ready->bitmap, ready->bitmap->checked(ready->pixels.get(), ready->scale));
+        coming.erase(ready);
+    }
+}
+
+void Bitmap::setScreenPixelsPerUnit(double pixels) {
+    screenPixelsPerUnit = pixels;
+}
+
+double Bitmap::screenScale() const {
+    if (_file.empty() || _edited || _pixelsPerUnit <= 0 || screenPixelsPerUnit <= 0) return 1;
+    const double share = screenPixelsPerUnit / _pixelsPerUnit;
+    if (share >= 1) return 1;
+    return std::max(1.0, std::ceil(share * SCALE_STEPS - 1e-6)) / SCALE_STEPS;
 }
 
 AlphaPixels& Bitmap::editAlphas() {
@@ -61,14 +112,21 @@ AlphaPixels& Bitmap::editAlphas() {
     return _alphas;
 }
 
-Pixels Bitmap::load() const {
-    return _file.empty() ? Pixels(_width, _height) : checked(engine().ports().graphics->decode(_file));
+Pixels Bitmap::load(double scale) const {
+    if (_file.empty()) return {_width, _height};
+    return checked(engine().ports().graphics->decode(_file, {.scale = scale}), scale);
 }
 
-Pixels Bitmap::checked(Pixels decoded) const {
-    if (decoded.width == _width && decoded.height == _height) return decoded;
+Pixels Bitmap::checked(Pixels decoded, double scale) const {
+    if (decoded.width == reducedLength(_width, scale) && decoded.height == reducedLength(_height, scale))
+        return decoded;
     if (const auto& onMissingAsset = engine().ports().onMissingAsset) onMissingAsset(_file.string());
-    return {_width, _height};
+    return {reducedLength(_width, scale), reducedLength(_height, scale)};
+}
+
+std::optional<Bitmap::Held> Bitmap::takeHeld(double scale) const {
+    if (!_held || std::abs(_held->scale - scale) > 1e-9) return std::nullopt;
+    return std::exchange(_held, std::nullopt);
 }
 
 }  // namespace velko

@@ -1,5 +1,7 @@
 #include "engine/display/Texture.h"
 
+#include <map>
+
 #include "engine/display/Bitmap.h"
 
 namespace velko {
@@ -26,8 +28,18 @@ double Texture::alphaAt(Point point) const {
     return pixels.contains(x, y) ? pixels.at(x, y).alpha / 255.0 : 0;
 }
 
-std::shared_ptr<Bitmap> bitmapFromFile(std::filesystem::path file, int width, int height) {
-    return std::make_shared<Bitmap>(width, height, std::move(file));
+std::shared_ptr<Bitmap> bitmapFromFile(std::filesystem::path file, int width, int height,
+                                       double pixelsPerUnit) {
+    static std::map<std::filesystem::path, std::weak_ptr<Bitmap>> living;
+    std::erase_if(living, [](const auto& entry) { return entry.second.expired(); });
+    std::weak_ptr<Bitmap>& known = living[file];
+    if (const auto bitmap = known.lock(); bitmap && !bitmap->edited() && bitmap->width() == width &&
+                                          bitmap->height() == height &&
+                                          bitmap->pixelsPerUnit() == pixelsPerUnit)
+        return bitmap;
+    const auto bitmap = std::make_shared<Bitmap>(width, height, std::move(file), pixelsPerUnit);
+    known = bitmap;
+    return bitmap;
 }
 
 }  // namespace velko

@@ -41,7 +41,9 @@ private:
     bool _opaque = false;
 };
 
-/// A bitmap that is read from a picture file when it is first needed.
-std::shared_ptr<Bitmap> bitmapFromFile(std::filesystem::path file, int width, int height);
+/// A bitmap that is read from a picture file when it is first needed. While one for the file lives unedited,
+/// it is shared, with what it may already have read. `pixelsPerUnit` is as `Bitmap` takes it.
+std::shared_ptr<Bitmap> bitmapFromFile(std::filesystem::path file, int width, int height,
+                                       double pixelsPerUnit = 0);
 
 }  // namespace velko

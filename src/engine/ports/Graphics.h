@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/display/Path.h"
@@ -7,6 +10,20 @@
 #include "engine/display/TextStyle.h"
 
 namespace velko {
+
+/// How a picture file is read.
+struct Reading {
+    /// Each side comes reduced to this share of it, rounded up to whole pixels, each pixel the mean of those
+    /// it covers; 1 reads the file as it stands.
+    double scale = 1;
+    /// Once it holds true the reading may stop, and its pixels do not count.
+    const std::atomic<bool>* stop = nullptr;
+};
+
+/// The pixels that `pixels` come to at `scale`, rounded up.
+inline int reducedLength(int pixels, double scale) {
+    return std::max(1, static_cast<int>(std::ceil(pixels * scale - 1e-6)));
+}
 
 /// Fonts and picture files. None of it needs a screen.
 class Graphics {
@@ -17,8 +34,8 @@ public:
     virtual double advance(Font font, char32_t character) = 0;
     /// A character at a font size of `size`, with the pen at the origin. No two of its contours cross.
     virtual Path outline(Font font, char32_t character, double size) = 0;
-    /// Empty when the file cannot be read. Several threads may call it at once.
-    virtual Pixels decode(const std::filesystem::path& file) = 0;
+    /// Empty when the file cannot be read, or the reading was stopped. Several threads may call it at once.
+    virtual Pixels decode(const std::filesystem::path& file, const Reading& reading) = 0;
 };
 
 }  // namespace velko

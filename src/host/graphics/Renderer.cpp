@@ -44,7 +44,7 @@ int Renderer::render(GLuint framebuffer, PixelSize size) {
               : damageBetween(_shown->footprints, frame.back().footprints, area.size());
     _shown = Shown{size, frame.back().footprints};
 
-    _textures.beginFrame(frame);
+    _textures.beginFrame(frame, std::max(scale, area.height / stage.height));
     resetState();
     for (const Pass& pass : frame) {
         if (pass.target) drawLayer(pass);

@@ -1,5 +1,8 @@
 #include "host/graphics/TextureCache.h"
 
+#include "engine/display/Preload.h"
+#include "engine/ports/Graphics.h"
+
 #include <QOpenGLContext>
 #include <algorithm>
 
@@ -9,8 +12,16 @@ namespace {
 /// Textures that the frame does not use are freed while all together take more than this.
 constexpr std::size_t BUDGET_BYTES = 40 << 20;
 constexpr std::uint64_t MAX_UNUSED_FRAMES = 1800;
-/// Atlas regions lie on a grid of four pixels, so smaller mipmaps would mix neighbours.
+/// Atlas regions lie on a grid of four pixels, with a border as wide, so mipmaps that take more pixels of a
+/// bitmap than that into one would mix neighbours.
+constexpr double REGION_BORDER = 4;
 constexpr int LAST_MIPMAP = 2;
+
+int lastMipmap(double scale) {
+    int level = 0;
+    while (level < LAST_MIPMAP && (2 << level) <= REGION_BORDER * scale + 1e-9) ++level;
+    return level;
+}
 
 /// Plain OpenGL ES 2 can neither limit mipmaps nor make them for every size.
 bool canMipmap(const QOpenGLContext& context) {
@@ -27,33 +38,47 @@ TextureCache::~TextureCache() {
     while (!_entries.empty()) free(_entries.begin());
 }
 
-void TextureCache::beginFrame(const DrawList& frame) {
+void TextureCache::beginFrame(const DrawList& frame, double pixelsPerUnit) {
     ++_frame;
+    Bitmap::setScreenPixelsPerUnit(pixelsPerUnit);
     std::vector<Bitmap*> toUpload;
     for (const Pass& pass : frame) {
         for (const Batch& batch : pass.batches) {
             if (!batch.material.bitmap) continue;
             Bitmap& bitmap = *batch.material.bitmap;
-            const Entry& entry = use(bitmap);
-            if (!entry.isTarget && !bitmap.alphaOnly() && entry.revision != bitmap.revision())
-                toUpload.push_back(&bitmap);
+            Entry& entry = use(bitmap);
+            if (bitmap.alphaOnly() || !isStale(entry, bitmap)) continue;
+            // What is on its way counts already, so that what the frame can do without goes before it comes.
+            const double scale = bitmap.screenScale();
+            entry.bytes = sizeof(Rgba) * static_cast<std::size_t>(reducedLength(bitmap.width(), scale)) *
+                          reducedLength(bitmap.height(), scale);
+            toUpload.push_back(&bitmap);
         }
     }
+    // A screen about to open will draw these.
+    for (Bitmap* bitmap : Preload::wanted()) use(*bitmap);
     trim();
-    Bitmap::readAhead(std::move(toUpload));
+    const auto land = [this](Bitmap& bitmap, const Pixels& pixels) {
+        Entry& entry = use(bitmap);
+        if (!isStale(entry, bitmap)) return;
+        bindOrCreate(entry);
+        uploadPixels(entry, bitmap, pixels);
+    };
+    Bitmap::readAhead(std::move(toUpload), land);
+    Preload::landReady(land);
 }
 
 void TextureCache::bind(Bitmap& bitmap, bool minified) {
     Entry& entry = use(bitmap);
     bindOrCreate(entry);
-    if (!entry.isTarget && entry.revision != bitmap.revision()) {
+    if (isStale(entry, bitmap)) {
         if (bitmap.alphaOnly()) {
-            upload(bitmap, GL_ALPHA, bitmap.alphas().cells.data());
+            const AlphaPixels& alphas = bitmap.alphas();
+            upload(entry, GL_ALPHA, {alphas.width, alphas.height}, alphas.cells.data(), 1);
+            entry.revision = bitmap.revision();
         } else {
-            bitmap.lend([&](const Pixels& pixels) { upload(bitmap, GL_RGBA, pixels.cells.data()); });
+            bitmap.lend([&](const Pixels& pixels) { uploadPixels(entry, bitmap, pixels); });
         }
-        entry.revision = bitmap.revision();
-        entry.hasMipmaps = false;
     }
     const bool mipmapped = minified && _canMipmap;
     if (mipmapped && !std::exchange(entry.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
@@ -64,15 +89,21 @@ GLuint TextureCache::makeTarget(Bitmap& bitmap) {
     Entry& entry = use(bitmap);
     entry.isTarget = true;
     bindOrCreate(entry);
-    upload(bitmap, GL_RGBA, nullptr);
+    upload(entry, GL_RGBA, {bitmap.width(), bitmap.height()}, nullptr, 1);
     return entry.name;
 }
 
 TextureCache::Entry& TextureCache::use(Bitmap& bitmap) {
     Entry& entry = _entries[bitmap.weak_from_this()];
-    entry.bytes = (bitmap.alphaOnly() ? 1 : sizeof(Rgba)) * bitmap.width() * bitmap.height();
     entry.lastUsed = _frame;
     return entry;
+}
+
+// A window that has grown since needs more of the picture.
+bool TextureCache::isStale(const Entry& entry, const Bitmap& bitmap) {
+    if (entry.isTarget) return false;
+    return entry.revision != bitmap.revision() ||
+           (!bitmap.alphaOnly() && bitmap.screenScale() > entry.scale + 1e-9);
 }
 
 void TextureCache::bindOrCreate(Entry& entry) {
@@ -82,13 +113,21 @@ void TextureCache::bindOrCreate(Entry& entry) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (_canMipmap) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_MIPMAP);
 }
 
-void TextureCache::upload(const Bitmap& bitmap, GLenum format, const void* data) {
+void TextureCache::upload(Entry& entry, GLenum format, PixelSize size, const void* data, double scale) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, format, bitmap.width(), bitmap.height(), 0, format, GL_UNSIGNED_BYTE,
-                 data);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, size.width, size.height, 0, format, GL_UNSIGNED_BYTE, data);
+    if (_canMipmap) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastMipmap(scale));
+    entry.bytes = static_cast<std::size_t>(format == GL_ALPHA ? 1 : sizeof(Rgba)) * size.width * size.height;
+    entry.scale = scale;
+    entry.hasMipmaps = false;
+}
+
+void TextureCache::uploadPixels(Entry& entry, const Bitmap& bitmap, const Pixels& pixels) {
+    upload(entry, GL_RGBA, {pixels.width, pixels.height}, pixels.cells.data(),
+           static_cast<double>(pixels.width) / bitmap.width());
+    entry.revision = bitmap.revision();
 }
 
 void TextureCache::trim() {

@@ -6,11 +6,12 @@
 #include <optional>
 
 #include "engine/render/DrawList.h"
+#include "host/window/StageLayout.h"
 
 namespace velko::host {
 
-/// The OpenGL textures of bitmaps. One is uploaded when it is first drawn, and freed with its bitmap, after
-/// long disuse, or when the memory is needed.
+/// The OpenGL textures of bitmaps. One is uploaded when it is first drawn, at the bitmap's `screenScale`, and
+/// freed with its bitmap, after long disuse, or when the memory is needed.
 class TextureCache : private QOpenGLFunctions {
 public:
     TextureCache();
@@ -18,8 +19,9 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
 
-    /// Frees what this frame can do without, before it loads anything.
-    void beginFrame(const DrawList& frame);
+    /// Frees what this frame can do without, then uploads what it lacks. `pixelsPerUnit` is the screen's, to
+    /// a design unit.
+    void beginFrame(const DrawList& frame, double pixelsPerUnit);
     void bind(Bitmap& bitmap, bool minified);
     /// A texture for a pass to draw into. It stays for as long as the bitmap does.
     GLuint makeTarget(Bitmap& bitmap);
@@ -30,14 +32,18 @@ private:
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
         std::optional<std::uint64_t> revision;  ///< of the bitmap, as uploaded
+        double scale = 1;                       ///< of each side of the bitmap, as uploaded
         bool hasMipmaps = false;
         bool isTarget = false;
     };
     using Entries = std::map<std::weak_ptr<Bitmap>, Entry, std::owner_less<>>;
 
     Entry& use(Bitmap& bitmap);
+    static bool isStale(const Entry& entry, const Bitmap& bitmap);
     void bindOrCreate(Entry& entry);
-    void upload(const Bitmap& bitmap, GLenum format, const void* data);
+    /// Into the texture that is bound.
+    void upload(Entry& entry, GLenum format, PixelSize size, const void* data, double scale);
+    void uploadPixels(Entry& entry, const Bitmap& bitmap, const Pixels& pixels);
     void trim();
     void free(Entries::iterator entry);
 

@@ -10,6 +10,7 @@
 #include "app/view/badge/Badge.h"
 #include "app/view/badge/BadgePage.h"
 #include "app/view/badge/BadgeScreen.h"
+#include "app/view/base/BaseActivity.h"
 #include "app/view/challenge/Achievement.h"
 #include "app/view/challenge/Animal.h"
 #include "app/view/challenge/Tapestry.h"
@@ -19,6 +20,7 @@
 #include "app/view/menu/MainMenu.h"
 #include "app/view/setting/UserManual.h"
 #include "engine/assets/AssetManager.h"
+#include "engine/display/Preload.h"
 
 namespace velko {
 namespace {
@@ -88,6 +90,22 @@ TEST_F(HomeScreenTest, OnlyAMovingAnimalOpensItsCard) {
     EXPECT_TRUE(_driver->find<Tapestry>()) << "tomorrow's card must ignore the touch";
     selectDay(0);
     EXPECT_FALSE(_driver->find<Tapestry>());
+}
+
+TEST_F(HomeScreenTest, AnOpenCardReadsItsGameAheadUntilItClosesOrTheGameHasComeIn) {
+    start();
+    Animal& animal = *movingAnimals().at(0);
+    _driver->tap(animal);
+    EXPECT_THAT(Preload::wanted(), testing::Not(IsEmpty()));
+    _driver->tap(animal);
+    EXPECT_THAT(Preload::wanted(), IsEmpty()) << "a card closed untapped gives its reading back";
+
+    launch(0);
+    ASSERT_TRUE(SceneManager::instance().activity());
+    EXPECT_FALSE(_driver->find<Tapestry>());
+    EXPECT_THAT(Preload::wanted(), testing::Not(IsEmpty())) << "the launch takes the reading over";
+    _driver->wait(SCREEN_MOVE_TIME);
+    EXPECT_THAT(Preload::wanted(), IsEmpty());
 }
 
 TEST_F(HomeScreenTest, AnUnknownGameOrAShortWeekLeavesItsSlotWithoutAnAnimal) {

@@ -5,6 +5,8 @@
 
 #include "engine/Engine.h"
 #include "engine/display/Bitmap.h"
+#include "engine/display/Preload.h"
+#include "engine/display/Texture.h"
 #include "engine/ports/Graphics.h"
 
 namespace velko {
@@ -12,25 +14,32 @@ namespace {
 
 constexpr Rgba PAINT{10, 20, 30, 255};
 
-/// Pictures as large as their names say, such as "4x2.png"; any other name is missing. Each takes a while to
-/// read, so that reads side by side overlap.
+/// Pictures as large as their names say, such as "4x2.png", and reduced as asked; any other name is missing.
+/// Each takes a while to read, so that reads side by side overlap, and "slow" ones, read where they can be
+/// stopped, take until they are.
 class SlowPictures : public Graphics {
 public:
     double advance(Font, char32_t) override { return 1; }
     Path outline(Font, char32_t, double) override { return {}; }
-    Pixels decode(const std::filesystem::path& file) override {
+    Pixels decode(const std::filesystem::path& file, const Reading& reading) override {
         const int atOnce = ++_reading;
         for (int most = mostAtOnce; atOnce > most && !mostAtOnce.compare_exchange_weak(most, atOnce);)
             continue;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const bool slow = file.string().starts_with("slow") && reading.stop;
+        for (int wait = 0; wait < (slow ? 1000 : 5) && !(reading.stop && *reading.stop); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         --_reading;
         ++reads;
+        if (reading.scale < 1) ++reducedReads;
         int width = 0, height = 0;
-        if (std::sscanf(file.stem().c_str(), "%dx%d", &width, &height) != 2) return {};
-        return {width, height, PAINT};
+        if (std::sscanf(file.stem().c_str(), "%dx%d", &width, &height) != 2 &&
+            std::sscanf(file.stem().c_str(), "slow%dx%d", &width, &height) != 2)
+            return {};
+        return {reducedLength(width, reading.scale), reducedLength(height, reading.scale), PAINT};
     }
 
     std::atomic<int> reads = 0;
+    std::atomic<int> reducedReads = 0;
     std::atomic<int> mostAtOnce = 0;
 
 private:
@@ -39,6 +48,8 @@ private:
 
 class BitmapTest : public testing::Test {
 protected:
+    ~BitmapTest() override { Bitmap::setScreenPixelsPerUnit(0); }
+
     static Pixels borrowed(const Bitmap& bitmap) {
         Pixels copy;
         bitmap.lend([&](const Pixels& pixels) { copy = pixels; });
@@ -52,27 +63,129 @@ protected:
                   {1280, 720}};
 };
 
-TEST_F(BitmapTest, PicturesReadAheadTogetherAreEachReadOnceAndNotKept) {
+TEST_F(BitmapTest, PicturesReadAheadTogetherAreEachLentOnceAsTheyComeAndNotKept) {
     const auto wide = std::make_shared<Bitmap>(4, 2, "4x2.png");
     const auto square = std::make_shared<Bitmap>(3, 3, "3x3.png");
     const auto lost = std::make_shared<Bitmap>(5, 5, "lost.png");
-    Bitmap::readAhead({wide.get(), square.get(), wide.get(), lost.get()});
+    const auto blank = std::make_shared<Bitmap>(2, 2);
+    std::map<const Bitmap*, Pixels> landed;
+    Bitmap::readAhead({wide.get(), square.get(), wide.get(), lost.get(), blank.get()},
+                      [&](Bitmap& bitmap, const Pixels& pixels) {
+                          EXPECT_FALSE(landed.contains(&bitmap));
+                          landed[&bitmap] = pixels;
+                      });
     EXPECT_EQ(pictures.reads, 3);
     EXPECT_GE(pictures.mostAtOnce, 2);
     EXPECT_THAT(missing, testing::ElementsAre("lost.png"));
+    ASSERT_EQ(landed.size(), 3U);
+    EXPECT_THAT(landed[wide.get()].cells, testing::Each(PAINT));
+    EXPECT_EQ(landed[square.get()].width, 3);
+    EXPECT_EQ(landed[lost.get()].cells.size(), 25U);
+    EXPECT_THAT(landed[lost.get()].cells, testing::Each(Rgba{}));
 
-    EXPECT_THAT(borrowed(*wide).cells, testing::Each(PAINT));
-    EXPECT_EQ(square->pixels().width, 3);
-    const Pixels blank = borrowed(*lost);
-    EXPECT_EQ(blank.cells.size(), 25U);
-    EXPECT_THAT(blank.cells, testing::Each(Rgba{}));
-    EXPECT_EQ(pictures.reads, 3);
-
-    // Lent pixels were let go, and kept ones are not read again.
+    // None was kept, so each is read again; kept ones are not.
     EXPECT_EQ(borrowed(*wide).width, 4);
-    Bitmap::readAhead({square.get(), wide.get(), lost.get()});
-    EXPECT_EQ(pictures.reads, 6);
+    EXPECT_EQ(pictures.reads, 4);
     EXPECT_EQ(square->pixels().height, 3);
+    Bitmap::readAhead({square.get(), wide.get()}, [](Bitmap&, const Pixels&) {});
+    EXPECT_EQ(pictures.reads, 6);
+}
+
+TEST_F(BitmapTest, APictureFileIsSentToTheScreenWithNoMorePixelsThanItShows) {
+    struct Case {
+        double pixelsPerUnit, screen;
+        bool hasFile;
+        double scale;
+    };
+    for (const auto& [pixelsPerUnit, screen, hasFile, scale] : {
+             Case{1.5, 1, true, 8.0 / 12},     // 1280 by 720
+             Case{1.5, 1.01, true, 9.0 / 12},  // a little more rounds up to the next step
+             Case{1.5, 0.5, true, 4.0 / 12},
+             Case{1.5, 1.5, true, 1},
+             Case{1.5, 2, true, 1},  // never more than the file has
+             Case{1, 1, true, 1},
+             Case{0, 1, true, 1},    // unknown
+             Case{1.5, 0, true, 1},  // before any screen
+             Case{1.5, 1, false, 1},
+         }) {
+        SCOPED_TRACE(testing::Message() << pixelsPerUnit << " on " << screen);
+        Bitmap::setScreenPixelsPerUnit(screen);
+        EXPECT_DOUBLE_EQ(Bitmap(30, 30, hasFile ? "30x30.png" : "", pixelsPerUnit).screenScale(), scale);
+    }
+}
+
+TEST_F(BitmapTest, TheScreenGetsAReducedCopyWhileReadsOfThePixelsGetThemAll) {
+    Bitmap::setScreenPixelsPerUnit(1);
+    Bitmap page(30, 12, "30x12.png", 1.5);
+    const Pixels shown = borrowed(page);
+    EXPECT_EQ(std::pair(shown.width, shown.height), std::pair(20, 8));
+    EXPECT_EQ(std::pair(page.pixels().width, page.pixels().height), std::pair(30, 12));
+    EXPECT_EQ(pictures.reducedReads, 1);
+    EXPECT_EQ(pictures.reads, 2);
+
+    // Edited pixels are the picture now, and go to the screen whole.
+    page.edit().at(0, 0) = {};
+    EXPECT_EQ(page.screenScale(), 1);
+    EXPECT_EQ(borrowed(page).at(0, 0), Rgba{});
+    EXPECT_EQ(pictures.reads, 2);
+    EXPECT_THAT(missing, testing::IsEmpty());
+}
+
+TEST_F(BitmapTest, APreloadIsTakenWithoutReadingAgainAndGivenBackWhenDropped) {
+    Bitmap::setScreenPixelsPerUnit(1);
+    const auto page = std::make_shared<Bitmap>(30, 12, "30x12.png", 1.5);
+    const auto slow = std::make_shared<Bitmap>(6, 6, "slow6x6.png", 1.5);
+    const auto drawn = std::make_shared<Bitmap>(3, 3);
+    auto preload = std::make_unique<Preload>(std::vector{page, slow, drawn, page});
+    EXPECT_THAT(Preload::wanted(), testing::UnorderedElementsAre(page.get(), slow.get()));
+
+    std::vector<std::pair<int, int>> landed;
+    const auto land = [&](Bitmap&, const Pixels& pixels) {
+        landed.emplace_back(pixels.width, pixels.height);
+    };
+    Bitmap::readAhead({page.get()}, land);
+    EXPECT_THAT(landed, testing::ElementsAre(std::pair(20, 8)));
+    EXPECT_EQ(pictures.reads, 1);
+    EXPECT_EQ(pictures.reducedReads, 1);
+    Preload::landReady(land);
+    EXPECT_EQ(landed.size(), 1U);
+
+    // The slow one is stopped, and read afresh when it is next needed.
+    const auto dropped = std::chrono::steady_clock::now();
+    preload.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - dropped, std::chrono::seconds(5));
+    EXPECT_THAT(Preload::wanted(), testing::IsEmpty());
+    Preload::landReady(land);
+    EXPECT_EQ(landed.size(), 1U);
+    EXPECT_EQ(pictures.reads, 2);
+    EXPECT_EQ(borrowed(*slow).width, 4);
+    EXPECT_EQ(pictures.reads, 3);
+    EXPECT_THAT(missing, testing::IsEmpty());
+}
+
+TEST_F(BitmapTest, APreloadLandsWhatItReadAsItComes) {
+    Bitmap::setScreenPixelsPerUnit(1);
+    const auto small = std::make_shared<Bitmap>(3, 3, "3x3.png", 1.5);
+    const auto large = std::make_shared<Bitmap>(30, 12, "30x12.png", 1.5);
+    const Preload preload({small, large});
+    std::vector<Bitmap*> landed;
+    for (int tries = 0; landed.size() < 2 && tries < 1000; ++tries) {
+        Preload::landReady([&](Bitmap& bitmap, const Pixels&) { landed.push_back(&bitmap); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    // The largest goes first, when least else is held.
+    EXPECT_THAT(landed, testing::ElementsAre(large.get(), small.get()));
+    EXPECT_EQ(pictures.mostAtOnce, 1);
+}
+
+TEST_F(BitmapTest, APictureFileIsSharedWhileItLivesUnedited) {
+    const auto first = bitmapFromFile("4x2.png", 4, 2, 1.5);
+    EXPECT_EQ(bitmapFromFile("4x2.png", 4, 2, 1.5), first);
+    EXPECT_NE(bitmapFromFile("4x2.png", 4, 3, 1.5), first);
+    first->edit();
+    const auto afterEdit = bitmapFromFile("4x2.png", 4, 2, 1.5);
+    EXPECT_NE(afterEdit, first);
+    EXPECT_FALSE(afterEdit->edited());
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ using testing::ElementsAre;
 class SquareLetters : public Graphics {
     double advance(Font, char32_t) override { return 1; }
     Path outline(Font, char32_t, double) override { return {}; }
-    Pixels decode(const std::filesystem::path&) override { return {}; }
+    Pixels decode(const std::filesystem::path&, const Reading&) override { return {}; }
 };
 
 class TextTest : public testing::Test {

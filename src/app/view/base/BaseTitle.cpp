@@ -42,6 +42,10 @@ std::string getCognitiveDomains(const std::string& cognition) {
 
 }  // namespace
 
+std::vector<Texture> BaseTitle::appPictures(const AssetManager& appAssets) {
+    return {appAssets.texture(ActivityRegression::PAPER), appAssets.texture(ActivityRegression::ARROW)};
+}
+
 void BaseTitle::build() {
     const int height = scaledHeight();
     const Rect band{0, height / 4, stageRect().width, height / 2 - height / 4};

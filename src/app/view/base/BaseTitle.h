@@ -13,6 +13,9 @@ public:
     BaseTitle(const ActivityHost& host, GameData gameData, Paper paper)
         : _host(host), _gameData(std::move(gameData)), _paper(std::move(paper)) {}
 
+    /// The application's pictures that every title shows, for reading ahead.
+    static std::vector<Texture> appPictures(const AssetManager& appAssets);
+
     /// The layer that the game fills with its pieces.
     Node& picture() const { return *_screenshot; }
     /// Lets the picture show clearly all over the screen, right behind the texts and buttons.

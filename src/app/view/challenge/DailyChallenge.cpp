@@ -1,6 +1,7 @@
 #include "app/view/challenge/DailyChallenge.h"
 
 #include "app/ResourceManager.h"
+#include "app/SceneManager.h"
 #include "app/view/challenge/Achievement.h"
 #include "app/view/challenge/Animal.h"
 #include "app/view/challenge/Tapestry.h"
@@ -94,18 +95,23 @@ void DailyChallenge::toggleCard(const Animal& animal) {
 
     _currAnimal = &animal;
     const GameSlot slot{_day, animal.index().value()};
-    const auto card = make<Tapestry>(_programme.workday(_day).games.at(slot.index), slot.index);
+    const auto& game = _programme.workday(_day).games.at(slot.index);
+    const auto card = make<Tapestry>(game, slot.index);
     card->setFilter(CARD_GLOW);
     const auto button = _cardLayer->add<Button>({.at = animal.cardPosition(Tapestry::SIZE)}, card);
     button->listen(TRIGGERED, [this, slot] {
+        // The launch takes the loading over.
+        const std::shared_ptr<Preload> loading = _preload;
         closeCard();
         bubble(LAUNCH_ACTIVITY, slot);
     });
+    _preload = SceneManager::instance().preloadGame(game.no());
 }
 
 void DailyChallenge::closeCard() {
     _cardLayer->removeChildren();
     _currAnimal = nullptr;
+    _preload.reset();
 }
 
 }  // namespace velko

@@ -9,6 +9,7 @@ namespace velko {
 
 class Achievement;
 class Animal;
+class Preload;
 
 /// One of the week's twenty games.
 struct GameSlot {
@@ -23,7 +24,8 @@ inline constexpr Event<GameSlot> LAUNCH_ACTIVITY{"launch_activity"};
 inline constexpr Event<> OPEN_BADGE_PAGE{"open_badge_page"};
 
 /// The zoo. Four of its animals move and stand for the games of the day shown; a touch on one opens its
-/// card. The full honeypots and the hedgehog, who keeps the badge album, are here too.
+/// card, and the card's game begins to load. The full honeypots and the hedgehog, who keeps the badge album,
+/// are here too.
 class DailyChallenge : public Node {
 public:
     explicit DailyChallenge(const Programme& programme) : _programme(programme) {}
@@ -56,6 +58,7 @@ private:
     /// Holds the open card, if any.
     Ptr<Node> _cardLayer;
     const Animal* _currAnimal = nullptr;
+    std::shared_ptr<Preload> _preload;
 };
 
 }  // namespace velko

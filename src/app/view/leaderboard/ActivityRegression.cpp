@@ -48,7 +48,7 @@ ActivityRegression::ActivityRegression(const AssetManager& pictures, Size size, 
                                        const std::string& hint)
     : _pictures(pictures), _hint(hint) {
     setTouchable(false);
-    add<Shape>()->fill(Path::rect({{}, size}, 16), {.alpha = 0.5, .texture = _pictures.texture("paper")});
+    add<Shape>()->fill(Path::rect({{}, size}, 16), {.alpha = 0.5, .texture = _pictures.texture(PAPER)});
     const auto heading = add<Text>(caption, TextStyle{.size = FONT_SIZE});
     const double unit = std::floor(heading->height());
     heading->setPosition({unit, unit / 2});
@@ -109,7 +109,7 @@ void ActivityRegression::plotRegressionLine(const std::vector<int>& scores) {
                 .rotation = way.angle(),
                 .alpha = 0.75,
                 .tint = line.slope >= 0 ? RISING_COLOR : FALLING_COLOR},
-               _pictures.texture("regression_arrow"));
+               _pictures.texture(ARROW));
 }
 
 }  // namespace velko

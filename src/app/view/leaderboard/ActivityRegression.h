@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/display/Node.h"
@@ -13,6 +14,8 @@ class AssetManager;
 class ActivityRegression : public Node {
 public:
     static constexpr int MAX_RECENT_SCORE = 10;
+    static constexpr std::string_view PAPER = "paper";
+    static constexpr std::string_view ARROW = "regression_arrow";
 
     /// The hint tells, in the empty chart, what will come there.
     /// Its paper and arrow come from `pictures`.

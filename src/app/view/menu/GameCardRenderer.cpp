@@ -1,9 +1,11 @@
 #include "app/view/menu/GameCardRenderer.h"
 
 #include "app/ResourceManager.h"
+#include "app/SceneManager.h"
 #include "app/view/Labels.h"
 #include "app/view/Screenshot.h"
 #include "engine/display/Image.h"
+#include "engine/input/Touch.h"
 #include "engine/ui/Button.h"
 
 namespace velko {
@@ -30,7 +32,17 @@ void GameCardRenderer::show(int activityNo, int order) {
     addFittedLine(*face, std::to_string(activityNo), GAMENO_BOX, {.font = Font::label, .size = FONT_SIZE});
 
     removeChildren();
-    add<Button>(face)->listen(TRIGGERED, [this, activityNo] { bubble(GAME_CHOSEN, activityNo); });
+    _preload.reset();
+    const auto button = add<Button>(face);
+    button->listen(TOUCH_BEGAN,
+                   [this, activityNo] { _preload = SceneManager::instance().preloadGame(activityNo); });
+    button->listen(TRIGGERED, [this, activityNo] {
+        // The launch takes the loading over.
+        const std::shared_ptr<Preload> loading = _preload;
+        bubble(GAME_CHOSEN, activityNo);
+    });
+    button->listen(TOUCH_ENDED, [this] { _preload.reset(); });
+    button->listen(TOUCH_CANCELLED, [this] { _preload.reset(); });
 }
 
 }  // namespace velko

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/display/Pixels.h"
+
+namespace velko::host {
+
+/// Shrinks a picture that arrives one row at a time, from the top. Each pixel of the result is the mean of
+/// the area of the picture that it covers, so that a picture keeps its edges and no detail flickers; only
+/// the result and a row of sums are held, never the picture itself.
+class RowReducer {
+public:
+    /// Into `reducedLength` of each side at `scale`, which is at most 1.
+    RowReducer(int width, int height, double scale);
+
+    /// Premultiplied, `width` long.
+    void add(std::span<const Rgba> row);
+    /// Once every row has come.
+    Pixels take();
+
+private:
+    struct Share {
+        int first = 0;  ///< the first of the pixels that a column covers
+        std::vector<float> weights;
+    };
+    using Sums = std::vector<float>;
+
+    void addTo(Sums& sums, std::span<const Rgba> row, float weight) const;
+    void emit(const Sums& sums);
+
+    int _height;
+    double _rowsPerRow;  ///< of the picture, in each row of the result
+    std::vector<Share> _columns;
+    Pixels _reduced;
+    int _rowsIn = 0;
+    int _rowsOut = 0;
+    Sums _current, _next;
+};
+
+}  // namespace velko::host
