@@ -16,6 +16,13 @@ inline bool isLaid(const TrailBoard& board, int type) {
                        [&](Cell cell) { return board.at(cell) == TrailBoard::PIPE + type; });
 }
 
+/// How many pairs lie on their kept paths.
+inline int laidPairs(const TrailBoard& board) {
+    int laid = 0;
+    for (int type = 0; type < board.pairs(); ++type) laid += isLaid(board, type);
+    return laid;
+}
+
 /// The stage points of a path as a board shows it; `Shown` has `stageCenter(Cell)`.
 template <class Shown>
 std::vector<Point> pointsOf(const Shown& playground, const std::vector<Cell>& path) {

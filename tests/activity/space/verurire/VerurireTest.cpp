@@ -235,9 +235,7 @@ TEST_F(VerurireTest, TheTimeOutEndsThePlayOnceAndABoardFinishedAfterItCountsForN
     // All pairs but the last are laid, and then the countdown runs out.
     player->playUntil([this] {
         const Board& board = game.playground().board();
-        int laid = 0;
-        for (int type = 0; type < board.pairs(); ++type) laid += isLaid(board, type);
-        return laid == board.pairs() - 1;
+        return laidPairs(board) == board.pairs() - 1;
     });
     driver.waitUntil([this] { return activity.remainedTime() == 0; }, 31s);
     EXPECT_EQ(activity.state(), BaseActivity::State::wait);

@@ -220,9 +220,7 @@ TEST_F(RireZevuroTest, AClearedBoardPaysItsLevelAtOnceAndItsSecondsHalfASecondLa
 TEST_F(RireZevuroTest, TheTimeOutEndsThePlayOnceAndABoardFinishedAfterItCountsForNothing) {
     player->playUntil([this] {
         const TrailBoard& board = game.playground().board();
-        int laid = 0;
-        for (int type = 0; type < board.pairs(); ++type) laid += isLaid(board, type);
-        return laid == board.pairs() - 1;
+        return laidPairs(board) == board.pairs() - 1;
     });
     driver.waitUntil([this] { return activity.remainedTime() == 0; }, 61s);
     EXPECT_EQ(activity.state(), BaseActivity::State::wait);
