@@ -81,9 +81,7 @@ void VizuzeRiva::onLevelComplete(const LevelResult& /*level*/) {
     showBonusScore("+" + std::to_string(CORRECT_SCORE));
     addScore(CORRECT_SCORE);
     // The seconds left count at once; their label follows.
-    const int secondsLeft = remainedTime();
-    addScore(secondsLeft);
-    after(TIME_LABEL_AFTER, [this, secondsLeft] { showBonusScore("+" + std::to_string(secondsLeft)); });
+    payTimeBonus({.pointsAfter = 0s, .labelAfter = TIME_LABEL_AFTER});
     advanceLevel();
 }
 

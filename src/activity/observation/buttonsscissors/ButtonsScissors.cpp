@@ -79,9 +79,7 @@ void ButtonsScissors::onLevelComplete(const LevelResult& level) {
     stopCountdown();
     playSound(SOUND_CORRECT);
     award(CORRECT_SCORE);
-    const int seconds = remainedTime();
-    addScore(seconds);
-    after(TIME_LABEL_AFTER, [this, seconds] { showBonusScore("+" + std::to_string(seconds)); });
+    payTimeBonus({.pointsAfter = 0s, .labelAfter = TIME_LABEL_AFTER});
     advanceLevel(NEXT_LAYOUT);
 }
 

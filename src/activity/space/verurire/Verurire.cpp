@@ -69,9 +69,7 @@ void Verurire::arrangeTitle(Node& picture) {
 void Verurire::onLevelComplete(const LevelResult& /*level*/) {
     stopCountdown();
     addScore(SUCCESS_SCORE);
-    const int secondsLeft = remainedTime();
-    showBonusScore("+" + std::to_string(secondsLeft));
-    after(TIME_POINTS_AFTER, [this, secondsLeft] { addScore(secondsLeft); });
+    payTimeBonus({.pointsAfter = TIME_POINTS_AFTER, .labelAfter = 0s});
     advanceLevel();
 }
 

@@ -62,9 +62,7 @@ void VovivIzizi::onLevelComplete(const LevelResult& level) {
     playSound(SOUND_SUCCESS);
     addScore(SUCCESS_SCORE);
     if (level.late) return;
-    const int seconds = remainedTime();
-    showBonusScore("+" + std::to_string(seconds));
-    after(BONUS_DELAY, [this, seconds] { addScore(seconds); });
+    payTimeBonus({.pointsAfter = BONUS_DELAY, .labelAfter = 0s});
     advanceLevel();
 }
 

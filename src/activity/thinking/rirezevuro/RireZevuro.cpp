@@ -65,9 +65,7 @@ void RireZevuro::arrangeTitle(Node& picture) {
 void RireZevuro::onLevelComplete(const LevelResult& /*level*/) {
     stopCountdown();
     addScore(LEVEL_SCORE * level());
-    const int secondsLeft = remainedTime();
-    showBonusScore("+" + std::to_string(secondsLeft));
-    after(TIME_POINTS_AFTER, [this, secondsLeft] { addScore(secondsLeft); });
+    payTimeBonus({.pointsAfter = TIME_POINTS_AFTER, .labelAfter = 0s});
     advanceLevel();
 }
 

@@ -319,6 +319,21 @@ void BaseActivity::awardTimeLeft(int pointsPerSecond) {
     award(_remainedTime * pointsPerSecond);
 }
 
+void BaseActivity::payTimeBonus(const TimeBonus& bonus) {
+    const int seconds = _remainedTime;
+    const int points = seconds * bonus.pointsPerSecond;
+    const auto addPoints = [this, points] { addScore(points); };
+    const auto showPoints = [this, points, seconds, clock = bonus.clock] {
+        showBonusScore("+" + std::to_string(points));
+        if (clock == ClockAfterBonus::emptied) addTime(-seconds);
+    };
+    const Seconds labelAfter = bonus.labelAfter.value_or(bonus.pointsAfter);
+    if (bonus.pointsAfter == 0s) addPoints();
+    if (labelAfter == 0s) showPoints();
+    if (bonus.pointsAfter > 0s) after(bonus.pointsAfter, addPoints);
+    if (labelAfter > 0s) after(labelAfter, showPoints);
+}
+
 void BaseActivity::finish() {
     const Finish& finish = _setup.flow.finish;
     _finishing = true;
@@ -328,22 +343,7 @@ void BaseActivity::finish() {
         _game->setTouchable(false);
     }
     if (finish.stopsSounds) audio().stopAll();
-    if (const std::optional<TimeBonus>& bonus = finish.timeBonus) {
-        const int seconds = _remainedTime;
-        const auto addPoints = [this, points = seconds * bonus->pointsPerSecond] { addScore(points); };
-        const auto showPoints = [this, points = seconds * bonus->pointsPerSecond, seconds,
-                                 clock = bonus->clock] {
-            showBonusScore("+" + std::to_string(points));
-            if (clock == ClockAfterBonus::emptied) addTime(-seconds);
-        };
-        const Seconds labelAfter = bonus->labelAfter.value_or(bonus->pointsAfter);
-        if (bonus->pointsAfter == 0s) addPoints();
-        if (labelAfter == 0s) showPoints();
-        // They belong to the play rather than to the board, so that a curtain that falls first leaves them
-        // to come until the record is written.
-        if (bonus->pointsAfter > 0s) after(bonus->pointsAfter, addPoints);
-        if (labelAfter > 0s) after(labelAfter, showPoints);
-    }
+    if (finish.timeBonus) payTimeBonus(*finish.timeBonus);
     if (finish.curtainAfter == 0s) return showGameOver();
     _boardScope.after(finish.curtainAfter, [this] { showGameOver(); });
 }

@@ -88,6 +88,9 @@ protected:
     void showBonusScore(std::string text, std::optional<Point> at = {});
     /// Awards the seconds that are left.
     void awardTimeLeft(int pointsPerSecond = 1);
+    /// Pays the seconds left as points, with their label, when the bonus says. Both belong to the play, not
+    /// to the board, so a curtain that falls first leaves them to come until the record is written.
+    void payTimeBonus(const TimeBonus& bonus);
 
     /// Prepares and starts the board of the current level, by default after the flow's pauses. It replaces a
     /// board that is still on its way.
