@@ -48,6 +48,28 @@ TEST_F(PictureJobsTest, PicturesThatFillAPageGoOnToTheNext) {
     EXPECT_EQ(pixel("p5", 5, 0), GREEN);
 }
 
+TEST_F(PictureJobsTest, PicturesOfFewerPixelsToAUnitGoOnPagesOfTheirOwn) {
+    options.pixelsPerUnit = 1.5;
+    bakeSheet(R"(<symbol id="sharp" data-from="flag"/>
+                 <symbol id="dot" viewBox="0 0 1 1"><rect width="1" height="1" fill="#00f"/></symbol>
+                 <symbol id="soft" data-from="flag" viewBox="0 0 40 40" data-resolution="1"/>
+                 <symbol id="softer" data-from="flag" viewBox="0 0 40 40" data-resolution="0.5"/>
+                 <symbol id="alsoSoft" data-from="flag" data-resolution="1"/>)");
+    const auto pageOf = [&](const std::string& name) {
+        return std::string(region(name).parent().attribute("file").value());
+    };
+    // A picture of one unit is two pixels wide, and still one of those drawn at the sheet's density.
+    EXPECT_EQ(region("dot").attribute("width").as_int(), 2);
+    EXPECT_EQ(pageOf("dot"), pageOf("sharp"));
+    EXPECT_EQ(pageOf("alsoSoft"), pageOf("soft"));
+    EXPECT_NE(pageOf("soft"), pageOf("sharp"));
+    EXPECT_NE(pageOf("softer"), pageOf("soft"));
+    EXPECT_NE(pageOf("softer"), pageOf("sharp"));
+    EXPECT_EQ(pixel("soft", 0, 0), RED);
+    EXPECT_EQ(pixel("softer", 19, 19), CLEAR);
+    EXPECT_EQ(pixel("dot", 1, 1), BLUE);
+}
+
 TEST_F(PictureJobsTest, VariantsChangeColourAndSide) {
     bakeSheet(R"(<symbol id="blue" data-from="flag" data-recolor="#ff0000:#00f" data-mirror="x"/>
                  <symbol id="again" data-from="blue" data-recolor="#00f:#0f0"/>

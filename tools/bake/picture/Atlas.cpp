@@ -1,6 +1,7 @@
 #include "bake/picture/Atlas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "bake/Parallel.h"
 #include "bake/Text.h"
@@ -15,6 +16,15 @@ constexpr int GRID = 4;
 /// A picture of more pixels has a page to itself, which is loaded only if that picture is shown.
 constexpr int LARGEST_SHARED_AREA = PAGE_SIDE * PAGE_SIDE / 4;
 
+/// Pixels to a unit that differ by less than this are the same.
+constexpr double SAME_DENSITY = 1e-6;
+
+double densityOf(const Texture& texture) {
+    if (texture.pixelsPerUnit > 0) return texture.pixelsPerUnit;
+    if (texture.unitsWide <= 0 || texture.unitsHigh <= 0) return 0;
+    return std::min(texture.pixels.width() / texture.unitsWide, texture.pixels.height() / texture.unitsHigh);
+}
+
 int withBorder(int pixels) {
     return (pixels + GRID - 1) / GRID * GRID + 2 * GRID;
 }
@@ -22,6 +32,10 @@ int withBorder(int pixels) {
 /// Rows of pictures, each row as high as its first. Pictures must come tallest first.
 class Page {
 public:
+    explicit Page(double density) : _density(density) {}
+
+    double density() const { return _density; }
+
     /// An empty page takes any picture.
     bool add(const Texture& texture) {
         if (shareRegion(texture)) return true;
@@ -88,6 +102,7 @@ private:
         return true;
     }
 
+    double _density;
     std::vector<Shelf> _shelves;
     std::vector<Region> _regions;
     int _width = 0;
@@ -104,8 +119,11 @@ std::vector<std::string> writeAtlas(std::vector<Texture> textures, const fs::pat
                              [](const Texture& each) { return each.pixels.height(); });
     std::vector<Page> pages;
     for (const Texture& texture : textures) {
-        const bool placed = std::ranges::any_of(pages, [&](Page& page) { return page.add(texture); });
-        if (!placed) pages.emplace_back().add(texture);
+        const double density = densityOf(texture);
+        const bool placed = std::ranges::any_of(pages, [&](Page& page) {
+            return std::abs(page.density() - density) < SAME_DENSITY && page.add(texture);
+        });
+        if (!placed) pages.emplace_back(density).add(texture);
     }
 
     std::vector<std::string> files;
