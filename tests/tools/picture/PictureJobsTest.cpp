@@ -65,6 +65,8 @@ TEST_F(PictureJobsTest, PicturesOfFewerPixelsToAUnitGoOnPagesOfTheirOwn) {
     EXPECT_NE(pageOf("soft"), pageOf("sharp"));
     EXPECT_NE(pageOf("softer"), pageOf("soft"));
     EXPECT_NE(pageOf("softer"), pageOf("sharp"));
+    EXPECT_EQ(region("dot").parent().attribute("pixelsPerUnit").as_double(), 1.5);
+    EXPECT_EQ(region("soft").parent().attribute("pixelsPerUnit").as_double(), 1);
     EXPECT_EQ(pixel("soft", 0, 0), RED);
     EXPECT_EQ(pixel("softer", 19, 19), CLEAR);
     EXPECT_EQ(pixel("dot", 1, 1), BLUE);

@@ -69,6 +69,8 @@ public:
         page.append_attribute("file") = file.c_str();
         page.append_attribute("width") = _width;
         page.append_attribute("height") = _height;
+        // Rounding to whole pixels leaves some regions a little under it.
+        if (_density > 0) page.append_attribute("pixelsPerUnit") = toText(_density).c_str();
         for (const auto& [texture, x, y] : _regions) {
             auto region = page.append_child("region");
             region.append_attribute("name") = texture->name.c_str();

@@ -12,7 +12,7 @@ namespace velko::bake {
 namespace {
 
 /// Change this when the same sources are to give other pictures.
-constexpr auto VERSION = "pictures 2";
+constexpr auto VERSION = "pictures 3";
 
 constexpr auto CARD = "card";
 constexpr auto CARD_ATLAS = "screenshots";
