@@ -40,12 +40,28 @@ const Pixels& Bitmap::pixels() {
     if (_pixels.cells.empty()) {
         std::optional<Held> held = takeHeld(1);
         _pixels = held ? checked(held->pixels.get(), 1) : load(1);
+        _opacity = {};
     }
     return _pixels;
 }
 
+std::uint8_t Bitmap::opacityAt(int x, int y) {
+    if (_file.empty() || _edited || !_pixels.cells.empty() || alphaOnly()) {
+        const Pixels& all = pixels();
+        return all.contains(x, y) ? all.at(x, y).alpha : 0;
+    }
+    if (_opacity.cells.empty()) {
+        std::optional<Held> held = takeHeld(1);
+        const Pixels read = held ? checked(held->pixels.get(), 1) : load(1);
+        _opacity = AlphaPixels(read.width, read.height);
+        std::ranges::transform(read.cells, _opacity.cells.begin(), [](Rgba pixel) { return pixel.alpha; });
+    }
+    return _opacity.contains(x, y) ? _opacity.at(x, y) : 0;
+}
+
 Pixels& Bitmap::edit() {
     pixels();
+    _opacity = {};
     _edited = true;
     _revision = nextRevision();
     return _pixels;

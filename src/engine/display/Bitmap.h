@@ -32,6 +32,10 @@ public:
 
     /// From now on they stay in memory.
     const Pixels& pixels();
+    /// The opacity of a pixel, 0 outside. Of a picture file whose pixels are not in memory, only the opacity
+    /// is kept once read, a quarter of them, so that a picture that is touched where it is opaque does not
+    /// hold the whole page.
+    std::uint8_t opacityAt(int x, int y);
     Pixels& edit();
     using Reader = std::function<void(const Pixels&)>;
     /// Lends the pixels out at `screenScale`, without keeping those that can be read again.
@@ -77,6 +81,7 @@ private:
     double _pixelsPerUnit;
     bool _edited = false;
     Pixels _pixels;
+    AlphaPixels _opacity;
     mutable std::optional<Held> _held;
     AlphaPixels _alphas;
     std::uint64_t _revision;

@@ -131,6 +131,24 @@ TEST_F(BitmapTest, TheScreenGetsAReducedCopyWhileReadsOfThePixelsGetThemAll) {
     EXPECT_THAT(missing, testing::IsEmpty());
 }
 
+TEST_F(BitmapTest, APictureTouchedWhereItIsOpaqueIsReadOnceAndAnEditCounts) {
+    Bitmap page(4, 3, "4x3.png", 1.5);
+    EXPECT_EQ(page.opacityAt(3, 2), 255);
+    EXPECT_EQ(page.opacityAt(0, 0), 255);
+    EXPECT_EQ(page.opacityAt(4, 0), 0);
+    EXPECT_EQ(page.opacityAt(0, -1), 0);
+    EXPECT_EQ(pictures.reads, 1);
+
+    page.edit().at(1, 1) = {};
+    EXPECT_EQ(page.opacityAt(1, 1), 0);
+    EXPECT_EQ(page.opacityAt(2, 1), 255);
+    EXPECT_EQ(pictures.reads, 2);
+
+    Bitmap lost(2, 2, "lost.png");
+    EXPECT_EQ(lost.opacityAt(1, 1), 0);
+    EXPECT_THAT(missing, testing::ElementsAre("lost.png"));
+}
+
 TEST_F(BitmapTest, APreloadIsTakenWithoutReadingAgainAndGivenBackWhenDropped) {
     Bitmap::setScreenPixelsPerUnit(1);
     const auto page = std::make_shared<Bitmap>(30, 12, "30x12.png", 1.5);
