@@ -96,9 +96,11 @@ void StageWindow::releaseRenderer() {
 
 void StageWindow::paintGL() {
     guarded([this] {
+        const QSize pixels = size() * devicePixelRatio();
+        // A window can be given buffers of another kind with its size, such as in full screen.
+        if (std::exchange(_probedSize, pixels) != pixels) _keeping = Keeping::unknown;
         if (_keeping == Keeping::marked) lookForMark();
         if (_keeping != Keeping::kept) _renderer->forget();
-        const QSize pixels = size() * devicePixelRatio();
         _renderer->render(defaultFramebufferObject(), {pixels.width(), pixels.height()});
         _shownRevision = engine().stage().revision();
         if (_keeping == Keeping::unknown) markFrame();

@@ -38,8 +38,8 @@ protected:
 
 private:
     /// Whether the window's buffer still holds the last frame after a swap, so that a frame can be drawn in
-    /// parts. Window systems differ, so it is seen: the first frame leaves a mark in a corner, and the second
-    /// looks for it.
+    /// parts. Window systems differ, so it is seen: the first frame at a size leaves a mark in a corner, and
+    /// the second looks for it.
     enum class Keeping { unknown, marked, kept, lost };
 
     void tick();
@@ -65,6 +65,7 @@ private:
     std::optional<Desktop::TextEntry> _textEntry;
     std::exception_ptr _failure;
     Keeping _keeping = Keeping::unknown;
+    QSize _probedSize;
     bool _running = false;
     bool _active = true;
 };
