@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QOpenGLWindow>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -9,6 +11,8 @@
 
 #include "TemporaryFolder.h"
 #include "engine/Engine.h"
+#include "engine/display/Image.h"
+#include "host/graphics/Camera.h"
 #include "host/graphics/QtGraphics.h"
 #include "host/system/FrontDoor.h"
 #include "host/window/Window.h"
@@ -48,6 +52,13 @@ TEST(FrontDoor, OpensAgainWhereACopyHasEnded) {
     }
     const FrontDoor second(folder.path(), [] {});
     EXPECT_TRUE(second.isOpen());
+}
+
+/// The window in which the stage is drawn, inside the application's window.
+QOpenGLWindow& stageWindow() {
+    for (QWindow* window : QGuiApplication::allWindows())
+        if (auto* stage = qobject_cast<QOpenGLWindow*>(window)) return *stage;
+    throw std::logic_error("no stage window");
 }
 
 /// Keeps every key, as a web page does.
@@ -121,6 +132,96 @@ TEST(Window, OpenedFullScreenItLeavesFullScreenForTheSizeAskedFor) {
     EXPECT_FALSE(widget.isFullScreen());
     EXPECT_EQ(widget.size(), QSize(800, 600));
     EXPECT_EQ(stage, stageSizeFor({widget.screen()->size().width(), widget.screen()->size().height()}));
+}
+
+TEST(Window, WhatItShowsAfterFramesDrawnInPartsIsTheWholeStage) {
+    Window window({.title = "parts", .size = {640, 360}});
+    QtGraphics graphics;
+    Engine engine({.wallClock = [] { return WallTime{}; }, .graphics = &graphics, .desktop = &window},
+                  window.stageSize());
+    Node& stage = engine.stage();
+    stage.add<Quad>(Size{1280, 720}, Color{0x336699});
+    const auto mover = stage.add<Quad>({.at = {100, 100}}, Size{160, 160}, Color{0xFFC000});
+    const auto blinker = stage.add<Quad>({.at = {900, 400}}, Size{200, 120}, Color{0x00FF00});
+    const auto gone = stage.add<Quad>({.at = {600, 300}}, Size{80, 80}, Color{0xFF00FF});
+    QImage shown;
+    Pixels whole;
+    // A change every few frames, each drawn in parts, and a still stage for the last frames.
+    int changes = 0;
+    QTimer changing;
+    changing.callOnTimeout([&] {
+        mover->moveBy({53, 17});
+        blinker->setVisible(!blinker->visible());
+        if (++changes == 2) gone->removeFromParent();
+        if (changes < 8) return;
+        changing.stop();
+        QTimer::singleShot(400ms, [&] {
+            shown = window.widget().screen()->grabWindow(window.widget().winId()).toImage();
+            whole = Camera({640, 360}).shoot();
+            window.widget().close();
+        });
+    });
+    QTimer::singleShot(500ms, [&] { changing.start(100ms); });
+    window.run();
+
+    ASSERT_EQ(shown.size(), QSize(640, 360));
+    int differing = 0;
+    for (int y = 0; y < 360; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            const Rgba expected = whole.at(x, y);
+            differing += std::abs(qRed(pixel) - expected.red) > 3 ||
+                         std::abs(qGreen(pixel) - expected.green) > 3 ||
+                         std::abs(qBlue(pixel) - expected.blue) > 3;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+TEST(Window, TheInputMethodComposesExceptInPlainFieldsAndFindsTheCaret) {
+    Window window({.title = "input", .size = {640, 360}});
+    QtGraphics graphics;
+    Engine engine({.wallClock = [] { return WallTime{}; }, .graphics = &graphics, .desktop = &window},
+                  window.stageSize());
+    const auto field = engine.stage().add<Node>();
+    field->setTouchable(true);
+    engine.keyboard().setFocus(field.get());
+    std::vector<TypedText> typed;
+    field->listen(TEXT_TYPED, [&](const TypedText& text) { typed.push_back(text); });
+
+    const auto ask = [] {
+        QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImHints | Qt::ImCursorRectangle);
+        QApplication::sendEvent(&stageWindow(), &query);
+        return std::tuple{query.value(Qt::ImEnabled).toBool(),
+                          Qt::InputMethodHints(query.value(Qt::ImHints).toInt()),
+                          query.value(Qt::ImCursorRectangle).toRectF()};
+    };
+    std::vector<std::tuple<bool, Qt::InputMethodHints, QRectF>> answers;
+    QTimer::singleShot(300ms, [&] {
+        answers.push_back(ask());
+        window.setTextEntry(Desktop::TextEntry{.caret = {200, 100, 4, 40}});
+        answers.push_back(ask());
+        QInputMethodEvent composing("ㅎ", {});
+        QApplication::sendEvent(&stageWindow(), &composing);
+        QInputMethodEvent committed;
+        committed.setCommitString("한");
+        QApplication::sendEvent(&stageWindow(), &committed);
+        window.setTextEntry(Desktop::TextEntry{.caret = {200, 100, 4, 40}, .plain = true});
+        answers.push_back(ask());
+        window.widget().close();
+    });
+    window.run();
+
+    ASSERT_EQ(answers.size(), 3U);
+    EXPECT_FALSE(std::get<bool>(answers[0])) << "no field";
+    EXPECT_TRUE(std::get<bool>(answers[1]));
+    // The stage is drawn at half its size in this window.
+    EXPECT_EQ(std::get<QRectF>(answers[1]), QRectF(100, 50, 2, 20));
+    EXPECT_FALSE(std::get<bool>(answers[2])) << "a password";
+    EXPECT_TRUE(std::get<Qt::InputMethodHints>(answers[2]).testFlag(Qt::ImhSensitiveData));
+    ASSERT_EQ(typed.size(), 2U);
+    EXPECT_EQ(typed[0].composing, "ㅎ");
+    EXPECT_EQ(typed[1].committed, "한");
 }
 
 }  // namespace

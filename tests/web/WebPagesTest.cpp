@@ -63,9 +63,13 @@ TEST_F(WebPages, EachOpensFromItsTileAndClosesByItsOwnControl) {
         openSetting(tile);
         ASSERT_TRUE(
             eventually([&] { return view() && view()->property("title").toString().startsWith(title); }));
+        // A window of its own, which lies over the application's.
+        QWidget& page = *view()->window();
+        EXPECT_NE(&page, &window);
+        EXPECT_EQ(page.geometry(), QRect(window.mapToGlobal(QPoint(0, 0)), WINDOW_SIZE));
         // The page has its title before it takes clicks.
         ASSERT_TRUE(eventually([&] {
-            if (browser.isOpen()) QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, CLOSE_CONTROL);
+            if (browser.isOpen()) QTest::mouseClick(page.windowHandle(), Qt::LeftButton, {}, CLOSE_CONTROL);
             return !browser.isOpen();
         }));
     }

@@ -49,12 +49,15 @@ void Browser::open(const std::string& url, NavigationFilter mayNavigate) {
                               .language = QString::fromStdString(_language),
                               .mayNavigate = filter,
                               .onLeave = [this] { close(); }});
-    _page->setParent(&_window);
-    // What the page leaves unhandled must not reach the screens under it.
-    _page->setAttribute(Qt::WA_NoMousePropagation);
+    // The stage draws straight into a window of its own, which would hide a page within the same window;
+    // and the web engine cannot start drawing within a window that is already on the screen. So the page is
+    // a window of its own, without a frame, that follows the application's window and stays above it.
+    _page->setParent(&_window, Qt::Tool | Qt::FramelessWindowHint);
     _area.reset();
     placePage();
     _page->show();
+    _page->raise();
+    _page->activateWindow();
     _page->setFocus();
 }
 
@@ -68,21 +71,34 @@ void Browser::close() {
     _page->hide();
     // The call usually comes from within the page.
     _page.release()->deleteLater();
+    _window.activateWindow();
     _window.setFocus();
 }
 
 bool Browser::eventFilter(QObject* /*watched*/, QEvent* event) {
-    if (event->type() == QEvent::Resize) placePage();
+    switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize: placePage(); break;
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::WindowStateChange:
+            if (_page) _page->setVisible(_window.isVisible() && !_window.isMinimized());
+            break;
+        default: break;
+    }
     return false;
 }
 
 void Browser::placePage() {
     if (!_page) return;
-    if (!_area) return _page->setGeometry(_window.rect());
-    const Rect stage = stageArea({_window.width(), _window.height()}, engine().stageSize());
-    const double scale = stage.width / engine().stageSize().width;
-    const Rect pixels{stage.origin() + _area->origin() * scale, _area->size() * scale};
-    _page->setGeometry(QRectF(pixels.x, pixels.y, pixels.width, pixels.height).toRect());
+    QRect area = _window.rect();
+    if (_area) {
+        const Rect stage = stageArea({_window.width(), _window.height()}, engine().stageSize());
+        const double scale = stage.width / engine().stageSize().width;
+        const Rect pixels{stage.origin() + _area->origin() * scale, _area->size() * scale};
+        area = QRectF(pixels.x, pixels.y, pixels.width, pixels.height).toRect();
+    }
+    _page->setGeometry(area.translated(_window.mapToGlobal(QPoint(0, 0))));
 }
 
 }  // namespace velko::host

@@ -11,7 +11,7 @@ class QWidget;
 
 namespace velko::host {
 
-class StageWidget;
+class StageWindow;
 
 struct WindowOptions {
     std::string title;
@@ -43,7 +43,9 @@ public:
 
 private:
     QtRuntime _qt{QtRuntime::Display::required};
-    std::unique_ptr<StageWidget> _widget;
+    std::unique_ptr<QWidget> _frame;
+    /// Held by the frame.
+    StageWindow* _stage = nullptr;
     Size _stageSize;
 };
 
