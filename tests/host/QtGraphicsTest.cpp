@@ -47,6 +47,34 @@ TEST_F(QtGraphicsTest, ColoursAreMixedByTheirOpacity) {
     EXPECT_THAT(reduced.cells, testing::ElementsAre(Rgba{64, 0, 0, 64}));
 }
 
+TEST_F(QtGraphicsTest, APictureReadInBandsComesOverWholeABandAtATime) {
+    const auto rows = [](int x, int y) { return QColor(x * 100, y % 256, 0, y % 2 == 0 ? 255 : 128); };
+    for (const char* name : {"tall.png", "tall.bmp"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path file = save(name, 3, 150, rows);
+        Pixels joined(3, 150);
+        std::vector<int> tops;
+        const Pixels size = graphics.decode(file, {.bands = [&](const Pixels& band, int top) {
+                                                tops.push_back(top);
+                                                ASSERT_EQ(band.width, 3);
+                                                std::ranges::copy(band.cells, &joined.at(0, top));
+                                            }});
+        EXPECT_EQ(std::pair(size.width, size.height), std::pair(3, 150));
+        EXPECT_TRUE(size.cells.empty());
+        EXPECT_EQ(joined.cells, graphics.decode(file, {}).cells);
+        // A file read a row at a time never has more than a band of it held.
+        EXPECT_EQ(tops, (std::string(name).ends_with(".png") ? std::vector{0, 64, 128} : std::vector{0}));
+    }
+
+    const std::filesystem::path file = folder.path() / "tall.png";
+    const std::filesystem::path cut = folder.write("cut.png", [&] {
+        std::ifstream whole(file, std::ios::binary);
+        std::string bytes(std::istreambuf_iterator<char>(whole), {});
+        return bytes.substr(0, bytes.size() / 2);
+    }());
+    EXPECT_EQ(graphics.decode(cut, {.bands = [](const Pixels&, int) {}}).width, 0);
+}
+
 TEST_F(QtGraphicsTest, AReadingThatIsStoppedOrOfABadFileGivesNothing) {
     const std::filesystem::path file = save("plain.png", 64, 64, [](int, int) { return QColor(Qt::red); });
     const std::atomic<bool> stop = true;

@@ -51,8 +51,10 @@ Texture regionTexture(const std::shared_ptr<Bitmap>& page, pugi::xml_node region
             region.attribute("opaque").as_bool()};
 }
 
-/// The fewest pixels that any region of the page gives a design unit; 0 where none says.
+/// Those that the page's pictures were drawn at, where it says; else the fewest pixels that any region of the
+/// page gives a design unit; 0 where none says.
 double pixelsPerUnit(pugi::xml_node page) {
+    if (const double drawnAt = page.attribute("pixelsPerUnit").as_double(); drawnAt > 0) return drawnAt;
     double fewest = 0;
     for (const pugi::xml_node region : page.children("region")) {
         for (const auto& [pixels, units] :

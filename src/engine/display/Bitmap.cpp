@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <future>
+#include <mutex>
 
 #include "engine/Engine.h"
 #include "engine/ports/Graphics.h"
@@ -40,12 +42,28 @@ const Pixels& Bitmap::pixels() {
     if (_pixels.cells.empty()) {
         std::optional<Held> held = takeHeld(1);
         _pixels = held ? checked(held->pixels.get(), 1) : load(1);
+        _opacity = {};
     }
     return _pixels;
 }
 
+std::uint8_t Bitmap::opacityAt(int x, int y) {
+    if (_file.empty() || _edited || !_pixels.cells.empty() || alphaOnly()) {
+        const Pixels& all = pixels();
+        return all.contains(x, y) ? all.at(x, y).alpha : 0;
+    }
+    if (_opacity.cells.empty()) {
+        std::optional<Held> held = takeHeld(1);
+        const Pixels read = held ? checked(held->pixels.get(), 1) : load(1);
+        _opacity = AlphaPixels(read.width, read.height);
+        std::ranges::transform(read.cells, _opacity.cells.begin(), [](Rgba pixel) { return pixel.alpha; });
+    }
+    return _opacity.contains(x, y) ? _opacity.at(x, y) : 0;
+}
+
 Pixels& Bitmap::edit() {
     pixels();
+    _opacity = {};
     _edited = true;
     _revision = nextRevision();
     return _pixels;
@@ -58,8 +76,24 @@ void Bitmap::lend(const Reader& reader) const {
     reader(held ? checked(held->pixels.get(), scale) : load(scale));
 }
 
+namespace {
+
+/// The bands of one picture, from the thread that reads it to the one that lands them.
+struct Bands {
+    std::mutex mutex;
+    std::deque<std::pair<int, Pixels>> waiting;
+
+    std::deque<std::pair<int, Pixels>> take() {
+        const std::scoped_lock lock(mutex);
+        return std::exchange(waiting, {});
+    }
+};
+
+}  // namespace
+
 void Bitmap::readAhead(std::vector<Bitmap*> bitmaps,
-                       const std::function<void(Bitmap&, const Pixels&)>& landed) {
+                       const std::function<void(Bitmap&, const Pixels&)>& landed,
+                       const std::function<void(Bitmap&, const Pixels& band, int top)>& landedBand) {
     std::ranges::sort(bitmaps);
     bitmaps.erase(std::ranges::unique(bitmaps).begin(), bitmaps.end());
     std::erase_if(bitmaps, [](const Bitmap* bitmap) {
@@ -71,28 +105,62 @@ void Bitmap::readAhead(std::vector<Bitmap*> bitmaps,
         Bitmap* bitmap;
         double scale;
         std::future<Pixels> pixels;
+        std::shared_ptr<Bands> bands;  ///< for one read here in bands
+        int rowsLanded = 0;
     };
     std::vector<Coming> coming;
     Graphics& graphics = *engine().ports().graphics;
     for (Bitmap* bitmap : bitmaps) {
         const double scale = bitmap->screenScale();
-        std::optional<Held> held = bitmap->takeHeld(scale);
-        coming.push_back({bitmap, scale,
-                          held ? std::move(held->pixels)
-                               : std::async(std::launch::async, [&graphics, file = bitmap->_file, scale] {
-                                     return graphics.decode(file, {.scale = scale});
-                                 })});
-    }
-    while (!coming.empty()) {
-        const auto ready = std::ranges::find_if(coming, [](const Coming& read) {
-            return read.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
-        if (ready == coming.end()) {
-            coming.front().pixels.wait_for(LANDING_POLL);
+        if (std::optional<Held> held = bitmap->takeHeld(scale)) {
+            coming.push_back({bitmap, scale, std::move(held->pixels)});
             continue;
         }
-        landed(*ready->bitmap, ready->bitmap->checked(ready->pixels.get(), ready->scale));
-        coming.erase(ready);
+        // A reduced picture is small beside its file, and lands whole.
+        auto bands = landedBand && scale >= 1 ? std::make_shared<Bands>() : nullptr;
+        auto reading = std::async(std::launch::async, [&graphics, file = bitmap->_file, scale, bands] {
+            Reading how{.scale = scale};
+            if (bands) {
+                how.bands = [&bands = *bands](const Pixels& band, int top) {
+                    const std::scoped_lock lock(bands.mutex);
+                    bands.waiting.emplace_back(top, band);
+                };
+            }
+            return graphics.decode(file, how);
+        });
+        coming.push_back({bitmap, scale, std::move(reading), std::move(bands)});
+    }
+    while (!coming.empty()) {
+        bool landedAny = false;
+        for (auto next = coming.begin(); next != coming.end();) {
+            Coming& read = *next;
+            // Asked first, so that a reading that is over has handed all its bands over.
+            const bool over = read.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            if (read.bands) {
+                for (auto& [top, band] : read.bands->take()) {
+                    landedBand(*read.bitmap, band, top);
+                    read.rowsLanded += band.height;
+                    landedAny = true;
+                }
+            }
+            if (!over) {
+                ++next;
+                continue;
+            }
+            Bitmap& bitmap = *read.bitmap;
+            Pixels pixels = read.pixels.get();
+            const bool whole = pixels.width == reducedLength(bitmap._width, read.scale) &&
+                               pixels.height == reducedLength(bitmap._height, read.scale) &&
+                               read.rowsLanded == pixels.height;
+            if (!read.bands) {
+                landed(bitmap, bitmap.checked(std::move(pixels), read.scale));
+            } else if (!whole) {
+                landed(bitmap, bitmap.checked({}, read.scale));
+            }
+            next = coming.erase(next);
+            landedAny = true;
+        }
+        if (!landedAny && !coming.empty()) coming.front().pixels.wait_for(LANDING_POLL);
     }
 }
 

@@ -32,6 +32,10 @@ public:
 
     /// From now on they stay in memory.
     const Pixels& pixels();
+    /// The opacity of a pixel, 0 outside. Of a picture file whose pixels are not in memory, only the opacity
+    /// is kept once read, a quarter of them, so that a picture that is touched where it is opaque does not
+    /// hold the whole page.
+    std::uint8_t opacityAt(int x, int y);
     Pixels& edit();
     using Reader = std::function<void(const Pixels&)>;
     /// Lends the pixels out at `screenScale`, without keeping those that can be read again.
@@ -41,8 +45,13 @@ public:
     /// several large pictures at once then waits for the largest rather than for all of them in turn, and
     /// holds no more of them at a time than it must. Bitmaps that have no file, or whose pixels are in
     /// memory, are left out.
+    ///
+    /// Where `landedBand` is given, the pictures that are read here whole, at a scale of 1, come to it in
+    /// bands of rows as they are read, top first, so that none of those is ever held whole; one that cannot
+    /// be read whole goes to `landed`, blank, in the end.
     static void readAhead(std::vector<Bitmap*> bitmaps,
-                          const std::function<void(Bitmap&, const Pixels&)>& landed);
+                          const std::function<void(Bitmap&, const Pixels&)>& landed,
+                          const std::function<void(Bitmap&, const Pixels& band, int top)>& landedBand = {});
 
     /// Pixels to a design unit on the screen that the pictures go to; 0 until a screen says.
     static void setScreenPixelsPerUnit(double pixels);
@@ -77,6 +86,7 @@ private:
     double _pixelsPerUnit;
     bool _edited = false;
     Pixels _pixels;
+    AlphaPixels _opacity;
     mutable std::optional<Held> _held;
     AlphaPixels _alphas;
     std::uint64_t _revision;

@@ -24,8 +24,7 @@ double Texture::alphaAt(Point point) const {
     const Point pixel = toPixels().map(point);
     const int x = static_cast<int>(pixel.x);
     const int y = static_cast<int>(pixel.y);
-    const Pixels& pixels = _bitmap->pixels();
-    return pixels.contains(x, y) ? pixels.at(x, y).alpha / 255.0 : 0;
+    return _bitmap->opacityAt(x, y) / 255.0;
 }
 
 std::shared_ptr<Bitmap> bitmapFromFile(std::filesystem::path file, int width, int height,

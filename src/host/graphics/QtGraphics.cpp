@@ -20,6 +20,8 @@ namespace {
 
 /// Characters are taken at this size, at which nothing of their form is rounded away.
 constexpr int REFERENCE_SIZE = 256;
+/// A page read in bands holds this many rows of it at a time.
+constexpr int BAND_ROWS = 64;
 
 QFont fontFor(Font font) {
     QFont face(font == Font::sans || font == Font::sansBold ? "sans-serif" : "NanumSquareRound");
@@ -114,6 +116,26 @@ public:
         return reducer.take();
     }
 
+    /// False where the file is damaged or the reading stopped.
+    bool inBands(Pixels& band, const Reading& reading) {
+        // As above: nothing that needs destroying is made below.
+        if (setjmp(png_jmpbuf(_png))) return false;
+        for (int top = 0; top < _height; top += band.height) {
+            if (stopped(reading)) return false;
+            const int rows = std::min(band.height, _height - top);
+            for (int y = 0; y < rows; ++y) {
+                png_read_row(_png, reinterpret_cast<png_bytep>(&band.at(0, y)), nullptr);
+                premultiplyRow({&band.at(0, y), static_cast<std::size_t>(band.width)});
+            }
+            if (rows < band.height) {
+                band.cells.resize(static_cast<std::size_t>(rows) * band.width);
+                band.height = rows;
+            }
+            reading.bands(band, top);
+        }
+        return true;
+    }
+
     /// Reads the header and sets the rows up as straight RGBA of 8 bits. False where they cannot be, or where
     /// the file is interlaced and so cannot be read a row at a time.
     bool readHeader() {
@@ -143,6 +165,18 @@ private:
     int _width = 0;
     int _height = 0;
 };
+
+/// Hands the file's pixels over a band of rows at a time, and holds no more than one band.
+std::optional<Pixels> decodePngInBands(const std::filesystem::path& file, const Reading& reading) {
+    PngRows png(file);
+    if (!png.isPng() || !png.readHeader()) return std::nullopt;
+    Pixels band(png.width(), std::min(png.height(), BAND_ROWS));
+    if (!png.inBands(band, reading)) return Pixels{};
+    Pixels size;
+    size.width = png.width();
+    size.height = png.height();
+    return size;
+}
 
 /// Holds one row of the file and the reduced picture, never the whole of the file's pixels.
 std::optional<Pixels> decodeReducedPng(const std::filesystem::path& file, const Reading& reading) {
@@ -180,9 +214,25 @@ Path QtGraphics::outline(Font font, char32_t character, double size) {
 }
 
 Pixels QtGraphics::decode(const std::filesystem::path& file, const Reading& reading) {
-    if (reading.scale >= 1) return decodeWithQt(file);
-    if (std::optional<Pixels> reduced = decodeReducedPng(file, reading)) return std::move(*reduced);
-    return reduce(decodeWithQt(file), reading);
+    const bool whole = reading.scale >= 1;
+    if (whole && reading.bands) {
+        if (std::optional<Pixels> size = decodePngInBands(file, reading)) return std::move(*size);
+    }
+    Pixels pixels;
+    if (whole) {
+        pixels = decodeWithQt(file);
+    } else if (std::optional<Pixels> reduced = decodeReducedPng(file, reading)) {
+        pixels = std::move(*reduced);
+    } else {
+        pixels = reduce(decodeWithQt(file), reading);
+    }
+    if (!reading.bands || pixels.cells.empty()) return pixels;
+    // A file that is not read a row at a time, or a reduced one, goes over as one band.
+    reading.bands(pixels, 0);
+    Pixels size;
+    size.width = pixels.width;
+    size.height = pixels.height;
+    return size;
 }
 
 }  // namespace velko::host

@@ -64,7 +64,20 @@ void TextureCache::beginFrame(const DrawList& frame, double pixelsPerUnit) {
         bindOrCreate(entry);
         uploadPixels(entry, bitmap, pixels);
     };
-    Bitmap::readAhead(std::move(toUpload), land);
+    // A band at a time, so that a page never goes whole to the renderer beside its texture.
+    const auto landBand = [this](Bitmap& bitmap, const Pixels& band, int top) {
+        Entry& entry = use(bitmap);
+        if (!isStale(entry, bitmap)) return;
+        bindOrCreate(entry);
+        const double scale = static_cast<double>(band.width) / bitmap.width();
+        const int height = reducedLength(bitmap.height(), scale);
+        if (top == 0) upload(entry, GL_RGBA, {band.width, height}, nullptr, scale);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.cells.data());
+        if (top + band.height >= height) entry.revision = bitmap.revision();
+    };
+    Bitmap::readAhead(std::move(toUpload), land, landBand);
     Preload::landReady(land);
 }
 

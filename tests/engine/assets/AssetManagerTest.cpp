@@ -6,6 +6,7 @@
 
 #include "TemporaryFolder.h"
 #include "engine/Engine.h"
+#include "engine/display/Bitmap.h"
 
 namespace velko {
 namespace {
@@ -50,6 +51,22 @@ TEST_F(AssetManagerTest, OwnAssetsHideThoseOfTheFallback) {
     EXPECT_EQ(game.sound("pop").file, folder.path() / "main/pop.ogg");
     EXPECT_EQ(game.sound("pop").length, 0.5s);
     EXPECT_THAT(missing, ElementsAre());
+}
+
+TEST_F(AssetManagerTest, APageIsAsSharpAsItSaysOrAsItsSoftestRegion) {
+    folder.write("pages/a.atlas", R"(<atlas>
+        <page file="a-0.png" width="64" height="64" pixelsPerUnit="1.5">
+          <region name="rounded" width="14" height="15" unitsWide="10" unitsHigh="10"/></page>
+        <page file="a-1.png" width="64" height="64">
+          <region name="sharp" width="15" height="15" unitsWide="10" unitsHigh="10"/>
+          <region name="soft" width="10" height="15" unitsWide="10" unitsHigh="10"/></page>
+        <page file="a-2.png" width="64" height="64"><region name="unsized"/></page></atlas>)");
+    AssetManager pages;
+    pages.load(folder.path() / "pages");
+    const auto sharpness = [&](const char* name) { return pages.texture(name).bitmap()->pixelsPerUnit(); };
+    EXPECT_EQ(sharpness("rounded"), 1.5);
+    EXPECT_EQ(sharpness("sharp"), 1);
+    EXPECT_EQ(sharpness("unsized"), 0);
 }
 
 TEST_F(AssetManagerTest, MissingPicturesAndSoundsAreReportedAndEmpty) {

@@ -35,7 +35,16 @@ public:
         if (std::sscanf(file.stem().c_str(), "%dx%d", &width, &height) != 2 &&
             std::sscanf(file.stem().c_str(), "slow%dx%d", &width, &height) != 2)
             return {};
-        return {reducedLength(width, reading.scale), reducedLength(height, reading.scale), PAINT};
+        Pixels read(reducedLength(width, reading.scale), reducedLength(height, reading.scale), PAINT);
+        if (!reading.bands) return read;
+        // In two bands, the second of the rows left.
+        const int first = (read.height + 1) / 2;
+        for (const auto& [top, rows] : {std::pair(0, first), std::pair(first, read.height - first)})
+            reading.bands(Pixels(read.width, rows, PAINT), top);
+        Pixels size;
+        size.width = read.width;
+        size.height = read.height;
+        return size;
     }
 
     std::atomic<int> reads = 0;
@@ -91,6 +100,31 @@ TEST_F(BitmapTest, PicturesReadAheadTogetherAreEachLentOnceAsTheyComeAndNotKept)
     EXPECT_EQ(pictures.reads, 6);
 }
 
+TEST_F(BitmapTest, PicturesReadAheadWholeLandInBandsAndReducedOnesWhole) {
+    Bitmap::setScreenPixelsPerUnit(1);
+    const auto whole = std::make_shared<Bitmap>(4, 5, "4x5.png", 1);
+    const auto reduced = std::make_shared<Bitmap>(30, 12, "30x12.png", 1.5);
+    const auto lost = std::make_shared<Bitmap>(3, 3, "lost.png");
+    std::map<const Bitmap*, std::vector<std::pair<int, int>>> bands;
+    std::map<const Bitmap*, Pixels> landed;
+    Bitmap::readAhead(
+        {whole.get(), reduced.get(), lost.get()},
+        [&](Bitmap& bitmap, const Pixels& pixels) { landed[&bitmap] = pixels; },
+        [&](Bitmap& bitmap, const Pixels& band, int top) {
+            EXPECT_THAT(band.cells, testing::Each(PAINT));
+            bands[&bitmap].emplace_back(top, band.height);
+        });
+    EXPECT_THAT(bands[whole.get()], testing::ElementsAre(std::pair(0, 3), std::pair(3, 2)));
+    EXPECT_FALSE(landed.contains(whole.get()));
+    EXPECT_FALSE(bands.contains(reduced.get()));
+    EXPECT_EQ(landed[reduced.get()].width, 20);
+    // One that is never read whole lands blank.
+    EXPECT_FALSE(bands.contains(lost.get()));
+    EXPECT_EQ(landed[lost.get()].cells.size(), 9U);
+    EXPECT_THAT(landed[lost.get()].cells, testing::Each(Rgba{}));
+    EXPECT_THAT(missing, testing::ElementsAre("lost.png"));
+}
+
 TEST_F(BitmapTest, APictureFileIsSentToTheScreenWithNoMorePixelsThanItShows) {
     struct Case {
         double pixelsPerUnit, screen;
@@ -129,6 +163,24 @@ TEST_F(BitmapTest, TheScreenGetsAReducedCopyWhileReadsOfThePixelsGetThemAll) {
     EXPECT_EQ(borrowed(page).at(0, 0), Rgba{});
     EXPECT_EQ(pictures.reads, 2);
     EXPECT_THAT(missing, testing::IsEmpty());
+}
+
+TEST_F(BitmapTest, APictureTouchedWhereItIsOpaqueIsReadOnceAndAnEditCounts) {
+    Bitmap page(4, 3, "4x3.png", 1.5);
+    EXPECT_EQ(page.opacityAt(3, 2), 255);
+    EXPECT_EQ(page.opacityAt(0, 0), 255);
+    EXPECT_EQ(page.opacityAt(4, 0), 0);
+    EXPECT_EQ(page.opacityAt(0, -1), 0);
+    EXPECT_EQ(pictures.reads, 1);
+
+    page.edit().at(1, 1) = {};
+    EXPECT_EQ(page.opacityAt(1, 1), 0);
+    EXPECT_EQ(page.opacityAt(2, 1), 255);
+    EXPECT_EQ(pictures.reads, 2);
+
+    Bitmap lost(2, 2, "lost.png");
+    EXPECT_EQ(lost.opacityAt(1, 1), 0);
+    EXPECT_THAT(missing, testing::ElementsAre("lost.png"));
 }
 
 TEST_F(BitmapTest, APreloadIsTakenWithoutReadingAgainAndGivenBackWhenDropped) {

@@ -48,6 +48,37 @@ TEST_F(PictureJobsTest, PicturesThatFillAPageGoOnToTheNext) {
     EXPECT_EQ(pixel("p5", 5, 0), GREEN);
 }
 
+TEST_F(PictureJobsTest, PicturesOfFewerPixelsToAUnitThatAreDrawnAloneGoOnPagesOfTheirOwn) {
+    options.pixelsPerUnit = 1.5;
+    bakeSheet(R"(<symbol id="sharp" data-from="flag"/>
+                 <symbol id="dot" viewBox="0 0 1 1"><rect width="1" height="1" fill="#00f"/></symbol>
+                 <symbol id="backdrop" viewBox="0 0 40 40" data-resolution="1"><rect width="40" height="40" fill="#00f"/></symbol>
+                 <symbol id="wall" data-from="backdrop" viewBox="0 0 8 8"/>
+                 <symbol id="spark_" data-from="flag" data-frames="2" data-scale="1; 0.5" data-resolution="0.5"/>
+                 <symbol id="cloud" data-from="flag" data-resolution="1"/>)");
+    const auto pageOf = [&](const std::string& name) {
+        return std::string(region(name).parent().attribute("file").value());
+    };
+    const auto density = [&](const std::string& name) {
+        return region(name).parent().attribute("pixelsPerUnit").as_double();
+    };
+    // A picture of one unit is two pixels wide, and still one of those drawn at the sheet's density.
+    EXPECT_EQ(region("dot").attribute("width").as_int(), 2);
+    EXPECT_EQ(pageOf("dot"), pageOf("sharp"));
+    EXPECT_EQ(pageOf("wall"), pageOf("backdrop"));
+    EXPECT_NE(pageOf("backdrop"), pageOf("sharp"));
+    EXPECT_EQ(pageOf("spark_01"), pageOf("spark_00"));
+    EXPECT_NE(pageOf("spark_00"), pageOf("sharp"));
+    EXPECT_EQ(density("backdrop"), 1);
+    EXPECT_EQ(density("spark_00"), 0.5);
+    // One that is drawn among the sharper ones stays with them, and their page is then no sharper than it.
+    EXPECT_EQ(pageOf("cloud"), pageOf("sharp"));
+    EXPECT_EQ(density("sharp"), 1);
+    EXPECT_EQ(pixel("backdrop", 39, 39), BLUE);
+    EXPECT_EQ(pixel("spark_00", 0, 1), RED);
+    EXPECT_EQ(pixel("dot", 1, 1), BLUE);
+}
+
 TEST_F(PictureJobsTest, VariantsChangeColourAndSide) {
     bakeSheet(R"(<symbol id="blue" data-from="flag" data-recolor="#ff0000:#00f" data-mirror="x"/>
                  <symbol id="again" data-from="blue" data-recolor="#00f:#0f0"/>

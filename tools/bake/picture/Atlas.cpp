@@ -1,6 +1,8 @@
 #include "bake/picture/Atlas.h"
 
 #include <algorithm>
+#include <cmath>
+#include <ranges>
 
 #include "bake/Parallel.h"
 #include "bake/Text.h"
@@ -15,6 +17,22 @@ constexpr int GRID = 4;
 /// A picture of more pixels has a page to itself, which is loaded only if that picture is shown.
 constexpr int LARGEST_SHARED_AREA = PAGE_SIDE * PAGE_SIDE / 4;
 
+/// Pixels to a unit that differ by less than this are the same.
+constexpr double SAME_DENSITY = 1e-6;
+
+double densityOf(const Texture& texture) {
+    if (texture.pixelsPerUnit > 0) return texture.pixelsPerUnit;
+    if (texture.unitsWide <= 0 || texture.unitsHigh <= 0) return 0;
+    return std::min(texture.pixels.width() / texture.unitsWide, texture.pixels.height() / texture.unitsHigh);
+}
+
+/// A picture that is drawn by itself, as an opaque background or a frame of a clip is, goes on pages of the
+/// pictures of its density; any other goes with those of the most pixels to a unit, among which it may well
+/// be drawn, since pictures of two pages take two calls to draw.
+double kindOf(const Texture& texture, double most) {
+    return texture.isFrame || texture.pixels.isOpaque() ? densityOf(texture) : most;
+}
+
 int withBorder(int pixels) {
     return (pixels + GRID - 1) / GRID * GRID + 2 * GRID;
 }
@@ -22,9 +40,17 @@ int withBorder(int pixels) {
 /// Rows of pictures, each row as high as its first. Pictures must come tallest first.
 class Page {
 public:
+    /// Takes pictures of the kind `kind` only; see `kindOf`.
+    explicit Page(double kind) : _kind(kind) {}
+
+    double kind() const { return _kind; }
+
     /// An empty page takes any picture.
     bool add(const Texture& texture) {
-        if (shareRegion(texture)) return true;
+        if (shareRegion(texture)) {
+            countDensity(texture);
+            return true;
+        }
 
         const int width = withBorder(texture.pixels.width());
         const int height = withBorder(texture.pixels.height());
@@ -39,6 +65,7 @@ public:
             _height += height;
         }
         _regions.push_back({&texture, shelf->used + GRID, shelf->top + GRID});
+        countDensity(texture);
         shelf->used += width;
         _width = std::max(_width, shelf->used);
         _closed = large;
@@ -55,6 +82,8 @@ public:
         page.append_attribute("file") = file.c_str();
         page.append_attribute("width") = _width;
         page.append_attribute("height") = _height;
+        // Rounding to whole pixels leaves some regions a little under it.
+        if (_density > 0) page.append_attribute("pixelsPerUnit") = toText(_density).c_str();
         for (const auto& [texture, x, y] : _regions) {
             auto region = page.append_child("region");
             region.append_attribute("name") = texture->name.c_str();
@@ -79,6 +108,11 @@ private:
         int y;
     };
 
+    void countDensity(const Texture& texture) {
+        const double density = densityOf(texture);
+        if (density > 0 && (_density == 0 || density < _density)) _density = density;
+    }
+
     bool shareRegion(const Texture& texture) {
         const auto twin = std::ranges::find_if(_regions, [&](const Region& region) {
             return region.texture->pixels.hasSamePixels(texture.pixels);
@@ -88,6 +122,9 @@ private:
         return true;
     }
 
+    double _kind;
+    /// The fewest pixels to a unit that any of its pictures has; 0 if unknown.
+    double _density = 0;
     std::vector<Shelf> _shelves;
     std::vector<Region> _regions;
     int _width = 0;
@@ -102,10 +139,14 @@ std::vector<std::string> writeAtlas(std::vector<Texture> textures, const fs::pat
     if (textures.empty()) return {};
     std::ranges::stable_sort(textures, std::greater(),
                              [](const Texture& each) { return each.pixels.height(); });
+    const double most = std::ranges::max(textures | std::views::transform(densityOf));
     std::vector<Page> pages;
     for (const Texture& texture : textures) {
-        const bool placed = std::ranges::any_of(pages, [&](Page& page) { return page.add(texture); });
-        if (!placed) pages.emplace_back().add(texture);
+        const double kind = kindOf(texture, most);
+        const bool placed = std::ranges::any_of(pages, [&](Page& page) {
+            return std::abs(page.kind() - kind) < SAME_DENSITY && page.add(texture);
+        });
+        if (!placed) pages.emplace_back(kind).add(texture);
     }
 
     std::vector<std::string> files;

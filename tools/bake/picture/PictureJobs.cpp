@@ -12,7 +12,7 @@ namespace velko::bake {
 namespace {
 
 /// Change this when the same sources are to give other pictures.
-constexpr auto VERSION = "pictures 1";
+constexpr auto VERSION = "pictures 4";
 
 constexpr auto CARD = "card";
 constexpr auto CARD_ATLAS = "screenshots";
@@ -31,8 +31,12 @@ Texture bakePicture(const Picture& picture, Composer& composer, const fs::path& 
     if (picture.resolution && !replaced) pixelsPerUnit = std::min(pixelsPerUnit, *picture.resolution);
     const int width = toPixels(picture.box.width, pixelsPerUnit);
     const int height = toPixels(picture.box.height, pixelsPerUnit);
-    return {picture.name, picture.box.width, picture.box.height,
-            replaced ? Bitmap::fromFile(replacement, width, height) : composer.draw(picture, width, height)};
+    return {picture.name,
+            picture.box.width,
+            picture.box.height,
+            replaced ? Bitmap::fromFile(replacement, width, height) : composer.draw(picture, width, height),
+            pixelsPerUnit,
+            !picture.clip.empty()};
 }
 
 Products bakeSheet(const fs::path& file, const Folder& folder, const Library& library, double pixelsPerUnit) {
@@ -109,7 +113,8 @@ Job cardJob(const Folder& main, const std::map<int, Folder>& games) {
                 std::vector<Texture> textures;
                 for (const auto& [name, file] : cards) {
                     textures.push_back({name, CARD_UNITS.width, CARD_UNITS.height,
-                                        Bitmap::fromFile(file, CARD_PIXELS_WIDE, CARD_PIXELS_HIGH)});
+                                        Bitmap::fromFile(file, CARD_PIXELS_WIDE, CARD_PIXELS_HIGH),
+                                        CARD_PIXELS_WIDE / CARD_UNITS.width});
                 }
                 return Products{.files = writeAtlas(std::move(textures), main.baked, CARD_ATLAS)};
             }};

@@ -158,7 +158,10 @@ BakedRig Rig::bake(double pixelsPerUnit) const {
     const auto rig = document.append_child("rig");
     setAttribute(rig, "name", _picture.name);
     BakedRig baked;
-    write(rig, std::min(pixelsPerUnit, _picture.resolution.value_or(pixelsPerUnit)), baked);
+    const double density = std::min(pixelsPerUnit, _picture.resolution.value_or(pixelsPerUnit));
+    write(rig, density, baked);
+    // The parts of a rig are drawn together, nested rigs included, and so are kept on the same pages.
+    for (Texture& texture : baked.textures) texture.pixelsPerUnit = density;
     baked.xml = toXml(rig, pugi::format_indent);
     return baked;
 }
