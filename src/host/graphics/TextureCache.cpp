@@ -100,9 +100,11 @@ void TextureCache::bind(Bitmap& bitmap, bool minified) {
 
 GLuint TextureCache::makeTarget(Bitmap& bitmap) {
     Entry& entry = use(bitmap);
-    entry.isTarget = true;
+    const bool made = std::exchange(entry.isTarget, true);
     bindOrCreate(entry);
-    upload(entry, GL_RGBA, {bitmap.width(), bitmap.height()}, nullptr, 1);
+    // Made afresh, the storage of a target that a pass has just read would be held twice until that pass is
+    // done.
+    if (!made) upload(entry, GL_RGBA, {bitmap.width(), bitmap.height()}, nullptr, 1);
     return entry.name;
 }
 
