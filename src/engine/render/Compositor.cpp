@@ -159,8 +159,11 @@ void Compositor::drawLayer(Layer& layer, const Node& node, Effect effect, const 
         }
     }
     const double step = node.filter()->radius / BLUR_STEPS;
+    // The second step draws back into the content's picture, which the first has read, so that a blur holds
+    // two pictures of its size and not three.
+    const std::shared_ptr<Bitmap> content = layer.texture.bitmap();
     blur(layer, {step / layer.area.width, 0});
-    blur(layer, {0, step / layer.area.height});
+    blur(layer, {0, step / layer.area.height}, content);
     if (!keepsLooks) return;
     look.texture = layer.texture;
     if (layer.looks.size() == MAX_LOOKS) layer.looks.erase(layer.looks.begin());
@@ -185,20 +188,24 @@ bool Compositor::Look::sameAs(const Look& other) const {
            sameBatches(batches, other.batches) && std::ranges::equal(bitmaps, other.bitmaps, sameBitmap);
 }
 
-void Compositor::blur(Layer& layer, Point step) {
+void Compositor::blur(Layer& layer, Point step, std::shared_ptr<Bitmap> into) {
     Brush brush = layer.brush();
     brush.material.sampling = Sampling::blur;
     brush.parameters = step;
-    record(layer, layer.texture.pixels().size(),
-           [&](Painter& painter) { painter.box(layer.area, {}, brush); });
+    record(
+        layer, layer.texture.pixels().size(), [&](Painter& painter) { painter.box(layer.area, {}, brush); },
+        std::move(into));
 }
 
-void Compositor::record(Layer& layer, Size pixels, const std::function<void(Painter&)>& draw) {
+void Compositor::record(Layer& layer, Size pixels, const std::function<void(Painter&)>& draw,
+                        std::shared_ptr<Bitmap> into) {
     Painter painter(_glyphs, pixels,
                     Matrix::scaling(layer.scale, layer.scale) * Matrix::translation(-layer.area.origin()));
     draw(painter);
     Pass pass = painter.finish();
-    pass.target = std::make_shared<Bitmap>(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    pass.target =
+        into ? std::move(into)
+             : std::make_shared<Bitmap>(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
     layer.texture = {pass.target, {{}, pixels}, layer.area.size()};
     _passes.push_back(std::move(pass));
 }

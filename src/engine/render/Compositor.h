@@ -54,11 +54,13 @@ private:
     /// The picture that an effect works on, at about `scale` pixels a unit; null when none of it would show.
     const Layer* layerFor(const Painter& painter, const Node& node, Effect effect, double scale);
     void drawLayer(Layer& layer, const Node& node, Effect effect, const Rect& extent);
-    void blur(Layer& layer, Point step);
+    /// Into `into`, of the layer's size, if given.
+    void blur(Layer& layer, Point step, std::shared_ptr<Bitmap> into = nullptr);
     /// Of the pass that has just drawn a filter layer's content.
     static Look lookOf(const Pass& content, const Rect& area, double radius);
-    /// Makes a new texture for a layer, and the pass that fills it.
-    void record(Layer& layer, Size pixels, const std::function<void(Painter&)>& draw);
+    /// Makes the pass that fills a layer's texture: `into`, or else a new one.
+    void record(Layer& layer, Size pixels, const std::function<void(Painter&)>& draw,
+                std::shared_ptr<Bitmap> into = nullptr);
 
     GlyphAtlas _glyphs;
     std::map<std::pair<const Node*, Effect>, Layer> _layers;

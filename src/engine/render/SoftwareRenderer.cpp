@@ -160,7 +160,14 @@ void drawPass(const Pass& pass, Pixels& target, Blend blend) {
 
 void renderInSoftware(const DrawList& list, Pixels& target, Blend blend) {
     for (const Pass& pass : list) {
-        pass.target ? drawPass(pass, pass.target->edit(), Blend::over) : drawPass(pass, target, blend);
+        if (!pass.target) {
+            drawPass(pass, target, blend);
+            continue;
+        }
+        // A layer's picture may be drawn into again, after a pass that read it.
+        Pixels& layer = pass.target->edit();
+        std::ranges::fill(layer.cells, Rgba{});
+        drawPass(pass, layer, Blend::over);
     }
 }
 

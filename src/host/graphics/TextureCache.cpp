@@ -9,8 +9,8 @@
 namespace velko::host {
 namespace {
 
-/// Textures that the frame does not use are freed while all together take more than this.
-constexpr std::size_t BUDGET_BYTES = 40 << 20;
+/// Textures that the frame does not use are freed, the longest unused first, while they take more than this.
+constexpr std::size_t SPARE_BYTES = 8 << 20;
 constexpr std::uint64_t MAX_UNUSED_FRAMES = 1800;
 /// Atlas regions lie on a grid of four pixels, with a border as wide, so mipmaps that take more pixels of a
 /// bitmap than that into one would mix neighbours.
@@ -100,9 +100,11 @@ void TextureCache::bind(Bitmap& bitmap, bool minified) {
 
 GLuint TextureCache::makeTarget(Bitmap& bitmap) {
     Entry& entry = use(bitmap);
-    entry.isTarget = true;
+    const bool made = std::exchange(entry.isTarget, true);
     bindOrCreate(entry);
-    upload(entry, GL_RGBA, {bitmap.width(), bitmap.height()}, nullptr, 1);
+    // Made afresh, the storage of a target that a pass has just read would be held twice until that pass is
+    // done.
+    if (!made) upload(entry, GL_RGBA, {bitmap.width(), bitmap.height()}, nullptr, 1);
     return entry.name;
 }
 
@@ -152,12 +154,13 @@ void TextureCache::trim() {
             free(entry);
             continue;
         }
+        if (entry->second.isTarget || entry->second.lastUsed == _frame) continue;
         bytes += entry->second.bytes;
-        if (!entry->second.isTarget && entry->second.lastUsed < _frame) spare.push_back(entry);
+        spare.push_back(entry);
     }
     std::ranges::sort(spare, {}, [](Entries::iterator entry) { return entry->second.lastUsed; });
     for (const auto entry : spare) {
-        if (bytes <= BUDGET_BYTES && _frame - entry->second.lastUsed <= MAX_UNUSED_FRAMES) break;
+        if (bytes <= SPARE_BYTES && _frame - entry->second.lastUsed <= MAX_UNUSED_FRAMES) break;
         bytes -= entry->second.bytes;
         free(entry);
     }

@@ -1,4 +1,5 @@
 #include "engine/EngineFixture.h"
+#include "engine/display/Image.h"
 #include "engine/display/PixelBuffer.h"
 
 namespace velko {
@@ -38,6 +39,20 @@ TEST_F(PixelBufferTest, ReadsBackWhatWasSetDrawnAndErased) {
     EXPECT_FALSE(buffer.covers(70, 62));
     EXPECT_EQ(buffer.get(70, 58), Shade{BLUE});
     EXPECT_FALSE(buffer.covers(-1, 100));
+}
+
+// Its two steps draw into two pictures by turns: what the first read must not show through the last.
+TEST_F(PixelBufferTest, ABlurredNodeIsSoftOnBothSidesOfItsEdgesAndCoversWhatItDid) {
+    const auto group = make<Node>();
+    group->add<Quad>({.at = {30, 30}}, Size{40, 40}, RED);
+    group->setFilter(Filter::blur(6));
+    buffer.draw(*group);
+
+    EXPECT_EQ(buffer.get(50, 50), Shade{RED});
+    EXPECT_GT(buffer.get(27, 50).alpha, 0.05);
+    EXPECT_LT(buffer.get(32, 50).alpha, 0.95);
+    EXPECT_EQ(buffer.get(10, 50).alpha, 0);
+    EXPECT_NEAR(coveredArea(), 40 * 40, 80);
 }
 
 TEST_F(PixelBufferTest, AFillCoversItsAreaOnceWhateverItsForm) {

@@ -79,6 +79,22 @@ TEST_F(PictureJobsTest, PicturesOfFewerPixelsToAUnitThatAreDrawnAloneGoOnPagesOf
     EXPECT_EQ(pixel("dot", 1, 1), BLUE);
 }
 
+TEST_F(PictureJobsTest, PicturesNamedToAPageShareItWithNoOthers) {
+    bakeSheet(R"(<symbol id="sharp" data-from="flag"/>
+                 <symbol id="menu" data-from="flag" data-page="home"/>
+                 <symbol id="bell" data-from="flag" viewBox="0 0 8 4" data-page="home"/>
+                 <symbol id="leaf" data-from="flag" data-page="garden"/>)");
+    const auto pageOf = [&](const std::string& name) {
+        return std::string(region(name).parent().attribute("file").value());
+    };
+    EXPECT_EQ(pageOf("menu"), pageOf("bell"));
+    EXPECT_NE(pageOf("menu"), pageOf("sharp"));
+    EXPECT_NE(pageOf("leaf"), pageOf("sharp"));
+    EXPECT_NE(pageOf("leaf"), pageOf("menu"));
+    EXPECT_EQ(region("sharp").parent().select_nodes("region").size(), 1U);
+    EXPECT_EQ(pixel("menu", 0, 0), RED);
+}
+
 TEST_F(PictureJobsTest, VariantsChangeColourAndSide) {
     bakeSheet(R"(<symbol id="blue" data-from="flag" data-recolor="#ff0000:#00f" data-mirror="x"/>
                  <symbol id="again" data-from="blue" data-recolor="#00f:#0f0"/>

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <ranges>
+#include <string>
+#include <utility>
 
 #include "bake/Parallel.h"
 #include "bake/Text.h"
@@ -26,11 +28,21 @@ double densityOf(const Texture& texture) {
     return std::min(texture.pixels.width() / texture.unitsWide, texture.pixels.height() / texture.unitsHigh);
 }
 
+/// The pictures that may share a page.
+struct Kind {
+    std::string page;
+    double density;
+
+    bool operator==(const Kind& other) const {
+        return page == other.page && std::abs(density - other.density) < SAME_DENSITY;
+    }
+};
+
 /// A picture that is drawn by itself, as an opaque background or a frame of a clip is, goes on pages of the
 /// pictures of its density; any other goes with those of the most pixels to a unit, among which it may well
 /// be drawn, since pictures of two pages take two calls to draw.
-double kindOf(const Texture& texture, double most) {
-    return texture.isFrame || texture.pixels.isOpaque() ? densityOf(texture) : most;
+Kind kindOf(const Texture& texture, double most) {
+    return {texture.page, texture.isFrame || texture.pixels.isOpaque() ? densityOf(texture) : most};
 }
 
 int withBorder(int pixels) {
@@ -41,9 +53,9 @@ int withBorder(int pixels) {
 class Page {
 public:
     /// Takes pictures of the kind `kind` only; see `kindOf`.
-    explicit Page(double kind) : _kind(kind) {}
+    explicit Page(Kind kind) : _kind(std::move(kind)) {}
 
-    double kind() const { return _kind; }
+    const Kind& kind() const { return _kind; }
 
     /// An empty page takes any picture.
     bool add(const Texture& texture) {
@@ -122,7 +134,7 @@ private:
         return true;
     }
 
-    double _kind;
+    Kind _kind;
     /// The fewest pixels to a unit that any of its pictures has; 0 if unknown.
     double _density = 0;
     std::vector<Shelf> _shelves;
@@ -142,10 +154,9 @@ std::vector<std::string> writeAtlas(std::vector<Texture> textures, const fs::pat
     const double most = std::ranges::max(textures | std::views::transform(densityOf));
     std::vector<Page> pages;
     for (const Texture& texture : textures) {
-        const double kind = kindOf(texture, most);
-        const bool placed = std::ranges::any_of(pages, [&](Page& page) {
-            return std::abs(page.kind() - kind) < SAME_DENSITY && page.add(texture);
-        });
+        const Kind kind = kindOf(texture, most);
+        const bool placed =
+            std::ranges::any_of(pages, [&](Page& page) { return page.kind() == kind && page.add(texture); });
         if (!placed) pages.emplace_back(kind).add(texture);
     }
 

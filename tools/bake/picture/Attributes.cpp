@@ -19,7 +19,7 @@ const std::set<std::string> SETTINGS = {"data-ease",   "data-frames",  "data-fro
                                         "data-mirror", "data-mix",     "data-origin",     "data-phase",
                                         "data-play",   "data-recolor", "data-resolution", "data-saturation",
                                         "data-trim",   "data-white",   "data-rig",        "data-bone",
-                                        "data-slot",   "data-name",    "data-nest"};
+                                        "data-slot",   "data-name",    "data-nest",       "data-page"};
 
 void spreadStyle(const std::string& style, Attributes& attributes) {
     for (const auto& declaration : split(style, ";")) {

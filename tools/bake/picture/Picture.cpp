@@ -78,6 +78,7 @@ std::vector<Picture> picturesOf(const Element& symbol, const Scope& scope, const
 
     Picture picture{.name = name, .symbol = symbol, .scope = scope, .box = *box};
     if (const auto resolution = setting("data-resolution")) picture.resolution = toNumber(*resolution);
+    picture.page = setting("data-page").value_or("");
     picture.isRig = setting("data-rig") == "true";
     const auto frames = setting("data-frames");
     if (picture.isRig || !frames || *frames == "none") return {picture};

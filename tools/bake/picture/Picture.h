@@ -13,8 +13,9 @@ struct Picture {
     Scope scope;
     Box box;                           ///< In design units.
     std::optional<double> resolution;  ///< The most pixels to a unit that are worth baking.
-    bool isRig = false;                ///< It is baked in parts; see `Rig`.
-    Posture posture;                   ///< For a look at a rig in motion.
+    std::string page;    ///< The pages it shares with those of the same name; empty for the sheet's.
+    bool isRig = false;  ///< It is baked in parts; see `Rig`.
+    Posture posture;     ///< For a look at a rig in motion.
 };
 
 /// The pictures of a sheet's top-level symbols, in the order written.

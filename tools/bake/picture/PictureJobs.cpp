@@ -36,7 +36,8 @@ Texture bakePicture(const Picture& picture, Composer& composer, const fs::path& 
             picture.box.height,
             replaced ? Bitmap::fromFile(replacement, width, height) : composer.draw(picture, width, height),
             pixelsPerUnit,
-            !picture.clip.empty()};
+            !picture.clip.empty(),
+            picture.page};
 }
 
 Products bakeSheet(const fs::path& file, const Folder& folder, const Library& library, double pixelsPerUnit) {
