@@ -144,38 +144,46 @@ TEST(Window, WhatItShowsAfterFramesDrawnInPartsIsTheWholeStage) {
     const auto mover = stage.add<Quad>({.at = {100, 100}}, Size{160, 160}, Color{0xFFC000});
     const auto blinker = stage.add<Quad>({.at = {900, 400}}, Size{200, 120}, Color{0x00FF00});
     const auto gone = stage.add<Quad>({.at = {600, 300}}, Size{80, 80}, Color{0xFF00FF});
-    QImage shown;
-    Pixels whole;
-    // A change every few frames, each drawn in parts, and a still stage for the last frames.
+    const auto differing = [](const QImage& shown, const Pixels& whole) {
+        int count = 0;
+        for (int y = 0; y < 360; ++y) {
+            for (int x = 0; x < 640; ++x) {
+                const QRgb pixel = shown.pixel(x, y);
+                const Rgba expected = whole.at(x, y);
+                count += std::abs(qRed(pixel) - expected.red) > 3 ||
+                         std::abs(qGreen(pixel) - expected.green) > 3 ||
+                         std::abs(qBlue(pixel) - expected.blue) > 3;
+            }
+        }
+        return count;
+    };
+    // A change every few frames, each drawn in parts; then the still stage is looked at until the window
+    // shows it, since a loaded machine may be late with a frame, for at most three seconds.
     int changes = 0;
+    int looks = 0;
+    int lastDiffering = -1;
+    QSize shownSize;
     QTimer changing;
+    QTimer looking;
+    looking.callOnTimeout([&] {
+        const QImage shown = window.widget().screen()->grabWindow(window.widget().winId()).toImage();
+        shownSize = shown.size();
+        if (shownSize == QSize(640, 360)) lastDiffering = differing(shown, Camera({640, 360}).shoot());
+        if (lastDiffering == 0 || ++looks == 15) window.widget().close();
+    });
     changing.callOnTimeout([&] {
         mover->moveBy({53, 17});
         blinker->setVisible(!blinker->visible());
         if (++changes == 2) gone->removeFromParent();
         if (changes < 8) return;
         changing.stop();
-        QTimer::singleShot(400ms, [&] {
-            shown = window.widget().screen()->grabWindow(window.widget().winId()).toImage();
-            whole = Camera({640, 360}).shoot();
-            window.widget().close();
-        });
+        looking.start(200ms);
     });
     QTimer::singleShot(500ms, [&] { changing.start(100ms); });
     window.run();
 
-    ASSERT_EQ(shown.size(), QSize(640, 360));
-    int differing = 0;
-    for (int y = 0; y < 360; ++y) {
-        for (int x = 0; x < 640; ++x) {
-            const QRgb pixel = shown.pixel(x, y);
-            const Rgba expected = whole.at(x, y);
-            differing += std::abs(qRed(pixel) - expected.red) > 3 ||
-                         std::abs(qGreen(pixel) - expected.green) > 3 ||
-                         std::abs(qBlue(pixel) - expected.blue) > 3;
-        }
-    }
-    EXPECT_EQ(differing, 0);
+    ASSERT_EQ(shownSize, QSize(640, 360));
+    EXPECT_EQ(lastDiffering, 0);
 }
 
 TEST(Window, TheInputMethodComposesExceptInPlainFieldsAndFindsTheCaret) {
