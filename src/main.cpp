@@ -40,7 +40,7 @@ WallTime systemTime() {
 class Machine {
 public:
     Machine(host::Window& window, const fs::path& storage, const std::string& language)
-        : _window(window), _http(language), _secrets(storage), _browser(window.widget(), language) {}
+        : _window(window), _http(language), _secrets(storage), _browser(window.qtWindow(), language) {}
 
     Ports ports() {
         return {.wallClock = systemTime,

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QOpenGLWindow>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <future>
 
 #include "TemporaryFolder.h"
@@ -54,17 +54,17 @@ TEST(FrontDoor, OpensAgainWhereACopyHasEnded) {
     EXPECT_TRUE(second.isOpen());
 }
 
-/// The window in which the stage is drawn, inside the application's window.
-QOpenGLWindow& stageWindow() {
-    for (QWindow* window : QGuiApplication::allWindows())
-        if (auto* stage = qobject_cast<QOpenGLWindow*>(window)) return *stage;
-    throw std::logic_error("no stage window");
+bool isFullScreen(const QWindow& window) {
+    return window.windowStates().testFlag(Qt::WindowFullScreen);
 }
 
-/// Keeps every key, as a web page does.
+/// Keeps every key, as a web page does, in a window that stands over `window`.
 class KeyTaker : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit KeyTaker(QWindow& window) : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+        winId();
+        windowHandle()->setTransientParent(&window);
+    }
 
 private:
     void keyPressEvent(QKeyEvent* event) override { event->accept(); }
@@ -75,21 +75,21 @@ TEST(Window, F11TogglesFullScreenAndLeavingItGivesTheWindowBack) {
     QtGraphics graphics;
     const Engine engine({.wallClock = [] { return WallTime{}; }, .graphics = &graphics, .desktop = &window},
                         window.stageSize());
-    QWidget& widget = window.widget();
+    QWindow& shown = window.qtWindow();
     std::vector<QSize> sizes;
     std::vector<bool> fullScreen;
 
     // A page over the stage, such as the web view, has the keyboard the second time.
-    KeyTaker page(&widget);
-    std::vector<QWidget*> receivers{&widget, &page};
+    KeyTaker page(shown);
+    std::vector<QObject*> receivers{&shown, &page};
     const auto press = [&receivers] {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
         QApplication::sendEvent(receivers.front(), &key);
         receivers.erase(receivers.begin());
     };
     const auto look = [&] {
-        sizes.push_back(widget.size());
-        fullScreen.push_back(widget.isFullScreen());
+        sizes.push_back(shown.size());
+        fullScreen.push_back(isFullScreen(shown));
     };
     // Each change of the window takes the window system a moment.
     constexpr auto SETTLE = 500ms;
@@ -101,7 +101,7 @@ TEST(Window, F11TogglesFullScreenAndLeavingItGivesTheWindowBack) {
             press();
             QTimer::singleShot(SETTLE, [&] {
                 look();
-                widget.close();
+                shown.close();
             });
         });
     });
@@ -118,20 +118,20 @@ TEST(Window, OpenedFullScreenItLeavesFullScreenForTheSizeAskedFor) {
     QtGraphics graphics;
     const Engine engine({.wallClock = [] { return WallTime{}; }, .graphics = &graphics, .desktop = &window},
                         window.stageSize());
-    QWidget& widget = window.widget();
+    QWindow& shown = window.qtWindow();
     const Size stage = window.stageSize();
     bool wasFullScreen = false;
     QTimer::singleShot(500ms, [&] {
-        wasFullScreen = widget.isFullScreen();
+        wasFullScreen = isFullScreen(shown);
         QKeyEvent key(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
-        QApplication::sendEvent(&widget, &key);
-        QTimer::singleShot(500ms, [&] { widget.close(); });
+        QApplication::sendEvent(&shown, &key);
+        QTimer::singleShot(500ms, [&] { shown.close(); });
     });
     window.run();
     EXPECT_TRUE(wasFullScreen);
-    EXPECT_FALSE(widget.isFullScreen());
-    EXPECT_EQ(widget.size(), QSize(800, 600));
-    EXPECT_EQ(stage, stageSizeFor({widget.screen()->size().width(), widget.screen()->size().height()}));
+    EXPECT_FALSE(isFullScreen(shown));
+    EXPECT_EQ(shown.size(), QSize(800, 600));
+    EXPECT_EQ(stage, stageSizeFor({shown.screen()->size().width(), shown.screen()->size().height()}));
 }
 
 TEST(Window, WhatItShowsAfterFramesDrawnInPartsIsTheWholeStage) {
@@ -166,10 +166,10 @@ TEST(Window, WhatItShowsAfterFramesDrawnInPartsIsTheWholeStage) {
     QTimer changing;
     QTimer looking;
     looking.callOnTimeout([&] {
-        const QImage shown = window.widget().screen()->grabWindow(window.widget().winId()).toImage();
+        const QImage shown = window.qtWindow().screen()->grabWindow(window.qtWindow().winId()).toImage();
         shownSize = shown.size();
         if (shownSize == QSize(640, 360)) lastDiffering = differing(shown, Camera({640, 360}).shoot());
-        if (lastDiffering == 0 || ++looks == 15) window.widget().close();
+        if (lastDiffering == 0 || ++looks == 15) window.qtWindow().close();
     });
     changing.callOnTimeout([&] {
         mover->moveBy({53, 17});
@@ -197,9 +197,9 @@ TEST(Window, TheInputMethodComposesExceptInPlainFieldsAndFindsTheCaret) {
     std::vector<TypedText> typed;
     field->listen(TEXT_TYPED, [&](const TypedText& text) { typed.push_back(text); });
 
-    const auto ask = [] {
+    const auto ask = [&window] {
         QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImHints | Qt::ImCursorRectangle);
-        QApplication::sendEvent(&stageWindow(), &query);
+        QApplication::sendEvent(&window.qtWindow(), &query);
         return std::tuple{query.value(Qt::ImEnabled).toBool(),
                           Qt::InputMethodHints(query.value(Qt::ImHints).toInt()),
                           query.value(Qt::ImCursorRectangle).toRectF()};
@@ -210,13 +210,13 @@ TEST(Window, TheInputMethodComposesExceptInPlainFieldsAndFindsTheCaret) {
         window.setTextEntry(Desktop::TextEntry{.caret = {200, 100, 4, 40}});
         answers.push_back(ask());
         QInputMethodEvent composing("ㅎ", {});
-        QApplication::sendEvent(&stageWindow(), &composing);
+        QApplication::sendEvent(&window.qtWindow(), &composing);
         QInputMethodEvent committed;
         committed.setCommitString("한");
-        QApplication::sendEvent(&stageWindow(), &committed);
+        QApplication::sendEvent(&window.qtWindow(), &committed);
         window.setTextEntry(Desktop::TextEntry{.caret = {200, 100, 4, 40}, .plain = true});
         answers.push_back(ask());
-        window.widget().close();
+        window.qtWindow().close();
     });
     window.run();
 

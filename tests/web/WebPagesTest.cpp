@@ -1,8 +1,10 @@
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "app/view/setting/ParentFixture.h"
 #include "host/QtRuntime.h"
@@ -21,7 +23,7 @@ struct RealWebView {
     }
 
     host::QtRuntime qt{host::QtRuntime::Display::required};
-    QWidget window;
+    QWindow window;
     host::Browser browser{window, "en-US"};
 };
 
@@ -41,9 +43,9 @@ protected:
         return false;
     }
 
-    QWidget* view() const {
-        for (QWidget* child : window.findChildren<QWidget*>()) {
-            if (child->inherits("QWebEngineView") && child->isVisible()) return child;
+    static QWidget* view() {
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (widget->inherits("QWebEngineView") && widget->isVisible()) return widget;
         }
         return nullptr;
     }
@@ -65,7 +67,7 @@ TEST_F(WebPages, EachOpensFromItsTileAndClosesByItsOwnControl) {
             eventually([&] { return view() && view()->property("title").toString().startsWith(title); }));
         // A window of its own, which lies over the application's.
         QWidget& page = *view()->window();
-        EXPECT_NE(&page, &window);
+        EXPECT_EQ(page.windowHandle()->transientParent(), &window);
         EXPECT_EQ(page.geometry(), QRect(window.mapToGlobal(QPoint(0, 0)), WINDOW_SIZE));
         // The page has its title before it takes clicks.
         ASSERT_TRUE(eventually([&] {

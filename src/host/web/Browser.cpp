@@ -27,7 +27,7 @@ const PageModule* loadModule() {
 
 }  // namespace
 
-Browser::Browser(QWidget& window, std::string language) : _window(window), _language(std::move(language)) {
+Browser::Browser(QWindow& window, std::string language) : _window(window), _language(std::move(language)) {
     _window.installEventFilter(this);
 }
 
@@ -49,10 +49,12 @@ void Browser::open(const std::string& url, NavigationFilter mayNavigate) {
                               .language = QString::fromStdString(_language),
                               .mayNavigate = filter,
                               .onLeave = [this] { close(); }});
-    // The stage draws straight into a window of its own, which would hide a page within the same window;
-    // and the web engine cannot start drawing within a window that is already on the screen. So the page is
-    // a window of its own, without a frame, that follows the application's window and stays above it.
-    _page->setParent(&_window, Qt::Tool | Qt::FramelessWindowHint);
+    // The stage draws straight into the application's window, which would hide a page within it; and the web
+    // engine cannot start drawing within a window that is already on the screen. So the page is a window of
+    // its own, without a frame, that follows the application's window and stays above it.
+    _page->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    _page->winId();
+    _page->windowHandle()->setTransientParent(&_window);
     _area.reset();
     placePage();
     _page->show();
@@ -71,8 +73,7 @@ void Browser::close() {
     _page->hide();
     // The call usually comes from within the page.
     _page.release()->deleteLater();
-    _window.activateWindow();
-    _window.setFocus();
+    _window.requestActivate();
 }
 
 bool Browser::eventFilter(QObject* /*watched*/, QEvent* event) {
@@ -82,7 +83,9 @@ bool Browser::eventFilter(QObject* /*watched*/, QEvent* event) {
         case QEvent::Show:
         case QEvent::Hide:
         case QEvent::WindowStateChange:
-            if (_page) _page->setVisible(_window.isVisible() && !_window.isMinimized());
+            if (_page)
+                _page->setVisible(_window.isVisible() &&
+                                  !_window.windowStates().testFlag(Qt::WindowMinimized));
             break;
         default: break;
     }
@@ -91,7 +94,7 @@ bool Browser::eventFilter(QObject* /*watched*/, QEvent* event) {
 
 void Browser::placePage() {
     if (!_page) return;
-    QRect area = _window.rect();
+    QRect area({}, _window.size());
     if (_area) {
         const Rect stage = stageArea({_window.width(), _window.height()}, engine().stageSize());
         const double scale = stage.width / engine().stageSize().width;

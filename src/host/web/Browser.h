@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 #include <optional>
 
@@ -14,7 +15,7 @@ namespace velko::host {
 class Browser final : public WebView, private QObject {
 public:
     /// `language` is the tag, such as "ko-KR", in which pages are asked for. The window outlives the browser.
-    Browser(QWidget& window, std::string language);
+    Browser(QWindow& window, std::string language);
     ~Browser() override;
 
     void open(const std::string& url, NavigationFilter mayNavigate) override;
@@ -26,7 +27,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void placePage();
 
-    QWidget& _window;
+    QWindow& _window;
     std::string _language;
     std::unique_ptr<QWidget> _page;
     std::optional<Rect> _area;

@@ -21,12 +21,16 @@ constexpr double WHEEL_NOTCH = 100;
 /// frame looks for and draws over.
 constexpr std::array<GLubyte, 4> MARK{0x3c, 0xa5, 0x5a, 0xff};
 
-/// Whether a widget lies in the frame, or in a window of the frame's own, such as a web page. The window
-/// system's window sees a key before the widget does, and is no widget.
-bool isWithin(const QWidget& frame, QObject* receiver) {
-    for (auto* widget = qobject_cast<QWidget*>(receiver); widget; widget = widget->parentWidget())
-        if (widget == &frame) return true;
-    return false;
+/// Whether a widget lies in a window that stands over `window`, such as a web page. The window system's
+/// window sees a key before the widget does, and is no widget.
+bool isOver(const QWindow& window, QObject* receiver) {
+    const auto* widget = qobject_cast<QWidget*>(receiver);
+    const QWindow* handle = widget ? widget->window()->windowHandle() : qobject_cast<QWindow*>(receiver);
+    return handle && handle->transientParent() == &window;
+}
+
+bool isMinimized(const QWindow& window) {
+    return window.windowStates().testFlag(Qt::WindowMinimized);
 }
 
 Point pointOf(const QPointF& point) {
@@ -35,9 +39,8 @@ Point pointOf(const QPointF& point) {
 
 }  // namespace
 
-StageWindow::StageWindow(QWidget& frame) : QOpenGLWindow(QOpenGLWindow::NoPartialUpdate), _frame(frame) {
-    // The keys of the window itself reach it through the application, so that a web page over the stage
-    // cannot keep them; so do the frame's changes of state.
+StageWindow::StageWindow() : QOpenGLWindow(QOpenGLWindow::NoPartialUpdate) {
+    // The keys reach it through the application, so that a web page over the stage cannot keep them.
     QApplication::instance()->installEventFilter(this);
     _timer.setSingleShot(true);
     _timer.setTimerType(Qt::PreciseTimer);
@@ -54,7 +57,8 @@ int StageWindow::run() {
     _running = true;
     _pacer = FramePacer(FramePacer::Clock::now());
     _timer.start(0);
-    _frame.show();
+    // Not `show`, which would take a window that opens in full screen out of it.
+    setVisible(true);
     const int exitCode = _failure ? EXIT_FAILURE : QApplication::exec();
     _running = false;
     _timer.stop();
@@ -131,16 +135,16 @@ void StageWindow::lookForMark() {
 }
 
 bool StageWindow::eventFilter(QObject* receiver, QEvent* event) {
-    if (receiver == &_frame) {
+    if (receiver == this) {
         const QEvent::Type type = event->type();
         if (type == QEvent::WindowStateChange || type == QEvent::Show || type == QEvent::Hide)
-            guarded([&] { setActive(type != QEvent::Hide && !_frame.isMinimized()); });
+            guarded([&] { setActive(type != QEvent::Hide && !isMinimized(*this)); });
     }
     if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F11)
         return false;
-    if (receiver != this && !isWithin(_frame, receiver)) return false;
+    if (receiver != this && !isOver(*this, receiver)) return false;
     if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
-        _frame.setWindowState(_frame.windowState() ^ Qt::WindowFullScreen);
+        setWindowStates(windowStates() ^ Qt::WindowFullScreen);
     return true;
 }
 

@@ -10,18 +10,15 @@
 #include "host/window/FramePacer.h"
 
 class QInputMethodQueryEvent;
-class QWidget;
 
 namespace velko::host {
 
-/// Steps the current engine, draws its stage straight into the window's own buffer and passes input on to it.
-/// It lies inside a top-level widget, the frame, over which other widgets (a web page) can be laid; the
-/// frame's state decides whether the stage runs. A touch screen needs nothing of its own: Qt reports the
-/// first finger as the mouse.
+/// The application's window: steps the current engine, draws its stage straight into the window's own buffer
+/// and passes input on to it. Other windows (a web page) stand over it; its state decides whether the stage
+/// runs. A touch screen needs nothing of its own: Qt reports the first finger as the mouse.
 class StageWindow : public QOpenGLWindow {
 public:
-    /// The frame outlives the window.
-    explicit StageWindow(QWidget& frame);
+    StageWindow();
     ~StageWindow() override;
 
     /// The engine is only touched within this call.
@@ -29,8 +26,8 @@ public:
     void setTextEntry(const std::optional<Desktop::TextEntry>& entry);
 
 protected:
-    /// F11 switches the frame's full screen on and off; the frame's showing, hiding and minimising start and
-    /// stop the stage.
+    /// F11 switches full screen on and off, also from a window over this one; showing, hiding and minimising
+    /// start and stop the stage.
     bool eventFilter(QObject* receiver, QEvent* event) override;
     bool event(QEvent* event) override;
     void initializeGL() override;
@@ -57,7 +54,6 @@ private:
     /// From the stage to the window's coordinates.
     Matrix stageToWindow() const;
 
-    QWidget& _frame;
     std::optional<Renderer> _renderer;
     QTimer _timer;
     FramePacer _pacer;

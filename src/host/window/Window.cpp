@@ -3,8 +3,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QVBoxLayout>
-#include <QWidget>
 
 #include "host/window/StageWindow.h"
 
@@ -17,29 +15,21 @@ constexpr QSize MIN_SIZE{320, 180};
 
 Window::Window(const WindowOptions& options) {
     requireOpenGl();
-    _frame = std::make_unique<QWidget>();
-    _stage = new StageWindow(*_frame);
-    // The stage draws into a window of its own, which the frame holds; a page laid over it must be a window
-    // too, or the stage hides it.
-    QWidget* holder = QWidget::createWindowContainer(_stage, _frame.get());
-    holder->setFocusPolicy(Qt::StrongFocus);
-    _frame->setFocusProxy(holder);
-    auto* layout = new QVBoxLayout(_frame.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(holder);
-    _frame->setWindowTitle(QString::fromStdString(options.title));
-    _frame->setMinimumSize(MIN_SIZE);
+    // The stage is the window itself, with no widget round it whose picture the window system would keep.
+    _stage = std::make_unique<StageWindow>();
+    _stage->setTitle(QString::fromStdString(options.title));
+    _stage->setMinimumSize(MIN_SIZE);
     // The size that the window takes on leaving full screen, too.
-    _frame->resize(options.size.width, options.size.height);
-    const QSize opening = options.fullscreen ? _frame->screen()->size() : _frame->size();
-    if (options.fullscreen) _frame->setWindowState(Qt::WindowFullScreen);
+    _stage->resize(options.size.width, options.size.height);
+    const QSize opening = options.fullscreen ? _stage->screen()->size() : _stage->size();
+    if (options.fullscreen) _stage->setWindowStates(Qt::WindowFullScreen);
     _stageSize = stageSizeFor({opening.width(), opening.height()});
 }
 
 Window::~Window() = default;
 
-QWidget& Window::widget() {
-    return *_frame;
+QWindow& Window::qtWindow() {
+    return *_stage;
 }
 
 int Window::run() {
@@ -47,10 +37,10 @@ int Window::run() {
 }
 
 void Window::bringToFront() {
-    _frame->setWindowState(_frame->windowState() & ~Qt::WindowMinimized);
-    _frame->show();
-    _frame->raise();
-    _frame->activateWindow();
+    _stage->setWindowStates(_stage->windowStates() & ~Qt::WindowMinimized);
+    _stage->setVisible(true);
+    _stage->raise();
+    _stage->requestActivate();
 }
 
 std::string Window::clipboard() const {

@@ -7,7 +7,7 @@
 #include "host/QtRuntime.h"
 #include "host/window/StageLayout.h"
 
-class QWidget;
+class QWindow;
 
 namespace velko::host {
 
@@ -27,8 +27,8 @@ public:
     ~Window() override;
 
     Size stageSize() const { return _stageSize; }
-    /// For laying other widgets over the stage.
-    QWidget& widget();
+    /// For laying other windows over the stage.
+    QWindow& qtWindow();
 
     /// Shows the window and runs the current engine in it until it is closed. Returns the exit code; an
     /// exception from the engine closes the window and is thrown on from here.
@@ -43,9 +43,7 @@ public:
 
 private:
     QtRuntime _qt{QtRuntime::Display::required};
-    std::unique_ptr<QWidget> _frame;
-    /// Held by the frame.
-    StageWindow* _stage = nullptr;
+    std::unique_ptr<StageWindow> _stage;
     Size _stageSize;
 };
 
