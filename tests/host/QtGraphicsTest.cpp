@@ -49,21 +49,31 @@ TEST_F(QtGraphicsTest, ColoursAreMixedByTheirOpacity) {
 
 TEST_F(QtGraphicsTest, APictureReadInBandsComesOverWholeABandAtATime) {
     const auto rows = [](int x, int y) { return QColor(x * 100, y % 256, 0, y % 2 == 0 ? 255 : 128); };
-    for (const char* name : {"tall.png", "tall.bmp"}) {
-        SCOPED_TRACE(name);
-        const std::filesystem::path file = save(name, 3, 150, rows);
-        Pixels joined(3, 150);
+    struct Case {
+        const char* name;
+        double scale;
         std::vector<int> tops;
-        const Pixels size = graphics.decode(file, {.bands = [&](const Pixels& band, int top) {
-                                                tops.push_back(top);
-                                                ASSERT_EQ(band.width, 3);
-                                                std::ranges::copy(band.cells, &joined.at(0, top));
-                                            }});
-        EXPECT_EQ(std::pair(size.width, size.height), std::pair(3, 150));
+    };
+    // A file read a row at a time never has more than a band of it held, reduced or not.
+    for (const auto& [name, scale, tops] :
+         {Case{"tall.png", 1, {0, 64, 128}}, Case{"tall.bmp", 1, {0}}, Case{"tall.png", 2.0 / 3, {0, 64}},
+          Case{"tall.bmp", 2.0 / 3, {0}}}) {
+        SCOPED_TRACE(testing::Message() << name << " at " << scale);
+        const std::filesystem::path file = folder.path() / name;
+        if (!std::filesystem::exists(file)) save(name, 3, 150, rows);
+        const Pixels read = graphics.decode(file, {.scale = scale});
+        Pixels joined(read.width, read.height);
+        std::vector<int> seen;
+        const Pixels size = graphics.decode(file, {.scale = scale, .bands = [&](const Pixels& band, int top) {
+                                                       seen.push_back(top);
+                                                       ASSERT_EQ(band.width, read.width);
+                                                       ASSERT_LE(top + band.height, read.height);
+                                                       std::ranges::copy(band.cells, &joined.at(0, top));
+                                                   }});
+        EXPECT_EQ(std::pair(size.width, size.height), std::pair(read.width, read.height));
         EXPECT_TRUE(size.cells.empty());
-        EXPECT_EQ(joined.cells, graphics.decode(file, {}).cells);
-        // A file read a row at a time never has more than a band of it held.
-        EXPECT_EQ(tops, (std::string(name).ends_with(".png") ? std::vector{0, 64, 128} : std::vector{0}));
+        EXPECT_EQ(joined.cells, read.cells);
+        EXPECT_EQ(seen, tops);
     }
 
     const std::filesystem::path file = folder.path() / "tall.png";
@@ -73,6 +83,7 @@ TEST_F(QtGraphicsTest, APictureReadInBandsComesOverWholeABandAtATime) {
         return bytes.substr(0, bytes.size() / 2);
     }());
     EXPECT_EQ(graphics.decode(cut, {.bands = [](const Pixels&, int) {}}).width, 0);
+    EXPECT_EQ(graphics.decode(cut, {.scale = 0.5, .bands = [](const Pixels&, int) {}}).width, 0);
 }
 
 TEST_F(QtGraphicsTest, AReadingThatIsStoppedOrOfABadFileGivesNothing) {

@@ -97,6 +97,10 @@ TEST_F(BakerTest, AssemblesTheCatalogueAndTheCards) {
     EXPECT_EQ(inCatalogue("source/activity[@no=9]/@fullscore"), "70");
     EXPECT_EQ(inCatalogue("source/activity[@no=9]/@name"), "Lucky Dice");
     EXPECT_EQ(region("screenshot_10", "main/screenshots.atlas").attribute("unitsWide").as_int(), 240);
+    // And by itself, for a card that is shown alone.
+    const pugi::xml_node single = region("single_screenshot_10", "main/cards.atlas");
+    EXPECT_EQ(single.attribute("unitsWide").as_int(), 240);
+    EXPECT_EQ(single.parent().select_nodes("region").size(), 1U);
 }
 
 TEST_F(BakerTest, NamesFileAndLineOfAFaultUntilItIsMended) {

@@ -6,7 +6,8 @@
 namespace velko {
 
 void Screenshot::build() {
-    const std::string name = "screenshot_" + std::to_string(_gameNo);
+    const std::string name =
+        (_shown == Shown::alone ? "single_screenshot_" : "screenshot_") + std::to_string(_gameNo);
     add<Image>(assets().hasTexture(name) ? name : "no_screenshot")->setSize(SIZE);
 }
 

@@ -116,8 +116,7 @@ void Bitmap::readAhead(std::vector<Bitmap*> bitmaps,
             coming.push_back({bitmap, scale, std::move(held->pixels)});
             continue;
         }
-        // A reduced picture is small beside its file, and lands whole.
-        auto bands = landedBand && scale >= 1 ? std::make_shared<Bands>() : nullptr;
+        auto bands = landedBand ? std::make_shared<Bands>() : nullptr;
         auto reading = std::async(std::launch::async, [&graphics, file = bitmap->_file, scale, bands] {
             Reading how{.scale = scale};
             if (bands) {

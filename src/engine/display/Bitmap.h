@@ -46,9 +46,9 @@ public:
     /// holds no more of them at a time than it must. Bitmaps that have no file, or whose pixels are in
     /// memory, are left out.
     ///
-    /// Where `landedBand` is given, the pictures that are read here whole, at a scale of 1, come to it in
-    /// bands of rows as they are read, top first, so that none of those is ever held whole; one that cannot
-    /// be read whole goes to `landed`, blank, in the end.
+    /// Where `landedBand` is given, the pictures that are read here come to it in bands of rows as they are
+    /// read, top first, so that none of those is ever held whole; one that a preload has read goes to
+    /// `landed`, and so does one that cannot be read whole, blank, in the end.
     static void readAhead(std::vector<Bitmap*> bitmaps,
                           const std::function<void(Bitmap&, const Pixels&)>& landed,
                           const std::function<void(Bitmap&, const Pixels& band, int top)>& landedBand = {});

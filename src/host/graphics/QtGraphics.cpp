@@ -178,11 +178,12 @@ std::optional<Pixels> decodePngInBands(const std::filesystem::path& file, const 
     return size;
 }
 
-/// Holds one row of the file and the reduced picture, never the whole of the file's pixels.
+/// Holds one row of the file and the reduced picture, or a band of it where it is read in bands, never the
+/// whole of the file's pixels.
 std::optional<Pixels> decodeReducedPng(const std::filesystem::path& file, const Reading& reading) {
     PngRows png(file);
     if (!png.isPng() || !png.readHeader()) return std::nullopt;
-    RowReducer reducer(png.width(), png.height(), reading.scale);
+    RowReducer reducer(png.width(), png.height(), reading.scale, BAND_ROWS, reading.bands);
     std::vector<Rgba> row(png.width());
     return png.reduced(reducer, row, reading);
 }
@@ -218,16 +219,12 @@ Pixels QtGraphics::decode(const std::filesystem::path& file, const Reading& read
     if (whole && reading.bands) {
         if (std::optional<Pixels> size = decodePngInBands(file, reading)) return std::move(*size);
     }
-    Pixels pixels;
-    if (whole) {
-        pixels = decodeWithQt(file);
-    } else if (std::optional<Pixels> reduced = decodeReducedPng(file, reading)) {
-        pixels = std::move(*reduced);
-    } else {
-        pixels = reduce(decodeWithQt(file), reading);
+    if (!whole) {
+        if (std::optional<Pixels> reduced = decodeReducedPng(file, reading)) return std::move(*reduced);
     }
+    Pixels pixels = whole ? decodeWithQt(file) : reduce(decodeWithQt(file), reading);
     if (!reading.bands || pixels.cells.empty()) return pixels;
-    // A file that is not read a row at a time, or a reduced one, goes over as one band.
+    // A file that is not read a row at a time goes over as one band.
     reading.bands(pixels, 0);
     Pixels size;
     size.width = pixels.width;

@@ -28,16 +28,18 @@ std::vector<Share> sharesOf(int original, int reduced) {
 
 }  // namespace
 
-RowReducer::RowReducer(int width, int height, double scale)
+RowReducer::RowReducer(int width, int height, double scale, int bandRows, HandOver handOver)
     : _height(height),
-      _rowsPerRow(static_cast<double>(height) / reducedLength(height, scale)),
+      _reducedHeight(reducedLength(height, scale)),
+      _rowsPerRow(static_cast<double>(height) / _reducedHeight),
       _columns(sharesOf<Share>(width, reducedLength(width, scale))),
-      _reduced(reducedLength(width, scale), reducedLength(height, scale)),
+      _handOver(std::move(handOver)),
+      _reduced(reducedLength(width, scale), _handOver ? std::min(bandRows, _reducedHeight) : _reducedHeight),
       _current(4 * _reduced.width),
       _next(4 * _reduced.width) {}
 
 void RowReducer::add(std::span<const Rgba> row) {
-    if (_rowsIn >= _height || _rowsOut >= _reduced.height) return;
+    if (_rowsIn >= _height || _rowsOut >= _reducedHeight) return;
     // A row of the picture falls into at most two rows of the result, since each of those is a row or more.
     const double top = _rowsIn++;
     const double border = (_rowsOut + 1) * _rowsPerRow;
@@ -52,8 +54,12 @@ void RowReducer::add(std::span<const Rgba> row) {
 }
 
 Pixels RowReducer::take() {
-    while (_rowsOut < _reduced.height) emit(_current);
-    return std::move(_reduced);
+    while (_rowsOut < _reducedHeight) emit(_current);
+    if (!_handOver) return std::move(_reduced);
+    Pixels size;
+    size.width = _reduced.width;
+    size.height = _reducedHeight;
+    return size;
 }
 
 void RowReducer::addTo(Sums& sums, std::span<const Rgba> row, float weight) const {
@@ -76,13 +82,21 @@ void RowReducer::addTo(Sums& sums, std::span<const Rgba> row, float weight) cons
 }
 
 void RowReducer::emit(const Sums& sums) {
-    if (_rowsOut >= _reduced.height) return;
+    if (_rowsOut >= _reducedHeight) return;
     const auto byte = [](float value) {
         return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
     };
-    Rgba* out = &_reduced.at(0, _rowsOut++);
+    Rgba* out = &_reduced.at(0, _rowsOut++ - _bandTop);
     for (std::size_t i = 0; i < sums.size(); i += 4)
         *out++ = {byte(sums[i]), byte(sums[i + 1]), byte(sums[i + 2]), byte(sums[i + 3])};
+    if (!_handOver || (_rowsOut - _bandTop < _reduced.height && _rowsOut < _reducedHeight)) return;
+    const int rows = _rowsOut - _bandTop;
+    if (rows < _reduced.height) {
+        _reduced.cells.resize(static_cast<std::size_t>(rows) * _reduced.width);
+        _reduced.height = rows;
+    }
+    _handOver(_reduced, _bandTop);
+    _bandTop = _rowsOut;
 }
 
 }  // namespace velko::host

@@ -69,7 +69,7 @@ void TextureCache::beginFrame(const DrawList& frame, double pixelsPerUnit) {
         Entry& entry = use(bitmap);
         if (!isStale(entry, bitmap)) return;
         bindOrCreate(entry);
-        const double scale = static_cast<double>(band.width) / bitmap.width();
+        const double scale = bitmap.screenScale();
         const int height = reducedLength(bitmap.height(), scale);
         if (top == 0) upload(entry, GL_RGBA, {band.width, height}, nullptr, scale);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -100,7 +100,7 @@ TEST_F(BitmapTest, PicturesReadAheadTogetherAreEachLentOnceAsTheyComeAndNotKept)
     EXPECT_EQ(pictures.reads, 6);
 }
 
-TEST_F(BitmapTest, PicturesReadAheadWholeLandInBandsAndReducedOnesWhole) {
+TEST_F(BitmapTest, PicturesReadAheadLandInBandsAtTheScaleThatTheScreenNeeds) {
     Bitmap::setScreenPixelsPerUnit(1);
     const auto whole = std::make_shared<Bitmap>(4, 5, "4x5.png", 1);
     const auto reduced = std::make_shared<Bitmap>(30, 12, "30x12.png", 1.5);
@@ -116,8 +116,8 @@ TEST_F(BitmapTest, PicturesReadAheadWholeLandInBandsAndReducedOnesWhole) {
         });
     EXPECT_THAT(bands[whole.get()], testing::ElementsAre(std::pair(0, 3), std::pair(3, 2)));
     EXPECT_FALSE(landed.contains(whole.get()));
-    EXPECT_FALSE(bands.contains(reduced.get()));
-    EXPECT_EQ(landed[reduced.get()].width, 20);
+    EXPECT_THAT(bands[reduced.get()], testing::ElementsAre(std::pair(0, 4), std::pair(4, 4)));
+    EXPECT_FALSE(landed.contains(reduced.get()));
     // One that is never read whole lands blank.
     EXPECT_FALSE(bands.contains(lost.get()));
     EXPECT_EQ(landed[lost.get()].cells.size(), 9U);

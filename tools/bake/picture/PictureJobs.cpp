@@ -1,6 +1,8 @@
 #include "bake/picture/PictureJobs.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "bake/Parallel.h"
 #include "bake/Text.h"
@@ -13,9 +15,13 @@ namespace {
 
 /// Change this when the same sources are to give other pictures.
 constexpr auto VERSION = "pictures 4";
+/// And this when the same cards are to give other files.
+constexpr auto CARDS_VERSION = " cards 2";
 
 constexpr auto CARD = "card";
 constexpr auto CARD_ATLAS = "screenshots";
+/// The same pictures, each on a page of its own, for a card that is shown by itself.
+constexpr auto SINGLE_CARD_ATLAS = "cards";
 constexpr Box CARD_UNITS = {.width = 240, .height = 135};
 constexpr int CARD_PIXELS_WIDE = 360;
 constexpr int CARD_PIXELS_HIGH = 203;
@@ -102,7 +108,7 @@ Jobs sheetJobs(const Folder& folder, const Library& library, double pixelsPerUni
 }
 
 Job cardJob(const Folder& main, const std::map<int, Folder>& games) {
-    std::string inputs = VERSION;
+    std::string inputs = std::string(VERSION) + CARDS_VERSION;
     std::vector<std::pair<std::string, fs::path>> cards;
     for (const auto& [number, game] : games) {
         if (const auto file = cardOf(game)) {
@@ -112,12 +118,19 @@ Job cardJob(const Folder& main, const std::map<int, Folder>& games) {
     }
     return {main, CARD_ATLAS, inputs, [main, cards] {
                 std::vector<Texture> textures;
+                std::vector<Texture> singles;
                 for (const auto& [name, file] : cards) {
                     textures.push_back({name, CARD_UNITS.width, CARD_UNITS.height,
                                         Bitmap::fromFile(file, CARD_PIXELS_WIDE, CARD_PIXELS_HIGH),
                                         CARD_PIXELS_WIDE / CARD_UNITS.width});
+                    Texture& single = singles.emplace_back(textures.back());
+                    single.name = "single_" + name;
+                    single.page = single.name;
                 }
-                return Products{.files = writeAtlas(std::move(textures), main.baked, CARD_ATLAS)};
+                Products products{.files = writeAtlas(std::move(textures), main.baked, CARD_ATLAS)};
+                std::ranges::move(writeAtlas(std::move(singles), main.baked, SINGLE_CARD_ATLAS),
+                                  std::back_inserter(products.files));
+                return products;
             }};
 }
 

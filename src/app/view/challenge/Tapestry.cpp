@@ -33,7 +33,7 @@ void Tapestry::build() {
     const Catalogue::Entry& entry = catalogue.games.at(_game.no());
     addPlate();
     add<Image>({.at = HEADER.center(), .anchor = CENTER}, STAR_PICTURES.at(_game.star()));
-    add<Screenshot>({.at = PICTURE_PLACE}, entry.no);
+    add<Screenshot>({.at = PICTURE_PLACE}, entry.no, Screenshot::Shown::alone);
     addFittedLine(*this, entry.name, NAME_BOX, NAME_STYLE);
     addFittedLine(*this, catalogue.categories.at(entry.category), CATEGORY_BOX, CATEGORY_STYLE);
 }

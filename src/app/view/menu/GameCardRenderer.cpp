@@ -25,7 +25,7 @@ void GameCardRenderer::show(int activityNo, int order) {
     const auto face = make<Node>();
     face->setMask(Path::rect({{}, SIZE}, CORNER_RADIUS));
     face->add<Quad>(SIZE, BANNER_COLORS[order % BANNER_COLORS.size()]);
-    face->add<Screenshot>(activityNo);
+    face->add<Screenshot>(activityNo, Screenshot::Shown::inList);
     addFittedLine(*face, ResourceManager::getInstance().catalogue().games.at(activityNo).name, NAME_BOX,
                   {.font = Font::bitmap, .size = FONT_SIZE, .color = WHITE});
     face->add<Quad>({.at = GAMENO_BOX.origin(), .alpha = GAMENO_OPACITY}, GAMENO_BOX.size(), WHITE);
