@@ -9,8 +9,10 @@
 namespace velko::host {
 namespace {
 
-/// Textures that the frame does not use are freed, the longest unused first, while they take more than this.
+/// Textures that the frame does not use are freed, the longest unused first, while they take more than the
+/// first, or all textures together, those on their way included, more than the second.
 constexpr std::size_t SPARE_BYTES = 8 << 20;
+constexpr std::size_t BUDGET_BYTES = 40 << 20;
 constexpr std::uint64_t MAX_UNUSED_FRAMES = 1800;
 /// Atlas regions lie on a grid of four pixels, with a border as wide, so mipmaps that take more pixels of a
 /// bitmap than that into one would mix neighbours.
@@ -146,7 +148,8 @@ void TextureCache::uploadPixels(Entry& entry, const Bitmap& bitmap, const Pixels
 }
 
 void TextureCache::trim() {
-    std::size_t bytes = 0;
+    std::size_t spareBytes = 0;
+    std::size_t allBytes = 0;
     std::vector<Entries::iterator> spare;
     for (auto next = _entries.begin(); next != _entries.end();) {
         const auto entry = next++;
@@ -154,14 +157,18 @@ void TextureCache::trim() {
             free(entry);
             continue;
         }
+        allBytes += entry->second.bytes;
         if (entry->second.isTarget || entry->second.lastUsed == _frame) continue;
-        bytes += entry->second.bytes;
+        spareBytes += entry->second.bytes;
         spare.push_back(entry);
     }
     std::ranges::sort(spare, {}, [](Entries::iterator entry) { return entry->second.lastUsed; });
     for (const auto entry : spare) {
-        if (bytes <= SPARE_BYTES && _frame - entry->second.lastUsed <= MAX_UNUSED_FRAMES) break;
-        bytes -= entry->second.bytes;
+        if (spareBytes <= SPARE_BYTES && allBytes <= BUDGET_BYTES &&
+            _frame - entry->second.lastUsed <= MAX_UNUSED_FRAMES)
+            break;
+        spareBytes -= entry->second.bytes;
+        allBytes -= entry->second.bytes;
         free(entry);
     }
 }
