@@ -11,7 +11,7 @@ namespace {
 
 /// Textures that the frame does not use are freed, the longest unused first, while they take more than the
 /// first, or all textures together, those on their way included, more than the second.
-constexpr std::size_t SPARE_BYTES = 2 << 20;
+constexpr std::size_t SPARE_BYTES = 8 << 20;
 constexpr std::size_t BUDGET_BYTES = 40 << 20;
 constexpr std::uint64_t MAX_UNUSED_FRAMES = 1800;
 /// Atlas regions lie on a grid of four pixels, with a border as wide, so mipmaps that take more pixels of a
