@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <future>
 #include <mutex>
@@ -78,15 +79,39 @@ void Bitmap::lend(const Reader& reader) const {
 
 namespace {
 
-/// The bands of one picture, from the thread that reads it to the one that lands them.
-struct Bands {
-    std::mutex mutex;
-    std::deque<std::pair<int, Pixels>> waiting;
+/// The bands of one picture, from the thread that reads it to the one that lands them. The reader waits while
+/// a few are waiting already: it may read faster than they land, and would otherwise gather the whole picture
+/// in bands beside its texture.
+class Bands {
+public:
+    static constexpr std::size_t MOST_WAITING = 2;
+
+    void put(int top, const Pixels& band) {
+        std::unique_lock lock(_mutex);
+        _taken.wait(lock, [this] { return _closed || _waiting.size() < MOST_WAITING; });
+        if (!_closed) _waiting.emplace_back(top, band);
+    }
 
     std::deque<std::pair<int, Pixels>> take() {
-        const std::scoped_lock lock(mutex);
-        return std::exchange(waiting, {});
+        const std::scoped_lock lock(_mutex);
+        auto waiting = std::exchange(_waiting, {});
+        _taken.notify_all();
+        return waiting;
     }
+
+    /// Nothing lands any more: the reader need not wait.
+    void close() {
+        const std::scoped_lock lock(_mutex);
+        _closed = true;
+        _waiting.clear();
+        _taken.notify_all();
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _taken;
+    std::deque<std::pair<int, Pixels>> _waiting;
+    bool _closed = false;
 };
 
 }  // namespace
@@ -109,6 +134,15 @@ void Bitmap::readAhead(std::vector<Bitmap*> bitmaps,
         int rowsLanded = 0;
     };
     std::vector<Coming> coming;
+    // Should a landing throw, the readings that are left are waited for as they end: none may wait for room.
+    struct Closing {
+        std::vector<Coming>& coming;
+        ~Closing() {
+            for (Coming& read : coming) {
+                if (read.bands) read.bands->close();
+            }
+        }
+    } closing{coming};
     Graphics& graphics = *engine().ports().graphics;
     for (Bitmap* bitmap : bitmaps) {
         const double scale = bitmap->screenScale();
@@ -120,10 +154,7 @@ void Bitmap::readAhead(std::vector<Bitmap*> bitmaps,
         auto reading = std::async(std::launch::async, [&graphics, file = bitmap->_file, scale, bands] {
             Reading how{.scale = scale};
             if (bands) {
-                how.bands = [&bands = *bands](const Pixels& band, int top) {
-                    const std::scoped_lock lock(bands.mutex);
-                    bands.waiting.emplace_back(top, band);
-                };
+                how.bands = [&bands = *bands](const Pixels& band, int top) { bands.put(top, band); };
             }
             return graphics.decode(file, how);
         });

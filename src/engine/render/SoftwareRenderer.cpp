@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <span>
+#include <thread>
+#include <vector>
 
 namespace velko {
 namespace {
@@ -71,19 +73,21 @@ private:
 
     Tone bilinear(Point uv) const {
         const int width = _material.bitmap->width(), height = _material.bitmap->height();
-        const double x = std::clamp(uv.x * width - 0.5, 0.0, width - 1.0);
-        const double y = std::clamp(uv.y * height - 0.5, 0.0, height - 1.0);
+        const float x = std::clamp(static_cast<float>(uv.x) * width - 0.5F, 0.0F, width - 1.0F);
+        const float y = std::clamp(static_cast<float>(uv.y) * height - 0.5F, 0.0F, height - 1.0F);
         const int left = static_cast<int>(x), right = std::min(left + 1, width - 1);
         const int top = static_cast<int>(y), bottom = std::min(top + 1, height - 1);
-        const auto across = static_cast<float>(x - left), down = static_cast<float>(y - top);
-        const auto row = [&](int line) {
-            return texel(left, line) * (1 - across) + texel(right, line) * across;
-        };
-        return row(top) * (1 - down) + row(bottom) * down;
+        const float across = x - left, down = y - top;
+        // In bytes until the end, so that each channel is scaled once.
+        const Tone sum = bytes(left, top) * ((1 - across) * (1 - down)) +
+                         bytes(right, top) * (across * (1 - down)) +
+                         bytes(left, bottom) * ((1 - across) * down) + bytes(right, bottom) * (across * down);
+        return sum * (1 / 255.0F);
     }
 
-    Tone texel(int x, int y) const {
-        return Tone::of(_pixels ? _pixels->at(x, y) : Rgba{.alpha = _material.bitmap->alphas().at(x, y)});
+    Tone bytes(int x, int y) const {
+        const Rgba p = _pixels ? _pixels->at(x, y) : Rgba{.alpha = _material.bitmap->alphas().at(x, y)};
+        return {1.0F * p.red, 1.0F * p.green, 1.0F * p.blue, 1.0F * p.alpha};
     }
 
     const Material& _material;
@@ -118,42 +122,99 @@ std::pair<int, int> pixelSpan(std::initializer_list<float> coordinates, int limi
     return {clamped(std::min(coordinates)), clamped(std::max(coordinates) + 1)};
 }
 
-void drawTriangle(Vertex a, Vertex b, Vertex c, const Shading& shading, Pixels& target, Blend blend) {
+/// Of the target, from `top` to one before `bottom`.
+struct Rows {
+    int top = 0, bottom = 0;
+};
+
+void drawTriangle(Vertex a, Vertex b, Vertex c, const Shading& shading, Pixels& target, Blend blend,
+                  Rows rows) {
     const std::int64_t signedArea = Edge(a, b).depth(snapped(c.x), snapped(c.y));
     if (signedArea == 0) return;
     if (signedArea < 0) std::swap(b, c);
     const Edge facingA(b, c), facingB(c, a), facingC(a, b);
     const float perArea = 1.0F / static_cast<float>(std::abs(signedArea));
 
+    const Tone colorA = Tone::of(a.color), colorB = Tone::of(b.color), colorC = Tone::of(c.color);
+    const bool oneColor = a.color == b.color && b.color == c.color;
+
     const auto [left, right] = pixelSpan({a.x, b.x, c.x}, target.width);
-    const auto [top, bottom] = pixelSpan({a.y, b.y, c.y}, target.height);
+    const auto [firstRow, endRow] = pixelSpan({a.y, b.y, c.y}, target.height);
+    const int top = std::max(firstRow, rows.top), bottom = std::min(endRow, rows.bottom);
+    // Along a row, each depth changes by the same amount from one pixel to the next.
+    const std::int64_t stepA = -facingA.dy * SUBPIXELS, stepB = -facingB.dy * SUBPIXELS,
+                       stepC = -facingC.dy * SUBPIXELS;
     for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            const std::int64_t px = x * SUBPIXELS + SUBPIXELS / 2, py = y * SUBPIXELS + SUBPIXELS / 2;
-            const std::int64_t toA = facingA.depth(px, py), toB = facingB.depth(px, py),
-                               toC = facingC.depth(px, py);
+        const std::int64_t px = left * SUBPIXELS + SUBPIXELS / 2, py = y * SUBPIXELS + SUBPIXELS / 2;
+        std::int64_t toA = facingA.depth(px, py), toB = facingB.depth(px, py), toC = facingC.depth(px, py);
+        for (int x = left; x < right; ++x, toA += stepA, toB += stepB, toC += stepC) {
             if (!facingA.admits(toA) || !facingB.admits(toB) || !facingC.admits(toC)) continue;
 
+            const float weightA = toA * perArea, weightB = toB * perArea, weightC = toC * perArea;
             const auto weighed = [&](auto ofA, auto ofB, auto ofC) {
-                return ofA * (toA * perArea) + ofB * (toB * perArea) + ofC * (toC * perArea);
+                return ofA * weightA + ofB * weightB + ofC * weightC;
             };
-            const Tone tone =
-                weighed(Tone::of(a.color), Tone::of(b.color), Tone::of(c.color)) *
-                shading.at(weighed(Point{a.u, a.v}, Point{b.u, b.v}, Point{c.u, c.v}), {a.p, a.q});
+            const Point uv{weighed(a.u, b.u, c.u), weighed(a.v, b.v, c.v)};
+            const Tone texel = shading.at(uv, {a.p, a.q});
+            const Tone tone = oneColor ? colorA * texel : weighed(colorA, colorB, colorC) * texel;
             const Tone kept = Tone::of(target.at(x, y)) * (1 - tone.alpha);
             target.at(x, y) = (blend == Blend::over ? kept + tone : kept).pixel();
         }
     }
 }
 
-void drawPass(const Pass& pass, Pixels& target, Blend blend) {
-    for (const Batch& batch : pass.batches) {
-        const Shading shading(batch.material);
-        const auto vertices = std::span(pass.vertices).subspan(batch.first, batch.count);
-        for (std::size_t i = 0; i < vertices.size(); i += 3) {
-            drawTriangle(vertices[i], vertices[i + 1], vertices[i + 2], shading, target, blend);
-        }
+/// The rows that a pass's triangles reach, and about how many pixels they cover.
+struct Extent {
+    Rows rows;
+    std::int64_t pixels = 0;
+};
+
+Extent extentOf(const Pass& pass, const Pixels& target) {
+    Extent extent{.rows = {target.height, 0}};
+    for (std::size_t i = 0; i + 2 < pass.vertices.size(); i += 3) {
+        const Vertex &a = pass.vertices[i], &b = pass.vertices[i + 1], &c = pass.vertices[i + 2];
+        const auto [left, right] = pixelSpan({a.x, b.x, c.x}, target.width);
+        const auto [top, bottom] = pixelSpan({a.y, b.y, c.y}, target.height);
+        extent.pixels += std::int64_t{right - left} * (bottom - top) / 2;
+        extent.rows = {std::min(extent.rows.top, top), std::max(extent.rows.bottom, bottom)};
     }
+    return extent;
+}
+
+/// A pass that covers more pixels than this is drawn in bands of rows side by side, a thread each. Each pixel
+/// still takes its triangles in their order, so the picture is the same.
+constexpr std::int64_t PIXELS_A_BAND = 1 << 16;
+constexpr int MAX_BANDS = 4;
+
+int bandsFor(const Extent& extent) {
+    const int threads = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(extent.pixels / PIXELS_A_BAND, 1, std::min(threads, MAX_BANDS)));
+}
+
+void drawPass(const Pass& pass, Pixels& target, Blend blend) {
+    // A material's pixels may be read from their file here, which only one thread may do.
+    std::vector<Shading> shadings;
+    shadings.reserve(pass.batches.size());
+    for (const Batch& batch : pass.batches) shadings.emplace_back(batch.material);
+    const auto drawRows = [&](Rows rows) {
+        for (std::size_t b = 0; b < pass.batches.size(); ++b) {
+            const auto vertices =
+                std::span(pass.vertices).subspan(pass.batches[b].first, pass.batches[b].count);
+            for (std::size_t i = 0; i < vertices.size(); i += 3) {
+                drawTriangle(vertices[i], vertices[i + 1], vertices[i + 2], shadings[b], target, blend, rows);
+            }
+        }
+    };
+    const Extent extent = extentOf(pass, target);
+    const int bands = bandsFor(extent);
+    const int height = extent.rows.bottom - extent.rows.top;
+    const auto band = [&](int index) {
+        return Rows{extent.rows.top + height * index / bands, extent.rows.top + height * (index + 1) / bands};
+    };
+    std::vector<std::jthread> others;
+    for (int index = 1; index < bands; ++index) others.emplace_back(drawRows, band(index));
+    drawRows(band(0));
 }
 
 }  // namespace

@@ -37,16 +37,26 @@ public:
             return {};
         Pixels read(reducedLength(width, reading.scale), reducedLength(height, reading.scale), PAINT);
         if (!reading.bands) return read;
-        // In two bands, the second of the rows left.
-        const int first = (read.height + 1) / 2;
-        for (const auto& [top, rows] : {std::pair(0, first), std::pair(first, read.height - first)})
-            reading.bands(Pixels(read.width, rows, PAINT), top);
+        if (bandRows > 0) {
+            for (int top = 0; top < read.height; top += bandRows) {
+                reading.bands(Pixels(read.width, std::min(bandRows, read.height - top), PAINT), top);
+                ++bandsRead;
+            }
+        } else {
+            // In two bands, the second of the rows left.
+            const int first = (read.height + 1) / 2;
+            for (const auto& [top, rows] : {std::pair(0, first), std::pair(first, read.height - first)})
+                reading.bands(Pixels(read.width, rows, PAINT), top);
+        }
         Pixels size;
         size.width = read.width;
         size.height = read.height;
         return size;
     }
 
+    /// Where it is set, pictures read in bands come in bands of that many rows.
+    int bandRows = 0;
+    std::atomic<int> bandsRead = 0;
     std::atomic<int> reads = 0;
     std::atomic<int> reducedReads = 0;
     std::atomic<int> mostAtOnce = 0;
@@ -123,6 +133,28 @@ TEST_F(BitmapTest, PicturesReadAheadLandInBandsAtTheScaleThatTheScreenNeeds) {
     EXPECT_EQ(landed[lost.get()].cells.size(), 9U);
     EXPECT_THAT(landed[lost.get()].cells, testing::Each(Rgba{}));
     EXPECT_THAT(missing, testing::ElementsAre("lost.png"));
+}
+
+// A landing slower than the reading must not gather the picture in bands that wait; and a landing that
+// fails must not leave a reading waiting for it.
+TEST_F(BitmapTest, AReadingInBandsKeepsFewAheadOfTheirLanding) {
+    pictures.bandRows = 1;
+    const auto tall = std::make_shared<Bitmap>(4, 40, "4x40.png");
+    int landedBands = 0;
+    int mostAhead = 0;
+    Bitmap::readAhead(
+        {tall.get()}, [](Bitmap&, const Pixels&) {},
+        [&](Bitmap&, const Pixels&, int) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            mostAhead = std::max(mostAhead, pictures.bandsRead - ++landedBands);
+        });
+    EXPECT_EQ(landedBands, 40);
+    EXPECT_LE(mostAhead, 4);
+
+    const auto failing = [](Bitmap&, const Pixels&, int) { throw std::runtime_error("no room"); };
+    EXPECT_THROW(Bitmap::readAhead(
+                     {tall.get()}, [](Bitmap&, const Pixels&) {}, failing),
+                 std::runtime_error);
 }
 
 TEST_F(BitmapTest, APictureFileIsSentToTheScreenWithNoMorePixelsThanItShows) {

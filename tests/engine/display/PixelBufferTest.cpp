@@ -74,6 +74,25 @@ TEST_F(PixelBufferTest, AFillCoversItsAreaOnceWhateverItsForm) {
     }
 }
 
+// A large picture is drawn in bands of rows at once: no row may be left out or drawn twice, wherever the
+// drawing begins and ends.
+TEST_F(PixelBufferTest, ALargeDrawingCoversEachOfItsPixelsOnce) {
+    PixelBuffer large(900, 700);
+    const Rect area{7, 33, 880, 641};
+    const auto shape = make<Shape>();
+    shape->fill(Path::rect(area), {.color = RED, .alpha = 0.4});
+    large.draw(*shape);
+    large.draw(*shape);
+    int wrong = 0;
+    for (int y = 0; y < large.height(); ++y) {
+        for (int x = 0; x < large.width(); ++x) {
+            const Rgba expected = area.contains({x + 0.5, y + 0.5}) ? Rgba{163, 0, 0, 163} : Rgba{};
+            wrong += large.pixels().at(x, y) == expected ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(PixelBufferTest, AStrokeHasRoundEndsAndDoesNotDoubleAtItsJoints) {
     const auto shape = make<Shape>();
     shape->stroke(Path::polyline({{20, 20}, {80, 20}, {80, 80}}), {.width = 20, .alpha = 0.4});
