@@ -15,6 +15,8 @@ constexpr Seconds VISIT = 30s;
 /// The least time that a card is on show before a finger comes down on it: about the quickest reaction to
 /// something seen.
 constexpr auto CARD_SHOWN = 400ms;
+/// The game-over screen, in place, for a while: what it shows may come after it has moved in.
+constexpr Seconds GAME_OVER_SHOWN = 3s;
 constexpr int LAUNCHES = 100;
 /// Caches fill in the first launches, which is no growth.
 constexpr int WARM_UP_LAUNCHES = 3;
@@ -59,6 +61,7 @@ void play(Meter& meter, const std::string& game) {
         card.reset();
     });
     ScriptedPlayer::forRunningGame(meter.driver())->playToTheEnd();
+    meter.driver().wait(GAME_OVER_SHOWN);
 }
 
 constexpr std::array VISITS{std::pair{"home", &visitHome}, std::pair{"all-games", &visitAllGames},

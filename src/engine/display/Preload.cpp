@@ -9,6 +9,8 @@
 namespace velko {
 namespace {
 
+constexpr std::size_t MOST_BYTES = 20 << 20;
+
 std::vector<Preload*> living;
 
 }  // namespace
@@ -22,6 +24,18 @@ Preload::Preload(std::vector<std::shared_ptr<Bitmap>> bitmaps) : _bitmaps(std::m
         return std::pair{static_cast<long>(bitmap->width()) * bitmap->height(), bitmap.get()};
     });
     _bitmaps.erase(std::ranges::unique(_bitmaps).begin(), _bitmaps.end());
+    // What is read ahead lies beside what the screen still shows: past a share of the memory, a picture is
+    // read when it is drawn. The largest is always read, since the next screen would wait longest for it.
+    std::size_t bytes = 0;
+    std::erase_if(_bitmaps, [&](const std::shared_ptr<Bitmap>& bitmap) {
+        const double scale = bitmap->screenScale();
+        const std::size_t own = sizeof(Rgba) *
+                                static_cast<std::size_t>(reducedLength(bitmap->width(), scale)) *
+                                reducedLength(bitmap->height(), scale);
+        if (bytes > 0 && bytes + own > MOST_BYTES) return true;
+        bytes += own;
+        return false;
+    });
     living.push_back(this);
     if (_bitmaps.empty()) return;
 
