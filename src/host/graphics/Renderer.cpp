@@ -1,7 +1,9 @@
 #include "host/graphics/Renderer.h"
 
 #include <QOpenGLContext>
+#include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/render/Damage.h"
@@ -14,6 +16,8 @@ namespace {
 constexpr Shade BARS{0x1E1B18};
 constexpr Shade EMPTY_STAGE{WHITE};
 constexpr Shade TRANSPARENT{BLACK, 0};
+/// That Mesa's software renderer keeps queued.
+constexpr int QUEUED_FRAMES = 4;
 
 }  // namespace
 
@@ -21,9 +25,12 @@ Renderer::Renderer() {
     initializeOpenGLFunctions();
     glGenBuffers(1, &_vertexBuffer);
     glGenFramebuffers(1, &_layerFramebuffer);
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    _freesLate = name != nullptr && std::string_view(name).find("llvmpipe") != std::string_view::npos;
 }
 
 Renderer::~Renderer() {
+    glDeleteTextures(1, &_spareTarget);
     glDeleteFramebuffers(1, &_layerFramebuffer);
     glDeleteBuffers(1, &_vertexBuffer);
 }
@@ -44,7 +51,9 @@ int Renderer::render(GLuint framebuffer, PixelSize size) {
               : damageBetween(_shown->footprints, frame.back().footprints, area.size());
     _shown = Shown{size, frame.back().footprints};
 
-    _textures.beginFrame(frame, std::max(scale, area.height / stage.height));
+    _textures.beginFrame(frame, std::max(scale, area.height / stage.height), [this] {
+        if (_freesLate) letGoOfFreed();
+    });
     resetState();
     for (const Pass& pass : frame) {
         if (pass.target) drawLayer(pass);
@@ -83,6 +92,27 @@ void Renderer::resetState() {
     describe(ShaderCache::uv, 2, GL_FLOAT, offsetof(Vertex, u));
     describe(ShaderCache::parameters, 2, GL_FLOAT, offsetof(Vertex, p));
     describe(ShaderCache::color, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+void Renderer::letGoOfFreed() {
+    if (!_spareTarget) {
+        glGenTextures(1, &_spareTarget);
+        glBindTexture(GL_TEXTURE_2D, _spareTarget);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _layerFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _spareTarget, 0);
+    glViewport(0, 0, 1, 1);
+    resetState();
+    const std::array<Vertex, 3> nothing{};
+    glBufferData(GL_ARRAY_BUFFER, sizeof nothing, nothing.data(), GL_STREAM_DRAW);
+    _shaders.use(Material{}, QVector4D(1, 1, 0, 0));
+    for (int frame = 0; frame < QUEUED_FRAMES; ++frame) {
+        clear(TRANSPARENT);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(nothing.size()));
+        glFlush();
+    }
+    glFinish();
 }
 
 void Renderer::clear(Shade shade) {

@@ -32,6 +32,9 @@ private:
     };
 
     void resetState();
+    /// Mesa's software renderer keeps a deleted texture's memory while a frame in its queue, or the last draw
+    /// call, refers to it: a few frames of a pixel, in plain colour, make way.
+    void letGoOfFreed();
     void clear(Shade shade);
     void drawLayer(const Pass& pass);
     void draw(const Pass& pass, const QVector4D& toClip);
@@ -41,6 +44,8 @@ private:
     TextureCache _textures;
     GLuint _vertexBuffer = 0;
     GLuint _layerFramebuffer = 0;
+    bool _freesLate = false;
+    GLuint _spareTarget = 0;
     std::optional<Shown> _shown;
 };
 

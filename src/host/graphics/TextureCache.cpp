@@ -18,6 +18,7 @@ constexpr std::uint64_t MAX_UNUSED_FRAMES = 1800;
 /// bitmap than that into one would mix neighbours.
 constexpr double REGION_BORDER = 4;
 constexpr int LAST_MIPMAP = 2;
+constexpr std::size_t WORTH_LETTING_GO = 1 << 20;
 
 int lastMipmap(double scale) {
     int level = 0;
@@ -40,7 +41,8 @@ TextureCache::~TextureCache() {
     while (!_entries.empty()) free(_entries.begin());
 }
 
-void TextureCache::beginFrame(const DrawList& frame, double pixelsPerUnit) {
+void TextureCache::beginFrame(const DrawList& frame, double pixelsPerUnit,
+                              const std::function<void()>& letGoOfFreed) {
     ++_frame;
     Bitmap::setScreenPixelsPerUnit(pixelsPerUnit);
     std::vector<Bitmap*> toUpload;
@@ -59,7 +61,7 @@ void TextureCache::beginFrame(const DrawList& frame, double pixelsPerUnit) {
     }
     // A screen about to open will draw these.
     for (Bitmap* bitmap : Preload::wanted()) use(*bitmap);
-    trim();
+    if (trim() >= WORTH_LETTING_GO) letGoOfFreed();
     const auto land = [this](Bitmap& bitmap, const Pixels& pixels) {
         Entry& entry = use(bitmap);
         if (!isStale(entry, bitmap)) return;
@@ -147,13 +149,15 @@ void TextureCache::uploadPixels(Entry& entry, const Bitmap& bitmap, const Pixels
     entry.revision = bitmap.revision();
 }
 
-void TextureCache::trim() {
+std::size_t TextureCache::trim() {
+    std::size_t freedBytes = 0;
     std::size_t spareBytes = 0;
     std::size_t allBytes = 0;
     std::vector<Entries::iterator> spare;
     for (auto next = _entries.begin(); next != _entries.end();) {
         const auto entry = next++;
         if (entry->first.expired()) {
+            freedBytes += entry->second.bytes;
             free(entry);
             continue;
         }
@@ -169,8 +173,10 @@ void TextureCache::trim() {
             break;
         spareBytes -= entry->second.bytes;
         allBytes -= entry->second.bytes;
+        freedBytes += entry->second.bytes;
         free(entry);
     }
+    return freedBytes;
 }
 
 void TextureCache::free(Entries::iterator entry) {

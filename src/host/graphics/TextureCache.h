@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QOpenGLFunctions>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,8 +21,9 @@ public:
     ~TextureCache();
 
     /// Frees what this frame can do without, then uploads what it lacks. `pixelsPerUnit` is the screen's, to
-    /// a design unit.
-    void beginFrame(const DrawList& frame, double pixelsPerUnit);
+    /// a design unit. Where it freed much, `letGoOfFreed` runs in between, so that a renderer that lets go
+    /// late does not hold the old textures beside the new.
+    void beginFrame(const DrawList& frame, double pixelsPerUnit, const std::function<void()>& letGoOfFreed);
     void bind(Bitmap& bitmap, bool minified);
     /// A texture for a pass to draw into. It stays for as long as the bitmap does.
     GLuint makeTarget(Bitmap& bitmap);
@@ -44,7 +46,8 @@ private:
     /// Into the texture that is bound.
     void upload(Entry& entry, GLenum format, PixelSize size, const void* data, double scale);
     void uploadPixels(Entry& entry, const Bitmap& bitmap, const Pixels& pixels);
-    void trim();
+    /// Returns how many bytes it freed.
+    std::size_t trim();
     void free(Entries::iterator entry);
 
     Entries _entries;
