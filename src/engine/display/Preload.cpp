@@ -9,7 +9,7 @@
 namespace velko {
 namespace {
 
-constexpr std::size_t MOST_BYTES = 20 << 20;
+constexpr std::size_t MOST_BYTES = 12 << 20;
 
 std::vector<Preload*> living;
 

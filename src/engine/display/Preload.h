@@ -14,11 +14,11 @@ class Bitmap;
 
 /// Reads the picture files of bitmaps in the background, at the scale that the screen needs, before anything
 /// draws them: a screen that is about to open then need not wait for its pictures. One thread reads them, the
-/// largest first, so that little else is held while the largest goes to the screen. Beyond the largest it
-/// takes only as many as fit in 20 MB at that scale, since the screen still shown holds its own beside them;
-/// the rest are read when they are drawn. Each bitmap holds what was read until the renderer takes it, and is
-/// kept while the preload lives, so that the same pictures looked up again find it. Letting the preload go
-/// stops the reading and lets go of what was read and not taken.
+/// largest first, so that little else is held while the largest goes to the screen. It takes the largest,
+/// and of the others only as many as keep all within 12 MB at that scale, since the screen still shown holds
+/// its own beside them; the rest are read when they are drawn. Each bitmap holds what was read until the
+/// renderer takes it, and is kept while the preload lives, so that the same pictures looked up again find it.
+/// Letting the preload go stops the reading and lets go of what was read and not taken.
 class Preload {
 public:
     /// Those without a file, or with something in memory to draw, are left out.

@@ -247,11 +247,11 @@ TEST_F(BitmapTest, APreloadIsTakenWithoutReadingAgainAndGivenBackWhenDropped) {
     EXPECT_THAT(missing, testing::IsEmpty());
 }
 
-// 12.4 and 9.8 MB do not fit in the preload's 20 MB together; a small one still does.
+// 9.8 and 5.5 MB do not fit in the preload's 12 MB together; a small one still does.
 TEST_F(BitmapTest, APreloadTakesTheLargestAndWhatFitsBesideIt) {
     Bitmap::setScreenPixelsPerUnit(1);
-    const auto largest = std::make_shared<Bitmap>(1800, 1800, "1800x1800.png", 1);
-    const auto large = std::make_shared<Bitmap>(1600, 1600, "1600x1600.png", 1);
+    const auto largest = std::make_shared<Bitmap>(1600, 1600, "1600x1600.png", 1);
+    const auto large = std::make_shared<Bitmap>(1200, 1200, "1200x1200.png", 1);
     const auto small = std::make_shared<Bitmap>(100, 100, "100x100.png", 1);
     const Preload preload({small, large, largest});
     EXPECT_THAT(Preload::wanted(), testing::UnorderedElementsAre(largest.get(), small.get()));
