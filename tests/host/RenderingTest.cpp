@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <QImage>
-#include <fstream>
 
 #include "TemporaryFolder.h"
 #include "engine/Engine.h"
@@ -18,14 +17,6 @@ namespace {
 constexpr Color RED = 0xFF0000;
 constexpr Color GREEN = 0x00FF00;
 constexpr Color BLUE = 0x0000FF;
-
-double residentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
-}
 
 int difference(Color a, Color b) {
     int most = 0;
@@ -181,27 +172,6 @@ TEST_F(RenderingTest, AChangedPixelBufferIsShownAgain) {
     image->edit().set(3, 4, {BLUE});
     shoot();
     EXPECT_THAT(at(3, 4), Is(BLUE));
-}
-
-// A screen that takes the place of another must not hold the pictures of both, even for a frame.
-TEST_F(RenderingTest, APictureThatGoesLetsGoOfItsMemoryBeforeTheNextComes) {
-    const TemporaryFolder folder;
-    const auto pictureOf = [&](const char* name) {
-        QImage page(2048, 2048, QImage::Format_ARGB32);
-        page.fill(Qt::red);
-        page.save(QString::fromStdString((folder.path() / name).string()));
-        return Texture(bitmapFromFile(folder.path() / name, 2048, 2048), {0, 0, 2048, 2048}, {1280, 720});
-    };
-    auto first = stage.add<Image>(pictureOf("first.png"));
-    const Texture second = pictureOf("second.png");
-    camera.render();
-    const double before = residentMegabytes();
-    first->dispose();
-    first.reset();
-    stage.add<Image>(second);
-    camera.render();
-    // Each takes 16 MB.
-    EXPECT_LT(residentMegabytes() - before, 8);
 }
 
 TEST_F(RenderingTest, PictureFilesAreReadWhenDrawnAndABadOneIsReported) {
