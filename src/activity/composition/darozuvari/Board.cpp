@@ -7,6 +7,8 @@ namespace {
 
 constexpr std::array NEIGHBOR_ORDER{Direction::up, Direction::left, Direction::right, Direction::down};
 constexpr int BUG_ROOM = 3;
+/// Loose pieces stand at most this far apart, so that they keep near the board on a tall screen.
+constexpr double MAX_GAP = 16;
 
 }  // namespace
 
@@ -67,14 +69,29 @@ void Board::moveBug(Cell to) {
     _bug = to;
 }
 
-Point slotOf(int i, const Cut& cut) {
-    const int pair = i / 2;
-    const int row = pair % cut.rows;
-    const int col = pair / cut.rows;
-    const double width = cut.pieceSize().width;
-    const double x = i % 2 == 0 ? -width * (1 + col) : SOURCE_SIZE.width + width * col;
-    // The pieces are as far apart downward as across.
-    return {x, width * row};
+std::vector<Point> looseSlots(int count, const Cut& cut, const Rect& room, double lip) {
+    // A tab reaches an eighth of the cell beyond it, on any side.
+    const Size slot = cut.pieceSize() * 1.25;
+    const int perSide = (count + 1) / 2;
+    const double sideWidth = std::min(-lip - room.x, room.right() - SOURCE_SIZE.width - lip);
+    const int cols = std::clamp(static_cast<int>(sideWidth / slot.width), 1, perSide);
+    const int rows = (perSide + cols - 1) / cols;
+    const double gapX = std::clamp((sideWidth - cols * slot.width) / (cols + 1), 0.0, MAX_GAP);
+    const double pitchY = std::min(slot.height + MAX_GAP, room.height / rows);
+    const double gapY = std::max(0.0, pitchY - slot.height);
+    // The block of rows stands level with the board's middle, as far as the room allows.
+    const double height = rows * pitchY - gapY;
+    const double top = std::clamp(SOURCE_SIZE.height / 2 - height / 2, room.y, room.bottom() - height);
+
+    std::vector<Point> slots;
+    for (int i = 0; i < count; ++i) {
+        const int col = i / 2 / rows;
+        const int row = i / 2 % rows;
+        const double fromFrame = gapX + slot.width / 2 + col * (slot.width + gapX);
+        const double x = i % 2 == 0 ? -lip - fromFrame : SOURCE_SIZE.width + lip + fromFrame;
+        slots.push_back({x, top + slot.height / 2 + row * pitchY});
+    }
+    return slots;
 }
 
 }  // namespace velko::darozuvari

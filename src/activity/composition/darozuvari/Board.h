@@ -61,8 +61,10 @@ private:
     Cell _bug;
 };
 
-/// Where the i-th loose piece waits, beside the board: the even ones on the left in columns leading outward,
-/// the odd ones on the right, each column holding as many pieces as the board has rows.
-Point slotOf(int i, const Cut& cut);
+/// Where the loose pieces wait beside the board, in the board's frame: the middles of cells that each hold a
+/// piece with all its tabs, the even pieces left of the frame and the odd ones right of it, filling columns
+/// from the board outward. `room` is what the screen leaves them, in the same frame; the frame reaches `lip`
+/// round the picture. Where the room is too low for every row, the rows close up.
+std::vector<Point> looseSlots(int count, const Cut& cut, const Rect& room, double lip);
 
 }  // namespace velko::darozuvari

@@ -37,7 +37,7 @@ void Game::build() {
     addTouchCatcher(*this);
     _playground = add<Node>();
     // Its frame lies as far round the picture as the tray's lip is wide.
-    _playground->add<Image>({.at = {-TRAY_LIP, -TRAY_LIP}, .touchable = false}, "tray");
+    _tray = _playground->add<Image>({.at = {-TRAY_LIP, -TRAY_LIP}, .touchable = false}, "tray");
     _picture = _playground->add<Image>({.visible = false, .touchable = false}, Texture{});
     _boardLayer = _playground->add<Node>();
     _bug = _playground->add<Bug>(Placement{.touchable = false});
@@ -86,9 +86,16 @@ void Game::prepare(int level) {
 }
 
 void Game::init(int /*level*/) {
+    // In the tutorial its message band lies over the top of the screen instead of the dashboard.
+    const Rect stage = isInstruction() ? demoArea(0) : belowDashboard();
+    const Rect room =
+        Rect::between(_playground->fromStage(stage.origin()), _playground->fromStage(stage.at(BOTTOM_RIGHT)));
+    const std::vector<Point> slots = looseSlots(static_cast<int>(_pieces.size()), _cut, room, TRAY_LIP);
     for (int i = 0; i < std::ssize(_pieces); ++i) {
         JigsawPiece& piece = *_pieces[i];
-        piece.setPosition(slotOf(i, _cut));
+        // The piece's own cell stands in the middle of its slot, whichever way its tabs point.
+        piece.setPosition(slots[i] -
+                          (centerOf(piece.cell(), _cut.pieceSize()) - piece.sourceRect().origin()));
         _piecesLayer->addChild(_pieces[i]);
         addLoosePiece(piece);
     }

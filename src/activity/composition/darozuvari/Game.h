@@ -29,6 +29,8 @@ public:
     }
     /// Whether a piece can be picked up now.
     bool isWaiting() const { return _playground->touchable() && isPlaying(); }
+    /// The frame round the picture, on the stage.
+    Rect trayBounds() const { return _tray->stageBounds(); }
     /// Scored drops on this board.
     int moves() const { return _moves; }
 
@@ -49,6 +51,7 @@ private:
     std::vector<Ptr<JigsawPiece>> _pieces;
     Ptr<Bug> _bug;
     Ptr<Image> _picture;
+    Ptr<Image> _tray;
     int _moves = 0;
     Scope _round{this};
 

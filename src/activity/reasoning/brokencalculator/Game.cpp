@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/view/base/BaseDashBoard.h"
 #include "engine/display/Clip.h"
 #include "engine/display/Image.h"
 
@@ -131,7 +132,8 @@ void Game::onCreateBomb() {
         return;
     }
     ++_sliding;
-    _round.tween(*bomb, SLIDE_TIME).by(Y, bomb->height()).then([this, bomb] {
+    // From just above the top edge it slides in past the dashboard, to stand whole below it.
+    _round.tween(*bomb, SLIDE_TIME).to(Y, BaseDashBoard::BOARD_HEIGHT + bomb->height()).then([this, bomb] {
         --_sliding;
         _bombs.push_back(bomb);
     });

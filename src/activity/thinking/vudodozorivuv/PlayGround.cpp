@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "activity/common/Areas.h"
 #include "app/Locale.h"
 #include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/BaseGame.h"
@@ -21,6 +22,8 @@ constexpr Color SKY_BOTTOM = 0xF3FAFF;
 constexpr double FOLLOW = 0.1;
 /// Balloons stand this share of their height apart.
 constexpr double BALLOON_SPACING = 1.2;
+/// Between the balloons and the end of the score board.
+constexpr double BALLOON_GAP = 8;
 /// Far clouds pass at this share of the giraffe's pace.
 constexpr double CLOUD_PACE = 0.1;
 constexpr Seconds RIGHT_STAGGER = 0.05s;
@@ -224,13 +227,22 @@ void PlayGround::showProblemIfPossible() {
     rng().shuffle(_answers);
 
     const double width = stageRect().width;
-    const double middle = scaledHeight() >> 1;
+    // The three stand about the middle, but on a low screen they close up and move down enough to show
+    // whole below the dashboard.
+    const double height = _answers.front()->height();
+    const Rect room = belowDashboard();
+    const double step = std::min(height * BALLOON_SPACING, (room.height - height) / 2);
+    const double middle = std::clamp(static_cast<double>(scaledHeight() >> 1), room.y + step + height / 2,
+                                     std::max(room.y + step + height / 2, room.bottom() - step - height / 2));
+    // The highest reaches up beside the score board, so they all halt clear of its end.
+    const double halt =
+        std::max(width - _answers.front()->width(),
+                 _scoreBoard->boundsIn(*this).right() + _answers.front()->width() / 2 + BALLOON_GAP);
     for (int place = 0; place < NUM_ANSWERS; ++place) {
         AnswerBalloon& balloon = *_answers[place];
-        balloon.setPosition(
-            {width + balloon.width(), middle + (1 - place) * balloon.height() * BALLOON_SPACING});
+        balloon.setPosition({width + balloon.width(), middle + (1 - place) * step});
         _questionLayer->addChild(_answers[place]);
-        tween(balloon, ANIM_TIME).to(X, width - balloon.width());
+        tween(balloon, ANIM_TIME).to(X, halt);
     }
     playSound(SOUND_FIND);
     _showTimer = after(SHOW_TIME, [this] { resume(); });

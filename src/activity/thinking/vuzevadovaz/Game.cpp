@@ -10,6 +10,8 @@ namespace velko::vuzevadovaz {
 namespace {
 
 constexpr double BAR_HEIGHT = 400;
+/// The fulcrum's foot stands this far above the bottom edge, so that it shows whole.
+constexpr double GROUND_MARGIN = 8;
 constexpr Seconds FALL_TIME = 0.1s;
 constexpr Seconds FADE_TIME = 0.1s;
 constexpr Seconds SETTLE_AFTER = 0.2s;
@@ -79,11 +81,13 @@ void Balance::clearBalls() {
 
 void Game::build() {
     add<Quad>({.alpha = 0}, Size{stageRect().width, static_cast<double>(scaledHeight())});
-    const auto fulcrum = add<Image>({.anchor = BOTTOM_CENTER, .touchable = false}, "fulcrum");
-    fulcrum->setPosition({stageRect().width / 2, static_cast<double>(scaledHeight())});
+    // The ground that the fulcrum stands on, and that the beam's end touches when it tips.
+    const double ground = scaledHeight() - GROUND_MARGIN;
+    _fulcrum = add<Image>(
+        {.at = {stageRect().width / 2, ground}, .anchor = BOTTOM_CENTER, .touchable = false}, "fulcrum");
     _balance = add<Balance>([this](int col) { onSelectColumn(col); });
-    _balance->setPosition({stageRect().width / 2, scaledHeight() - fulcrum->height()});
-    _failRotation = std::asin(fulcrum->height() / (Balance::WIDTH / 2));
+    _balance->setPosition({stageRect().width / 2, ground - _fulcrum->height()});
+    _failRotation = std::asin(_fulcrum->height() / (Balance::WIDTH / 2));
 }
 
 void Game::prepare(int level) {

@@ -51,6 +51,7 @@ public:
 
     const Beam& beam() const { return _beam; }
     const Balance& balance() const { return *_balance; }
+    const Image& fulcrum() const { return *_fulcrum; }
     double failRotation() const { return _failRotation; }
     /// The type of the ball waiting to be dropped.
     int waitingType() const { return _waitingType; }
@@ -70,6 +71,7 @@ private:
     std::size_t _next = 0;
     int _waitingType = 0;
     double _failRotation = 0;
+    Ptr<Image> _fulcrum;
     Ptr<Balance> _balance;
     /// What a level still has to do: settling, the next pass, the first touch.
     Scope _steps{this};

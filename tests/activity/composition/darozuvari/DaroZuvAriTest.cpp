@@ -4,7 +4,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
-#include "app/view/base/BaseDashBoard.h"
+#include "activity/common/Areas.h"
 
 namespace velko::darozuvari {
 namespace {
@@ -86,21 +86,39 @@ TEST(DaroZuvAriBoard, EveryPlayEndsWithTheBugTrapped) {
     }
 }
 
-// Each side holds as many pieces a column as the board has rows, so that none lies on another.
-TEST(DaroZuvAriBoard, TheLoosePiecesLieApartBesideTheBoard) {
-    for (const int level : {1, 2}) {
-        const Cut& cut = cutOf(level);
-        const int count = (cut.cols - 2) * (cut.rows - 2);
-        std::set<std::pair<double, double>> slots;
-        for (int i = 0; i < count; ++i) {
-            const Point slot = slotOf(i, cut);
-            slots.insert({slot.x, slot.y});
-            EXPECT_TRUE(slot.x + cut.pieceSize().width <= 0 || slot.x >= SOURCE_SIZE.width) << i;
-            // Below the board on the lowest screen, tabs and all.
-            const double roomBelow = (720 - BaseDashBoard::BOARD_HEIGHT - SOURCE_SIZE.height) / 2;
-            EXPECT_LE(slot.y + cut.pieceSize().height * 9 / 8, SOURCE_SIZE.height + roomBelow) << i;
+// Every loose piece, tabs and all, lies in the room the screen leaves, clear of the frame and of every other.
+void expectLaidApart(const Game& game, const Rect& room) {
+    std::vector<Rect> laid;
+    for (const auto& piece : game.pieces()) {
+        if (!piece->touchable()) continue;
+        const Rect bounds = piece->stageBounds();
+        SCOPED_TRACE(testing::Message() << "piece " << piece->cell().col << ", " << piece->cell().row);
+        EXPECT_TRUE(room.contains(bounds));
+        EXPECT_FALSE(bounds.intersects(game.trayBounds()));
+        for (const Rect& other : laid) EXPECT_FALSE(bounds.intersects(other));
+        laid.push_back(bounds);
+    }
+    EXPECT_FALSE(laid.empty());
+}
+
+TEST(DaroZuvAriLayout, TheLoosePiecesLieApartOnTheScreenBesideTheFrameAtBothHeights) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "DaroZuvAri", .size = {1280, height}});
+        const auto player = ScriptedPlayer::forRunningGame(driver);
+        player->takeTutorial(2);
+        {
+            SCOPED_TRACE(testing::Message() << "height " << height << ", the tutorial");
+            expectLaidApart(dynamic_cast<Game&>(driver.find<BaseInstruction>()->demo()), demoArea(0));
         }
-        EXPECT_EQ(std::ssize(slots), count);
+        player->startPlay();
+        Game& game = dynamic_cast<Game&>(runningActivity().game());
+        for (const int level : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "height " << height << ", level " << level);
+            game.prepare(level);
+            game.start(level);
+            EXPECT_EQ(std::ssize(game.pieces()), (cutOf(level).cols - 2) * (cutOf(level).rows - 2));
+            expectLaidApart(game, belowDashboard());
+        }
     }
 }
 

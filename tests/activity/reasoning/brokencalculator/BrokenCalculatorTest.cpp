@@ -1,5 +1,9 @@
 #include "Player.h"
+
+#include <set>
+
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
 
 namespace velko::brokencalculator {
 namespace {
@@ -77,6 +81,27 @@ TEST(BrokenCalculatorTargets, DigitsThatCannotMakeTenTargetsGiveWay) {
         if (const auto targets = drawTargets({0, 3, 6, 9}, again)) {
             EXPECT_EQ(targets->size(), NO_TARGETS);
         }
+    }
+}
+
+// A bomb slides in from above the top edge and comes to rest whole below the dashboard, in every lane and at
+// both heights, so that its number shows before it can be hit.
+TEST(BrokenCalculatorLayout, EveryBombComesToRestBelowTheDashboardAtBothHeights) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "BrokenCalculator", .size = {1280, height}});
+        ScriptedPlayer::forRunningGame(driver)->startPlay();
+        const Game& game = dynamic_cast<Game&>(runningActivity().game());
+        std::set<double> lanes;
+        driver.waitUntil(
+            [&] {
+                for (const auto& bomb : game.bombs()) {
+                    if (!lanes.insert(bomb->x()).second) continue;
+                    EXPECT_TRUE(belowDashboard().contains(bomb->stageBounds())) << "lane at " << bomb->x();
+                }
+                return lanes.size() == 5;
+            },
+            30s);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
 #include "app/Locale.h"
 #include "engine/display/Text.h"
 #include "engine/ui/Button.h"
@@ -93,6 +94,27 @@ TEST(VudodoZorivuvPatterns, EveryPairOfKindsComesInTurnAndMaySwap) {
     EXPECT_EQ(unordered(again), unordered(dealt.front()));
     // A pair keeps the order it was last dealt in.
     EXPECT_EQ(candidates.pairs().front(), again);
+}
+
+// The three answers stand whole below the dashboard and clear of the score board once they have come in, at
+// both heights.
+TEST(VudodoZorivuvLayout, TheAnswerBalloonsStandBelowTheDashboardAtBothHeights) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "VudodoZorivuv", .size = {1280, height}});
+        const auto player = ScriptedPlayer::forRunningGame(driver);
+        player->startPlay();
+        const PlayGround& ground = dynamic_cast<Game&>(runningActivity().game()).playground();
+        player->playUntil([&ground] { return ground.isProblemMode(); });
+        driver.wait(PlayGround::ANIM_TIME);
+        for (const auto& balloon : ground.answers()) {
+            EXPECT_TRUE(belowDashboard().contains(balloon->stageBounds())) << "at " << balloon->y();
+            EXPECT_FALSE(balloon->stageBounds().intersects(ground.scoreBoard().stageBounds()))
+                << balloon->y();
+        }
+        EXPECT_GE(ground.answers()[0]->y() - ground.answers()[1]->y(), ground.answers()[0]->height());
+        EXPECT_GE(ground.answers()[1]->y() - ground.answers()[2]->y(), ground.answers()[0]->height());
+    }
 }
 
 // The play
@@ -198,8 +220,10 @@ TEST_F(VudodoZorivuvTest, ARightAnswerOpensALockAndAWrongOneCostsFive) {
     int score = activity.score();
     int afterAnimation = 0;
     watch.listen(ground(), INSTRUCTION_ACTION, [&] { ++afterAnimation; });
+    // Food bitten on the way to a balloon brings its point each.
+    int eaten = ground().eaten();
     flyInto(balloon(true));
-    EXPECT_EQ(activity.score(), score + 25);
+    EXPECT_EQ(activity.score(), score + 25 + ground().eaten() - eaten);
     EXPECT_EQ(ground().hero().animation(), Hero::ANIM_RIGHT);
     EXPECT_TRUE(driver.sees("+25"));
     EXPECT_EQ(ground().scoreBoard().correctAnswers(), 1);
@@ -212,8 +236,9 @@ TEST_F(VudodoZorivuvTest, ARightAnswerOpensALockAndAWrongOneCostsFive) {
 
     playUntilQuestion();
     score = activity.score();
+    eaten = ground().eaten();
     flyInto(balloon(false));
-    EXPECT_EQ(activity.score(), score - 5);
+    EXPECT_EQ(activity.score(), score - 5 + ground().eaten() - eaten);
     EXPECT_TRUE(driver.sees("-5"));
     EXPECT_EQ(ground().hero().animation(), Hero::ANIM_WRONG);
     driver.wait(0.7s);
