@@ -18,7 +18,6 @@ constexpr double GRID_SIZE = COLUMNS * BLOCK_SIZE;
 /// Kept free above and below the frame on a screen too short for it.
 constexpr double FRAME_MARGIN = 8;
 constexpr int TRAY_COLUMNS = 2;
-constexpr int TRAY_ROWS = 4;
 /// Between the tray and the frame, the dashboard and the screen's edges.
 constexpr double TRAY_GAP = 4;
 constexpr Seconds FLY_STAGGER = 0.05s;
@@ -88,26 +87,30 @@ void Game::addFrame() {
 
     const Rect frameInGame{area.center() + corner * fit, frameSize * fit};
     _rotateButton->place({.at = {frameInGame.x / 2, area.center().y}, .anchor = CENTER, .alpha = 0});
-    layOutTray(frameInGame);
+    const std::vector<Cut>& cuts = _cuts.at(_pieceSet);
+    layOutTray(frameInGame, static_cast<int>(cuts.size()));
 
     const Texture grid = picture.sub({GRID_INSET, GRID_INSET, GRID_SIZE, GRID_SIZE});
-    for (const Cut& cut : _cuts.at(_pieceSet)) addBlock(cut, grid);
+    for (const Cut& cut : cuts) addBlock(cut, grid);
 }
 
-// Two places across and four down, between the frame and the right edge.
-void Game::layOutTray(const Rect& frameInGame) {
+// Two places across, and as many down as the pieces need (four for eight dominoes), between the frame and the
+// right edge.
+void Game::layOutTray(const Rect& frameInGame, int pieces) {
     const Rect area = openArea();
     const Rect tray = Rect::between({frameInGame.right() + TRAY_GAP, area.y + TRAY_GAP},
                                     area.at(BOTTOM_RIGHT) - Point{TRAY_GAP, TRAY_GAP});
     const auto toTable = [this](Point inGame) { return (inGame - _table->position()) / _table->scaleX(); };
     _tray = Rect::between(toTable(tray.origin()), toTable(tray.at(BOTTOM_RIGHT)));
-    const Size place{_tray.width / TRAY_COLUMNS, _tray.height / TRAY_ROWS};
+    const int rows = (pieces + TRAY_COLUMNS - 1) / TRAY_COLUMNS;
+    const Size place{_tray.width / TRAY_COLUMNS, _tray.height / rows};
     std::vector<Point> places;
-    for (int row = 0; row < TRAY_ROWS; ++row) {
+    for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < TRAY_COLUMNS; ++col) {
             places.push_back(_tray.origin() + Point{(col + 0.5) * place.width, (row + 0.5) * place.height});
         }
     }
+    places.resize(pieces);
     _slots = rng().shuffled(std::move(places));
 }
 

@@ -50,7 +50,7 @@ private:
     void build() override;
     void init(int level) override;
     void addFrame();
-    void layOutTray(const Rect& frameInGame);
+    void layOutTray(const Rect& frameInGame, int pieces);
     /// What the dashboard, or the tutorial's band, leaves of the screen.
     Rect openArea() const;
     void addBlock(const Cut& cut, const Texture& grid);
