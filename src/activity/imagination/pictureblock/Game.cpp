@@ -15,9 +15,13 @@ constexpr std::array<Rect, 4> SCALE9_COORDS{
 /// The grid begins half a cell in from the picture's corner, so that its border is never cut.
 constexpr double GRID_INSET = BLOCK_SIZE / 2.0;
 constexpr double GRID_SIZE = COLUMNS * BLOCK_SIZE;
-/// The pieces wait at this distance from the right edge.
-constexpr double PARKING_X = 1280 - BLOCK_SIZE;
+/// Kept free above and below the frame on a screen too short for it.
+constexpr double FRAME_MARGIN = 8;
+constexpr int TRAY_COLUMNS = 2;
+/// Between the tray and the frame, the dashboard and the screen's edges.
+constexpr double TRAY_GAP = 4;
 constexpr Seconds FLY_STAGGER = 0.05s;
+constexpr Seconds GROW_TIME = 0.1s;
 constexpr double FIRST_BLIND = 0.5;
 constexpr double BLIND_STEP = 0.25;
 
@@ -41,8 +45,9 @@ void Game::build() {
     if (_frames.size() != SCALE9_COORDS.size()) throw DataError("the frames do not match their slice grids");
 
     add<Image>({.touchable = false}, "geo_pattern_1")->tile(stageRect().size());
-    _board = add<Node>({.touchable = false});
-    _pieceLayer = add<Node>();
+    _table = add<Node>();
+    _board = _table->add<Node>({.touchable = false});
+    _pieceLayer = _table->add<Node>();
     _rotateButton = add<Button>({.alpha = 0, .visible = false}, texture("icon_rotate"));
     listen(*_rotateButton, TRIGGERED, [this] {
         if (_current) _current->rotate();
@@ -68,8 +73,11 @@ void Game::addFrame() {
     const Rect& inner = SCALE9_COORDS[which];
     const Size frameSize{frame.width() - inner.width + picture.width(),
                          frame.height() - inner.height + picture.height()};
-    const Rect area = Rect::around(belowDashboard().center(), frameSize);
-    const Point corner{std::round(area.x), std::round(area.y)};
+    // The table's origin is the middle of the screen below the dashboard, on which the frame is centred.
+    const Rect area = openArea();
+    const double fit = std::min(1.0, (area.height - 2 * FRAME_MARGIN) / frameSize.height);
+    _table->place({.at = area.center(), .scale = fit});
+    const Point corner{std::round(-frameSize.width / 2), std::round(-frameSize.height / 2)};
     _board->add<Image>({.at = corner}, frame)->nineSlice(frameSize, bordersOf(frame, inner));
     const Point pictureCorner = corner + inner.origin();
     _board->add<Image>({.at = pictureCorner}, picture);
@@ -77,11 +85,44 @@ void Game::addFrame() {
     _blind = _board->add<Image>({.at = _gridOrigin, .alpha = 0, .tint = BLACK}, "paper");
     _blind->tile({GRID_SIZE, GRID_SIZE});
 
-    const double margin = corner.x;
-    _rotateButton->place({.at = {margin / 2, belowDashboard().center().y}, .anchor = CENTER, .alpha = 0});
+    const Rect frameInGame{area.center() + corner * fit, frameSize * fit};
+    _rotateButton->place({.at = {frameInGame.x / 2, area.center().y}, .anchor = CENTER, .alpha = 0});
+    const std::vector<Cut>& cuts = _cuts.at(_pieceSet);
+    layOutTray(frameInGame, static_cast<int>(cuts.size()));
 
     const Texture grid = picture.sub({GRID_INSET, GRID_INSET, GRID_SIZE, GRID_SIZE});
-    for (const Cut& cut : _cuts.at(_pieceSet)) addBlock(cut, grid);
+    for (const Cut& cut : cuts) addBlock(cut, grid);
+}
+
+// Two places across, and as many down as the pieces need (four for eight dominoes), between the frame and the
+// right edge.
+void Game::layOutTray(const Rect& frameInGame, int pieces) {
+    const Rect area = openArea();
+    const Rect tray = Rect::between({frameInGame.right() + TRAY_GAP, area.y + TRAY_GAP},
+                                    area.at(BOTTOM_RIGHT) - Point{TRAY_GAP, TRAY_GAP});
+    const auto toTable = [this](Point inGame) { return (inGame - _table->position()) / _table->scaleX(); };
+    _tray = Rect::between(toTable(tray.origin()), toTable(tray.at(BOTTOM_RIGHT)));
+    const int rows = (pieces + TRAY_COLUMNS - 1) / TRAY_COLUMNS;
+    const Size place{_tray.width / TRAY_COLUMNS, _tray.height / rows};
+    std::vector<Point> places;
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < TRAY_COLUMNS; ++col) {
+            places.push_back(_tray.origin() + Point{(col + 0.5) * place.width, (row + 0.5) * place.height});
+        }
+    }
+    places.resize(pieces);
+    _slots = rng().shuffled(std::move(places));
+}
+
+// In the tutorial, the message band takes the place of the dashboard.
+Rect Game::openArea() const {
+    return isInstruction() ? demoArea(0) : belowDashboard();
+}
+
+Point Game::slotOf(const Block& block) const {
+    const auto found =
+        std::ranges::find_if(_pieces, [&block](const Ptr<Block>& piece) { return piece.get() == &block; });
+    return _slots.at(static_cast<std::size_t>(found - _pieces.begin()));
 }
 
 void Game::addBlock(const Cut& cut, const Texture& grid) {
@@ -92,6 +133,7 @@ void Game::addBlock(const Cut& cut, const Texture& grid) {
     const auto pick = [this, &block] {
         playSound(SOUND_SELECT);
         _current = &block;
+        _round.tween(block, GROW_TIME).scaleTo(1);
     };
     makeDraggable(block, {.onPick = pick,
                           .onMove = [&block] { keepOnStage(block); },
@@ -105,8 +147,12 @@ void Game::init(int level) {
     for (int i = 0; const Ptr<Block>& block : _pieces) {
         block->setAlpha(0);
         block->bringToFront();
-        const double y = BLOCK_SIZE + std::round(rng().uniform() * (scaledHeight() - 2 * BLOCK_SIZE));
-        _round.tween(*block, ANIM_TIME).moveTo({PARKING_X, y}).to(ALPHA, 1).delay(FLY_STAGGER * i++);
+        _round.tween(*block, ANIM_TIME)
+            .moveTo(_slots.at(i))
+            .scaleTo(TRAY_SCALE)
+            .to(ALPHA, 1)
+            .delay(FLY_STAGGER * i);
+        ++i;
     }
     _round.after(4 * ANIM_TIME, [this, level] {
         // The time may have run out meanwhile.
@@ -139,12 +185,18 @@ std::optional<Point> Game::drop(Block& block) {
     setOpen(false);
     playSound(SOUND_SELECT);
     const std::optional<Cell> cell = dropCell(block.position() - _gridOrigin, block.span());
-    if (!cell) return std::nullopt;
-    return _gridOrigin + centerOn(*cell, block.span());
+    if (cell) {
+        block.killTweens();
+        block.setScale(1);
+        return _gridOrigin + centerOn(*cell, block.span());
+    }
+    if (!_tray.contains(block.position())) return std::nullopt;
+    _round.tween(block, GROW_TIME).scaleTo(TRAY_SCALE);
+    return slotOf(block);
 }
 
 void Game::onRest(Block& block, bool snapped) {
-    if (snapped && block.orientation() == 0) return check();
+    if (snapped && block.orientation() == 0 && !_tray.contains(block.position())) return check();
     setOpen(true);
 }
 

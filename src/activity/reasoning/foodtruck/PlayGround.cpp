@@ -19,7 +19,8 @@ constexpr std::string_view SOUND_DRINK = "sound_drink";
 constexpr double BEACH_SCALE = 2;
 constexpr Point LEFT_PILLAR{5, -66};
 constexpr Point RIGHT_PILLAR{1213, -66};
-constexpr Point MENU_BOARD{525, -51};
+// Low enough that the top row of foods, which zigzags 50 above the first place, stays clear of the dashboard.
+constexpr Point MENU_BOARD{525, -1};
 constexpr Point ORDER_AT{170, PlayGround::DESK_Y - 254};
 constexpr double CUSTOMER_X = 406;
 constexpr double CUSTOMER_Y = PlayGround::DESK_Y + 86;
@@ -188,7 +189,9 @@ void PlayGround::showProblem() {
         _foodLayer->addChild(_candidates[i].image);
         _round.tween(image, ANIM_TIME).moveTo(menuPlace(i)).delay(i * MENU_STAGGER);
     }
+    // Both count from the start of the order, so that the bubble is in three seconds after it.
     _round.after(CUSTOMER_AFTER, [this] { welcomeCustomer(); });
+    _round.after(ORDER_AFTER, [this] { showOrder(); });
 }
 
 void PlayGround::welcomeCustomer() {
@@ -200,14 +203,15 @@ void PlayGround::welcomeCustomer() {
     _currCustomer->setPosition({0, CUSTOMER_Y});
     _customerLayer->addChildAt(_currCustomer, 0);
     _round.tween(*_currCustomer, 2 * ANIM_TIME).to(X, CUSTOMER_X);
-    _round.after(ORDER_AFTER, [this] {
-        playSound(SOUND_SELECT);
-        _order->showOrder(_currFood->image->texture());
-        _order->setVisible(true);
-        _order->setAlpha(0);
-        _order->bringToFront();
-        _round.tween(*_order, ORDER_FADE).to(ALPHA, 1).then([this] { _awaitsServe = true; });
-    });
+}
+
+void PlayGround::showOrder() {
+    playSound(SOUND_SELECT);
+    _order->showOrder(_currFood->image->texture());
+    _order->setVisible(true);
+    _order->setAlpha(0);
+    _order->bringToFront();
+    _round.tween(*_order, ORDER_FADE).to(ALPHA, 1).then([this] { _awaitsServe = true; });
 }
 
 void PlayGround::press(Image& food) {

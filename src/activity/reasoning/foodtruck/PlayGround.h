@@ -88,6 +88,7 @@ private:
     void initStage();
     void shuffleStuffs();
     void welcomeCustomer();
+    void showOrder();
     void press(Image& food);
     void onSelectFood(Image& food);
     void checkAnswer(const Food& food, Point place);

@@ -64,19 +64,29 @@ public:
     static constexpr Point MONEYBOX_AT{438, 396};
     static constexpr std::array<double, NUM_ANSWERS> FLOWER_X{40, 120, 200, 280, 360};
     static constexpr double FLOWER_Y = 38;
-    static constexpr std::array<Point, 6> SHELF_LOCATIONS{
-        {{10, 140}, {860, 140}, {10, 300}, {860, 300}, {10, 460}, {860, 460}}};
-    static constexpr std::array<Point, NUM_EXAMPLES> DISPLACEMENT_LOCATIONS{{{110, 140},
-                                                                             {310, 140},
-                                                                             {110, 300},
-                                                                             {310, 300},
-                                                                             {110, 460},
-                                                                             {960, 140},
-                                                                             {1160, 140},
-                                                                             {960, 300},
-                                                                             {1160, 300},
-                                                                             {960, 460},
-                                                                             {1160, 460}}};
+    /// Low enough that the tallest goods of the top row, a hundred high, stay clear of the dashboard.
+    static constexpr double TOP_SHELF_Y = 164;
+    static constexpr double SHELF_PITCH = 160;
+    static constexpr std::array<Point, 6> SHELF_LOCATIONS{{{10, TOP_SHELF_Y},
+                                                           {860, TOP_SHELF_Y},
+                                                           {10, TOP_SHELF_Y + SHELF_PITCH},
+                                                           {860, TOP_SHELF_Y + SHELF_PITCH},
+                                                           {10, TOP_SHELF_Y + 2 * SHELF_PITCH},
+                                                           {860, TOP_SHELF_Y + 2 * SHELF_PITCH}}};
+    /// Where each item's bottom centre stands: on the top edges of the shelves, five on the left and six on
+    /// the right.
+    static constexpr std::array<Point, NUM_EXAMPLES> DISPLACEMENT_LOCATIONS{
+        {{110, TOP_SHELF_Y},
+         {310, TOP_SHELF_Y},
+         {110, TOP_SHELF_Y + SHELF_PITCH},
+         {310, TOP_SHELF_Y + SHELF_PITCH},
+         {110, TOP_SHELF_Y + 2 * SHELF_PITCH},
+         {960, TOP_SHELF_Y},
+         {1160, TOP_SHELF_Y},
+         {960, TOP_SHELF_Y + SHELF_PITCH},
+         {1160, TOP_SHELF_Y + SHELF_PITCH},
+         {960, TOP_SHELF_Y + 2 * SHELF_PITCH},
+         {1160, TOP_SHELF_Y + 2 * SHELF_PITCH}}};
     /// Where each guest carries the silhouette, by level and guest index, in the figure's own units.
     static constexpr int MAX_GUESTS = 9;
     static constexpr std::array<std::array<Point, MAX_GUESTS>, 3> GUEST_LOCATIONS{{

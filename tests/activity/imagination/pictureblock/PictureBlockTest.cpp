@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Player.h"
+#include "activity/DashboardBoxes.h"
 #include "activity/GameFixture.h"
 
 namespace velko::pictureblock {
@@ -188,7 +189,7 @@ TEST_F(PictureBlockTest, APieceLetGoOffTheGridStaysWhereItFell) {
     const Block& block = *nextPiece(game);
     turnUpright(block);
     const Point home = homeOnStage(game, block);
-    const Point offGrid = game.toStage(game.gridOrigin() + Point{4 * BLOCK_SIZE + 70, 65});
+    const Point offGrid = block.parent()->toStage(game.gridOrigin() + Point{4 * BLOCK_SIZE + 70, 65});
     driver.drag(0.3s, {block.toStage(), offGrid});
     driver.waitUntil([this] { return game.isOpen(); });
     EXPECT_LT(distance(block.toStage(), offGrid), 1);
@@ -266,6 +267,56 @@ TEST_P(PictureBlockPictures, EveryPictureAndEveryPieceSetIsRestoredByTouches) {
     }
     EXPECT_EQ(pictures.size(), 6);
     EXPECT_EQ(sets.size(), 4);
+}
+
+// The frame lies whole below the dashboard, and the pieces wait beside it, each in its own place, on the
+// screen and clear of the dashboard.
+TEST_P(PictureBlockPictures, ThePiecesWaitApartInTheTrayBesideTheFrameAndClearOfTheDashboard) {
+    player->startPlay();
+    for (int level = 1; level <= 4; ++level) {
+        driver.waitUntil([this] { return game.isOpen(); });
+        ASSERT_EQ(dashboardBoxes(driver).size(), 3);
+        const Rect frame = game.frame().stageBounds();
+        EXPECT_TRUE(clearOfTheDashboard(driver, frame)) << "the frame, level " << level;
+        std::vector<Rect> waiting;
+        for (const Ptr<Block>& block : game.pieces()) {
+            const Rect bounds = block->stageBounds();
+            EXPECT_TRUE(clearOfTheDashboard(driver, bounds)) << "at " << bounds.x << ", " << bounds.y;
+            EXPECT_FALSE(bounds.intersects(frame)) << "at " << bounds.x << ", " << bounds.y;
+            for (const Rect& other : waiting) EXPECT_FALSE(bounds.intersects(other)) << "level " << level;
+            waiting.push_back(bounds);
+        }
+        player->playUntil([&] { return activity.level() > level; });
+    }
+}
+
+// Picked up, a piece grows to the size of its place in the grid; let go over the tray, it goes back to its
+// own place there and shrinks again; let go elsewhere off the grid, it stays at full size.
+TEST_P(PictureBlockPictures, APiecePickedUpGrowsAndOneLetGoOverTheTrayGoesBackToItsPlace) {
+    player->startPlay();
+    driver.waitUntil([this] { return game.isOpen(); });
+    const Block& block = *nextPiece(game);
+    const Point slot = game.slotOf(block);
+    EXPECT_EQ(block.position(), slot);
+    EXPECT_DOUBLE_EQ(block.scaleX(), Game::TRAY_SCALE);
+    const Node& pieces = *block.parent();
+    const Point inTray = pieces.toStage(game.tray().at(TOP_LEFT) + Point{10, 10});
+    driver.down(block.toStage());
+    driver.wait(0.2s);
+    EXPECT_DOUBLE_EQ(block.scaleX(), 1);
+    driver.move(inTray);
+    driver.up();
+    driver.waitUntil([this] { return game.isOpen(); });
+    driver.wait(0.2s);
+    EXPECT_EQ(block.position(), slot);
+    EXPECT_DOUBLE_EQ(block.scaleX(), Game::TRAY_SCALE);
+
+    const Point offGrid = pieces.toStage(game.gridOrigin() + Point{4 * BLOCK_SIZE + 70, 65});
+    driver.drag(0.3s, {block.toStage(), offGrid});
+    driver.waitUntil([this] { return game.isOpen(); });
+    driver.wait(0.2s);
+    EXPECT_LT(distance(block.toStage(), offGrid), 1);
+    EXPECT_DOUBLE_EQ(block.scaleX(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PictureBlockPictures, testing::Values(720, 960));

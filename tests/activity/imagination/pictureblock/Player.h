@@ -16,7 +16,7 @@ inline bool isHome(const Game& game, const Block& block) {
 
 /// Where a piece's centre belongs, on the stage.
 inline Point homeOnStage(const Game& game, const Block& block) {
-    return game.toStage(game.gridOrigin() + centerOn(block.coords().home(), block.span()));
+    return block.parent()->toStage(game.gridOrigin() + centerOn(block.coords().home(), block.span()));
 }
 
 /// The piece that is to be put in place next: the topmost of those that are not yet, so that nothing lies

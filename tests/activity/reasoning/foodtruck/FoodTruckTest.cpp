@@ -1,5 +1,6 @@
 #include "activity/reasoning/foodtruck/Game.h"
 
+#include "activity/DashboardBoxes.h"
 #include "activity/GameFixture.h"
 
 namespace velko::foodtruck {
@@ -52,6 +53,30 @@ TEST_F(FoodTruckTest, TheMenuHoldsTheOrderOnceAndOrdersFollowTheShuffledList) {
         // Right or wrong, the next order is the next food in turn.
         serve(order % 3 == 1);
         driver.waitUntil([this] { return !truck.currFood(); });
+    }
+}
+
+// An order brings the menu at once, the customer a second later and the bubble a second after that, which
+// is in after one more. A right serve leaves the counter free five seconds on: the food's flight, the eating,
+// the coin's second, the menu and the customer going. So a serve is taken every eight seconds.
+TEST_F(FoodTruckTest, OrdersAndRightServesKeepTheirBeat) {
+    const auto secondsUntil = [this](const std::function<bool()>& happened) {
+        const Seconds from = engineTime();
+        driver.waitUntil(happened, 20s);
+        return (engineTime() - from).count();
+    };
+    constexpr double FRAME = 1.0 / 30;
+    reachOrder();
+    for (int order = 0; order < 3; ++order) {
+        driver.tap(*menuFood(true).image);
+        const Seconds served = engineTime();
+        const auto since = [&served] { return (engineTime() - served).count(); };
+        driver.waitUntil([this] { return !truck.currCustomer(); });
+        EXPECT_NEAR(since(), 5, 2 * FRAME) << "the counter is free, order " << order;
+        EXPECT_NEAR(secondsUntil([this] { return truck.currCustomer(); }), 1, 2 * FRAME) << order;
+        EXPECT_NEAR(secondsUntil([this] { return truck.order().alpha() > 0; }), 1, 2 * FRAME) << order;
+        EXPECT_NEAR(secondsUntil([this] { return truck.awaitsServe(); }), 1, 2 * FRAME) << order;
+        EXPECT_NEAR(since(), 8, 2 * FRAME) << "the next serve is taken, order " << order;
     }
 }
 
@@ -204,6 +229,21 @@ TEST_F(FoodTruckTest, TheDemosCustomerMovesAtItsOwnPaceBesideTheHiddenGame) {
     customer.fail();
     driver.wait(3 * 0.9s + 0.1s);
     EXPECT_EQ(rounds, 3);
+}
+
+TEST(FoodTruckLayout, EveryFoodOfTheMenuLiesOnTheScreenClearOfTheDashboardAtEitherHeight) {
+    for (const double height : {720, 960}) {
+        Driver driver({.game = "FoodTruck", .size = {1280, height}});
+        auto& game = dynamic_cast<Game&>(runningActivity().game());
+        ScriptedPlayer::forRunningGame(driver)->startPlay();
+        driver.waitUntil([&game] { return game.playground().awaitsServe(); });
+        ASSERT_EQ(dashboardBoxes(driver).size(), 3);
+        for (const Food& food : game.playground().candidates()) {
+            const Rect bounds = food.image->stageBounds();
+            EXPECT_TRUE(clearOfTheDashboard(driver, bounds))
+                << food.id << " at " << bounds.x << ", " << bounds.y << ", height " << height;
+        }
+    }
 }
 
 }  // namespace

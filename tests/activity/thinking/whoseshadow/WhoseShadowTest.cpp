@@ -1,4 +1,5 @@
 #include "Player.h"
+#include "activity/DashboardBoxes.h"
 #include "activity/GameFixture.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/ui/Button.h"
@@ -213,6 +214,31 @@ TEST_F(WhoseShadowTest, TheTutorialGoesOnOnlyAfterFiveSales) {
     // done.
     driver.waitUntil([&] { return tutorial.nextArrow().visible(); }, 4.5s);
     EXPECT_EQ(activity.score(), 0);
+}
+
+// Any item of a kind may be dealt to any place, so each must fit at each, under the dashboard of either
+// height.
+TEST(WhoseShadowLayout, EveryItemFitsEveryShelfPlaceClearOfTheDashboard) {
+    for (const double height : {720, 960}) {
+        Driver driver({.game = "WhoseShadow", .size = {1280, height}});
+        auto& game = dynamic_cast<Game&>(runningActivity().game());
+        ScriptedPlayer::forRunningGame(driver)->startPlay();
+        driver.waitUntil([&game] { return game.isOpen(); });
+        ASSERT_EQ(dashboardBoxes(driver).size(), 3);
+        for (int level = 1; level <= 3; ++level) {
+            std::vector<Texture> goods = textures(game.kindOf(level));
+            goods.resize(Game::NUM_EXAMPLES);
+            for (const Texture& item : goods) {
+                for (const Point& place : Game::DISPLACEMENT_LOCATIONS) {
+                    const Point corner = game.toStage(place - Point{item.width() / 2, item.height()});
+                    const Rect bounds{corner.x, corner.y, item.width(), item.height()};
+                    EXPECT_TRUE(clearOfTheDashboard(driver, bounds))
+                        << game.kindOf(level) << " at " << place.x << ", " << place.y << ", height "
+                        << height;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
