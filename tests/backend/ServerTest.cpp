@@ -602,5 +602,41 @@ TEST_F(Backend, SlowAndIdleClientsKeepNobodyWaiting) {
     EXPECT_THAT(pieces.answer(), testing::AllOf(HasSubstr("100 Continue"), HasSubstr("succeded")));
 }
 
+// Requests that a second reader in front of the server had judged otherwise than the server: each held one of
+// the four workers until the arrival deadline, so that eight of them made everybody wait.
+TEST_F(Backend, MalformedRequestsAreRefusedAtOnceAndHoldNoWorker) {
+    const int port = std::stoi(_server->baseUrl().substr(_server->baseUrl().rfind(':') + 1));
+    const std::string head = "POST " + _prefix + "appLoginUser HTTP/1.1\r\nHost: x\r\n";
+    struct Trick {
+        std::string text;
+        const char* status;  ///< Of the answer, or null when the request is still incomplete.
+    };
+    const std::vector<Trick> tricks = {
+        {head + "X-Long: " + std::string(17 << 10, 'x'), "HTTP/1.1 400"},
+        {"GET /" + std::string(17 << 10, 'x'), "HTTP/1.1 414"},
+        {head + "Content-Length: +100\r\n\r\n", "HTTP/1.1 400"},
+        {head + "Content-Length: 2000000\r\n\r\n", "HTTP/1.1 413"},
+        {head + "Transfer-Encoding: chunked\r\n\r\n10\r\n" + std::string(11, 'x') + "0\r\n\r\n", nullptr},
+    };
+    const auto answersAtOnce = [this] {
+        const auto start = std::chrono::steady_clock::now();
+        return logIn(PASSWORD) == "succeded" && std::chrono::steady_clock::now() - start < 500ms;
+    };
+    for (const Trick& trick : tricks) {
+        std::vector<std::unique_ptr<RawConnection>> connections;
+        for (int i = 0; i < 8; ++i) {
+            connections.push_back(std::make_unique<RawConnection>(port));
+            connections.back()->send(trick.text);
+        }
+        EXPECT_TRUE(answersAtOnce()) << trick.text.substr(0, 120);
+        if (!trick.status) continue;
+        for (const auto& connection : connections) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_THAT(connection->answer(), testing::StartsWith(trick.status)) << trick.text.substr(0, 120);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms) << "closed after the answer";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velko::backend
