@@ -197,10 +197,11 @@ void Server::Listener::route(Functions::Method method, const std::string& path, 
     _routes.emplace(std::pair(method, _prefix + path), std::move(handler));
 }
 
-// A write to a client that has hung up must fail with an error rather than end the process that hosts the
-// back end.
+// A write to a client that has hung up, or beyond the file-size limit, must fail with an error rather than
+// end the process that hosts the back end.
 Server::Server(const Options& options) {
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     _listener = std::make_unique<Listener>(options);
 }
 
