@@ -1,6 +1,7 @@
 #include "backend/Accounts.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "backend/Fields.h"
 
@@ -34,7 +35,8 @@ std::optional<Account> firstAccount(const Json& rows) {
                    .startDate = row["startDate"],
                    .period = row["period"],
                    .curriculum = row["curriculum"],
-                   .dotori = row["dotori"]};
+                   .dotori = row["dotori"],
+                   .created = row["created"].is_string() ? row["created"].get<std::string>() : ""};
 }
 
 }  // namespace
@@ -46,7 +48,10 @@ Accounts::Accounts(Database& database, const Options& options, std::string baseU
       _now(options.now ? options.now : std::chrono::system_clock::now),
       _hashCost(options.cheapHashing ? HashCost::cheap : HashCost::full),
       _guessesAtAccounts(GUESSES_AT_AN_ACCOUNT, _now),
-      _guessesFromAddresses(GUESSES_FROM_AN_ADDRESS, _now) {}
+      _guessesFromAddresses(GUESSES_FROM_AN_ADDRESS, _now) {
+    // Accounts made before their day was kept have none: their plays may bear any date, as they could.
+    _database.addColumn("Accounts", "created TEXT");
+}
 
 std::optional<Account> Accounts::find(const std::string& email) {
     return firstAccount(_database.run("SELECT * FROM Accounts WHERE email = ?", {email}));
@@ -72,11 +77,12 @@ bool Accounts::checkPassword(const std::optional<Account>& account, const std::s
 
 Account Accounts::add(Account account, const std::string& password) {
     const Json rows = _database.run(
-        "INSERT INTO Accounts (email, passwordHash, nickname, installDate, startDate, period, curriculum) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING id",
+        "INSERT INTO Accounts (email, passwordHash, nickname, installDate, startDate, period, curriculum, "
+        "created) VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING id",
         {account.email, hashPassword(password, _hashCost), account.nickname, account.installDate,
-         account.startDate, account.period, account.curriculum});
+         account.startDate, account.period, account.curriculum, today()});
     account.id = rows.at(0)["id"];
+    account.created = today();
     return account;
 }
 
@@ -143,6 +149,14 @@ void Accounts::resetPassword(const Account& account, const std::string& password
         _database.run("DELETE FROM Sessions WHERE account = ?", {account.id});
         _outbox.discard(account.id);
     });
+}
+
+std::string Accounts::today() const {
+    const std::chrono::year_month_day date(std::chrono::floor<std::chrono::days>(_now()));
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
 }
 
 int64_t Accounts::secondsNow() const {

@@ -22,6 +22,8 @@ struct Account {
     int64_t period = 1;
     std::string curriculum;  ///< Its id only, so that the weeks follow the catalogue.
     int64_t dotori = 0;
+    /// "YYYYMMDD" of the server's clock; empty for an account made before that was kept.
+    std::string created;
 };
 
 /// How long a session lasts after its last use. A device signs in again at every start and uses its session
@@ -61,6 +63,7 @@ public:
 
 private:
     int64_t secondsNow() const;
+    std::string today() const;
 
     Database& _database;
     std::string _baseUrl;

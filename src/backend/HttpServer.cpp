@@ -354,10 +354,12 @@ int HttpServer::listen(const std::string& address, int port) {
         throw std::runtime_error("the back end cannot listen on port " + std::to_string(port) + ": " +
                                  error.what());
     }
-    const int bound = _core->acceptor.local_endpoint().port();
+    return _core->acceptor.local_endpoint().port();
+}
+
+void HttpServer::start() {
     _core->accept();
     _core->loop = std::thread([core = _core.get()] { core->io.run(); });
-    return bound;
 }
 
 }  // namespace velko::backend

@@ -68,9 +68,10 @@ public:
     /// Answers what has come whole, and closes the rest.
     ~HttpServer();
 
-    /// Starts serving on the address, an IPv4 one; port 0 takes a free one. Returns the port, or throws
-    /// std::runtime_error.
+    /// Listens on the address, an IPv4 one; port 0 takes a free one. Returns the port, or throws
+    /// std::runtime_error. Connections wait until `start`.
     int listen(const std::string& address, int port);
+    void start();
 
 private:
     class Connection;

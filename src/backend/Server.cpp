@@ -124,15 +124,14 @@ Server::Listener::Listener(const Options& options)
              .waitingInAll = WAITING_IN_ALL,
              .workers = WORKER_THREADS},
             [this](const HttpRequest& request) { return answer(request); }) {
-    // The routes are in place before the first request can come.
     routeFunctions();
     routePages();
     const int port = _http.listen(LOOPBACK, options.port);
     _baseUrl = "http://" + std::string(LOOPBACK) + ":" + std::to_string(port) + _prefix;
-    const std::scoped_lock lock(_turn);
     _accounts.emplace(_database, options, _baseUrl);
     _functions.emplace(_database, *_accounts, _catalogue, options);
     _site.emplace(_database, *_accounts, _catalogue);
+    _http.start();
 }
 
 HttpAnswer Server::Listener::answer(const HttpRequest& request) {
@@ -144,7 +143,6 @@ HttpAnswer Server::Listener::answer(const HttpRequest& request) {
     if (route == _routes.end()) {
         answer.status = NOT_FOUND;
     } else {
-        const std::scoped_lock lock(_turn);
         answer = route->second(request);
     }
     answer.headers.insert(answer.headers.begin(), SAFE_HEADERS.begin(), SAFE_HEADERS.end());
@@ -159,10 +157,12 @@ void Server::Listener::routeFunctions() {
             }
             const Json object =
                 function.method == Functions::Method::get ? Json::object() : parseRequest(request.body);
+            const Functions::Caller caller{languageOf(request), request.address, sessionOf(request)};
+            if (function.alone) return json(_functions->call(function, object, caller));
+            const std::scoped_lock lock(_turn);
             HttpAnswer answer;
             try {
-                answer = json(_functions->call(function, object,
-                                               {languageOf(request), request.address, sessionOf(request)}));
+                answer = json(_functions->call(function, object, caller));
             } catch (const Held& wait) {
                 answer = held(wait);
             }
@@ -185,10 +185,12 @@ void Server::Listener::routePages() {
     };
     for (const auto& [path, make] : pages) {
         route(Functions::Method::get, path, [this, make](const HttpRequest& request) {
+            const std::scoped_lock lock(_turn);
             return page((*_site.*make)({languageOf(request), request.query, request.address}));
         });
     }
     route(Functions::Method::post, "views/reset.html", [this](const HttpRequest& request) {
+        const std::scoped_lock lock(_turn);
         return page(_site->resetPassword({languageOf(request), decodeForm(request.body), request.address}));
     });
 }

@@ -186,7 +186,9 @@ protected:
         return _client->Post(_prefix + "views/reset.html", form).value().status;
     }
 
-    std::atomic<std::chrono::system_clock::time_point> _now{std::chrono::system_clock::now()};
+    /// The Monday of the plays that the tests upload.
+    std::atomic<std::chrono::system_clock::time_point> _now{
+        std::chrono::sys_days(std::chrono::year(2026) / 3 / 2) + std::chrono::hours(10)};
     Options _options;
     std::optional<Server> _server;
     std::optional<httplib::Client> _client;
@@ -411,6 +413,7 @@ TEST_F(Backend, PagesAreSelfContainedInBothLanguages) {
 
 TEST_F(Backend, TheAnalysisChartsPlaysForTheirOwnerAndEscapesTheNickname) {
     result("appUpdateUser", {{"email", EMAIL}, {"nickname", "<b>{{plays}}\"&"}});
+    _now = _now.load() + std::chrono::days(7);
     upload("appUpdateGameData",
            {play(1, 1, 5, "20260302"), play(2, 1, 5, "20260308"), play(3, 2, 5, "20260309")});
     const std::string page = analysis().body;
@@ -505,6 +508,46 @@ TEST_F(Backend, ScoresFarAboveTheFullScoreDoNotMoveTheReference) {
     for (int i = 0; i < 30; ++i) strong.push_back(play(100 + i, 2, 3'600));
     upload("appUpdateGameData", strong);
     EXPECT_GT(Json::parse(get("Get_BPIData").body)["bpiData"]["FindDifferences"]["mean"].get<double>(), 200);
+}
+
+// 100,000 plays at 25 times the full score from one new account took a game's mean from 12 to 4,869, and a
+// throw-away account could fill the disk with plays of every date there is.
+TEST_F(Backend, NoAccountWeighsMoreThanAChildsWeek) {
+    std::vector<Json> plays;
+    for (int i = 0; i < 60; ++i) plays.push_back(play(i, 2, i % 2 ? 100 : 300));
+    upload("appUpdateGameData", plays);
+    const auto mean = [this] {
+        return Json::parse(get("Get_BPIData").body)["bpiData"]["FindDifferences"]["mean"].get<double>();
+    };
+    ASSERT_EQ(mean(), 200);
+
+    const std::string cheat = "cheat@example.org";
+    const std::string session = post("appEnrollUser", enrolment({{"email", cheat}}).dump())["session"];
+    const auto send = [&](std::vector<Json> rows) {
+        return result("appUpdateGameData", {{"email", cheat}, {"recordset", std::move(rows)}}, session);
+    };
+    std::vector<Json> day(481, Json());
+    for (int i = 0; i < 481; ++i) day[i] = play(1'000 + i, 2, 7'500);
+    EXPECT_EQ(send(day), "fail") << "more than a child plays in a day";
+    day.pop_back();
+    EXPECT_EQ(send(day), "succeded");
+    EXPECT_LT(mean(), 450) << "sixty plays a week count, each at most four deviations from the mean";
+    EXPECT_GT(mean(), 200);
+
+    EXPECT_EQ(send({play(1, 2, 200, "20260305")}), "fail") << "three days ahead";
+    EXPECT_EQ(send({play(1, 2, 200, "20260227")}), "fail") << "before the account was made";
+    EXPECT_EQ(send({play(1, 2, 200, "20260304")}), "succeded");
+
+    // What an account brought leaves with it, and the figures are the same after a start.
+    std::vector<Json> more;
+    for (int i = 0; i < 40; ++i) more.push_back(play(2'000 + i, 2, i % 2 ? 150 : 250, "20260301"));
+    EXPECT_EQ(send(more), "succeded");
+    EXPECT_EQ(postForm("Delete_Account", {{"email", EMAIL}, {"password", PASSWORD}})["result"], "succeded");
+    const Json left = Json::parse(get("Get_BPIData").body);
+    EXPECT_NEAR(left["bpiData"]["FindDifferences"]["mean"].get<double>(), (60 * 600 + 40 * 200) / 100.0,
+                1e-6);
+    restart();
+    EXPECT_EQ(Json::parse(get("Get_BPIData").body), left);
 }
 
 // Log-in ran at 24 guesses a second at one account, and all 10,000 PINs were tried in 4 s.
