@@ -19,6 +19,9 @@ constexpr Throttle::Policy GUESSES_AT_AN_ACCOUNT{
 // One address may serve a household or, on this machine, every user of it.
 constexpr Throttle::Policy GUESSES_FROM_AN_ADDRESS{
     .freeFailures = 20, .firstHold = 1s, .longestHold = 15min, .memory = 1h};
+// A parent who waits for the message may ask again once or twice.
+constexpr Throttle::Policy RESETS_ASKED{
+    .freeFailures = 3, .firstHold = 1min, .longestHold = 1h, .memory = 24h};
 
 std::string lowerCase(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -48,7 +51,9 @@ Accounts::Accounts(Database& database, const Options& options, std::string baseU
       _now(options.now ? options.now : std::chrono::system_clock::now),
       _hashCost(options.cheapHashing ? HashCost::cheap : HashCost::full),
       _guessesAtAccounts(GUESSES_AT_AN_ACCOUNT, _now),
-      _guessesFromAddresses(GUESSES_FROM_AN_ADDRESS, _now) {
+      _guessesFromAddresses(GUESSES_FROM_AN_ADDRESS, _now),
+      _resetsAsked(RESETS_ASKED, _now),
+      _holdsSenders(!options.randomPrefix) {
     // Accounts made before their day was kept have none: their plays may bear any date, as they could.
     _database.addColumn("Accounts", "created TEXT");
 }
@@ -57,22 +62,40 @@ std::optional<Account> Accounts::find(const std::string& email) {
     return firstAccount(_database.run("SELECT * FROM Accounts WHERE email = ?", {email}));
 }
 
-bool Accounts::checkPassword(const std::optional<Account>& account, const std::string& password,
-                             const std::string& address) {
-    const std::string name = account ? lowerCase(account->email) : "";
-    const auto wait = std::max(_guessesFromAddresses.heldFor(address),
-                               account ? _guessesAtAccounts.heldFor(name) : std::chrono::seconds());
-    if (wait > std::chrono::seconds()) throw Held{wait};
+bool Accounts::checkPassword(const std::string& email, const std::optional<Account>& account,
+                             const std::string& password, const std::string& address) {
+    checkHeld(email, address);
     if (account) {
         const Json rows = _database.run("SELECT passwordHash FROM Accounts WHERE id = ?", {account->id});
         if (matchesHash(password, rows.at(0)["passwordHash"])) {
-            _guessesAtAccounts.forget(name);
+            _guessesAtAccounts.forget(lowerCase(email));
             return true;
         }
-        _guessesAtAccounts.fail(name);
     }
-    _guessesFromAddresses.fail(address);
+    failGuess(email, address);
     return false;
+}
+
+void Accounts::checkHeld(const std::string& email, const std::string& address) {
+    const auto wait =
+        std::max(_holdsSenders ? _guessesFromAddresses.heldFor(address) : std::chrono::seconds(),
+                 _guessesAtAccounts.heldFor(lowerCase(email)));
+    if (wait > std::chrono::seconds()) throw Held{wait};
+}
+
+void Accounts::failGuess(const std::string& email, const std::string& address) {
+    _guessesAtAccounts.fail(lowerCase(email));
+    if (_holdsSenders) _guessesFromAddresses.fail(address);
+}
+
+void Accounts::askForReset(const std::string& email, const std::string& address) {
+    const std::string name = lowerCase(email);
+    const auto wait =
+        std::max(_holdsSenders ? _guessesFromAddresses.heldFor(address) : std::chrono::seconds(),
+                 _resetsAsked.heldFor(name));
+    if (wait > std::chrono::seconds()) throw Held{wait};
+    _resetsAsked.fail(name);
+    if (_holdsSenders) _guessesFromAddresses.fail(address);
 }
 
 Account Accounts::add(Account account, const std::string& password) {

@@ -110,12 +110,13 @@ Json Functions::call(const Function& function, const Json& request, const Caller
 }
 
 Json Functions::logIn(const Request& request) {
-    const auto account = _accounts.find(request.text("email"));
+    const std::string email = request.text("email");
+    const auto account = _accounts.find(email);
     if (!account) {
-        _accounts.checkPassword(std::nullopt, "", request.address);
+        _accounts.checkPassword(email, std::nullopt, "", request.address);
         return reply("none");
     }
-    require(_accounts.checkPassword(account, request.text("password"), request.address));
+    require(_accounts.checkPassword(email, account, request.text("password"), request.address));
     return signedIn(*account, request.language);
 }
 
@@ -128,14 +129,21 @@ Json Functions::enroll(const Request& request) {
     account.startDate = request.date("startDate");
     account.period = request.integer("period", 1);
     account.curriculum = DEFAULT_CURRICULUM;
-    if (_accounts.find(account.email)) return reply("duplicated");
+    // The answer tells whether the address has an account, so asking is held back as guessing is.
+    _accounts.checkHeld(account.email, request.address);
+    if (_accounts.find(account.email)) {
+        _accounts.failGuess(account.email, request.address);
+        return reply("duplicated");
+    }
     return signedIn(_accounts.add(account, password), request.language);
 }
 
 // The answer is the same, and as quick, whether the address has an account or not: the link is written after
 // the answer has gone.
 Json Functions::requestPasswordReset(const Request& request) {
-    _errands.push_back([this, email = request.newEmail(), language = request.language] {
+    const std::string email = request.newEmail();
+    _accounts.askForReset(email, request.address);
+    _errands.push_back([this, email, language = request.language] {
         if (const auto account = _accounts.find(email)) _accounts.sendResetLink(*account, language);
     });
     return reply(SUCCEEDED);
@@ -156,7 +164,7 @@ Json Functions::updateUser(const Request& request) {
 
 Json Functions::deleteAccount(const Request& request) {
     const Account account = namedAccount(request);
-    require(_accounts.checkPassword(account, request.text("password"), request.address));
+    require(_accounts.checkPassword(account.email, account, request.text("password"), request.address));
     try {
         _database.transaction([&] {
             _reference.forget(account.id);

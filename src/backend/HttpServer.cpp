@@ -6,6 +6,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
@@ -239,6 +240,7 @@ private:
         _answer->keep_alive(false);
         _answer->prepare_payload();
         _afterwards = std::move(answer.afterwards);
+        _afterwardsDelay = answer.afterwardsDelay;
         _stream.expires_after(_core.limits.sending);
         http::async_write(_stream, *_answer, [self = shared_from_this()](beast::error_code error, size_t) {
             if (!error && self->_linger) {
@@ -246,9 +248,18 @@ private:
             } else {
                 self->abandon();
             }
-            for (auto& errand : std::exchange(self->_afterwards, {})) asio::post(self->_core.workers, errand);
-            --self->_core.answering;
+            self->runAfterwards();
         });
+    }
+
+    void runAfterwards() {
+        if (_afterwards.empty() || _afterwardsDelay <= std::chrono::milliseconds(0)) {
+            for (auto& errand : std::exchange(_afterwards, {})) asio::post(_core.workers, errand);
+            --_core.answering;
+            return;
+        }
+        _timer.expires_after(std::exchange(_afterwardsDelay, {}));
+        _timer.async_wait([self = shared_from_this()](beast::error_code) { self->runAfterwards(); });
     }
 
     void linger() {
@@ -280,6 +291,8 @@ private:
     http::request_parser<http::string_body> _parser;
     std::optional<http::response<http::string_body>> _answer;
     std::vector<std::function<void()>> _afterwards;
+    std::chrono::milliseconds _afterwardsDelay{0};
+    asio::steady_timer _timer{_core.io};
     bool _linger = false;
     std::array<char, 4096> _dropped;
     std::optional<std::list<Core::Waiting>::iterator> _entry;

@@ -36,8 +36,9 @@ struct HttpAnswer {
     std::string contentType;
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
-    /// Runs on a worker once the answer has gone.
+    /// Runs on a worker this long after the answer has gone.
     std::vector<std::function<void()>> afterwards;
+    std::chrono::milliseconds afterwardsDelay{0};
 };
 
 /// An HTTP/1.1 server on one socket. One thread reads and writes every connection, so that a client that is

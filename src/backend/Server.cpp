@@ -3,6 +3,7 @@
 #include <csignal>
 #include <iostream>
 #include <mutex>
+#include <random>
 
 #include "backend/Functions.h"
 #include "backend/HttpServer.h"
@@ -22,6 +23,7 @@ constexpr size_t WAITING_PER_ADDRESS = 128;
 constexpr size_t WAITING_IN_ALL = 512;
 /// How long an answer may take to leave.
 constexpr std::chrono::seconds SENDING_TIME = 5s;
+constexpr std::pair<int, int> ERRAND_DELAY_MS = {50, 400};
 
 constexpr int FORBIDDEN = 403;
 constexpr int NOT_FOUND = 404;
@@ -74,6 +76,14 @@ HttpAnswer page(const Site::Page& page) {
     return {.status = page.denied ? FORBIDDEN : 200,
             .contentType = "text/html; charset=utf-8",
             .body = page.html};
+}
+
+/// Errands wait a while, so that their work, such as writing a reset link for an address that has an account,
+/// falls on no request in particular: neither the next one nor any other tells what they did.
+std::chrono::milliseconds errandDelay() {
+    thread_local std::mt19937 random{std::random_device()()};
+    return std::chrono::milliseconds(
+        std::uniform_int_distribution(ERRAND_DELAY_MS.first, ERRAND_DELAY_MS.second)(random));
 }
 
 bool isMultipart(const HttpRequest& request) {
@@ -171,6 +181,7 @@ void Server::Listener::routeFunctions() {
                     const std::scoped_lock lock(_turn);
                     errand();
                 });
+                answer.afterwardsDelay = errandDelay();
             }
             return answer;
         });

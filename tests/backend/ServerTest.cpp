@@ -55,7 +55,12 @@ bool eventually(const std::function<bool()>& condition) {
 /// A client that speaks to the server by hand, as slowly as it likes.
 class RawConnection {
 public:
-    explicit RawConnection(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    /// From the sender given, of the loopback range.
+    explicit RawConnection(int port, const char* sender = "127.0.0.1")
+        : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in from{.sin_family = AF_INET};
+        inet_pton(AF_INET, sender, &from.sin_addr);
+        bind(_socket, reinterpret_cast<sockaddr*>(&from), sizeof from);
         sockaddr_in address{
             .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         connected = connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
@@ -574,12 +579,26 @@ TEST_F(Backend, HoldsGuessesBackWithoutWaiting) {
     EXPECT_EQ(logIn(PASSWORD), "succeded");
     EXPECT_EQ(logIn("one more wrong"), "fail");
 
-    // Guesses at many addresses from one place hold that place back, for every account.
+    // Guesses at an address without an account are held back as those at one with an account, and the
+    // application's own requests, under its secret prefix, are never held back by sender.
+    for (int guess = 0; guess < 6; ++guess) EXPECT_EQ(logInStatus("x", "nobody@example.org"), 200);
+    EXPECT_EQ(logInStatus("x", "Nobody@example.org"), 429);
     for (int guess = 0; guess < 20; ++guess)
-        logInStatus("x", "nobody" + std::to_string(guess) + "@example.org");
-    EXPECT_EQ(logInStatus(PASSWORD), 429);
-    _now = _now.load() + 1s;
+        EXPECT_EQ(logInStatus("x", "nobody" + std::to_string(guess) + "@example.org"), 200);
     EXPECT_EQ(logInStatus(PASSWORD), 200);
+
+    // A sign-up at a known address tells that it has an account, so it counts as a guess at it.
+    for (int guess = 0; guess < 6; ++guess) EXPECT_EQ(result("appEnrollUser", enrolment()), "duplicated");
+    EXPECT_EQ(send("appEnrollUser", enrolment().dump())->status, 429);
+    _now = _now.load() + 1s;
+    EXPECT_EQ(logIn(PASSWORD), "succeded");
+
+    // A few reset links at one address, then one more a minute at the most.
+    const auto askReset = [this] {
+        return send("appRequestPasswordReset", Json{{"email", "nobody@example.org"}}.dump())->status;
+    };
+    for (int ask = 0; ask < 4; ++ask) EXPECT_EQ(askReset(), 200);
+    EXPECT_EQ(askReset(), 429);
 
     _options.adminId = "admin@example.org";
     _options.adminPin = "4711";
@@ -595,6 +614,32 @@ TEST_F(Backend, HoldsGuessesBackWithoutWaiting) {
     EXPECT_EQ(verify("4711"), 429);
     _now = _now.load() + 1s;
     EXPECT_EQ(verify("4711"), 200);
+}
+
+// Every address of the loopback range reaches a server on 127.0.0.1: sending from ever other ones answered
+// 300 log-ins of 300 and sprayed seven passwords at every account.
+TEST_F(Backend, TheWholeLoopbackRangeIsOneSender) {
+    _options.randomPrefix = false;
+    restart();
+    const int port = std::stoi(_server->baseUrl().substr(_server->baseUrl().rfind(':') + 1));
+    const auto guessFrom = [port](int sender, const std::string& email) {
+        const std::string from =
+            "127.0." + std::to_string(sender / 250) + "." + std::to_string(2 + sender % 250);
+        RawConnection connection(port, from.c_str());
+        const std::string body = Json{{"email", email}, {"password", "guess-1234"}}.dump();
+        connection.send(
+            "POST /appLoginUser HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+            "Content-Length: " +
+            std::to_string(body.size()) + "\r\n\r\n" + body);
+        return connection.answer().substr(0, 12);
+    };
+    for (int guess = 0; guess < 21; ++guess) {
+        EXPECT_EQ(guessFrom(guess, "nobody" + std::to_string(guess) + "@example.org"), "HTTP/1.1 200");
+    }
+    EXPECT_EQ(guessFrom(21, EMAIL), "HTTP/1.1 429");
+    EXPECT_EQ(logInStatus(PASSWORD), 429);
+    _now = _now.load() + 1s;
+    EXPECT_EQ(logInStatus(PASSWORD), 200);
 }
 
 TEST_F(Backend, AResetRequestSaysTheSameOfAnAddressWithoutAnAccount) {
