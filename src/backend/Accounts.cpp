@@ -9,8 +9,9 @@ namespace velko::backend {
 namespace {
 
 constexpr std::chrono::seconds RESET_LINK_LIFE = std::chrono::hours(1);
-/// The devices of one account that may be signed in at once; the one signed in longest ago drops out.
-constexpr int SESSIONS_PER_ACCOUNT = 8;
+/// The sessions of one account; beyond them, the one used longest ago ends. A device signs in at each start,
+/// so one device leaves several unused behind it, and another device must not be signed out by them.
+constexpr int SESSIONS_PER_ACCOUNT = 64;
 
 using namespace std::chrono_literals;
 // An owner who mistypes gets a few tries at once; a guesser gets one more a quarter of an hour.

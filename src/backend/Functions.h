@@ -35,6 +35,8 @@ public:
         Json (Functions::*answer)(const Request&);
         /// Answers from what is kept in memory, at once and from any thread: `call` needs no turn.
         bool alone = false;
+        /// Whether the request object may come as the form field `data`, as the application sends some.
+        bool takesForm = false;
     };
 
     Functions(Database& database, Accounts& accounts, const Catalogue& catalogue, const Options& options);

@@ -44,10 +44,11 @@ Language languageOf(const HttpRequest& request) {
     return preferredLanguage(request.header("Accept-Language"));
 }
 
-/// The request object is the body itself, or the form field `data`.
-Json parseRequest(const std::string& body) {
+/// The request object is the body itself or, where the function takes one, the form field `data`.
+Json parseRequest(const std::string& body, bool takesForm) {
     const auto parse = [](const std::string& text) { return Json::parse(text, nullptr, false); };
     if (Json request = parse(body); !request.is_discarded()) return request;
+    if (!takesForm) return Json();
     const FormFields form = decodeForm(body);
     const auto data = form.find("data");
     return data == form.end() ? Json() : parse(data->second);
@@ -86,6 +87,14 @@ std::chrono::milliseconds errandDelay() {
         std::uniform_int_distribution(ERRAND_DELAY_MS.first, ERRAND_DELAY_MS.second)(random));
 }
 
+/// A browser names the site of the page that sends a request; the application's own come from no page. So a
+/// form of another site cannot post a log-in or a deletion to the back end.
+bool isFromAnotherSite(const HttpRequest& request, const std::string& origin) {
+    const std::string from = request.header("Origin");
+    const std::string site = request.header("Sec-Fetch-Site");
+    return (!from.empty() && from != origin) || (!site.empty() && site != "same-origin" && site != "none");
+}
+
 bool isMultipart(const HttpRequest& request) {
     return request.header("Content-Type").starts_with("multipart/form-data");
 }
@@ -114,6 +123,7 @@ private:
     /// Requests are answered one at a time, which also keeps to the memory of one password hash.
     std::mutex _turn;
     std::string _baseUrl;
+    std::string _origin;  ///< "http://127.0.0.1:PORT"
     // Made once the port is known, which their links name.
     std::optional<Accounts> _accounts;
     std::optional<Functions> _functions;
@@ -137,7 +147,8 @@ Server::Listener::Listener(const Options& options)
     routeFunctions();
     routePages();
     const int port = _http.listen(LOOPBACK, options.port);
-    _baseUrl = "http://" + std::string(LOOPBACK) + ":" + std::to_string(port) + _prefix;
+    _origin = "http://" + std::string(LOOPBACK) + ":" + std::to_string(port);
+    _baseUrl = _origin + _prefix;
     _accounts.emplace(_database, options, _baseUrl);
     _functions.emplace(_database, *_accounts, _catalogue, options);
     _site.emplace(_database, *_accounts, _catalogue);
@@ -162,11 +173,17 @@ HttpAnswer Server::Listener::answer(const HttpRequest& request) {
 void Server::Listener::routeFunctions() {
     for (const Functions::Function& function : Functions::all()) {
         route(function.method, function.name, [this, &function](const HttpRequest& request) {
+            if (isFromAnotherSite(request, _origin)) {
+                HttpAnswer refused = json(Functions::refusal());
+                refused.status = FORBIDDEN;
+                return refused;
+            }
             if (function.method == Functions::Method::post && isMultipart(request)) {
                 return json(Functions::refusal());
             }
-            const Json object =
-                function.method == Functions::Method::get ? Json::object() : parseRequest(request.body);
+            const Json object = function.method == Functions::Method::get
+                                    ? Json::object()
+                                    : parseRequest(request.body, function.takesForm);
             const Functions::Caller caller{languageOf(request), request.address, sessionOf(request)};
             if (function.alone) return json(_functions->call(function, object, caller));
             const std::scoped_lock lock(_turn);
@@ -201,6 +218,7 @@ void Server::Listener::routePages() {
         });
     }
     route(Functions::Method::post, "views/reset.html", [this](const HttpRequest& request) {
+        if (isFromAnotherSite(request, _origin)) return HttpAnswer{.status = FORBIDDEN};
         const std::scoped_lock lock(_turn);
         return page(_site->resetPassword({languageOf(request), decodeForm(request.body), request.address}));
     });

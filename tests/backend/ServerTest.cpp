@@ -267,6 +267,8 @@ TEST_F(Backend, RefusesBadRequestsAndChangesNothing) {
         {"Delete_Account", {{"email", EMAIL}, {"password", "wrong"}}},
         {"appLoginUser", {{"email", 7}}},
         {"appLoginUser", {EMAIL, PASSWORD}},
+        {"appUpdateUser", {{"email", EMAIL}, {"nickname", std::string("Mi\0na", 5)}}},
+        {"appUpdateUser", {{"email", EMAIL}, {"nickname", "Mi\nna"}}},
     };
     for (const auto& [function, request] : requests) EXPECT_EQ(result(function, request), "fail") << request;
     for (const std::string& body :
@@ -294,6 +296,30 @@ TEST_F(Backend, UpdatesTheUserInBothRequestForms) {
     EXPECT_EQ(user()["startDate"], "20260406");
     EXPECT_EQ(user()["dotori"], 450);
     EXPECT_EQ(user()["nickname"], "꿀벌 & co");
+}
+
+// A form of any site could post a log-in or a deletion to a back end without a prefix.
+TEST_F(Backend, TakesFormsOnlyWhereTheApplicationSendsThemAndNothingFromAnotherSite) {
+    EXPECT_EQ(postForm("appLoginUser", {{"email", EMAIL}, {"password", PASSWORD}})["result"], "fail");
+    EXPECT_EQ(postForm("appUpdateUser", {{"email", EMAIL}, {"nickname", "Mina"}})["result"], "succeded");
+    const std::string body = Json{{"email", EMAIL}, {"password", PASSWORD}}.dump();
+    const auto from = [&](const httplib::Headers& headers) {
+        return _client->Post(_prefix + "appLoginUser", headers, body, "application/json")->status;
+    };
+    EXPECT_EQ(from({{"Origin", "https://elsewhere.example"}}), 403);
+    EXPECT_EQ(from({{"Sec-Fetch-Site", "cross-site"}}), 403);
+    const std::string own = _server->baseUrl().substr(0, _server->baseUrl().find('/', std::size("http://")));
+    EXPECT_EQ(from({{"Origin", own}, {"Sec-Fetch-Site", "same-origin"}}), 200);
+    EXPECT_EQ(
+        get("views/play.html").get_header_value("Content-Security-Policy").find("frame-ancestors 'none'") !=
+            std::string::npos,
+        true);
+}
+
+// Eight log-ins on another device once signed the first one out, and all its uploads failed after that.
+TEST_F(Backend, SigningInElsewhereKeepsADeviceSignedIn) {
+    for (int start = 0; start < 40; ++start) ASSERT_EQ(logIn(PASSWORD), "succeded");
+    EXPECT_EQ(upload("appUpdateGameData", {play(1, 1, 50)}), "succeded");
 }
 
 TEST_F(Backend, StoresAnUploadSentTwiceOnce) {
