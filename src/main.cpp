@@ -1,6 +1,5 @@
 // The entry point: the one place where the application meets the machine and the embedded back end.
 
-#include <csignal>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -115,8 +114,7 @@ int fail(const std::exception& error, int exitCode) {
 int main(int argc, char** argv) {
     using velko::host::Options;
     velko::host::returnLargeBlocks();
-    // A local socket or a connection whose other end has gone answers a write with an error, not the end.
-    std::signal(SIGPIPE, SIG_IGN);
+    velko::host::failWritesWithErrors();
     try {
         const Options options = Options::parse(std::vector<std::string>(argv + 1, argv + argc));
         if (!options.help) return velko::run(options);

@@ -1,6 +1,7 @@
 #include "backend/Accounts.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "backend/Fields.h"
 
@@ -8,8 +9,9 @@ namespace velko::backend {
 namespace {
 
 constexpr std::chrono::seconds RESET_LINK_LIFE = std::chrono::hours(1);
-/// The devices of one account that may be signed in at once; the one signed in longest ago drops out.
-constexpr int SESSIONS_PER_ACCOUNT = 8;
+/// The sessions of one account; beyond them, the one used longest ago ends. A device signs in at each start,
+/// so one device leaves several unused behind it, and another device must not be signed out by them.
+constexpr int SESSIONS_PER_ACCOUNT = 64;
 
 using namespace std::chrono_literals;
 // An owner who mistypes gets a few tries at once; a guesser gets one more a quarter of an hour.
@@ -18,6 +20,9 @@ constexpr Throttle::Policy GUESSES_AT_AN_ACCOUNT{
 // One address may serve a household or, on this machine, every user of it.
 constexpr Throttle::Policy GUESSES_FROM_AN_ADDRESS{
     .freeFailures = 20, .firstHold = 1s, .longestHold = 15min, .memory = 1h};
+// A parent who waits for the message may ask again once or twice.
+constexpr Throttle::Policy RESETS_ASKED{
+    .freeFailures = 3, .firstHold = 1min, .longestHold = 1h, .memory = 24h};
 
 std::string lowerCase(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -34,7 +39,8 @@ std::optional<Account> firstAccount(const Json& rows) {
                    .startDate = row["startDate"],
                    .period = row["period"],
                    .curriculum = row["curriculum"],
-                   .dotori = row["dotori"]};
+                   .dotori = row["dotori"],
+                   .created = row["created"].is_string() ? row["created"].get<std::string>() : ""};
 }
 
 }  // namespace
@@ -46,37 +52,61 @@ Accounts::Accounts(Database& database, const Options& options, std::string baseU
       _now(options.now ? options.now : std::chrono::system_clock::now),
       _hashCost(options.cheapHashing ? HashCost::cheap : HashCost::full),
       _guessesAtAccounts(GUESSES_AT_AN_ACCOUNT, _now),
-      _guessesFromAddresses(GUESSES_FROM_AN_ADDRESS, _now) {}
+      _guessesFromAddresses(GUESSES_FROM_AN_ADDRESS, _now),
+      _resetsAsked(RESETS_ASKED, _now),
+      _holdsSenders(!options.randomPrefix) {
+    // Accounts made before their day was kept have none: their plays may bear any date, as they could.
+    _database.addColumn("Accounts", "created TEXT");
+}
 
 std::optional<Account> Accounts::find(const std::string& email) {
     return firstAccount(_database.run("SELECT * FROM Accounts WHERE email = ?", {email}));
 }
 
-bool Accounts::checkPassword(const std::optional<Account>& account, const std::string& password,
-                             const std::string& address) {
-    const std::string name = account ? lowerCase(account->email) : "";
-    const auto wait = std::max(_guessesFromAddresses.heldFor(address),
-                               account ? _guessesAtAccounts.heldFor(name) : std::chrono::seconds());
-    if (wait > std::chrono::seconds()) throw Held{wait};
+bool Accounts::checkPassword(const std::string& email, const std::optional<Account>& account,
+                             const std::string& password, const std::string& address) {
+    checkHeld(email, address);
     if (account) {
         const Json rows = _database.run("SELECT passwordHash FROM Accounts WHERE id = ?", {account->id});
         if (matchesHash(password, rows.at(0)["passwordHash"])) {
-            _guessesAtAccounts.forget(name);
+            _guessesAtAccounts.forget(lowerCase(email));
             return true;
         }
-        _guessesAtAccounts.fail(name);
     }
-    _guessesFromAddresses.fail(address);
+    failGuess(email, address);
     return false;
+}
+
+void Accounts::checkHeld(const std::string& email, const std::string& address) {
+    const auto wait =
+        std::max(_holdsSenders ? _guessesFromAddresses.heldFor(address) : std::chrono::seconds(),
+                 _guessesAtAccounts.heldFor(lowerCase(email)));
+    if (wait > std::chrono::seconds()) throw Held{wait};
+}
+
+void Accounts::failGuess(const std::string& email, const std::string& address) {
+    _guessesAtAccounts.fail(lowerCase(email));
+    if (_holdsSenders) _guessesFromAddresses.fail(address);
+}
+
+void Accounts::askForReset(const std::string& email, const std::string& address) {
+    const std::string name = lowerCase(email);
+    const auto wait =
+        std::max(_holdsSenders ? _guessesFromAddresses.heldFor(address) : std::chrono::seconds(),
+                 _resetsAsked.heldFor(name));
+    if (wait > std::chrono::seconds()) throw Held{wait};
+    _resetsAsked.fail(name);
+    if (_holdsSenders) _guessesFromAddresses.fail(address);
 }
 
 Account Accounts::add(Account account, const std::string& password) {
     const Json rows = _database.run(
-        "INSERT INTO Accounts (email, passwordHash, nickname, installDate, startDate, period, curriculum) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING id",
+        "INSERT INTO Accounts (email, passwordHash, nickname, installDate, startDate, period, curriculum, "
+        "created) VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING id",
         {account.email, hashPassword(password, _hashCost), account.nickname, account.installDate,
-         account.startDate, account.period, account.curriculum});
+         account.startDate, account.period, account.curriculum, today()});
     account.id = rows.at(0)["id"];
+    account.created = today();
     return account;
 }
 
@@ -143,6 +173,14 @@ void Accounts::resetPassword(const Account& account, const std::string& password
         _database.run("DELETE FROM Sessions WHERE account = ?", {account.id});
         _outbox.discard(account.id);
     });
+}
+
+std::string Accounts::today() const {
+    const std::chrono::year_month_day date(std::chrono::floor<std::chrono::days>(_now()));
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
 }
 
 int64_t Accounts::secondsNow() const {

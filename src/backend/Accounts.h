@@ -22,6 +22,8 @@ struct Account {
     int64_t period = 1;
     std::string curriculum;  ///< Its id only, so that the weeks follow the catalogue.
     int64_t dotori = 0;
+    /// "YYYYMMDD" of the server's clock; empty for an account made before that was kept.
+    std::string created;
 };
 
 /// How long a session lasts after its last use. A device signs in again at every start and uses its session
@@ -34,11 +36,16 @@ public:
     Accounts(Database& database, const Options& options, std::string baseUrl);
 
     std::optional<Account> find(const std::string& email);
-    /// Failed guesses from one address, or at one account, hold the next ones back for a while: then this
-    /// throws `Held` without looking at the password. A guess at an account that does not exist counts for
-    /// the address.
-    bool checkPassword(const std::optional<Account>& account, const std::string& password,
-                       const std::string& address);
+    /// Failed guesses at one e-mail address, whether it has an account or not, hold the next ones at it back
+    /// for a while, and so do failed guesses from one sender unless the server's address is secret: then this
+    /// throws `Held` without looking at the password.
+    bool checkPassword(const std::string& email, const std::optional<Account>& account,
+                       const std::string& password, const std::string& address);
+    /// For a request whose answer tells whether an e-mail address has an account, held back as a guess at it.
+    void checkHeld(const std::string& email, const std::string& address);
+    void failGuess(const std::string& email, const std::string& address);
+    /// A request for a reset link, held back after a few at one e-mail address; throws `Held`.
+    void askForReset(const std::string& email, const std::string& address);
 
     /// Returns the account with its id.
     Account add(Account account, const std::string& password);
@@ -61,14 +68,18 @@ public:
 
 private:
     int64_t secondsNow() const;
+    std::string today() const;
 
     Database& _database;
     std::string _baseUrl;
     Outbox _outbox;
     Clock _now;
     HashCost _hashCost;
-    Throttle _guessesAtAccounts;
+    Throttle _guessesAtAccounts;  ///< By e-mail address, in lower case.
     Throttle _guessesFromAddresses;
+    Throttle _resetsAsked;
+    /// Only the application knows a secret address, and its own requests are not held back by sender.
+    bool _holdsSenders;
 };
 
 }  // namespace velko::backend

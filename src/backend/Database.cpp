@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <iostream>
 
 #include "storage/Salvage.h"
@@ -25,13 +26,15 @@ constexpr const char* SCHEMA = R"(
         startDate TEXT NOT NULL,
         period INTEGER NOT NULL,
         curriculum TEXT NOT NULL,
-        dotori INTEGER NOT NULL DEFAULT 0);
+        dotori INTEGER NOT NULL DEFAULT 0,
+        created TEXT);
     CREATE TABLE IF NOT EXISTS Plays (
         account INTEGER NOT NULL REFERENCES Accounts ON DELETE CASCADE,
         PlayTime INTEGER NOT NULL,
         GameNo INTEGER NOT NULL,
         Score INTEGER NOT NULL,
         CalendarDate TEXT NOT NULL,
+        counted REAL,
         PRIMARY KEY (account, PlayTime, GameNo));
     CREATE TABLE IF NOT EXISTS Badges (
         account INTEGER NOT NULL REFERENCES Accounts ON DELETE CASCADE,
@@ -55,6 +58,7 @@ constexpr const char* SCHEMA = R"(
         account INTEGER NOT NULL REFERENCES Accounts ON DELETE CASCADE,
         expires INTEGER NOT NULL);
     CREATE INDEX IF NOT EXISTS SessionsOfAccount ON Sessions (account, expires);
+    CREATE INDEX IF NOT EXISTS PlaysOfAccountByDate ON Plays (account, CalendarDate);
 )";
 
 int bindValue(sqlite3_stmt* statement, int index, const Json& value) {
@@ -157,6 +161,15 @@ Json Database::run(const char* sql, const std::vector<Json>& parameters) {
     while ((status = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(readRow(statement));
     check(status);
     return rows;
+}
+
+bool Database::addColumn(const char* table, const std::string& column) {
+    const std::string name = column.substr(0, column.find(' '));
+    const Json columns = run((std::string("PRAGMA table_info(") + table + ")").c_str());
+    if (std::ranges::any_of(columns, [&name](const Json& info) { return info["name"] == name; }))
+        return false;
+    run((std::string("ALTER TABLE ") + table + " ADD COLUMN " + column).c_str());
+    return true;
 }
 
 void Database::transaction(const std::function<void()>& changes) {

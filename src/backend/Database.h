@@ -22,6 +22,10 @@ public:
     /// of objects keyed by column name.
     Json run(const char* sql, const std::vector<Json>& parameters = {});
 
+    /// Adds a column, given as "name TYPE", to a table made before it was known. Returns whether the table
+    /// lacked it.
+    bool addColumn(const char* table, const std::string& column);
+
     /// Keeps all that `changes` writes or, if it throws, none of it.
     void transaction(const std::function<void()>& changes);
 

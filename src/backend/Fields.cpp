@@ -99,6 +99,8 @@ std::string Fields::newNickname() const {
     std::string nickname = text("nickname");
     const size_t units = countUnits(nickname);
     require(units >= MIN_NICKNAME_UNITS && units <= MAX_NICKNAME_UNITS);
+    // A name is shown, on the screen and in pages: control characters, NUL among them, have no place in it.
+    require(std::ranges::none_of(nickname, [](unsigned char byte) { return byte < 0x20 || byte == 0x7F; }));
     return nickname;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <set>
 
 namespace velko::backend {
 namespace {
@@ -11,9 +12,6 @@ namespace {
 constexpr const char* SUCCEDED = "succeded";
 constexpr const char* SUCCEEDED = "succeeded";
 
-/// Fewer plays of a game than this say too little about how it is usually played.
-constexpr int MIN_REFERENCE_PLAYS = 30;
-
 // What a device sends at most. A device sends every row that the cloud has not accepted yet, and tries again
 // after each play, so a bound that a real device can reach would keep it from ever catching up.
 /// Rows in one upload: a month of play, offline, at ten plays a game a day for the week's eight games.
@@ -21,8 +19,11 @@ constexpr size_t MOST_ROWS = 2'500;
 /// A score, as a multiple of the game's full score. Several games run on past their full score: a good player
 /// makes twelve times it in one of them.
 constexpr int64_t HIGHEST_SCORE_SHARE = 100;
-/// Scores above this multiple of the full score are kept, but say nothing of how the game is usually played.
-constexpr int64_t HIGHEST_TYPICAL_SCORE_SHARE = 25;
+/// Plays of one account dated on one day: a play a minute for eight hours, far more than a child plays.
+constexpr int64_t MOST_PLAYS_A_DAY = 480;
+/// A play may be dated this far from the server's days, before the account was made or after today, for the
+/// time zones and a clock set wrong.
+constexpr std::chrono::days DATE_SLACK{2};
 constexpr int64_t MOST_HONEY = 100'000'000;
 constexpr int64_t MOST_PERIODS = 10'000;
 constexpr size_t MOST_BADGE_TEXT_BYTES = 64;
@@ -75,21 +76,23 @@ Functions::Functions(Database& database, Accounts& accounts, const Catalogue& ca
       _curricula(planCurricula(catalogue)),
       _adminId(options.adminId),
       _adminPin(options.adminPin),
-      _guessesAtThePin(GUESSES_AT_THE_PIN, options.now ? options.now : std::chrono::system_clock::now) {}
+      _guessesAtThePin(GUESSES_AT_THE_PIN, options.now ? options.now : std::chrono::system_clock::now),
+      _reference(database, catalogue),
+      _now(options.now ? options.now : std::chrono::system_clock::now) {}
 
 std::span<const Functions::Function> Functions::all() {
     static constexpr auto ALL = std::to_array<Function>({
         {"appLoginUser", Method::post, &Functions::logIn},
         {"appEnrollUser", Method::post, &Functions::enroll},
         {"appRequestPasswordReset", Method::post, &Functions::requestPasswordReset},
-        {"appUpdateUser", Method::post, &Functions::updateUser},
-        {"Delete_Account", Method::post, &Functions::deleteAccount},
+        {"appUpdateUser", Method::post, &Functions::updateUser, false, true},
+        {"Delete_Account", Method::post, &Functions::deleteAccount, false, true},
         {"appUpdateGameData", Method::post, &Functions::putPlays},
         {"appPutBadges", Method::post, &Functions::putBadges},
         {"appUpdateScore", Method::post, &Functions::putBestScore},
-        {"Get_Manager", Method::post, &Functions::verifyManager},
+        {"Get_Manager", Method::post, &Functions::verifyManager, false, true},
         {"Get_Curriculums", Method::get, &Functions::listCurricula},
-        {"Get_BPIData", Method::get, &Functions::referenceData},
+        {"Get_BPIData", Method::get, &Functions::referenceData, true},
     });
     return ALL;
 }
@@ -107,12 +110,13 @@ Json Functions::call(const Function& function, const Json& request, const Caller
 }
 
 Json Functions::logIn(const Request& request) {
-    const auto account = _accounts.find(request.text("email"));
+    const std::string email = request.text("email");
+    const auto account = _accounts.find(email);
     if (!account) {
-        _accounts.checkPassword(std::nullopt, "", request.address);
+        _accounts.checkPassword(email, std::nullopt, "", request.address);
         return reply("none");
     }
-    require(_accounts.checkPassword(account, request.text("password"), request.address));
+    require(_accounts.checkPassword(email, account, request.text("password"), request.address));
     return signedIn(*account, request.language);
 }
 
@@ -125,14 +129,21 @@ Json Functions::enroll(const Request& request) {
     account.startDate = request.date("startDate");
     account.period = request.integer("period", 1);
     account.curriculum = DEFAULT_CURRICULUM;
-    if (_accounts.find(account.email)) return reply("duplicated");
+    // The answer tells whether the address has an account, so asking is held back as guessing is.
+    _accounts.checkHeld(account.email, request.address);
+    if (_accounts.find(account.email)) {
+        _accounts.failGuess(account.email, request.address);
+        return reply("duplicated");
+    }
     return signedIn(_accounts.add(account, password), request.language);
 }
 
 // The answer is the same, and as quick, whether the address has an account or not: the link is written after
 // the answer has gone.
 Json Functions::requestPasswordReset(const Request& request) {
-    _errands.push_back([this, email = request.newEmail(), language = request.language] {
+    const std::string email = request.newEmail();
+    _accounts.askForReset(email, request.address);
+    _errands.push_back([this, email, language = request.language] {
         if (const auto account = _accounts.find(email)) _accounts.sendResetLink(*account, language);
     });
     return reply(SUCCEEDED);
@@ -153,22 +164,59 @@ Json Functions::updateUser(const Request& request) {
 
 Json Functions::deleteAccount(const Request& request) {
     const Account account = namedAccount(request);
-    require(_accounts.checkPassword(account, request.text("password"), request.address));
-    _accounts.remove(account);
+    require(_accounts.checkPassword(account.email, account, request.text("password"), request.address));
+    try {
+        _database.transaction([&] {
+            _reference.forget(account.id);
+            _accounts.remove(account);
+        });
+    } catch (...) {
+        _reference.discard();
+        throw;
+    }
+    _reference.commit();
     return reply(SUCCEDED);
 }
 
 Json Functions::putPlays(const Request& request) {
     const Account account = ownAccount(request);
-    _database.transaction([&] {
-        for (const Fields& play : rows(request)) {
-            const int64_t gameNo = play.integer("GameNo", 1);
-            _database.run("INSERT INTO Plays VALUES (?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
-                          {account.id, play.time("PlayTime"), gameNo,
-                           score(play, "Score", gameNumbered(gameNo)), play.date("CalendarDate")});
-        }
-    });
+    const std::vector<Fields> plays = rows(request);
+    try {
+        _database.transaction([&] { storePlays(account, plays); });
+    } catch (...) {
+        _reference.discard();
+        throw;
+    }
+    _reference.commit();
     return reply(SUCCEDED);
+}
+
+void Functions::storePlays(const Account& account, const std::vector<Fields>& plays) {
+    const auto latest = std::chrono::floor<std::chrono::days>(_now()) + DATE_SLACK;
+    const auto created = parseDate(account.created);
+    const auto earliest = created ? *created - DATE_SLACK : std::chrono::sys_days::min();
+    std::set<std::string> dates;
+    for (const Fields& play : plays) {
+        const int64_t gameNo = play.integer("GameNo", 1);
+        const int64_t score = this->score(play, "Score", gameNumbered(gameNo));
+        const int64_t playTime = play.time("PlayTime");
+        const std::string date = play.date("CalendarDate");
+        require(*parseDate(date) >= earliest && *parseDate(date) <= latest);
+        const bool added = !_database
+                                .run(
+                                    "INSERT INTO Plays (account, PlayTime, GameNo, Score, CalendarDate) "
+                                    "VALUES (?, ?, ?, ?, ?) "
+                                    "ON CONFLICT DO NOTHING RETURNING account",
+                                    {account.id, playTime, gameNo, score, date})
+                                .empty();
+        if (added) _reference.count(account.id, playTime, static_cast<int>(gameNo), score, date);
+        dates.insert(date);
+    }
+    for (const std::string& date : dates) {
+        const Json plays = _database.run(
+            "SELECT count(*) AS plays FROM Plays WHERE account = ? AND CalendarDate = ?", {account.id, date});
+        require(plays.at(0)["plays"].get<int64_t>() <= MOST_PLAYS_A_DAY);
+    }
 }
 
 Json Functions::putBadges(const Request& request) {
@@ -216,23 +264,7 @@ Json Functions::listCurricula(const Request& request) {
 }
 
 Json Functions::referenceData(const Request&) {
-    Json fullscores = Json::array();
-    for (const auto& [gameNo, game] : _catalogue) fullscores.push_back({gameNo, game.fullscore});
-    const Json rows = _database.run(
-        "SELECT GameNo, avg(Score) AS mean, avg(1.0 * Score * Score) AS meanSquare FROM Plays "
-        "JOIN json_each(?) AS game ON game.value ->> 0 = GameNo WHERE Score <= ? * (game.value ->> 1) "
-        "GROUP BY GameNo HAVING count(*) >= ? AND min(Score) < max(Score)",
-        {fullscores.dump(), HIGHEST_TYPICAL_SCORE_SHARE, MIN_REFERENCE_PLAYS});
-    Json games = Json::object();
-    for (const Json& row : rows) {
-        const auto game = _catalogue.find(row["GameNo"]);
-        const double mean = row["mean"];
-        const double variance = row["meanSquare"].get<double>() - mean * mean;
-        if (game != _catalogue.end() && variance > 0) {
-            games[game->second.name] = {{"mean", mean}, {"stddev", std::sqrt(variance)}};
-        }
-    }
-    return {{"bpiData", std::move(games)}};
+    return *_reference.reply();
 }
 
 Account Functions::namedAccount(const Request& request) {

@@ -7,6 +7,7 @@
 #include "backend/Accounts.h"
 #include "backend/Curricula.h"
 #include "backend/Fields.h"
+#include "backend/ReferenceFigures.h"
 
 namespace velko::backend {
 
@@ -32,6 +33,10 @@ public:
         const char* name;
         Method method;
         Json (Functions::*answer)(const Request&);
+        /// Answers from what is kept in memory, at once and from any thread: `call` needs no turn.
+        bool alone = false;
+        /// Whether the request object may come as the form field `data`, as the application sends some.
+        bool takesForm = false;
     };
 
     Functions(Database& database, Accounts& accounts, const Catalogue& catalogue, const Options& options);
@@ -58,6 +63,9 @@ private:
     Json listCurricula(const Request& request);
     Json referenceData(const Request& request);
 
+    /// Stores the plays that are new, and counts them in the reference figures.
+    void storePlays(const Account& account, const std::vector<Fields>& plays);
+
     Account namedAccount(const Request& request);
     /// The named account, when the request carries one of its sessions.
     Account ownAccount(const Request& request);
@@ -75,6 +83,8 @@ private:
     std::string _adminId;
     std::string _adminPin;
     Throttle _guessesAtThePin;
+    ReferenceFigures _reference;
+    Clock _now;
     std::vector<Errand> _errands;
 };
 

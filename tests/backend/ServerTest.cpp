@@ -55,7 +55,12 @@ bool eventually(const std::function<bool()>& condition) {
 /// A client that speaks to the server by hand, as slowly as it likes.
 class RawConnection {
 public:
-    explicit RawConnection(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    /// From the sender given, of the loopback range.
+    explicit RawConnection(int port, const char* sender = "127.0.0.1")
+        : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in from{.sin_family = AF_INET};
+        inet_pton(AF_INET, sender, &from.sin_addr);
+        bind(_socket, reinterpret_cast<sockaddr*>(&from), sizeof from);
         sockaddr_in address{
             .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         connected = connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
@@ -186,7 +191,9 @@ protected:
         return _client->Post(_prefix + "views/reset.html", form).value().status;
     }
 
-    std::atomic<std::chrono::system_clock::time_point> _now{std::chrono::system_clock::now()};
+    /// The Monday of the plays that the tests upload.
+    std::atomic<std::chrono::system_clock::time_point> _now{
+        std::chrono::sys_days(std::chrono::year(2026) / 3 / 2) + std::chrono::hours(10)};
     Options _options;
     std::optional<Server> _server;
     std::optional<httplib::Client> _client;
@@ -260,6 +267,8 @@ TEST_F(Backend, RefusesBadRequestsAndChangesNothing) {
         {"Delete_Account", {{"email", EMAIL}, {"password", "wrong"}}},
         {"appLoginUser", {{"email", 7}}},
         {"appLoginUser", {EMAIL, PASSWORD}},
+        {"appUpdateUser", {{"email", EMAIL}, {"nickname", std::string("Mi\0na", 5)}}},
+        {"appUpdateUser", {{"email", EMAIL}, {"nickname", "Mi\nna"}}},
     };
     for (const auto& [function, request] : requests) EXPECT_EQ(result(function, request), "fail") << request;
     for (const std::string& body :
@@ -287,6 +296,30 @@ TEST_F(Backend, UpdatesTheUserInBothRequestForms) {
     EXPECT_EQ(user()["startDate"], "20260406");
     EXPECT_EQ(user()["dotori"], 450);
     EXPECT_EQ(user()["nickname"], "꿀벌 & co");
+}
+
+// A form of any site could post a log-in or a deletion to a back end without a prefix.
+TEST_F(Backend, TakesFormsOnlyWhereTheApplicationSendsThemAndNothingFromAnotherSite) {
+    EXPECT_EQ(postForm("appLoginUser", {{"email", EMAIL}, {"password", PASSWORD}})["result"], "fail");
+    EXPECT_EQ(postForm("appUpdateUser", {{"email", EMAIL}, {"nickname", "Mina"}})["result"], "succeded");
+    const std::string body = Json{{"email", EMAIL}, {"password", PASSWORD}}.dump();
+    const auto from = [&](const httplib::Headers& headers) {
+        return _client->Post(_prefix + "appLoginUser", headers, body, "application/json")->status;
+    };
+    EXPECT_EQ(from({{"Origin", "https://elsewhere.example"}}), 403);
+    EXPECT_EQ(from({{"Sec-Fetch-Site", "cross-site"}}), 403);
+    const std::string own = _server->baseUrl().substr(0, _server->baseUrl().find('/', std::size("http://")));
+    EXPECT_EQ(from({{"Origin", own}, {"Sec-Fetch-Site", "same-origin"}}), 200);
+    EXPECT_EQ(
+        get("views/play.html").get_header_value("Content-Security-Policy").find("frame-ancestors 'none'") !=
+            std::string::npos,
+        true);
+}
+
+// Eight log-ins on another device once signed the first one out, and all its uploads failed after that.
+TEST_F(Backend, SigningInElsewhereKeepsADeviceSignedIn) {
+    for (int start = 0; start < 40; ++start) ASSERT_EQ(logIn(PASSWORD), "succeded");
+    EXPECT_EQ(upload("appUpdateGameData", {play(1, 1, 50)}), "succeded");
 }
 
 TEST_F(Backend, StoresAnUploadSentTwiceOnce) {
@@ -411,6 +444,7 @@ TEST_F(Backend, PagesAreSelfContainedInBothLanguages) {
 
 TEST_F(Backend, TheAnalysisChartsPlaysForTheirOwnerAndEscapesTheNickname) {
     result("appUpdateUser", {{"email", EMAIL}, {"nickname", "<b>{{plays}}\"&"}});
+    _now = _now.load() + std::chrono::days(7);
     upload("appUpdateGameData",
            {play(1, 1, 5, "20260302"), play(2, 1, 5, "20260308"), play(3, 2, 5, "20260309")});
     const std::string page = analysis().body;
@@ -507,6 +541,46 @@ TEST_F(Backend, ScoresFarAboveTheFullScoreDoNotMoveTheReference) {
     EXPECT_GT(Json::parse(get("Get_BPIData").body)["bpiData"]["FindDifferences"]["mean"].get<double>(), 200);
 }
 
+// 100,000 plays at 25 times the full score from one new account took a game's mean from 12 to 4,869, and a
+// throw-away account could fill the disk with plays of every date there is.
+TEST_F(Backend, NoAccountWeighsMoreThanAChildsWeek) {
+    std::vector<Json> plays;
+    for (int i = 0; i < 60; ++i) plays.push_back(play(i, 2, i % 2 ? 100 : 300));
+    upload("appUpdateGameData", plays);
+    const auto mean = [this] {
+        return Json::parse(get("Get_BPIData").body)["bpiData"]["FindDifferences"]["mean"].get<double>();
+    };
+    ASSERT_EQ(mean(), 200);
+
+    const std::string cheat = "cheat@example.org";
+    const std::string session = post("appEnrollUser", enrolment({{"email", cheat}}).dump())["session"];
+    const auto send = [&](std::vector<Json> rows) {
+        return result("appUpdateGameData", {{"email", cheat}, {"recordset", std::move(rows)}}, session);
+    };
+    std::vector<Json> day(481, Json());
+    for (int i = 0; i < 481; ++i) day[i] = play(1'000 + i, 2, 7'500);
+    EXPECT_EQ(send(day), "fail") << "more than a child plays in a day";
+    day.pop_back();
+    EXPECT_EQ(send(day), "succeded");
+    EXPECT_LT(mean(), 450) << "sixty plays a week count, each at most four deviations from the mean";
+    EXPECT_GT(mean(), 200);
+
+    EXPECT_EQ(send({play(1, 2, 200, "20260305")}), "fail") << "three days ahead";
+    EXPECT_EQ(send({play(1, 2, 200, "20260227")}), "fail") << "before the account was made";
+    EXPECT_EQ(send({play(1, 2, 200, "20260304")}), "succeded");
+
+    // What an account brought leaves with it, and the figures are the same after a start.
+    std::vector<Json> more;
+    for (int i = 0; i < 40; ++i) more.push_back(play(2'000 + i, 2, i % 2 ? 150 : 250, "20260301"));
+    EXPECT_EQ(send(more), "succeded");
+    EXPECT_EQ(postForm("Delete_Account", {{"email", EMAIL}, {"password", PASSWORD}})["result"], "succeded");
+    const Json left = Json::parse(get("Get_BPIData").body);
+    EXPECT_NEAR(left["bpiData"]["FindDifferences"]["mean"].get<double>(), (60 * 600 + 40 * 200) / 100.0,
+                1e-6);
+    restart();
+    EXPECT_EQ(Json::parse(get("Get_BPIData").body), left);
+}
+
 // Log-in ran at 24 guesses a second at one account, and all 10,000 PINs were tried in 4 s.
 // A write to a peer that has gone, which the back end's threads make when a client hangs up, once ended the
 // whole test run, and would end the application that hosts the back end.
@@ -531,12 +605,26 @@ TEST_F(Backend, HoldsGuessesBackWithoutWaiting) {
     EXPECT_EQ(logIn(PASSWORD), "succeded");
     EXPECT_EQ(logIn("one more wrong"), "fail");
 
-    // Guesses at many addresses from one place hold that place back, for every account.
+    // Guesses at an address without an account are held back as those at one with an account, and the
+    // application's own requests, under its secret prefix, are never held back by sender.
+    for (int guess = 0; guess < 6; ++guess) EXPECT_EQ(logInStatus("x", "nobody@example.org"), 200);
+    EXPECT_EQ(logInStatus("x", "Nobody@example.org"), 429);
     for (int guess = 0; guess < 20; ++guess)
-        logInStatus("x", "nobody" + std::to_string(guess) + "@example.org");
-    EXPECT_EQ(logInStatus(PASSWORD), 429);
-    _now = _now.load() + 1s;
+        EXPECT_EQ(logInStatus("x", "nobody" + std::to_string(guess) + "@example.org"), 200);
     EXPECT_EQ(logInStatus(PASSWORD), 200);
+
+    // A sign-up at a known address tells that it has an account, so it counts as a guess at it.
+    for (int guess = 0; guess < 6; ++guess) EXPECT_EQ(result("appEnrollUser", enrolment()), "duplicated");
+    EXPECT_EQ(send("appEnrollUser", enrolment().dump())->status, 429);
+    _now = _now.load() + 1s;
+    EXPECT_EQ(logIn(PASSWORD), "succeded");
+
+    // A few reset links at one address, then one more a minute at the most.
+    const auto askReset = [this] {
+        return send("appRequestPasswordReset", Json{{"email", "nobody@example.org"}}.dump())->status;
+    };
+    for (int ask = 0; ask < 4; ++ask) EXPECT_EQ(askReset(), 200);
+    EXPECT_EQ(askReset(), 429);
 
     _options.adminId = "admin@example.org";
     _options.adminPin = "4711";
@@ -552,6 +640,32 @@ TEST_F(Backend, HoldsGuessesBackWithoutWaiting) {
     EXPECT_EQ(verify("4711"), 429);
     _now = _now.load() + 1s;
     EXPECT_EQ(verify("4711"), 200);
+}
+
+// Every address of the loopback range reaches a server on 127.0.0.1: sending from ever other ones answered
+// 300 log-ins of 300 and sprayed seven passwords at every account.
+TEST_F(Backend, TheWholeLoopbackRangeIsOneSender) {
+    _options.randomPrefix = false;
+    restart();
+    const int port = std::stoi(_server->baseUrl().substr(_server->baseUrl().rfind(':') + 1));
+    const auto guessFrom = [port](int sender, const std::string& email) {
+        const std::string from =
+            "127.0." + std::to_string(sender / 250) + "." + std::to_string(2 + sender % 250);
+        RawConnection connection(port, from.c_str());
+        const std::string body = Json{{"email", email}, {"password", "guess-1234"}}.dump();
+        connection.send(
+            "POST /appLoginUser HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+            "Content-Length: " +
+            std::to_string(body.size()) + "\r\n\r\n" + body);
+        return connection.answer().substr(0, 12);
+    };
+    for (int guess = 0; guess < 21; ++guess) {
+        EXPECT_EQ(guessFrom(guess, "nobody" + std::to_string(guess) + "@example.org"), "HTTP/1.1 200");
+    }
+    EXPECT_EQ(guessFrom(21, EMAIL), "HTTP/1.1 429");
+    EXPECT_EQ(logInStatus(PASSWORD), 429);
+    _now = _now.load() + 1s;
+    EXPECT_EQ(logInStatus(PASSWORD), 200);
 }
 
 TEST_F(Backend, AResetRequestSaysTheSameOfAnAddressWithoutAnAccount) {
@@ -600,6 +714,42 @@ TEST_F(Backend, SlowAndIdleClientsKeepNobodyWaiting) {
     EXPECT_TRUE(pieces.hearsWithin(1s));
     pieces.send(body);
     EXPECT_THAT(pieces.answer(), testing::AllOf(HasSubstr("100 Continue"), HasSubstr("succeded")));
+}
+
+// Requests that a second reader in front of the server had judged otherwise than the server: each held one of
+// the four workers until the arrival deadline, so that eight of them made everybody wait.
+TEST_F(Backend, MalformedRequestsAreRefusedAtOnceAndHoldNoWorker) {
+    const int port = std::stoi(_server->baseUrl().substr(_server->baseUrl().rfind(':') + 1));
+    const std::string head = "POST " + _prefix + "appLoginUser HTTP/1.1\r\nHost: x\r\n";
+    struct Trick {
+        std::string text;
+        const char* status;  ///< Of the answer, or null when the request is still incomplete.
+    };
+    const std::vector<Trick> tricks = {
+        {head + "X-Long: " + std::string(17 << 10, 'x'), "HTTP/1.1 400"},
+        {"GET /" + std::string(17 << 10, 'x'), "HTTP/1.1 414"},
+        {head + "Content-Length: +100\r\n\r\n", "HTTP/1.1 400"},
+        {head + "Content-Length: 2000000\r\n\r\n", "HTTP/1.1 413"},
+        {head + "Transfer-Encoding: chunked\r\n\r\n10\r\n" + std::string(11, 'x') + "0\r\n\r\n", nullptr},
+    };
+    const auto answersAtOnce = [this] {
+        const auto start = std::chrono::steady_clock::now();
+        return logIn(PASSWORD) == "succeded" && std::chrono::steady_clock::now() - start < 500ms;
+    };
+    for (const Trick& trick : tricks) {
+        std::vector<std::unique_ptr<RawConnection>> connections;
+        for (int i = 0; i < 8; ++i) {
+            connections.push_back(std::make_unique<RawConnection>(port));
+            connections.back()->send(trick.text);
+        }
+        EXPECT_TRUE(answersAtOnce()) << trick.text.substr(0, 120);
+        if (!trick.status) continue;
+        for (const auto& connection : connections) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_THAT(connection->answer(), testing::StartsWith(trick.status)) << trick.text.substr(0, 120);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms) << "closed after the answer";
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <csignal>
+
 namespace velko::host {
 namespace {
 
@@ -11,6 +13,11 @@ constexpr int LARGE_BYTES = 1 << 20;
 
 void returnLargeBlocks() {
     mallopt(M_MMAP_THRESHOLD, LARGE_BYTES);
+}
+
+void failWritesWithErrors() {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace velko::host

@@ -7,4 +7,9 @@ namespace velko::host {
 /// process that opens screen after screen holds tens of megabytes more each time that it never uses again.
 void returnLargeBlocks();
 
+/// From now on, a write that cannot be done fails with an error that its caller handles: to a socket whose
+/// other end has gone (`EPIPE`), or beyond the file-size limit of the process (`EFBIG`, which then takes the
+/// road of a full disk). Left to themselves, both end the process with a signal.
+void failWritesWithErrors();
+
 }  // namespace velko::host

@@ -1,0 +1,378 @@
+#include "backend/HttpServer.h"
+
+#include <array>
+#include <atomic>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <iostream>
+#include <list>
+#include <optional>
+#include <thread>
+
+namespace velko::backend {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+
+constexpr int BAD_REQUEST = 400;
+constexpr int PAYLOAD_TOO_LARGE = 413;
+constexpr int URI_TOO_LONG = 414;
+constexpr int SERVER_ERROR = 500;
+constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
+/// After refusing a request that was still coming, what the client sends meanwhile is read and dropped for
+/// this long, so that closing does not reset the connection before the client has read the answer.
+constexpr std::chrono::seconds LINGER{1};
+
+char lowered(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool sameWord(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowered(x) == lowered(y); });
+}
+
+std::string_view view(beast::string_view text) {
+    return {text.data(), text.size()};
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    c = lowered(c);
+    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+std::string decodeComponent(std::string_view text) {
+    std::string decoded;
+    decoded.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            decoded += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size() && hexDigit(text[i + 1]) >= 0 &&
+                   hexDigit(text[i + 2]) >= 0) {
+            decoded += static_cast<char>(hexDigit(text[i + 1]) * 16 + hexDigit(text[i + 2]));
+            i += 2;
+        } else {
+            decoded += text[i];
+        }
+    }
+    return decoded;
+}
+
+/// Every sender on the loopback range is this machine.
+std::string senderOf(const tcp::endpoint& end) {
+    const asio::ip::address address = end.address();
+    if (address.is_v4() && address.to_v4().to_bytes()[0] == 127) return "127.0.0.1";
+    if (address.is_loopback()) return "127.0.0.1";
+    return address.to_string();
+}
+
+}  // namespace
+
+FormFields decodeForm(std::string_view text) {
+    FormFields fields;
+    while (!text.empty()) {
+        const size_t end = std::min(text.find('&'), text.size());
+        const std::string_view field = text.substr(0, end);
+        if (!field.empty()) {
+            const size_t equals = std::min(field.find('='), field.size());
+            fields.emplace(decodeComponent(field.substr(0, equals)),
+                           decodeComponent(field.substr(std::min(equals + 1, field.size()))));
+        }
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return fields;
+}
+
+std::string HttpRequest::header(std::string_view name) const {
+    for (const auto& [key, value] : headers) {
+        if (sameWord(key, name)) return value;
+    }
+    return "";
+}
+
+/// What the connections share. Only the I/O thread touches the list of those that wait.
+struct HttpServer::Core {
+    Core(Limits limits, Respond respond)
+        : limits(limits), respond(std::move(respond)), workers(limits.workers) {}
+
+    struct Waiting {
+        std::weak_ptr<Connection> connection;
+        std::string address;
+    };
+
+    void admit(tcp::socket socket);
+    void accept();
+    /// Ends the oldest waiting connection of the address, or of all, while there are too many.
+    void makeRoom(const std::string& address);
+
+    Limits limits;
+    Respond respond;
+    asio::io_context io{1};
+    asio::executor_work_guard<asio::io_context::executor_type> keepRunning = asio::make_work_guard(io);
+    tcp::acceptor acceptor{io};
+    asio::thread_pool workers;
+    std::list<Waiting> waiting;  ///< The oldest first.
+    std::map<std::string, size_t> waitingAt;
+    /// Requests handed to the workers whose answers and errands are not yet under way.
+    std::atomic<int> answering = 0;
+    std::thread loop;
+};
+
+class HttpServer::Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(Core& core, tcp::socket socket, std::string address)
+        : _core(core), _stream(std::move(socket)), _address(std::move(address)) {
+        _parser.header_limit(static_cast<std::uint32_t>(core.limits.headBytes));
+        _parser.body_limit(core.limits.bodyBytes);
+    }
+
+    void start(std::list<Core::Waiting>::iterator entry) {
+        _entry = entry;
+        _stream.expires_after(_core.limits.arrival);
+        http::async_read_header(
+            _stream, _buffer, _parser,
+            [self = shared_from_this()](beast::error_code error, size_t) { self->onHead(error); });
+    }
+
+    /// Closes a connection whose request has not come whole.
+    void abandon() {
+        leaveWaiting();
+        beast::error_code ignored;
+        _stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
+        _stream.socket().close(ignored);
+    }
+
+private:
+    void onHead(beast::error_code error) {
+        if (error) return refuse(error);
+        if (sameWord(view(_parser.get()[http::field::expect]), "100-continue") && !_parser.is_done()) {
+            asio::async_write(_stream, asio::buffer(CONTINUE.data(), CONTINUE.size()),
+                              [self = shared_from_this()](beast::error_code error, size_t) {
+                                  if (error) return self->abandon();
+                                  self->readBody();
+                              });
+            return;
+        }
+        readBody();
+    }
+
+    void readBody() {
+        if (_parser.is_done()) return handOver();
+        http::async_read(_stream, _buffer, _parser,
+                         [self = shared_from_this()](beast::error_code error, size_t) {
+                             if (error) return self->refuse(error);
+                             self->handOver();
+                         });
+    }
+
+    /// A request that cannot come whole: one that is too large or malformed gets its status, one that is late
+    /// or cut off gets nothing.
+    void refuse(beast::error_code error) {
+        leaveWaiting();
+        if (error == http::error::body_limit) return answerAlone(PAYLOAD_TOO_LARGE);
+        if (error == http::error::header_limit) {
+            // The request line is read apart from the headers: a method is known once it has come whole.
+            return answerAlone(_parser.get().method_string().empty() ? URI_TOO_LONG : BAD_REQUEST);
+        }
+        const bool cutOff = error == http::error::end_of_stream || error == http::error::partial_message;
+        if (error.category() == http::make_error_code(http::error::bad_target).category() && !cutOff) {
+            return answerAlone(BAD_REQUEST);
+        }
+        abandon();
+    }
+
+    void answerAlone(int status) {
+        ++_core.answering;
+        _linger = true;
+        HttpAnswer answer{
+            .status = status, .contentType = "application/json", .body = R"({"result":"fail"})"};
+        send(std::move(answer));
+    }
+
+    void handOver() {
+        leaveWaiting();
+        _stream.expires_never();
+        ++_core.answering;
+        HttpRequest request = requestOf(_parser.release());
+        asio::post(_core.workers, [self = shared_from_this(), request = std::move(request)] {
+            HttpAnswer answer;
+            try {
+                answer = self->_core.respond(request);
+            } catch (const std::exception& error) {
+                std::cerr << "velkoqz: " << error.what() << '\n';
+                answer = {.status = SERVER_ERROR};
+            }
+            asio::post(self->_core.io,
+                       [self, answer = std::move(answer)]() mutable { self->send(std::move(answer)); });
+        });
+    }
+
+    HttpRequest requestOf(http::request<http::string_body> message) const {
+        HttpRequest request{.method = std::string(view(message.method_string())),
+                            .body = std::move(message.body()),
+                            .address = _address};
+        const std::string_view target = view(message.target());
+        const size_t question = std::min(target.find('?'), target.size());
+        request.path = target.substr(0, question);
+        if (question < target.size()) request.query = decodeForm(target.substr(question + 1));
+        for (const auto& field : message) {
+            request.headers.emplace_back(view(field.name_string()), view(field.value()));
+        }
+        return request;
+    }
+
+    void send(HttpAnswer answer) {
+        _answer.emplace(static_cast<http::status>(answer.status), 11);
+        for (const auto& [name, value] : answer.headers) _answer->set(name, value);
+        if (!answer.contentType.empty()) _answer->set(http::field::content_type, answer.contentType);
+        _answer->body() = std::move(answer.body);
+        _answer->keep_alive(false);
+        _answer->prepare_payload();
+        _afterwards = std::move(answer.afterwards);
+        _afterwardsDelay = answer.afterwardsDelay;
+        _stream.expires_after(_core.limits.sending);
+        http::async_write(_stream, *_answer, [self = shared_from_this()](beast::error_code error, size_t) {
+            if (!error && self->_linger) {
+                self->linger();
+            } else {
+                self->abandon();
+            }
+            self->runAfterwards();
+        });
+    }
+
+    void runAfterwards() {
+        if (_afterwards.empty() || _afterwardsDelay <= std::chrono::milliseconds(0)) {
+            for (auto& errand : std::exchange(_afterwards, {})) asio::post(_core.workers, errand);
+            --_core.answering;
+            return;
+        }
+        _timer.expires_after(std::exchange(_afterwardsDelay, {}));
+        _timer.async_wait([self = shared_from_this()](beast::error_code) { self->runAfterwards(); });
+    }
+
+    void linger() {
+        beast::error_code ignored;
+        _stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        _stream.expires_after(LINGER);
+        drop();
+    }
+
+    void drop() {
+        _stream.async_read_some(asio::buffer(_dropped),
+                                [self = shared_from_this()](beast::error_code error, size_t) {
+                                    if (error) return self->abandon();
+                                    self->drop();
+                                });
+    }
+
+    void leaveWaiting() {
+        if (!_entry) return;
+        if (--_core.waitingAt[_address] == 0) _core.waitingAt.erase(_address);
+        _core.waiting.erase(*_entry);
+        _entry.reset();
+    }
+
+    Core& _core;
+    beast::tcp_stream _stream;
+    std::string _address;
+    beast::flat_buffer _buffer;
+    http::request_parser<http::string_body> _parser;
+    std::optional<http::response<http::string_body>> _answer;
+    std::vector<std::function<void()>> _afterwards;
+    std::chrono::milliseconds _afterwardsDelay{0};
+    asio::steady_timer _timer{_core.io};
+    bool _linger = false;
+    std::array<char, 4096> _dropped;
+    std::optional<std::list<Core::Waiting>::iterator> _entry;
+};
+
+void HttpServer::Core::accept() {
+    acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
+        if (error == asio::error::operation_aborted) return;
+        if (!error) admit(std::move(socket));
+        accept();
+    });
+}
+
+void HttpServer::Core::admit(tcp::socket socket) {
+    beast::error_code error;
+    const tcp::endpoint remote = socket.remote_endpoint(error);
+    if (error) return;
+    socket.set_option(tcp::no_delay(true), error);
+    const std::string address = senderOf(remote);
+    makeRoom(address);
+    auto connection = std::make_shared<Connection>(*this, std::move(socket), address);
+    ++waitingAt[address];
+    connection->start(waiting.insert(waiting.end(), {connection, address}));
+}
+
+void HttpServer::Core::makeRoom(const std::string& address) {
+    const auto end = [](const Waiting& oldest) {
+        if (const auto connection = oldest.connection.lock()) connection->abandon();
+    };
+    if (waitingAt[address] >= limits.waitingPerAddress) {
+        const auto oldest = std::ranges::find(waiting, address, &Waiting::address);
+        if (oldest != waiting.end()) end(*oldest);
+    }
+    if (waitingAt[address] == 0) waitingAt.erase(address);
+    if (waiting.size() >= limits.waitingInAll) end(waiting.front());
+}
+
+HttpServer::HttpServer(Limits limits, Respond respond)
+    : _core(std::make_unique<Core>(limits, std::move(respond))) {}
+
+HttpServer::~HttpServer() {
+    if (!_core->loop.joinable()) return;
+    asio::post(_core->io, [core = _core.get()] {
+        beast::error_code ignored;
+        core->acceptor.close(ignored);
+        while (!core->waiting.empty()) {
+            const auto connection = core->waiting.front().connection.lock();
+            if (!connection) {
+                core->waiting.pop_front();
+                continue;
+            }
+            connection->abandon();
+        }
+    });
+    // The answers under way still need the I/O thread, and their errands the workers.
+    while (_core->answering > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    _core->workers.join();
+    _core->keepRunning.reset();
+    _core->loop.join();
+}
+
+int HttpServer::listen(const std::string& address, int port) {
+    try {
+        const tcp::endpoint end(asio::ip::make_address_v4(address), static_cast<unsigned short>(port));
+        _core->acceptor.open(end.protocol());
+        // Not SO_REUSEPORT, which would let another process listen on the same port.
+        _core->acceptor.set_option(tcp::acceptor::reuse_address(true));
+        _core->acceptor.bind(end);
+        // A burst of connections waits in the queue of the listening socket rather than being turned away.
+        _core->acceptor.listen(asio::socket_base::max_listen_connections);
+    } catch (const boost::system::system_error& error) {
+        throw std::runtime_error("the back end cannot listen on port " + std::to_string(port) + ": " +
+                                 error.what());
+    }
+    return _core->acceptor.local_endpoint().port();
+}
+
+void HttpServer::start() {
+    _core->accept();
+    _core->loop = std::thread([core = _core.get()] { core->io.run(); });
+}
+
+}  // namespace velko::backend

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velko::backend {
+
+/// Fields of a query or of a form body, decoded.
+using FormFields = std::multimap<std::string, std::string>;
+
+/// Decodes `a=1&b=x%20y` and `b=x+y` alike. A field without "=" has an empty value.
+FormFields decodeForm(std::string_view text);
+
+/// A request that has come whole.
+struct HttpRequest {
+    std::string method;  ///< "GET", "POST", …
+    std::string path;    ///< The target up to its query, as sent.
+    FormFields query;
+    std::string body;
+    /// The client's address. Every address of the loopback range is "127.0.0.1": on this machine they are
+    /// all one sender.
+    std::string address;
+    std::vector<std::pair<std::string, std::string>> headers;
+
+    /// The first header of that name, in any letter case; empty when there is none.
+    std::string header(std::string_view name) const;
+};
+
+struct HttpAnswer {
+    int status = 200;
+    std::string contentType;
+    std::string body;
+    std::vector<std::pair<std::string, std::string>> headers;
+    /// Runs on a worker this long after the answer has gone.
+    std::vector<std::function<void()>> afterwards;
+    std::chrono::milliseconds afterwardsDelay{0};
+};
+
+/// An HTTP/1.1 server on one socket. One thread reads and writes every connection, so that a client that is
+/// slow, silent or malformed holds a connection and nothing else; a request that has come whole is answered
+/// by one of a few workers. Each connection carries one request and is closed after its answer.
+class HttpServer {
+public:
+    struct Limits {
+        /// From the connection to the last byte of its request; a connection whose request has not come
+        /// whole by then is closed without an answer.
+        std::chrono::milliseconds arrival;
+        /// For the answer to leave.
+        std::chrono::milliseconds sending;
+        /// The request line and the headers: beyond this the request is refused at once.
+        size_t headBytes;
+        /// Beyond this the request is refused with status 413 at once, announced or not.
+        size_t bodyBytes;
+        /// Connections whose requests have not come whole. A new one beyond either number ends the oldest of
+        /// its address, or the oldest of all.
+        size_t waitingPerAddress;
+        size_t waitingInAll;
+        size_t workers;
+    };
+    /// Runs on a worker. An exception it throws is answered with status 500.
+    using Respond = std::function<HttpAnswer(const HttpRequest&)>;
+
+    HttpServer(Limits limits, Respond respond);
+    /// Answers what has come whole, and closes the rest.
+    ~HttpServer();
+
+    /// Listens on the address, an IPv4 one; port 0 takes a free one. Returns the port, or throws
+    /// std::runtime_error. Connections wait until `start`.
+    int listen(const std::string& address, int port);
+    void start();
+
+private:
+    class Connection;
+    struct Core;
+    std::unique_ptr<Core> _core;
+};
+
+}  // namespace velko::backend

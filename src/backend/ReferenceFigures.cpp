@@ -1,0 +1,123 @@
+#include "backend/ReferenceFigures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "backend/Fields.h"
+
+namespace velko::backend {
+namespace {
+
+/// Beyond this many deviations of the mean a score is taken for one there.
+constexpr double WIDEST_DEVIATIONS = 4;
+
+std::string dateText(std::chrono::sys_days day) {
+    const std::chrono::year_month_day date(day);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
+}
+
+/// Plays stored before the figures were kept as sums count with their scores, as they did. Once.
+void countEarlierPlays(Database& database, const Catalogue& catalogue, int64_t highestShare) {
+    Json fullscores = Json::array();
+    for (const auto& [gameNo, game] : catalogue) fullscores.push_back({gameNo, game.fullscore});
+    database.transaction([&] {
+        if (!database.addColumn("Plays", "counted REAL")) return;
+        database.run(
+            "UPDATE Plays SET counted = Score FROM json_each(?) AS game WHERE game.value ->> 0 = GameNo AND "
+            "Score <= ? * (game.value ->> 1)",
+            {fullscores.dump(), highestShare});
+    });
+}
+
+}  // namespace
+
+void ReferenceFigures::Sums::add(const Sums& other, int sign) {
+    plays += sign * other.plays;
+    sum += sign * other.sum;
+    sumOfSquares += sign * other.sumOfSquares;
+}
+
+ReferenceFigures::ReferenceFigures(Database& database, const Catalogue& catalogue)
+    : _database(database), _catalogue(catalogue) {
+    countEarlierPlays(_database, _catalogue, HIGHEST_TYPICAL_SCORE_SHARE);
+    for (const Json& row : _database.run("SELECT GameNo, count(counted) AS plays, total(counted) AS sum, "
+                                         "total(counted * counted) AS squares FROM Plays GROUP BY GameNo")) {
+        _sums[row["GameNo"].get<int>()] = {row["plays"], row["sum"], row["squares"]};
+    }
+    publish();
+}
+
+double ReferenceFigures::counted(int gameNo, int64_t score) const {
+    const auto sums = _sums.find(gameNo);
+    if (sums == _sums.end() || sums->second.plays < MIN_PLAYS) return static_cast<double>(score);
+    const double mean = sums->second.sum / sums->second.plays;
+    const double deviation =
+        std::sqrt(std::max(sums->second.sumOfSquares / sums->second.plays - mean * mean, 0.0));
+    return std::clamp(static_cast<double>(score), mean - WIDEST_DEVIATIONS * deviation,
+                      mean + WIDEST_DEVIATIONS * deviation);
+}
+
+void ReferenceFigures::count(int64_t account, int64_t playTime, int gameNo, int64_t score,
+                             const std::string& calendarDate) {
+    const auto game = _catalogue.find(gameNo);
+    if (game == _catalogue.end() || score > HIGHEST_TYPICAL_SCORE_SHARE * game->second.fullscore) return;
+    const std::chrono::sys_days day = parseDate(calendarDate).value();
+    const std::chrono::sys_days monday = day - (std::chrono::weekday(day) - std::chrono::Monday);
+    const Json week = _database.run(
+        "SELECT count(counted) AS plays FROM Plays WHERE account = ? AND GameNo = ? AND CalendarDate BETWEEN "
+        "? "
+        "AND ?",
+        {account, gameNo, dateText(monday), dateText(monday + std::chrono::days(6))});
+    if (week.at(0)["plays"].get<int64_t>() >= PLAYS_A_WEEK) return;
+    const double value = counted(gameNo, score);
+    _database.run("UPDATE Plays SET counted = ? WHERE account = ? AND PlayTime = ? AND GameNo = ?",
+                  {value, account, playTime, gameNo});
+    _pending[gameNo].add({1, value, value * value}, 1);
+}
+
+void ReferenceFigures::forget(int64_t account) {
+    for (const Json& row : _database.run("SELECT GameNo, count(counted) AS plays, total(counted) AS sum, "
+                                         "total(counted * counted) AS squares FROM Plays WHERE account = ? "
+                                         "GROUP BY GameNo",
+                                         {account})) {
+        _pending[row["GameNo"].get<int>()].add({row["plays"], row["sum"], row["squares"]}, -1);
+    }
+}
+
+void ReferenceFigures::commit() {
+    if (_pending.empty()) return;
+    for (const auto& [gameNo, change] : std::exchange(_pending, {})) _sums[gameNo].add(change, 1);
+    publish();
+}
+
+void ReferenceFigures::discard() {
+    _pending.clear();
+}
+
+std::shared_ptr<const Json> ReferenceFigures::reply() const {
+    const std::scoped_lock lock(_replyLock);
+    return _reply;
+}
+
+void ReferenceFigures::publish() {
+    Json games = Json::object();
+    for (const auto& [gameNo, sums] : _sums) {
+        const auto game = _catalogue.find(gameNo);
+        if (game == _catalogue.end() || sums.plays < MIN_PLAYS) continue;
+        const double mean = sums.sum / sums.plays;
+        const double variance = sums.sumOfSquares / sums.plays - mean * mean;
+        // Rounding leaves a trace of variance where all plays scored alike.
+        if (variance > 1e-9 * std::max(1.0, mean * mean)) {
+            games[game->second.name] = {{"mean", mean}, {"stddev", std::sqrt(variance)}};
+        }
+    }
+    auto reply = std::make_shared<const Json>(Json{{"bpiData", std::move(games)}});
+    const std::scoped_lock lock(_replyLock);
+    _reply = std::move(reply);
+}
+
+}  // namespace velko::backend
