@@ -51,7 +51,9 @@ void PlayGround::init(const Board& board) {
 }
 
 void PlayGround::fitBelowDashboard() {
-    const Rect area = belowDashboard();
+    // A unit's margin keeps a board that fills the height off the dashboard's boxes and the bottom edge,
+    // which the rounding of its scale would otherwise cross by a hair.
+    const Rect area = belowDashboard().inflated(-1);
     setScale(1);
     const Rect bounds = localBounds();
     setScale(std::min(1.0, area.height / bounds.height));

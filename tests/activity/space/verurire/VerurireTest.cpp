@@ -2,6 +2,7 @@
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
 #include "activity/space/verurire/Game.h"
+#include "app/view/base/BaseTitle.h"
 #include "engine/assets/DataError.h"
 #include "engine/ui/Button.h"
 
@@ -205,6 +206,31 @@ TEST_P(VerurireHeights, TheScriptedPlayerSolvesEveryLevelWithTimeToSpare) {
         EXPECT_GE(activity.score(), 100 * level);
         EXPECT_GE(activity.remainedTime(), 15) << "level " << level;
     }
+}
+
+// In play every board lies whole on the screen, clear of the dashboard's boxes.
+TEST_P(VerurireHeights, EveryBoardLiesOnTheScreenBelowTheDashboard) {
+    for (const auto& group : readBoards()) {
+        for (const Board& board : group) {
+            const auto playground = activity.add<PlayGround>();
+            playground->init(board);
+            playground->fitBelowDashboard();
+            const Rect placed = playground->stageBounds();
+            EXPECT_TRUE(belowDashboard().contains(placed))
+                << board.cols() << " columns: " << placed.x << ", " << placed.y << ", " << placed.right()
+                << ", " << placed.bottom();
+            playground->dispose();
+        }
+    }
+}
+
+// The title's field of flowers fills the top quarter and stops where the title's band begins.
+TEST_P(VerurireHeights, TheTitlesFlowersFillTheTopQuarterAndStopAboveTheBand) {
+    const Rect picture = driver.find<BaseTitle>()->picture().stageBounds();
+    EXPECT_LE(picture.bottom(), titleArea().bottom());
+    EXPECT_GE(picture.bottom(), titleArea().bottom() - 1);
+    EXPECT_LE(picture.x, 0);
+    EXPECT_GE(picture.right(), stageRect().right());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHeights, VerurireHeights, testing::Values(720, 960));
