@@ -154,6 +154,7 @@ void PlayGround::init(const Level& level) {
         _ladders[m]->setPosition(
             {std::floor((_spaceCenter.x + center.x) / 2), std::floor((_spaceCenter.y + center.y) / 2)});
     }
+    takeTouchesOn(World::earth);
     _taking = true;
     if (!level.meetFirst) showMission();
 }
@@ -232,6 +233,13 @@ void PlayGround::climb(int ladder) {
     // To the world's own camera, so that a second crossing on the way still ends where it should.
     _target = cameraOn(world);
     _busy.tween(*_space, ANIM_TIME).moveTo(_target.offset).scaleTo(_target.scale);
+    takeTouchesOn(world);
+}
+
+// A touch on another world does nothing; the worlds that show only in part, beyond an edge of the screen,
+// take none.
+void PlayGround::takeTouchesOn(World current) {
+    for (int w = 0; w < WORLDS; ++w) _globes[w].node->setTouchable(static_cast<World>(w) == current);
 }
 
 void PlayGround::frame() {

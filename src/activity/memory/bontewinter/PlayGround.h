@@ -35,6 +35,7 @@ public:
     /// What shows of a world and all that stands on it, with room for the boy to walk all round a moon, in
     /// the planets' layer.
     Rect worldExtent(World world) const;
+    const Node& world(World world) const { return *_globes[static_cast<int>(world)].node; }
 
 private:
     struct Globe {
@@ -50,6 +51,7 @@ private:
     void layOut(World world, Point center);
     void touched(World world, const Touch& touch);
     void climb(int ladder);
+    void takeTouchesOn(World current);
     /// The earth as it is laid out; a moon together with the earth above it, both whole below the dashboard,
     /// shrunk only as far as the screen's height asks.
     Camera cameraOn(World world) const;
