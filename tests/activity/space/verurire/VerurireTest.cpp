@@ -185,7 +185,9 @@ TEST_P(VerurireHeights, EveryBoardIsSolvedByTouchesWhereThePlayPutsIt) {
             const Rect placed = playground->stageBounds();
             EXPECT_LE(placed.width, area.width + 2) << board.cols() << " columns";
             EXPECT_LE(placed.height, area.height + 0.01);
-            EXPECT_NEAR(placed.center().y, area.center().y, 0.01);
+            // Centred with the room that its trails may take.
+            const Rect reach = playground->extent();
+            EXPECT_NEAR(playground->toStage(reach.center()).y, area.center().y, 0.01);
             // Still large enough for a finger.
             EXPECT_GE(TILE_SIZE * playground->scaleX(), 100);
             for (const std::vector<Cell>& path : board.solution()) {
@@ -193,6 +195,12 @@ TEST_P(VerurireHeights, EveryBoardIsSolvedByTouchesWhereThePlayPutsIt) {
             }
             EXPECT_TRUE(playground->board().isSolved())
                 << board.cols() << " columns, " << board.pairs() << " pairs";
+            // Planted full, whatever flowers its trails brought into the top row, it stays clear of the
+            // dashboard's boxes and on the screen.
+            const Rect planted = playground->stageBounds();
+            EXPECT_TRUE(area.contains(planted))
+                << board.cols() << " columns: " << planted.x << ", " << planted.y << " to " << planted.right()
+                << ", " << planted.bottom();
             EXPECT_FALSE(playground->touchable());
             playground->dispose();
         }
@@ -205,22 +213,6 @@ TEST_P(VerurireHeights, TheScriptedPlayerSolvesEveryLevelWithTimeToSpare) {
             [this, level] { return activity.level() > level || activity.score() >= 100 * level; });
         EXPECT_GE(activity.score(), 100 * level);
         EXPECT_GE(activity.remainedTime(), 15) << "level " << level;
-    }
-}
-
-// In play every board lies whole on the screen, clear of the dashboard's boxes.
-TEST_P(VerurireHeights, EveryBoardLiesOnTheScreenBelowTheDashboard) {
-    for (const auto& group : readBoards()) {
-        for (const Board& board : group) {
-            const auto playground = activity.add<PlayGround>();
-            playground->init(board);
-            playground->fitBelowDashboard();
-            const Rect placed = playground->stageBounds();
-            EXPECT_TRUE(belowDashboard().contains(placed))
-                << board.cols() << " columns: " << placed.x << ", " << placed.y << ", " << placed.right()
-                << ", " << placed.bottom();
-            playground->dispose();
-        }
     }
 }
 
