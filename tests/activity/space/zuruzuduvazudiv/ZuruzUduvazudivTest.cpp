@@ -2,6 +2,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
 #include "activity/space/zuruzuduvazudiv/Obstacles.h"
 #include "app/view/base/BaseDashBoard.h"
 #include "engine/assets/DataError.h"
@@ -63,6 +64,24 @@ TEST_P(ZuruzUduvazudivLevels, NoRockLiesUnderTheDashboard) {
                     << "level " << level << ", cell " << cell.col << ", " << cell.row;
             }
         }
+    }
+}
+
+// The rock and its ledges take no touches: what does, the drawing zones, the buttons and the piggy, lies on
+// the screen below the dashboard, though the rock's last row runs on under the water and past the bottom
+// edge.
+TEST_P(ZuruzUduvazudivLevels, WhatTakesTouchesLiesOnTheScreenBelowTheDashboard) {
+    for (int level = 1; level <= NO_LEVELS; ++level) {
+        game.prepare(level);
+        int touchable = 0;
+        for (const Node* node : driver.findAll<Node>()) {
+            if (!game.contains(*node) || !node->takesTouches() || !node->children().empty()) continue;
+            ++touchable;
+            const Rect box = node->stageBounds();
+            EXPECT_TRUE(belowDashboard().contains(box)) << "level " << level << ": " << box.x << ", " << box.y
+                                                        << " to " << box.right() << ", " << box.bottom();
+        }
+        EXPECT_GE(touchable, 2) << "the zones and the button at least";
     }
 }
 
