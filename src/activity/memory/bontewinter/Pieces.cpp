@@ -12,6 +12,7 @@ constexpr double HERO_FPS = 6;
 constexpr double BALL_X = -16;
 constexpr double BASE_Y = -36;
 constexpr double BALL_SIZE = 24;
+constexpr double HERO_HEIGHT = 64;
 constexpr double FRAME_WIDTH = 30;
 constexpr double FRAME_HEIGHT = 80;
 constexpr double FRAME_GAP = 4;
@@ -58,6 +59,10 @@ void Boy::face(Facing facing) {
             _clips[i]->stop();
         }
     }
+}
+
+double Boy::reach(int balls) {
+    return std::max(HERO_HEIGHT, BALL_SIZE / 2 - BASE_Y + BALL_SIZE * (balls - 1));
 }
 
 void Boy::carry(const std::vector<int>& kinds) {

@@ -27,6 +27,8 @@ public:
 
     void face(Facing facing);
     void carry(const std::vector<int>& kinds);
+    /// How far he reaches above the ground with so many balls over his head.
+    static double reach(int balls);
 
 private:
     void build() override;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
+#include "activity/common/Areas.h"
 #include "app/Locale.h"
 #include "app/view/base/GameFolder.h"
 
@@ -23,8 +25,22 @@ constexpr int REINDEER_HIT_FRAME = 5;
 constexpr double REINDEER_FPS = 12;
 constexpr double TAP_DISTANCE = 140;
 constexpr Seconds FADE_TIME = 0.3s;
+/// Between the worlds in a moon's view and the dashboard or the screen's edge.
+constexpr double VIEW_MARGIN = 8;
 
 const Corners NIGHT{{0x0057DB}, {0x0070ED}, {0x0D0047}, {0x002B8F}};
+
+/// What shows of a node and all under it, in `space`: unlike its bounds, without its hidden parts.
+std::optional<Rect> shownExtent(const Node& node, const Node& space) {
+    if (!node.visible()) return {};
+    std::optional<Rect> extent;
+    if (node.children().empty()) extent = node.boundsIn(space);
+    for (const Ptr<Node>& child : node.children()) {
+        if (const std::optional<Rect> part = shownExtent(*child, space))
+            extent = extent ? extent->united(*part) : *part;
+    }
+    return extent;
+}
 
 double quarterOf(Point local) {
     double angle = -std::atan2(local.y, local.x);
@@ -34,13 +50,25 @@ double quarterOf(Point local) {
 
 }  // namespace
 
-Point PlayGround::offsetOf(World world) {
-    switch (world) {
-        case World::moon1: return {MOON_GAP, -MOON_GAP};
-        case World::moon2: return {-MOON_GAP, -MOON_GAP};
-        case World::earth: break;
-    }
-    return {};
+Rect PlayGround::worldExtent(World world) const {
+    const Node& planet = *_globes[static_cast<int>(world)].node;
+    Rect extent = shownExtent(planet, *_space).value_or(planet.bounds());
+    if (world == World::earth) return extent;
+    // The boy walks all round a moon with a whole list over his head.
+    const double reach = RADIUS + Boy::reach(_level->listLength());
+    return extent.united(Rect{planet.position() - Point{reach, reach}, Size{2 * reach, 2 * reach}});
+}
+
+// Centring a moon alone would leave the earth cut by the top of the screen under the dashboard: the view
+// takes in both, their ladder between them.
+PlayGround::Camera PlayGround::cameraOn(World world) const {
+    if (world == World::earth) return {};
+    const Rect shown = worldExtent(World::earth)
+                           .united(worldExtent(world))
+                           .united(_ladders[world == World::moon1 ? 0 : 1]->bounds());
+    const Rect area = belowDashboard().inflated(-VIEW_MARGIN);
+    const double scale = std::min({1.0, area.width / shown.width, area.height / shown.height});
+    return {area.center() - shown.center() * scale, scale};
 }
 
 void PlayGround::build() {
@@ -102,7 +130,8 @@ void PlayGround::init(const Level& level) {
     _kicking = false;
     _veil->removeFromParent();
     _space->killTweens();
-    _space->setPosition({});
+    _target = {};
+    _space->place({.at = _target.offset, .scale = _target.scale});
     layOut(World::earth, _spaceCenter);
     Globe& earth = globe(World::earth);
     _girl->setLists(level.lists);
@@ -125,6 +154,7 @@ void PlayGround::init(const Level& level) {
         _ladders[m]->setPosition(
             {std::floor((_spaceCenter.x + center.x) / 2), std::floor((_spaceCenter.y + center.y) / 2)});
     }
+    takeTouchesOn(World::earth);
     _taking = true;
     if (!level.meetFirst) showMission();
 }
@@ -200,8 +230,16 @@ void PlayGround::climb(int ladder) {
     globe(world).items->addChildAt(_boy, 0);
     _boy->face(Boy::Facing::idle);
     standOn(*_boy, _rules->place());
-    // To the world's own offset, so that a second crossing on the way still ends centred.
-    _busy.tween(*_space, ANIM_TIME).moveTo(offsetOf(world));
+    // To the world's own camera, so that a second crossing on the way still ends where it should.
+    _target = cameraOn(world);
+    _busy.tween(*_space, ANIM_TIME).moveTo(_target.offset).scaleTo(_target.scale);
+    takeTouchesOn(world);
+}
+
+// A touch on another world does nothing; the worlds that show only in part, beyond an edge of the screen,
+// take none.
+void PlayGround::takeTouchesOn(World current) {
+    for (int w = 0; w < WORLDS; ++w) _globes[w].node->setTouchable(static_cast<World>(w) == current);
 }
 
 void PlayGround::frame() {

@@ -22,9 +22,20 @@ public:
     /// Where a tap puts the boy's goal at a place of the current world, in stage space.
     Point tapPoint(int quarter) const;
     const Node& ladder(int number) const { return *_ladders.at(number - 1); }
-    Point cameraOffset() const { return _space->position(); }
-    /// The camera's offset that shows a world.
-    static Point offsetOf(World world);
+    /// Where the planets' layer lies and how large it shows them.
+    struct Camera {
+        Point offset;
+        double scale = 1;
+
+        bool operator==(const Camera&) const = default;
+    };
+    Camera camera() const { return {_space->position(), _space->scaleX()}; }
+    /// Where the camera goes, or stands, for the world the boy is on.
+    const Camera& cameraTarget() const { return _target; }
+    /// What shows of a world and all that stands on it, with room for the boy to walk all round a moon, in
+    /// the planets' layer.
+    Rect worldExtent(World world) const;
+    const Node& world(World world) const { return *_globes[static_cast<int>(world)].node; }
 
 private:
     struct Globe {
@@ -40,6 +51,10 @@ private:
     void layOut(World world, Point center);
     void touched(World world, const Touch& touch);
     void climb(int ladder);
+    void takeTouchesOn(World current);
+    /// The earth as it is laid out; a moon together with the earth above it, both whole below the dashboard,
+    /// shrunk only as far as the screen's height asks.
+    Camera cameraOn(World world) const;
     void frame();
     void happen(Happening happening);
     void kick();
@@ -60,6 +75,7 @@ private:
     Ptr<Image> _meteor;
     std::vector<int> _startColumns, _endColumns;
     Point _spaceCenter;
+    Camera _target;
     bool _taking = false;
     bool _kicking = false;
     Scope _busy{this};

@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "activity/common/Areas.h"
 #include "app/Locale.h"
 #include "app/util/Strings.h"
 #include "app/view/base/GameFolder.h"
@@ -46,11 +47,14 @@ void Game::build() {
 }
 
 void Game::layOut() {
-    const double scale = std::min(1.0, scaledHeight() / static_cast<double>(FIELD_HEIGHT));
-    _field->place(
-        {.at = {std::round((stageRect().width - stageRect().width * scale) / 2), 0}, .scale = scale});
+    // The shelves' tops stay on the line below the dashboard, or below the tutorial's band; a screen too
+    // short for the rest shrinks the field towards that line.
+    const double top = isInstruction() ? demoArea(0).y : belowDashboard().y;
+    const double scale = std::min(1.0, (scaledHeight() - top) / static_cast<double>(FIELD_HEIGHT - TOP));
+    _field->place({.at = {std::round((stageRect().width - stageRect().width * scale) / 2), top - TOP * scale},
+                   .scale = scale});
     // The table spans the screen whatever the field's scale, and reaches down to its bottom edge.
-    const double tableTop = std::round((BOARD_OFFSET + TOP) * scale);
+    const double tableTop = std::round(top + BOARD_OFFSET * scale);
     _table->setPosition({0, tableTop});
     _table->tile({stageRect().width, std::min(_table->texture().size().height, scaledHeight() - tableTop)});
 }

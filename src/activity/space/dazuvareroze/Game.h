@@ -30,10 +30,10 @@ public:
     static constexpr Seconds DELAY_TIME = 0.05s;
     static constexpr int BOARD_OFFSET = 553;
     static constexpr int ITEM_OFFSET = 106;
-    /// The top of the shelves, under the dashboard.
+    /// The top of the shelves in the field's own space, under the dashboard.
     static constexpr int TOP = 64;
-    /// The height the field needs: the objects' feet on the table and a margin under them. Shorter screens
-    /// shrink the whole field to fit.
+    /// The height the field needs: the objects' feet on the table and a margin under them. Shorter screens,
+    /// and the tutorial's screen below its band, shrink the whole field to fit.
     static constexpr int FIELD_HEIGHT = BOARD_OFFSET + TOP + ITEM_OFFSET + 20;
 
     using BaseGame::BaseGame;
@@ -44,6 +44,7 @@ public:
     const Arrangement& arrangement() const { return _arrangement; }
     const Places& places() const { return _places; }
     const std::vector<Ptr<Item>>& items() const { return _items; }
+    const Board& leftBoard() const { return *_leftBoard; }
     const Board& rightBoard() const { return *_rightBoard; }
     /// Where an object's foot stands on a place of the player's shelf, in the game's space.
     Point placePoint(int place) const { return _rightBoard->position() + _places.points.at(place); }

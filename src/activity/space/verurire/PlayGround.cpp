@@ -51,12 +51,27 @@ void PlayGround::init(const Board& board) {
 }
 
 void PlayGround::fitBelowDashboard() {
-    const Rect area = belowDashboard();
-    setScale(1);
-    const Rect bounds = localBounds();
-    setScale(std::min(1.0, area.height / bounds.height));
-    setPivot(bounds.center());
+    // A unit's margin keeps a board that fills the height off the dashboard's boxes and the bottom edge,
+    // which the rounding of its scale would otherwise cross by a hair.
+    const Rect area = belowDashboard().inflated(-1);
+    const Rect reach = extent();
+    setScale(std::min(1.0, area.height / reach.height));
+    setPivot(reach.center());
     setPosition(area.center());
+}
+
+// A trail that runs along the top row brings flowers there that may stand taller than the pair that began it:
+// the board keeps room for any flower on any of its tiles.
+Rect PlayGround::extent() const {
+    const Rect tiles = _tiles->bounds();
+    Rect reach = tiles;
+    for (std::size_t type = 0; type < _flowerTextures.size(); ++type) {
+        const Size size = _flowerTextures[type].size();
+        const Rect flower{OFFSETS.at(type) - Point{size.width / 2, size.height / 2}, size};
+        reach = reach.united(flower.translated(tiles.origin()))
+                    .united(flower.translated(tiles.at(BOTTOM_RIGHT) - Point{TILE_SIZE, TILE_SIZE}));
+    }
+    return reach;
 }
 
 Ptr<Image> PlayGround::addFlower(Cell cell, int type, double alpha) {

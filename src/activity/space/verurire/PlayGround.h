@@ -21,8 +21,11 @@ class PlayGround : public Node {
 public:
     /// Lays the board out; whether it takes touches is left to its owner.
     void init(const Board& board);
-    /// Centres the board below the dashboard, shrunk to fit its height there: ten columns fill the width.
+    /// Centres the board, with the room that its trails may take, below the dashboard, shrunk to fit its
+    /// height there: ten columns fill the width.
     void fitBelowDashboard();
+    /// The ground tiles with room for a flower of any kind on any of them, in the board's own space.
+    Rect extent() const;
     const Board& board() const { return _board; }
     /// The cell under a point of the board's space, which may lie outside the grid.
     static Cell cellAt(Point at);

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::verurire {
@@ -10,6 +11,8 @@ constexpr int TIME_INCREMENT = 10;
 constexpr int MAX_TIME = 60;
 constexpr Color BG_COLOR = 0x808000;
 constexpr int SUCCESS_SCORE = 100;
+/// The rows of flowers on the title.
+constexpr int TITLE_ROWS = 2;
 /// From the solving touch to the seconds left joining the score on the dashboard.
 constexpr Seconds TIME_POINTS_AFTER = 0.5s;
 
@@ -52,15 +55,18 @@ std::vector<Scene> Verurire::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
+// Two rows of planted tiles, shrunk to fill the top quarter, above the title's band.
 void Verurire::arrangeTitle(Node& picture) {
-    const int height = scaledHeight() >> 1;
-    picture.add<Image>("tile_ground")->tile({1280, static_cast<double>(height)});
+    const Rect area = titleArea();
+    const double scale = area.height / (TITLE_ROWS * TILE_SIZE);
+    const int cols = static_cast<int>(std::ceil(area.width / (TILE_SIZE * scale)));
+    const auto field = picture.add<Node>({.scale = scale});
+    field->add<Image>("tile_ground")->tile({static_cast<double>(cols * TILE_SIZE), TITLE_ROWS * TILE_SIZE});
     const std::vector<Texture> flowers = textures("flower_");
-    const int rows = height / TILE_SIZE;
-    for (int row = 0; row < rows; ++row) {
-        for (int col = 0; col < 1280 / TILE_SIZE; ++col) {
+    for (int row = 0; row < TITLE_ROWS; ++row) {
+        for (int col = 0; col < cols; ++col) {
             const int type = (row * 10 + col) % static_cast<int>(flowers.size());
-            picture.add<Image>({.at = flowerSpot({col, row}, type), .anchor = CENTER}, flowers[type]);
+            field->add<Image>({.at = flowerSpot({col, row}, type), .anchor = CENTER}, flowers[type]);
         }
     }
 }

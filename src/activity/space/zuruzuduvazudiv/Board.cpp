@@ -61,7 +61,7 @@ Board::Board(const Level& level, int rows, Size piggySize)
 void Board::layRock(const Level& level) {
     for (int row = 0; row < rows(); ++row) {
         _grid[{0, row}] = true;
-        _grid[{COLS - 1, row}] = true;
+        if (row >= RIGHT_WALL_TOP) _grid[{COLS - 1, row}] = true;
     }
     _grid[_piggyCell + Cell{0, 1}] = true;
     _grid[{COLS - 3, _homeCell.row + 1}] = true;

@@ -30,6 +30,8 @@ public:
     static constexpr int COLS = 20;
     /// The highest row that the piggy may stand in.
     static constexpr int MIN_ROW = 2;
+    /// The right wall's first row: the top row there lies under the dashboard's score box, and is sky.
+    static constexpr int RIGHT_WALL_TOP = 1;
     /// The thickness of a drawn ramp.
     static constexpr double ROUTE_THICKNESS = 4;
 

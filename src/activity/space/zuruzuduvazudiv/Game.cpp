@@ -162,15 +162,16 @@ void Game::addZones() {
     }
 }
 
+// Rock and obstacles are scenery to the finger: nothing listens to them.
 void Game::addRock() {
     const WallGrid& grid = _board->grid();
     for (const Cell cell : grid.cells()) {
         if (grid[cell])
-            _map->add<Image>({.at = Board::rectOf(cell).origin()},
+            _map->add<Image>({.at = Board::rectOf(cell).origin(), .touchable = false},
                              "wall_" + std::to_string(wallType(grid, cell)));
     }
     for (const Board::Obstacle& obstacle : _board->obstacles())
-        _map->add<Image>({.at = obstacle.at}, "obstacle_" + obstacle.name);
+        _map->add<Image>({.at = obstacle.at, .touchable = false}, "obstacle_" + obstacle.name);
 }
 
 void Game::placeHome() {

@@ -24,10 +24,11 @@ constexpr double BAR_HEIGHT = 64;
 constexpr double ROW1_START_X = 55;
 constexpr double ROW2_START_X = 156;
 constexpr double GAP_X = 195;
-/// The rows' feet below the base line, which lies this far above the bottom of the screen.
+/// The rows' feet below the base line, which lies this far above the bottom of the screen. The front row
+/// stands on the bottom edge itself, so that its fins show whole.
 constexpr double ROW_BASE = 160;
 constexpr double ROW1_GAP_Y = 82;
-constexpr double ROW2_GAP_Y = 164;
+constexpr double ROW2_GAP_Y = ROW_BASE;
 constexpr double FONT_SIZE = 48;
 constexpr Color PANEL_TEXT = 0xFFFF00;
 constexpr Color PANEL_OUTLINE = 0x1A1446;

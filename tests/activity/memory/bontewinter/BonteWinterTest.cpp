@@ -1,5 +1,8 @@
+#include <set>
+
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
 #include "engine/assets/DataError.h"
 
 namespace velko::bontewinter {
@@ -160,8 +163,65 @@ TEST_F(BonteWinterTest, TwoQuickCrossingsLeaveTheCameraOnTheWorld) {
     driver.tap(playground().ladder(1));
     ASSERT_EQ(playground().round().world(), World::earth);
     driver.wait(0.5s);
-    EXPECT_EQ(playground().cameraOffset(), PlayGround::offsetOf(World::earth));
+    EXPECT_EQ(playground().camera(), PlayGround::Camera{});
 }
+
+class BonteWinterHeights : public GameFixture<Game>, public testing::WithParamInterface<int> {
+protected:
+    BonteWinterHeights()
+        : GameFixture({.game = "BonteWinter", .size = {1280, static_cast<double>(GetParam())}}) {
+        player->startPlay();
+    }
+};
+
+// The world the boy stands on takes the touches and shows whole. On a moon the view takes in the earth above
+// it too: both stand whole below the dashboard, as large as the screen allows.
+TEST_P(BonteWinterHeights, OnlyTheBoysWorldTakesTouchesAndAMoonsViewShowsTheEarthToo) {
+    const PlayGround& playground = game.playground();
+    std::set<World> seen;
+    const auto onANewMoon = [&] {
+        const World world = playground.round().world();
+        return world != World::earth && !seen.contains(world) && mayMove(game);
+    };
+    const Node& space = *playground.ladder(1).parent();
+    const auto onStage = [&space](const Rect& extent) {
+        return Rect::between(space.toStage(extent.origin()), space.toStage(extent.at(BOTTOM_RIGHT)));
+    };
+    // On the earth the moons show only in part, below the screen's edge, and take no touches.
+    player->playUntil(
+        [&] { return playground.round().level().globe(World::moon1).present && mayMove(game); });
+    ASSERT_TRUE(playground.round().level().globe(World::moon1).present);
+    EXPECT_TRUE(playground.world(World::earth).takesTouches());
+    EXPECT_TRUE(belowDashboard().contains(onStage(playground.worldExtent(World::earth))));
+    EXPECT_FALSE(playground.world(World::moon1).takesTouches());
+    EXPECT_FALSE(playground.world(World::moon2).takesTouches());
+    while (seen.size() < 2 && activity.state() != BaseActivity::State::gameOver) {
+        player->playUntil(onANewMoon);
+        if (!onANewMoon()) break;
+        const World moon = playground.round().world();
+        seen.insert(moon);
+        SCOPED_TRACE(moon == World::moon1 ? "moon 1" : "moon 2");
+        const Rect earth = onStage(playground.worldExtent(World::earth));
+        const Rect there = onStage(playground.worldExtent(moon));
+        for (const Rect& shown : {earth, there}) {
+            EXPECT_TRUE(belowDashboard().contains(shown))
+                << shown.x << ", " << shown.y << " to " << shown.right() << ", " << shown.bottom();
+        }
+        EXPECT_TRUE(playground.world(moon).takesTouches());
+        EXPECT_FALSE(playground.world(World::earth).takesTouches());
+        // Shrunk no more than the screen's height asks: the two fill it but for a small margin.
+        const Rect both = earth.united(there);
+        EXPECT_LE(playground.camera().scale, 1);
+        if (playground.camera().scale < 1) {
+            EXPECT_LE(both.y - BaseDashBoard::BOARD_HEIGHT, 16);
+            EXPECT_LE(stageRect().bottom() - both.bottom(), 16);
+        }
+    }
+    EXPECT_EQ(seen.size(), 2u) << "the play reaches both moons";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothHeights, BonteWinterHeights, testing::Values(720, 960),
+                         [](const auto& info) { return std::to_string(info.param); });
 
 TEST_F(BonteWinterTest, ADeliveryPaysPerBallAndTheLevelTenMore) {
     waitUntilFree();

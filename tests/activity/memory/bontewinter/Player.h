@@ -17,7 +17,7 @@ inline Round searchStart(const Round& round) {
 inline bool mayMove(const Game& game) {
     const PlayGround& playground = game.playground();
     return playground.takesTaps() && !playground.round().isWalking() &&
-           playground.cameraOffset() == PlayGround::offsetOf(playground.round().world());
+           playground.camera() == playground.cameraTarget();
 }
 
 /// The moves of a best way to finish the level from where the boy stands; none if there is none.

@@ -1,7 +1,9 @@
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
 #include "activity/space/dazuvareroze/Game.h"
 #include "activity/space/dazuvareroze/Player.h"
 #include "app/util/Strings.h"
+#include "app/view/base/BaseInstruction.h"
 
 namespace velko::dazuvareroze {
 namespace {
@@ -216,9 +218,44 @@ TEST_P(DazuvAreRozeHeightTest, TheTableAndBothShelvesLieOnTheScreen) {
     const Rect screen = stageRect();
     for (const Ptr<Item>& item : game.items())
         EXPECT_TRUE(screen.contains(item->stageBounds())) << item->name();
-    EXPECT_TRUE(screen.contains(game.rightBoard().stageBounds()));
+    for (const Board* shelf : {&game.leftBoard(), &game.rightBoard()}) {
+        EXPECT_TRUE(belowDashboard().contains(shelf->stageBounds())) << shelf->stageBounds().y;
+    }
     EXPECT_GE(game.items().front()->stageBounds().y, BaseDashBoard::BOARD_HEIGHT);
 }
+
+class DazuvAreRozeDemoTest : public GameFixture<Game>, public testing::WithParamInterface<Size> {
+protected:
+    DazuvAreRozeDemoTest() : GameFixture({.game = "DazuvAreRoze", .size = GetParam()}) {}
+};
+
+// The tutorial's band covers more than the dashboard: the demo's shelves and table stand below it.
+TEST_P(DazuvAreRozeDemoTest, TheShelvesAndTheObjectsStandBelowTheBandInEveryScene) {
+    player->takeTutorial(1);
+    const auto& instruction = *driver.find<BaseInstruction>();
+    const auto& demo = dynamic_cast<const Game&>(instruction.demo());
+    const Rect below = demoArea(0);
+    driver.wait(2s);
+    for (const int scene : {1, 2}) {
+        SCOPED_TRACE(scene);
+        if (scene == 2) {
+            player->takeTutorial(2);
+            driver.waitUntil([&] { return demo.isSettled(); });
+        }
+        for (const Board* shelf : {&demo.leftBoard(), &demo.rightBoard()}) {
+            EXPECT_TRUE(below.contains(shelf->stageBounds())) << shelf->stageBounds().y;
+        }
+        for (const Ptr<Item>& item : demo.items()) {
+            EXPECT_TRUE(below.contains(item->stageBounds()))
+                << item->name() << " at " << item->stageBounds().y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, DazuvAreRozeDemoTest, testing::Values(Size{1280, 720}, Size{1280, 960}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.height));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Heights, DazuvAreRozeHeightTest, testing::Values(Size{1280, 720}, Size{1280, 960}),
                          [](const auto& info) {

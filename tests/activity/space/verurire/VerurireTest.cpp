@@ -2,6 +2,7 @@
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
 #include "activity/space/verurire/Game.h"
+#include "app/view/base/BaseTitle.h"
 #include "engine/assets/DataError.h"
 #include "engine/ui/Button.h"
 
@@ -184,7 +185,9 @@ TEST_P(VerurireHeights, EveryBoardIsSolvedByTouchesWhereThePlayPutsIt) {
             const Rect placed = playground->stageBounds();
             EXPECT_LE(placed.width, area.width + 2) << board.cols() << " columns";
             EXPECT_LE(placed.height, area.height + 0.01);
-            EXPECT_NEAR(placed.center().y, area.center().y, 0.01);
+            // Centred with the room that its trails may take.
+            const Rect reach = playground->extent();
+            EXPECT_NEAR(playground->toStage(reach.center()).y, area.center().y, 0.01);
             // Still large enough for a finger.
             EXPECT_GE(TILE_SIZE * playground->scaleX(), 100);
             for (const std::vector<Cell>& path : board.solution()) {
@@ -192,6 +195,12 @@ TEST_P(VerurireHeights, EveryBoardIsSolvedByTouchesWhereThePlayPutsIt) {
             }
             EXPECT_TRUE(playground->board().isSolved())
                 << board.cols() << " columns, " << board.pairs() << " pairs";
+            // Planted full, whatever flowers its trails brought into the top row, it stays clear of the
+            // dashboard's boxes and on the screen.
+            const Rect planted = playground->stageBounds();
+            EXPECT_TRUE(area.contains(planted))
+                << board.cols() << " columns: " << planted.x << ", " << planted.y << " to " << planted.right()
+                << ", " << planted.bottom();
             EXPECT_FALSE(playground->touchable());
             playground->dispose();
         }
@@ -205,6 +214,15 @@ TEST_P(VerurireHeights, TheScriptedPlayerSolvesEveryLevelWithTimeToSpare) {
         EXPECT_GE(activity.score(), 100 * level);
         EXPECT_GE(activity.remainedTime(), 15) << "level " << level;
     }
+}
+
+// The title's field of flowers fills the top quarter and stops where the title's band begins.
+TEST_P(VerurireHeights, TheTitlesFlowersFillTheTopQuarterAndStopAboveTheBand) {
+    const Rect picture = driver.find<BaseTitle>()->picture().stageBounds();
+    EXPECT_LE(picture.bottom(), titleArea().bottom());
+    EXPECT_GE(picture.bottom(), titleArea().bottom() - 1);
+    EXPECT_LE(picture.x, 0);
+    EXPECT_GE(picture.right(), stageRect().right());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHeights, VerurireHeights, testing::Values(720, 960));

@@ -2,8 +2,11 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
 #include "activity/space/zuruzuduvazudiv/Obstacles.h"
+#include "app/view/base/BaseDashBoard.h"
 #include "engine/assets/DataError.h"
+#include "engine/display/Shape.h"
 
 namespace velko::zuruzuduvazudiv {
 namespace {
@@ -41,6 +44,45 @@ TEST_P(ZuruzUduvazudivLevels, AreEachCrossedOnTheFirstTryAndTheSecondsLeftAreAdd
     EXPECT_EQ(activity.level(), NO_LEVELS);
     EXPECT_GT(activity.remainedTime(), 150);
     EXPECT_THAT(recordedScores(), ElementsAre(NO_LEVELS * 20 + 10 * activity.remainedTime()));
+}
+
+// Nothing of the cliff lies under a box of the dashboard, on any level.
+TEST_P(ZuruzUduvazudivLevels, NoRockLiesUnderTheDashboard) {
+    std::vector<Rect> boxes;
+    for (const auto& part : driver.find<BaseDashBoard>()->children()) {
+        if (dynamic_cast<const Shape*>(part.get())) boxes.push_back(part->stageBounds());
+    }
+    ASSERT_EQ(boxes.size(), 3U);
+    for (int level = 1; level <= NO_LEVELS; ++level) {
+        game.prepare(level);
+        const WallGrid& grid = game.board().grid();
+        for (const Cell cell : grid.cells()) {
+            if (!grid[cell]) continue;
+            const Rect rock{game.toStage(Board::rectOf(cell).origin()), Board::rectOf(cell).size()};
+            for (const Rect& box : boxes) {
+                EXPECT_FALSE(rock.intersects(box))
+                    << "level " << level << ", cell " << cell.col << ", " << cell.row;
+            }
+        }
+    }
+}
+
+// The rock and its ledges take no touches: what does, the drawing zones, the buttons and the piggy, lies on
+// the screen below the dashboard, though the rock's last row runs on under the water and past the bottom
+// edge.
+TEST_P(ZuruzUduvazudivLevels, WhatTakesTouchesLiesOnTheScreenBelowTheDashboard) {
+    for (int level = 1; level <= NO_LEVELS; ++level) {
+        game.prepare(level);
+        int touchable = 0;
+        for (const Node* node : driver.findAll<Node>()) {
+            if (!game.contains(*node) || !node->takesTouches() || !node->children().empty()) continue;
+            ++touchable;
+            const Rect box = node->stageBounds();
+            EXPECT_TRUE(belowDashboard().contains(box)) << "level " << level << ": " << box.x << ", " << box.y
+                                                        << " to " << box.right() << ", " << box.bottom();
+        }
+        EXPECT_GE(touchable, 2) << "the zones and the button at least";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ZuruzUduvazudivLevels, testing::Values(720, 960));
@@ -144,12 +186,13 @@ TEST(ZuruzUduvazudivBoard, WallsTakeTheirPictureFromTheirNeighbours) {
         Cell cell;
         int mask;
     } cases[] = {
-        {{0, 0}, 11},  {{0, 8}, 11}, {{19, 0}, 14}, {{19, 11}, 14}, {{1, 4}, 1},  {{0, 4}, 16},
+        {{0, 0}, 11},  {{0, 8}, 11}, {{19, 1}, 12}, {{19, 11}, 14}, {{1, 4}, 1},  {{0, 4}, 16},
         {{19, 4}, 17}, {{6, 4}, 4},  {{7, 4}, 1},   {{17, 4}, 4},   {{18, 4}, 5},
     };
     for (const auto& [cell, mask] : cases) {
         EXPECT_EQ(wallType(grid, cell), mask) << "cell " << cell.col << ", " << cell.row;
     }
+    EXPECT_FALSE((grid[{19, 0}])) << "the right wall begins below the top row";
     EXPECT_EQ(board.homeCell(), (Cell{18, 3}));
     EXPECT_EQ(board.zones().front(), (Rect{112, 176, 288, 160}));
 }

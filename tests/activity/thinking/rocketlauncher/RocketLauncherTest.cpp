@@ -3,6 +3,7 @@
 #include "Player.h"
 #include "TestSeed.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseInstruction.h"
 #include "engine/skeleton/Armature.h"
 
@@ -105,6 +106,30 @@ TEST_F(RocketLauncherTest, WhoeverFiresTheLastRocketWinsAndEveryLevelWaitsForIts
     EXPECT_EQ(activity.score(), std::max(0, before + 5 * lost - 20));
     EXPECT_TRUE(driver.sees("LEVEL  3"));
 }
+
+class RocketLauncherHeights : public GameFixture<Game>, public testing::WithParamInterface<int> {
+protected:
+    RocketLauncherHeights()
+        : GameFixture({.game = "RocketLauncher", .size = {1280, static_cast<double>(GetParam())}}) {}
+};
+
+// Both rows stand whole on the screen, the front one with its feet on the bottom edge.
+TEST_P(RocketLauncherHeights, EveryRocketStandsWholeOnTheScreenBelowTheDashboard) {
+    player->startPlay();
+    driver.waitUntil([this] { return game.startButton().takesTouches(); });
+    driver.tap(game.startButton());
+    driver.wait(2s);
+    ASSERT_EQ(game.rockets().size(), static_cast<std::size_t>(Game::NUM_ROCKETS));
+    for (std::size_t i = 0; i < game.rockets().size(); ++i) {
+        const Rect rocket = game.rockets()[i]->stageBounds();
+        EXPECT_TRUE(belowDashboard().contains(rocket))
+            << "rocket " << i << " from " << rocket.y << " to " << rocket.bottom();
+    }
+    EXPECT_DOUBLE_EQ(game.rockets().back()->stageBounds().bottom(), stageRect().bottom());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothHeights, RocketLauncherHeights, testing::Values(720, 960),
+                         [](const auto& info) { return std::to_string(info.param); });
 
 TEST_F(RocketLauncherTest, TheDonePanelWaitsForEachBurstAndTheThirdRocketEndsTheTurn) {
     player->startPlay();
