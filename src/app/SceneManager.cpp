@@ -31,6 +31,8 @@ namespace {
 using Constants::DEFAULT_WIDTH;
 
 constexpr Seconds HAND_OVER_TIME = 0.5s;
+/// How far good news's title bar is darkened from the theme's colour of its body.
+constexpr double NEWS_HEADER_SHADE = 0.25;
 
 /// Whether a page hides everything beneath it, with a picture that fills the stage and lets nothing through.
 bool coversTheStage(const Node& page) {
@@ -171,6 +173,12 @@ void SceneManager::showAllGames() {
 
 void SceneManager::showWarning(const std::string& message, const std::string& title) {
     _warning->update(message, title);
+    addChild(_warning);
+}
+
+void SceneManager::showNews(const std::string& message, const std::string& title) {
+    const Color calm = themeProps().mainColor;
+    _warning->update(message, title, {.header = mix(calm, BLACK, NEWS_HEADER_SHADE), .body = calm});
     addChild(_warning);
 }
 

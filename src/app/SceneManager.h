@@ -88,6 +88,8 @@ public:
     // Dialogs
 
     void showWarning(const std::string& message, const std::string& title);
+    /// The same box, in the theme's calm colour, for what has gone well.
+    void showNews(const std::string& message, const std::string& title);
     /// Listen to `decision` for the answer.
     void showDecision(const std::string& message, const std::string& title);
     Decision& decision() { return *_decision; }

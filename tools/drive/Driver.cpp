@@ -94,7 +94,7 @@ struct Driver::Machine {
                                             .now = [this] { return clock.now(); },
                                             .cheapHashing = true});
         }
-        hosts = server ? Hosts::at(server->baseUrl()) : *settings.hosts;
+        hosts = server ? Hosts::embedded(server->baseUrl(), options.storage) : *settings.hosts;
         network.emplace(options.lang);
     }
 
