@@ -17,6 +17,7 @@ namespace velko {
 
 class AllGames;
 class AssetManager;
+class Button;
 class CheckParentPage;
 class Decision;
 class HomeScene;
@@ -138,12 +139,15 @@ public:
     void deactivate();
     /// The back key.
     void forceStop();
+    /// What does as the back key does, over a game; not showing while the back key rests.
+    const Button& backControl() const { return *_backControl; }
 
 protected:
     void build() override;
 
 private:
     void addLoadingBee();
+    void addBackControl();
     void hideCoveredPages();
     void showStartMenu();
     Ptr<BaseActivity> makeActivity(GameData gameData);
@@ -165,6 +169,9 @@ private:
     Ptr<CheckParentPage> _parentGate;
     Ptr<SettingsPage> _settingsPage;
     Ptr<Node> _analyzer;
+    /// Over a game, what the back key does, for a mouse or a finger: a desktop shows no back button of its
+    /// own.
+    Ptr<Button> _backControl;
     Ptr<Warning> _warning;
     Ptr<Decision> _decision;
     Ptr<Loading> _loading;
