@@ -97,7 +97,7 @@ int run(const host::Options& options) {
     const Main application({.applicationFolder = host::assetFolder(),
                             .storageFolder = storage,
                             .language = language,
-                            .hosts = server ? Hosts::at(server->baseUrl()) : *settings.hosts,
+                            .hosts = server ? Hosts::embedded(server->baseUrl(), storage) : *settings.hosts,
                             .registry = registry()});
     const host::QuitOnSignal quitOnSignal;
     return window.run();

@@ -24,6 +24,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Preload.h"
 #include "engine/ports/WebView.h"
+#include "engine/ui/Button.h"
 
 namespace velko {
 namespace {
@@ -31,6 +32,9 @@ namespace {
 using Constants::DEFAULT_WIDTH;
 
 constexpr Seconds HAND_OVER_TIME = 0.5s;
+constexpr double BACK_CONTROL_MARGIN = 4;
+/// How far good news's title bar is darkened from the theme's colour of its body.
+constexpr double NEWS_HEADER_SHADE = 0.25;
 
 /// Whether a page hides everything beneath it, with a picture that fills the stage and lets nothing through.
 bool coversTheStage(const Node& page) {
@@ -52,6 +56,7 @@ void SceneManager::build() {
     addLoadingBee();
     _screens = add<Node>();
     eachFrame([this] { hideCoveredPages(); });
+    addBackControl();
     _warning = make<Warning>();
     _decision = make<Decision>();
     _loading = make<Loading>();
@@ -69,6 +74,18 @@ void SceneManager::build() {
 void SceneManager::addLoadingBee() {
     const auto bee = add<Clip>({.at = stageCenter(), .anchor = CENTER, .touchable = false}, "loadingbee");
     eachFrame([this, bee] { bee->setVisible(!_activity && _screens->children().empty()); });
+}
+
+// In the corner that the dashboard leaves free; the tutorial's band has a control of its own there, and once
+// the balloons rise the back key does nothing.
+void SceneManager::addBackControl() {
+    _backControl = make<Button>(_assetManager.texture("icon_back"));
+    _backControl->setPosition({BACK_CONTROL_MARGIN, BACK_CONTROL_MARGIN});
+    listen(*_backControl, TRIGGERED, [this] { forceStop(); });
+    eachFrame([this] {
+        _backControl->setVisible(_activity && !_activityComplete &&
+                                 _activity->state() != BaseActivity::State::instruction);
+    });
 }
 
 // The home's animals and glows would otherwise redraw the whole screen under a page on which nothing moves.
@@ -174,6 +191,12 @@ void SceneManager::showWarning(const std::string& message, const std::string& ti
     addChild(_warning);
 }
 
+void SceneManager::showNews(const std::string& message, const std::string& title) {
+    const Color calm = themeProps().mainColor;
+    _warning->update(message, title, {.header = mix(calm, BLACK, NEWS_HEADER_SHADE), .body = calm});
+    addChild(_warning);
+}
+
 void SceneManager::showDecision(const std::string& message, const std::string& title) {
     _decision->update(message, title);
     addChild(_decision);
@@ -233,6 +256,7 @@ bool SceneManager::launchActivity(Launch launch) {
     _activityComplete = false;
     _activity->listen(ACTIVITY_COMPLETE, [this] { onActivityComplete(); });
     addChild(_activity);
+    addChild(_backControl);
     if (_preloadedGame == _launch.gameNo) {
         _launchPreload = _preload.lock();
         after(SCREEN_MOVE_TIME, [this] { _launchPreload.reset(); });
@@ -333,6 +357,7 @@ void SceneManager::removeActivity() {
     if (!_activity) return;
     audio().stopAll();
     std::exchange(_activity, nullptr)->dispose();
+    _backControl->removeFromParent();
     engine().setAssets(&_assetManager);
     _screens->setVisible(true);
 }

@@ -17,6 +17,7 @@ namespace velko {
 
 class AllGames;
 class AssetManager;
+class Button;
 class CheckParentPage;
 class Decision;
 class HomeScene;
@@ -88,6 +89,8 @@ public:
     // Dialogs
 
     void showWarning(const std::string& message, const std::string& title);
+    /// The same box, in the theme's calm colour, for what has gone well.
+    void showNews(const std::string& message, const std::string& title);
     /// Listen to `decision` for the answer.
     void showDecision(const std::string& message, const std::string& title);
     Decision& decision() { return *_decision; }
@@ -136,12 +139,15 @@ public:
     void deactivate();
     /// The back key.
     void forceStop();
+    /// What does as the back key does, over a game; not showing while the back key rests.
+    const Button& backControl() const { return *_backControl; }
 
 protected:
     void build() override;
 
 private:
     void addLoadingBee();
+    void addBackControl();
     void hideCoveredPages();
     void showStartMenu();
     Ptr<BaseActivity> makeActivity(GameData gameData);
@@ -163,6 +169,9 @@ private:
     Ptr<CheckParentPage> _parentGate;
     Ptr<SettingsPage> _settingsPage;
     Ptr<Node> _analyzer;
+    /// Over a game, what the back key does, for a mouse or a finger: a desktop shows no back button of its
+    /// own.
+    Ptr<Button> _backControl;
     Ptr<Warning> _warning;
     Ptr<Decision> _decision;
     Ptr<Loading> _loading;

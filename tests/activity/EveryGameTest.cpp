@@ -3,6 +3,7 @@
 #include "app/ResourceManager.h"
 #include "app/SceneManager.h"
 #include "app/view/base/BaseGameOver.h"
+#include "engine/ui/Button.h"
 
 // What must hold for every game. A new game joins these tests by existing.
 
@@ -78,7 +79,12 @@ TEST_P(EveryGame, SurvivesRandomTouchesAndRecordsEachFinishedPlayOnce) {
     const Seconds leave = engineTime() + Seconds(Random(seed()).uniform(0, 20));
     while (engineTime() < leave && runningActivity().state() != State::gameOver) monkey();
     const bool finished = runningActivity().state() == State::gameOver;
-    driver.back();
+    // Half the games are left by the back key, half by the control that does as it does.
+    if (std::hash<std::string>()(GetParam()) % 2 == 0) {
+        driver.back();
+    } else {
+        driver.tap(SceneManager::instance().backControl());
+    }
     driver.wait(10s);
     EXPECT_EQ(SceneManager::instance().activity(), nullptr);
     EXPECT_EQ(recordedScores(gameNo).size(), finished ? 3 : 2);

@@ -9,6 +9,7 @@
 #include "app/view/menu/Warning.h"
 #include "app/view/setting/SettingsPage.h"
 #include "engine/display/Image.h"
+#include "engine/ui/Button.h"
 
 namespace velko {
 namespace {
@@ -102,6 +103,32 @@ TEST_F(SceneManagerTest, AProgrammePlayCountsForItsWorkdayAndHandsItsEndOver) {
     scene().activity()->emit(ACTIVITY_COMPLETE);
     driver.back();
     EXPECT_EQ(completions, 1);
+    EXPECT_NE(scene().activity(), nullptr);
+}
+
+// A child at a touch screen or with a plain mouse had no way off a title but the Escape key.
+TEST_F(SceneManagerTest, TheBackControlDoesAsTheBackKeyDoesOverAGame) {
+    Driver driver(options());
+    const Button& control = scene().backControl();
+    EXPECT_FALSE(control.showing());
+    scene().launchActivity({.gameNo = idle});
+    driver.wait(1.1s);
+    ASSERT_TRUE(control.showing()) << "on the title";
+    EXPECT_LE(control.stageBounds().right(), 128) << "in the corner that the dashboard leaves free";
+    EXPECT_LE(control.stageBounds().bottom(), 64);
+    driver.tap(control);
+    driver.wait(1s);
+    EXPECT_EQ(scene().activity(), nullptr);
+    EXPECT_EQ(records().Get_Daily_Recordset(getDateString(today())).size(), 0u) << "nothing recorded";
+    EXPECT_FALSE(control.showing());
+
+    // Once the play has ended and the balloons rise, it rests with the back key.
+    scene().launchActivity({.gameNo = idle, .onComplete = [] {}});
+    driver.wait(1.1s);
+    finishPlay(driver, 120);
+    scene().activity()->emit(ACTIVITY_COMPLETE);
+    driver.step();
+    EXPECT_FALSE(control.showing());
     EXPECT_NE(scene().activity(), nullptr);
 }
 

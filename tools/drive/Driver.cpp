@@ -12,6 +12,7 @@
 #include "app/view/base/BaseActivity.h"
 #include "backend/Server.h"
 #include "drive/HiddenPages.h"
+#include "engine/ui/Button.h"
 #include "host/graphics/Camera.h"
 #include "host/graphics/QtGraphics.h"
 #include "host/secrets/SecretFile.h"
@@ -94,7 +95,7 @@ struct Driver::Machine {
                                             .now = [this] { return clock.now(); },
                                             .cheapHashing = true});
         }
-        hosts = server ? Hosts::at(server->baseUrl()) : *settings.hosts;
+        hosts = server ? Hosts::embedded(server->baseUrl(), options.storage) : *settings.hosts;
         network.emplace(options.lang);
     }
 
@@ -314,8 +315,13 @@ void Driver::back() {
 
 void Driver::monkey(Seconds duration) {
     const Size stage = _engine->stageSize();
+    // Anywhere but on the control that leaves the game, which random touches are not meant to try.
     const auto anywhere = [&] {
-        return Point{_monkey.uniform(0, stage.width), _monkey.uniform(0, stage.height)};
+        const Node& leave = SceneManager::instance().backControl();
+        for (;;) {
+            const Point point{_monkey.uniform(0, stage.width), _monkey.uniform(0, stage.height)};
+            if (!leave.showing() || !leave.stageBounds().contains(point)) return point;
+        }
     };
     for (const Seconds end = engineTime() + duration; engineTime() < end;) {
         if (_monkey.chance(0.6)) {

@@ -90,6 +90,12 @@ Hosts Hosts::at(const std::string& baseUrl) {
     return hosts;
 }
 
+Hosts Hosts::embedded(const std::string& baseUrl, const std::filesystem::path& storageFolder) {
+    Hosts hosts = at(baseUrl);
+    hosts.outbox = storageFolder / "outbox";
+    return hosts;
+}
+
 HostSettings HostSettings::load(const std::filesystem::path& storageFolder) {
     const auto file = storageFolder / "hosts.conf";
     if (std::error_code ignored; !std::filesystem::exists(file, ignored)) return {};

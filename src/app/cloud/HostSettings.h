@@ -18,8 +18,13 @@ struct Hosts {
     std::string supportPage;
     std::string cognaraPage;
 
+    /// Where the embedded back end leaves the messages that a cloud would mail; empty for a cloud.
+    std::filesystem::path outbox;
+
     /// For a back end that serves everything below one address, which ends in "/".
     static Hosts at(const std::string& baseUrl);
+    /// For the embedded back end, which keeps its files in the storage folder.
+    static Hosts embedded(const std::string& baseUrl, const std::filesystem::path& storageFolder);
 };
 
 /// The settings of an installation, from hosts.conf in the storage folder.

@@ -169,6 +169,11 @@ TEST_F(HomeScreenTest, TheAlbumPresentsATappedCardButNotADraggedOne) {
     _driver->tap(stageCenter());
     _driver->wait(2.1s);
     EXPECT_FALSE(_driver->sees("대한민국")) << "a card that is still falling must not turn";
+    // It lands standing on the stand, whose top lies 174 to 202 above the bottom, larger than in the album.
+    const Rect card = _driver->find<Award>()->stageBounds();
+    EXPECT_GT(card.height, 1.3 * Badge::SIZE.height);
+    EXPECT_GE(card.bottom(), scaledHeight() - 202.0);
+    EXPECT_LE(card.bottom(), scaledHeight() - 174.0);
     _driver->tap(stageCenter());
     _driver->wait(0.6s);
     EXPECT_TRUE(_driver->sees("광화문"));

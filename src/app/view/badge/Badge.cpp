@@ -20,6 +20,9 @@ constexpr double TEXT_MARGIN = 11;
 constexpr TextStyle TITLE_STYLE{.font = Font::label, .size = 24, .color = Constants::HIGHLIGHT_COLOR};
 constexpr TextStyle DATE_STYLE{.font = Font::label, .size = 21, .color = WHITE};
 constexpr Filter PICTURE_GLOW = Filter::glow(WHITE, 8, 1, 3);
+/// Between the two dates.
+constexpr Rect DATE_DIVIDER{124.25, 241, 1.5, 16};
+constexpr double DATE_DIVIDER_ALPHA = 0.35;
 
 const std::map<BadgeType, std::string> PREFIX_BADGES{
     {BadgeType::game, "game"}, {BadgeType::day, "day"}, {BadgeType::week, "week"}, {BadgeType::gift, "gift"}};
@@ -48,6 +51,8 @@ void Badge::build() {
         addFittedLine(*this, text, box.inflated(-TEXT_MARGIN, 0), style);
     };
     write(title(), GAME_RECT, TITLE_STYLE);
+    add<Quad>({.at = DATE_DIVIDER.origin(), .alpha = DATE_DIVIDER_ALPHA, .touchable = false},
+              DATE_DIVIDER.size());
     write(withHyphens(_record.calendarDate), CALENDAR_DATE_RECT, DATE_STYLE);
     write(withHyphens(getDateString(localDate(_record.getTime))), GET_TIME_RECT, DATE_STYLE);
 }

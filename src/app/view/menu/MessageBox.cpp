@@ -14,8 +14,6 @@ constexpr int HEADER_HEIGHT = 64;
 constexpr int PADDING = 16;
 constexpr int TEXT_WIDTH = BOX_WIDTH - 2 * PADDING;
 constexpr int FONT_SIZE = 24;
-constexpr Color HEADER_COLOR = 0xBF360C;
-constexpr Color BODY_COLOR = 0xFF5722;
 
 int boxHeight() {
     return scaledHeight() / 2;
@@ -35,9 +33,9 @@ Ptr<Node> makeDialogVeil() {
 void MessageBox::build() {
     addChild(makeDialogVeil());
     _container = add<Node>({.at = {stageCenter().x - BOX_WIDTH / 2, scaledHeight() / 4}});
-    _container->add<Quad>(Size{BOX_WIDTH, HEADER_HEIGHT}, HEADER_COLOR);
-    _container->add<Quad>({.at = {0, HEADER_HEIGHT}}, Size{BOX_WIDTH, boxHeight() - HEADER_HEIGHT},
-                          BODY_COLOR);
+    _header = _container->add<Quad>(Size{BOX_WIDTH, HEADER_HEIGHT}, _colors.header);
+    _body = _container->add<Quad>({.at = {0, HEADER_HEIGHT}}, Size{BOX_WIDTH, boxHeight() - HEADER_HEIGHT},
+                                  _colors.body);
 
     const double messageHeight = boxHeight() - HEADER_HEIGHT - _buttonSize.height - 3 * PADDING;
     _txtTitle =
@@ -47,23 +45,39 @@ void MessageBox::build() {
 }
 
 void MessageBox::addButton(double x, const std::string& label, Action onClosed) {
-    const auto button = _container->add<Button>({.at = {x, boxHeight() - PADDING - _buttonSize.height}},
-                                                ButtonStyle{.size = _buttonSize,
-                                                            .color = WHITE,
-                                                            .cornerRadius = _buttonSize.height / 4,
-                                                            .label = label,
-                                                            .fontSize = FONT_SIZE,
-                                                            .labelColor = HEADER_COLOR,
-                                                            .raised = false});
-    const auto press = [this, onClosed] {
-        close();
-        if (onClosed) onClosed();
-    };
-    listen(*button, TRIGGERED, press);
+    _buttons.push_back({x, label, std::move(onClosed), nullptr});
+    placeButton(_buttons.back());
     if (_enterKey.active()) return;
-    _enterKey = listen(KEY_PRESSED, [press](const KeyPress& pressed) {
-        if (pressed.key == Key::enter) press();
+    _enterKey = listen(KEY_PRESSED, [this](const KeyPress& pressed) {
+        if (pressed.key == Key::enter) press(_buttons.front().onClosed);
     });
+}
+
+// A button's caption takes the colour of the title bar, so a box of other colours has buttons made anew.
+void MessageBox::placeButton(ButtonSpec& spec) {
+    if (spec.button) spec.button->removeFromParent();
+    spec.button = _container->add<Button>({.at = {spec.x, boxHeight() - PADDING - _buttonSize.height}},
+                                          ButtonStyle{.size = _buttonSize,
+                                                      .color = WHITE,
+                                                      .cornerRadius = _buttonSize.height / 4,
+                                                      .label = spec.label,
+                                                      .fontSize = FONT_SIZE,
+                                                      .labelColor = _colors.header,
+                                                      .raised = false});
+    listen(*spec.button, TRIGGERED, [this, onClosed = spec.onClosed] { press(onClosed); });
+}
+
+void MessageBox::press(const Action& onClosed) {
+    close();
+    if (onClosed) onClosed();
+}
+
+void MessageBox::paint(const BoxColors& colors) {
+    if (colors == _colors) return;
+    _colors = colors;
+    _header->setColor(colors.header);
+    _body->setColor(colors.body);
+    for (ButtonSpec& spec : _buttons) placeButton(spec);
 }
 
 void MessageBox::close() {
@@ -71,7 +85,8 @@ void MessageBox::close() {
     engine().keyboard().setFocus(_formerFocus.lock().get());
 }
 
-void MessageBox::update(const std::string& message, const std::string& title) {
+void MessageBox::update(const std::string& message, const std::string& title, const BoxColors& colors) {
+    paint(colors);
     _txtDesc->setText(message);
     _txtTitle->setText(title);
     if (Node* focus = engine().keyboard().focus(); focus != this) {

@@ -105,7 +105,7 @@ void ChangeCurriculumPage::change(const CurriculumRecord& curriculum) {
         });
         SceneManager::instance().resetCurriculum();
         removeFromParent();
-        forms::warn(_texts[7], _texts[1]);
+        forms::tell(_texts[7].text(), _texts[1]);
     };
     Cloud::instance().updateCurriculum(*this, currentUser().email, curriculum,
                                        forms::whileLoading(_texts[6], onReply));

@@ -31,7 +31,7 @@ void ChangeNicknamePage::onUpdateUserComplete(const CloudReply& reply, const std
     ResourceManager::getInstance().editUser([&nickname](User& user) { user.nickname = nickname; });
     emit(CHANGE);
     removeFromParent();
-    forms::warn(texts[2], texts[1]);
+    forms::tell(texts[2].text(), texts[1]);
 }
 
 }  // namespace velko

@@ -24,7 +24,7 @@ void ChangeStartDate::onUpdateUserComplete(const CloudReply& reply) {
     ResourceManager::getInstance().storeUser(reply.user);
     emit(CHANGE);
     removeFromParent();
-    forms::warn(_texts[6], _texts[1]);
+    forms::tell(_texts[6].text(), _texts[1]);
 }
 
 }  // namespace velko

@@ -34,7 +34,7 @@ void DeleteAccountPage::onDeleteAccountComplete(const CloudReply& reply, const s
     emit(CHANGE);
     _txtInput->setText("");
     removeFromParent();
-    forms::warn(_texts[6], _texts[1]);
+    forms::tell(_texts[6].text(), _texts[1]);
 }
 
 }  // namespace velko

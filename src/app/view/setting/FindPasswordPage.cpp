@@ -16,12 +16,19 @@ void FindPasswordPage::addControls() {
     addLink(_props["promptLogin"], [this] { bubble(LOGIN); });
 }
 
+// The embedded back end sends no mail: the parent has to know where the message waits.
+std::string FindPasswordPage::sentMessage(const std::string& sent) const {
+    const std::filesystem::path& outbox = Cloud::instance().hosts().outbox;
+    if (outbox.empty()) return sent;
+    return sent + "\n" + _props["findPasswordOutbox"].text() + "\n" + outbox.string();
+}
+
 void FindPasswordPage::submit() {
     const std::string email = trimmed(_txtEmail->text());
     if (!checkEmail(email)) return;
     const Json texts = _props["findPassword"];
-    const auto onRequestComplete = [texts](const CloudReply& reply) {
-        if (reply.succeeded()) forms::warn(texts[2], texts[0]);
+    const auto onRequestComplete = [this, texts](const CloudReply& reply) {
+        if (reply.succeeded()) forms::tell(sentMessage(texts[2].text()), texts[0]);
         if (reply.lost()) forms::warnOfNoConnection(texts[0]);
     };
     Cloud::instance().appRequestPasswordReset(*this, email, forms::whileLoading(texts[1], onRequestComplete));

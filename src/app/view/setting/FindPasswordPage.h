@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/view/setting/AccountPage.h"
 
 namespace velko {
@@ -12,6 +14,8 @@ public:
 private:
     void addControls() override;
     void submit() override;
+    /// The notice that the link has gone, with where it waits when no mail is sent.
+    std::string sentMessage(const std::string& sent) const;
 
     Ptr<TextInput> _txtEmail;
 };

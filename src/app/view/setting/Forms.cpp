@@ -17,6 +17,10 @@ void warn(const Json& message, const Json& title) {
     SceneManager::instance().showWarning(message.text(), title.text());
 }
 
+void tell(const std::string& message, const Json& title) {
+    SceneManager::instance().showNews(message, title.text());
+}
+
 void warnOfLength(const Json& texts, int firstPiece, const ValidationUtils::LengthRange& range) {
     const std::string message = texts[firstPiece].text() + std::to_string(range.min) +
                                 texts[firstPiece + 1].text() + std::to_string(range.max) +

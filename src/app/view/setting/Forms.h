@@ -21,6 +21,8 @@ ButtonStyle barStyle(const Json& caption);
 
 /// Shows the warning dialog.
 void warn(const Json& message, const Json& title);
+/// Shows the same dialog in a calm colour, for what has gone well.
+void tell(const std::string& message, const Json& title);
 /// Warns of a length; the message is the limits between three elements of `texts` from `firstPiece` on, and
 /// the title is its first element.
 void warnOfLength(const Json& texts, int firstPiece, const ValidationUtils::LengthRange& range);

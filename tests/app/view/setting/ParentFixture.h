@@ -5,6 +5,7 @@
 #include "app/ResourceManager.h"
 #include "app/SceneManager.h"
 #include "app/controller/SQLController.h"
+#include "app/view/menu/Warning.h"
 #include "drive/Driver.h"
 #include "engine/ui/TextInput.h"
 
@@ -37,9 +38,17 @@ protected:
         driver.key(Key::enter);
         driver.wait(1s);
     }
-    /// Expects a notice, and closes it.
-    void dismiss(const std::string& message) {
+    /// Expects a notice of a problem, in the alarm's colours, and closes it.
+    void dismiss(const std::string& message) { close(message, ALARM_COLORS); }
+    /// Expects news of what has gone well, in the theme's calm colour, and closes it.
+    void dismissNews(const std::string& message) {
+        const Color calm = SceneManager::instance().themeProps().mainColor;
+        close(message, {.header = mix(calm, BLACK, 0.25), .body = calm});
+    }
+    void close(const std::string& message, const BoxColors& colors) {
         ASSERT_THAT(driver.texts(), testing::Contains(message));
+        ASSERT_NE(driver.find<Warning>(), nullptr);
+        EXPECT_EQ(driver.find<Warning>()->colors(), colors) << message;
         driver.tap("OK");
     }
     void openSetting(const std::string& tile) {

@@ -87,7 +87,7 @@ TEST_F(ParentArea, ANewNicknameIsCheckedAndThenWrittenOutAtOnce) {
 
     driver.network().impostor = nullptr;
     submit({"Honey Bee"});
-    dismiss("Your nickname has been updated successfully.");
+    dismissNews("Your nickname has been updated successfully.");
     EXPECT_TRUE(driver.sees("Honey Bee"));
     for (const bool online : {false, true}) {
         driver.network().online = online;
@@ -112,7 +112,7 @@ TEST_F(ParentArea, DeletionRemovesTheSignedInAccountWithItsRecordsAndNoOther) {
     dismiss("Account deletion failed.");
     driver.network().online = true;
     submit({"another-1"});
-    dismiss("Your account has been successfully deleted.");
+    dismissNews("Your account has been successfully deleted.");
     EXPECT_FALSE(resources().hasUser());
     EXPECT_EQ(resources().savedPassword(), std::nullopt);
     EXPECT_EQ(SettingsStore(driver.storage())->email, "");
@@ -137,7 +137,7 @@ TEST_F(ParentArea, TheStartDateMustBeAnotherRealDay) {
     EXPECT_EQ(requestCount(), sent);
 
     submit({"2026-02-16"});
-    dismiss("The start date has been changed. Please restart the app.");
+    dismissNews("The start date has been changed. Please restart the app.");
     driver.restart();
     EXPECT_EQ(user().startDate, "20260216");
 }
@@ -163,7 +163,7 @@ TEST_F(ParentArea, AChangeOfCurriculumNeedsAnOkAndRestartsTheProgramme) {
     driver.network().online = true;
     press("Change Curriculum");
     press("OK");
-    dismiss("The training course has been successfully changed.");
+    dismissNews("The training course has been successfully changed.");
     EXPECT_EQ(user().curriculum.order, 1);
     EXPECT_TRUE(driver.sees("Log Out"));
     EXPECT_EQ(countIn<HomeScene>(engine().stage()), 1U);

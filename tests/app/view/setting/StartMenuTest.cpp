@@ -170,7 +170,11 @@ TEST_F(StartPages, APasswordResetPutsALinkInTheOutbox) {
 
     driver.network().online = true;
     submit({" " + EMAIL});
-    dismiss("A password change link has been sent to the email address you requested.");
+    // No mail leaves the machine, so the notice says where the message waits.
+    dismissNews(
+        "A password change link has been sent to the email address you requested.\nNo mail leaves this "
+        "computer: the message waits in the folder “outbox” of the storage folder:\n" +
+        (driver.storage() / "outbox").string());
     // The back end writes the link once it has answered, so that a known address answers as fast as another.
     const auto deadline = std::chrono::steady_clock::now() + 5s;
     while (std::filesystem::is_empty(driver.storage() / "outbox") &&
