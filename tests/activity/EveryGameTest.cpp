@@ -9,6 +9,7 @@
 #include "app/view/base/BaseGameOver.h"
 #include "app/view/base/GameFolder.h"
 #include "engine/input/Touch.h"
+#include "engine/ui/Button.h"
 
 // What must hold for every game. A new game joins these tests by existing.
 
@@ -182,6 +183,26 @@ TEST_P(EveryGame, RingsEachResultsSoundOnce) {
     const Seconds end = engineTime() + 40s;
     while (engineTime() < end && runningActivity().state() != State::gameOver) driver.monkey(0.2s);
     EXPECT_THAT(sounds.doubled(), testing::IsEmpty()) << "of " << sounds.results() << " results";
+}
+
+// A title's pieces answer touches only where their game says so: WhoLiar's tags speak, as its own test shows.
+TEST_P(EveryGame, ItsTitlePictureIsStillUnderTouches) {
+    if (GetParam() == "WhoLiar") GTEST_SKIP() << "its tags speak";
+    Driver driver({.game = GetParam(), .seed = seed()});
+    std::vector<Rect> buttons;
+    for (const Button* button : driver.findAll<Button>()) buttons.push_back(button->stageBounds());
+    driver.sounds();
+    for (double y = 12; y < scaledHeight(); y += 40) {
+        for (double x = 16; x < stageRect().width; x += 64) {
+            const Point at{x, y};
+            if (std::ranges::none_of(buttons, [at](const Rect& button) { return button.contains(at); })) {
+                driver.tap(at);
+            }
+        }
+    }
+    driver.wait(1s);
+    EXPECT_THAT(driver.sounds(), testing::IsEmpty());
+    EXPECT_EQ(runningActivity().state(), State::title);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryGame, testing::ValuesIn(gameClassNames()),
