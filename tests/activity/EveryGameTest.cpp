@@ -1,8 +1,14 @@
+#include <algorithm>
+#include <map>
+#include <set>
+
 #include "TestSeed.h"
 #include "activity/GameFixture.h"
 #include "app/ResourceManager.h"
 #include "app/SceneManager.h"
 #include "app/view/base/BaseGameOver.h"
+#include "app/view/base/GameFolder.h"
+#include "engine/input/Touch.h"
 #include "engine/ui/Button.h"
 
 // What must hold for every game. A new game joins these tests by existing.
@@ -11,6 +17,87 @@ namespace velko {
 namespace {
 
 using State = BaseActivity::State;
+
+/// Hears the results of the running game and the right, wrong, success and fail sounds of a play, each with
+/// when it came, to tell a result whose sound rang twice: once from the game and once from its main class,
+/// say.
+class ResultSounds {
+public:
+    /// A game sounds a result with it, or while it shows the answer, which comes well within this before it,
+    /// and with no touch between.
+    static constexpr Seconds LEAD = 0.75s;
+    /// A main class sounds one within a frame or so of hearing it.
+    static constexpr Seconds LAG = 0.1s;
+
+    /// Leaves out the sound of a key that the game's rules ring more than once for one result.
+    ResultSounds(Driver& driver, std::string_view ringsAgain) : _driver(driver) {
+        for (const XmlNode& binding : dataXML().children("sound")) {
+            const std::string key = binding.attribute("type");
+            if (key == ringsAgain) continue;
+            if (key == SOUND_CORRECT || key == SOUND_WRONG || key == SOUND_SUCCESS || key == SOUND_FAIL) {
+                _names.insert(binding.attribute("id"));
+            }
+        }
+        BaseActivity& activity = runningActivity();
+        _heard.listen(activity.game(), LEVEL_COMPLETE, [this] { _results.push_back(engineTime()); });
+        _heard.listen(activity.game(), UPDATE_SCORE, [this] { _results.push_back(engineTime()); });
+        _heard.listen(activity, TOUCH_BEGAN, [this] { _touches.push_back(engineTime()); });
+        driver.sounds();
+        driver.aroundFrame = [this](const Action& logic) {
+            logic();
+            // The game-over screen's own fanfare is no result's.
+            const bool over = runningActivity().state() == State::gameOver;
+            for (std::string& name : _driver.sounds()) {
+                if (!over && _names.contains(name)) _plays.emplace_back(engineTime(), std::move(name));
+            }
+        };
+    }
+    ResultSounds(const ResultSounds&) = delete;
+    ResultSounds& operator=(const ResultSounds&) = delete;
+    ~ResultSounds() { _driver.aroundFrame = nullptr; }
+
+    int results() const { return static_cast<int>(_results.size()); }
+
+    /// The plays, as "name at seconds", that came with a result, or just before it, which had already rung
+    /// that sound. Each result may ring each sound once.
+    std::vector<std::string> doubled() const {
+        std::vector<std::string> found;
+        std::map<std::string, std::vector<bool>> rung;
+        for (const auto& [at, name] : _plays) {
+            std::vector<bool>& taken = rung.try_emplace(name, _results.size(), false).first->second;
+            bool near = false;
+            bool matched = false;
+            for (std::size_t i = 0; i < _results.size() && !matched; ++i) {
+                if (!belong(at, _results[i])) continue;
+                near = true;
+                if (taken[i]) continue;
+                taken[i] = true;
+                matched = true;
+            }
+            if (near && !matched) found.push_back(name + " at " + std::to_string(at.count()) + " s");
+        }
+        return found;
+    }
+
+private:
+    bool belong(Seconds play, Seconds result) const {
+        if (result < play - LAG || result > play + LEAD) return false;
+        // A touch in between makes the play the answer to another step.
+        return std::ranges::none_of(_touches, [&](Seconds touch) { return touch > play && touch <= result; });
+    }
+
+    Driver& _driver;
+    std::set<std::string> _names;
+    Scope _heard;
+    std::vector<Seconds> _results;
+    std::vector<Seconds> _touches;
+    std::vector<std::pair<Seconds, std::string>> _plays;
+};
+
+/// Where a game's rules ring a sound more than once for one result: each fruit of a chain as it goes, the
+/// last cut of a layout and then the layout cleared, a wrong drop from the board and from the main class.
+const std::map<std::string, std::string_view, std::less<>> RINGS_AGAIN{
+    {"ButtonsScissors", SOUND_CORRECT}, {"FluffyCuddlies", SOUND_CORRECT}, {"MyShadow", SOUND_WRONG}};
 
 class EveryGame : public testing::TestWithParam<std::string> {
 protected:
@@ -88,6 +175,39 @@ TEST_P(EveryGame, SurvivesRandomTouchesAndRecordsEachFinishedPlayOnce) {
     driver.wait(10s);
     EXPECT_EQ(SceneManager::instance().activity(), nullptr);
     EXPECT_EQ(recordedScores(gameNo).size(), finished ? 3 : 2);
+}
+
+TEST_P(EveryGame, RingsEachResultsSoundOnce) {
+    Driver driver({.game = GetParam(), .seed = seed() + 3});
+    const auto player = ScriptedPlayer::forRunningGame(driver);
+    player->startPlay();
+    const auto excused = RINGS_AGAIN.find(GetParam());
+    const ResultSounds sounds(driver, excused == RINGS_AGAIN.end() ? "" : excused->second);
+    player->playFor(40s);
+    // Random touches bring the wrong answers that a good player does not.
+    const Seconds end = engineTime() + 40s;
+    while (engineTime() < end && runningActivity().state() != State::gameOver) driver.monkey(0.2s);
+    EXPECT_THAT(sounds.doubled(), testing::IsEmpty()) << "of " << sounds.results() << " results";
+}
+
+// A title's pieces answer touches only where their game says so: WhoLiar's tags speak, as its own test shows.
+TEST_P(EveryGame, ItsTitlePictureIsStillUnderTouches) {
+    if (GetParam() == "WhoLiar") GTEST_SKIP() << "its tags speak";
+    Driver driver({.game = GetParam(), .seed = seed()});
+    std::vector<Rect> buttons;
+    for (const Button* button : driver.findAll<Button>()) buttons.push_back(button->stageBounds());
+    driver.sounds();
+    for (double y = 12; y < scaledHeight(); y += 40) {
+        for (double x = 16; x < stageRect().width; x += 64) {
+            const Point at{x, y};
+            if (std::ranges::none_of(buttons, [at](const Rect& button) { return button.contains(at); })) {
+                driver.tap(at);
+            }
+        }
+    }
+    driver.wait(1s);
+    EXPECT_THAT(driver.sounds(), testing::IsEmpty());
+    EXPECT_EQ(runningActivity().state(), State::title);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryGame, testing::ValuesIn(gameClassNames()),

@@ -61,8 +61,9 @@ std::vector<Scene> VororoDuderoz::scenes(Tutorial& tutorial) {
 
 // A fresh deal of the largest stack, as wide as the screen.
 void VororoDuderoz::arrangeTitle(Node& picture) {
-    const auto board = picture.add<Board>({.touchable = false});
+    const auto board = picture.add<Board>();
     board->init(layouts().at(TITLE_LAYOUT - 1), textures("item_"));
+    board->setTouchable(false);
     const Size frame = board->frameSize();
     board->setPivot({frame.width / 2, frame.height / 2});
     board->place({.at = {stageCenter().x, scaledHeight() / 4.0}, .scale = stageRect().width / frame.width});

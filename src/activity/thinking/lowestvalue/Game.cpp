@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/view/base/Feedback.h"
 #include "app/view/base/GameFolder.h"
 #include "engine/input/Touch.h"
 #include "engine/motion/Ease.h"
@@ -69,7 +70,7 @@ Point Game::slotCenter(int slot) const {
 
 void Game::onSelectCard(Card& card) {
     if (!isPlaying() || !_accepting || !card.touchable() || !card.visible()) return;
-    const Point at = toStage(card.position());
+    const Point at = pointsOnStage(toStage(card.position()));
     if (card.value() != _candidates.front()) {
         playSound(SOUND_WRONG);
         card.reveal(false);

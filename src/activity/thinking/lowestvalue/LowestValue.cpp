@@ -35,7 +35,7 @@ Setup LowestValue::setup() {
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT, .onSuccess = {.points = CORRECT_SCORE}},
-        .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE},
+        .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
     };
 }
 

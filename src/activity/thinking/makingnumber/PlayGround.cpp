@@ -50,8 +50,8 @@ Point ToolBox::buttonCenter(int operand) const {
     return _buttons.at(operand - ADD_OPERAND)->stageBounds().center();
 }
 
+// Only the train's boxes and links sound when tapped.
 void ToolBox::onTap(int operand) {
-    playSound(SOUND_SELECT);
     const bool same = _operand == operand;
     clearSelection();
     if (same) return;

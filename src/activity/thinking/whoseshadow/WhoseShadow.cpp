@@ -43,7 +43,7 @@ Setup WhoseShadow::setup() {
                                     .pointsAfter = 0s, .labelAfter = 1s, .clock = ClockAfterBonus::emptied},
                             .curtainAfter = 2s,
                             .haltsGame = true}},
-        .scoring = {.correct = CORRECT_SCORE, .wrong = -WRONG_SCORE},
+        .scoring = {.correct = CORRECT_SCORE, .wrong = -WRONG_SCORE, .playsSounds = false},
         .tutorial = {.fitsDemo = true},
     };
 }

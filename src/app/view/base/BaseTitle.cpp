@@ -53,7 +53,7 @@ void BaseTitle::build() {
 
     setClipRect(stageRect());
     addChild(makePaper(_paper));
-    _screenshot = add<Node>({.touchable = false});
+    _screenshot = add<Node>();
     _veils = add<Node>();
     _veils->add<Quad>({.at = band.origin(), .alpha = PANEL_OPACITY}, band.size(), BLACK);
     _veils->add<Quad>({.at = panel.origin(), .alpha = PANEL_OPACITY}, panel.size(), WHITE);

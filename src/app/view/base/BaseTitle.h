@@ -16,7 +16,8 @@ public:
     /// The application's pictures that every title shows, for reading ahead.
     static std::vector<Texture> appPictures(const AssetManager& appAssets);
 
-    /// The layer that the game fills with its pieces.
+    /// The layer that the game fills with its pieces. They take touches where they lie clear of the veils,
+    /// unless the game makes them untouchable.
     Node& picture() const { return *_screenshot; }
     /// Lets the picture show clearly all over the screen, right behind the texts and buttons.
     void removeVeils() { _veils->removeChildren(); }

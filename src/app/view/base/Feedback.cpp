@@ -1,5 +1,7 @@
 #include "app/view/base/Feedback.h"
 
+#include <algorithm>
+
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"
 
@@ -8,6 +10,10 @@ namespace {
 
 constexpr double BONUS_FONTSIZE = 96;
 constexpr Color BONUS_COLOR = 0xFFFF00;
+
+TextStyle pointsStyle() {
+    return {.font = Font::score, .size = BONUS_FONTSIZE, .color = BONUS_COLOR};
+}
 
 }  // namespace
 
@@ -26,11 +32,15 @@ Seconds showVerdict(Node& layer, Point at, Result result, const Rise& rise) {
 }
 
 Ptr<Node> showPoints(Node& layer, Point at, std::string points, const Rise& rise) {
-    auto label =
-        layer.add<Text>({.at = at, .anchor = CENTER}, std::move(points),
-                        TextStyle{.font = Font::score, .size = BONUS_FONTSIZE, .color = BONUS_COLOR});
+    auto label = layer.add<Text>({.at = at, .anchor = CENTER}, std::move(points), pointsStyle());
     riseAndVanish(*label, rise);
     return label;
+}
+
+Point pointsOnStage(Point at, const Rise& rise) {
+    // Every figure of the face is as tall as the others.
+    const double halfHeight = make<Text>("+0", pointsStyle())->localBounds().height / 2;
+    return {at.x, std::max(at.y, rise.distance + halfHeight)};
 }
 
 }  // namespace velko

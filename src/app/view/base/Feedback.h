@@ -24,5 +24,8 @@ inline constexpr Rise POINTS_RISE{.duration = 1s, .ease = ease::cubicOut, .fades
 
 /// Floats points, such as "+50", up from a point of `layer`.
 Ptr<Node> showPoints(Node& layer, Point at, std::string points, const Rise& rise = POINTS_RISE);
+/// A point of the stage to float points up from so that they stay on the stage all the way: `at`, or as
+/// little lower as that takes.
+Point pointsOnStage(Point at, const Rise& rise = POINTS_RISE);
 
 }  // namespace velko

@@ -136,5 +136,26 @@ TEST_F(LowestValueTest, SyllablesShowFromTheFirstAndAWrongCardIsSetRightAgainByI
     EXPECT_EQ(wrong.label().text(), "-7");
 }
 
+// The points of a touch float up from its card, and stay on the stage all the way, from the top row too.
+TEST(LowestValuePoints, RiseFromTheCardAndStayOnTheStage) {
+    for (const double height : {720, 960}) {
+        Driver driver({.game = "LowestValue", .size = {1280, height}});
+        const auto player = ScriptedPlayer::forRunningGame(driver);
+        player->startPlay();
+        double top = scaledHeight();
+        driver.aroundFrame = [&](const Action& logic) {
+            logic();
+            for (const Text* label : driver.findAll<Text>()) {
+                if (label->text() == "+10" || label->text() == "-5")
+                    top = std::min(top, label->stageBounds().y);
+            }
+        };
+        player->playFor(20s);
+        driver.aroundFrame = nullptr;
+        EXPECT_GE(top, 0) << "at a height of " << height;
+        EXPECT_LT(top, scaledHeight() / 2.0) << "some rose from the top row";
+    }
+}
+
 }  // namespace
 }  // namespace velko::lowestvalue

@@ -129,6 +129,7 @@ TEST_F(MakingNumberTest, AWrongAnswerCostsFiveAndSetsTheTrainUpAgain) {
         }
     }
     ASSERT_TRUE(wrong);
+    driver.sounds();
     tapTool(wrong->first);
     tapLink(0);
     tapTool(wrong->second);
@@ -137,6 +138,7 @@ TEST_F(MakingNumberTest, AWrongAnswerCostsFiveAndSetsTheTrainUpAgain) {
     tapTool(wrong->second);
     tapLink(1);
     EXPECT_TRUE(train().cargo().complete());
+    EXPECT_THAT(driver.sounds(), testing::ElementsAre("waterdrip", "waterdrip")) << "the links' taps alone";
     driver.waitForText("-5", 1.5s);
     EXPECT_EQ(activity.score(), 45);
     EXPECT_EQ(train().cargo().value(0), board[0]);
@@ -223,7 +225,8 @@ TEST_F(MakingNumberTest, TheTutorialsMistakesCostNothingAndItsExampleIsSolved) {
     driver.wait(1.2s);
     EXPECT_EQ(example.cargo().value(1), 2);
     EXPECT_EQ(example.cargo().link(1), LinkState::open);
-    EXPECT_THAT(driver.sounds(), testing::Each(testing::Eq("waterdrip")));
+    // Only the three taps on links sound; the operator buttons are silent.
+    EXPECT_EQ(driver.sounds(), std::vector<std::string>(3, "waterdrip"));
     EXPECT_FALSE(instruction.nextArrow().visible());
     for (const Step& step : solve(example.cargo(), 9)) tap(step);
     driver.waitUntil([&] { return instruction.nextArrow().visible(); }, 3s);

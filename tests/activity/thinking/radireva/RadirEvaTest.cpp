@@ -1,3 +1,6 @@
+#include <cmath>
+#include <set>
+
 #include "activity/thinking/radireva/Game.h"
 
 #include "Puzzle.h"
@@ -165,6 +168,56 @@ TEST_F(RadirEvaTest, AWinAddsTheSecondsLeftUnlessTheyHaveRunOut) {
     ASSERT_EQ(activity.state(), BaseActivity::State::wait);
     player->playToTheEnd();
     EXPECT_THAT(recordedScores(), ElementsAre(score));
+}
+
+// From one jump's sound to the next: 0.4 s of jump, then 0.15 s of landing on plain ground, none on an arrow
+// or a cross, and 0.1 s for each turn, so that the sounds come further apart at the board's edges.
+TEST_F(RadirEvaTest, EachJumpSoundsWhenTheStepsBeforeItHaveTakenTheirTimes) {
+    const auto predicted = [this](int jumps) {
+        Dog dog = ground().dog();
+        std::vector<Seconds> times;
+        Seconds at{};
+        for (Dog::Act act = dog.depart(ground().grid()); std::ssize(times) < jumps;) {
+            if (act == win || act == lose) break;
+            if (act == jump) times.push_back(at);
+            if (act == jump || act == ride) {
+                at += 0.4s;
+                act = dog.arrive(ground().grid());
+            } else {
+                at += act == land ? 0.15s : 0.1s;
+                act = dog.depart(ground().grid());
+            }
+        }
+        return times;
+    };
+    std::set<long> gaps;  // in milliseconds
+    for (int level = 1; level <= 4; ++level) {
+        playUpTo(level);
+        const std::vector<Seconds> expected = predicted(12);
+        std::vector<Seconds> heard;
+        driver.sounds();
+        driver.aroundFrame = [&](const Action& logic) {
+            logic();
+            for (const std::string& name : driver.sounds())
+                if (name == "fast_gliss_up") heard.push_back(engineTime());
+        };
+        driver.tap(game.playButton());
+        driver.wait(expected.back() + 0.5s);
+        driver.aroundFrame = nullptr;
+        driver.tap(game.cancelButton());
+
+        ASSERT_EQ(heard.size(), expected.size()) << "level " << level;
+        for (std::size_t i = 1; i < heard.size(); ++i) {
+            // The clock ticks in frames, and each pause ends in the first frame that reaches its end.
+            EXPECT_NEAR((heard[i] - heard[0]).count(), (expected[i] - expected[0]).count(),
+                        FRAME_TIME.count() + 1e-9)
+                << "level " << level << ", jump " << i;
+            gaps.insert(std::lround((expected[i] - expected[i - 1]).count() * 1000));
+        }
+    }
+    EXPECT_TRUE(gaps.contains(550)) << "plain ground";
+    EXPECT_TRUE(gaps.contains(650)) << "a turn";
+    EXPECT_TRUE(gaps.contains(400)) << "an arrow or a cross";
 }
 
 }  // namespace

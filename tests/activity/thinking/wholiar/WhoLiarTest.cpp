@@ -15,6 +15,22 @@ TEST(WhoLiarLevels, MoreAnimalsAndLiarsEveryTwoLevels) {
     }
 }
 
+TEST(WhoLiarTitle, ItsTagsSpeakAsInPlayAndTheAnimalsTakeNoPick) {
+    for (const std::string lang : {"en-US", "ko-KR"}) {
+        Driver driver({.game = "WhoLiar", .lang = lang});
+        const std::vector<Card*> cards = driver.findAll<Card>();
+        ASSERT_EQ(cards.size(), 4) << lang;
+        for (const Card* card : cards) {
+            driver.sounds();
+            driver.tap(card->tag());
+            EXPECT_THAT(driver.sounds(), testing::ElementsAre(voiceOf(card->labelType()))) << lang;
+            driver.tap(card->toStage({0, 0}));
+            EXPECT_THAT(driver.sounds(), testing::IsEmpty()) << "the animal itself";
+        }
+        EXPECT_EQ(runningActivity().state(), BaseActivity::State::title);
+    }
+}
+
 class WhoLiarTest : public GameFixture<Game> {
 protected:
     WhoLiarTest() : GameFixture({.game = "WhoLiar"}) {
