@@ -49,6 +49,8 @@ void Game::build() {
         })));
 
     const Rect below = stageBelowDashboard();
+    constexpr Point EASEL_MIDDLE{280, 320};  // of its board, where the photo's middle goes
+    add<Image>({.at = Point{320, below.center().y} - EASEL_MIDDLE, .touchable = false}, "easel");
     const Texture frameTexture = texture("pictureframe_01");
     const Size frameSize{PHOTO_SIZE.width + frameTexture.size().width - FRAME_RECT.width,
                          PHOTO_SIZE.height + frameTexture.size().height - FRAME_RECT.height};

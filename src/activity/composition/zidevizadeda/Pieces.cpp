@@ -58,6 +58,7 @@ void PhotoFrame::build() {
     add<Image>(frame)->nineSlice(
         size, {centre.x, centre.y, frame.width() - centre.right(), frame.height() - centre.bottom()});
     _hole = add<Shape>();
+    _holeEdge = add<Image>(Texture{});
     setTouchable(false);
 }
 
@@ -67,10 +68,13 @@ void PhotoFrame::updateMask(int type) {
     _hole->clear().fill(maskOutline(type), {.color = BLACK});
     _hole->setPosition(_maskPosition);
     _hole->setVisible(true);
+    _holeEdge->setTexture(textures("hole_").at(type));
+    _holeEdge->place({.at = _maskPosition, .visible = true});
 }
 
 void PhotoFrame::reveal() {
     _hole->setVisible(false);
+    _holeEdge->setVisible(false);
 }
 
 Piece::Piece() {

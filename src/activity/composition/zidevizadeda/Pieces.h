@@ -58,6 +58,7 @@ private:
     Point _maskPosition;
     Ptr<Image> _photo;
     Ptr<Shape> _hole;
+    Ptr<Image> _holeEdge;  ///< the cut's edge and depth, drawn over the hole
 };
 
 /// One block of a painting, cut in a shape. Its position is its centre.

@@ -55,6 +55,14 @@ void Game::build() {
     _photosList = Ring{std::move(photos)};
 
     addTouchCatcher(*this);
+    // The photo's frame and the candidates' mat stay while the boards come and go; neither takes touches.
+    add<Image>({.at = {0, photoRect().bottom() + 28}, .touchable = false}, "shelf");
+    const Texture bunting = texture("bunting");
+    if (photoRect().y - TOP_BAND > bunting.height() + 20)
+        add<Image>({.at = {0, TOP_BAND + 4}, .touchable = false}, bunting);
+    add<Image>({.at = photoRect().center(), .anchor = CENTER, .touchable = false}, "frame");
+    add<Image>({.at = {636, std::floor(scaledHeight() / 2)}, .anchor = CENTER_LEFT, .touchable = false},
+               "mat");
     _sourceImage = add<Image>({.at = {PHOTO_AWAY, photoRect().y}, .alpha = 0, .touchable = false}, Texture{});
     _sourceImage->setFilter(Filter::dropShadow());
     _coversLayer = add<Node>({.touchable = false});

@@ -6,6 +6,10 @@
 namespace velko::videzazo {
 
 void Game::build() {
+    // The tray lies where every figure is centred, and takes no touches, so a drag may begin over it.
+    const Rect area = belowDashboard();
+    add<Image>({.at = {640, area.y + std::floor(area.height / 2)}, .anchor = CENTER, .touchable = false},
+               "tray");
     _playground = add<PlayGround>();
 }
 

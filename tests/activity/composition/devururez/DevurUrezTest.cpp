@@ -65,10 +65,13 @@ TEST_F(DevurUrezTest, ASlideThereAndBackShowsTheSameCardAndSwipesWaitForIt) {
     driver.swipe(game.stageCenterOf(2), Direction::right);
     waitForSwipes();
     EXPECT_EQ(centers(), before);
-    // Over the photo on the left, and upwards on a row: nothing moves.
+    // Over the photo on its easel on the left, and upwards on a row: nothing moves; the swipe on the left
+    // beeps.
+    driver.sounds();
     driver.swipe({320, scaledHeight() / 2.0}, Direction::left);
     driver.swipe(game.stageCenterOf(1), Direction::up);
     driver.wait(0.6s);
+    EXPECT_THAT(driver.sounds(), testing::ElementsAre("space_beep_2"));
     EXPECT_TRUE(game.takesSwipes());
     EXPECT_EQ(centers(), before);
 }
