@@ -33,6 +33,8 @@ using Constants::DEFAULT_WIDTH;
 
 constexpr Seconds HAND_OVER_TIME = 0.5s;
 constexpr double BACK_CONTROL_MARGIN = 4;
+/// A node under touches that covers this share of the screen is a backdrop or a catcher of touches.
+constexpr double BACKDROP_SHARE = 0.5;
 /// How far good news's title bar is darkened from the theme's colour of its body.
 constexpr double NEWS_HEADER_SHADE = 0.25;
 
@@ -83,9 +85,36 @@ void SceneManager::addBackControl() {
     _backControl->setPosition({BACK_CONTROL_MARGIN, BACK_CONTROL_MARGIN});
     listen(*_backControl, TRIGGERED, [this] { forceStop(); });
     eachFrame([this] {
-        _backControl->setVisible(_activity && !_activityComplete &&
-                                 _activity->state() != BaseActivity::State::instruction);
+        using State = BaseActivity::State;
+        if (!_activity || _activityComplete || _activity->state() == State::instruction) {
+            _backControl->setVisible(false);
+            return;
+        }
+        // A game that once had a piece there keeps the corner for the rest of the play, even while the
+        // piece takes no touches, so that the control neither flickers nor stands over it.
+        if (_activity->state() == State::title) {
+            _cornerTaken = !cornerIsFree();
+        } else if (!_cornerTaken) {
+            _cornerTaken = !cornerIsFree();
+        }
+        _backControl->setVisible(!_cornerTaken);
     });
+}
+
+// Some games have pieces in the corner, a board or a shelf that reaches it: the control then gives way to
+// them, and the back key is the way out. A backdrop or a catcher of touches that covers the screen is no
+// piece.
+bool SceneManager::cornerIsFree() const {
+    const Rect corner = _backControl->boundsIn(*_activity);
+    const double screen = stageRect().width * scaledHeight();
+    for (double x : {corner.x, corner.center().x, corner.right() - 1}) {
+        for (double y : {corner.y, corner.center().y, corner.bottom() - 1}) {
+            const Node* hit = _activity->hitTest({x, y});
+            if (hit && hit->stageBounds().width * hit->stageBounds().height < BACKDROP_SHARE * screen)
+                return false;
+        }
+    }
+    return true;
 }
 
 // The home's animals and glows would otherwise redraw the whole screen under a page on which nothing moves.

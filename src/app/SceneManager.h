@@ -148,6 +148,8 @@ protected:
 private:
     void addLoadingBee();
     void addBackControl();
+    /// Whether no piece of the game lies under the back control.
+    bool cornerIsFree() const;
     void hideCoveredPages();
     void showStartMenu();
     Ptr<BaseActivity> makeActivity(GameData gameData);
@@ -172,6 +174,8 @@ private:
     /// Over a game, what the back key does, for a mouse or a finger: a desktop shows no back button of its
     /// own.
     Ptr<Button> _backControl;
+    /// Whether a piece of the game has lain under the back control in this play.
+    bool _cornerTaken = false;
     Ptr<Warning> _warning;
     Ptr<Decision> _decision;
     Ptr<Loading> _loading;

@@ -129,7 +129,7 @@ TEST_F(FrameworkTest, ButtonsActOnceForEachShowing) {
     EXPECT_THAT(game().heard(), ElementsAre("prepare 1", "init 1"));
 
     finishWith(0);
-    const Point replayButton = driver.findAll<Button>().back()->stageBounds().center();
+    const Point replayButton = driver.findIn<Button>(*driver.find<BaseGameOver>())->stageBounds().center();
     for (int press = 0; press < 2; ++press) driver.tap(replayButton);
     driver.wait(4s);
     EXPECT_THAT(game().heard(), ElementsAre("prepare 1", "init 1"));

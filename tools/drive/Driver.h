@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -133,6 +134,14 @@ public:
     T* find() const {
         const auto found = findAll<T>();
         return found.empty() ? nullptr : found.back();
+    }
+    /// The topmost of them that lies under `root`, or null.
+    template <std::derived_from<Node> T>
+    T* findIn(const Node& root) const {
+        const auto found = findAll<T>();
+        const auto match =
+            std::find_if(found.rbegin(), found.rend(), [&](T* node) { return root.contains(*node); });
+        return match == found.rend() ? nullptr : *match;
     }
     std::vector<std::string> texts() const;
     bool sees(const std::string& text) const;

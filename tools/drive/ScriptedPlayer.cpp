@@ -103,8 +103,9 @@ void ScriptedPlayer::playUntil(const std::function<bool()>& done) {
         if (engineTime() > deadline) throw DriveError("the play does not end");
         try {
             takeTurn([this] {
-                if (state() == State::levelOut && takesTouches(driver.find<BaseLevelOut>())) {
-                    driver.tap(*driver.find<Button>());
+                if (const auto* levelOut = driver.find<BaseLevelOut>();
+                    state() == State::levelOut && takesTouches(levelOut)) {
+                    driver.tap(*driver.findIn<Button>(*levelOut));
                 } else if (runningActivity().game().takesTouches()) {
                     turnAt(runningActivity().game());
                 }

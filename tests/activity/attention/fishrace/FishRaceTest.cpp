@@ -94,7 +94,7 @@ TEST_F(FishRaceTest, AWinPaysItsLeadAndTheLevelOutButtonWorksOnce) {
     EXPECT_EQ(activity.score(), 100 + game.race().outcome()->bonus);
     driver.wait(2.1s);
     driver.tap("시작");
-    EXPECT_FALSE(driver.find<Button>()->takesTouches());
+    EXPECT_FALSE(driver.findIn<Button>(*driver.find<BaseLevelOut>())->takesTouches());
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ protected:
 
     const Board& board() const { return game.playGround().board(); }
     void tapAtOnce(Cell cell) { driver.tap(game.playGround().toStage(centerOf(cell))); }
-    void undoAtOnce() { driver.tap(*driver.find<Button>()); }
+    void undoAtOnce() { driver.tap(*driver.findIn<Button>(game)); }
     /// Lets the move end, and returns its sounds.
     std::vector<std::string> tap(Cell cell) {
         driver.sounds();
