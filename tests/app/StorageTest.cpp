@@ -8,6 +8,7 @@
 
 #include "app/CoreFixture.h"
 #include "app/util/FolderLock.h"
+#include "storage/Salvage.h"
 
 namespace velko {
 namespace {
@@ -338,6 +339,170 @@ TEST_F(StorageTest, ADamagedPageCostsOnlyTheRowsOnIt) {
     EXPECT_THAT(stores.records.Get_Badges(), SizeIs(3));
     EXPECT_EQ(fs::file_size(storage.path() / "Marlo.db.damaged-1"), size);
     EXPECT_FALSE(stores.records.hasUnsaved());
+}
+
+/// Overwrites page `page` of a file, counted from 1, with garbage.
+void damagePage(const TemporaryFolder& folder, const std::string& file, std::size_t page) {
+    std::string bytes = folder.read(file);
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes.at(at)); };
+    const std::size_t pageSize = byte(16) << 8 | byte(17);
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>((page - 1) * pageSize), pageSize, 'x');
+    folder.write(file, bytes);
+}
+
+std::size_t rootPageOf(const fs::path& file, const std::string& table) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, "SELECT rootpage FROM sqlite_schema WHERE name = ?", -1, &statement,
+                       nullptr);
+    sqlite3_bind_text(statement, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    const std::size_t page = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : 0;
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return page;
+}
+
+// The rows on pages that are whole are kept, whatever page above them was damaged.
+TEST_F(StorageTest, ADamagedTopPageCostsNoRowBelowIt) {
+    constexpr int PLAYS = 1001;
+    constexpr int BADGES = 3;
+    const struct {
+        const char* name;
+        std::function<std::size_t(const fs::path&)> page;
+    } DAMAGES[] = {
+        {"the top page of the plays", [](const fs::path& file) { return rootPageOf(file, "TrainingTable"); }},
+        {"the first page of the file", [](const fs::path&) { return std::size_t{1}; }}};
+    for (const auto& [name, page] : DAMAGES) {
+        SCOPED_TRACE(name);
+        fs::remove_all(storage.path());
+        fs::create_directories(storage.path());
+        {
+            Stores stores(assets.path(), storage.path());
+            stores.resources.storeUser({.email = "a@b.c"});
+            stores.records.together([&] {
+                for (int play = 1; play <= PLAYS; ++play) {
+                    stores.records.Put_GameData({.calendarDate = "20260302",
+                                                 .playTime = WallTime(play * 1ms),
+                                                 .gameNo = 1 + play % 7,
+                                                 .score = play});
+                }
+                for (int badge = 0; badge < BADGES; ++badge) {
+                    stores.records.Put_Badge(
+                        {.calendarDate = "20260302", .type = BadgeType::game, .games = "1", .animal = "02"});
+                }
+            });
+            const auto all = stores.records.Get_NotSynchronizedData();
+            stores.records.Put_DataToSynchronized({all.begin(), all.begin() + 100});
+        }
+        const fs::path file = storage.path() / "Marlo.db";
+        const std::size_t damaged = page(file);
+        ASSERT_GT(damaged, 0u);
+        damagePage(storage, "Marlo.db", damaged);
+
+        const Stores stores(assets.path(), storage.path());
+        const auto kept = stores.records.Get_Daily_Recordset("20260302");
+        EXPECT_THAT(kept, SizeIs(PLAYS));
+        EXPECT_THAT(stores.records.Get_Badges(), SizeIs(BADGES));
+        if (kept.size() != PLAYS) continue;
+        for (int play = 1; play <= PLAYS; ++play) {
+            const PlayRecord& row = kept[play - 1];
+            ASSERT_EQ(row.score, play);
+            ASSERT_EQ(row.gameNo, 1 + play % 7);
+            ASSERT_EQ(row.email, "a@b.c");
+            ASSERT_EQ(row.synchronized, play <= 100) << play;
+        }
+        const auto badges = stores.records.Get_Badges();
+        ASSERT_THAT(badges, SizeIs(BADGES));
+        EXPECT_EQ(badges.front().animal, "02");
+        EXPECT_EQ(badges.front().games, "1");
+        EXPECT_TRUE(fs::exists(storage.path() / "Marlo.db.damaged-1"));
+    }
+}
+
+// The pages that held the rows of a deleted account are free, and must not bring them back.
+TEST_F(StorageTest, ADeletedAccountStaysDeletedAfterADamagedPage) {
+    const struct {
+        const char* name;
+        std::function<std::size_t(const fs::path&)> page;
+    } DAMAGES[] = {
+        {"the top page of the plays", [](const fs::path& file) { return rootPageOf(file, "TrainingTable"); }},
+        {"the first page of the file", [](const fs::path&) { return std::size_t{1}; }}};
+    for (const auto& [name, page] : DAMAGES) {
+        SCOPED_TRACE(name);
+        fs::remove_all(storage.path());
+        fs::create_directories(storage.path());
+        {
+            Stores stores(assets.path(), storage.path());
+            for (const char* email : {"gone@b.c", "a@b.c"}) {
+                stores.resources.storeUser({.email = email});
+                stores.records.together([&] {
+                    for (int play = 1; play <= 500; ++play) {
+                        stores.records.Put_GameData({.calendarDate = "20260302",
+                                                     .playTime = WallTime(play * 1ms),
+                                                     .gameNo = 1,
+                                                     .score = 9});
+                    }
+                });
+            }
+            stores.records.Delete_Records("gone@b.c");
+        }
+        const fs::path file = storage.path() / "Marlo.db";
+        damagePage(storage, "Marlo.db", page(file));
+
+        Stores stores(assets.path(), storage.path());
+        EXPECT_THAT(stores.records.Get_Daily_Recordset("20260302"), SizeIs(500));
+        stores.resources.storeUser({.email = "gone@b.c"});
+        EXPECT_THAT(stores.records.Get_Daily_Recordset("20260302"), SizeIs(0));
+    }
+}
+
+// Long texts run on to pages of their own, and every kind of value has its own form on the page.
+TEST_F(StorageTest, RowsOnPagesBelowADamagedTopAreReadWhole) {
+    constexpr const char* SCHEMA = "CREATE TABLE Kinds (Name TEXT, Data BLOB, Number INTEGER, Real REAL)";
+    const fs::path file = storage.path() / "kinds.db";
+    const auto open = [](const fs::path& path) {
+        sqlite3* database = nullptr;
+        sqlite3_open(path.c_str(), &database);
+        return std::unique_ptr<sqlite3, int (*)(sqlite3*)>(database, sqlite3_close);
+    };
+    const auto contents = [](sqlite3& database) {
+        std::vector<std::string> rows;
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(&database,
+                           "SELECT quote(Name), quote(Data), Number, Real FROM Kinds ORDER BY rowid", -1,
+                           &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            std::string row;
+            for (int column = 0; column < 4; ++column) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+                row += (text ? text : "NULL") + std::string("|");
+            }
+            rows.push_back(row);
+        }
+        sqlite3_finalize(statement);
+        return rows;
+    };
+    std::vector<std::string> written;
+    {
+        const auto database = open(file);
+        sqlite3_exec(database.get(), SCHEMA, nullptr, nullptr, nullptr);
+        sqlite3_exec(
+            database.get(),
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+            "INSERT INTO Kinds SELECT CASE WHEN i % 50 = 0 THEN NULL ELSE printf('%.*c', i * 41, 'a') || i "
+            "END, randomblob(i % 7), (i - 150) * 1000003 * (CASE WHEN i % 3 = 0 THEN 100000000 ELSE 1 END), "
+            "i / 7.0 FROM n",
+            nullptr, nullptr, nullptr);
+        written = contents(*database);
+    }
+    ASSERT_THAT(written, SizeIs(300));
+    damagePage(storage, "kinds.db", rootPageOf(file, "Kinds"));
+
+    const auto fresh = open(storage.path() / "fresh.db");
+    sqlite3_exec(fresh.get(), SCHEMA, nullptr, nullptr, nullptr);
+    EXPECT_EQ(storage::salvage(*fresh, file), 300);
+    EXPECT_EQ(contents(*fresh), written);
 }
 
 // A kill between a play's commit and its badge's would leave the play without the badge for good.
