@@ -23,6 +23,29 @@ const std::string TRAINING_TABLE =
     "Email TEXT, CalendarDate TEXT, PlayTime INTEGER, GameNo INTEGER, Score INTEGER, Synchronized INTEGER, "
     "PRIMARY KEY (Email, CalendarDate, PlayTime, GameNo)";
 
+// A badge is one row whatever became of it, for the same reason.
+const std::string BADGE_TABLE =
+    "Email TEXT, CalendarDate TEXT, GetTime INTEGER, Type TEXT, Games TEXT, Animal TEXT, Used INTEGER, "
+    "Synchronized INTEGER, PRIMARY KEY (Email, CalendarDate, GetTime, Type)";
+
+/// A table that files made before keyed with its mark of being sent, and how its rows are keyed anew: a row
+/// stored twice, once sent and once not, is one row that was sent.
+struct Rekeying {
+    std::string table;
+    const std::string& definition;
+    std::string rows;
+};
+
+const std::array<Rekeying, 2> REKEYINGS{{
+    {"TrainingTable", TRAINING_TABLE,
+     "SELECT Email, CalendarDate, PlayTime, GameNo, Score, MAX(Synchronized) FROM TrainingTable "
+     "GROUP BY Email, CalendarDate, PlayTime, GameNo"},
+    // A badge that was used once stays used.
+    {"BadgeTable", BADGE_TABLE,
+     "SELECT Email, CalendarDate, GetTime, Type, Games, Animal, MAX(Used), MAX(Synchronized) FROM BadgeTable "
+     "GROUP BY Email, CalendarDate, GetTime, Type"},
+}};
+
 /// While the file takes no writes, what waits is tried again so often.
 constexpr Seconds RETRY_INTERVAL = 5s;
 
@@ -39,9 +62,7 @@ const std::array<Table, 6> TABLES{{
     {"FitTestTable",
      "Email TEXT, PlayTime INTEGER, OverallBPI INTEGER, GameResult TEXT, Synchronized INTEGER, "
      "PRIMARY KEY (Email, PlayTime)"},
-    {"BadgeTable",
-     "Email TEXT, CalendarDate TEXT, GetTime INTEGER, Type TEXT, Games TEXT, Animal TEXT, Used INTEGER, "
-     "Synchronized INTEGER, PRIMARY KEY (Email, CalendarDate, GetTime, Type, Used, Synchronized)"},
+    {"BadgeTable", BADGE_TABLE},
 }};
 
 const std::string SELECT_PLAYS =
@@ -108,7 +129,8 @@ SQLController::~SQLController() {
 }
 
 void SQLController::openFile() {
-    std::string schema;
+    // What is deleted is overwritten, so that no page that a damaged file is read for brings it back.
+    std::string schema = "PRAGMA secure_delete = ON;\n";
     for (const Table& table : TABLES) {
         schema += "CREATE TABLE IF NOT EXISTS " + table.name + " (" + table.definition + ");\n";
     }
@@ -116,23 +138,24 @@ void SQLController::openFile() {
     migrate();
 }
 
-// Files made before the plays were keyed without their mark keep their rows; one sent twice is one play.
+// Files made before the plays and badges were keyed without their marks keep every row of them.
 void SQLController::migrate() {
-    const Rows key =
-        _database->run("SELECT pk FROM pragma_table_info('TrainingTable') WHERE name = 'Synchronized'").rows;
-    if (key.empty() || key.front().integer("pk") == 0) return;
-    const bool migrated =
-        _database->begin() &&
-        _database->run("CREATE TABLE KeyedTrainingTable (" + TRAINING_TABLE + ")").done() &&
-        _database
-            ->run(
-                "INSERT INTO KeyedTrainingTable SELECT Email, CalendarDate, PlayTime, GameNo, Score, "
-                "MAX(Synchronized) FROM TrainingTable GROUP BY Email, CalendarDate, PlayTime, GameNo")
-            .done() &&
-        _database->run("DROP TABLE TrainingTable").done() &&
-        _database->run("ALTER TABLE KeyedTrainingTable RENAME TO TrainingTable").done() &&
-        _database->commit();
-    if (!migrated) _database->rollback();
+    for (const Rekeying& rekeying : REKEYINGS) {
+        const Rows key = _database
+                             ->run("SELECT pk FROM pragma_table_info('" + rekeying.table +
+                                   "') WHERE name = 'Synchronized'")
+                             .rows;
+        if (key.empty() || key.front().integer("pk") == 0) continue;
+        const std::string keyed = "Keyed" + rekeying.table;
+        const bool migrated =
+            _database->begin() &&
+            _database->run("CREATE TABLE " + keyed + " (" + rekeying.definition + ")").done() &&
+            _database->run("INSERT INTO " + keyed + " " + rekeying.rows).done() &&
+            _database->run("DROP TABLE " + rekeying.table).done() &&
+            _database->run("ALTER TABLE " + keyed + " RENAME TO " + rekeying.table).done() &&
+            _database->commit();
+        if (!migrated) _database->rollback();
+    }
 }
 
 void SQLController::together(const std::function<void()>& writes) {
