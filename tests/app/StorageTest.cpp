@@ -22,6 +22,12 @@ constexpr const char* SETTINGS = "xyz.velko.qz.json";
 
 using StorageTest = CoreFixture;
 
+std::vector<int> scoresOf(const std::vector<PlayRecord>& plays) {
+    std::vector<int> scores;
+    for (const PlayRecord& play : plays) scores.push_back(play.score);
+    return scores;
+}
+
 TEST_F(StorageTest, DamagedStoresAreSetAsideAndBegunAfresh) {
     storage.write(SETTINGS, R"({"id": "xyz.velko.qz", "user": {"ema)");
     storage.write("Marlo.db", std::string(5000, 'x'));
@@ -224,6 +230,19 @@ std::function<void()> fillTheDisk(const fs::path&) {
     };
 }
 
+/// Leaves room for a file of a few lines, and none for what the records file needs to take a row.
+std::function<void()> leaveRoomForASmallFile(const fs::path&) {
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{2048, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    return [before] {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_DFL);
+    };
+}
+
 std::function<void()> lockTheFile(const fs::path& storage) {
     sqlite3* other = nullptr;
     sqlite3_open((storage / "Marlo.db").c_str(), &other);
@@ -280,6 +299,66 @@ TEST_F(StorageTest, APlayThatCannotBeWrittenSaysSoWaitsAndIsWrittenOnceItCanBe) 
         EXPECT_FALSE(driver.sees(NOT_SAVED));
         EXPECT_TRUE(driver.sees("Congratulations! You achieved your personal best."));
     }
+}
+
+TEST_F(StorageTest, APlayThatWaitsForRoomOutlivesTheExitAndIsWrittenAtTheNextStart) {
+    const struct {
+        const char* name;
+        Refusal refuse;
+    } REFUSALS[] = {{"a disk with room for a small file alone", leaveRoomForASmallFile},
+                    {"a file locked by another program", lockTheFile}};
+    for (const auto& [name, refuse] : REFUSALS) {
+        SCOPED_TRACE(name);
+        fs::remove_all(storage.path());
+        fs::create_directories(storage.path());
+        std::optional<Undo> undo;
+        {
+            Stores stores(assets.path(), storage.path());
+            stores.resources.storeUser({.email = "a@b.c"});
+            stores.records.Put_GameData({.calendarDate = "20260302", .playTime = WallTime(1ms), .score = 41});
+            undo.emplace(refuse(storage.path()));
+            stores.records.together([&] {
+                stores.records.Put_GameData(
+                    {.calendarDate = "20260302", .playTime = WallTime(2ms), .score = 42});
+                stores.records.Put_Badge(
+                    {.calendarDate = "20260302", .type = BadgeType::game, .animal = "03"});
+            });
+            ASSERT_TRUE(stores.records.hasUnsaved());
+        }
+        undo->now();
+
+        const Stores stores(assets.path(), storage.path());
+        EXPECT_THAT(scoresOf(stores.records.Get_Daily_Recordset("20260302")), testing::ElementsAre(41, 42));
+        EXPECT_THAT(stores.records.Get_Badges(), SizeIs(1));
+        EXPECT_FALSE(stores.records.hasUnsaved());
+        EXPECT_FALSE(fs::exists(storage.path() / "Marlo.db.waiting"));
+    }
+
+    // Where not even that file can be written, the exit says what is lost.
+    fs::create_directory(storage.path() / "Marlo.db.waiting.new");
+    testing::internal::CaptureStderr();
+    std::optional<Undo> locked;
+    {
+        Stores stores(assets.path(), storage.path());
+        locked.emplace(lockTheFile(storage.path()));
+        stores.records.Put_GameData({.calendarDate = "20260302", .playTime = WallTime(3ms), .score = 43});
+    }
+    locked->now();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("lost are 1 plays and 0 other writes"));
+}
+
+// The file of what waits lies in the user's folder; what it asks is not run unless it is a write of the
+// records.
+TEST_F(StorageTest, AWaitingWriteThatTheRecordsNeverMakeIsNotRun) {
+    {
+        Stores stores(assets.path(), storage.path());
+        stores.resources.storeUser({.email = "a@b.c"});
+        stores.records.Put_GameData({.calendarDate = "20260302", .playTime = WallTime(1ms), .score = 41});
+    }
+    storage.write("Marlo.db.waiting", R"([{"sql": "DELETE FROM TrainingTable", "parameters": []}])");
+    const Stores stores(assets.path(), storage.path());
+    EXPECT_THAT(stores.records.Get_Daily_Recordset("20260302"), SizeIs(1));
+    EXPECT_TRUE(fs::exists(storage.path() / "Marlo.db.waiting.damaged-1"));
 }
 
 /// Overwrites a page of table rows in the middle of the file, and returns how many rows it held.
