@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -8,6 +9,7 @@
 
 #include "app/CoreFixture.h"
 #include "app/util/FolderLock.h"
+#include "host/system/Folders.h"
 #include "storage/Salvage.h"
 
 namespace velko {
@@ -169,6 +171,42 @@ int killWhileWriting(const fs::path& assets, const fs::path& storage, useconds_t
     close(reports[0]);
     if (!started) throw std::runtime_error("the writer did not start");
     return written;
+}
+
+// What a child played, and the e-mail, are for the user of the machine alone; so is what an earlier version
+// left open to others.
+TEST_F(StorageTest, OnlyTheUserCanReadTheStores) {
+    constexpr auto PRIVATE = fs::perms::owner_read | fs::perms::owner_write;
+    const mode_t umaskBefore = umask(022);
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "files of an earlier version" : "new files");
+        fs::remove_all(storage.path());
+        fs::create_directories(storage.path());
+        fs::permissions(storage.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                            fs::perms::others_read | fs::perms::others_exec);
+        if (earlier) {
+            storage.write("Marlo.db", "");
+            storage.write("Marlo.db.damaged-1", "x");
+            fs::permissions(storage.path() / "Marlo.db",
+                            PRIVATE | fs::perms::group_read | fs::perms::others_read);
+        }
+        host::makeStorageFolder(storage.path());
+        {
+            Stores stores(assets.path(), storage.path());
+            stores.resources.storeUser({.email = "a@b.c"});
+            stores.records.Put_GameData({.calendarDate = "20260302", .playTime = WallTime(1ms), .score = 41});
+        }
+        storage.write("Marlo.db", std::string(5000, 'x'));
+        fs::permissions(storage.path() / "Marlo.db", PRIVATE | fs::perms::others_read);
+        const Stores stores(assets.path(), storage.path());
+
+        EXPECT_EQ(fs::status(storage.path()).permissions(), fs::perms::owner_all);
+        for (const char* file :
+             {"Marlo.db", SETTINGS, earlier ? "Marlo.db.damaged-2" : "Marlo.db.damaged-1"}) {
+            EXPECT_EQ(fs::status(storage.path() / file).permissions(), PRIVATE) << file;
+        }
+    }
+    umask(umaskBefore);
 }
 
 TEST_F(StorageTest, AKilledProcessLosesNothingThatItWrote) {

@@ -73,7 +73,13 @@ void Database::open(const fs::path& file) {
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);
-    if (status == SQLITE_OK) return;
+    if (status == SQLITE_OK) {
+        // For the user's eyes only, whoever made the file; its journals take the same rights. A file on a
+        // read-only disk keeps its own.
+        std::error_code ignored;
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, ignored);
+        return;
+    }
     failure("opening the file");
     _connection.reset();
 }
