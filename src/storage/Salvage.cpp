@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -88,20 +89,19 @@ struct Table {
         if (hasRowId && keyColumns == 1 && keyColumn >= 0) rowIdColumn = keyColumn;
     }
 
-    /// Keeps the rows' ids, so that a row read twice is kept once even in a table without a key.
-    bool keepsRowId() const { return hasRowId && rowIdColumn < 0; }
-
     std::string columnList() const {
         std::string list;
         for (const Column& column : columns) list += (list.empty() ? "" : ", ") + identifier(column.name);
         return list;
     }
 
+    /// The rows' own ids are not kept, but where they are a column: rows read again into a table that has
+    /// rows of its own would meet them.
     std::string insert() const {
         std::string places;
-        for (std::size_t i = 0; i < columns.size() + (keepsRowId() ? 1 : 0); ++i) places += i ? ", ?" : "?";
-        return "INSERT OR IGNORE INTO main." + identifier(name) + " (" + (keepsRowId() ? "rowid, " : "") +
-               columnList() + ") VALUES (" + places + ")";
+        for (std::size_t i = 0; i < columns.size(); ++i) places += i ? ", ?" : "?";
+        return "INSERT OR IGNORE INTO main." + identifier(name) + " (" + columnList() + ") VALUES (" +
+               places + ")";
     }
 
     /// Whether a row read from a page of no known table has this table's shape. A null fits any column unless
@@ -270,15 +270,23 @@ const Table* tableOf(const Leaf& leaf, const std::map<std::uint32_t, std::string
     return nullptr;
 }
 
-/// Reads the file page by page for the rows that its tree no longer leads to: the rows of each table.
-std::vector<std::vector<StoredRow>> leafRows(const Pages& pages, const std::vector<Table>& tables) {
+/// Reads the file page by page for the rows that its tree no longer leads to: the rows of each table that are
+/// not among those `read` through the tree.
+std::vector<std::vector<StoredRow>> leafRows(const Pages& pages, const std::vector<Table>& tables,
+                                             const std::vector<std::vector<StoredRow>>& read) {
     const auto owners = pages.owners();
+    std::vector<std::set<RowId>> known(tables.size());
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        for (const StoredRow& row : read[t]) known[t].insert(row.id);
+    }
     std::vector<std::vector<StoredRow>> rows(tables.size());
     for (Leaf& leaf : pages.leaves()) {
         const Table* table = tableOf(leaf, owners, tables);
         if (!table) continue;
-        std::ranges::move(leaf.rows,
-                          std::back_inserter(rows[static_cast<std::size_t>(table - tables.data())]));
+        const auto t = static_cast<std::size_t>(table - tables.data());
+        for (StoredRow& row : leaf.rows) {
+            if (!known[t].contains(row.id)) rows[t].push_back(std::move(row));
+        }
     }
     for (auto& ofTable : rows) std::ranges::stable_sort(ofTable, {}, &StoredRow::id);
     return rows;
@@ -288,12 +296,10 @@ std::vector<std::vector<StoredRow>> leafRows(const Pages& pages, const std::vect
 int insert(sqlite3& fresh, const Table& table, const std::vector<StoredRow>& rows, int encoding) {
     const Statement insert = prepare(fresh, table.insert());
     if (!insert || rows.empty()) return 0;
-    const int shift = table.keepsRowId() ? 1 : 0;
     int kept = 0;
     for (const StoredRow& row : rows) {
-        if (table.keepsRowId()) sqlite3_bind_int64(insert.get(), 1, row.id);
         for (std::size_t column = 0; column < row.values.size() && column < table.columns.size(); ++column) {
-            const int index = static_cast<int>(column) + 1 + shift;
+            const int index = static_cast<int>(column) + 1;
             const StoredValue& value = row.values[column];
             if (static_cast<int>(column) == table.rowIdColumn &&
                 std::holds_alternative<std::monostate>(value)) {
@@ -330,7 +336,7 @@ int salvage(sqlite3& fresh, const std::filesystem::path& damaged) {
         sqlite3_exec(&fresh, "DETACH damaged", nullptr, nullptr, nullptr);
     }
     const Pages pages(damaged);
-    const auto fromPages = leafRows(pages, tables);
+    const auto fromPages = leafRows(pages, tables, read);
 
     // In one go, which takes one write to the disk for all the rows in place of one each.
     std::vector<int> kept(tables.size(), 0);

@@ -574,6 +574,46 @@ TEST_F(StorageTest, ADeletedAccountStaysDeletedAfterADamagedPage) {
     }
 }
 
+// Earlier versions set a damaged file aside and kept little of it. What it holds comes back once, and only
+// once: an account deleted since stays deleted.
+TEST_F(StorageTest, AFileThatAnEarlierVersionSetAsideIsReadOnceMore) {
+    {
+        Stores stores(assets.path(), storage.path());
+        stores.resources.storeUser({.email = "a@b.c"});
+        stores.records.together([&] {
+            for (int play = 1; play <= 300; ++play) {
+                stores.records.Put_GameData({.calendarDate = "20260302",
+                                             .playTime = WallTime(play * 1ms),
+                                             .gameNo = 1,
+                                             .score = play});
+            }
+        });
+    }
+    // As an earlier version left it: the damaged file aside, and a new one with none of its plays.
+    damagePage(storage, "Marlo.db", rootPageOf(storage.path() / "Marlo.db", "TrainingTable"));
+    fs::rename(storage.path() / "Marlo.db", assets.path() / "damaged");
+    {
+        Stores stores(assets.path(), storage.path());
+        stores.resources.storeUser({.email = "a@b.c"});
+        stores.records.Put_GameData(
+            {.calendarDate = "20260302", .playTime = WallTime(1000ms), .gameNo = 1, .score = 1000});
+    }
+    fs::rename(assets.path() / "damaged", storage.path() / "Marlo.db.damaged-1");
+    sqlite3* earlier = nullptr;
+    sqlite3_open((storage.path() / "Marlo.db").c_str(), &earlier);
+    sqlite3_exec(earlier, "PRAGMA user_version = 0", nullptr, nullptr, nullptr);
+    sqlite3_close(earlier);
+
+    {
+        Stores stores(assets.path(), storage.path());
+        EXPECT_THAT(stores.records.Get_Daily_Recordset("20260302"), SizeIs(301));
+        stores.records.Delete_Records("a@b.c");
+    }
+    const Stores stores(assets.path(), storage.path());
+    EXPECT_THAT(stores.records.Get_Daily_Recordset("20260302"), SizeIs(0));
+    EXPECT_TRUE(fs::exists(storage.path() / "Marlo.db.damaged-1"));
+}
+
 // Long texts run on to pages of their own, and every kind of value has its own form on the page.
 TEST_F(StorageTest, RowsOnPagesBelowADamagedTopAreReadWhole) {
     constexpr const char* SCHEMA = "CREATE TABLE Kinds (Name TEXT, Data BLOB, Number INTEGER, Real REAL)";
