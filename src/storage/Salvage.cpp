@@ -20,7 +20,6 @@ namespace velko::storage {
 namespace {
 
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
-namespace fs = std::filesystem;
 using RowId = std::int64_t;
 
 constexpr RowId LAST = std::numeric_limits<RowId>::max();

@@ -382,7 +382,7 @@ TEST_F(StorageTest, APlayThatWaitsForRoomOutlivesTheExitAndIsWrittenAtTheNextSta
         stores.records.Put_GameData({.calendarDate = "20260302", .playTime = WallTime(3ms), .score = 43});
     }
     locked->now();
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("lost are 1 plays and 0 other writes"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("plays lost: 1, other writes lost: 0"));
 }
 
 // The file of what waits lies in the user's folder; what it asks is not run unless it is a write of the

@@ -170,8 +170,8 @@ SQLController::~SQLController() {
     if (saveUnsaved() || keepUnsaved()) return;
     const auto plays = std::ranges::count(_unsaved, INSERT_PLAY, &Write::sql);
     std::clog << "velkoqz: " << _file.filename().string() << " takes no writes, nor does "
-              << _unsavedFile.filename().string() << "; lost are " << plays << " plays and "
-              << std::ssize(_unsaved) - plays << " other writes\n";
+              << _unsavedFile.filename().string() << "; plays lost: " << plays
+              << ", other writes lost: " << std::ssize(_unsaved) - plays << '\n';
 }
 
 bool SQLController::keepUnsaved() const {
