@@ -23,6 +23,8 @@ using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 using RowId = std::int64_t;
 
 constexpr RowId LAST = std::numeric_limits<RowId>::max();
+/// Enough for a file with a damaged page in every few, and few enough that a tree that leads in circles ends.
+constexpr int MOST_STRETCHES = 4096;
 
 Statement prepare(sqlite3& database, const std::string& sql) {
     sqlite3_stmt* statement = nullptr;
@@ -155,10 +157,12 @@ public:
     TableRead(sqlite3& database, const Table& table)
         : _database(database), _table(identifier(table.name)), _columns(table.columnList()) {}
 
+    /// The rows are read in stretches between damaged pages; pages after the last stretch are left to the
+    /// reading page by page.
     std::vector<StoredRow> run() {
         std::vector<StoredRow> rows;
         std::optional<RowId> from;
-        for (;;) {
+        for (int stretch = 0; stretch < MOST_STRETCHES; ++stretch) {
             const auto [status, last] = readFrom(from, rows);
             if (status == SQLITE_DONE) break;
             // A row whose id can be read may still lie on a damaged page of its own.
@@ -184,8 +188,14 @@ private:
         std::optional<RowId> last;
         int status = SQLITE_OK;
         while ((status = sqlite3_step(select.get())) == SQLITE_ROW) {
-            last = sqlite3_column_int64(select.get(), 0);
-            StoredRow& row = rows.emplace_back(StoredRow{.id = *last});
+            // A damaged tree can lead back to rows that were read, or away from the order of the ids.
+            const RowId id = sqlite3_column_int64(select.get(), 0);
+            if ((from && id < *from) || (last && id <= *last)) {
+                status = SQLITE_CORRUPT;
+                break;
+            }
+            last = id;
+            StoredRow& row = rows.emplace_back(StoredRow{.id = id});
             for (int column = 1; column < sqlite3_column_count(select.get()); ++column) {
                 row.values.push_back(valueOf(sqlite3_column_value(select.get(), column)));
             }
@@ -221,7 +231,7 @@ private:
             (probe(middle).first == Probe::unreadable ? unreadable : readable) = middle;
         }
         const auto [found, id] = probe(readable);
-        return found == Probe::row ? std::optional(id) : std::nullopt;
+        return found == Probe::row ? std::optional(std::max(id, from)) : std::nullopt;
     }
 
     sqlite3& _database;
@@ -270,24 +280,30 @@ const Table* tableOf(const Leaf& leaf, const std::map<std::uint32_t, std::string
 }
 
 /// Reads the file page by page for the rows that its tree no longer leads to: the rows of each table that are
-/// not among those `read` through the tree.
+/// not among those `read` through the tree. Of two rows with one id, the one on a page of the file's tree is
+/// kept.
 std::vector<std::vector<StoredRow>> leafRows(const Pages& pages, const std::vector<Table>& tables,
                                              const std::vector<std::vector<StoredRow>>& read) {
     const auto owners = pages.owners();
-    std::vector<std::set<RowId>> known(tables.size());
-    for (std::size_t t = 0; t < tables.size(); ++t) {
-        for (const StoredRow& row : read[t]) known[t].insert(row.id);
-    }
-    std::vector<std::vector<StoredRow>> rows(tables.size());
+    std::vector<std::vector<std::pair<bool, StoredRow>>> found(tables.size());
     for (Leaf& leaf : pages.leaves()) {
         const Table* table = tableOf(leaf, owners, tables);
         if (!table) continue;
-        const auto t = static_cast<std::size_t>(table - tables.data());
+        const bool stray = !owners.contains(leaf.page);
         for (StoredRow& row : leaf.rows) {
-            if (!known[t].contains(row.id)) rows[t].push_back(std::move(row));
+            found[static_cast<std::size_t>(table - tables.data())].emplace_back(stray, std::move(row));
         }
     }
-    for (auto& ofTable : rows) std::ranges::stable_sort(ofTable, {}, &StoredRow::id);
+    std::vector<std::vector<StoredRow>> rows(tables.size());
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        std::set<RowId> known;
+        for (const StoredRow& row : read[t]) known.insert(row.id);
+        std::ranges::stable_sort(found[t], {}, [](const auto& candidate) { return candidate.first; });
+        for (auto& [stray, row] : found[t]) {
+            if (known.insert(row.id).second) rows[t].push_back(std::move(row));
+        }
+        std::ranges::sort(rows[t], {}, &StoredRow::id);
+    }
     return rows;
 }
 

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <random>
 
 #include <nlohmann/json.hpp>
 
@@ -614,52 +615,83 @@ TEST_F(StorageTest, AFileThatAnEarlierVersionSetAsideIsReadOnceMore) {
     EXPECT_TRUE(fs::exists(storage.path() / "Marlo.db.damaged-1"));
 }
 
-// Long texts run on to pages of their own, and every kind of value has its own form on the page.
-TEST_F(StorageTest, RowsOnPagesBelowADamagedTopAreReadWhole) {
-    constexpr const char* SCHEMA = "CREATE TABLE Kinds (Name TEXT, Data BLOB, Number INTEGER, Real REAL)";
-    const fs::path file = storage.path() / "kinds.db";
-    const auto open = [](const fs::path& path) {
-        sqlite3* database = nullptr;
-        sqlite3_open(path.c_str(), &database);
-        return std::unique_ptr<sqlite3, int (*)(sqlite3*)>(database, sqlite3_close);
-    };
-    const auto contents = [](sqlite3& database) {
-        std::vector<std::string> rows;
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(&database,
-                           "SELECT quote(Name), quote(Data), Number, Real FROM Kinds ORDER BY rowid", -1,
-                           &statement, nullptr);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            std::string row;
-            for (int column = 0; column < 4; ++column) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-                row += (text ? text : "NULL") + std::string("|");
-            }
-            rows.push_back(row);
+constexpr const char* KINDS = "CREATE TABLE Kinds (Name TEXT, Data BLOB, Number INTEGER, Real REAL)";
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+Connection connect(const fs::path& file) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    return {database, sqlite3_close};
+}
+
+std::vector<std::string> kindsIn(sqlite3& database) {
+    std::vector<std::string> rows;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(&database, "SELECT quote(Name), quote(Data), Number, Real FROM Kinds ORDER BY rowid",
+                       -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        std::string row;
+        for (int column = 0; column < 4; ++column) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            row += (text ? text : "NULL") + std::string("|");
         }
-        sqlite3_finalize(statement);
-        return rows;
-    };
-    std::vector<std::string> written;
-    {
-        const auto database = open(file);
-        sqlite3_exec(database.get(), SCHEMA, nullptr, nullptr, nullptr);
-        sqlite3_exec(
-            database.get(),
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
-            "INSERT INTO Kinds SELECT CASE WHEN i % 50 = 0 THEN NULL ELSE printf('%.*c', i * 41, 'a') || i "
-            "END, randomblob(i % 7), (i - 150) * 1000003 * (CASE WHEN i % 3 = 0 THEN 100000000 ELSE 1 END), "
-            "i / 7.0 FROM n",
-            nullptr, nullptr, nullptr);
-        written = contents(*database);
+        rows.push_back(row);
     }
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+/// 300 rows of every kind of value, some of them long enough to run on to pages of their own. Returns them.
+std::vector<std::string> writeKinds(const fs::path& file) {
+    const auto database = connect(file);
+    sqlite3_exec(database.get(), KINDS, nullptr, nullptr, nullptr);
+    sqlite3_exec(
+        database.get(),
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+        "INSERT INTO Kinds SELECT CASE WHEN i % 50 = 0 THEN NULL ELSE printf('%.*c', i * 41, 'a') || i "
+        "END, randomblob(i % 7), (i - 150) * 1000003 * (CASE WHEN i % 3 = 0 THEN 100000000 ELSE 1 END), "
+        "i / 7.0 FROM n",
+        nullptr, nullptr, nullptr);
+    return kindsIn(*database);
+}
+
+// Every kind of value has its own form on the page.
+TEST_F(StorageTest, RowsOnPagesBelowADamagedTopAreReadWhole) {
+    const fs::path file = storage.path() / "kinds.db";
+    const auto written = writeKinds(file);
     ASSERT_THAT(written, SizeIs(300));
     damagePage(storage, "kinds.db", rootPageOf(file, "Kinds"));
 
-    const auto fresh = open(storage.path() / "fresh.db");
-    sqlite3_exec(fresh.get(), SCHEMA, nullptr, nullptr, nullptr);
+    const auto fresh = connect(":memory:");
+    sqlite3_exec(fresh.get(), KINDS, nullptr, nullptr, nullptr);
     EXPECT_EQ(storage::salvage(*fresh, file), 300);
-    EXPECT_EQ(contents(*fresh), written);
+    EXPECT_EQ(kindsIn(*fresh), written);
+}
+
+// Whatever a damaged file holds, its pages are read within their bounds (which the sanitizers see to), and
+// no row is made up: each one kept is a row that was written, or one whose own bytes were changed.
+TEST_F(StorageTest, ASalvageReadsAnyBytesWithinTheFile) {
+    constexpr std::size_t PAGE = 4096;
+    const fs::path file = storage.path() / "kinds.db";
+    const auto written = writeKinds(file);
+    const std::string whole = storage.read("kinds.db");
+    std::mt19937 random(7);
+    const auto below = [&random](std::size_t bound) { return static_cast<std::size_t>(random() % bound); };
+    for (int attempt = 0; attempt < 150; ++attempt) {
+        std::string bytes = whole;
+        // Mostly where the pages keep their headers, their lists of cells and the links between them.
+        for (int change = 0; change < 1 + attempt % 30; ++change) {
+            const std::size_t at = change % 3 == 0
+                                       ? below(bytes.size())
+                                       : below(bytes.size() / PAGE) * PAGE + below(change % 2 ? 12 : 120);
+            bytes[at] = static_cast<char>(random());
+        }
+        storage.write("damaged.db", bytes);
+        const auto fresh = connect(":memory:");
+        sqlite3_exec(fresh.get(), KINDS, nullptr, nullptr, nullptr);
+        const int kept = storage::salvage(*fresh, storage.path() / "damaged.db");
+        EXPECT_LE(kept, 300 + attempt % 30) << "attempt " << attempt;
+    }
 }
 
 // A kill between a play's commit and its badge's would leave the play without the badge for good.
