@@ -2,12 +2,17 @@
 
 #include <sqlite3.h>
 
+#include "storage/Pages.h"
+
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +23,8 @@ using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 using RowId = std::int64_t;
 
 constexpr RowId LAST = std::numeric_limits<RowId>::max();
+/// Enough for a file with a damaged page in every few, and few enough that a tree that leads in circles ends.
+constexpr int MOST_STRETCHES = 4096;
 
 Statement prepare(sqlite3& database, const std::string& sql) {
     sqlite3_stmt* statement = nullptr;
@@ -25,7 +32,7 @@ Statement prepare(sqlite3& database, const std::string& sql) {
     return {statement, sqlite3_finalize};
 }
 
-std::string quoted(const std::string& name) {
+std::string identifier(const std::string& name) {
     std::string quoted = "\"";
     for (const char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
     return quoted + '"';
@@ -40,27 +47,123 @@ std::vector<std::string> texts(sqlite3& database, const std::string& sql, int co
     return texts;
 }
 
-/// One table of the damaged file, read in the order of its row ids.
-class TableCopy {
-public:
-    TableCopy(sqlite3& database, const std::string& table) : _database(database), _table(quoted(table)) {
-        std::string columns;
-        std::string places;
-        for (const std::string& column : texts(database, "PRAGMA main.table_info(" + _table + ")", 1)) {
-            columns += (columns.empty() ? "" : ", ") + quoted(column);
-            places += places.empty() ? "?" : ", ?";
+/// What a column takes, by the type it was declared with.
+enum class Kind { any, integer, text, number };
+
+Kind kindOf(std::string type) {
+    std::ranges::transform(type, type.begin(), [](unsigned char c) { return std::toupper(c); });
+    const auto has = [&type](const char* part) { return type.find(part) != std::string::npos; };
+    if (has("INT")) return Kind::integer;
+    if (has("CHAR") || has("CLOB") || has("TEXT")) return Kind::text;
+    if (type.empty() || has("BLOB")) return Kind::any;
+    return Kind::number;
+}
+
+/// A table of the fresh file, as it was made.
+struct Table {
+    struct Column {
+        std::string name;
+        Kind kind = Kind::any;
+    };
+
+    std::string name;
+    std::vector<Column> columns;
+    bool hasRowId = false;
+    /// The column that is the row id, which a stored row holds as null; -1 where none is.
+    int rowIdColumn = -1;
+
+    Table(sqlite3& database, std::string table) : name(std::move(table)) {
+        const Statement info = prepare(database, "PRAGMA main.table_info(" + identifier(name) + ")");
+        int keyColumns = 0;
+        int keyColumn = -1;
+        while (info && sqlite3_step(info.get()) == SQLITE_ROW) {
+            const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 2));
+            columns.push_back({reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 1)),
+                               kindOf(type ? type : "")});
+            if (sqlite3_column_int(info.get(), 5) > 0) {
+                ++keyColumns;
+                keyColumn = static_cast<int>(columns.size()) - 1;
+                if (!type || std::string(type) != "INTEGER") keyColumn = -2;
+            }
         }
-        _columns = columns;
-        _insert = "INSERT OR IGNORE INTO main." + _table + " (" + columns + ") VALUES (" + places + ")";
+        hasRowId = prepare(database, "SELECT rowid FROM main." + identifier(name)) != nullptr;
+        if (hasRowId && keyColumns == 1 && keyColumn >= 0) rowIdColumn = keyColumn;
     }
 
-    int run() {
-        const Statement insert = prepare(_database, _insert);
-        if (!insert) return 0;
-        int kept = 0;
+    std::string columnList() const {
+        std::string list;
+        for (const Column& column : columns) list += (list.empty() ? "" : ", ") + identifier(column.name);
+        return list;
+    }
+
+    /// The rows' own ids are not kept, but where they are a column: rows read again into a table that has
+    /// rows of its own would meet them.
+    std::string insert() const {
+        std::string places;
+        for (std::size_t i = 0; i < columns.size(); ++i) places += i ? ", ?" : "?";
+        return "INSERT OR IGNORE INTO main." + identifier(name) + " (" + columnList() + ") VALUES (" +
+               places + ")";
+    }
+
+    /// Whether a row read from a page of no known table has this table's shape. A null fits any column unless
+    /// `strictly`, but for the row id's column, which always holds null.
+    bool fits(const StoredRow& row, bool strictly) const {
+        if (row.values.size() != columns.size()) return false;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const StoredValue& value = row.values[i];
+            const bool null = std::holds_alternative<std::monostate>(value);
+            if (static_cast<int>(i) == rowIdColumn) {
+                if (!null) return false;
+                continue;
+            }
+            if (null) {
+                if (strictly) return false;
+                continue;
+            }
+            const auto* bytes = std::get_if<Bytes>(&value);
+            switch (columns[i].kind) {
+                case Kind::integer:
+                    if (!std::holds_alternative<std::int64_t>(value)) return false;
+                    break;
+                case Kind::text:
+                    if (!bytes || !bytes->text) return false;
+                    break;
+                case Kind::number:
+                    if (bytes) return false;
+                    break;
+                case Kind::any: break;
+            }
+        }
+        return true;
+    }
+};
+
+StoredValue valueOf(sqlite3_value* value) {
+    const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
+    const auto size = static_cast<std::size_t>(sqlite3_value_bytes(value));
+    switch (sqlite3_value_type(value)) {
+        case SQLITE_INTEGER: return std::int64_t{sqlite3_value_int64(value)};
+        case SQLITE_FLOAT: return sqlite3_value_double(value);
+        case SQLITE_TEXT:
+            return Bytes{std::string(reinterpret_cast<const char*>(sqlite3_value_text(value)), size), true};
+        case SQLITE_BLOB: return Bytes{bytes ? std::string(bytes, size) : std::string(), false};
+        default: return std::monostate{};
+    }
+}
+
+/// One table of the damaged file, read through its tree in the order of its row ids.
+class TableRead {
+public:
+    TableRead(sqlite3& database, const Table& table)
+        : _database(database), _table(identifier(table.name)), _columns(table.columnList()) {}
+
+    /// The rows are read in stretches between damaged pages; pages after the last stretch are left to the
+    /// reading page by page.
+    std::vector<StoredRow> run() {
+        std::vector<StoredRow> rows;
         std::optional<RowId> from;
-        for (;;) {
-            const auto [status, last] = copyFrom(from, *insert, kept);
+        for (int stretch = 0; stretch < MOST_STRETCHES; ++stretch) {
+            const auto [status, last] = readFrom(from, rows);
             if (status == SQLITE_DONE) break;
             // A row whose id can be read may still lie on a damaged page of its own.
             const RowId unread = last ? *last : from.value_or(0);
@@ -68,16 +171,15 @@ public:
             from = nextReadable(unread + 1);
             if (!from) break;
         }
-        return kept;
+        return rows;
     }
 
 private:
     enum class Probe { unreadable, end, row };
 
-    /// Copies from the row `from`, or the first, until the end or an unreadable page. Returns the status and
+    /// Reads from the row `from`, or the first, until the end or an unreadable page. Returns the status and
     /// the id of the last row that was read.
-    std::pair<int, std::optional<RowId>> copyFrom(std::optional<RowId> from, sqlite3_stmt& insert,
-                                                  int& kept) {
+    std::pair<int, std::optional<RowId>> readFrom(std::optional<RowId> from, std::vector<StoredRow>& rows) {
         const Statement select =
             prepare(_database, "SELECT rowid, " + _columns + " FROM damaged." + _table +
                                    (from ? " WHERE rowid >= ?" : "") + " ORDER BY rowid");
@@ -86,13 +188,17 @@ private:
         std::optional<RowId> last;
         int status = SQLITE_OK;
         while ((status = sqlite3_step(select.get())) == SQLITE_ROW) {
-            last = sqlite3_column_int64(select.get(), 0);
-            for (int column = 1; column < sqlite3_column_count(select.get()); ++column) {
-                sqlite3_bind_value(&insert, column, sqlite3_column_value(select.get(), column));
+            // A damaged tree can lead back to rows that were read, or away from the order of the ids.
+            const RowId id = sqlite3_column_int64(select.get(), 0);
+            if ((from && id < *from) || (last && id <= *last)) {
+                status = SQLITE_CORRUPT;
+                break;
             }
-            if (sqlite3_step(&insert) == SQLITE_DONE && sqlite3_changes(&_database) > 0) ++kept;
-            sqlite3_reset(&insert);
-            sqlite3_clear_bindings(&insert);
+            last = id;
+            StoredRow& row = rows.emplace_back(StoredRow{.id = id});
+            for (int column = 1; column < sqlite3_column_count(select.get()); ++column) {
+                row.values.push_back(valueOf(sqlite3_column_value(select.get(), column)));
+            }
         }
         return {status, last};
     }
@@ -125,36 +231,148 @@ private:
             (probe(middle).first == Probe::unreadable ? unreadable : readable) = middle;
         }
         const auto [found, id] = probe(readable);
-        return found == Probe::row ? std::optional(id) : std::nullopt;
+        return found == Probe::row ? std::optional(std::max(id, from)) : std::nullopt;
     }
 
     sqlite3& _database;
     std::string _table;
     std::string _columns;
-    std::string _insert;
 };
+
+int bind(sqlite3_stmt& insert, int index, const StoredValue& value, int encoding) {
+    if (const auto* number = std::get_if<std::int64_t>(&value))
+        return sqlite3_bind_int64(&insert, index, *number);
+    if (const auto* real = std::get_if<double>(&value)) return sqlite3_bind_double(&insert, index, *real);
+    if (const auto* bytes = std::get_if<Bytes>(&value)) {
+        const auto* data = bytes->bytes.data();
+        if (!bytes->text)
+            return sqlite3_bind_blob64(&insert, index, data, bytes->bytes.size(), SQLITE_STATIC);
+        return sqlite3_bind_text64(&insert, index, data, bytes->bytes.size(), SQLITE_STATIC,
+                                   static_cast<unsigned char>(encoding));
+    }
+    return sqlite3_bind_null(&insert, index);
+}
+
+/// The table of the fresh file that the rows of a page belong to: the one that the damaged file's own tree
+/// gives it to, else the only one whose shape every row has. Null where none or several are.
+const Table* tableOf(const Leaf& leaf, const std::map<std::uint32_t, std::string>& owners,
+                     const std::vector<Table>& tables) {
+    if (const auto owner = owners.find(leaf.page); owner != owners.end()) {
+        const auto table = std::ranges::find(tables, owner->second, &Table::name);
+        if (table == tables.end()) return nullptr;
+        const bool fit = std::ranges::all_of(
+            leaf.rows, [&](const StoredRow& row) { return row.values.size() <= table->columns.size(); });
+        return fit ? &*table : nullptr;
+    }
+    for (const bool strictly : {false, true}) {
+        const Table* found = nullptr;
+        int fitting = 0;
+        for (const Table& table : tables) {
+            if (!table.hasRowId) continue;
+            const bool fit = std::ranges::all_of(
+                leaf.rows, [&](const StoredRow& row) { return table.fits(row, strictly); });
+            if (fit && ++fitting == 1) found = &table;
+        }
+        if (fitting == 1) return found;
+        if (fitting == 0) return nullptr;
+    }
+    return nullptr;
+}
+
+/// Reads the file page by page for the rows that its tree no longer leads to: the rows of each table that are
+/// not among those `read` through the tree. Of two rows with one id, the one on a page of the file's tree is
+/// kept.
+std::vector<std::vector<StoredRow>> leafRows(const Pages& pages, const std::vector<Table>& tables,
+                                             const std::vector<std::vector<StoredRow>>& read) {
+    const auto owners = pages.owners();
+    std::vector<std::vector<std::pair<bool, StoredRow>>> found(tables.size());
+    for (Leaf& leaf : pages.leaves()) {
+        const Table* table = tableOf(leaf, owners, tables);
+        if (!table) continue;
+        const bool stray = !owners.contains(leaf.page);
+        for (StoredRow& row : leaf.rows) {
+            found[static_cast<std::size_t>(table - tables.data())].emplace_back(stray, std::move(row));
+        }
+    }
+    std::vector<std::vector<StoredRow>> rows(tables.size());
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        std::set<RowId> known;
+        for (const StoredRow& row : read[t]) known.insert(row.id);
+        std::ranges::stable_sort(found[t], {}, [](const auto& candidate) { return candidate.first; });
+        for (auto& [stray, row] : found[t]) {
+            if (known.insert(row.id).second) rows[t].push_back(std::move(row));
+        }
+        std::ranges::sort(rows[t], {}, &StoredRow::id);
+    }
+    return rows;
+}
+
+/// Adds the rows that the table lacks. Returns how many it took.
+int insert(sqlite3& fresh, const Table& table, const std::vector<StoredRow>& rows, int encoding) {
+    const Statement insert = prepare(fresh, table.insert());
+    if (!insert || rows.empty()) return 0;
+    int kept = 0;
+    for (const StoredRow& row : rows) {
+        for (std::size_t column = 0; column < row.values.size() && column < table.columns.size(); ++column) {
+            const int index = static_cast<int>(column) + 1;
+            const StoredValue& value = row.values[column];
+            if (static_cast<int>(column) == table.rowIdColumn &&
+                std::holds_alternative<std::monostate>(value)) {
+                sqlite3_bind_int64(insert.get(), index, row.id);
+            } else {
+                bind(*insert, index, value, encoding);
+            }
+        }
+        if (sqlite3_step(insert.get()) == SQLITE_DONE && sqlite3_changes(&fresh) > 0) ++kept;
+        sqlite3_reset(insert.get());
+        sqlite3_clear_bindings(insert.get());
+    }
+    return kept;
+}
 
 }  // namespace
 
 int salvage(sqlite3& fresh, const std::filesystem::path& damaged) {
-    const Statement attach = prepare(fresh, "ATTACH ? AS damaged");
-    const std::string file = damaged.string();
-    if (!attach) return 0;
-    sqlite3_bind_text(attach.get(), 1, file.c_str(), -1, SQLITE_STATIC);
-    if (sqlite3_step(attach.get()) != SQLITE_DONE) return 0;
-
-    int kept = 0;
-    const auto tables = texts(fresh,
-                              "SELECT name FROM main.sqlite_schema WHERE type = 'table' "
-                              "AND name NOT LIKE 'sqlite_%' ORDER BY rowid",
-                              0);
-    for (const std::string& table : tables) {
-        const int rows = TableCopy(fresh, table).run();
-        std::clog << "velkoqz: kept " << rows << " rows of " << table << " from " << file << '\n';
-        kept += rows;
+    std::vector<Table> tables;
+    for (std::string& name : texts(fresh,
+                                   "SELECT name FROM main.sqlite_schema WHERE type = 'table' "
+                                   "AND name NOT LIKE 'sqlite_%' ORDER BY rowid",
+                                   0)) {
+        tables.emplace_back(fresh, std::move(name));
     }
-    sqlite3_exec(&fresh, "DETACH damaged", nullptr, nullptr, nullptr);
-    return kept;
+    // What the file's tree still leads to comes first, and then what lies on pages that it no longer leads
+    // to. A file whose first page is damaged cannot be attached.
+    const std::string file = damaged.string();
+    std::vector<std::vector<StoredRow>> read(tables.size());
+    const Statement attach = prepare(fresh, "ATTACH ? AS damaged");
+    if (attach) sqlite3_bind_text(attach.get(), 1, file.c_str(), -1, SQLITE_STATIC);
+    if (attach && sqlite3_step(attach.get()) == SQLITE_DONE) {
+        for (std::size_t t = 0; t < tables.size(); ++t) read[t] = TableRead(fresh, tables[t]).run();
+        sqlite3_exec(&fresh, "DETACH damaged", nullptr, nullptr, nullptr);
+    }
+    const Pages pages(damaged);
+    const auto fromPages = leafRows(pages, tables, read);
+
+    // In one go, which takes one write to the disk for all the rows in place of one each.
+    std::vector<int> kept(tables.size(), 0);
+    sqlite3_exec(&fresh, "BEGIN", nullptr, nullptr, nullptr);
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        kept[t] = insert(fresh, tables[t], read[t], SQLITE_UTF8) +
+                  insert(fresh, tables[t], fromPages[t], pages.encoding());
+    }
+    const bool committed = sqlite3_exec(&fresh, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!committed) {
+        std::clog << "velkoqz: the rows of " << file << " could not be written: " << sqlite3_errmsg(&fresh)
+                  << '\n';
+        sqlite3_exec(&fresh, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
+    int total = 0;
+    for (std::size_t t = 0; committed && t < tables.size(); ++t) {
+        std::clog << "velkoqz: kept " << kept[t] << " rows of " << tables[t].name << " from " << file << '\n';
+        total += kept[t];
+    }
+    return total;
 }
 
 }  // namespace velko::storage

@@ -8,7 +8,10 @@ namespace velko::storage {
 
 /// Copies into every table of `fresh` the rows of the table of that name in `damaged` that can still be read,
 /// tables in the order they were made. A stretch of rows on a damaged page is skipped, and the rows after it
-/// are kept; so is a row that the fresh table refuses. Returns the number of rows kept.
+/// are kept; so is a row that the fresh table refuses. The rows on each page that is whole are kept whatever
+/// became of the pages above it, even the file's first: such a page goes to the table that the file's own
+/// list gives it to, else to the one table of `fresh` whose columns its rows fit. Returns the number of rows
+/// kept.
 int salvage(sqlite3& fresh, const std::filesystem::path& damaged);
 
 }  // namespace velko::storage

@@ -1,13 +1,17 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <random>
 
 #include <nlohmann/json.hpp>
 
 #include "app/CoreFixture.h"
 #include "app/util/FolderLock.h"
+#include "host/system/Folders.h"
+#include "storage/Salvage.h"
 
 namespace velko {
 namespace {
@@ -20,6 +24,12 @@ using testing::SizeIs;
 constexpr const char* SETTINGS = "xyz.velko.qz.json";
 
 using StorageTest = CoreFixture;
+
+std::vector<int> scoresOf(const std::vector<PlayRecord>& plays) {
+    std::vector<int> scores;
+    for (const PlayRecord& play : plays) scores.push_back(play.score);
+    return scores;
+}
 
 TEST_F(StorageTest, DamagedStoresAreSetAsideAndBegunAfresh) {
     storage.write(SETTINGS, R"({"id": "xyz.velko.qz", "user": {"ema)");
@@ -164,6 +174,42 @@ int killWhileWriting(const fs::path& assets, const fs::path& storage, useconds_t
     return written;
 }
 
+// What a child played, and the e-mail, are for the user of the machine alone; so is what an earlier version
+// left open to others.
+TEST_F(StorageTest, OnlyTheUserCanReadTheStores) {
+    constexpr auto PRIVATE = fs::perms::owner_read | fs::perms::owner_write;
+    const mode_t umaskBefore = umask(022);
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "files of an earlier version" : "new files");
+        fs::remove_all(storage.path());
+        fs::create_directories(storage.path());
+        fs::permissions(storage.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                            fs::perms::others_read | fs::perms::others_exec);
+        if (earlier) {
+            storage.write("Marlo.db", "");
+            storage.write("Marlo.db.damaged-1", "x");
+            fs::permissions(storage.path() / "Marlo.db",
+                            PRIVATE | fs::perms::group_read | fs::perms::others_read);
+        }
+        host::makeStorageFolder(storage.path());
+        {
+            Stores stores(assets.path(), storage.path());
+            stores.resources.storeUser({.email = "a@b.c"});
+            stores.records.Put_GameData({.calendarDate = "20260302", .playTime = WallTime(1ms), .score = 41});
+        }
+        storage.write("Marlo.db", std::string(5000, 'x'));
+        fs::permissions(storage.path() / "Marlo.db", PRIVATE | fs::perms::others_read);
+        const Stores stores(assets.path(), storage.path());
+
+        EXPECT_EQ(fs::status(storage.path()).permissions(), fs::perms::owner_all);
+        for (const char* file :
+             {"Marlo.db", SETTINGS, earlier ? "Marlo.db.damaged-2" : "Marlo.db.damaged-1"}) {
+            EXPECT_EQ(fs::status(storage.path() / file).permissions(), PRIVATE) << file;
+        }
+    }
+    umask(umaskBefore);
+}
+
 TEST_F(StorageTest, AKilledProcessLosesNothingThatItWrote) {
     for (int attempt = 0; attempt < 12; ++attempt) {
         const int written =
@@ -217,6 +263,19 @@ std::function<void()> fillTheDisk(const fs::path&) {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit nothing{0, before.rlim_max};
     setrlimit(RLIMIT_FSIZE, &nothing);
+    return [before] {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_DFL);
+    };
+}
+
+/// Leaves room for a file of a few lines, and none for what the records file needs to take a row.
+std::function<void()> leaveRoomForASmallFile(const fs::path&) {
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{2048, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
     return [before] {
         setrlimit(RLIMIT_FSIZE, &before);
         std::signal(SIGXFSZ, SIG_DFL);
@@ -281,6 +340,66 @@ TEST_F(StorageTest, APlayThatCannotBeWrittenSaysSoWaitsAndIsWrittenOnceItCanBe) 
     }
 }
 
+TEST_F(StorageTest, APlayThatWaitsForRoomOutlivesTheExitAndIsWrittenAtTheNextStart) {
+    const struct {
+        const char* name;
+        Refusal refuse;
+    } REFUSALS[] = {{"a disk with room for a small file alone", leaveRoomForASmallFile},
+                    {"a file locked by another program", lockTheFile}};
+    for (const auto& [name, refuse] : REFUSALS) {
+        SCOPED_TRACE(name);
+        fs::remove_all(storage.path());
+        fs::create_directories(storage.path());
+        std::optional<Undo> undo;
+        {
+            Stores stores(assets.path(), storage.path());
+            stores.resources.storeUser({.email = "a@b.c"});
+            stores.records.Put_GameData({.calendarDate = "20260302", .playTime = WallTime(1ms), .score = 41});
+            undo.emplace(refuse(storage.path()));
+            stores.records.together([&] {
+                stores.records.Put_GameData(
+                    {.calendarDate = "20260302", .playTime = WallTime(2ms), .score = 42});
+                stores.records.Put_Badge(
+                    {.calendarDate = "20260302", .type = BadgeType::game, .animal = "03"});
+            });
+            ASSERT_TRUE(stores.records.hasUnsaved());
+        }
+        undo->now();
+
+        const Stores stores(assets.path(), storage.path());
+        EXPECT_THAT(scoresOf(stores.records.Get_Daily_Recordset("20260302")), testing::ElementsAre(41, 42));
+        EXPECT_THAT(stores.records.Get_Badges(), SizeIs(1));
+        EXPECT_FALSE(stores.records.hasUnsaved());
+        EXPECT_FALSE(fs::exists(storage.path() / "Marlo.db.waiting"));
+    }
+
+    // Where not even that file can be written, the exit says what is lost.
+    fs::create_directory(storage.path() / "Marlo.db.waiting.new");
+    testing::internal::CaptureStderr();
+    std::optional<Undo> locked;
+    {
+        Stores stores(assets.path(), storage.path());
+        locked.emplace(lockTheFile(storage.path()));
+        stores.records.Put_GameData({.calendarDate = "20260302", .playTime = WallTime(3ms), .score = 43});
+    }
+    locked->now();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("plays lost: 1, other writes lost: 0"));
+}
+
+// The file of what waits lies in the user's folder; what it asks is not run unless it is a write of the
+// records.
+TEST_F(StorageTest, AWaitingWriteThatTheRecordsNeverMakeIsNotRun) {
+    {
+        Stores stores(assets.path(), storage.path());
+        stores.resources.storeUser({.email = "a@b.c"});
+        stores.records.Put_GameData({.calendarDate = "20260302", .playTime = WallTime(1ms), .score = 41});
+    }
+    storage.write("Marlo.db.waiting", R"([{"sql": "DELETE FROM TrainingTable", "parameters": []}])");
+    const Stores stores(assets.path(), storage.path());
+    EXPECT_THAT(stores.records.Get_Daily_Recordset("20260302"), SizeIs(1));
+    EXPECT_TRUE(fs::exists(storage.path() / "Marlo.db.waiting.damaged-1"));
+}
+
 /// Overwrites a page of table rows in the middle of the file, and returns how many rows it held.
 int damageAPageOfRows(const TemporaryFolder& folder, const std::string& file) {
     constexpr unsigned char TABLE_LEAF = 0x0d;
@@ -338,6 +457,241 @@ TEST_F(StorageTest, ADamagedPageCostsOnlyTheRowsOnIt) {
     EXPECT_THAT(stores.records.Get_Badges(), SizeIs(3));
     EXPECT_EQ(fs::file_size(storage.path() / "Marlo.db.damaged-1"), size);
     EXPECT_FALSE(stores.records.hasUnsaved());
+}
+
+/// Overwrites page `page` of a file, counted from 1, with garbage.
+void damagePage(const TemporaryFolder& folder, const std::string& file, std::size_t page) {
+    std::string bytes = folder.read(file);
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes.at(at)); };
+    const std::size_t pageSize = byte(16) << 8 | byte(17);
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>((page - 1) * pageSize), pageSize, 'x');
+    folder.write(file, bytes);
+}
+
+std::size_t rootPageOf(const fs::path& file, const std::string& table) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, "SELECT rootpage FROM sqlite_schema WHERE name = ?", -1, &statement,
+                       nullptr);
+    sqlite3_bind_text(statement, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    const std::size_t page = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : 0;
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return page;
+}
+
+// The rows on pages that are whole are kept, whatever page above them was damaged.
+TEST_F(StorageTest, ADamagedTopPageCostsNoRowBelowIt) {
+    constexpr int PLAYS = 1001;
+    constexpr int BADGES = 3;
+    const struct {
+        const char* name;
+        std::function<std::size_t(const fs::path&)> page;
+    } DAMAGES[] = {
+        {"the top page of the plays", [](const fs::path& file) { return rootPageOf(file, "TrainingTable"); }},
+        {"the first page of the file", [](const fs::path&) { return std::size_t{1}; }}};
+    for (const auto& [name, page] : DAMAGES) {
+        SCOPED_TRACE(name);
+        fs::remove_all(storage.path());
+        fs::create_directories(storage.path());
+        {
+            Stores stores(assets.path(), storage.path());
+            stores.resources.storeUser({.email = "a@b.c"});
+            stores.records.together([&] {
+                for (int play = 1; play <= PLAYS; ++play) {
+                    stores.records.Put_GameData({.calendarDate = "20260302",
+                                                 .playTime = WallTime(play * 1ms),
+                                                 .gameNo = 1 + play % 7,
+                                                 .score = play});
+                }
+                for (int badge = 0; badge < BADGES; ++badge) {
+                    stores.records.Put_Badge(
+                        {.calendarDate = "20260302", .type = BadgeType::game, .games = "1", .animal = "02"});
+                }
+            });
+            const auto all = stores.records.Get_NotSynchronizedData();
+            stores.records.Put_DataToSynchronized({all.begin(), all.begin() + 100});
+        }
+        const fs::path file = storage.path() / "Marlo.db";
+        const std::size_t damaged = page(file);
+        ASSERT_GT(damaged, 0u);
+        damagePage(storage, "Marlo.db", damaged);
+
+        const Stores stores(assets.path(), storage.path());
+        const auto kept = stores.records.Get_Daily_Recordset("20260302");
+        EXPECT_THAT(kept, SizeIs(PLAYS));
+        EXPECT_THAT(stores.records.Get_Badges(), SizeIs(BADGES));
+        if (kept.size() != PLAYS) continue;
+        for (int play = 1; play <= PLAYS; ++play) {
+            const PlayRecord& row = kept[play - 1];
+            ASSERT_EQ(row.score, play);
+            ASSERT_EQ(row.gameNo, 1 + play % 7);
+            ASSERT_EQ(row.email, "a@b.c");
+            ASSERT_EQ(row.synchronized, play <= 100) << play;
+        }
+        const auto badges = stores.records.Get_Badges();
+        ASSERT_THAT(badges, SizeIs(BADGES));
+        EXPECT_EQ(badges.front().animal, "02");
+        EXPECT_EQ(badges.front().games, "1");
+        EXPECT_TRUE(fs::exists(storage.path() / "Marlo.db.damaged-1"));
+    }
+}
+
+// The pages that held the rows of a deleted account are free, and must not bring them back.
+TEST_F(StorageTest, ADeletedAccountStaysDeletedAfterADamagedPage) {
+    const struct {
+        const char* name;
+        std::function<std::size_t(const fs::path&)> page;
+    } DAMAGES[] = {
+        {"the top page of the plays", [](const fs::path& file) { return rootPageOf(file, "TrainingTable"); }},
+        {"the first page of the file", [](const fs::path&) { return std::size_t{1}; }}};
+    for (const auto& [name, page] : DAMAGES) {
+        SCOPED_TRACE(name);
+        fs::remove_all(storage.path());
+        fs::create_directories(storage.path());
+        {
+            Stores stores(assets.path(), storage.path());
+            for (const char* email : {"gone@b.c", "a@b.c"}) {
+                stores.resources.storeUser({.email = email});
+                stores.records.together([&] {
+                    for (int play = 1; play <= 500; ++play) {
+                        stores.records.Put_GameData({.calendarDate = "20260302",
+                                                     .playTime = WallTime(play * 1ms),
+                                                     .gameNo = 1,
+                                                     .score = 9});
+                    }
+                });
+            }
+            stores.records.Delete_Records("gone@b.c");
+        }
+        const fs::path file = storage.path() / "Marlo.db";
+        damagePage(storage, "Marlo.db", page(file));
+
+        Stores stores(assets.path(), storage.path());
+        EXPECT_THAT(stores.records.Get_Daily_Recordset("20260302"), SizeIs(500));
+        stores.resources.storeUser({.email = "gone@b.c"});
+        EXPECT_THAT(stores.records.Get_Daily_Recordset("20260302"), SizeIs(0));
+    }
+}
+
+// Earlier versions set a damaged file aside and kept little of it. What it holds comes back once, and only
+// once: an account deleted since stays deleted.
+TEST_F(StorageTest, AFileThatAnEarlierVersionSetAsideIsReadOnceMore) {
+    {
+        Stores stores(assets.path(), storage.path());
+        stores.resources.storeUser({.email = "a@b.c"});
+        stores.records.together([&] {
+            for (int play = 1; play <= 300; ++play) {
+                stores.records.Put_GameData({.calendarDate = "20260302",
+                                             .playTime = WallTime(play * 1ms),
+                                             .gameNo = 1,
+                                             .score = play});
+            }
+        });
+    }
+    // As an earlier version left it: the damaged file aside, and a new one with none of its plays.
+    damagePage(storage, "Marlo.db", rootPageOf(storage.path() / "Marlo.db", "TrainingTable"));
+    fs::rename(storage.path() / "Marlo.db", assets.path() / "damaged");
+    {
+        Stores stores(assets.path(), storage.path());
+        stores.resources.storeUser({.email = "a@b.c"});
+        stores.records.Put_GameData(
+            {.calendarDate = "20260302", .playTime = WallTime(1000ms), .gameNo = 1, .score = 1000});
+    }
+    fs::rename(assets.path() / "damaged", storage.path() / "Marlo.db.damaged-1");
+    sqlite3* earlier = nullptr;
+    sqlite3_open((storage.path() / "Marlo.db").c_str(), &earlier);
+    sqlite3_exec(earlier, "PRAGMA user_version = 0", nullptr, nullptr, nullptr);
+    sqlite3_close(earlier);
+
+    {
+        Stores stores(assets.path(), storage.path());
+        EXPECT_THAT(stores.records.Get_Daily_Recordset("20260302"), SizeIs(301));
+        stores.records.Delete_Records("a@b.c");
+    }
+    const Stores stores(assets.path(), storage.path());
+    EXPECT_THAT(stores.records.Get_Daily_Recordset("20260302"), SizeIs(0));
+    EXPECT_TRUE(fs::exists(storage.path() / "Marlo.db.damaged-1"));
+}
+
+constexpr const char* KINDS = "CREATE TABLE Kinds (Name TEXT, Data BLOB, Number INTEGER, Real REAL)";
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+Connection connect(const fs::path& file) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    return {database, sqlite3_close};
+}
+
+std::vector<std::string> kindsIn(sqlite3& database) {
+    std::vector<std::string> rows;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(&database, "SELECT quote(Name), quote(Data), Number, Real FROM Kinds ORDER BY rowid",
+                       -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        std::string row;
+        for (int column = 0; column < 4; ++column) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            row += (text ? text : "NULL") + std::string("|");
+        }
+        rows.push_back(row);
+    }
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+/// 300 rows of every kind of value, some of them long enough to run on to pages of their own. Returns them.
+std::vector<std::string> writeKinds(const fs::path& file) {
+    const auto database = connect(file);
+    sqlite3_exec(database.get(), KINDS, nullptr, nullptr, nullptr);
+    sqlite3_exec(
+        database.get(),
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+        "INSERT INTO Kinds SELECT CASE WHEN i % 50 = 0 THEN NULL ELSE printf('%.*c', i * 41, 'a') || i "
+        "END, randomblob(i % 7), (i - 150) * 1000003 * (CASE WHEN i % 3 = 0 THEN 100000000 ELSE 1 END), "
+        "i / 7.0 FROM n",
+        nullptr, nullptr, nullptr);
+    return kindsIn(*database);
+}
+
+// Every kind of value has its own form on the page.
+TEST_F(StorageTest, RowsOnPagesBelowADamagedTopAreReadWhole) {
+    const fs::path file = storage.path() / "kinds.db";
+    const auto written = writeKinds(file);
+    ASSERT_THAT(written, SizeIs(300));
+    damagePage(storage, "kinds.db", rootPageOf(file, "Kinds"));
+
+    const auto fresh = connect(":memory:");
+    sqlite3_exec(fresh.get(), KINDS, nullptr, nullptr, nullptr);
+    EXPECT_EQ(storage::salvage(*fresh, file), 300);
+    EXPECT_EQ(kindsIn(*fresh), written);
+}
+
+// Whatever a damaged file holds, its pages are read within their bounds (which the sanitizers see to), and
+// no row is made up: each one kept is a row that was written, or one whose own bytes were changed.
+TEST_F(StorageTest, ASalvageReadsAnyBytesWithinTheFile) {
+    constexpr std::size_t PAGE = 4096;
+    const fs::path file = storage.path() / "kinds.db";
+    const auto written = writeKinds(file);
+    const std::string whole = storage.read("kinds.db");
+    std::mt19937 random(7);
+    const auto below = [&random](std::size_t bound) { return static_cast<std::size_t>(random() % bound); };
+    for (int attempt = 0; attempt < 150; ++attempt) {
+        std::string bytes = whole;
+        // Mostly where the pages keep their headers, their lists of cells and the links between them.
+        for (int change = 0; change < 1 + attempt % 30; ++change) {
+            const std::size_t at = change % 3 == 0
+                                       ? below(bytes.size())
+                                       : below(bytes.size() / PAGE) * PAGE + below(change % 2 ? 12 : 120);
+            bytes[at] = static_cast<char>(random());
+        }
+        storage.write("damaged.db", bytes);
+        const auto fresh = connect(":memory:");
+        sqlite3_exec(fresh.get(), KINDS, nullptr, nullptr, nullptr);
+        const int kept = storage::salvage(*fresh, storage.path() / "damaged.db");
+        EXPECT_LE(kept, 300 + attempt % 30) << "attempt " << attempt;
+    }
 }
 
 // A kill between a play's commit and its badge's would leave the play without the badge for good.

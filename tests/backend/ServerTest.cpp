@@ -416,8 +416,10 @@ TEST_F(Backend, KeepsWhatItCanOfADamagedDatabase) {
     EXPECT_EQ(logIn(PASSWORD), "succeded");
     EXPECT_EQ(upload(), "succeded");
 
+    // The pages of the accounts are whole, and the account outlives the list of tables.
     spoilPage(1);
-    EXPECT_EQ(result("appEnrollUser", enrolment()), "succeded");
+    EXPECT_EQ(logIn(PASSWORD), "succeded");
+    EXPECT_EQ(result("appEnrollUser", enrolment()), "duplicated");
     for (const char* aside : {"backend.db.damaged-1", "backend.db.damaged-2"})
         EXPECT_THAT(contentsOf(_options.storage / aside), HasSubstr(EMAIL));
 }

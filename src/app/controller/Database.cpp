@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <iostream>
 #include <optional>
+#include <vector>
 
 #include "app/util/Files.h"
 #include "storage/Salvage.h"
@@ -14,6 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+/// The version of a file whose set-aside copies have been read page by page.
+constexpr int PAGES_READ = 1;
 
 /// Long enough to name the statement in a message, short enough to keep it on one line.
 constexpr std::size_t QUOTED_SQL = 60;
@@ -67,13 +73,45 @@ Database::Database(const fs::path& file, const std::string& schema)
         return;
     }
     if (damaged) storage::salvage(*_connection, *damaged);
+    readSetAsideAgain(file, damaged);
+}
+
+// Earlier versions read a damaged file through its tree alone, which a damaged top page closed to every row.
+// The files that they set aside are read once more, page by page; the file's version says that they were.
+void Database::readSetAsideAgain(const fs::path& file, const std::optional<fs::path>& readNow) {
+    const auto version = run("PRAGMA user_version");
+    if (isReadOnly() || version.rows.empty() || version.rows.front().integer("user_version") >= PAGES_READ)
+        return;
+    // The newest first, since the first copy of a row is the one kept.
+    const std::string prefix = file.filename().string() + ".damaged-";
+    std::error_code error;
+    std::vector<std::pair<long long, fs::path>> files;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        const std::string number = name.substr(std::min(prefix.size(), name.size()));
+        if (entry->path() == readNow || !name.starts_with(prefix) || number.empty() || number.size() > 9 ||
+            !std::ranges::all_of(number, [](unsigned char c) { return std::isdigit(c); })) {
+            continue;
+        }
+        files.emplace_back(std::stoll(number), entry->path());
+    }
+    std::ranges::sort(files, std::greater{});
+    for (const auto& [number, aside] : files) storage::salvage(*_connection, aside);
+    run("PRAGMA user_version = " + std::to_string(PAGES_READ));
 }
 
 void Database::open(const fs::path& file) {
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);
-    if (status == SQLITE_OK) return;
+    if (status == SQLITE_OK) {
+        // For the user's eyes only, whoever made the file; its journals take the same rights. A file on a
+        // read-only disk keeps its own.
+        std::error_code ignored;
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, ignored);
+        return;
+    }
     failure("opening the file");
     _connection.reset();
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -52,7 +53,8 @@ public:
     };
 
     /// Makes the file with the tables of `schema` when it is missing. A damaged file is set aside, and a new
-    /// one keeps every row of it that can still be read.
+    /// one keeps every row of it that can still be read; so it does of the files that earlier versions set
+    /// aside, once.
     Database(const std::filesystem::path& file, const std::string& schema);
 
     Result run(const std::string& sql, const Parameters& parameters = {});
@@ -67,6 +69,8 @@ public:
 
 private:
     void open(const std::filesystem::path& file);
+    void readSetAsideAgain(const std::filesystem::path& file,
+                           const std::optional<std::filesystem::path>& readNow);
     bool isDamaged();
     Outcome failure(const std::string& sql);
 

@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <iostream>
+#include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "app/ResourceManager.h"
 #include "app/controller/Database.h"
+#include "app/model/JsonForms.h"
+#include "app/util/Files.h"
 #include "app/util/Strings.h"
 #include "engine/Engine.h"
 #include "engine/Scope.h"
+#include "engine/assets/DataError.h"
 
 namespace velko {
 namespace {
@@ -22,6 +28,29 @@ struct Table {
 const std::string TRAINING_TABLE =
     "Email TEXT, CalendarDate TEXT, PlayTime INTEGER, GameNo INTEGER, Score INTEGER, Synchronized INTEGER, "
     "PRIMARY KEY (Email, CalendarDate, PlayTime, GameNo)";
+
+// A badge is one row whatever became of it, for the same reason.
+const std::string BADGE_TABLE =
+    "Email TEXT, CalendarDate TEXT, GetTime INTEGER, Type TEXT, Games TEXT, Animal TEXT, Used INTEGER, "
+    "Synchronized INTEGER, PRIMARY KEY (Email, CalendarDate, GetTime, Type)";
+
+/// A table that files made before keyed with its mark of being sent, and how its rows are keyed anew: a row
+/// stored twice, once sent and once not, is one row that was sent.
+struct Rekeying {
+    std::string table;
+    const std::string& definition;
+    std::string rows;
+};
+
+const std::array<Rekeying, 2> REKEYINGS{{
+    {"TrainingTable", TRAINING_TABLE,
+     "SELECT Email, CalendarDate, PlayTime, GameNo, Score, MAX(Synchronized) FROM TrainingTable "
+     "GROUP BY Email, CalendarDate, PlayTime, GameNo"},
+    // A badge that was used once stays used.
+    {"BadgeTable", BADGE_TABLE,
+     "SELECT Email, CalendarDate, GetTime, Type, Games, Animal, MAX(Used), MAX(Synchronized) FROM BadgeTable "
+     "GROUP BY Email, CalendarDate, GetTime, Type"},
+}};
 
 /// While the file takes no writes, what waits is tried again so often.
 constexpr Seconds RETRY_INTERVAL = 5s;
@@ -39,10 +68,40 @@ const std::array<Table, 6> TABLES{{
     {"FitTestTable",
      "Email TEXT, PlayTime INTEGER, OverallBPI INTEGER, GameResult TEXT, Synchronized INTEGER, "
      "PRIMARY KEY (Email, PlayTime)"},
-    {"BadgeTable",
-     "Email TEXT, CalendarDate TEXT, GetTime INTEGER, Type TEXT, Games TEXT, Animal TEXT, Used INTEGER, "
-     "Synchronized INTEGER, PRIMARY KEY (Email, CalendarDate, GetTime, Type, Used, Synchronized)"},
+    {"BadgeTable", BADGE_TABLE},
 }};
+
+// Every write there is. What waits for room is kept in a file of its own, and is run from there only if it is
+// one of these.
+const std::string INSERT_PLAY =
+    "INSERT INTO TrainingTable VALUES (:email, :date, :time, :gameNo, :score, :synchronized)";
+const std::string MARK_PLAY =
+    "UPDATE TrainingTable SET Synchronized = 1 "
+    "WHERE Email = :email AND CalendarDate = :date AND PlayTime = :time AND GameNo = :gameNo";
+const std::string INSERT_BADGE =
+    "INSERT INTO BadgeTable VALUES (:email, :date, :time, :type, :games, :animal, :used, :synchronized)";
+const std::string MARK_BADGE =
+    "UPDATE BadgeTable SET Synchronized = 1 WHERE Email = :email AND GetTime = :time";
+const std::string INSERT_CURRICULUM =
+    "INSERT INTO CurriculumTable "
+    "VALUES (:email, :period, :workday, :gameNo, :position, :scores, :highscore, :star)";
+const std::string UPDATE_CURRICULUM =
+    "UPDATE CurriculumTable SET Scores = :scores, Highscore = :highscore, Star = :star "
+    "WHERE Email = :email AND Workday = :workday AND GameNo = :gameNo";
+
+std::string deleteFrom(const Table& table) {
+    return "DELETE FROM " + table.name + " WHERE Email = :email";
+}
+
+bool isWriteOfOurs(const std::string& sql) {
+    static const std::set<std::string> WRITES = [] {
+        std::set<std::string> writes{INSERT_PLAY, MARK_PLAY,         INSERT_BADGE,
+                                     MARK_BADGE,  INSERT_CURRICULUM, UPDATE_CURRICULUM};
+        for (const Table& table : TABLES) writes.insert(deleteFrom(table));
+        return writes;
+    }();
+    return WRITES.contains(sql);
+}
 
 const std::string SELECT_PLAYS =
     "SELECT Email, CalendarDate, PlayTime, GameNo, Score, Synchronized FROM TrainingTable "
@@ -99,16 +158,77 @@ std::vector<BadgeRecord> badgesOf(const Database::Result& result) {
 }  // namespace
 
 SQLController::SQLController(const std::filesystem::path& storageFolder)
-    : _file(storageFolder / "Marlo.db"), _retry(std::make_unique<Scope>()) {
+    : _file(storageFolder / "Marlo.db"),
+      _unsavedFile(storageFolder / "Marlo.db.waiting"),
+      _retry(std::make_unique<Scope>()) {
     openFile();
+    loadUnsaved();
+    if (!saveUnsaved()) retryLater();
 }
 
 SQLController::~SQLController() {
-    saveUnsaved();
+    if (saveUnsaved() || keepUnsaved()) return;
+    const auto plays = std::ranges::count(_unsaved, INSERT_PLAY, &Write::sql);
+    std::clog << "velkoqz: " << _file.filename().string() << " takes no writes, nor does "
+              << _unsavedFile.filename().string() << "; plays lost: " << plays
+              << ", other writes lost: " << std::ssize(_unsaved) - plays << '\n';
+}
+
+bool SQLController::keepUnsaved() const {
+    if (_unsaved.empty()) {
+        std::error_code error;
+        std::filesystem::remove(_unsavedFile, error);
+        return !error;
+    }
+    nlohmann::json writes = nlohmann::json::array();
+    for (const Write& statement : _unsaved) {
+        nlohmann::json parameters = nlohmann::json::array();
+        for (const auto& [name, value] : statement.parameters) {
+            std::visit([&](const auto& bound) { parameters.push_back({name, bound}); }, value);
+        }
+        writes.push_back({{"sql", statement.sql}, {"parameters", parameters}});
+    }
+    if (replaceFile(_unsavedFile, jsonText(writes))) return true;
+    std::clog << "velkoqz: cannot write " << _unsavedFile.string() << '\n';
+    return false;
+}
+
+// Only the writes that this class makes are run; a file that cannot be read is set aside.
+void SQLController::loadUnsaved() {
+    std::error_code absent;
+    if (!std::filesystem::exists(_unsavedFile, absent)) return;
+    std::vector<Write> loaded;
+    try {
+        for (const auto& item : nlohmann::json::parse(readFile(_unsavedFile))) {
+            Write statement{.sql = item.at("sql").get<std::string>()};
+            if (!isWriteOfOurs(statement.sql)) throw DataError("an unknown write");
+            for (const auto& parameter : item.at("parameters")) {
+                const auto& value = parameter.at(1);
+                statement.parameters.emplace_back(parameter.at(0).get<std::string>(),
+                                                  value.is_string()
+                                                      ? Database::Value(value.get<std::string>())
+                                                      : Database::Value(value.get<std::int64_t>()));
+            }
+            loaded.push_back(std::move(statement));
+        }
+    } catch (const std::exception& error) {
+        std::clog << "velkoqz: " << _unsavedFile.string() << " cannot be read: " << error.what() << '\n';
+        setAside(_unsavedFile);
+        return;
+    }
+    std::clog << "velkoqz: " << loaded.size() << " writes waited in " << _unsavedFile.filename().string()
+              << '\n';
+    std::ranges::move(loaded, std::back_inserter(_unsaved));
+}
+
+void SQLController::retryLater() {
+    if (!_unsaved.empty() && _retry->allJobs().empty())
+        _retry->every(RETRY_INTERVAL, [this] { saveUnsaved(); });
 }
 
 void SQLController::openFile() {
-    std::string schema;
+    // What is deleted is overwritten, so that no page that a damaged file is read for brings it back.
+    std::string schema = "PRAGMA secure_delete = ON;\n";
     for (const Table& table : TABLES) {
         schema += "CREATE TABLE IF NOT EXISTS " + table.name + " (" + table.definition + ");\n";
     }
@@ -116,23 +236,24 @@ void SQLController::openFile() {
     migrate();
 }
 
-// Files made before the plays were keyed without their mark keep their rows; one sent twice is one play.
+// Files made before the plays and badges were keyed without their marks keep every row of them.
 void SQLController::migrate() {
-    const Rows key =
-        _database->run("SELECT pk FROM pragma_table_info('TrainingTable') WHERE name = 'Synchronized'").rows;
-    if (key.empty() || key.front().integer("pk") == 0) return;
-    const bool migrated =
-        _database->begin() &&
-        _database->run("CREATE TABLE KeyedTrainingTable (" + TRAINING_TABLE + ")").done() &&
-        _database
-            ->run(
-                "INSERT INTO KeyedTrainingTable SELECT Email, CalendarDate, PlayTime, GameNo, Score, "
-                "MAX(Synchronized) FROM TrainingTable GROUP BY Email, CalendarDate, PlayTime, GameNo")
-            .done() &&
-        _database->run("DROP TABLE TrainingTable").done() &&
-        _database->run("ALTER TABLE KeyedTrainingTable RENAME TO TrainingTable").done() &&
-        _database->commit();
-    if (!migrated) _database->rollback();
+    for (const Rekeying& rekeying : REKEYINGS) {
+        const Rows key = _database
+                             ->run("SELECT pk FROM pragma_table_info('" + rekeying.table +
+                                   "') WHERE name = 'Synchronized'")
+                             .rows;
+        if (key.empty() || key.front().integer("pk") == 0) continue;
+        const std::string keyed = "Keyed" + rekeying.table;
+        const bool migrated =
+            _database->begin() &&
+            _database->run("CREATE TABLE " + keyed + " (" + rekeying.definition + ")").done() &&
+            _database->run("INSERT INTO " + keyed + " " + rekeying.rows).done() &&
+            _database->run("DROP TABLE " + rekeying.table).done() &&
+            _database->run("ALTER TABLE " + keyed + " RENAME TO " + rekeying.table).done() &&
+            _database->commit();
+        if (!migrated) _database->rollback();
+    }
 }
 
 void SQLController::together(const std::function<void()>& writes) {
@@ -156,10 +277,11 @@ void SQLController::together(const std::function<void()>& writes) {
     if (group.writes.empty()) return;
     if (_unsaved.empty()) {
         std::clog << "velkoqz: " << _file.filename().string() << " takes no writes; "
-                  << "they wait in memory and are tried again\n";
+                  << "they wait and are tried again\n";
     }
     std::ranges::move(group.writes, std::back_inserter(_unsaved));
-    if (_retry->allJobs().empty()) _retry->every(RETRY_INTERVAL, [this] { saveUnsaved(); });
+    keepUnsaved();
+    retryLater();
 }
 
 void SQLController::write(Write statement) {
@@ -190,6 +312,7 @@ bool SQLController::saveUnsaved() {
     std::clog << "velkoqz: " << _file.filename().string() << " took the " << _unsaved.size()
               << " writes that waited\n";
     _unsaved.clear();
+    keepUnsaved();
     _retry->cancel();
     return true;
 }
@@ -207,7 +330,7 @@ bool SQLController::isStored(const PlayRecord& play) const {
 }
 
 void SQLController::Put_GameData(const PlayRecord& record) {
-    write({"INSERT INTO TrainingTable VALUES (:email, :date, :time, :gameNo, :score, :synchronized)",
+    write({INSERT_PLAY,
            {signedIn(),
             {":date", record.calendarDate},
             {":time", millisecondsOf(record.playTime)},
@@ -253,13 +376,11 @@ std::vector<PlayRecord> SQLController::Get_NotSynchronizedData() const {
 void SQLController::Put_DataToSynchronized(const std::vector<PlayRecord>& records) {
     together([&] {
         for (const PlayRecord& record : records) {
-            write(
-                {"UPDATE TrainingTable SET Synchronized = 1 "
-                 "WHERE Email = :email AND CalendarDate = :date AND PlayTime = :time AND GameNo = :gameNo",
-                 {{":email", record.email},
-                  {":date", record.calendarDate},
-                  {":time", millisecondsOf(record.playTime)},
-                  {":gameNo", record.gameNo}}});
+            write({MARK_PLAY,
+                   {{":email", record.email},
+                    {":date", record.calendarDate},
+                    {":time", millisecondsOf(record.playTime)},
+                    {":gameNo", record.gameNo}}});
         }
     });
 }
@@ -290,16 +411,15 @@ bool SQLController::hasBadgeAt(WallTime getTime) const {
 }
 
 void SQLController::insertBadge(const BadgeRecord& badge) {
-    write(
-        {"INSERT INTO BadgeTable VALUES (:email, :date, :time, :type, :games, :animal, :used, :synchronized)",
-         {signedIn(),
-          {":date", badge.calendarDate},
-          {":time", millisecondsOf(badge.getTime)},
-          {":type", letterOf(badge.type)},
-          {":games", badge.games},
-          {":animal", badge.animal},
-          {":used", badge.used},
-          {":synchronized", badge.synchronized}}});
+    write({INSERT_BADGE,
+           {signedIn(),
+            {":date", badge.calendarDate},
+            {":time", millisecondsOf(badge.getTime)},
+            {":type", letterOf(badge.type)},
+            {":games", badge.games},
+            {":animal", badge.animal},
+            {":used", badge.used},
+            {":synchronized", badge.synchronized}}});
 }
 
 std::vector<BadgeRecord> SQLController::Get_Badges() const {
@@ -314,37 +434,32 @@ void SQLController::Put_BadgeDataToSynchronized(const std::string& email,
                                                 const std::vector<BadgeRecord>& badges) {
     together([&] {
         for (const BadgeRecord& badge : badges) {
-            write({"UPDATE BadgeTable SET Synchronized = 1 WHERE Email = :email AND GetTime = :time",
-                   {{":email", email}, {":time", millisecondsOf(badge.getTime)}}});
+            write({MARK_BADGE, {{":email", email}, {":time", millisecondsOf(badge.getTime)}}});
         }
     });
 }
 
 void SQLController::Put_Curriculum(const CurriculumRow& row) {
-    write(
-        {"INSERT INTO CurriculumTable "
-         "VALUES (:email, :period, :workday, :gameNo, :position, :scores, :highscore, :star)",
-         {signedIn(),
-          {":period", row.period},
-          {":workday", row.workday},
-          {":gameNo", row.gameNo},
-          {":position", row.position},
-          {":scores", joinNumbers(row.scores)},
-          {":highscore", row.highscore},
-          {":star", row.star}}});
+    write({INSERT_CURRICULUM,
+           {signedIn(),
+            {":period", row.period},
+            {":workday", row.workday},
+            {":gameNo", row.gameNo},
+            {":position", row.position},
+            {":scores", joinNumbers(row.scores)},
+            {":highscore", row.highscore},
+            {":star", row.star}}});
 }
 
 void SQLController::Update_Curriculum(const std::string& workday, int gameNo, int star,
                                       const std::vector<int>& scores) {
-    write(
-        {"UPDATE CurriculumTable SET Scores = :scores, Highscore = :highscore, Star = :star "
-         "WHERE Email = :email AND Workday = :workday AND GameNo = :gameNo",
-         {signedIn(),
-          {":workday", workday},
-          {":gameNo", gameNo},
-          {":scores", joinNumbers(scores)},
-          {":highscore", scores.empty() ? 0 : std::ranges::max(scores)},
-          {":star", star}}});
+    write({UPDATE_CURRICULUM,
+           {signedIn(),
+            {":workday", workday},
+            {":gameNo", gameNo},
+            {":scores", joinNumbers(scores)},
+            {":highscore", scores.empty() ? 0 : std::ranges::max(scores)},
+            {":star", star}}});
 }
 
 std::vector<CurriculumRow> SQLController::Get_LastWorkday() const {
@@ -367,7 +482,7 @@ std::vector<CurriculumRow> SQLController::Get_LastWorkday() const {
 void SQLController::Delete_Records(const std::string& email) {
     together([&] {
         for (const Table& table : TABLES) {
-            write({"DELETE FROM " + table.name + " WHERE Email = :email", {{":email", email}}});
+            write({deleteFrom(table), {{":email", email}}});
         }
     });
 }

@@ -35,12 +35,15 @@ struct CurriculumRow {
 /// A read that fails gives no rows. A write that the file cannot take now (a full disk, read-only storage, a
 /// file size limit, a file that cannot be opened) is kept, in order, and written with the next write or on a
 /// timer, whichever comes first; a write that can never run, such as a row whose key is stored, is dropped.
-/// Both are logged. Reads see only what the file holds.
+/// Both are logged. Reads see only what the file holds. What waits is also kept in a small file beside the
+/// records, "Marlo.db.waiting", so that it outlives the process and is written at the next start; where even
+/// that cannot be written, the exit logs what is lost.
 class SQLController : public SingleInstance<SQLController> {
 public:
-    /// A damaged file is set aside, and a new one keeps every row of it that can still be read.
+    /// A damaged file is set aside, and a new one keeps every row of it that can still be read. Writes that
+    /// waited when the process last ended go first.
     explicit SQLController(const std::filesystem::path& storageFolder);
-    /// Tries once more to write what waits.
+    /// Tries once more to write what waits, and else keeps it for the next start.
     ~SQLController();
 
     /// Writes all that `writes` writes in one transaction, so that a play and what it earns are stored
@@ -99,10 +102,15 @@ private:
     void write(Write statement);
     /// Returns whether nothing waits any more.
     bool saveUnsaved();
+    void retryLater();
+    /// Writes what waits to its own file, or removes the file when nothing does. Returns whether it could.
+    bool keepUnsaved() const;
+    void loadUnsaved();
     bool hasBadgeAt(WallTime getTime) const;
     void insertBadge(const BadgeRecord& badge);
 
     std::filesystem::path _file;
+    std::filesystem::path _unsavedFile;
     std::unique_ptr<Database> _database;
     std::vector<Write> _unsaved;
     std::optional<Group> _group;

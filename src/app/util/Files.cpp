@@ -41,6 +41,8 @@ std::optional<fs::path> setAside(const fs::path& file) {
     } while (fs::exists(aside, error));
     fs::rename(file, aside, error);
     if (error) return std::nullopt;
+    // A file of an earlier version may have been open to others.
+    fs::permissions(aside, fs::perms::owner_read | fs::perms::owner_write, error);
     std::clog << "velkoqz: a damaged file was set aside as " << aside.string() << '\n';
     return aside;
 }

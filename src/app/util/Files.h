@@ -14,8 +14,8 @@ std::string readFile(const std::filesystem::path& file);
 /// read the file. Returns whether the new content was written.
 bool replaceFile(const std::filesystem::path& file, std::string_view content);
 
-/// Renames a damaged file to NAME.damaged-N, keeping those set aside before. Returns the new name, or nothing
-/// where it could not.
+/// Renames a damaged file to NAME.damaged-N, keeping those set aside before, for the user's eyes only.
+/// Returns the new name, or nothing where it could not.
 std::optional<std::filesystem::path> setAside(const std::filesystem::path& file);
 
 }  // namespace velko

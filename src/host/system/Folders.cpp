@@ -1,6 +1,7 @@
 #include "host/system/Folders.h"
 
 #include <cstdlib>
+#include <iostream>
 
 #include "host/HostError.h"
 
@@ -37,10 +38,14 @@ fs::path defaultStorageFolder() {
     throw HostError("HOME is not set; name a folder with --storage");
 }
 
+// A folder that an earlier version made, or that the user named, is closed to others as well. Where that
+// cannot be done the folder is still used, as it was before.
 void makeStorageFolder(const fs::path& folder) {
     std::error_code error;
-    if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
+    fs::create_directories(folder, error);
     if (error) throw HostError("cannot make the storage folder " + folder.string() + ": " + error.message());
+    fs::permissions(folder, fs::perms::owner_all, error);
+    if (error) std::clog << "velkoqz: others may read " << folder.string() << ": " << error.message() << '\n';
 }
 
 }  // namespace velko::host

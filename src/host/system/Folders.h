@@ -13,7 +13,7 @@ std::filesystem::path moduleFolder();
 /// Where the user's data lives by the XDG convention. Throws when the user has no home.
 std::filesystem::path defaultStorageFolder();
 
-/// Makes a missing storage folder, for the user's eyes only. Throws when that cannot be done.
+/// Makes a missing storage folder, and closes it to everyone but the user. Throws when it cannot be made.
 void makeStorageFolder(const std::filesystem::path& folder);
 
 }  // namespace velko::host

@@ -90,6 +90,44 @@ TEST_F(SQLControllerFile, AnOlderFileIsKeyedAnewWithoutLosingAPlay) {
     EXPECT_THAT(scoresOf(records().Get_NotSynchronizedData()), ElementsAre(9));
 }
 
+std::vector<std::int64_t> timesOf(const std::vector<BadgeRecord>& badges) {
+    std::vector<std::int64_t> times;
+    for (const BadgeRecord& badge : badges) times.push_back(badge.getTime.time_since_epoch().count());
+    return times;
+}
+
+// The same for badges; and the rows that the older table held are gone from the file for good, even from the
+// pages that it held once, which are read again when the file is damaged.
+TEST_F(SQLControllerFile, AnOlderFileIsKeyedAnewWithoutLosingABadge) {
+    const auto file = storage.path() / "Marlo.db";
+    runOn(file,
+          "CREATE TABLE BadgeTable (Email TEXT, CalendarDate TEXT, GetTime INTEGER, Type TEXT, Games TEXT, "
+          "Animal TEXT, Used INTEGER, Synchronized INTEGER, PRIMARY KEY (Email, CalendarDate, GetTime, Type, "
+          "Used, Synchronized));"
+          "INSERT INTO BadgeTable VALUES ('a@b.c', '20260302', 1, 'a', '1', '01', 0, 0), "
+          "('a@b.c', '20260302', 1, 'a', '1', '01', 0, 1), ('a@b.c', '20260302', 2, 'z', 'z', '02', 0, 0), "
+          "('a@b.c', '20260302', 2, 'z', 'z', '02', 1, 0), ('a@b.c', '20260302', 3, 'b', '1,2,3,4', '03', 0, "
+          "0)");
+    {
+        Driver driver(options());
+        resources().storeUser({.email = "a@b.c"});
+        EXPECT_THAT(timesOf(records().Get_Badges()), ElementsAre(3, 2, 1));
+        EXPECT_EQ(records().Get_Badges()[1].used, 1);
+        const auto unsent = records().Get_NotSynchronizedBadges();
+        EXPECT_THAT(timesOf(unsent), testing::UnorderedElementsAre(2, 3));
+        records().Put_BadgeDataToSynchronized("a@b.c", unsent);
+        EXPECT_THAT(records().Get_NotSynchronizedBadges(), IsEmpty());
+    }
+    std::string bytes = storage.read("Marlo.db");
+    std::fill_n(bytes.begin(), 4096, 'x');
+    storage.write("Marlo.db", bytes);
+
+    Driver driver(options());
+    resources().storeUser({.email = "a@b.c"});
+    EXPECT_THAT(timesOf(records().Get_Badges()), ElementsAre(3, 2, 1));
+    EXPECT_THAT(records().Get_NotSynchronizedBadges(), IsEmpty());
+}
+
 TEST_F(SQLControllerTest, AStatementThatFailsIsLoggedAndChangesNothing) {
     const CurriculumRow chosen{.period = 2, .workday = "20260313", .gameNo = idle, .position = 3};
     records().Put_Curriculum(chosen);

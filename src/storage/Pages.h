@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace velko::storage {
+
+/// Bytes as a text or a blob holds them; a text is in the file's encoding.
+struct Bytes {
+    std::string bytes;
+    bool text = false;
+};
+using StoredValue = std::variant<std::monostate, std::int64_t, double, Bytes>;
+
+struct StoredRow {
+    std::int64_t id = 0;
+    std::vector<StoredValue> values;
+};
+
+/// The rows of one page of table rows.
+struct Leaf {
+    std::uint32_t page = 0;
+    std::vector<StoredRow> rows;
+};
+
+/// An SQLite file read page by page, without the database engine, so that the rows on every page that is
+/// whole can be read whatever became of the pages above it. A file whose first page is damaged is read with
+/// the page size that its other pages show.
+class Pages {
+public:
+    /// Reads nothing from a file that cannot be read.
+    explicit Pages(const std::filesystem::path& file);
+
+    /// Every page of table rows but those that the file lists as free, with each of its rows that can be read
+    /// whole. A row that runs on to a damaged or missing page is left out.
+    std::vector<Leaf> leaves() const;
+    /// The table of each page of rows that can be reached from the table's first page, by the file's own list
+    /// of tables, where that can still be read.
+    std::map<std::uint32_t, std::string> owners() const;
+    /// SQLITE_UTF8, SQLITE_UTF16LE or SQLITE_UTF16BE.
+    int encoding() const { return _encoding; }
+
+private:
+    struct Header {
+        std::size_t start = 0;  ///< 100 on the first page, after the file's header
+        std::uint8_t type = 0;
+        int cells = 0;
+        std::size_t size = 0;  ///< 8 on a leaf, 12 on an interior page
+    };
+
+    std::size_t guessPageSize();
+    bool parses(std::uint32_t page, Header& header) const;
+    std::size_t cellAt(std::uint32_t page, const Header& header, int cell) const;
+    bool readRow(std::uint32_t page, std::size_t at, StoredRow& row) const;
+    bool readPayload(std::uint32_t page, std::size_t at, std::uint64_t size, std::string& payload) const;
+    /// The pages of a table's tree from its first page, each leaf given to `table`.
+    void claim(std::uint32_t root, const std::string& table,
+               std::map<std::uint32_t, std::string>& owners) const;
+    std::vector<std::uint32_t> freePages() const;
+    std::uint32_t pageCount() const;
+    const std::uint8_t* pageAt(std::uint32_t page) const;
+
+    std::string _bytes;
+    std::size_t _pageSize = 0;
+    std::size_t _usable = 0;
+    bool _headerIsWhole = false;
+    int _encoding = 1;
+};
+
+}  // namespace velko::storage
