@@ -8,14 +8,6 @@ namespace {
 
 constexpr int POOL_MARGIN = 2;
 
-/// The way number of the side of `from` on which `to` lies, if it is a neighbour.
-std::optional<int> sideOf(Cell from, Cell to) {
-    for (const Direction direction : DIRECTIONS) {
-        if (from.neighbor(direction) == to) return wayNumber(direction);
-    }
-    return std::nullopt;
-}
-
 std::optional<Joint> jointOf(Cell segment, Cell towardHead, Cell towardTail) {
     const std::optional<int> head = sideOf(segment, towardHead);
     const std::optional<int> tail = sideOf(segment, towardTail);
@@ -31,6 +23,13 @@ int distance(Cell a, Cell b) {
 }
 
 }  // namespace
+
+std::optional<int> sideOf(Cell from, Cell to) {
+    for (const Direction direction : DIRECTIONS) {
+        if (from.neighbor(direction) == to) return wayNumber(direction);
+    }
+    return std::nullopt;
+}
 
 std::vector<Cell> Board::candidateCells() {
     std::vector<Cell> cells;

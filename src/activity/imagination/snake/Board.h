@@ -22,6 +22,9 @@ constexpr int wayNumber(Direction direction) {
     return (static_cast<int>(direction) + 2) & 3;
 }
 
+/// The way number of the side of `from` on which `to` lies, if it is a neighbour.
+std::optional<int> sideOf(Cell from, Cell to);
+
 /// How a body segment is drawn: the sides of its cell that it joins, in way numbers. A straight segment
 /// names the side towards the head first; a bend always names the same pair for its corner, whichever way it
 /// is passed. A segment whose neighbours lie on one side has none.

@@ -102,6 +102,13 @@ void Game::show() {
         const std::string name = bodyPicture(segment);
         snake.emplace_back(segment.cell, name.empty() ? textures("body_").front() : texture(name));
     }
+    // The last piece ends in the tip of the tail, whatever it joined before the piece behind it went.
+    if (!body.empty()) {
+        const Cell towardHead = body.size() == 1 ? _board.head() : body[body.size() - 2].cell;
+        if (const std::optional<int> side = sideOf(body.back().cell, towardHead)) {
+            snake.back().second = textures("tail_").at(*side);
+        }
+    }
     std::vector<std::pair<Cell, Texture>> items;
     for (const Cell wall : _board.walls()) items.emplace_back(wall, texture("wall_tile"));
     layOut(*_snakeLayer, snake);

@@ -33,7 +33,7 @@ private:
 
 Setup Snake::setup() {
     return {
-        .backdrop = {.texture = "GRNPEAS", .fit = Fit::tiled},
+        .backdrop = {},
         .paper = {.texture = "GRNPEAS"},
         .dashboard = {.left = DashBox{.label = Label::trial, .showsLimit = true}},
         .flow = {.timeLimit = TIME_LIMIT, .trials = NO_TRIALS},

@@ -1,5 +1,4 @@
 #include "Game.h"
-#include "app/Constants.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::samesymbol {
@@ -31,7 +30,7 @@ private:
 
 Setup SameSymbol::setup() {
     return {
-        .backdrop = {.texture = std::string(Constants::START_BG_NAME)},
+        .backdrop = {},
         .paper = {BG_COLOR, "wood6"},
         .flow = {.timeLimit = TIME_LIMIT, .lateResults = LateResults::ignored},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},

@@ -34,7 +34,7 @@ private:
 
 Setup Suitcase::setup() {
     return {
-        .backdrop = {.fit = Fit::top},
+        .backdrop = {},
         .paper = {BG_COLOR, "wood6"},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,

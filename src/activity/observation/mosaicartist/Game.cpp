@@ -8,10 +8,20 @@ namespace velko::mosaicartist {
 namespace {
 
 constexpr double TOP = 64;
+/// The backing board reaches this far round the mosaic, and the tray this far round its tiles: both lie in
+/// their frame's band, under the pieces.
+constexpr double BOARD_MARGIN = 14;
+constexpr Borders BOARD_BORDERS{BOARD_MARGIN, BOARD_MARGIN, BOARD_MARGIN, BOARD_MARGIN};
+constexpr double TRAY_MARGIN = 16;
+/// Below its tiles the tray keeps only a lip, which the bottom edge leaves whole at 720.
+constexpr double TRAY_LIP = 6;
+constexpr Borders TRAY_BORDERS{TRAY_MARGIN, TRAY_MARGIN, TRAY_MARGIN, TRAY_LIP};
 
 }  // namespace
 
 void Game::build() {
+    _board = add<Image>({.touchable = false}, "mosaic_board");
+    _tray = add<Image>({.touchable = false}, "mosaic_tray");
     _playground = add<PlayGround>({.touchable = false});
 }
 
@@ -28,6 +38,23 @@ void Game::prepare(int level) {
     board.setScale(scale);
     board.setPosition({std::floor((stageRect().width - size.width * scale) / 2),
                        TOP + std::floor((free - size.height * scale) / 2)});
+    frame(board.mosaic().plan(), scale);
+}
+
+// The board and the tray are not the playground's, so that they leave its size, and with it the layout, as
+// the pieces alone make it.
+void Game::frame(const Plan& plan, double scale) {
+    const Point corner = _playground->position();
+    const Size grid{static_cast<double>(plan.cols * TILE_SIZE), static_cast<double>(plan.rows * TILE_SIZE)};
+    _board->nineSlice({grid.width + 2 * BOARD_MARGIN, grid.height + 2 * BOARD_MARGIN}, BOARD_BORDERS);
+    _board->place({.at = corner - Point{BOARD_MARGIN, BOARD_MARGIN} * scale, .scale = scale});
+
+    const auto count = static_cast<double>(plan.movables.size());
+    const double row = PlayGround::TRAY_GAP * (count - 1) + TILE_SIZE * count;
+    const double left = std::floor(grid.width / 2) - std::floor(row / 2);
+    _tray->nineSlice({row + 2 * TRAY_MARGIN, TILE_SIZE + TRAY_MARGIN + TRAY_LIP}, TRAY_BORDERS);
+    _tray->place({.at = corner + Point{left - TRAY_MARGIN, grid.height + TILE_SIZE - TRAY_MARGIN} * scale,
+                  .scale = scale});
 }
 
 void Game::init(int /*level*/) {

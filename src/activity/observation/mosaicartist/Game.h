@@ -2,6 +2,7 @@
 
 #include "PlayGround.h"
 #include "app/view/base/BaseGame.h"
+#include "engine/display/Image.h"
 
 namespace velko::mosaicartist {
 
@@ -24,7 +25,11 @@ public:
 private:
     void build() override;
     void init(int level) override;
+    /// Lays the backing board under the mosaic and the tray under its loose tiles.
+    void frame(const Plan& plan, double scale);
 
+    Ptr<Image> _board;
+    Ptr<Image> _tray;
     Ptr<PlayGround> _playground;
 };
 

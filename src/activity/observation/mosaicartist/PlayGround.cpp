@@ -7,7 +7,6 @@
 namespace velko::mosaicartist {
 namespace {
 
-constexpr double GAP = 32;
 constexpr Seconds FADE_STEP = 0.02s;
 constexpr Seconds HOLDER_FADE_DELAY = 0.1s;
 
@@ -77,11 +76,11 @@ void PlayGround::layTray() {
     rng().shuffle(movables);
     const int count = static_cast<int>(movables.size());
     const double left = std::floor(_mosaic.plan().cols * TILE_SIZE / 2.0) -
-                        std::floor((GAP * (count - 1) + TILE_SIZE * count) / 2);
+                        std::floor((TRAY_GAP * (count - 1) + TILE_SIZE * count) / 2);
     for (int i = 0; i < count; ++i) {
         const Ptr<Tile> tile = takeTile();
         tile->init(movables[i], false);
-        tile->origin = {left + (TILE_SIZE + GAP) * i,
+        tile->origin = {left + (TILE_SIZE + TRAY_GAP) * i,
                         static_cast<double>((_mosaic.plan().rows + 1) * TILE_SIZE)};
         tile->place({.at = tile->origin, .touchable = true});
     }

@@ -14,6 +14,8 @@ public:
     static constexpr Seconds MOVE_TIME = 0.3s;
     static constexpr Seconds TRAY_DELAY = 1s;
     static constexpr Seconds REPORT_DELAY = 0.6s;
+    /// Between two tiles of the tray.
+    static constexpr double TRAY_GAP = 32;
 
     /// Builds the holders and locked tiles at once, and the tray a second later, on an empty board.
     void init(const Plan& plan);

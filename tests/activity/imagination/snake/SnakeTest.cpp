@@ -3,6 +3,7 @@
 #include "Player.h"
 #include "TestSeed.h"
 #include "activity/GameFixture.h"
+#include "engine/display/Image.h"
 #include "engine/ui/Button.h"
 
 namespace velko::snake {
@@ -217,6 +218,26 @@ TEST_F(SnakeTest, TheSnakeCrawlsFourCellsASecondAndEachFruitBringsThirtyPoints) 
     EXPECT_NEAR(game.steps() - steps, 40, 1);
     EXPECT_GT(activity.score(), 0);
     EXPECT_EQ(activity.score() % FRUIT_SCORE, 0);
+}
+
+TEST_F(SnakeTest, TheLastPieceIsTheTipOfTheTailTurnedTowardThePieceBeforeIt) {
+    player->startPlay();
+    // The field holds the wall, the floor, then the snake's pictures from the head to the tail.
+    const Node& snake = *game.field().children().at(2);
+    int seen = 0;
+    for (int look = 0; look < 40; ++look) {
+        player->playFor(0.25s);
+        if (!game.isPlaying()) continue;
+        const std::vector<Segment>& body = game.board().body();
+        const Cell towardHead = body.size() == 1 ? game.board().head() : body[body.size() - 2].cell;
+        const std::optional<int> side = sideOf(body.back().cell, towardHead);
+        ASSERT_TRUE(side);
+        ASSERT_EQ(snake.children().size(), body.size() + 1);
+        EXPECT_EQ(static_cast<const Image&>(*snake.children().back()).texture(),
+                  texture("tail_" + std::to_string(*side)));
+        ++seen;
+    }
+    EXPECT_GT(seen, 20);
 }
 
 TEST_F(SnakeTest, ThreeEarlyDeathsEndThePlayWithThePatienceScore) {

@@ -131,6 +131,39 @@ TEST_F(MosaicArtistTest, ATapOrADropOutsideAnEmptyHolderIsAMoveAndSendsTheTileTo
     EXPECT_EQ(activity.score(), 0);
 }
 
+// The game's first two children are the board and the tray, under the playground.
+TEST_F(MosaicArtistTest, ABoardFramesTheMosaicAndATrayItsLooseTilesUnderThemTakingNoTouches) {
+    for (int mosaic = 0; mosaic < 3; ++mosaic) {
+        waitForBoard();
+        const PlayGround& ground = game.playground();
+        const Plan& plan = ground.mosaic().plan();
+        ASSERT_EQ(game.children().at(2).get(), &ground);
+        const Node& board = *game.children().at(0);
+        const Node& tray = *game.children().at(1);
+        EXPECT_FALSE(board.touchable());
+        EXPECT_FALSE(tray.touchable());
+
+        const Point corner = ground.toStage({0, 0});
+        const Point end = ground.toStage(
+            {static_cast<double>(plan.cols * TILE_SIZE), static_cast<double>(plan.rows * TILE_SIZE)});
+        const Rect frame = board.stageBounds();
+        const double margin = corner.x - frame.x;
+        EXPECT_GT(margin, 0);
+        EXPECT_LE(margin, 20);
+        EXPECT_NEAR(corner.y - frame.y, margin, 1e-6);
+        EXPECT_NEAR(frame.right() - end.x, margin, 1e-6);
+        EXPECT_NEAR(frame.bottom() - end.y, margin, 1e-6);
+        // The mosaic's size alone places it: centred across, as it was before it had a board.
+        EXPECT_NEAR(corner.x + end.x, stageRect().width, 1);
+        for (const Ptr<Tile>& tile : ground.tiles()) {
+            if (tile->locked() || tile->cell) continue;
+            EXPECT_TRUE(tray.stageBounds().contains(tile->stageBounds()));
+        }
+        EXPECT_LE(tray.stageBounds().bottom(), scaledHeight());
+        finishWith(0);
+    }
+}
+
 TEST_F(MosaicArtistTest, AMosaicPaysAHundredLessTwoAMoveAndNeverTakesPointsAway) {
     waitForBoard();
     const int tiles = static_cast<int>(game.playground().mosaic().plan().movables.size());
