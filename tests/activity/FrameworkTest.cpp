@@ -280,6 +280,28 @@ TEST_F(FrameworkTest, CentredMessagesStandInTheMiddleOfTheBand) {
     EXPECT_NEAR((left + right) / 2, stageRect().width / 2, 1);
 }
 
+// The band would sweep across the play below if it slid away with the screen.
+TEST_F(FrameworkTest, TheTutorialLeavesWithoutItsBand) {
+    launch();
+    driver.tap("Instructions");
+    driver.wait(4s);
+    const std::string first = GameFolder::current().messages().front();
+    ASSERT_TRUE(driver.sees(first));
+    const ProbeInstruction& tutorial = *driver.find<ProbeInstruction>();
+    driver.tap(Point{32, 48});  // the quit icon
+    driver.wait(0.2s);
+    EXPECT_GT(tutorial.y(), 0) << "the screen slides away";
+    EXPECT_FALSE(driver.sees(first));
+    int bands = 0;
+    for (const Quad* quad : driver.findAll<Quad>()) {
+        if (!tutorial.contains(*quad) || quad->size() != Size{stageRect().width, 96}) continue;
+        ++bands;
+        EXPECT_EQ(quad->parent()->alpha(), 0);
+    }
+    EXPECT_EQ(bands, 1);
+    driver.waitUntil([] { return probe().state() == State::gamePlay; });
+}
+
 TEST_F(FrameworkTest, TheLastLevelEndsThePlayAsTheFlowSays) {
     struct Case {
         Finish finish;

@@ -24,6 +24,15 @@ inline Rect demoArea(double margin = 16) {
     return Rect::between({0, BAND_HEIGHT}, stageRect().at(BOTTOM_RIGHT)).inflated(-margin);
 }
 
+/// Shrinks a demo that fills the screen into the screen below a tutorial's message band of two lines, in the
+/// middle, and hides what it has beyond its own screen.
+inline void placeBelowBand(Node& demo) {
+    const Rect area = demoArea(0);
+    const double scale = area.height / stageRect().height;
+    demo.place({.at = {area.width * (1 - scale) / 2, area.y}, .scale = scale});
+    demo.setClipRect(stageRect());
+}
+
 /// The top quarter of the screen, where the title shows its picture clearly.
 inline Rect titleArea(double margin = 0) {
     const Rect stage = stageRect();

@@ -49,11 +49,8 @@ std::vector<Scene> DonutSlamDunk::scenes(Tutorial& tutorial) {
 // At its full size, the demo's donut would hang behind the message.
 void DonutSlamDunk::arrangeDemo(Tutorial& tutorial) {
     Game& demo = tutorial.demo();
-    const Rect area = demoArea(0);
-    const double scale = area.height / scaledHeight();
-    demo.place({.at = {area.width * (1 - scale) / 2, area.y}, .scale = scale});
+    placeBelowBand(demo);
     demo.addChildAt(makeBackdrop({.veil = std::nullopt}), 0);
-    demo.setClipRect(stageRect());
     demo.prepare(1);
 }
 

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "activity/common/LevelComplete.h"
 #include "app/view/base/BaseActivity.h"
 
@@ -14,6 +15,7 @@ constexpr int WRONG_SCORE = 2;
 constexpr Color BG_COLOR = 0x669639;
 /// The layout that only the title shows.
 constexpr int TITLE_LAYOUT = 4;
+constexpr double TITLE_MARGIN = 8;
 
 }  // namespace
 
@@ -59,14 +61,13 @@ std::vector<Scene> VororoDuderoz::scenes(Tutorial& tutorial) {
             {.enter = tutorial.deal(), .until = Gate::playButton}};
 }
 
-// A fresh deal of the largest stack, as wide as the screen.
+// A fresh deal of the largest stack, as large as the top quarter of the screen holds it above the band, and
+// never wider than the screen.
 void VororoDuderoz::arrangeTitle(Node& picture) {
     const auto board = picture.add<Board>();
     board->init(layouts().at(TITLE_LAYOUT - 1), textures("item_"));
     board->setTouchable(false);
-    const Size frame = board->frameSize();
-    board->setPivot({frame.width / 2, frame.height / 2});
-    board->place({.at = {stageCenter().x, scaledHeight() / 4.0}, .scale = stageRect().width / frame.width});
+    board->fitInto(titleArea(TITLE_MARGIN), stageRect().width / board->frameSize().width);
 }
 
 void VororoDuderoz::onLevelComplete(const LevelResult& level) {

@@ -22,6 +22,7 @@ private:
     Setup setup() override;
     /// Fills the cabin and lets the player complete the first order.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     void onUpdateScore(const LevelResult& chain) override;
     int timeLimit() const override;
@@ -49,18 +50,29 @@ std::vector<Scene> FluffyCuddlies::scenes(Tutorial& tutorial) {
         {.enter = dropFruitsSoon}, {.touchable = true, .until = Gate::success}, {.until = Gate::playButton}};
 }
 
+// At its full size, the cabin's roof would lie under the band, and the band's second line on its awning.
+void FluffyCuddlies::arrangeDemo(Tutorial& tutorial) {
+    Game& demo = tutorial.demo();
+    placeBelowBand(demo);
+    demo.prepare(1);
+}
+
+// The rows of fruit that the top quarter of the screen holds whole stand on the floor, at the band's edge.
 void FluffyCuddlies::arrangeTitle(Node& picture) {
     constexpr double CELL = 2 * Fruit::RADIUS;
-    const int cols = std::ceil(titleArea().width / CELL);
-    const int cells = cols * std::ceil(titleArea().height / CELL);
+    const Rect area = titleArea();
+    const int cols = std::ceil(area.width / CELL);
+    const int rows = std::floor(area.height / CELL);
+    const int cells = cols * rows;
     std::vector<int> kinds;
     while (std::ssize(kinds) < cells) {
         for (int kind = 0; kind < Order::NO_KINDS; ++kind) kinds.push_back(kind);
     }
     rng().shuffle(kinds);
+    const Point corner{0, area.bottom() - rows * CELL};
     for (int i = 0; i < cells; ++i)
-        picture.add<Fruit>({.at = Point{i % cols + 0.5, i / cols + 0.5} * CELL}, kinds[i]);
-    picture.add<Image>({.at = titleArea().at(BOTTOM_LEFT)}, "cabin_floor");
+        picture.add<Fruit>({.at = corner + Point{i % cols + 0.5, i / cols + 0.5} * CELL}, kinds[i]);
+    picture.add<Image>({.at = area.at(BOTTOM_LEFT)}, "cabin_floor");
     picture.add<Image>("cabin_roof");
 }
 

@@ -55,7 +55,11 @@ std::vector<Scene> Battleship::scenes(Tutorial& tutorial) {
             if (tutorial.demo().enemyField().tilesUnderShips() == DEMO_TARGET) tutorial.signal();
         });
     };
-    return {{}, {.enter = battle, .touchable = true, .until = Gate::signal}, {.until = Gate::playButton}};
+    // Once the player has seen enough, the battle halts where it stands: no shot follows into the last scene.
+    const Action ceaseFire = [&tutorial] { tutorial.demo().stop(); };
+    return {{},
+            {.enter = battle, .touchable = true, .until = Gate::signal, .onPass = ceaseFire},
+            {.until = Gate::playButton}};
 }
 
 void Battleship::arrangeTitle(Node& picture) {

@@ -190,6 +190,7 @@ void Game::onPlay() {
 }
 
 void Game::beginTurn() {
+    if (!isPlaying()) return;
     _currTurn == Side::player ? onPlayerTurn() : onComputerTurn();
 }
 

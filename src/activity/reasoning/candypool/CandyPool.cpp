@@ -85,25 +85,26 @@ void CandyPool::onLevelComplete(const LevelResult& level) {
 }
 
 // The board runs on below what the title shows.
+// A board of four rows, as large as the top quarter of the screen holds it above the band.
 void CandyPool::arrangeTitle(Node& picture) {
     constexpr int COLS = 21;
+    constexpr int ROWS = 4;
     constexpr int WHITE_COL = 4;
     constexpr int FIRST_BLACK_COL = 13;
     constexpr int BLACK_COLS = 4;
-    const Rect area = titleArea();
-    const int rows = static_cast<int>(area.height / TILE_SIZE) + 5;
-    const auto board =
-        addRuledBoard(picture, {(area.width - COLS * TILE_SIZE) / 2, -TILE_SIZE / 2}, COLS, rows);
+    constexpr double MARGIN = 10;
+    const auto board = addRuledBoard(picture, {}, COLS, ROWS);
     const auto stone = [&](std::string_view name, Cell cell) {
         board->add<Image>({.at = {cell.col * TILE_SIZE, cell.row * TILE_SIZE}, .anchor = CENTER}, name)
             ->setSize({DOL_SIZE, DOL_SIZE});
     };
     stone("dol_white", {WHITE_COL, 2});
     for (int col = FIRST_BLACK_COL; col < FIRST_BLACK_COL + BLACK_COLS; ++col) {
-        for (int row = 1; row < rows; ++row) {
+        for (int row = 1; row < ROWS; ++row) {
             if ((col + row) % 2 == 0) stone("dol_black", {col, row});
         }
     }
+    board->fitInto(titleArea(MARGIN));
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 #include "engine/assets/AssetManager.h"
 
@@ -10,6 +11,8 @@ constexpr Color BG_COLOR = 0x4AA5FF;
 constexpr int CORRECT_SCORE = 10;
 constexpr int WRONG_SCORE = 5;
 constexpr double TITLE_SCALE = 0.75;
+constexpr double TITLE_X = 0.7;  // of the screen's width
+constexpr double TITLE_MARGIN = 6;
 constexpr int TITLE_LEVEL = 2;
 
 }  // namespace
@@ -48,11 +51,16 @@ std::vector<Scene> DidoRivuz::scenes(Tutorial& tutorial) {
     return {practise(1), practise(2), {.until = Gate::playButton}};
 }
 
+// The circle that the saucers sweep lies whole in the top quarter of the screen, above the band.
 void DidoRivuz::arrangeTitle(Node& picture) {
-    const auto playground = picture.add<PlayGround>(
-        {.at = {stageRect().width * 0.7, static_cast<double>(scaledHeight() >> 2)}, .scale = TITLE_SCALE});
+    const auto playground = picture.add<PlayGround>();
     const LevelData data = levelData(TITLE_LEVEL);
     playground->make(makeProblems(data, assets().textureNames("shape_"), rng()), data);
+    const Saucer& saucer = *playground->saucers().front();
+    const double reach = PlayGround::MAX_RADIUS + std::max(saucer.width(), saucer.height()) / 2;
+    const Rect area = titleArea(TITLE_MARGIN);
+    playground->place({.at = {stageRect().width * TITLE_X, area.center().y},
+                       .scale = std::min(TITLE_SCALE, area.height / (2 * reach))});
     picture.setTouchable(false);
 }
 

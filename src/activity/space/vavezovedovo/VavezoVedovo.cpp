@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::vavezovedovo {
@@ -18,6 +19,7 @@ constexpr double TITLE_ANIMAL_SCALE = 0.5;
 constexpr double TITLE_SHORE_SCALE = 0.6;
 /// From the island's top down to the animal's feet.
 constexpr double TITLE_ISLAND_TOP = 14;
+constexpr double TITLE_MARGIN = 8;
 
 }  // namespace
 
@@ -52,16 +54,30 @@ std::vector<Scene> VavezoVedovo::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-// The castaways wait on their islands along the top of the band, the cannon on its own at the left.
+// The castaways wait on their islands along the shore, the cannon on its own at the left. Each keeps its
+// place along the shore, and all shrink alike until the tallest stands whole above the band.
 void VavezoVedovo::arrangeTitle(Node& picture) {
-    const double ground = std::floor(scaledHeight() / 4);
-    PlayGround::paintSky(picture, ground, TITLE_SHORE_SCALE);
-    picture.add<Cannon>({.at = {TITLE_CANNON_X, ground}});
+    PlayGround::paintSky(picture, std::floor(scaledHeight() / 4), TITLE_SHORE_SCALE);
+    std::vector<Ptr<Node>> stands{picture.add<Node>({.at = {TITLE_CANNON_X, 0}})};
+    stands.front()->add<Cannon>();
     double x = 7 * TILE_SIZE;
     for (const char* name : {"deer", "pig", "raccoon"}) {
-        picture.add<Image>({.at = {x, ground - TITLE_ISLAND_TOP}, .anchor = TOP_CENTER}, "island");
-        picture.add<Armature>({.at = {x, ground}, .scale = TITLE_ANIMAL_SCALE}, name)->play("idle");
+        const auto stand = stands.emplace_back(picture.add<Node>({.at = {x, 0}}));
+        stand->add<Image>({.at = {0, -TITLE_ISLAND_TOP}, .anchor = TOP_CENTER}, "island");
+        stand->add<Armature>({.scale = TITLE_ANIMAL_SCALE}, name)->play("idle");
         x += 3 * TILE_SIZE;
+    }
+    double top = 0;
+    double bottom = 0;
+    for (const auto& stand : stands) {
+        top = std::min(top, stand->bounds().y);
+        bottom = std::max(bottom, stand->bounds().bottom());
+    }
+    const Rect area = titleArea(TITLE_MARGIN);
+    const double scale = std::min(1.0, area.height / (bottom - top));
+    for (const auto& stand : stands) {
+        stand->setScale(scale);
+        stand->setPosition({stand->x(), area.bottom() - scale * bottom});
     }
 }
 

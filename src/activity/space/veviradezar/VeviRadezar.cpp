@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 #include "engine/assets/AssetManager.h"
 
@@ -11,6 +12,7 @@ constexpr int LAYERS_TO_LEARN = 5;
 constexpr double DEMO_SCALE = 0.75;
 constexpr double TITLE_WIDTH = 640;
 constexpr double TITLE_SHRINK = 0.8;
+constexpr double TITLE_MARGIN = 12;
 constexpr Pauses AT_ONCE{.prepareAfter = 0s, .initAfter = 0s};
 
 }  // namespace
@@ -87,8 +89,8 @@ void VeviRadezar::arrangeTitle(Node& picture) {
         layer->setPosition({0, -height / 2 - height * i++});
         width = std::floor(width * TITLE_SHRINK);
     }
-    tower->setPivot(tower->localBounds().center());
-    tower->setPosition({stageRect().width / 2, static_cast<double>(scaledHeight() >> 2)});
+    // Every layer shows, above the band: the tower is as tall as the top quarter of the screen allows.
+    tower->fitInto(titleArea(TITLE_MARGIN));
     picture.setTouchable(false);
 }
 

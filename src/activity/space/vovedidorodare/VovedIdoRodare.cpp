@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::vovedidorodare {
@@ -11,6 +12,7 @@ constexpr int FAIL_SCORE = -10;
 constexpr int WRONG_SCORE = -5;
 constexpr Color BG_COLOR = 0x9E9313;
 constexpr double TITLE_SPACING = 256;
+constexpr double TITLE_MARGIN = 8;
 
 }  // namespace
 
@@ -60,16 +62,19 @@ void VovedIdoRodare::arrangeDemo(Tutorial& tutorial) {
     demo.listen(LEVEL_COMPLETE, [&tutorial] { tutorial.signal(); });
 }
 
-// Every burger of the menu, finished, in a row.
+// Every burger of the menu, finished, in a row, as large as the top quarter of the screen holds it above the
+// band.
 void VovedIdoRodare::arrangeTitle(Node& picture) {
     const Menu menu = Menu::read(dataXML());
+    const auto row = picture.add<Node>();
     for (std::size_t k = 0; k < menu.orders.size(); ++k) {
         const auto burger =
-            picture.add<Burger>({.at = {TITLE_SPACING / 2 + TITLE_SPACING * static_cast<double>(k),
-                                        static_cast<double>(scaledHeight() / 4)}});
+            row->add<Burger>({.at = {TITLE_SPACING / 2 + TITLE_SPACING * static_cast<double>(k),
+                                     static_cast<double>(scaledHeight() / 4)}});
         for (const std::string& item : menu.orders[k].items) burger->add(item);
         burger->add(std::string(TOP_BUN));
     }
+    row->fitInto(titleArea(TITLE_MARGIN));
     picture.setTouchable(false);
 }
 

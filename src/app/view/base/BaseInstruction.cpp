@@ -15,6 +15,8 @@ constexpr double TEXT_WIDTH = 1200;
 constexpr double CENTRED_TEXT_MARGIN = 48;
 constexpr double BG_OPACITY = 0.8;
 constexpr Seconds ANIM_TIME = 0.5s;
+/// As long as the screen waits before it slides away.
+constexpr Seconds BAND_FADE = 0.1s;
 constexpr Size ARROW_SIZE{64, 128};
 constexpr Seconds BLINK_ON = 1s;
 constexpr Seconds BLINK_OFF = 0.3s;
@@ -67,8 +69,8 @@ void BaseInstruction::build() {
 }
 
 void BaseInstruction::addMessages(const Rect& band) {
-    const auto layer = add<Node>({.at = band.origin(), .touchable = false});
-    layer->add<Quad>({.alpha = BG_OPACITY}, band.size(), BLACK);
+    _band = add<Node>({.at = band.origin(), .touchable = false});
+    _band->add<Quad>({.alpha = BG_OPACITY}, band.size(), BLACK);
     const double left = _layout.centred ? CENTRED_TEXT_MARGIN : TEXT_X;
     const double width = _layout.centred ? band.width - 2 * CENTRED_TEXT_MARGIN : TEXT_WIDTH;
     const TextStyle style{.size = 36,
@@ -76,7 +78,7 @@ void BaseInstruction::addMessages(const Rect& band) {
                           .box = {width, band.height},
                           .align = _layout.centred ? CENTER : CENTER_LEFT};
     for (const std::string& message : GameFolder::current().messages()) {
-        _texts.push_back(layer->add<Text>({.at = {left, 0}, .alpha = 0}, message, style));
+        _texts.push_back(_band->add<Text>({.at = {left, 0}, .alpha = 0}, message, style));
     }
 }
 
@@ -86,16 +88,16 @@ void BaseInstruction::addButtons(const Rect& band) {
                         makeArrowFace(appTexture("icon_prev"), false));
     _next = add<Button>({.at = stage.at(CENTER_RIGHT), .anchor = CENTER_RIGHT, .visible = false},
                         makeArrowFace(appTexture("icon_next"), true));
-    const auto quit = add<Button>({.at = {0, (band.height - CLOSE_SIZE) / 2}}, appTexture("icon_quit"));
+    _quit = add<Button>({.at = {0, (band.height - CLOSE_SIZE) / 2}}, appTexture("icon_quit"));
     // With the band at the bottom, the white icon stands on the demo's own scenery, however pale.
-    if (_layout.band == InstructionLayout::Band::bottom) quit->setFilter(Filter::dropShadow({2, 2}, 4, 0.6));
+    if (_layout.band == InstructionLayout::Band::bottom) _quit->setFilter(Filter::dropShadow({2, 2}, 4, 0.6));
     _submit = add<Button>({.at = stageCenter(), .anchor = CENTER, .visible = false},
                           make<Clip>(appTextures("play_"), Playback{.fps = PLAY_FPS}));
     _submit->setFilter(Filter::dropShadow());
 
     listen(*_prev, TRIGGERED, [this] { navigate(-1); });
     listen(*_next, TRIGGERED, [this] { navigate(+1); });
-    answerWith(*quit, SUBMIT);
+    answerWith(*_quit, SUBMIT);
     answerWith(*_submit, SUBMIT);
 }
 
@@ -134,6 +136,9 @@ void BaseInstruction::stop() {
     _sceneScope.cancel();
     _gameContainer->visit([](Node& node) { node.cancel(); });
     audio().stopAll();
+    // The band is gone before the screen slides away, so that it is not seen to sweep across the play.
+    tween(*_band, BAND_FADE).to(ALPHA, 0);
+    tween(*_quit, BAND_FADE).to(ALPHA, 0);
 }
 
 void BaseInstruction::playScene(int number) {

@@ -71,7 +71,7 @@ public:
 
     /// Starts the first scene.
     void play();
-    /// Ends the scenes and stills the demo.
+    /// Ends the scenes, stills the demo and takes the band away.
     void stop();
 
     /// Counts from 1; 0 before the first.
@@ -125,7 +125,9 @@ private:
     Scope _sceneScope{this};
     Ptr<Node> _gameContainer;
     Ptr<BaseGame> _demo;
+    Ptr<Node> _band;  ///< with the messages
     std::vector<Ptr<Text>> _texts;
+    Ptr<Button> _quit;
     Ptr<Button> _prev;
     Ptr<Button> _next;
     Ptr<Button> _submit;

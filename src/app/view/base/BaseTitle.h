@@ -21,6 +21,8 @@ public:
     Node& picture() const { return *_screenshot; }
     /// Lets the picture show clearly all over the screen, right behind the texts and buttons.
     void removeVeils() { _veils->removeChildren(); }
+    /// Whether the band and the panel veil the picture, which then shows clearly only above them.
+    bool veiled() const { return !_veils->children().empty(); }
 
 protected:
     void build() override;

@@ -4,6 +4,8 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseInstruction.h"
+#include "engine/display/Text.h"
 
 namespace velko::fluffycuddlies {
 namespace {
@@ -111,6 +113,27 @@ TEST_F(FluffyCuddliesTest, AnOrderCompletedAfterTheTimeIsUpEarnsNothingMore) {
     activity.showGameOver();
     player->playToTheEnd();
     EXPECT_THAT(recordedScores(), ElementsAre(score));
+}
+
+// The band's second line would stand on the cabin's awning, which would look like the band's end.
+TEST(FluffyCuddliesTutorial, TheCabinStandsBelowTheBandThatHoldsEachMessage) {
+    for (const std::string language : {"en-US", "ko-KR"}) {
+        for (const double height : {720.0, 960.0}) {
+            Driver driver({.game = "FluffyCuddlies", .size = {1280, height}, .lang = language});
+            Player(driver).takeTutorial(1);
+            const auto& tutorial = *driver.find<BaseInstruction>();
+            constexpr double BAND_HEIGHT = 96;
+            EXPECT_GE(tutorial.demo().toStage().y, BAND_HEIGHT - 0.5) << language << " " << height;
+            for (const Text* text : driver.findAll<Text>()) {
+                if (!tutorial.contains(*text) || tutorial.demo().contains(*text) || text->text().empty())
+                    continue;
+                const Rect ink = text->transformTo(tutorial).map(text->textBounds());
+                if (ink.y < BAND_HEIGHT) {
+                    EXPECT_LE(ink.bottom(), BAND_HEIGHT) << text->text();
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

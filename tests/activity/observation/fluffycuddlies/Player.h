@@ -7,7 +7,7 @@
 
 namespace velko::fluffycuddlies {
 
-/// The points that a finger visits to join fruits of one kind.
+/// The points that a finger visits to join fruits of one kind, on the stage.
 struct Route {
     int kind = 0;
     std::vector<Point> points;
@@ -31,7 +31,11 @@ inline Route routeFrom(const Ptr<Fruit>& first, const PlayGround& pile) {
                    std::ranges::count(joined, fruit) == 0 && stageRect().contains(onto(fruit)) &&
                    pile.getFruitUnderLocation(onto(fruit)) == fruit;
         });
-        if (next == pile.fruits().end()) return route;
+        if (next == pile.fruits().end()) {
+            // The tutorial's cabin is shrunk below its band.
+            for (Point& point : route.points) point = pile.toStage(point);
+            return route;
+        }
         route.points.push_back(onto(*next));
         joined.push_back(*next);
     }

@@ -1,5 +1,6 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseInstruction.h"
 #include "engine/assets/DataError.h"
 #include "engine/skeleton/Armature.h"
 
@@ -293,6 +294,22 @@ TEST_F(BattleshipTest, AWinPaysForTheShipCellsLeftAndReplayBringsNewSeasAndAScor
     EXPECT_TRUE(game.gunner().fireCoords().empty());
     EXPECT_TRUE(driver.sees("YOU:  0") && driver.sees("AI:  0"));
     EXPECT_FALSE(game.enemyField().showing());
+}
+
+// The battle halts when the tutorial has seen enough, so that no shot lands in its last scene, where nobody
+// plays, and no blast is left on the field when the screen slides away.
+TEST(BattleshipTutorial, TheBattleHaltsBeforeTheLastScene) {
+    Driver driver({.game = "Battleship"});
+    ScriptedPlayer::forRunningGame(driver)->takeTutorial(3);
+    const auto& tutorial = *driver.find<BaseInstruction>();
+    ASSERT_EQ(tutorial.scene(), 3);
+    const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+    EXPECT_EQ(demo.enemyField().tilesUnderShips(), 6);
+    driver.sounds();
+    driver.wait(8s);
+    const std::vector<std::string> heard = driver.sounds();
+    EXPECT_THAT(heard, testing::Not(testing::Contains("cannon_single_shot")));
+    EXPECT_THAT(heard, testing::Not(testing::Contains("bomb_explosion")));
 }
 
 }  // namespace
