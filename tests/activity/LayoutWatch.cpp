@@ -24,13 +24,15 @@ namespace {
 
 using State = BaseActivity::State;
 
-/// Looking at every frame would cost more and see nothing new.
-constexpr int FRAMES_APART = 3;
+/// Looking at every frame would cost more and see little more.
+constexpr int FRAMES_APART = 5;
 /// Slower than this, in units a second, a piece stays where it is: it sinks or drifts, but it does not pass
 /// by, slide in or follow a finger.
 constexpr double STAYING_SPEED = 60;
-/// What is faded further than this is not judged.
+/// A piece faded further than this is not judged.
 constexpr double LEAST_OPACITY = 0.5;
+/// Points can still be read when fainter.
+constexpr double LEAST_LABEL_OPACITY = 0.2;
 /// Rounding: a piece that ends this close beyond an edge still lies on the stage.
 constexpr double EDGE_SLACK = 1;
 /// Two points labels overlap when they share a box at least this wide and high.
@@ -107,8 +109,7 @@ bool isGround(const Rect& box) {
 }
 
 /// What a node itself draws, on the stage, or nothing if it draws nothing that can be seen.
-std::optional<Rect> drawnBox(const Node& node, double opacity) {
-    const Matrix toStage = node.transformTo(engine().stage());
+std::optional<Rect> drawnBox(const Node& node, const Matrix& toStage, double opacity) {
     if (const auto* text = dynamic_cast<const Text*>(&node)) {
         if (text->text().empty()) return std::nullopt;
         return toStage.map(text->textBounds());
@@ -156,8 +157,9 @@ std::string labelOf(const Text& text) {
 std::vector<DashPlate> dashPlates(const BaseActivity& activity) {
     std::vector<DashPlate> plates;
     const BaseDashBoard* board = nullptr;
+    const Node* play = activity.game().parent();
     const std::function<void(const Node&)> find = [&](const Node& node) {
-        if (!node.visible() || board) return;
+        if (!node.visible() || board || &node == play) return;
         if (const auto* found = dynamic_cast<const BaseDashBoard*>(&node)) board = found;
         for (const auto& child : node.children()) find(*child);
     };
@@ -219,37 +221,46 @@ struct Seen {
     Rect box;
 };
 
-/// The showing nodes under `root` that draw something at least half opaque, with what of it the clips
-/// above leave. With `touchableOnly`, only those that take touches.
-void collect(const Node& node, double opacity, std::optional<Rect> clip, bool touchableOnly,
-             std::vector<Seen>& seen) {
-    if (!node.visible() || (touchableOnly && !node.touchable())) return;
+struct Walk {
+    bool touchableOnly;
+    bool textsOnly;
+    double leastOpacity;
+};
+
+/// The showing nodes under `node` that draw something opaque enough, with what of it the clips above leave.
+/// `toStage` and `opacity` are those of its parent.
+void collect(const Node& node, const Matrix& toStage, double opacity, std::optional<Rect> clip,
+             const Walk& walk, std::vector<Seen>& seen) {
+    if (!node.visible() || (walk.touchableOnly && !node.touchable())) return;
     opacity *= node.alpha();
+    const Matrix own = toStage * node.transform();
     if (node.clipRect()) {
-        const Rect own = node.transformTo(engine().stage()).map(*node.clipRect());
-        clip = clip ? clip->intersection(own) : own;
+        const Rect kept = own.map(*node.clipRect());
+        clip = clip ? clip->intersection(kept) : kept;
     }
-    if (opacity >= LEAST_OPACITY) {
-        if (std::optional<Rect> box = drawnBox(node, opacity)) {
+    if (opacity >= walk.leastOpacity && (!walk.textsOnly || dynamic_cast<const Text*>(&node))) {
+        if (std::optional<Rect> box = drawnBox(node, own, opacity)) {
             if (clip) box = box->intersection(*clip);
             if (!box->empty()) seen.push_back({&node, *box});
         }
     }
-    for (const auto& child : node.children()) collect(*child, opacity, clip, touchableOnly, seen);
+    for (const auto& child : node.children()) collect(*child, own, opacity, clip, walk, seen);
 }
 
-double opacityAbove(const Node& node) {
-    return node.parent() ? node.parent()->alpha() * opacityAbove(*node.parent()) : 1;
-}
-
-std::optional<Rect> clipAbove(const Node& node) {
+/// All that `collect` finds under `root`, and `root` itself.
+std::vector<Seen> collectUnder(const Node& root, const Walk& walk) {
+    double opacity = 1;
     std::optional<Rect> clip;
-    for (const Node* above = node.parent(); above; above = above->parent()) {
+    for (const Node* above = root.parent(); above; above = above->parent()) {
+        opacity *= above->alpha();
         if (!above->clipRect()) continue;
-        const Rect own = above->transformTo(engine().stage()).map(*above->clipRect());
-        clip = clip ? clip->intersection(own) : own;
+        const Rect kept = above->transformTo(engine().stage()).map(*above->clipRect());
+        clip = clip ? clip->intersection(kept) : kept;
     }
-    return clip;
+    const Matrix toStage = root.parent() ? root.parent()->transformTo(engine().stage()) : Matrix{};
+    std::vector<Seen> seen;
+    collect(root, toStage, opacity, clip, walk, seen);
+    return seen;
 }
 
 }  // namespace
@@ -296,7 +307,8 @@ void LayoutWatch::look() {
     const double frameTime = FRAMES_APART * FRAME_TIME.count();
 
     std::vector<Seen> pieces;
-    if (game.takesTouches()) collect(game, opacityAbove(game), clipAbove(game), true, pieces);
+    if (game.takesTouches())
+        pieces = collectUnder(game, {.touchableOnly = true, .leastOpacity = LEAST_OPACITY});
     decltype(_stays) stays;
     std::map<const Node*, Rect> boxes;
     for (const auto& [node, box] : pieces) {
@@ -319,9 +331,9 @@ void LayoutWatch::look() {
     _stays = std::move(stays);
     _lastBoxes = std::move(boxes);
 
-    std::vector<Seen> texts;
     const Node& layer = game.parent() ? *game.parent() : static_cast<const Node&>(game);
-    collect(layer, opacityAbove(layer), clipAbove(layer), false, texts);
+    const std::vector<Seen> texts =
+        collectUnder(layer, {.touchableOnly = false, .textsOnly = true, .leastOpacity = LEAST_LABEL_OPACITY});
     std::vector<Seen> labels;
     for (const Seen& seen : texts) {
         const auto* text = dynamic_cast<const Text*>(seen.node);

@@ -14,8 +14,9 @@ namespace velko {
 /// framework's and any game's own, which must also not lie on one another.
 ///
 /// A piece counts only where it stays: one that sweeps past, slides in from off the stage or follows the
-/// finger is let be, as is one faded more than half away. A points label counts in every frame in which it
-/// shows.
+/// finger is let be, as is one faded more than half away; so is what spans the stage or covers a quarter of
+/// it, a board or a background. A points label counts in every frame in which it can be read, down to a fifth
+/// opaque.
 class LayoutWatch {
 public:
     /// A piece must stay at least this long where it does not belong before it counts.
