@@ -189,9 +189,12 @@ TEST_F(FrameworkTest, TheLayoutWatchCatchesOnlyWhatStaysUnderTheDashboardOrBeyon
     Node& moment = *game().add<LetBe>({.at = {150, 10}});
     game().after(0.5s, [&moment] { moment.removeFromParent(); });
     driver.wait(3.5s);
+    // A touch that the game takes where it stands, not on a piece of its own.
+    driver.tap(Point{300, 30});
 
-    EXPECT_THAT(watch.kinds(), UnorderedElementsAre("Stuck under the right box", "Cut beyond the right edge",
-                                                    "Sinking under the centre box"));
+    EXPECT_THAT(watch.kinds(),
+                UnorderedElementsAre("Stuck under the right box", "Cut beyond the right edge",
+                                     "Sinking under the centre box", "touch under the left box"));
     // A game's own floating points count as the framework's do, but not a number that a piece carries.
     game().add<Text>({.at = {620, 10}}, "-7", TextStyle{.size = 40});
     Text& own = *game().add<Text>({.at = {150, 10}}, "+7", TextStyle{.size = 40});

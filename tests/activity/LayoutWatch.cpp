@@ -270,6 +270,21 @@ LayoutWatch::LayoutWatch(Driver& driver) : _driver(driver) {
         logic();
         look();
     };
+    _ears.listen(engine().stage(), TOUCH_BEGAN, [this](const Touch& touch) { onTouch(touch); });
+}
+
+void LayoutWatch::onTouch(const Touch& touch) {
+    const BaseActivity* activity = SceneManager::instance().activity();
+    if (!activity || activity->state() != State::gamePlay || !touch.target ||
+        !activity->game().contains(*touch.target)) {
+        return;
+    }
+    for (const DashPlate& plate : dashPlates(*activity)) {
+        if (plate.box.contains(touch.position)) {
+            note("touch under " + plate.name, {touch.position, {1, 1}},
+                 "on " + describe(*touch.target, activity->game()) + ", under " + plate.label);
+        }
+    }
 }
 
 LayoutWatch::~LayoutWatch() {

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "drive/Driver.h"
+#include "engine/input/Touch.h"
 
 namespace velko {
 
 /// Watches a play, frame by frame, for what a player must see or touch that lies under a box of the dashboard
 /// or beyond an edge of the stage: the play view's pieces that take touches, and the floating points, the
-/// framework's and any game's own, which must also not lie on one another.
+/// framework's and any game's own, which must also not lie on one another; and where the player has to begin
+/// a touch on the play view under a box, for a piece that the view itself hit-tests.
 ///
 /// A piece counts only where it stays: one that sweeps past, slides in from off the stage or follows the
 /// finger is let be, as is one faded more than half away; so is what spans the stage or covers a quarter of
@@ -41,9 +43,11 @@ private:
     };
 
     void look();
+    void onTouch(const Touch& touch);
     void note(const std::string& kind, const Rect& box, const std::string& detail = "");
 
     Driver& _driver;
+    Scope _ears;
     int _frame = 0;
     /// Per piece and place: since when it has been there.
     std::map<std::pair<const Node*, std::string>, Seconds> _stays;
