@@ -1,4 +1,5 @@
 #include "activity/GameFixture.h"
+#include "activity/LayoutWatch.h"
 #include "activity/Registry.h"
 #include "activity/common/Areas.h"
 #include "activity/common/Drag.h"
@@ -20,6 +21,8 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
+using testing::UnorderedElementsAre;
 using State = BaseActivity::State;
 
 class ProbeGame : public BaseGame {
@@ -49,13 +52,14 @@ public:
 
     static inline Flow flow;
     static inline InstructionLayout tutorial;
+    static inline BonusLabel label = BonusLabel::shared;
 
 private:
     Setup setup() override {
         return {.backdrop = {.gradient = Corners{}},
                 .dashboard = {.left = DashBox{.label = Label::trial, .showsLimit = true}},
                 .flow = flow,
-                .scoring = {.correct = 10, .wrong = 5},
+                .scoring = {.correct = 10, .wrong = 5, .label = label},
                 .tutorial = tutorial};
     }
     std::vector<Scene> scenes(Tutorial& tutorial) override {
@@ -84,6 +88,8 @@ Probe& probe() {
 
 class FrameworkTest : public testing::Test {
 protected:
+    ~FrameworkTest() override { Probe::label = BonusLabel::shared; }
+
     void launch(const Flow& flow = {}, const InstructionLayout& tutorial = {}) {
         Probe::flow = flow;
         Probe::tutorial = tutorial;
@@ -156,6 +162,63 @@ TEST_F(FrameworkTest, APlayEndsOnceCountsLatePointsAndLeavesNothingForTheReplay)
     EXPECT_THAT(game().heard(), ElementsAre("prepare 1", "init 1"));
     driver.wait(5s);
     EXPECT_THAT(recordedScores(), ElementsAre(BaseActivity::PATIENCE_SCORE, 10));
+}
+
+// Pieces that the layout watch must tell apart.
+struct Stuck : Quad {
+    Stuck() : Quad({80, 80}) {}
+};
+struct Cut : Stuck {};
+struct Sinking : Stuck {};
+struct LetBe : Stuck {};
+
+TEST_F(FrameworkTest, TheLayoutWatchCatchesOnlyWhatStaysUnderTheDashboardOrBeyondAnEdge) {
+    startPlay();
+    const LayoutWatch watch(driver);
+    game().add<Stuck>({.at = {1100, 20}});
+    game().add<Cut>({.at = {1240, 300}});
+    game().add<Sinking>({.at = {560, 0}});
+    game().tween(*game().children().back(), 3s).by(Y, 20);
+    game().add<LetBe>({.at = {600, 0}, .touchable = false});
+    game().add<LetBe>({.at = {200, 0}, .alpha = 0.3});
+    game().add<LetBe>({.at = {-500, 300}});
+    game().add<LetBe>({.at = {-100, 0}});
+    game().tween(*game().children().back(), 3s).to(X, 1380);
+    game().add<LetBe>({.at = {1400, 400}});
+    game().tween(*game().children().back(), 0.5s).to(X, 1000);
+    Node& moment = *game().add<LetBe>({.at = {150, 10}});
+    game().after(0.5s, [&moment] { moment.removeFromParent(); });
+    driver.wait(3.5s);
+    // A touch that the game takes where it stands, not on a piece of its own.
+    driver.tap(Point{300, 30});
+
+    EXPECT_THAT(watch.kinds(),
+                UnorderedElementsAre("Stuck under the right box", "Cut beyond the right edge",
+                                     "Sinking under the centre box", "touch under the left box"));
+    // A game's own floating points count as the framework's do, but not a number that a piece carries.
+    game().add<Text>({.at = {620, 10}}, "-7", TextStyle{.size = 40});
+    Text& own = *game().add<Text>({.at = {150, 10}}, "+7", TextStyle{.size = 40});
+    game().tween(own, 1s).by(Y, -10);
+    driver.wait(0.2s);
+    EXPECT_THAT(watch.kinds(), Contains("points label under the left box"));
+    EXPECT_THAT(watch.kinds(), Not(Contains("points label under the centre box")));
+}
+
+TEST_F(FrameworkTest, PointsTakeThePlaceOfThoseTheyWouldHideAndRiseNeitherIntoTheDashboardNorOffTheStage) {
+    Probe::label = BonusLabel::fresh;
+    startPlay();
+    const LayoutWatch watch(driver);
+    // One on the heels of another, and one that would catch up with another as that slows down.
+    for (const Seconds apart : {0.1s, 0.5s, 1.5s}) {
+        game().reportStep(SUCCESS);
+        driver.wait(apart);
+    }
+    for (const Point at : {Point{1100, 90}, Point{640, 20}, Point{10, 400}, Point{1270, 700}}) {
+        game().emit(UPDATE_SCORE, {.result = SUCCESS, .at = at});
+        driver.wait(1.5s);
+    }
+    EXPECT_THAT(watch.faults(), IsEmpty());
+    EXPECT_EQ(probe().score(), 70);
 }
 
 TEST_F(FrameworkTest, TheBackKeyKeepsOnlyARecordThatIsWritten) {

@@ -22,7 +22,8 @@ Seconds showVerdict(Node& layer, Point at, Result result, const Rise& rise = {})
 /// How points float up unless a game says otherwise.
 inline constexpr Rise POINTS_RISE{.duration = 1s, .ease = ease::cubicOut, .fades = false};
 
-/// Floats points, such as "+50", up from a point of `layer`.
+/// Floats points, such as "+50", up from a point of `layer`, in place of those still rising there, and never
+/// into the dashboard's row or off the stage.
 Ptr<Node> showPoints(Node& layer, Point at, std::string points, const Rise& rise = POINTS_RISE);
 /// A point of the stage to float points up from so that they stay on the stage all the way: `at`, or as
 /// little lower as that takes.

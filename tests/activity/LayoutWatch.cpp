@@ -1,0 +1,375 @@
+#include "activity/LayoutWatch.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "app/SceneManager.h"
+#include "app/view/base/BaseDashBoard.h"
+#include "drive/ScriptedPlayer.h"
+#include "engine/display/Bitmap.h"
+#include "engine/display/Image.h"
+#include "engine/display/Shape.h"
+#include "engine/display/Text.h"
+#include "engine/display/Texture.h"
+
+namespace velko {
+namespace {
+
+using State = BaseActivity::State;
+
+/// Looking at every frame would cost more and see little more.
+constexpr int FRAMES_APART = 5;
+/// Slower than this, in units a second, a piece stays where it is: it sinks or drifts, but it does not pass
+/// by, slide in or follow a finger.
+constexpr double STAYING_SPEED = 60;
+/// A piece faded further than this is not judged.
+constexpr double LEAST_OPACITY = 0.5;
+/// Points can still be read when fainter.
+constexpr double LEAST_LABEL_OPACITY = 0.2;
+/// Rounding: a piece that ends this close beyond an edge still lies on the stage.
+constexpr double EDGE_SLACK = 1;
+/// Two points labels overlap when they share a box at least this wide and high.
+constexpr double LABEL_OVERLAP = 4;
+
+const std::set<std::string, std::less<>> ENGINE_CLASSES{
+    "Armature",  "Button",     "Clip",          "FlipCard",        "Image",  "ListView",
+    "Navigator", "Node",       "PageIndicator", "ParticleEmitter", "Picker", "PixelImage",
+    "Quad",      "RadioGroup", "ScrollView",    "Selector",        "Shape",  "Spinner",
+    "TabBar",    "Text",       "TextInput"};
+
+std::string className(const Node& node) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status), &std::free);
+    std::string full = status == 0 ? name.get() : typeid(node).name();
+    const auto last = full.rfind("::");
+    return last == std::string::npos ? full : full.substr(last + 2);
+}
+
+/// By the nearest class of the game's own at or above it, and its own class: "Block/Image".
+std::string describe(const Node& piece, const Node& game) {
+    const std::string own = className(piece);
+    for (const Node* node = &piece; node; node = node->parent()) {
+        const std::string name = className(*node);
+        if (!ENGINE_CLASSES.contains(name)) return node == &piece ? own : name + "/" + own;
+        if (node == &game) break;
+    }
+    return own;
+}
+
+bool isPointsText(const std::string& text) {
+    if (text.size() < 2 || (text[0] != '+' && text[0] != '-')) return false;
+    return text.find_first_not_of("0123456789", 1) == std::string::npos;
+}
+
+/// Of a picture's pixels, those at least this opaque are seen: a faint shadow or a clear margin is not.
+constexpr double SEEN_ALPHA = 0.25;
+
+/// The box of a texture's pixels that can be seen, in its own units, or nothing if none can.
+std::optional<Rect> seenPart(const Texture& texture) {
+    struct Known {
+        std::weak_ptr<Bitmap> bitmap;
+        std::optional<Rect> seen;
+    };
+    static std::map<std::pair<const Bitmap*, std::array<double, 4>>, Known> known;
+    const Rect& pixels = texture.pixels();
+    const auto key =
+        std::pair{texture.bitmap().get(), std::array{pixels.x, pixels.y, pixels.width, pixels.height}};
+    // One that is drawn on changes under the eye; it is taken whole.
+    if (texture.bitmap()->edited()) return Rect{{}, texture.size()};
+    if (const auto found = known.find(key);
+        found != known.end() && found->second.bitmap.lock() == texture.bitmap()) {
+        return found->second.seen;
+    }
+    std::optional<Rect> seen;
+    if (texture.opaque()) seen = Rect{{}, texture.size()};
+    for (double y = 0.5; !texture.opaque() && y < texture.height(); ++y) {
+        for (double x = 0.5; x < texture.width(); ++x) {
+            if (texture.alphaAt({x, y}) < SEEN_ALPHA) continue;
+            const Rect unit{x - 0.5, y - 0.5, 1, 1};
+            seen = seen ? seen->united(unit) : unit;
+        }
+    }
+    known[key] = {texture.bitmap(), seen};
+    return seen;
+}
+
+/// Boards and backgrounds: what spans the stage, or covers a quarter of it.
+bool isGround(const Rect& box) {
+    const Rect stage = stageRect();
+    return box.width >= 0.9 * stage.width || box.height >= 0.9 * stage.height ||
+           box.width * box.height >= 0.25 * stage.width * stage.height;
+}
+
+/// What a node itself draws, on the stage, or nothing if it draws nothing that can be seen.
+std::optional<Rect> drawnBox(const Node& node, const Matrix& toStage, double opacity) {
+    if (const auto* text = dynamic_cast<const Text*>(&node)) {
+        if (text->text().empty()) return std::nullopt;
+        return toStage.map(text->textBounds());
+    }
+    const std::optional<Rect> content = node.content();
+    if (!content || content->empty()) return std::nullopt;
+    const auto* quad = dynamic_cast<const Quad*>(&node);
+    const auto* image = dynamic_cast<const Image*>(&node);
+    if (quad && !image) {
+        const auto& [a, b, c, d] = quad->corners();
+        if (std::max({a.alpha, b.alpha, c.alpha, d.alpha}) * opacity < LEAST_OPACITY) return std::nullopt;
+    }
+    if (!image || !image->texture() || isGround(toStage.map(*content))) return toStage.map(*content);
+    const std::optional<Rect> seen = seenPart(image->texture());
+    if (!seen) return std::nullopt;
+    // A stretched picture stretches what is seen of it alike.
+    const Size size = image->texture().size();
+    const double sx = content->width / size.width;
+    const double sy = content->height / size.height;
+    return toStage.map(
+        Rect{content->x + seen->x * sx, content->y + seen->y * sy, seen->width * sx, seen->height * sy});
+}
+
+std::string placeOf(const Rect& box) {
+    std::ostringstream place;
+    place << "at (" << std::lround(box.x) << ", " << std::lround(box.y) << ") " << std::lround(box.width)
+          << "x" << std::lround(box.height) << ", " << std::lround(engineTime().count() * 10) / 10.0
+          << " s in";
+    return place.str();
+}
+
+struct DashPlate {
+    std::string name;
+    /// In the language of the play, so only for the eye.
+    std::string label;
+    Rect box;
+};
+
+/// The label of a box, without its number: "SCORE" of "SCORE  120".
+std::string labelOf(const Text& text) {
+    const std::string label = text.text().substr(0, text.text().find_first_of("0123456789"));
+    return label.substr(0, label.find_last_not_of(' ') + 1);
+}
+
+std::vector<DashPlate> dashPlates(const BaseActivity& activity) {
+    std::vector<DashPlate> plates;
+    const BaseDashBoard* board = nullptr;
+    const Node* play = activity.game().parent();
+    const std::function<void(const Node&)> find = [&](const Node& node) {
+        if (!node.visible() || board || &node == play) return;
+        if (const auto* found = dynamic_cast<const BaseDashBoard*>(&node)) board = found;
+        for (const auto& child : node.children()) find(*child);
+    };
+    find(activity);
+    if (!board) return plates;
+
+    std::vector<const Text*> texts;
+    for (const auto& child : board->children()) {
+        if (const auto* text = dynamic_cast<const Text*>(child.get()); text && child->visible()) {
+            texts.push_back(text);
+        }
+    }
+    for (const auto& child : board->children()) {
+        if (!dynamic_cast<const Shape*>(child.get()) || !child->visible()) continue;
+        const Rect plate = child->stageBounds().intersection(stageRect());
+        const auto shown = std::ranges::find_if(texts, [&](const Text* text) {
+            return plate.contains(text->toStage(text->textBounds().center()));
+        });
+        if (shown == texts.end()) continue;
+        const double middle = plate.center().x / stageRect().width;
+        const char* side = middle < 0.33 ? "left" : middle < 0.67 ? "centre" : "right";
+        plates.push_back({std::string("the ") + side + " box", labelOf(**shown), plate});
+        texts.erase(shown);
+    }
+    // A box without a plate, at the bottom edge.
+    for (const Text* text : texts) {
+        if (text->text().empty()) continue;
+        plates.push_back(
+            {"the bottom line", labelOf(*text), text->transformTo(engine().stage()).map(text->textBounds())});
+    }
+    return plates;
+}
+
+struct Misplacement {
+    std::string where;
+    /// What the box that it lies under reads.
+    std::string label;
+};
+
+/// Where a box lies that it should not: under each plate that it meets, beyond each edge that it crosses.
+std::vector<Misplacement> misplacements(const Rect& box, const std::vector<DashPlate>& plates) {
+    std::vector<Misplacement> found;
+    for (const DashPlate& plate : plates) {
+        const Rect shared = plate.box.intersection(box);
+        if (shared.width >= EDGE_SLACK && shared.height >= EDGE_SLACK) {
+            found.push_back({"under " + plate.name, plate.label});
+        }
+    }
+    const Rect stage = stageRect();
+    if (box.y < stage.y - EDGE_SLACK) found.push_back({"beyond the top edge"});
+    if (box.bottom() > stage.bottom() + EDGE_SLACK) found.push_back({"beyond the bottom edge"});
+    if (box.x < stage.x - EDGE_SLACK) found.push_back({"beyond the left edge"});
+    if (box.right() > stage.right() + EDGE_SLACK) found.push_back({"beyond the right edge"});
+    return found;
+}
+
+struct Seen {
+    const Node* node;
+    Rect box;
+};
+
+struct Walk {
+    bool touchableOnly;
+    bool textsOnly;
+    double leastOpacity;
+};
+
+/// The showing nodes under `node` that draw something opaque enough, with what of it the clips above leave.
+/// `toStage` and `opacity` are those of its parent.
+void collect(const Node& node, const Matrix& toStage, double opacity, std::optional<Rect> clip,
+             const Walk& walk, std::vector<Seen>& seen) {
+    if (!node.visible() || (walk.touchableOnly && !node.touchable())) return;
+    opacity *= node.alpha();
+    const Matrix own = toStage * node.transform();
+    if (node.clipRect()) {
+        const Rect kept = own.map(*node.clipRect());
+        clip = clip ? clip->intersection(kept) : kept;
+    }
+    if (opacity >= walk.leastOpacity && (!walk.textsOnly || dynamic_cast<const Text*>(&node))) {
+        if (std::optional<Rect> box = drawnBox(node, own, opacity)) {
+            if (clip) box = box->intersection(*clip);
+            if (!box->empty()) seen.push_back({&node, *box});
+        }
+    }
+    for (const auto& child : node.children()) collect(*child, own, opacity, clip, walk, seen);
+}
+
+/// All that `collect` finds under `root`, and `root` itself.
+std::vector<Seen> collectUnder(const Node& root, const Walk& walk) {
+    double opacity = 1;
+    std::optional<Rect> clip;
+    for (const Node* above = root.parent(); above; above = above->parent()) {
+        opacity *= above->alpha();
+        if (!above->clipRect()) continue;
+        const Rect kept = above->transformTo(engine().stage()).map(*above->clipRect());
+        clip = clip ? clip->intersection(kept) : kept;
+    }
+    const Matrix toStage = root.parent() ? root.parent()->transformTo(engine().stage()) : Matrix{};
+    std::vector<Seen> seen;
+    collect(root, toStage, opacity, clip, walk, seen);
+    return seen;
+}
+
+}  // namespace
+
+LayoutWatch::LayoutWatch(Driver& driver) : _driver(driver) {
+    _driver.aroundFrame = [this](const Action& logic) {
+        logic();
+        look();
+    };
+    _ears.listen(engine().stage(), TOUCH_BEGAN, [this](const Touch& touch) { onTouch(touch); });
+}
+
+void LayoutWatch::onTouch(const Touch& touch) {
+    const BaseActivity* activity = SceneManager::instance().activity();
+    if (!activity || activity->state() != State::gamePlay || !touch.target ||
+        !activity->game().contains(*touch.target)) {
+        return;
+    }
+    for (const DashPlate& plate : dashPlates(*activity)) {
+        if (plate.box.contains(touch.position)) {
+            note("touch under " + plate.name, {touch.position, {1, 1}},
+                 "on " + describe(*touch.target, activity->game()) + ", under " + plate.label);
+        }
+    }
+}
+
+LayoutWatch::~LayoutWatch() {
+    _driver.aroundFrame = nullptr;
+}
+
+std::vector<std::string> LayoutWatch::faults() const {
+    std::vector<std::string> lines;
+    for (const Fault& fault : _faults) lines.push_back(fault.kind + ": " + fault.where);
+    return lines;
+}
+
+std::vector<std::string> LayoutWatch::kinds() const {
+    std::vector<std::string> kinds;
+    for (const Fault& fault : _faults) kinds.push_back(fault.kind);
+    return kinds;
+}
+
+void LayoutWatch::note(const std::string& kind, const Rect& box, const std::string& detail) {
+    if (std::ranges::any_of(_faults, [&](const Fault& fault) { return fault.kind == kind; })) return;
+    _faults.push_back({kind, placeOf(box) + (detail.empty() ? "" : ", " + detail)});
+}
+
+void LayoutWatch::look() {
+    if (++_frame % FRAMES_APART != 0) return;
+    BaseActivity* activity = SceneManager::instance().activity();
+    if (!activity || activity->state() != State::gamePlay || !activity->game().showing()) {
+        _stays.clear();
+        _lastBoxes.clear();
+        return;
+    }
+    const BaseGame& game = activity->game();
+    const std::vector<DashPlate> plates = dashPlates(*activity);
+    const Seconds now = engineTime();
+    const double frameTime = FRAMES_APART * FRAME_TIME.count();
+
+    std::vector<Seen> pieces;
+    if (game.takesTouches())
+        pieces = collectUnder(game, {.touchableOnly = true, .leastOpacity = LEAST_OPACITY});
+    decltype(_stays) stays;
+    std::map<const Node*, Rect> boxes;
+    for (const auto& [node, box] : pieces) {
+        // What lies wholly off the stage is put away, not shown.
+        if (isGround(box) || !box.intersects(stageRect())) continue;
+        boxes[node] = box;
+        const auto last = _lastBoxes.find(node);
+        if (last == _lastBoxes.end()) continue;
+        const Point moved = box.center() - last->second.center();
+        const double distance = std::hypot(moved.x, moved.y);
+        if (distance > STAYING_SPEED * frameTime) continue;
+        for (const auto& [where, label] : misplacements(box, plates)) {
+            const auto key = std::pair{node, where};
+            const auto stay = _stays.find(key);
+            const Seconds since = stay == _stays.end() ? now : stay->second;
+            stays[key] = since;
+            if (now - since >= STAY) note(describe(*node, game) + " " + where, box, label);
+        }
+    }
+    _stays = std::move(stays);
+    _lastBoxes = std::move(boxes);
+
+    const Node& layer = game.parent() ? *game.parent() : static_cast<const Node&>(game);
+    const std::vector<Seen> texts =
+        collectUnder(layer, {.touchableOnly = false, .textsOnly = true, .leastOpacity = LEAST_LABEL_OPACITY});
+    std::vector<Seen> labels;
+    for (const Seen& seen : texts) {
+        const auto* text = dynamic_cast<const Text*>(seen.node);
+        // A game's own label floats by itself; a number that its piece carries does not.
+        if (text && (text->isTransient() || (isPointsText(text->text()) && text->isTweening()))) {
+            labels.push_back(seen);
+        }
+    }
+    for (auto label = labels.begin(); label != labels.end(); ++label) {
+        const std::string& shown = dynamic_cast<const Text&>(*label->node).text();
+        for (const auto& [where, under] : misplacements(label->box, plates)) {
+            note("points label " + where, label->box, shown + (under.empty() ? "" : ", under " + under));
+        }
+        for (auto other = labels.begin(); other != label; ++other) {
+            const Rect shared = label->box.intersection(other->box);
+            if (shared.width >= LABEL_OVERLAP && shared.height >= LABEL_OVERLAP) {
+                const auto& otherText = dynamic_cast<const Text&>(*other->node);
+                note("points label on another points label", label->box, shown + " on " + otherText.text());
+            }
+        }
+    }
+}
+
+}  // namespace velko

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "drive/Driver.h"
+#include "engine/input/Touch.h"
+
+namespace velko {
+
+/// Watches a play, frame by frame, for what a player must see or touch that lies under a box of the dashboard
+/// or beyond an edge of the stage: the play view's pieces that take touches, and the floating points, the
+/// framework's and any game's own, which must also not lie on one another; and where the player has to begin
+/// a touch on the play view under a box, for a piece that the view itself hit-tests.
+///
+/// A piece counts only where it stays: one that sweeps past, slides in from off the stage or follows the
+/// finger is let be, as is one faded more than half away; so is what spans the stage or covers a quarter of
+/// it, a board or a background. A points label counts in every frame in which it can be read, down to a fifth
+/// opaque.
+class LayoutWatch {
+public:
+    /// A piece must stay at least this long where it does not belong before it counts.
+    static constexpr Seconds STAY = 1s;
+
+    /// Watches from the next frame on, in the play only, until it is destroyed.
+    explicit LayoutWatch(Driver& driver);
+    ~LayoutWatch();
+    LayoutWatch(const LayoutWatch&) = delete;
+    LayoutWatch& operator=(const LayoutWatch&) = delete;
+
+    /// One line for each kind of fault, such as "Block/Image under the right box", with
+    /// where it was first seen, in the order found.
+    std::vector<std::string> faults() const;
+    /// The same, without the places: what the list of faults still known is matched against.
+    std::vector<std::string> kinds() const;
+
+private:
+    struct Fault {
+        std::string kind;
+        std::string where;
+    };
+
+    void look();
+    void onTouch(const Touch& touch);
+    void note(const std::string& kind, const Rect& box, const std::string& detail = "");
+
+    Driver& _driver;
+    Scope _ears;
+    int _frame = 0;
+    /// Per piece and place: since when it has been there.
+    std::map<std::pair<const Node*, std::string>, Seconds> _stays;
+    std::map<const Node*, Rect> _lastBoxes;
+    std::vector<Fault> _faults;
+};
+
+}  // namespace velko
