@@ -27,10 +27,11 @@ inline void placePiece(Driver& driver, PlayGround& board, int type, const Placem
     if (!from) return;
     driver.tap(*from);
     while (coordsOf(type, piece.angle()) != coordsOf(type, goal.angle)) {
-        driver.waitUntil([&] { return board.takesTouches(); });
+        // A turn that happens to cover the figure ends the board.
+        if (!board.takesTouches()) return;
         driver.tap(board.rotateButton());
     }
-    driver.waitUntil([&] { return board.takesTouches(); });
+    if (!board.takesTouches()) return;
     const auto start = grip(board, piece);
     if (!start) return;
     const Rect box = piece.bounds();
