@@ -44,9 +44,11 @@ inline double bestDrop(const Game& game) {
         // One of its kind close by, where it comes to rest, may well roll into it.
         for (const auto& fruit : game.fruits()) {
             const double reach = (fruit->radius() + radius) * 1.1;
-            if (fruit.get() != landing.on && fruit->type() == hanging.type() &&
-                std::hypot(fruit->x() - x, fruit->y() - landing.y) < reach)
-                worth += 2'000;
+            const double apart = std::hypot(fruit->x() - x, fruit->y() - landing.y);
+            if (fruit.get() != landing.on && fruit->type() == hanging.type() && apart < reach) worth += 2'000;
+            // Beside the next larger kind, it is on its way to join it.
+            else if (fruit->type() == hanging.type() + 1 && apart < reach)
+                worth += 300;
         }
         // Small fruits gather on the left, where they meet one another soonest.
         worth -= x * 0.05 * hanging.type();
