@@ -27,7 +27,7 @@ inline void placePiece(Driver& driver, PlayGround& board, int type, const Placem
     if (!from) return;
     driver.tap(*from);
     while (coordsOf(type, piece.angle()) != coordsOf(type, goal.angle)) {
-        // A turn that happens to cover the figure ends the board.
+        // The time may run out in the middle of a move, and then the board takes no more touches.
         if (!board.takesTouches()) return;
         driver.tap(board.rotateButton());
     }
