@@ -289,5 +289,36 @@ TEST_P(EveryGame, ItsTitlePictureIsStillUnderTouches) {
 INSTANTIATE_TEST_SUITE_P(, EveryGame, testing::ValuesIn(gameClassNames()),
                          [](const auto& game) { return game.param; });
 
+/// A run on which a game's player once fell short of three stars, at 1280 × 720.
+struct HardRun {
+    std::string game;
+    std::uint64_t seed = 1;
+};
+
+class HardRuns : public testing::TestWithParam<HardRun> {};
+
+TEST_P(HardRuns, AreTakenToThreeStarsAsWell) {
+    const HardRun& run = GetParam();
+    const std::vector<std::string> games = gameClassNames();
+    if (std::ranges::find(games, run.game) == games.end())
+        GTEST_SKIP() << run.game << " is not in this build";
+    Driver driver({.game = run.game, .seed = run.seed});
+    const auto player = ScriptedPlayer::forRunningGame(driver);
+    player->takeTutorial();
+    player->playToTheEnd();
+    const BaseActivity& activity = runningActivity();
+    EXPECT_GE(ResourceManager::getInstance().getStar(activity.gameData().gameNo, activity.score()),
+              player->starsExpected())
+        << "score " << activity.score() << " of " << activity.fullscore();
+}
+
+INSTANTIATE_TEST_SUITE_P(, HardRuns,
+                         testing::Values(HardRun{"CandyPool", 16}, HardRun{"Collapse", 6},
+                                         HardRun{"DirevEdevid", 10}, HardRun{"DozuRerizi", 20},
+                                         HardRun{"EightSquare", 3}, HardRun{"Videzazo", 14},
+                                         HardRun{"Zadiz", 17}, HardRun{"Zadiz", 378163},
+                                         HardRun{"Zudavozi", 4}, HardRun{"Zudavozi", 18}),
+                         [](const auto& run) { return run.param.game + std::to_string(run.param.seed); });
+
 }  // namespace
 }  // namespace velko

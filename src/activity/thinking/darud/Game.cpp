@@ -120,7 +120,8 @@ void Game::hangNext() {
     }
     const int type = _queue.front();
     _queue.pop_front();
-    _hanging = _fruitLayer->add<Fruit>({.at = {stageRect().width / 2, DEADLINE}}, _pictures, type);
+    const Point at{stageRect().width / 2, DEADLINE + Fruit::RADII.at(type - 1)};
+    _hanging = _fruitLayer->add<Fruit>({.at = at}, _pictures, type);
     _aiming = true;
 }
 

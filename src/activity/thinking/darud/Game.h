@@ -15,7 +15,8 @@ namespace velko::darud {
 class Game : public BaseGame {
 public:
     static constexpr double WALL_THICKNESS = 16;
-    /// The height of the hanging fruit's centre, and the line that the box must stay under.
+    /// The line that the box must stay under, along the dashboard's lower edge. The hanging fruit rests its
+    /// top on it, clear of the dashboard.
     static constexpr double DEADLINE = 64;
     static constexpr Seconds DEADLINE_TIME = 5s;
     static constexpr int NUM_LEVELS = 3;

@@ -52,7 +52,7 @@ inline constexpr double LONE_GIFT_OUTLOOK = 3;
 
 /// A beam search for the taps that cost the fewest lone gifts: down to the empty wall, or, with `groupsOnly`,
 /// until no group is left.
-inline Plan plan(const Board& board, bool groupsOnly, int width = 40) {
+inline Plan plan(const Board& board, bool groupsOnly, int width = 200) {
     struct Line {
         Board board;
         Plan plan;

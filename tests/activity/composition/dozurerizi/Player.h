@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -57,8 +58,22 @@ inline Leap foresee(const Pond& pond, Cell cell) {
     return leap;
 }
 
+/// How many moves, up to `depth`, the play can go on from the pond.
+inline int movesLeft(const Pond& pond, int depth) {
+    if (depth == 0) return 0;
+    int most = 0;
+    for (const Cell cell : leapsOf(pond)) {
+        most = std::max(most, 1 + movesLeft(foresee(pond, cell).after, depth - 1));
+        if (most == depth) break;
+    }
+    return most;
+}
+
+/// How far ahead the player looks for a way on.
+inline constexpr int FORESIGHT = 4;
+
 /// Of every frog that some queue frog could replace to stand in a line, the one after which the play goes
-/// on longest, looking two moves ahead; then the one with the most clearings and the longest line.
+/// on longest, looking a few moves ahead; then the one with the most clearings and the longest line.
 inline std::optional<Leap> bestLeap(const Game& game) {
     Pond now{game.board().grid(), {}};
     for (int row = 0; row < ROWS; ++row) {
@@ -67,13 +82,14 @@ inline std::optional<Leap> bestLeap(const Game& game) {
         now.queue.push_back(jumper->type());
     }
     std::optional<Leap> best;
-    std::tuple<int, int, int, int> bestRank;
+    std::tuple<int, int, int, int, int> bestRank;
     for (const Cell cell : leapsOf(now)) {
         Leap leap = foresee(now, cell);
         const std::vector<Cell> next = leapsOf(leap.after);
         int onward = 0;
         for (const Cell then : next) onward += leapsOf(foresee(leap.after, then).after).empty() ? 0 : 1;
-        const std::tuple rank{std::min(onward, 2), leap.clearings, onward, leap.cleared};
+        const std::tuple rank{movesLeft(leap.after, FORESIGHT), std::min(onward, 2), leap.clearings, onward,
+                              leap.cleared};
         if (!best || rank > bestRank) {
             best = std::move(leap);
             bestRank = rank;

@@ -17,7 +17,7 @@ struct Move {
 
 namespace planner {
 
-inline constexpr int LARGEST_SIDE = 5;
+inline constexpr int LARGEST_SIDE = 7;
 
 using Sides = std::array<Direction, 2>;
 
@@ -79,7 +79,9 @@ inline std::optional<int> missingAfter(const Frame& frame, const Board& board, c
         if (code == EMPTY) {
             const bool covered = std::ranges::any_of(
                 layout, [&, at = cell](const PieceCell& piece) { return pivot + piece.offset == at; });
-            missing += covered ? 0 : 1;
+            // Corners come fewer than straights.
+            const bool corner = sides[0] != opposite(sides[1]);
+            missing += covered ? 0 : corner ? 2 : 1;
         } else if (sorted(openings(code)) != sides) {
             return std::nullopt;
         }

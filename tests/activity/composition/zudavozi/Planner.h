@@ -21,8 +21,19 @@ namespace planner {
 /// A run of cells that a word could take, across or down.
 struct Place {
     int bar = 0;
+    std::u32string word;
     std::vector<Cell> cells;
 };
+
+/// Whether the place may still take its word: the bar still asks for it and no tile found for another word
+/// stands in the way.
+inline bool isOpen(const Letters& letters, const Place& place) {
+    if (!letters.isStanding(place.bar) || letters.words().at(place.bar) != place.word) return false;
+    for (std::size_t i = 0; i < place.cells.size(); ++i) {
+        if (letters.isLocked(place.cells[i]) && letters.at(place.cells[i]) != place.word[i]) return false;
+    }
+    return true;
+}
 
 inline std::vector<Place> placesOf(const Letters& letters, int bar) {
     const std::u32string& word = letters.words().at(bar);
@@ -31,14 +42,10 @@ inline std::vector<Place> placesOf(const Letters& letters, int bar) {
     for (const Cell step : {Cell{1, 0}, Cell{0, 1}}) {
         for (int row = 0; row + (length - 1) * step.row < ROWS; ++row) {
             for (int col = 0; col + (length - 1) * step.col < COLS; ++col) {
-                Place place{bar, {}};
-                bool open = true;
-                for (int i = 0; i < length && open; ++i) {
-                    const Cell cell{col + i * step.col, row + i * step.row};
-                    open = !letters.isLocked(cell) || letters.at(cell) == word[i];
-                    place.cells.push_back(cell);
-                }
-                if (open) places.push_back(std::move(place));
+                Place place{bar, word, {}};
+                for (int i = 0; i < length; ++i)
+                    place.cells.push_back({col + i * step.col, row + i * step.row});
+                if (isOpen(letters, place)) places.push_back(std::move(place));
             }
         }
     }
@@ -83,7 +90,7 @@ inline Direction towards(Cell from, Cell to) {
 /// The first step toward spelling the word in that place, and how many steps all of it takes; nothing if a
 /// letter cannot get there.
 inline std::optional<std::pair<Move, int>> stepToward(const Letters& letters, const Place& place) {
-    const std::u32string& word = letters.words().at(place.bar);
+    const std::u32string& word = place.word;
     int cost = 0;
     std::optional<Move> first;
     std::vector<Cell> kept;
@@ -106,7 +113,8 @@ class Planner {
 public:
     std::optional<Move> nextMove(const Letters& letters) {
         if (const std::optional<Move> now = finishingMove(letters)) return now;
-        if (_goal && letters.isStanding(_goal->bar)) {
+        // A new board, or a word found across the place, makes it a goal no longer.
+        if (_goal && isOpen(letters, *_goal)) {
             if (const auto step = stepToward(letters, *_goal)) return step->first;
         }
         _goal.reset();

@@ -43,11 +43,42 @@ inline int likeNeighbours(const Field& field, Cell cell, int kind, Cell leaving)
     return count;
 }
 
-/// A walk that clears a line, the green tiles first; failing that, one that brings a veggie beside its kind,
-/// on a green tile where it can.
+/// How near the green tiles stand to being cleared: for each, of the runs of three cells through it, the one
+/// that holds the most veggies of one kind and the fewest of others in their way.
+inline double targetOutlook(const Field& field) {
+    double total = 0;
+    for (const Cell target : Grid<bool>(field.cols(), field.rows()).cells()) {
+        if (!field.isTarget(target)) continue;
+        double best = 0;
+        for (const Cell step : {Cell{1, 0}, Cell{0, 1}}) {
+            for (int first = 1 - Field::LINE; first <= 0; ++first) {
+                std::vector<Cell> run;
+                for (int i = 0; i < Field::LINE; ++i) {
+                    run.push_back(target + Cell{step.col * (first + i), step.row * (first + i)});
+                }
+                if (!std::ranges::all_of(run, [&](Cell cell) { return field.isInside(cell); })) continue;
+                for (const Cell cell : run) {
+                    const std::optional<int> kind = field.kindAt(cell);
+                    if (!kind) continue;
+                    const auto same =
+                        std::ranges::count_if(run, [&](Cell at) { return field.kindAt(at) == kind; });
+                    const auto others = std::ranges::count_if(
+                        run, [&](Cell at) { return field.kindAt(at) && field.kindAt(at) != kind; });
+                    best = std::max(best, same - 0.5 * others);
+                }
+            }
+        }
+        total += best;
+    }
+    return total;
+}
+
+/// A walk that clears a line, the green tiles first; failing that, one that brings a veggie beside its kind
+/// or gathers a kind about a green tile.
 inline std::optional<Walk> bestWalk(const Field& field) {
+    const double outlook = targetOutlook(field);
     std::optional<Walk> best;
-    double bestWorth = -1;
+    double bestWorth = -1e18;
     for (const Cell from : Grid<bool>(field.cols(), field.rows()).cells()) {
         const std::optional<int> kind = field.kindAt(from);
         if (!kind) continue;
@@ -58,11 +89,13 @@ inline std::optional<Walk> bestWalk(const Field& field) {
             double worth = 0;
             if (!line.empty()) {
                 worth = 1000 + 10.0 * std::ssize(line) +
-                        100.0 * std::ranges::count_if(line, [&](Cell cell) { return field.isTarget(cell); });
+                        200.0 * std::ranges::count_if(line, [&](Cell cell) { return field.isTarget(cell); });
+                after.remove(line);
             } else {
                 worth = 10.0 * likeNeighbours(after, to, *kind, from) + (field.isTarget(to) ? 5 : 0) +
                         (field.isTarget(from) ? -5 : 0);
             }
+            worth += 30 * (targetOutlook(after) - outlook);
             if (worth > bestWorth) best = Walk{from, to}, bestWorth = worth;
         }
     }

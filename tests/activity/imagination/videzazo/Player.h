@@ -27,10 +27,11 @@ inline void placePiece(Driver& driver, PlayGround& board, int type, const Placem
     if (!from) return;
     driver.tap(*from);
     while (coordsOf(type, piece.angle()) != coordsOf(type, goal.angle)) {
-        driver.waitUntil([&] { return board.takesTouches(); });
+        // The time may run out in the middle of a move, and then the board takes no more touches.
+        if (!board.takesTouches()) return;
         driver.tap(board.rotateButton());
     }
-    driver.waitUntil([&] { return board.takesTouches(); });
+    if (!board.takesTouches()) return;
     const auto start = grip(board, piece);
     if (!start) return;
     const Rect box = piece.bounds();

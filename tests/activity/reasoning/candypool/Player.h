@@ -57,8 +57,12 @@ inline Shot planShot(const Table& table, const Rect& screen) {
         }
         for (const Point way : ways) {
             const Point contact = black - way * DOL_SIZE;
-            const Point aim = contact - white;
-            if (aim.length() < 1 || (aim.x * way.x + aim.y * way.y) <= 0) continue;
+            Point aim = contact - white;
+            // Where the white stone touches the black one already, it pushes it straight on.
+            if (aim.length() < 1)
+                aim = way;
+            else if (aim.x * way.x + aim.y * way.y <= 0)
+                continue;
             for (const double speed : {350.0, 500.0, 700.0, 950.0, 1250.0}) {
                 const Point touch = white + aim / aim.length() * (speed / 1.5);
                 if (!screen.contains(touch)) continue;

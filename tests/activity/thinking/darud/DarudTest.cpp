@@ -1,9 +1,11 @@
 #include "activity/thinking/darud/Game.h"
 
 #include <map>
+#include <set>
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseDashBoard.h"
 
 namespace velko::darud {
 namespace {
@@ -96,10 +98,34 @@ TEST_F(DarudTest, ADragAgainstAWallStopsThereAndTheNextMoveFollowsTheFinger) {
     EXPECT_EQ(game.hanging()->x(), 300);
     driver.move({2000, fruitY});
     EXPECT_EQ(game.hanging()->x(), high);
-    EXPECT_EQ(game.hanging()->y(), Game::DEADLINE);
+    EXPECT_EQ(game.hanging()->y(), fruitY);
     driver.up();
     EXPECT_FALSE(game.canAim());
 }
+
+/// The play's first minute and a half, on a short and a tall screen.
+class DarudScreensTest : public DarudTest, public testing::WithParamInterface<int> {
+protected:
+    DarudScreensTest() : DarudTest({.game = "Darud", .size = {1280, GetParam()}}) {}
+};
+
+TEST_P(DarudScreensTest, EveryFruitHangsJustUnderTheDashboard) {
+    const Rect dashboard = driver.find<BaseDashBoard>()->stageBounds();
+    ASSERT_EQ(dashboard.y + dashboard.height, Game::DEADLINE);
+    std::set<int> types;
+    const Fruit* seen = nullptr;
+    player->playUntil([&] {
+        if (game.hanging() && game.hanging() != seen) {
+            seen = game.hanging();
+            types.insert(seen->type());
+            EXPECT_EQ(seen->stageBounds().y, Game::DEADLINE) << "type " << seen->type();
+        }
+        return engineTime() > 90s;
+    });
+    EXPECT_GE(types.size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DarudScreensTest, testing::Values(720, 960));
 
 TEST_F(DarudTest, TwoCherriesThatMeetBecomeAGrapeForTwoPoints) {
     const auto [low, high] = game.aimLimits();

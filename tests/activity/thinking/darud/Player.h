@@ -35,11 +35,21 @@ inline double bestDrop(const Game& game) {
     double bestWorth = -1e9;
     for (double x = low; x <= high; x += 8) {
         const Landing landing = landingOf(game, hanging.type(), x);
+        const double radius = hanging.radius();
         double worth = landing.y;
         if (landing.on && landing.on->type() == hanging.type())
             worth += 10'000;
         else if (landing.on && landing.on->type() < hanging.type())
             worth -= 400;
+        // One of its kind close by, where it comes to rest, may well roll into it.
+        for (const auto& fruit : game.fruits()) {
+            const double reach = (fruit->radius() + radius) * 1.1;
+            const double apart = std::hypot(fruit->x() - x, fruit->y() - landing.y);
+            if (fruit.get() != landing.on && fruit->type() == hanging.type() && apart < reach) worth += 2'000;
+            // Beside the next larger kind, it is on its way to join it.
+            else if (fruit->type() == hanging.type() + 1 && apart < reach)
+                worth += 300;
+        }
         // Small fruits gather on the left, where they meet one another soonest.
         worth -= x * 0.05 * hanging.type();
         if (worth > bestWorth) {

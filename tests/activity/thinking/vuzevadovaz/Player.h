@@ -36,8 +36,21 @@ public:
             const int cleared = resolve(next, *cell, game.waitingType());
             const double tilt = std::abs(next.tilt());
             if (tilt >= game.failRotation() * 0.9) continue;
-            // Low stacks leave room; a cleared line is worth most.
-            const double value = 100.0 * cleared - 200 * tilt / game.failRotation() + 2.0 * cell->row;
+            // Low stacks leave room, and a ball beside its kind makes a line sooner; a cleared line is worth
+            // most.
+            int kin = 0;
+            if (cleared == 0) {
+                for (int dc = -1; dc <= 1; ++dc) {
+                    for (int dr = -1; dr <= 1; ++dr) {
+                        const Cell near{cell->col + dc, cell->row + dr};
+                        const bool inside =
+                            near.col >= 0 && near.col < COLS && near.row >= 0 && near.row < ROWS;
+                        if ((dc || dr) && inside && next.at(near) == game.waitingType()) ++kin;
+                    }
+                }
+            }
+            const double value =
+                100.0 * cleared + 10.0 * kin - 200 * tilt / game.failRotation() + 2.0 * cell->row;
             if (value > bestValue) bestValue = value, best = col;
         }
         return best;
