@@ -12,6 +12,8 @@ constexpr double STAND_WIDTH = 36;
 }  // namespace
 
 void Game::build() {
+    // Sunlight over the garden, seen also through the openings.
+    add<Image>({.touchable = false}, "sunlight")->setSize(stageRect().size());
     // Flower beds on the lawn either side of the stand, clear of the openings.
     _beds = {add<Image>({.anchor = BOTTOM_RIGHT, .touchable = false}, "flower_bed"),
              add<Image>({.anchor = BOTTOM_LEFT, .touchable = false}, "flower_bed_right")};
