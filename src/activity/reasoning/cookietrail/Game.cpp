@@ -4,9 +4,17 @@
 #include "engine/Random.h"
 
 namespace velko::cookietrail {
+namespace {
+
+constexpr int MINE_HEIGHT = 960;
+
+}  // namespace
 
 void Game::build() {
     add<Quad>({.alpha = 0}, stageRect().size());
+    // The mine round the board, centred on the stage like the board.
+    add<Image>({.at = {0, static_cast<double>((scaledHeight() - MINE_HEIGHT) / 2)}, .touchable = false},
+               "mine");
     _playGround = add<PlayGround>();
 }
 

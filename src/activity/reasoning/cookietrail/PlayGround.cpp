@@ -25,9 +25,11 @@ int cellsToLeave(Cell cell, Direction way) {
 
 void PlayGround::build() {
     const Size board = Size{COLS, ROWS} * TILE_SIZE;
-    add<Image>({.at = {-FRAME_SIZE, -FRAME_SIZE}}, "tex_frame")
-        ->nineSlice({board.width + 2 * FRAME_SIZE, board.height + 2 * FRAME_SIZE},
-                    {FRAME_SIZE, FRAME_SIZE, FRAME_SIZE, FRAME_SIZE});
+    const auto frame = add<Image>({.at = {-FRAME_SIZE, -FRAME_SIZE}}, "tex_frame");
+    frame->nineSlice({board.width + 2 * FRAME_SIZE, board.height + 2 * FRAME_SIZE},
+                     {FRAME_SIZE, FRAME_SIZE, FRAME_SIZE, FRAME_SIZE});
+    // The board stands off the cave's floor.
+    frame->setFilter(Filter::dropShadow({8, 10}, 14, 0.5));
     add<Image>({}, "tex_ground")->tile(board);
     _crystalLayer = add<Node>();
     _robot = add<Robot>({.touchable = false});

@@ -10,12 +10,15 @@ namespace {
 
 /// Columns of cells across the screen.
 constexpr int SCREEN_COLS = 14;
+/// The fence round the board's lawn, outside its cells.
+constexpr double FENCE = 24;
 
 }  // namespace
 
 void Game::build() {
     add<Quad>({.alpha = 0}, stageRect().size());
     add<Image>({.touchable = false}, "ground")->tile(stageRect().size());
+    _lawn = add<Node>({.touchable = false});
     _playGround = add<PlayGround>();
     const Texture retry = texture("btn_retry");
     const double top = BaseDashBoard::BOARD_HEIGHT;
@@ -37,6 +40,17 @@ void Game::prepare(int level) {
     const int screenRows = static_cast<int>(std::ceil(scaledHeight() / TILE_SIZE));
     _playGround->setPosition(
         {(SCREEN_COLS - board.cols) / 2 * TILE_SIZE, std::max(0, (screenRows - board.rows) / 2) * TILE_SIZE});
+    fenceLawn({board.cols * TILE_SIZE, board.rows * TILE_SIZE});
+}
+
+// The board's cells lie on a mown lawn inside a fence, which stands a little off the meadow.
+void Game::fenceLawn(Size size) {
+    _lawn->removeChildren();
+    _lawn->setPosition(_playGround->position());
+    _lawn->add<Image>({.at = {-FENCE, -FENCE}}, "plot_fence")
+        ->nineSlice({size.width + 2 * FENCE, size.height + 2 * FENCE}, {FENCE, FENCE, FENCE, FENCE});
+    _lawn->add<Image>({}, "plot")->tile(size);
+    _lawn->setFilter(Filter::dropShadow({6, 8}, 10, 0.35));
 }
 
 void Game::init(int /*level*/) {

@@ -5,7 +5,7 @@
 
 namespace velko::fillit {
 
-/// The ground, the board laid on its grid, and the Retry button, which gives the level up.
+/// The ground, the board laid on its grid in a fenced lawn, and the Retry button, which gives the level up.
 class Game : public BaseGame {
 public:
     using BaseGame::BaseGame;
@@ -21,8 +21,10 @@ private:
     void build() override;
     /// Only the board's own lock: the activity and the tutorial keep the whole game's.
     void init(int level) override;
+    void fenceLawn(Size size);
 
     std::vector<std::vector<Level>> _levels = readLevels();
+    Ptr<Node> _lawn;
     Ptr<PlayGround> _playGround;
     Ptr<Button> _btnRetry;
 };

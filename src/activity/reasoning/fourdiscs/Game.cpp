@@ -4,8 +4,19 @@
 #include "activity/common/Sign.h"
 
 namespace velko::fourdiscs {
+namespace {
+
+/// The stand's posts beside the wall.
+constexpr double STAND_WIDTH = 36;
+
+}  // namespace
 
 void Game::build() {
+    // Sunlight over the garden, seen also through the openings.
+    add<Image>({.touchable = false}, "sunlight")->setSize(stageRect().size());
+    // Flower beds on the lawn either side of the stand, clear of the openings.
+    _beds = {add<Image>({.anchor = BOTTOM_RIGHT, .touchable = false}, "flower_bed"),
+             add<Image>({.anchor = BOTTOM_LEFT, .touchable = false}, "flower_bed_right")};
     _playground = add<PlayGround>();
     _playground->setPivot(Point{BOARD_SIZE.width / 2, BOARD_SIZE.height / 2});
     // The sign reads the same in both languages.
@@ -18,6 +29,9 @@ void Game::prepare(int level) {
     const double room = scaledHeight() - BaseDashBoard::BOARD_HEIGHT;
     _playground->setScale(BOARD_SIZE.height > room ? room / BOARD_SIZE.height : 1);
     _playground->setPosition({stageCenter().x, BaseDashBoard::BOARD_HEIGHT + std::floor(room / 2)});
+    const double reach = (BOARD_SIZE.width / 2 + STAND_WIDTH) * _playground->scaleX();
+    _beds[0]->setPosition({stageCenter().x - reach, scaledHeight()});
+    _beds[1]->setPosition({stageCenter().x + reach, scaledHeight()});
     _thinking->setVisible(false);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "PlayGround.h"
 
 namespace velko::fourdiscs {
@@ -27,6 +29,7 @@ private:
 
     Ptr<PlayGround> _playground;
     Ptr<Node> _thinking;
+    std::array<Ptr<Image>, 2> _beds;
 };
 
 }  // namespace velko::fourdiscs

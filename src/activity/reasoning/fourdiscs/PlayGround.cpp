@@ -10,11 +10,16 @@ constexpr Seconds RESULT_AFTER = 0.5s;
 constexpr double HINT_FPS = 15;
 /// Where the tutorial's player wins, and the computer too.
 constexpr Cell WINNING_CELL{6, 2};
+/// The stand's top-left corner, beside the first column and above the top row.
+constexpr Point STAND_AT{-36, -48};
 
 }  // namespace
 
 void PlayGround::build() {
     add<Quad>({.alpha = 0}, BOARD_SIZE);
+    // The stand holds the wall up off the lawn; it lies outside the cells, under the discs.
+    add<Image>({.at = STAND_AT, .touchable = false}, "board_stand")
+        ->setFilter(Filter::dropShadow({6, 8}, 10, 0.4));
     _discContainer = add<Node>();
     _tileContainer = add<Node>();
     // The wall stands off the lawn and shades the openings.

@@ -15,6 +15,9 @@ constexpr double HOLDER_GAP = 50;
 constexpr double GRASS_RISE = 18;
 constexpr double GRASS_HEIGHT = 40;
 constexpr double BED_CORNER = 32;
+/// Room between the Submit button's middle and the things on the ground either side of it.
+constexpr double THINGS_GAP = 160;
+constexpr double THINGS_DROP = 0;
 constexpr double SHELF_MARGIN = 50;
 constexpr double PANEL_MARGIN = 20;
 constexpr double PANEL_CORNER = 5;
@@ -38,13 +41,26 @@ void Game::build() {
     _board = add<Node>();
     _bgContainer = _board->add<Node>();
     _bgContainer->add<Quad>({.alpha = 0}, stageRect().size());
+    // Sunlight over the garden; the tutorial's small board sits on a blurred garden of its own.
+    if (!isInstruction())
+        _bgContainer->add<Image>({.touchable = false}, "sunlight")->setSize(stageRect().size());
     const double strip = groundHeight();
     // The tutorial shows the board small, as a garden bed of its own with rounded corners.
     const double inset = isInstruction() ? BED_CORNER : 0;
     const Rect ground{0, groundTop(), stageRect().width, strip};
     _bgContainer->add<Shape>()->fill(Path::rect(ground, inset), {.color = GROUND_COLOR});
+    _bgContainer
+        ->add<Image>({.at = {inset, groundTop() + GRASS_HEIGHT - GRASS_RISE}, .touchable = false}, "bed")
+        ->tile({stageRect().width - 2 * inset, strip - GRASS_HEIGHT + GRASS_RISE - inset});
     _bgContainer->add<Image>({.at = {inset, groundTop() - GRASS_RISE}}, "grass")
         ->tile({stageRect().width - 2 * inset, GRASS_HEIGHT});
+    // A sown row and a pot and basket either side of the Submit button, on the ground's upper part.
+    const double things = groundTop() + GRASS_HEIGHT - GRASS_RISE + THINGS_DROP;
+    _bgContainer->add<Image>(
+        {.at = {stageRect().width / 2 - THINGS_GAP, things}, .anchor = TOP_RIGHT, .touchable = false},
+        "sown_row");
+    _bgContainer->add<Image>({.at = {stageRect().width / 2 + THINGS_GAP, things}, .touchable = false},
+                             "garden_things");
     _itemContainer = _board->add<Node>();
     _criteriaContainer = _board->add<Node>();
     _symbolContainer = _board->add<Node>();
