@@ -1,5 +1,8 @@
 #include "Game.h"
 
+#include <algorithm>
+#include <array>
+
 #include "app/Locale.h"
 
 namespace velko::dot2dot {
@@ -10,6 +13,13 @@ constexpr int SCREEN_COLS = (1280 + TILE_SIZE - 1) / TILE_SIZE;
 /// Of the meadow's tiles around the board, this share has something growing on it.
 constexpr double DECOR_SHARE = 0.15;
 
+/// Where the meadow's edges already hold the pond and the moles' timber, on the tall screen.
+constexpr std::array<Rect, 2> MEADOW_SCENERY{{{-120, 600, 400, 300}, {1060, 580, 220, 130}}};
+
+int meadowTop() {
+    return (scaledHeight() - 960) / 2;
+}
+
 int screenRows() {
     return (scaledHeight() + TILE_SIZE - 1) / TILE_SIZE;
 }
@@ -18,6 +28,9 @@ int screenRows() {
 
 void Game::build() {
     add<Image>({.touchable = false}, "ground")->tile(stageRect().size());
+    // The meadow's edges stay while one board gives way to the next; it is drawn for the tall screen and
+    // centred on a shorter one.
+    add<Image>({.at = {0, double(meadowTop())}, .touchable = false}, "meadow");
     _decor = add<Node>({.touchable = false});
     _playground = add<PlayGround>();
 }
@@ -40,7 +53,12 @@ void Game::growMeadow(Cell corner, const Layout& layout) {
             const bool nearBoard = col >= corner.col - 1 && col <= corner.col + layout.cols &&
                                    row >= corner.row - 1 && row <= corner.row + layout.rows;
             if (nearBoard || !rng().chance(DECOR_SHARE)) continue;
-            _decor->add<Image>({.at = Point{col, row} * TILE_SIZE}, rng().pick(plants));
+            // The plant is drawn even where the edges hold scenery, so the board and plants that follow
+            // come out as they would on a bare meadow.
+            const Texture plant = rng().pick(plants);
+            const Rect tile{Point{col, row} * TILE_SIZE + Point{0, -meadowTop()}, Size{TILE_SIZE, TILE_SIZE}};
+            if (std::ranges::any_of(MEADOW_SCENERY, [&](const Rect& r) { return r.intersects(tile); })) continue;
+            _decor->add<Image>({.at = tile.origin() + Point{0, meadowTop()}}, plant);
         }
     }
 }
