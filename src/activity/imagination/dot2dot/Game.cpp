@@ -57,7 +57,8 @@ void Game::growMeadow(Cell corner, const Layout& layout) {
             // come out as they would on a bare meadow.
             const Texture plant = rng().pick(plants);
             const Rect tile{Point{col, row} * TILE_SIZE + Point{0, -meadowTop()}, Size{TILE_SIZE, TILE_SIZE}};
-            if (std::ranges::any_of(MEADOW_SCENERY, [&](const Rect& r) { return r.intersects(tile); })) continue;
+            if (std::ranges::any_of(MEADOW_SCENERY, [&](const Rect& r) { return r.intersects(tile); }))
+                continue;
             _decor->add<Image>({.at = tile.origin() + Point{0, meadowTop()}}, plant);
         }
     }
