@@ -13,8 +13,17 @@ constexpr int SCREEN_COLS = (1280 + TILE_SIZE - 1) / TILE_SIZE;
 /// Of the meadow's tiles around the board, this share has something growing on it.
 constexpr double DECOR_SHARE = 0.15;
 
-/// Where the meadow's edges already hold the pond and the moles' timber, on the tall screen.
-constexpr std::array<Rect, 2> MEADOW_SCENERY{{{-120, 600, 400, 300}, {1060, 580, 220, 130}}};
+/// How far the shade of the swamp's sunken basin reaches onto the meadow round the board.
+constexpr double BASIN_RIM = 24;
+
+/// Where the meadow's edges already hold the pond, the bushes and the moles' timber, on the tall screen.
+constexpr std::array<Rect, 7> MEADOW_SCENERY{{{-120, 600, 400, 300},
+                                              {1060, 580, 220, 130},
+                                              {1130, 240, 150, 150},
+                                              {-70, 390, 200, 120},
+                                              {1130, 770, 150, 130},
+                                              {1180, 510, 100, 60},
+                                              {-10, 550, 90, 60}}};
 
 int meadowTop() {
     return (scaledHeight() - 960) / 2;
@@ -32,7 +41,10 @@ void Game::build() {
     // centred on a shorter one.
     add<Image>({.at = {0, double(meadowTop())}, .touchable = false}, "meadow");
     _decor = add<Node>({.touchable = false});
+    _basin = add<Image>({.visible = false, .touchable = false}, "basin");
     _playground = add<PlayGround>();
+    // A cleared board leaves only its ground, which is the meadow's; the basin's rim goes with the swamp.
+    listen(*_playground, LEVEL_COMPLETE, [this] { _basin->setVisible(false); });
 }
 
 void Game::prepare(int level) {
@@ -40,6 +52,10 @@ void Game::prepare(int level) {
     _playground->init(layout);
     const Cell corner{(SCREEN_COLS - layout.cols) >> 1, (screenRows() - layout.rows) >> 1};
     _playground->setPosition(Point{corner.col, corner.row} * TILE_SIZE);
+    _basin->setPosition(Point{corner.col, corner.row} * TILE_SIZE - Point{BASIN_RIM, BASIN_RIM});
+    _basin->nineSlice(Size{layout.cols * TILE_SIZE + 2 * BASIN_RIM, layout.rows * TILE_SIZE + 2 * BASIN_RIM},
+                      Borders{BASIN_RIM, BASIN_RIM, BASIN_RIM, BASIN_RIM});
+    _basin->setVisible(true);
     growMeadow(corner, layout);
 }
 
