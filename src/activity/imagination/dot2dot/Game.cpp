@@ -1,5 +1,8 @@
 #include "Game.h"
 
+#include <algorithm>
+#include <array>
+
 #include "app/Locale.h"
 
 namespace velko::dot2dot {
@@ -10,6 +13,22 @@ constexpr int SCREEN_COLS = (1280 + TILE_SIZE - 1) / TILE_SIZE;
 /// Of the meadow's tiles around the board, this share has something growing on it.
 constexpr double DECOR_SHARE = 0.15;
 
+/// How far the shade of the swamp's sunken basin reaches onto the meadow round the board.
+constexpr double BASIN_RIM = 24;
+
+/// Where the meadow's edges already hold the pond, the bushes and the moles' timber, on the tall screen.
+constexpr std::array<Rect, 7> MEADOW_SCENERY{{{-120, 600, 400, 300},
+                                              {1060, 580, 220, 130},
+                                              {1130, 240, 150, 150},
+                                              {-70, 390, 200, 120},
+                                              {1130, 770, 150, 130},
+                                              {1180, 510, 100, 60},
+                                              {-10, 550, 90, 60}}};
+
+int meadowTop() {
+    return (scaledHeight() - 960) / 2;
+}
+
 int screenRows() {
     return (scaledHeight() + TILE_SIZE - 1) / TILE_SIZE;
 }
@@ -18,8 +37,14 @@ int screenRows() {
 
 void Game::build() {
     add<Image>({.touchable = false}, "ground")->tile(stageRect().size());
+    // The meadow's edges stay while one board gives way to the next; it is drawn for the tall screen and
+    // centred on a shorter one.
+    add<Image>({.at = {0, double(meadowTop())}, .touchable = false}, "meadow");
     _decor = add<Node>({.touchable = false});
+    _basin = add<Image>({.visible = false, .touchable = false}, "basin");
     _playground = add<PlayGround>();
+    // A cleared board leaves only its ground, which is the meadow's; the basin's rim goes with the swamp.
+    listen(*_playground, LEVEL_COMPLETE, [this] { _basin->setVisible(false); });
 }
 
 void Game::prepare(int level) {
@@ -27,6 +52,10 @@ void Game::prepare(int level) {
     _playground->init(layout);
     const Cell corner{(SCREEN_COLS - layout.cols) >> 1, (screenRows() - layout.rows) >> 1};
     _playground->setPosition(Point{corner.col, corner.row} * TILE_SIZE);
+    _basin->setPosition(Point{corner.col, corner.row} * TILE_SIZE - Point{BASIN_RIM, BASIN_RIM});
+    _basin->nineSlice(Size{layout.cols * TILE_SIZE + 2 * BASIN_RIM, layout.rows * TILE_SIZE + 2 * BASIN_RIM},
+                      Borders{BASIN_RIM, BASIN_RIM, BASIN_RIM, BASIN_RIM});
+    _basin->setVisible(true);
     growMeadow(corner, layout);
 }
 
@@ -40,7 +69,13 @@ void Game::growMeadow(Cell corner, const Layout& layout) {
             const bool nearBoard = col >= corner.col - 1 && col <= corner.col + layout.cols &&
                                    row >= corner.row - 1 && row <= corner.row + layout.rows;
             if (nearBoard || !rng().chance(DECOR_SHARE)) continue;
-            _decor->add<Image>({.at = Point{col, row} * TILE_SIZE}, rng().pick(plants));
+            // The plant is drawn even where the edges hold scenery, so the board and plants that follow
+            // come out as they would on a bare meadow.
+            const Texture plant = rng().pick(plants);
+            const Rect tile{Point{col, row} * TILE_SIZE + Point{0, -meadowTop()}, Size{TILE_SIZE, TILE_SIZE}};
+            if (std::ranges::any_of(MEADOW_SCENERY, [&](const Rect& r) { return r.intersects(tile); }))
+                continue;
+            _decor->add<Image>({.at = tile.origin() + Point{0, meadowTop()}}, plant);
         }
     }
 }

@@ -23,6 +23,7 @@ private:
 
     std::vector<std::vector<Layout>> _levels = readLevels();
     Ptr<Node> _decor;
+    Ptr<Image> _basin;
     Ptr<PlayGround> _playground;
 };
 

@@ -1,5 +1,7 @@
 #include "Game.h"
 
+#include <algorithm>
+
 #include "activity/common/Areas.h"
 #include "app/view/base/GameFolder.h"
 
@@ -47,8 +49,7 @@ void Game::build() {
 }
 
 void Game::addHint() {
-    _instruction =
-        add<Node>({.at = {0, std::trunc(stageCenter().y - HINT_SIZE.height / 2)}, .visible = false});
+    _instruction = add<Node>({.visible = false});
     _instruction->add<Quad>({.alpha = 0.5}, HINT_SIZE, BLACK);
     const double buttonX = HINT_SIZE.width - HINT_BUTTON_SIZE.width - HINT_MARGIN;
     _message = _instruction->add<Text>({.at = {HINT_MARGIN, 0}}, "",
@@ -60,6 +61,15 @@ void Game::addHint() {
         {.at = {buttonX, (HINT_SIZE.height - HINT_BUTTON_SIZE.height) / 2}},
         ButtonStyle{.size = HINT_BUTTON_SIZE, .color = BLACK, .label = "확인", .raised = false});
     listen(*_btnSubmit, TRIGGERED, [this] { _instruction->setVisible(false); });
+}
+
+// Across the middle of the screen, but never over a card to be turned: when the cards reach that far, just
+// below the last of them.
+void Game::placeHint(int noInstructions) {
+    const double middle = std::trunc(stageCenter().y - HINT_SIZE.height / 2);
+    const double belowCards =
+        std::trunc(_program->sign(noInstructions - 1).boundsIn(*this).bottom() + HINT_MARGIN);
+    _instruction->setPosition({0, std::max(middle, belowCards)});
 }
 
 void Game::prepare(int level) {
@@ -76,6 +86,7 @@ void Game::prepare(int level) {
 
     _message->setText(board.help);
     _instruction->setVisible(!board.help.empty());
+    placeHint(board.instructions);
 }
 
 // The panel stays shut once Go has been pressed, even where that was before the board started.

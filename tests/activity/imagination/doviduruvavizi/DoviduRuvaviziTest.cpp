@@ -161,6 +161,34 @@ TEST_F(DoviduRuvaviziTest, ASolvedBoardPaysTwentyFiveAndTheSecondsLeftAndTheNext
     EXPECT_TRUE(game.hint().visible()) << "the board of level 2 comes with a hint";
 }
 
+/// Level 2's hint lies over the board until it is put away; it must leave the cards to turn and the riders in
+/// sight, at either height of the screen.
+class DoviduRuvaviziHintTest : public GameFixture<Game>, public testing::WithParamInterface<double> {
+protected:
+    DoviduRuvaviziHintTest() : GameFixture({.game = "DoviduRuvavizi", .size = {1280, GetParam()}}) {
+        player->startPlay();
+    }
+};
+
+TEST_P(DoviduRuvaviziHintTest, TheHintHidesNoCardAndNoRider) {
+    driver.waitUntil([this] { return game.isPlaying() && game.program().takesTouches(); });
+    enterProgramme(driver, game, solve(game.playground().board().level()).value());
+    driver.waitUntil(
+        [this] { return activity.level() == 2 && game.isPlaying() && game.program().takesTouches(); });
+    ASSERT_TRUE(game.hint().visible());
+
+    const Rect band = game.hint().stageBounds();
+    for (int i = 0; i < game.playground().board().level().instructions; ++i) {
+        EXPECT_FALSE(band.intersects(game.program().sign(i).stageBounds())) << "card " << i + 1;
+    }
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FALSE(band.intersects(game.playground().rider(i).stageBounds())) << "rider " << i + 1;
+    }
+    EXPECT_TRUE(stageRect().contains(band));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothHeights, DoviduRuvaviziHintTest, testing::Values(720.0, 960.0));
+
 TEST_F(DoviduRuvaviziTest, RestartCostsFivePointsNotBelowNoneAndDealsTheLevelWithAFullMinute) {
     waitForTheBoard();
     driver.wait(5s);
