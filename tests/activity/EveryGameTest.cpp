@@ -115,20 +115,15 @@ struct KnownFault {
 /// With the usual seed, an entry that no longer catches anything fails too, so that the list shrinks as the
 /// games are mended.
 constexpr KnownFault STILL_CAUGHT[] = {
-    {"BonteWinter", "PlayGround/Image", BOTH},
     {"Darud", "Fruit", BOTH},
     {"DonutSlamDunk", "Game/Image", BOTH},
     {"EyeSpy", "ItemBlock/Image", BOTH},
     {"FeedingBee", "Bee", BOTH},
     {"FluffyCuddlies", "Fruit", BOTH},
     {"FluffyCuddlies", "touch", 720},
-    {"FoodTruck", "PlayGround/Image", BOTH},
     {"LastEgg", "CoopLane/Clip", BOTH},
     {"LastEgg", "CoopLane/Image", BOTH},
-    {"PictureBlock", "Block/Image", BOTH},
     {"RazavadaVudav", "StationView/Image", BOTH},
-    {"Verurire", "PlayGround/Image", 720},
-    {"WhoseShadow", "Game/Image", BOTH},
     {"ZaviDarid", "Faucet/Image", BOTH},
     {"ZaviDarid", "Game/Image", BOTH},
     {"ZaviDarid", "Pipework/Shape", BOTH},
@@ -138,7 +133,6 @@ constexpr KnownFault STILL_CAUGHT[] = {
     {"ZizAvida", "BallBox/Image", 720},
     {"ZizAvida", "LetterBall/Image", BOTH},
     {"ZizAvida2", "LetterBall/Image", BOTH},
-    {"ZuruzUduvazudiv", "Game/Image", BOTH},
 };
 
 class EveryGame : public testing::TestWithParam<std::string> {
