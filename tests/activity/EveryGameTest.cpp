@@ -112,13 +112,13 @@ struct KnownFault {
     int height;
 };
 
+// One a line, so that each game mended takes its own lines away.
+// clang-format off
 /// With the usual seed, an entry that no longer catches anything fails too, so that the list shrinks as the
 /// games are mended.
 constexpr KnownFault STILL_CAUGHT[] = {
     {"Darud", "Fruit", BOTH},
-    {"DonutSlamDunk", "Game/Image", BOTH},
     {"EyeSpy", "ItemBlock/Image", BOTH},
-    {"FeedingBee", "Bee", BOTH},
     {"FluffyCuddlies", "Fruit", BOTH},
     {"FluffyCuddlies", "touch", 720},
     {"LastEgg", "CoopLane/Clip", BOTH},
@@ -134,6 +134,7 @@ constexpr KnownFault STILL_CAUGHT[] = {
     {"ZizAvida", "LetterBall/Image", BOTH},
     {"ZizAvida2", "LetterBall/Image", BOTH},
 };
+// clang-format on
 
 class EveryGame : public testing::TestWithParam<std::string> {
 protected:

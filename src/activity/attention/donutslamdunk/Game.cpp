@@ -30,9 +30,11 @@ void Game::build() {
         const auto wall = add<Image>({.at = stageRect().at(side), .anchor = side}, "candy_color");
         wall->tile({wall->size().width, scaledHeight()});
     }
-    _rope = add<Image>({.anchor = TOP_CENTER}, "rope_source");
+    // A tap anywhere cuts the rope, so the rope and the hands, which hang from the top and stand below the
+    // bottom edge, are only seen.
+    _rope = add<Image>({.anchor = TOP_CENTER, .touchable = false}, "rope_source");
     _donut = add<Image>({.anchor = CENTER}, "donut_0");
-    _basket = add<Image>({.anchor = TOP_CENTER}, "catching_hand");
+    _basket = add<Image>({.anchor = TOP_CENTER, .touchable = false}, "catching_hand");
 
     const Rect area = belowDashboard();
     const auto cutArea = add<Button>({.at = area.origin(), .alpha = 0}, make<Quad>(area.size()));

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/view/base/BaseDashBoard.h"
+
 namespace velko::feedingbee {
 namespace {
 
@@ -25,7 +27,8 @@ int Flight::nextQuadrant() {
 }
 
 double Flight::randomX(int quadrant) {
-    return _random.uniform() * SPAN + (isLeft(quadrant) ? 0 : 640);
+    if (isLeft(quadrant)) return CLEARANCE + _random.uniform() * (SPAN - CLEARANCE);
+    return _random.uniform() * SPAN + 640;
 }
 
 void Flight::setUpLeg(bool first) {
@@ -37,7 +40,9 @@ void Flight::setUpLeg(bool first) {
     }
     const int quadrant = nextQuadrant();
     const int half = _height >> 1;
-    _end = {randomX(quadrant), _random.uniform() * (half - MARGIN) + (isUpper(quadrant) ? MARGIN : half)};
+    const double top = isUpper(quadrant) ? BaseDashBoard::BOARD_HEIGHT + CLEARANCE : half;
+    const double bottom = isUpper(quadrant) ? half : _height - CLEARANCE;
+    _end = {randomX(quadrant), top + _random.uniform() * (bottom - top)};
 
     _counter = 0;
     _noFrames = MIN_FRAMES + static_cast<int>(std::lround(_random.uniform() * FRAME_VARIANCE));

@@ -25,8 +25,11 @@ public:
     static constexpr int ROTATION_STEP = 30;
     /// Points are drawn over this much of either half of the width, so none lies right of 1040.
     static constexpr double SPAN = 400;
-    /// How far outside the screen the first leg starts, and how far inside the other legs end.
+    /// How far outside the screen the first leg starts.
     static constexpr double MARGIN = 100;
+    /// How far inside the screen's left, right and bottom edges, and below the dashboard, every leg ends: so
+    /// far that a bee swaying off its way keeps the whole of itself where it can be seen and touched.
+    static constexpr double CLEARANCE = 120;
 
     /// For a screen `height` units high; sets up the first leg.
     Flight(Random& random, int height);

@@ -1,10 +1,14 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseDashBoard.h"
 
 namespace velko::feedingbee {
 namespace {
 
 TEST(FeedingBeeFlight, EntersFromOutsideAndThenStaysInsideItsQuarters) {
+    // However far a bee sways off its way, its centre keeps this far from the edges and the dashboard, which
+    // leaves room for half of the bee.
+    constexpr double BEE_ROOM = Flight::CLEARANCE - Flight::MIN_AMPLITUDE - Flight::AMPLITUDE_VARIANCE;
     for (const int height : {720, 960, 1000}) {
         Random random(static_cast<std::uint64_t>(height));
         Flight flight(random, height);
@@ -14,10 +18,16 @@ TEST(FeedingBeeFlight, EntersFromOutsideAndThenStaysInsideItsQuarters) {
         int turnFrames = 0;
         for (int frame = 0; frame < 3000; ++frame) {
             const Point end = flight.end();
-            EXPECT_GE(end.x, 0);
+            EXPECT_GE(end.x, Flight::CLEARANCE);
             EXPECT_LT(end.x, 1040);
-            EXPECT_GE(end.y, 100);
-            EXPECT_LT(end.y, height - 100);
+            EXPECT_GE(end.y, BaseDashBoard::BOARD_HEIGHT + Flight::CLEARANCE);
+            EXPECT_LE(end.y, height - Flight::CLEARANCE);
+            if (turns > 0) {
+                const Point at = flight.pose().at;
+                ASSERT_TRUE(at.x >= BEE_ROOM && at.x <= 1280 - BEE_ROOM &&
+                            at.y >= BaseDashBoard::BOARD_HEIGHT + BEE_ROOM && at.y <= height - BEE_ROOM)
+                    << "at (" << at.x << ", " << at.y << "), " << height << " high, frame " << frame;
+            }
             const bool wasTurning = flight.isTurning();
             const Point before = flight.pose().at;
             flight.step();
