@@ -123,8 +123,6 @@ constexpr KnownFault STILL_CAUGHT[] = {
     {"FluffyCuddlies", "Fruit", BOTH},
     {"FluffyCuddlies", "touch", 720},
     {"FoodTruck", "PlayGround/Image", BOTH},
-    {"LastEgg", "CoopLane/Clip", BOTH},
-    {"LastEgg", "CoopLane/Image", BOTH},
     {"PictureBlock", "Block/Image", BOTH},
     {"RazavadaVudav", "StationView/Image", BOTH},
     {"Verurire", "PlayGround/Image", 720},
