@@ -131,7 +131,6 @@ constexpr KnownFault STILL_CAUGHT[] = {
     {"ZaviDarid", "Game/Image", BOTH},
     {"ZaviDarid", "Pipework/Shape", BOTH},
     {"ZaviDarid", "touch", BOTH},
-    {"ZiradUvEzuzado", "Holder/Image", BOTH},
     {"ZizAvida", "BallBox/Image", 720},
     {"ZizAvida", "LetterBall/Image", BOTH},
     {"ZizAvida2", "LetterBall/Image", BOTH},
