@@ -124,7 +124,6 @@ constexpr KnownFault STILL_CAUGHT[] = {
     {"FluffyCuddlies", "touch", 720},
     {"FoodTruck", "PlayGround/Image", BOTH},
     {"PictureBlock", "Block/Image", BOTH},
-    {"RazavadaVudav", "StationView/Image", BOTH},
     {"Verurire", "PlayGround/Image", 720},
     {"WhoseShadow", "Game/Image", BOTH},
     {"ZaviDarid", "Faucet/Image", BOTH},
