@@ -6,7 +6,9 @@
 namespace velko::lastegg {
 namespace {
 
-constexpr int OFFSET_X = 96;  // of the coop lies beyond the screen's edge
+constexpr int OFFSET_X = 96;
+/// From the screen's edge to the coop's origin: no less, or her nest would lie partly beyond it.
+constexpr int EDGE_INSET = 84;
 constexpr int HEN_HEIGHT = 147;
 constexpr int ROW_DISTANCE = HEN_HEIGHT + 32;
 constexpr double LANE_TILT = radians(10);
@@ -19,7 +21,7 @@ constexpr int ROLL_TURNS = 4;
 CoopLane::CoopLane(int index) {
     const bool left = index % 2 == 0;
     setPivot({OFFSET_X, 0});
-    setPosition({left ? 0 : stageRect().width, HEN_HEIGHT + index / 2 * ROW_DISTANCE});
+    setPosition({left ? EDGE_INSET : stageRect().width - EDGE_INSET, HEN_HEIGHT + index / 2 * ROW_DISTANCE});
     setScale(left ? 1 : -1, 1);
     setRotation(left ? LANE_TILT : -LANE_TILT);
 

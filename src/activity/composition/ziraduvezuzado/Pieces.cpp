@@ -2,6 +2,7 @@
 
 #include "engine/Utf8.h"
 #include "engine/display/Image.h"
+#include "engine/display/Shape.h"
 #include "engine/display/Text.h"
 
 namespace velko::ziraduvezuzado {
@@ -20,7 +21,9 @@ void LetterStone::init(char32_t letter) {
 }
 
 void Holder::build() {
-    _wheel = add<Image>({.anchor = CENTER}, "holder");
+    // The wheel turns, and the corners of its picture with it; what takes the touch is its disc, upright.
+    add<Shape>()->fill(Path::circle({}, HOLDER_RADIUS), {.color = BLACK, .alpha = 0});
+    _wheel = add<Image>({.anchor = CENTER, .touchable = false}, "holder");
 }
 
 void Holder::setStone(Ptr<LetterStone> stone) {
@@ -33,9 +36,9 @@ void Holder::setStone(Ptr<LetterStone> stone) {
     _stone->setPosition({});
 }
 
-void Holder::move() {
-    moveBy({-SPEED, 0});
-    _wheel->setRotation(_wheel->rotation() - ANGULAR_SPEED);
+void Holder::move(double pace) {
+    moveBy({-SPEED * pace, 0});
+    _wheel->setRotation(_wheel->rotation() - ANGULAR_SPEED * pace);
 }
 
 void Holder::reset() {

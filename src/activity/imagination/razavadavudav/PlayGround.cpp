@@ -54,6 +54,13 @@ void PlayGround::addItem(const Ptr<IsoItem>& item, Point at) {
 
 void PlayGround::addStation(const Ptr<StationView>& station, Point offset) {
     addItem(station, cornerOf({station->footprint.col, station->footprint.row}) + offset);
+    // A house at the end of a road by the screen's side is drawn in from that side, as far as it has to be.
+    const Rect box = station->boundsIn(*this);
+    if (box.x < 0) {
+        station->moveBy({-box.x, 0});
+    } else if (box.right() > stageRect().width) {
+        station->moveBy({stageRect().width - box.right(), 0});
+    }
 }
 
 void PlayGround::addStuff(const Ptr<Stuff>& stuff, Point offset) {

@@ -27,6 +27,8 @@ public:
     /// Takes every tile, spot and piece away; the ground stays.
     void reset();
     void addTile(const Ptr<RoadTile>& tile);
+    /// On its tile, shifted by `offset`; one whose picture would cross a side of the screen is drawn in from
+    /// it.
     void addStation(const Ptr<StationView>& station, Point offset);
     void addStuff(const Ptr<Stuff>& stuff, Point offset);
     void addTrain(const Ptr<Train>& train, const Car& car);

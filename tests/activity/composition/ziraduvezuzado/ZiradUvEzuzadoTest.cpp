@@ -133,6 +133,24 @@ TEST_F(ZiradUvEzuzadoTest, ALostWordCostsFiveAtMostAndTheNextWordOfTheSameLevelF
     EXPECT_EQ(activity.level(), 2);
 }
 
+// Its row would reach past the right edge from where a short word's starts.
+TEST_F(ZiradUvEzuzadoTest, ALongWordsRowStandsWholeOnTheScreenAndHasAsLongAsAShortOne) {
+    player->startPlay();
+    for (int word = 0; word < 4; ++word) {
+        waitForWord();
+        spell();
+        driver.waitUntil([this] { return !board().isRolling(); }, 1s);
+    }
+    waitForWord();
+    ASSERT_EQ(board().word().size(), 5U);
+    for (const Ptr<Holder>& holder : board().holders()) {
+        EXPECT_LE(holder->toStage({HOLDER_RADIUS, 0}).x, stageRect().width) << "holder at " << holder->x();
+    }
+    const Seconds start = engineTime();
+    driver.waitUntil([this] { return !board().isRolling(); }, 70s);
+    EXPECT_NEAR((engineTime() - start) / 1s, 1793 / 30.0, 0.2);
+}
+
 TEST_F(ZiradUvEzuzadoTest, TapsWaitWhileAPlacementOnAHolderSettles) {
     player->startPlay();
     waitForWord();

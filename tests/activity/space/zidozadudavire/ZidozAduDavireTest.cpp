@@ -82,6 +82,23 @@ TEST_F(ZidozAduDavireTest, ALadderPaysForItsWholeTilesAndTheNextRoofTakesItsPlac
     EXPECT_THAT(game.passedBridges(), SizeIs(1)) << "the roof left behind, with its ladder, is still in view";
 }
 
+TEST_F(ZidozAduDavireTest, OnlyBuildingsWhollyInViewTakeAPress) {
+    for (int crossing = 0; crossing < 6; ++crossing) {
+        waitForInput();
+        EXPECT_TRUE(game.bridges().front()->takesTouches()) << "the acrobat's own, at crossing " << crossing;
+        for (const auto* row : {&game.bridges(), &game.passedBridges()}) {
+            for (const Ptr<Bridge>& bridge : *row) {
+                if (!bridge->takesTouches()) continue;
+                const Rect box = bridge->stageBounds();
+                EXPECT_TRUE(box.x >= -1 && box.right() <= stageRect().width + 1)
+                    << "column " << bridge->col() << " at crossing " << crossing;
+            }
+        }
+        raiseLadder(Player::ladderToNextRoof(game));
+        driver.waitUntil([this, crossing] { return activity.level() == crossing + 2; }, 10s);
+    }
+}
+
 TEST_F(ZidozAduDavireTest, ATapFallsShortAndAPressOnTheSkyDoesNothing) {
     waitForInput();
     driver.tap(Point{640, 200});
