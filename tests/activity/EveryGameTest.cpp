@@ -135,9 +135,6 @@ constexpr KnownFault STILL_CAUGHT[] = {
     {"ZaviDarid", "touch", BOTH},
     {"ZidozAduDavire", "Bridge/Image", BOTH},
     {"ZiradUvEzuzado", "Holder/Image", BOTH},
-    {"ZizAvida", "BallBox/Image", 720},
-    {"ZizAvida", "LetterBall/Image", BOTH},
-    {"ZizAvida2", "LetterBall/Image", BOTH},
     {"ZuruzUduvazudiv", "Game/Image", BOTH},
 };
 
