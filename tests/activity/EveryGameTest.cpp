@@ -120,8 +120,6 @@ constexpr KnownFault STILL_CAUGHT[] = {
     {"DonutSlamDunk", "Game/Image", BOTH},
     {"EyeSpy", "ItemBlock/Image", BOTH},
     {"FeedingBee", "Bee", BOTH},
-    {"FluffyCuddlies", "Fruit", BOTH},
-    {"FluffyCuddlies", "touch", 720},
     {"FoodTruck", "PlayGround/Image", BOTH},
     {"LastEgg", "CoopLane/Clip", BOTH},
     {"LastEgg", "CoopLane/Image", BOTH},
