@@ -119,15 +119,10 @@ struct KnownFault {
 constexpr KnownFault STILL_CAUGHT[] = {
     {"Darud", "Fruit", BOTH},
     {"EyeSpy", "ItemBlock/Image", BOTH},
-    {"FluffyCuddlies", "Fruit", BOTH},
-    {"FluffyCuddlies", "touch", 720},
     {"ZaviDarid", "Faucet/Image", BOTH},
     {"ZaviDarid", "Game/Image", BOTH},
     {"ZaviDarid", "Pipework/Shape", BOTH},
     {"ZaviDarid", "touch", BOTH},
-    {"ZizAvida", "BallBox/Image", 720},
-    {"ZizAvida", "LetterBall/Image", BOTH},
-    {"ZizAvida2", "LetterBall/Image", BOTH},
 };
 // clang-format on
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/util/Strings.h"
+#include "app/view/base/BaseDashBoard.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 
@@ -10,6 +11,8 @@ namespace velko {
 namespace {
 
 constexpr Filter SELECTED_GLOW = Filter::glow(0xFFFF00, 12, 1, 5);
+/// The lid reaches this far above the stage, so that nothing squeezed against it can slip over it.
+constexpr double LID_THICKNESS = 1000;
 
 }  // namespace
 
@@ -18,6 +21,9 @@ void LetterBall::build() {
     _ball->setSize({2 * _look.radius, 2 * _look.radius});
     // A neighbour's corner must not take a tap meant for this ball.
     _ball->hitOpaquePixelsOnly();
+    // The body turns the ball as it rolls; its picture, lit from the top left and shaded below, stays
+    // upright, so that only the letter turns and the disc never reaches past what it covers.
+    eachFrame([this] { _ball->setRotation(-rotation()); });
     TextStyle style = _look.letter;
     style.box = {2 * _look.radius, 2 * _look.radius};
     _text = add<Text>({.anchor = CENTER}, "", style);
@@ -48,6 +54,8 @@ void BallBox::reset(double floorY) {
         _wallPicture(*this, walls[i], i + 1 == walls.size());
         body->addBox(walls[i], BOUNCY);
     }
+    // Unseen: what piles up stays clear of the dashboard, where its balls could be neither read nor tapped.
+    body->addBox({0, top() - LID_THICKNESS, width, LID_THICKNESS}, BOUNCY);
 }
 
 void BallBox::clear() {
@@ -69,8 +77,12 @@ void BallBox::drop(const Ptr<LetterBall>& ball, int column) {
     const double x = _wallThickness + 2 * radius * column + radius + rng().uniform(0, radius);
     addChild(ball);
     _balls.push_back(ball);
-    ball->body = _world.add(physics::BodyKind::dynamic, {x, 0});
+    ball->body = _world.add(physics::BodyKind::dynamic, {x, top() + radius});
     ball->body->addCircle(radius, BOUNCY).carry(*ball);
+}
+
+double BallBox::top() {
+    return BaseDashBoard::BOARD_HEIGHT;
 }
 
 void BallBox::take(const Ptr<LetterBall>& ball) {

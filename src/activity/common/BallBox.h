@@ -13,7 +13,7 @@
 namespace velko {
 
 /// A ball that carries one letter, shown in capitals and centred on its position. The letter turns with it,
-/// and a selected ball glows.
+/// the ball's picture stays upright, and a selected ball glows.
 class LetterBall : public Node {
 public:
     struct Look {
@@ -44,10 +44,10 @@ private:
     bool _selected = false;
 };
 
-/// An open box, a wall on the left and the right and a floor, that spans the stage's width and into which
-/// letter balls fall column by column. Its children are the three wall pictures, in that order, and then the
-/// balls. A tap takes a ball into the selection or out of it; what the selection spells is the game's
-/// business.
+/// A box, a wall on the left and the right and a floor, that spans the stage's width and into which letter
+/// balls fall column by column, from just under an unseen lid along the dashboard's bottom. Its children are
+/// the three wall pictures, in that order, and then the balls. A tap takes a ball into the selection or out
+/// of it; what the selection spells is the game's business.
 class BallBox : public Node {
 public:
     static constexpr double GRAVITY = 600;
@@ -66,8 +66,8 @@ public:
     /// Takes every ball out and the walls with them.
     void clear();
 
-    /// Lets the ball fall from the top of a column, a column being as wide as the ball. Columns count from
-    /// the left wall, and a ball starts up to its radius right of its column's middle.
+    /// Lets the ball fall from the top of a column, just under the lid, a column being as wide as the ball.
+    /// Columns count from the left wall, and a ball starts up to its radius right of its column's middle.
     void drop(const Ptr<LetterBall>& ball, int column);
     /// Takes a ball out of the world, the fallen balls and the selection; its picture stays until its owner
     /// removes it.
@@ -84,6 +84,8 @@ public:
     const std::vector<Ptr<LetterBall>>& selection() const { return _selection; }
     /// The top of the floor, in the box's space.
     double floorY() const { return _floorY; }
+    /// The underside of the lid, in the box's space.
+    static double top();
 
 private:
     void removeBalls();

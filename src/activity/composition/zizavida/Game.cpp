@@ -39,8 +39,11 @@ void Game::build() {
     add<Quad>({.alpha = 0, .tint = 0xC1F2DE}, stageRect().size());
     _box = add<BallBox>(WALL_THICKNESS, [](BallBox& box, const Rect& wall, bool floor) {
         const Borders edges = floor ? Borders{.left = 8, .right = 8} : Borders{.top = 8, .bottom = 8};
-        box.add<Image>({.at = wall.origin()}, floor ? "frame_texture2" : "frame_texture")
-            ->nineSlice(wall.size(), edges);
+        const auto picture =
+            box.add<Image>({.at = wall.origin()}, floor ? "frame_texture2" : "frame_texture");
+        picture->nineSlice(wall.size(), edges);
+        // Only the balls take taps.
+        picture->setTouchable(false);
     });
     buildControls();
     eachFrame([this] {

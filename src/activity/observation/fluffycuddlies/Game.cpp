@@ -11,7 +11,7 @@ constexpr Seconds ANIM_TIME = 0.5s;
 constexpr Seconds DELAY_TIME = 0.1s;
 constexpr double CLEARED_SCALE = 0.1;
 
-/// The pile may reach above the screen, so a pillar's wall does too.
+/// Above the screen too, so that nothing slips past the lid's ends.
 Rect pillarWall(const Node& pillar) {
     return {pillar.bounds().x, -scaledHeight(), pillar.width(), 2 * scaledHeight()};
 }
@@ -65,7 +65,7 @@ void Game::clearGame() {
 }
 
 void Game::placeFruit() {
-    if (_playGround->fruits().size() >= Order::MAX_FRUITS) return;
+    if (_playGround->fruits().size() >= Order::MAX_FRUITS || !_playGround->hasRoom()) return;
     if (const auto kind = _order->takeFruit()) _playGround->drop(*kind);
 }
 

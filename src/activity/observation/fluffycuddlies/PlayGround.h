@@ -11,7 +11,10 @@ class PlayGround : public Node {
 public:
     explicit PlayGround(const std::vector<Rect>& walls);
 
-    /// From just above the screen, in the next column.
+    /// Whether a fruit dropped into the next column would lie on none; when not, the next drop tries the
+    /// column after it.
+    bool hasRoom();
+    /// From just under the lid, in the next column.
     void drop(int kind);
     /// Takes a fruit out of the pile and moves it, where it is, to another layer.
     void lift(const Ptr<Fruit>& fruit, Node& layer);
@@ -24,9 +27,13 @@ public:
 
 private:
     void build() override;
+    double nextDropX();
 
     physics::World _world;
     Ring<int> _cols;
+    double _lidY;
+    /// Where the next fruit drops.
+    double _next = 0;
     Fruits _activeFruits;
 };
 

@@ -4,6 +4,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/BaseInstruction.h"
 #include "engine/display/Text.h"
 
@@ -75,24 +76,42 @@ TEST_F(FluffyCuddliesTest, ATouchHitsTheEarliestFruitWhoseTurnedBoxHoldsIt) {
 
 TEST_F(FluffyCuddliesTest, ThePileSleepsAndOnlyGoalChainsOfThreeScore) {
     letSettle();
-    ASSERT_EQ(fruitsInPile(), 100);
+    // As many as fit under the lid, at most a hundred.
+    const int full = fruitsInPile();
+    ASSERT_GE(full, 60);
+    ASSERT_LE(full, Order::MAX_FRUITS);
     Player(driver).draw(routeOf(2, true));
-    EXPECT_EQ(fruitsInPile(), 100);
+    EXPECT_EQ(fruitsInPile(), full);
     EXPECT_TRUE(game.takesTouches());
 
     const Route route = routeOf(4, true);
     Player(driver).draw(route);
-    EXPECT_EQ(fruitsInPile(), 96);
+    EXPECT_EQ(fruitsInPile(), full - 4);
     EXPECT_EQ(activity.score(), 20);
     EXPECT_FALSE(game.takesTouches());
     EXPECT_FALSE(pileSleeps());
     letSettle();
     EXPECT_TRUE(driver.sees(route.kind % 2 == 0 ? "4/15" : "4/10"));
-    EXPECT_EQ(fruitsInPile(), 100);
+    // The pile packs a little otherwise each time.
+    const int refilled = fruitsInPile();
+    EXPECT_NEAR(refilled, full, 3);
 
     Player(driver).draw(routeOf(3, false));
-    EXPECT_EQ(fruitsInPile(), 97);
+    EXPECT_EQ(fruitsInPile(), refilled - 3);
     EXPECT_EQ(activity.score(), 20);
+}
+
+TEST_F(FluffyCuddliesTest, TheFullPileLiesUnderTheDashboardAndNoFruitIsLost) {
+    letSettle();
+    const auto& fruits = game.playGround().fruits();
+    ASSERT_FALSE(fruits.empty());
+    // Where it takes touches.
+    for (const auto& fruit : fruits) EXPECT_GE(fruit->bounds().y, BaseDashBoard::BOARD_HEIGHT - 1);
+    // The fruits held back wait in the order, and fall once a chain makes room.
+    const std::size_t before = fruits.size();
+    Player(driver).draw(routeOf(3, false));
+    letSettle();
+    EXPECT_GE(game.playGround().fruits().size(), before - 1);
 }
 
 TEST_F(FluffyCuddliesTest, ACompletedOrderEmptiesTheCabinAndAddsAMinuteToWhatIsLeft) {
