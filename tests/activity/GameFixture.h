@@ -18,14 +18,14 @@ inline std::vector<int> recordedScores(int gameNo = runningActivity().gameData()
     return scores;
 }
 
-/// What the dashboard reads after each frame, from the watch's start: for timing what it shows against the
-/// moments of the play.
+/// What the dashboard reads after each frame, from the watch's start, beside the play's own level: for timing
+/// what it shows against the moments of the play.
 class DashboardWatch {
 public:
     explicit DashboardWatch(Driver& driver) : _driver(driver), _start(engineTime()) {
         _driver.aroundFrame = [this](const Action& logic) {
             logic();
-            _readings.push_back({engineTime() - _start, reading()});
+            _readings.push_back({engineTime() - _start, reading(), runningActivity().level()});
         };
     }
     ~DashboardWatch() { _driver.aroundFrame = nullptr; }
@@ -44,15 +44,22 @@ public:
     }
     /// How long after the start a box first read the text, if it ever did.
     std::optional<Seconds> firstShows(const std::string& text) const {
-        for (const auto& [time, texts] : _readings) {
+        for (const auto& [time, texts, level] : _readings) {
             if (std::ranges::find(texts, text) != texts.end()) return time;
+        }
+        return std::nullopt;
+    }
+    /// How long after the start the play itself first stood at the level.
+    std::optional<Seconds> levelReached(int level) const {
+        for (const auto& reading : _readings) {
+            if (reading.level == level) return reading.time;
         }
         return std::nullopt;
     }
     /// Every text that a box whose text begins with `label` read, in the order they came.
     std::vector<std::string> readsOf(const std::string& label) const {
         std::vector<std::string> seen;
-        for (const auto& [time, texts] : _readings) {
+        for (const auto& [time, texts, level] : _readings) {
             for (const std::string& text : texts) {
                 if (text.starts_with(label) && (seen.empty() || seen.back() != text)) seen.push_back(text);
             }
@@ -61,9 +68,15 @@ public:
     }
 
 private:
+    struct Reading {
+        Seconds time;
+        std::vector<std::string> texts;
+        int level;
+    };
+
     Driver& _driver;
     Seconds _start;
-    std::vector<std::pair<Seconds, std::vector<std::string>>> _readings;
+    std::vector<Reading> _readings;
 };
 
 /// The real application, on the title screen of one game, whose play view is a `Game`.
