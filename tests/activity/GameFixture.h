@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/SceneManager.h"
 #include "app/controller/SQLController.h"
 #include "app/view/base/BaseDashBoard.h"
 #include "drive/ScriptedPlayer.h"
@@ -25,7 +26,8 @@ public:
     explicit DashboardWatch(Driver& driver) : _driver(driver), _start(engineTime()) {
         _driver.aroundFrame = [this](const Action& logic) {
             logic();
-            _readings.push_back({engineTime() - _start, reading(), runningActivity().level()});
+            const BaseActivity* activity = SceneManager::instance().activity();
+            _readings.push_back({engineTime() - _start, reading(), activity ? activity->level() : 0});
         };
     }
     ~DashboardWatch() { _driver.aroundFrame = nullptr; }
