@@ -329,28 +329,45 @@ TEST_F(FrameworkTest, TheLastLevelEndsThePlayAsTheFlowSays) {
     }
 }
 
-// The seconds that ticked away meanwhile show at once; the new level waits for its board.
-TEST_F(FrameworkTest, TheDashboardShowsTheNextLevelAsItsBoardComes) {
+// The seconds that tick away meanwhile show at once; where the flow says so, the new level waits for its
+// board.
+TEST_F(FrameworkTest, TheDashboardShowsTheNextLevelWhenTheFlowSays) {
+    const Pauses later{.prepareAfter = 1.5s, .initAfter = 2.5s};
     const struct {
         const char* what;
         Pauses pauses;
+        LevelShown levelShown;
         std::optional<LevelOut> levelOut;
         Seconds shown;
     } CASES[] = {
-        {"with a board dealt after a pause", {.prepareAfter = 1.5s, .initAfter = 2.5s}, {}, 1.5s},
-        {"as a board made at once starts", {.prepareAfter = 0s, .initAfter = 2.5s}, {}, 2.5s},
-        {"as the same board starts again", {.prepareAfter = std::nullopt, .initAfter = 2.5s}, {}, 2.5s},
-        {"with the screen between levels", {}, LevelOut{[](int) { return "Done"; }}, 0s},
+        {"with the result", later, LevelShown::atOnce, {}, 0s},
+        {"with a board dealt after a pause", later, LevelShown::withBoard, {}, 1.5s},
+        {"as a board made at once starts",
+         {.prepareAfter = 0s, .initAfter = 2.5s},
+         LevelShown::withBoard,
+         {},
+         2.5s},
+        {"as the same board starts again",
+         {.prepareAfter = std::nullopt, .initAfter = 2.5s},
+         LevelShown::withBoard,
+         {},
+         2.5s},
+        {"with the screen between levels",
+         {},
+         LevelShown::withBoard,
+         LevelOut{[](int) { return "Done"; }},
+         0s},
     };
-    for (const auto& [what, pauses, levelOut, shown] : CASES) {
-        startPlay({.timeLimit = 60, .levels = 3, .pauses = pauses, .levelOut = levelOut});
+    for (const auto& [what, pauses, levelShown, levelOut, shown] : CASES) {
+        startPlay(
+            {.timeLimit = 60, .levels = 3, .pauses = pauses, .levelOut = levelOut, .levelShown = levelShown});
         driver.wait(0.5s);
         DashboardWatch watch(driver);
         game().report(SUCCESS);
         driver.wait(3s);
         ASSERT_TRUE(watch.firstShows("LEVEL  2")) << what;
         EXPECT_NEAR(watch.firstShows("LEVEL  2")->count(), shown.count(), 0.04) << what;
-        if (!levelOut) {
+        if (shown > 0s && !levelOut) {
             EXPECT_LT(watch.firstShows("TIME  59").value_or(shown), shown) << what;
         }
         driver.back();
@@ -369,6 +386,7 @@ TEST_F(FrameworkTest, TheSecondsLeftReachTheDashboardOnceBothPointsAndLabelHaveC
         // They count at once, and show with their label.
         {{.pointsAfter = 0s, .labelAfter = 1s}, 60, 1s},
         {{.pointsAfter = 0.5s, .labelAfter = 0s}, 0, 0.5s},
+        {{.pointsAfter = 0s, .labelAfter = 0.5s, .shownAfter = 1s}, 60, 1s},
     };
     for (const auto& [bonus, scoreAtOnce, shown] : CASES) {
         startPlay({.timeLimit = 60, .levels = 1, .finish = {.timeBonus = bonus, .curtainAfter = 2s}});

@@ -107,7 +107,7 @@ void FourDiscs::onLevelComplete(const LevelResult& result) {
         addScore(SUCCESS_SCORE, Shown::later);
         after(END_BONUS_AFTER, [this] { showBonusScore("+" + std::to_string(SUCCESS_SCORE)); });
     }
-    if (raiseLevel()) nextBoard();
+    advanceLevel();
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

@@ -186,7 +186,7 @@ void BaseActivity::nextBoard(const Pauses& pauses) {
 
     _boardScope.cancel();
     if (prepareAfter) {
-        // A board made at once is still the result's; the next level shows as the next board comes.
+        // A board made at once is still the result's.
         _boardScope.after(*prepareAfter, [this, shows = *prepareAfter > 0s] {
             _game->prepare(_currLevel);
             shows ? showLevel() : updateDashboard();
@@ -197,9 +197,9 @@ void BaseActivity::nextBoard(const Pauses& pauses) {
 
 void BaseActivity::advanceLevel(const Pauses& pauses) {
     if (!stepLevel()) return;
-    if (!_setup.flow.levelOut) return nextBoard(pauses);
-    showLevel();
-    showLevelOut();
+    const Flow& flow = _setup.flow;
+    if (flow.levelOut || flow.levelShown == LevelShown::atOnce) showLevel();
+    flow.levelOut ? showLevelOut() : nextBoard(pauses);
 }
 
 bool BaseActivity::raiseLevel() {
@@ -346,19 +346,22 @@ void BaseActivity::payTimeBonus(const TimeBonus& bonus) {
     const int seconds = _remainedTime;
     const int points = seconds * bonus.pointsPerSecond;
     const Seconds labelAfter = bonus.labelAfter.value_or(bonus.pointsAfter);
-    const bool shownWithLabel = labelAfter > bonus.pointsAfter;
-    const auto addPoints = [this, points, shownWithLabel] {
-        addScore(points, shownWithLabel ? Shown::later : Shown::atOnce);
-    };
-    const auto showPoints = [this, points, seconds, clock = bonus.clock, shownWithLabel] {
+    const Seconds shownAfter = bonus.shownAfter.value_or(std::max(bonus.pointsAfter, labelAfter));
+    const auto addPoints = [this, points] { addScore(points, Shown::later); };
+    const auto showPoints = [this, points, seconds, clock = bonus.clock] {
         showBonusScore("+" + std::to_string(points));
         if (clock == ClockAfterBonus::emptied) addTime(-seconds);
-        if (shownWithLabel) showStanding();
     };
-    if (bonus.pointsAfter == 0s) addPoints();
-    if (labelAfter == 0s) showPoints();
-    if (bonus.pointsAfter > 0s) after(bonus.pointsAfter, addPoints);
-    if (labelAfter > 0s) after(labelAfter, showPoints);
+    // Steps that fall together run in this order.
+    const std::pair<Seconds, Action> steps[] = {
+        {bonus.pointsAfter, addPoints}, {labelAfter, showPoints}, {shownAfter, [this] { showStanding(); }}};
+    for (const auto& [when, step] : steps) {
+        if (when > 0s) {
+            after(when, step);
+        } else {
+            step();
+        }
+    }
 }
 
 void BaseActivity::finish() {

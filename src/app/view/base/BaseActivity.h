@@ -95,18 +95,18 @@ protected:
     void showBonusScore(std::string text, std::optional<Point> at = {});
     /// Awards the seconds that are left.
     void awardTimeLeft(int pointsPerSecond = 1);
-    /// Pays the seconds left as points, with their label, when the bonus says; the dashboard shows them once
-    /// both have come. They belong to the play, not to the board, so a curtain that falls first leaves them
-    /// to come until the record is written.
+    /// Pays the seconds left as points, with their label, and shows them on the dashboard, when the bonus
+    /// says. They belong to the play, not to the board, so a curtain that falls first leaves them to come
+    /// until the record is written.
     void payTimeBonus(const TimeBonus& bonus);
 
     /// Prepares and starts the board of the current level, by default after the flow's pauses. It replaces a
     /// board that is still on its way.
     void nextBoard(const Pauses& pauses);
     void nextBoard() { nextBoard(_setup.flow.pauses); }
-    /// Goes on to the next level: the flow's level-out screen if it has one, or else the next board. The
-    /// dashboard shows the new level with the level-out screen, or else with the first step of the next board
-    /// that comes after a pause. After the last level the play ends, as the flow's `finish` says.
+    /// Goes on to the next level: the flow's level-out screen if it has one, or else the next board, and
+    /// shows it when the flow's `levelShown` says. After the last level the play ends, as the flow's `finish`
+    /// says.
     void advanceLevel(const Pauses& pauses);
     void advanceLevel() { advanceLevel(_setup.flow.pauses); }
     /// Raises the level and shows it, for games whose board runs on into the next level; after the last the
