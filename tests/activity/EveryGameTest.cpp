@@ -195,7 +195,13 @@ TEST_P(EveryGame, IsPlayedWellInAReplayOnATallKoreanScreen) {
     EXPECT_EQ(localizedChild(dataXML().child("activity"), "locale").attribute("language"), "ko-KR");
     ScriptedPlayer::forRunningGame(driver)->takeTutorial();
     ScriptedPlayer::forRunningGame(driver)->playFor(6.5s);
-    letEnd(driver, 0s, [&] { driver.step(); });
+    {
+        // Until the dashboard goes, it keeps the level that the play ended on.
+        const DashboardWatch watch(driver);
+        letEnd(driver, 0s, [&] { driver.step(); });
+        const std::string level = ResourceManager::getInstance().textSet("activity")["dashboard"][0].text();
+        EXPECT_LE(watch.readsOf(level).size(), 1u) << testing::PrintToString(watch.readsOf(level));
+    }
     expectStars(*ScriptedPlayer::forRunningGame(driver));
     EXPECT_EQ(recordedScores().size(), 2);
     expectClearLayout(watch);

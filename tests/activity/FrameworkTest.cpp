@@ -57,7 +57,8 @@ public:
 private:
     Setup setup() override {
         return {.backdrop = {.gradient = Corners{}},
-                .dashboard = {.left = DashBox{.label = Label::trial, .showsLimit = true}},
+                .dashboard = {.left = DashBox{.label = Label::trial, .showsLimit = true},
+                              .bottom = DashBox{Label::level}},
                 .flow = flow,
                 .scoring = {.correct = 10, .wrong = 5, .label = label},
                 .tutorial = tutorial};
@@ -411,6 +412,98 @@ TEST_F(FrameworkTest, TheLastLevelEndsThePlayAsTheFlowSays) {
         driver.tap("Home");
         driver.wait(3s);
     }
+}
+
+// The seconds that tick away meanwhile show at once; where the flow says so, the new level waits for its
+// board.
+TEST_F(FrameworkTest, TheDashboardShowsTheNextLevelWhenTheFlowSays) {
+    const Pauses later{.prepareAfter = 1.5s, .initAfter = 2.5s};
+    const struct {
+        const char* what;
+        Pauses pauses;
+        LevelShown levelShown;
+        std::optional<LevelOut> levelOut;
+        Seconds shown;
+    } CASES[] = {
+        {"with the result", later, LevelShown::atOnce, {}, 0s},
+        {"with a board dealt after a pause", later, LevelShown::withBoard, {}, 1.5s},
+        {"as a board made at once starts",
+         {.prepareAfter = 0s, .initAfter = 2.5s},
+         LevelShown::withBoard,
+         {},
+         2.5s},
+        {"as the same board starts again",
+         {.prepareAfter = std::nullopt, .initAfter = 2.5s},
+         LevelShown::withBoard,
+         {},
+         2.5s},
+        {"with the screen between levels",
+         {},
+         LevelShown::withBoard,
+         LevelOut{[](int) { return "Done"; }},
+         0s},
+    };
+    for (const auto& [what, pauses, levelShown, levelOut, shown] : CASES) {
+        startPlay(
+            {.timeLimit = 60, .levels = 3, .pauses = pauses, .levelOut = levelOut, .levelShown = levelShown});
+        driver.wait(0.5s);
+        DashboardWatch watch(driver);
+        game().report(SUCCESS);
+        driver.wait(3s);
+        ASSERT_TRUE(watch.firstShows("LEVEL  2")) << what;
+        EXPECT_NEAR(watch.firstShows("LEVEL  2")->count(), shown.count(), 0.04) << what;
+        if (shown > 0s && !levelOut) {
+            EXPECT_LT(watch.firstShows("TIME  59").value_or(shown), shown) << what;
+        }
+        driver.back();
+        driver.wait(3s);
+    }
+}
+
+TEST_F(FrameworkTest, TheSecondsLeftReachTheDashboardOnceBothPointsAndLabelHaveCome) {
+    const struct {
+        TimeBonus bonus;
+        int scoreAtOnce;
+        Seconds shown;
+    } CASES[] = {
+        {{}, 0, 1s},
+        {{.pointsAfter = 0s}, 60, 0s},
+        // They count at once, and show with their label.
+        {{.pointsAfter = 0s, .labelAfter = 1s}, 60, 1s},
+        {{.pointsAfter = 0.5s, .labelAfter = 0s}, 0, 0.5s},
+        {{.pointsAfter = 0s, .labelAfter = 0.5s, .shownAfter = 1s}, 60, 1s},
+    };
+    for (const auto& [bonus, scoreAtOnce, shown] : CASES) {
+        startPlay({.timeLimit = 60, .levels = 1, .finish = {.timeBonus = bonus, .curtainAfter = 2s}});
+        DashboardWatch watch(driver);
+        driver.step();
+        game().report(SUCCESS);
+        driver.step();
+        EXPECT_EQ(probe().score(), scoreAtOnce);
+        driver.wait(1.5s);
+        ASSERT_TRUE(watch.firstShows("SCORE  60")) << shown.count();
+        EXPECT_NEAR(watch.firstShows("SCORE  60")->count(), (shown + 1s / 30.0).count(), 0.04);
+        EXPECT_THAT(watch.readsOf("SCORE"), ElementsAre("SCORE  0", "SCORE  60"));
+        driver.back();
+        driver.wait(3s);
+    }
+}
+
+TEST_F(FrameworkTest, AnEndedPlayKeepsItsLevelUntilTheDashboardGoesAndAReplayStartsItAfresh) {
+    startPlay({.timeLimit = 3, .levels = 3, .pauses = {0s, 0.5s}});
+    probe().addScore(20);
+    game().report(SUCCESS);
+    driver.wait(1s);
+    DashboardWatch watch(driver);
+    driver.waitUntil(
+        [this] { return driver.find<BaseGameOver>() && driver.find<BaseGameOver>()->takesTouches(); });
+    EXPECT_THAT(watch.readsOf("LEVEL"), ElementsAre("LEVEL  2"));
+    EXPECT_TRUE(watch.firstShows("TIME  0"));
+    EXPECT_TRUE(watch.reading().empty());
+    replay();
+    EXPECT_THAT(watch.readsOf("LEVEL"), ElementsAre("LEVEL  2", "LEVEL  1"));
+    EXPECT_EQ(watch.firstShows("LEVEL  1"), watch.firstShows("SCORE  0"));
+    EXPECT_EQ(watch.firstShows("LEVEL  1"), watch.firstShows("TIME  3"));
 }
 
 TEST_F(FrameworkTest, ALateResultBringsItsPointsOnlyWhereHeardAndEndsNoLevel) {

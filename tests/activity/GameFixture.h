@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "app/SceneManager.h"
 #include "app/controller/SQLController.h"
+#include "app/view/base/BaseDashBoard.h"
 #include "drive/ScriptedPlayer.h"
+#include "engine/display/Text.h"
 
 namespace velko {
 
@@ -15,6 +18,68 @@ inline std::vector<int> recordedScores(int gameNo = runningActivity().gameData()
     }
     return scores;
 }
+
+/// What the dashboard reads after each frame, from the watch's start, beside the play's own level: for timing
+/// what it shows against the moments of the play.
+class DashboardWatch {
+public:
+    explicit DashboardWatch(Driver& driver) : _driver(driver), _start(engineTime()) {
+        _driver.aroundFrame = [this](const Action& logic) {
+            logic();
+            const BaseActivity* activity = SceneManager::instance().activity();
+            _readings.push_back({engineTime() - _start, reading(), activity ? activity->level() : 0});
+        };
+    }
+    ~DashboardWatch() { _driver.aroundFrame = nullptr; }
+    DashboardWatch(const DashboardWatch&) = delete;
+    DashboardWatch& operator=(const DashboardWatch&) = delete;
+
+    /// Its boxes' texts now, or none while it is hidden.
+    std::vector<std::string> reading() const {
+        std::vector<std::string> texts;
+        if (const auto* dashboard = _driver.find<BaseDashBoard>()) {
+            for (const auto& child : dashboard->children()) {
+                if (const auto* text = dynamic_cast<const Text*>(child.get())) texts.push_back(text->text());
+            }
+        }
+        return texts;
+    }
+    /// How long after the start a box first read the text, if it ever did.
+    std::optional<Seconds> firstShows(const std::string& text) const {
+        for (const auto& [time, texts, level] : _readings) {
+            if (std::ranges::find(texts, text) != texts.end()) return time;
+        }
+        return std::nullopt;
+    }
+    /// How long after the start the play itself first stood at the level.
+    std::optional<Seconds> levelReached(int level) const {
+        for (const auto& reading : _readings) {
+            if (reading.level == level) return reading.time;
+        }
+        return std::nullopt;
+    }
+    /// Every text that a box whose text begins with `label` read, in the order they came.
+    std::vector<std::string> readsOf(const std::string& label) const {
+        std::vector<std::string> seen;
+        for (const auto& [time, texts, level] : _readings) {
+            for (const std::string& text : texts) {
+                if (text.starts_with(label) && (seen.empty() || seen.back() != text)) seen.push_back(text);
+            }
+        }
+        return seen;
+    }
+
+private:
+    struct Reading {
+        Seconds time;
+        std::vector<std::string> texts;
+        int level;
+    };
+
+    Driver& _driver;
+    Seconds _start;
+    std::vector<Reading> _readings;
+};
 
 /// The real application, on the title screen of one game, whose play view is a `Game`.
 template <std::derived_from<BaseGame> Game>

@@ -46,6 +46,7 @@ Setup VizuzeRiva::setup() {
                  .levels = NO_LEVELS,
                  .pauses = {.prepareAfter = 2s, .initAfter = 5s},
                  .timeOutStopsSounds = false,
+                 .levelShown = LevelShown::withBoard,
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.label = BonusLabel::fresh},

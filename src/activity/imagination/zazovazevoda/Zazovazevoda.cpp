@@ -45,7 +45,7 @@ Setup Zazovazevoda::setup() {
                  .onSuccess = {.sound = SOUND_SUCCESS},
                  .onFail = {.sound = SOUND_FAIL},
                  .retry = Retry{.pauses = Pauses{.prepareAfter = 0.5s, .initAfter = 1.5s}},
-                 .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 0.5s},
+                 .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 0.5s, .shownAfter = 1s},
                             .curtainAfter = 1.5s},
                  .startSound = SOUND_SHUFFLE},
     };

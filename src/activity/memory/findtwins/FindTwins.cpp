@@ -30,7 +30,7 @@ Setup FindTwins::setup() {
         .backdrop = {.texture = "wood6", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
-        .flow = {.timeLimit = TIME_LIMIT},
+        .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::withBoard},
         .scoring = {.correct = SUCCESS_SCORE, .wrong = -FAIL_SCORE},
         .tutorial = MATCH_TUTORIAL,
     };

@@ -42,6 +42,7 @@ Setup ButtonsScissors::setup() {
         .flow = {.timeLimit = TIME_LIMIT,
                  .countdown = Countdown::perLevel,
                  .levels = NO_LEVELS,
+                 .levelShown = LevelShown::withBoard,
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
     };

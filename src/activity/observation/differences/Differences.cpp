@@ -37,6 +37,7 @@ Setup Differences::setup() {
         .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = NO_LEVELS,
+                 .levelShown = LevelShown::withBoard,
                  .onSuccess = {.points = CORRECT_SCORE, .sound = SOUND_SUCCESS},
                  .finish = {.timeBonus = TimeBonus{}}},
         .scoring = {.correct = CORRECT_SCORE,

@@ -39,7 +39,7 @@ Setup ArtyAgent::setup() {
         .backdrop = {.texture = "bg_tile", .fit = Fit::tiled},
         .paper = {WHITE, "bg_tile"},
         .dashboard = {.left = DashBox{Label::level}},
-        .flow = {.timeLimit = TIME_LIMIT, .pauses = NEXT_PICTURE},
+        .flow = {.timeLimit = TIME_LIMIT, .pauses = NEXT_PICTURE, .levelShown = LevelShown::withBoard},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
     };
 }

@@ -41,7 +41,7 @@ Setup FourDiscs::setup() {
     return {
         .backdrop = {.texture = "Grass3", .fit = Fit::stretched, .tint = BG_COLOR},
         .paper = {.tint = BG_COLOR, .texture = "Grass3"},
-        .dashboard = {.left = DashBox{.label = Label::you, .value = [this] { return score(); }},
+        .dashboard = {.left = DashBox{.label = Label::you, .value = [this] { return shownScore(); }},
                       .center = DashBox{.label = Label::game, .value = [this] { return level(); }},
                       .right = DashBox{.label = Label::ai, .value = [this] { return aiScore(); }}},
         .flow = {.levels = NO_LEVELS,
@@ -88,7 +88,8 @@ void FourDiscs::newLevel() {
     Activity::newLevel();
 }
 
-// A full board without a line of four is a draw: no points for either side, and the next game.
+// A full board without a line of four is a draw: no points for either side, and the next game. The dashboard
+// shows the totals and the next game's number at once; the lead's bonus counts without showing there.
 void FourDiscs::onLevelComplete(const LevelResult& result) {
     const int points = SUCCESS_SCORE - game().noTurns();
     if (level() == 1) _aiScore = 0;
@@ -103,7 +104,7 @@ void FourDiscs::onLevelComplete(const LevelResult& result) {
         playSound(SOUND_BEEP);
     }
     if (isLastLevel() && score() > _aiScore) {
-        addScore(SUCCESS_SCORE);
+        addScore(SUCCESS_SCORE, Shown::later);
         after(END_BONUS_AFTER, [this] { showBonusScore("+" + std::to_string(SUCCESS_SCORE)); });
     }
     advanceLevel();

@@ -52,6 +52,9 @@ struct TimeBonus {
     /// From the last result to their label and, if it is emptied, the clock's change; by default with the
     /// points.
     std::optional<Seconds> labelAfter;
+    /// From the last result to the dashboard's showing them, with the level and score as they then stand; by
+    /// default once both the points and their label have come.
+    std::optional<Seconds> shownAfter;
     ClockAfterBonus clock = ClockAfterBonus::stands;
 };
 
@@ -80,6 +83,13 @@ struct LongerEachLevel {
     std::optional<int> most;
 };
 
+/// When the dashboard shows the level that `advanceLevel` goes on to, where no level-out screen shows it.
+enum class LevelShown {
+    atOnce,
+    /// With the first step of the next board that comes after a pause, or with a time bonus shown before.
+    withBoard,
+};
+
 struct Flow {
     /// In seconds, for the first level; 0 for a game without a countdown.
     int timeLimit = 0;
@@ -92,6 +102,7 @@ struct Flow {
     bool timeOutStopsSounds = true;
     /// For games that put a screen between levels: `advanceLevel` shows it.
     std::optional<LevelOut> levelOut;
+    LevelShown levelShown = LevelShown::atOnce;
 
     Outcome onSuccess{.sound = SOUND_SUCCESS};
     Outcome onFail;

@@ -78,9 +78,9 @@ void BaseActivity::hear(const LevelResult& level) {
 void BaseActivity::addDashboard() {
     const Flow& flow = _setup.flow;
     const std::map<Label, std::function<int()>> known{
-        {Label::level, [&] { return upTo(flow.levels, _currLevel); }},
+        {Label::level, [&] { return upTo(flow.levels, _shownLevel); }},
         {Label::trial, [&] { return upTo(flow.trials, _currTrial); }},
-        {Label::score, [&] { return _score; }},
+        {Label::score, [&] { return _shownScore; }},
         {Label::time, [&] { return _remainedTime; }},
     };
     DashBoardLayout layout = _setup.dashboard;
@@ -148,6 +148,8 @@ void BaseActivity::resetPlay() {
     _currLevel = 1;
     _currTrial = 1;
     _score = 0;
+    _shownLevel = 1;
+    _shownScore = 0;
     _remainedTime = timeLimit();
     _gameContainer->setTouchable(true);
     _uiContainer->setVisible(true);
@@ -173,7 +175,7 @@ void BaseActivity::startBoard() {
     if (isPlayOver()) return;
     _game->setTouchable(true);
     _game->start(_currLevel);
-    updateDashboard();
+    showLevel();
 }
 
 void BaseActivity::nextBoard(const Pauses& pauses) {
@@ -184,31 +186,45 @@ void BaseActivity::nextBoard(const Pauses& pauses) {
 
     _boardScope.cancel();
     if (prepareAfter) {
-        _boardScope.after(*prepareAfter, [this] {
+        // A board made at once is still the result's.
+        _boardScope.after(*prepareAfter, [this, shows = *prepareAfter > 0s] {
             _game->prepare(_currLevel);
-            updateDashboard();
+            shows ? showLevel() : updateDashboard();
         });
     }
     _boardScope.after(initAfter, [this, countdownRunsOn] { countdownRunsOn ? startBoard() : newLevel(); });
 }
 
 void BaseActivity::advanceLevel(const Pauses& pauses) {
-    if (!raiseLevel()) return;
-    _setup.flow.levelOut ? showLevelOut() : nextBoard(pauses);
+    if (!stepLevel()) return;
+    const Flow& flow = _setup.flow;
+    if (flow.levelOut || flow.levelShown == LevelShown::atOnce) showLevel();
+    flow.levelOut ? showLevelOut() : nextBoard(pauses);
 }
 
 bool BaseActivity::raiseLevel() {
+    if (!stepLevel()) return false;
+    showLevel();
+    return true;
+}
+
+bool BaseActivity::stepLevel() {
     if (isFinished()) return false;
     if (isLastLevel()) {
         finish();
         return false;
     }
-    setLevel(_currLevel + 1);
+    ++_currLevel;
     return true;
 }
 
 void BaseActivity::setLevel(int level) {
     _currLevel = level;
+    showLevel();
+}
+
+void BaseActivity::showLevel() {
+    _shownLevel = _currLevel;
     updateDashboard();
 }
 
@@ -308,11 +324,18 @@ void BaseActivity::award(int points, std::optional<Point> at) {
     showBonusScore((points < 0 ? "" : "+") + std::to_string(points), at);
 }
 
-void BaseActivity::addScore(int points) {
+void BaseActivity::addScore(int points, Shown shown) {
     if (_gameState == State::gameOver) return;
     _score += points;
     if (_setup.scoring.floorsAtZero) _score = std::max(0, _score);
+    if (shown == Shown::later) return;
+    _shownScore = _score;
     updateDashboard();
+}
+
+void BaseActivity::showStanding() {
+    _shownScore = _score;
+    showLevel();
 }
 
 void BaseActivity::awardTimeLeft(int pointsPerSecond) {
@@ -322,16 +345,23 @@ void BaseActivity::awardTimeLeft(int pointsPerSecond) {
 void BaseActivity::payTimeBonus(const TimeBonus& bonus) {
     const int seconds = _remainedTime;
     const int points = seconds * bonus.pointsPerSecond;
-    const auto addPoints = [this, points] { addScore(points); };
+    const Seconds labelAfter = bonus.labelAfter.value_or(bonus.pointsAfter);
+    const Seconds shownAfter = bonus.shownAfter.value_or(std::max(bonus.pointsAfter, labelAfter));
+    const auto addPoints = [this, points] { addScore(points, Shown::later); };
     const auto showPoints = [this, points, seconds, clock = bonus.clock] {
         showBonusScore("+" + std::to_string(points));
         if (clock == ClockAfterBonus::emptied) addTime(-seconds);
     };
-    const Seconds labelAfter = bonus.labelAfter.value_or(bonus.pointsAfter);
-    if (bonus.pointsAfter == 0s) addPoints();
-    if (labelAfter == 0s) showPoints();
-    if (bonus.pointsAfter > 0s) after(bonus.pointsAfter, addPoints);
-    if (labelAfter > 0s) after(labelAfter, showPoints);
+    // Steps that fall together run in this order.
+    const std::pair<Seconds, Action> steps[] = {
+        {bonus.pointsAfter, addPoints}, {labelAfter, showPoints}, {shownAfter, [this] { showStanding(); }}};
+    for (const auto& [when, step] : steps) {
+        if (when > 0s) {
+            after(when, step);
+        } else {
+            step();
+        }
+    }
 }
 
 void BaseActivity::finish() {

@@ -21,6 +21,9 @@ inline constexpr Event<> ACTIVITY_COMPLETE{"activity_complete"};
 /// Sent to the title's picture when the title has slid in.
 inline constexpr Event<> TITLE_REVEALED{"title_revealed"};
 
+/// When the dashboard shows points that have been added.
+enum class Shown { atOnce, later };
+
 /// The main class of a game: title, tutorial, the play with its score, level, trial and countdown, and its
 /// end. Derive from `Activity`.
 ///
@@ -83,21 +86,27 @@ protected:
     /// Adds points, or takes them away if negative, and floats their nominal amount up from a point of the
     /// stage.
     void award(int points, std::optional<Point> at = {});
-    /// The same without the label.
-    void addScore(int points);
+    /// The same without the label. Points that count at once but show `later` stay off the dashboard until
+    /// `showStanding`.
+    void addScore(int points, Shown shown = Shown::atOnce);
+    /// Shows on the dashboard the level and the score as they now stand.
+    void showStanding();
+    int shownScore() const { return _shownScore; }
     void showBonusScore(std::string text, std::optional<Point> at = {});
     /// Awards the seconds that are left.
     void awardTimeLeft(int pointsPerSecond = 1);
-    /// Pays the seconds left as points, with their label, when the bonus says. Both belong to the play, not
-    /// to the board, so a curtain that falls first leaves them to come until the record is written.
+    /// Pays the seconds left as points, with their label, and shows them on the dashboard, when the bonus
+    /// says. They belong to the play, not to the board, so a curtain that falls first leaves them to come
+    /// until the record is written.
     void payTimeBonus(const TimeBonus& bonus);
 
     /// Prepares and starts the board of the current level, by default after the flow's pauses. It replaces a
     /// board that is still on its way.
     void nextBoard(const Pauses& pauses);
     void nextBoard() { nextBoard(_setup.flow.pauses); }
-    /// Goes on to the next level: the flow's level-out screen if it has one, or else the next board. After
-    /// the last level the play ends, as the flow's `finish` says.
+    /// Goes on to the next level: the flow's level-out screen if it has one, or else the next board, and
+    /// shows it when the flow's `levelShown` says. After the last level the play ends, as the flow's `finish`
+    /// says.
     void advanceLevel(const Pauses& pauses);
     void advanceLevel() { advanceLevel(_setup.flow.pauses); }
     /// Raises the level and shows it, for games whose board runs on into the next level; after the last the
@@ -134,6 +143,9 @@ private:
     void startPlayBehind(Node& screen);
     void resetPlay();
     void startBoard();
+    /// Raises the level without showing it; after the last the play ends.
+    bool stepLevel();
+    void showLevel();
     void hear(const LevelResult& level);
     void showLevelOut();
     void finish();
@@ -160,6 +172,9 @@ private:
     bool _finishing = false;
     int _score = 0;
     int _remainedTime = 0;
+    /// What the dashboard shows, which may lag behind the play.
+    int _shownLevel = 1;
+    int _shownScore = 0;
     Task _timer;
     Scope _boardScope{this};
 

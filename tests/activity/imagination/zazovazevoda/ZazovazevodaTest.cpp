@@ -179,6 +179,26 @@ TEST_F(ZazovazevodaTest, FiveRightPaintingsScoreFiveHundredAndTheSecondsLeft) {
     EXPECT_THAT(recordedScores(), testing::ElementsAre(500 + activity.remainedTime()));
 }
 
+// The seconds left count at once; their label rises half a second after the last painting is judged, and the
+// dashboard shows them half a second after that.
+TEST_F(ZazovazevodaTest, TheSecondsLeftReachTheDashboardASecondAfterTheLastPainting) {
+    player->playUntil([this] { return activity.level() == 5 && game.takesTouches(); });
+    waitForPaint();
+    paintTarget();
+    const std::string painted = "SCORE  " + std::to_string(activity.score() + 100);
+    DashboardWatch watch(driver);
+    driver.tap(game.checkButton());
+    driver.waitForText(painted, 4s);
+    const int left = activity.remainedTime();
+    ASSERT_GT(left, 0);
+    driver.wait(0.55s);
+    EXPECT_TRUE(driver.sees("+" + std::to_string(left)));
+    driver.wait(1s);
+    const std::string total = "SCORE  " + std::to_string(activity.score());
+    ASSERT_TRUE(watch.firstShows(total));
+    EXPECT_NEAR((*watch.firstShows(total) - *watch.firstShows(painted)).count(), 1, 0.04);
+}
+
 TEST_F(ZazovazevodaTest, AResultThatComesAfterTheTimeIsUpStartsNoLevelAndEndsNoSecondPlay) {
     waitForPaint();
     paintTarget();

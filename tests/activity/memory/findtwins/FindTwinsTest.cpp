@@ -53,6 +53,15 @@ TEST_F(FindTwinsTest, WrongCardsThatStillLieFaceUpDoNotClearTheBoard) {
     EXPECT_EQ(activity.score(), 20 - 5 - 5 + 10);
 }
 
+// The success sound rings as the board is cleared; the new level shows a second later, as its board is dealt.
+TEST_F(FindTwinsTest, TheNextLevelShowsWithItsBoard) {
+    DashboardWatch watch(driver);
+    reachCoveredBoard(2);
+    ASSERT_TRUE(watch.levelReached(2) && watch.firstShows("LEVEL  2"));
+    EXPECT_NEAR((*watch.firstShows("LEVEL  2") - *watch.levelReached(2)).count(), 1, 0.04);
+    EXPECT_THAT(watch.readsOf("LEVEL"), testing::ElementsAre("LEVEL  1", "LEVEL  2"));
+}
+
 TEST_F(FindTwinsTest, BoardsWidenToSixColumnsAndLieCentredUnderTheDashboard) {
     for (const auto& [level, box] : std::map<int, Rect>{
              {1, {489, 185, 302, 414}}, {4, {247, 185, 785, 414}}, {6, {167, 185, 946, 414}}}) {

@@ -170,6 +170,25 @@ TEST_F(ButtonsScissorsTest, AClearedLayoutBringsFiftyAndTheSecondsLeftAndTheNext
     EXPECT_NE(tiles(), first);
 }
 
+// The fifty show at once; the seconds count at once too, but reach the dashboard with their label, a second
+// later, when it also shows the next level.
+TEST_F(ButtonsScissorsTest, TheDashboardShowsTheSecondsLeftAndTheNextLevelWithTheirLabel) {
+    waitForJeans();
+    cut({1, 1}, {1, 4});
+    cut({3, 0}, {0, 3});
+    cut({1, 0}, {3, 2});
+    DashboardWatch watch(driver);
+    cut({2, 2}, {4, 2});
+    const int left = activity.remainedTime();
+    const std::string total = "SCORE  " + std::to_string(50 + left);
+    driver.wait(3.5s);
+    EXPECT_THAT(watch.readsOf("SCORE"), ElementsAre("SCORE  0", "SCORE  50", total));
+    EXPECT_THAT(watch.readsOf("LEVEL"), ElementsAre("LEVEL  1", "LEVEL  2"));
+    ASSERT_TRUE(watch.firstShows("SCORE  50") && watch.firstShows(total));
+    EXPECT_NEAR((*watch.firstShows(total) - *watch.firstShows("SCORE  50")).count(), 1, 0.04);
+    EXPECT_EQ(watch.firstShows("LEVEL  2"), watch.firstShows(total));
+}
+
 TEST_F(ButtonsScissorsTest, ReplayCostsTenAndDealsTheLevelAgainASecondLaterWhileTheClockRunsOn) {
     player->playUntil([this] { return activity.level() == 2; });
     waitForJeans();

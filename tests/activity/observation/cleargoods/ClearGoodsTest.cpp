@@ -61,6 +61,16 @@ TEST_F(ClearGoodsTest, EachShelfSoldOutBringsTenAndTheClearedUnitTwenty) {
     EXPECT_EQ(game.playground().items().size(), 15u);
 }
 
+// The twenty show as the unit is cleared; its level number waits for the next unit, a second later.
+TEST_F(ClearGoodsTest, TheNextLevelShowsWithTheNextUnit) {
+    DashboardWatch watch(driver);
+    player->playUntil([this] { return activity.level() == 2; });
+    driver.wait(1.5s);
+    ASSERT_TRUE(watch.levelReached(2) && watch.firstShows("LEVEL  2"));
+    EXPECT_EQ(watch.firstShows("SCORE  50"), watch.levelReached(2));
+    EXPECT_NEAR((*watch.firstShows("LEVEL  2") - *watch.levelReached(2)).count(), 1, 0.04);
+}
+
 TEST_F(ClearGoodsTest, LevelsPastTheFifthDealFiveByThreeAgain) {
     for (const auto& [level, items] :
          std::vector<std::pair<int, std::size_t>>{{4, 33}, {5, 42}, {6, 42}, {9, 42}}) {

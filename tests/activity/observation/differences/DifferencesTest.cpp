@@ -61,6 +61,28 @@ TEST_F(DifferencesTest, EachLevelHasOneMoreDifferenceOnANewSceneAndTheLastPaysTh
     EXPECT_EQ(recordedScores().front(), 150 + left);
 }
 
+// The last find shows its points with the level it finished; the next level shows a second later, with its
+// pictures, and the last level's seconds a second after its last find, beside level 3.
+TEST_F(DifferencesTest, TheDashboardShowsEachLevelWithItsPicturesAndEndsOnTheLast) {
+    DashboardWatch watch(driver);
+    findAll();
+    driver.wait(2.5s);
+    ASSERT_TRUE(watch.levelReached(2) && watch.firstShows("LEVEL  2 / 3"));
+    EXPECT_EQ(watch.firstShows("SCORE  40"), watch.levelReached(2));
+    EXPECT_NEAR((*watch.firstShows("LEVEL  2 / 3") - *watch.levelReached(2)).count(), 1, 0.04);
+    for (int level = 2; level <= 3; ++level) {
+        waitReady();
+        findAll();
+    }
+    const int left = activity.remainedTime();
+    driver.wait(1.5s);
+    EXPECT_THAT(watch.readsOf("LEVEL"), testing::ElementsAre("LEVEL  1 / 3", "LEVEL  2 / 3", "LEVEL  3 / 3"));
+    const std::vector<std::string> scores = watch.readsOf("SCORE");
+    ASSERT_GE(scores.size(), 2u);
+    EXPECT_EQ(scores[scores.size() - 2], "SCORE  150");
+    EXPECT_EQ(scores.back(), "SCORE  " + std::to_string(150 + left));
+}
+
 TEST_F(DifferencesTest, OnlyTheChosenPiecesDifferAndTheTargetBoardShowsOneOfTheirVariants) {
     waitReady();
     const PictureBoard& source = *game.sourceBoard();

@@ -147,6 +147,17 @@ TEST_F(ArtyAgentTest, EachPickScoresAtOnceAndTheNextPictureComesRightOrWrong) {
     driver.waitForText("LEVEL  3", 1.5s);
 }
 
+// The level goes up as the picked frames have left, and shows with the next deal a second later.
+TEST_F(ArtyAgentTest, TheNextLevelShowsWithTheNextDeal) {
+    DashboardWatch watch(driver);
+    pick(true);
+    driver.waitUntil([this] { return activity.level() == 2 && game.isPlaying(); });
+    driver.step();
+    ASSERT_TRUE(watch.levelReached(2) && watch.firstShows("LEVEL  2") && watch.firstShows("SCORE  20"));
+    EXPECT_NEAR((*watch.firstShows("LEVEL  2") - *watch.levelReached(2)).count(), 1, 0.04);
+    EXPECT_NEAR((*watch.firstShows("LEVEL  2") - *watch.firstShows("SCORE  20")).count(), 2.8, 0.1);
+}
+
 TEST_F(ArtyAgentTest, ACopyStillSlidingInCanBePicked) {
     driver.waitUntil([this] { return game.isPlaying(); });
     ASSERT_TRUE(frame(true).isTweening());

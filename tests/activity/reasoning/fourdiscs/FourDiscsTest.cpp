@@ -135,10 +135,23 @@ TEST_F(FourDiscsTest, AWinScoresAHundredLessItsDiscsAndTheLeadAHundredMore) {
     EXPECT_TRUE(driver.sees("GAME  2"));
     EXPECT_FALSE(ground().takesTouches()) << "the next board opens 3 s after the result";
     play(plan);
+    driver.waitForText("YOU:  182", 1s);
+    DashboardWatch watch(driver);
     play(plan);
     driver.waitForText("+100", 3s);
     player->playToTheEnd();
     EXPECT_THAT(recordedScores(), testing::ElementsAre(3 * 91 + 100));
+    // The lead's hundred counts in the record, but the YOU box keeps the sum of the games.
+    EXPECT_THAT(watch.readsOf("YOU:"), testing::ElementsAre("YOU:  182", "YOU:  273"));
+    EXPECT_THAT(watch.readsOf("GAME"), testing::ElementsAre("GAME  3"));
+}
+
+TEST_F(FourDiscsTest, TheDashboardShowsTheNextGamesNumberWithTheResult) {
+    player->startPlay();
+    DashboardWatch watch(driver);
+    play(winningPlan(Board(), 5).value());
+    driver.waitForText("+91", 1s);
+    EXPECT_EQ(watch.firstShows("GAME  2"), watch.firstShows("YOU:  91"));
 }
 
 TEST_F(FourDiscsTest, AFullBoardIsADrawThatScoresForNeitherSideAndTheNextGameFollows) {
