@@ -117,11 +117,11 @@ struct KnownFault {
 /// With the usual seed, an entry that no longer catches anything fails too, so that the list shrinks as the
 /// games are mended.
 constexpr KnownFault STILL_CAUGHT[] = {
-    {"Darud", "Fruit", BOTH},
+    {"Darud", "Fruit", 720},
     {"EyeSpy", "ItemBlock/Image", BOTH},
     {"ZaviDarid", "Faucet/Image", BOTH},
-    {"ZaviDarid", "Game/Image", BOTH},
-    {"ZaviDarid", "Pipework/Shape", BOTH},
+    {"ZaviDarid", "Game/Image", 720},
+    {"ZaviDarid", "Pipework/Shape", 720},
     {"ZaviDarid", "touch", BOTH},
 };
 // clang-format on
