@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+
 #include "app/SceneManager.h"
 #include "app/controller/SQLController.h"
 #include "app/view/base/BaseDashBoard.h"
@@ -17,6 +20,19 @@ inline std::vector<int> recordedScores(int gameNo = runningActivity().gameData()
         scores.push_back(record.score);
     }
     return scores;
+}
+
+/// Starts a play of the game by its scripted player at each design height in turn, and hands `check` the
+/// driver, the game and the height.
+template <class G>
+void inPlayAtEachHeight(const std::string& name,
+                        const std::function<void(Driver&, const G&, double)>& check) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = name, .size = {1280, height}});
+        ScriptedPlayer::forRunningGame(driver)->startPlay();
+        check(driver, dynamic_cast<const G&>(runningActivity().game()), height);
+    }
 }
 
 /// What the dashboard reads after each frame, from the watch's start, beside the play's own level: for timing

@@ -481,17 +481,20 @@ std::size_t rootPageOf(const fs::path& file, const std::string& table) {
     return page;
 }
 
+/// The pages whose damage the salvage must outlive: a table's top page, which leaves its leaves unreached,
+/// and page 1, which holds the file's schema.
+const struct {
+    const char* name;
+    std::function<std::size_t(const fs::path&)> page;
+} TOP_PAGE_DAMAGES[] = {
+    {"the top page of the plays", [](const fs::path& file) { return rootPageOf(file, "TrainingTable"); }},
+    {"the first page of the file", [](const fs::path&) { return std::size_t{1}; }}};
+
 // The rows on pages that are whole are kept, whatever page above them was damaged.
 TEST_F(StorageTest, ADamagedTopPageCostsNoRowBelowIt) {
     constexpr int PLAYS = 1001;
     constexpr int BADGES = 3;
-    const struct {
-        const char* name;
-        std::function<std::size_t(const fs::path&)> page;
-    } DAMAGES[] = {
-        {"the top page of the plays", [](const fs::path& file) { return rootPageOf(file, "TrainingTable"); }},
-        {"the first page of the file", [](const fs::path&) { return std::size_t{1}; }}};
-    for (const auto& [name, page] : DAMAGES) {
+    for (const auto& [name, page] : TOP_PAGE_DAMAGES) {
         SCOPED_TRACE(name);
         fs::remove_all(storage.path());
         fs::create_directories(storage.path());
@@ -540,13 +543,7 @@ TEST_F(StorageTest, ADamagedTopPageCostsNoRowBelowIt) {
 
 // The pages that held the rows of a deleted account are free, and must not bring them back.
 TEST_F(StorageTest, ADeletedAccountStaysDeletedAfterADamagedPage) {
-    const struct {
-        const char* name;
-        std::function<std::size_t(const fs::path&)> page;
-    } DAMAGES[] = {
-        {"the top page of the plays", [](const fs::path& file) { return rootPageOf(file, "TrainingTable"); }},
-        {"the first page of the file", [](const fs::path&) { return std::size_t{1}; }}};
-    for (const auto& [name, page] : DAMAGES) {
+    for (const auto& [name, page] : TOP_PAGE_DAMAGES) {
         SCOPED_TRACE(name);
         fs::remove_all(storage.path());
         fs::create_directories(storage.path());

@@ -87,11 +87,7 @@ TEST(BrokenCalculatorTargets, DigitsThatCannotMakeTenTargetsGiveWay) {
 // A bomb slides in from above the top edge and comes to rest whole below the dashboard, in every lane and at
 // both heights, so that its number shows before it can be hit.
 TEST(BrokenCalculatorLayout, EveryBombComesToRestBelowTheDashboardAtBothHeights) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "BrokenCalculator", .size = {1280, height}});
-        ScriptedPlayer::forRunningGame(driver)->startPlay();
-        const Game& game = dynamic_cast<Game&>(runningActivity().game());
+    inPlayAtEachHeight<Game>("BrokenCalculator", [](Driver& driver, const Game& game, double) {
         std::set<double> lanes;
         driver.waitUntil(
             [&] {
@@ -102,7 +98,7 @@ TEST(BrokenCalculatorLayout, EveryBombComesToRestBelowTheDashboardAtBothHeights)
                 return lanes.size() == 5;
             },
             30s);
-    }
+    });
 }
 
 class BrokenCalculatorTest : public GameFixture<Game> {

@@ -48,18 +48,14 @@ TEST(VuzeVadovazBeam, TheTiltIsTheMomentOfTheWeightsByColumn) {
 // The fulcrum stands whole on the screen, its foot clear of the bottom edge, with the beam on its top and the
 // ball waiting above the beam below the dashboard, at both heights.
 TEST(VuzeVadovazLayout, TheFulcrumStandsWholeOnTheScreenUnderTheBeamAtBothHeights) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "VuzeVadovaz", .size = {1280, height}});
-        ScriptedPlayer::forRunningGame(driver)->startPlay();
-        const Game& game = dynamic_cast<Game&>(runningActivity().game());
+    inPlayAtEachHeight<Game>("VuzeVadovaz", [](Driver& driver, const Game& game, double height) {
         driver.waitUntil([&game] { return game.balance().hasWaitingBall(); });
         const Rect fulcrum = game.fulcrum().stageBounds();
         EXPECT_TRUE(belowDashboard().contains(fulcrum));
         EXPECT_LT(fulcrum.bottom(), height) << "its foot is cut by the edge";
         EXPECT_EQ(game.balance().toStage(game.balance().pivot()), fulcrum.at(TOP_CENTER));
         EXPECT_TRUE(belowDashboard().contains(game.balance().stageBounds()));
-    }
+    });
 }
 
 class VuzeVadovazTest : public GameFixture<Game> {
