@@ -257,29 +257,26 @@ constexpr const char* NOT_SAVED =
 /// Makes the records file refuse writes until the returned call undoes it.
 using Refusal = std::function<std::function<void()>(const fs::path& storage)>;
 
-std::function<void()> fillTheDisk(const fs::path&) {
+/// Lowers the file-size limit to `bytes` until the returned call raises it again.
+std::function<void()> limitFilesTo(rlim_t bytes) {
     rlimit before{};
     getrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit nothing{0, before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &nothing);
+    const rlimit limit{bytes, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
     return [before] {
         setrlimit(RLIMIT_FSIZE, &before);
         std::signal(SIGXFSZ, SIG_DFL);
     };
 }
 
+std::function<void()> fillTheDisk(const fs::path&) {
+    return limitFilesTo(0);
+}
+
 /// Leaves room for a file of a few lines, and none for what the records file needs to take a row.
 std::function<void()> leaveRoomForASmallFile(const fs::path&) {
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit small{2048, before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &small);
-    return [before] {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, SIG_DFL);
-    };
+    return limitFilesTo(2048);
 }
 
 std::function<void()> lockTheFile(const fs::path& storage) {
