@@ -27,6 +27,8 @@ constexpr double SIDE_SHARE = 0.25;
 /// at.
 constexpr int LOOKS = 4;
 constexpr Seconds BETWEEN_LOOKS = 0.75s;
+/// Of the screen's width, what a piece must span to be scenery, which runs behind the band and off the top.
+constexpr double SCENERY_SHARE = 0.9;
 /// Points of a picture tested for ink, along each side.
 constexpr int INK_SAMPLES = 32;
 
@@ -96,16 +98,17 @@ bool straddles(const Rect& box, double line) {
 }
 
 /// The shown pieces of the picture that the band cuts, half clear above it and half veiled behind it, and
-/// those that the top of the screen cuts, but for scenery as wide as the screen.
+/// those that the top of the screen cuts, but for scenery about as wide as the screen.
 std::vector<Stray> straysOf(const Node& picture, double bandTop) {
     std::vector<Stray> strays;
     for (const Node* node : showingNodes()) {
         if (!picture.contains(*node) || opacityOf(*node, picture) <= 0) continue;
         const std::optional<Rect> drawn = drawnOnStage(*node);
         if (!drawn) continue;
-        const bool scenery = drawn->x <= SLACK && drawn->right() >= stageRect().width - SLACK;
+        const bool scenery = drawn->width >= SCENERY_SHARE * stageRect().width;
+        if (scenery) continue;
         if (straddles(*drawn, bandTop)) strays.push_back({pathOf(*node, picture), *drawn, "into the band"});
-        if (crosses(*drawn, 0) && !scenery) strays.push_back({pathOf(*node, picture), *drawn, "off the top"});
+        if (crosses(*drawn, 0)) strays.push_back({pathOf(*node, picture), *drawn, "off the top"});
     }
     return strays;
 }
@@ -123,16 +126,15 @@ std::string describe(const std::vector<Stray>& strays) {
 /// Titles whose pieces the band or the top of the screen still cut, at one height or both: each is to be laid
 /// out afresh, or judged as meant, and then taken off this list.
 const std::set<std::string> STILL_CUT{
-    "ArrowSwipe",     "BunnyHop",     "BunnyHop2",      "ButtonsScissors", "ChefSlash",     "Collapse",
-    "ColorMatch",     "DaroZuvAri",   "Differences",    "DirevEdevid",     "DonutSlamDunk", "DotsBoxes",
-    "DoviduRuvavizi", "DozuRerizi",   "DuDuvuziDuzi",   "EightSquare",     "EyeSpy",        "FeedingBee",
-    "FindTwins",      "FindingNemo",  "HighwayPatrol",  "InsectFriends",   "Jigsaw",        "KoreanOmok",
-    "LowestValue",    "Make13",       "MemoryArtist",   "MissingBlock",    "NumberPyramid", "OneLiner",
-    "ParkingLot",     "PinCracker",   "RadirEva",       "RailroadTycoon",  "RireZevuro",    "RizidIzador",
-    "RocketLauncher", "Rovaridad",    "Rovaridad2",     "SameSymbol",      "ScratchSniff",  "Snake",
-    "Suitcase",       "TileMaster",   "Verurire",       "VizAd",           "VoduDazUvozu",  "VovivIzizi",
-    "VudodoZorivuv",  "VuzeVadovaz",  "WareHouse",      "WhoLiar",         "Zadiz",         "Zazovazevoda",
-    "ZevAdaVudo",     "ZideviZadeda", "ZidozAduDavire", "ZoruRizu"};
+    "ArrowSwipe",    "BunnyHop2",      "ButtonsScissors", "ChefSlash",     "Collapse",       "ColorMatch",
+    "DaroZuvAri",    "Differences",    "DirevEdevid",     "DonutSlamDunk", "DotsBoxes",      "DoviduRuvavizi",
+    "DozuRerizi",    "EightSquare",    "EyeSpy",          "FeedingBee",    "FindTwins",      "FindingNemo",
+    "HighwayPatrol", "Jigsaw",         "LowestValue",     "MemoryArtist",  "MissingBlock",   "NumberPyramid",
+    "OneLiner",      "ParkingLot",     "PinCracker",      "RadirEva",      "RailroadTycoon", "RireZevuro",
+    "RizidIzador",   "RocketLauncher", "Rovaridad",       "Rovaridad2",    "SameSymbol",     "ScratchSniff",
+    "Snake",         "Suitcase",       "TileMaster",      "Verurire",      "VizAd",          "VoduDazUvozu",
+    "VudodoZorivuv", "VuzeVadovaz",    "WareHouse",       "WhoLiar",       "Zadiz",          "Zazovazevoda",
+    "ZevAdaVudo",    "ZideviZadeda",   "ZidozAduDavire",  "ZoruRizu"};
 
 using Height = int;
 
