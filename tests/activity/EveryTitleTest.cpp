@@ -126,15 +126,13 @@ std::string describe(const std::vector<Stray>& strays) {
 /// Titles whose pieces the band or the top of the screen still cut, at one height or both: each is to be laid
 /// out afresh, or judged as meant, and then taken off this list.
 const std::set<std::string> STILL_CUT{
-    "ArrowSwipe",    "BunnyHop2",      "ButtonsScissors", "ChefSlash",     "Collapse",       "ColorMatch",
-    "DaroZuvAri",    "Differences",    "DirevEdevid",     "DonutSlamDunk", "DotsBoxes",      "DoviduRuvavizi",
-    "DozuRerizi",    "EightSquare",    "EyeSpy",          "FeedingBee",    "FindTwins",      "FindingNemo",
-    "HighwayPatrol", "Jigsaw",         "LowestValue",     "MemoryArtist",  "MissingBlock",   "NumberPyramid",
-    "OneLiner",      "ParkingLot",     "PinCracker",      "RadirEva",      "RailroadTycoon", "RireZevuro",
-    "RizidIzador",   "RocketLauncher", "Rovaridad",       "Rovaridad2",    "SameSymbol",     "ScratchSniff",
-    "Snake",         "Suitcase",       "TileMaster",      "Verurire",      "VizAd",          "VoduDazUvozu",
-    "VudodoZorivuv", "VuzeVadovaz",    "WareHouse",       "WhoLiar",       "Zadiz",          "Zazovazevoda",
-    "ZevAdaVudo",    "ZideviZadeda",   "ZidozAduDavire",  "ZoruRizu"};
+    "ArrowSwipe",   "BunnyHop2",      "ButtonsScissors", "Collapse",       "ColorMatch",     "Differences",
+    "DirevEdevid",  "DonutSlamDunk",  "DotsBoxes",       "DoviduRuvavizi", "DozuRerizi",     "EightSquare",
+    "EyeSpy",       "FeedingBee",     "FindTwins",       "FindingNemo",    "HighwayPatrol",  "Jigsaw",
+    "MemoryArtist", "NumberPyramid",  "OneLiner",        "ParkingLot",     "RadirEva",       "RailroadTycoon",
+    "RizidIzador",  "RocketLauncher", "Rovaridad",       "Rovaridad2",     "SameSymbol",     "ScratchSniff",
+    "Snake",        "TileMaster",     "Verurire",        "VoduDazUvozu",   "VudodoZorivuv",  "VuzeVadovaz",
+    "WareHouse",    "WhoLiar",        "Zadiz",           "ZevAdaVudo",     "ZidozAduDavire", "ZoruRizu"};
 
 using Height = int;
 

@@ -47,7 +47,7 @@ void ChefSlash::arrangeDemo(Tutorial& tutorial) {
 
 void ChefSlash::arrangeTitle(Node& picture) {
     for (const auto& [name, x] : {std::pair{"knife", 256}, {"food_pizza2", 640}, {"food_cheese2", 1024}}) {
-        picture.add<Image>({.at = {x, titleArea().bottom()}, .anchor = CENTER}, name);
+        fitInTitle(*picture.add<Image>({.anchor = CENTER}, name), x);
     }
 }
 

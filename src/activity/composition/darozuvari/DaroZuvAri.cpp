@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::darozuvari {
@@ -59,6 +60,7 @@ void DaroZuvAri::arrangeTitle(Node& picture) {
         frame->add<JigsawPiece>({.at = borders.sourceRect().origin()}, source->texture(), borders);
     }
     frame->add<Bug>({.at = Point{TITLE_BUG.col + 0.5, TITLE_BUG.row + 0.5} * cut.pieceSize().width});
+    fitInTitle(*frame, stageRect().width / 2);
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

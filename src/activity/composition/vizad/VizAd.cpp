@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::vizad {
@@ -66,15 +67,18 @@ void VizAd::arrangeDemo(Tutorial& tutorial) {
     tutorial.demo().prepare(1);
 }
 
+// The basket of 25 and two crates, in a row above the band.
 void VizAd::arrangeTitle(Node& picture) {
-    const int y = scaledHeight() / 4;
-    const auto basket = picture.add<ProblemCard>();
+    constexpr double MARGIN = 12;
+    const auto row = picture.add<Node>();
+    const auto basket = row->add<ProblemCard>();
     basket->setValue(25);
     const double width = basket->width();
-    basket->setPosition({0.75 * width, static_cast<double>(y)});
+    basket->setPosition({0.75 * width, 0});
     for (const auto& [count, at] : {std::pair{9, 2.0}, std::pair{16, 3.0}}) {
-        picture.add<NumberCard>({.at = {at * width, static_cast<double>(y)}})->update(count, 1);
+        row->add<NumberCard>({.at = {at * width, 0}})->update(count, 1);
     }
+    row->fitInto(titleArea(MARGIN));
 }
 
 // Every pair is one problem, right or wrong, and the next follows while the time lasts.

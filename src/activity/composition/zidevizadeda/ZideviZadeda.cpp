@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::zidevizadeda {
@@ -45,11 +46,21 @@ std::vector<Scene> ZideviZadeda::scenes(Tutorial& tutorial) {
     };
 }
 
+// A gallery wall above the band: the middle painting has a hole, the others hang whole.
 void ZideviZadeda::arrangeTitle(Node& picture) {
+    constexpr int FRAMES = 5;
+    constexpr double MARGIN = 12;
     const std::vector<Texture> photos = rng().shuffled(textures("photo_"));
-    const auto frame = picture.add<PhotoFrame>(photos.front(), 0);
-    frame->setX(std::floor((1280 - frame->width()) / 2));
-    frame->updateMask(rng().below(MASK_COUNT));
+    const Rect area = titleArea(MARGIN);
+    constexpr double BACK_CONTROL = 64;  // the back control's corner, kept clear on both sides
+    const double slot = std::floor(std::min(area.height * 1.4, (area.width - 2 * BACK_CONTROL) / FRAMES));
+    for (int i = 0; i < FRAMES; ++i) {
+        const int side = i - FRAMES / 2;
+        const auto frame =
+            picture.add<PhotoFrame>(photos.at((i + FRAMES / 2 + 1) % FRAMES % photos.size()), i);
+        if (side == 0) frame->updateMask(rng().below(MASK_COUNT));
+        frame->fitInto(Rect{area.center().x + side * slot - slot / 2, area.y, slot, area.height});
+    }
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::missingblock {
@@ -71,10 +72,12 @@ void MissingBlock::arrangeDemo(Tutorial& tutorial) {
     tutorial.demo().place({.at = {63, 0.1 * scaledHeight()}, .scale = 0.9});
 }
 
-// The photo in the corner with four squares covered, and those four squares in a row beside it.
+// The photo with four squares covered, in the clear above the band, and those four squares in a row beside
+// it.
 void MissingBlock::arrangeTitle(Node& picture) {
     constexpr int SHOWN = 4;
     constexpr double INSET = 5;
+    constexpr double MARGIN = 12;
     std::vector<Texture> photos = textures("photo_");
     shuffleRounded(photos, rng());
     std::vector<int> cells(NO_CELLS);
@@ -82,16 +85,19 @@ void MissingBlock::arrangeTitle(Node& picture) {
     shuffleRounded(cells, rng());
 
     const Texture& photo = photos.at(0);
-    picture.add<Image>(photo);
+    const auto covered = picture.add<Node>();
+    covered->add<Image>(photo);
+    const Rect area = titleArea(MARGIN);
     for (int i = 0; i < SHOWN; ++i) {
         const Cell at = cellOf(cells[i]);
         const Rect square{at.col * BLOCK_SIZE, at.row * BLOCK_SIZE, BLOCK_SIZE, BLOCK_SIZE};
-        picture.add<Quad>({.at = square.origin()}, square.size(), BLACK);
-        picture.add<Quad>({.at = square.origin() + Point{INSET, INSET}},
-                          Size{BLOCK_SIZE - 2 * INSET, BLOCK_SIZE - 2 * INSET}, 0x808080);
-        picture.add<Image>({.at = {640.0 + 160 * i, std::floor(scaledHeight() / 4.0)}, .anchor = BOTTOM_LEFT},
+        covered->add<Quad>({.at = square.origin()}, square.size(), BLACK);
+        covered->add<Quad>({.at = square.origin() + Point{INSET, INSET}},
+                           Size{BLOCK_SIZE - 2 * INSET, BLOCK_SIZE - 2 * INSET}, 0x808080);
+        picture.add<Image>({.at = {640.0 + 160 * i, area.bottom()}, .anchor = BOTTOM_LEFT},
                            photo.sub(square));
     }
+    covered->fitInto(Rect{area.x, area.y, 640 - 2 * area.x, area.height});
 }
 
 void MissingBlock::newLevel() {

@@ -12,7 +12,6 @@ constexpr Color BG_COLOR = 0x817612;
 /// The tutorial's demo paints targets of this level.
 constexpr int DEMO_LEVEL = 2;
 constexpr double DEMO_SCALE = 0.75;
-constexpr double TITLE_SCALE = 0.75;
 
 }  // namespace
 
@@ -87,9 +86,10 @@ void Zazovazevoda::arrangeTitle(Node& picture) {
     constexpr int PAINTED = 20;
     constexpr int COLORS = 5;
     const std::vector<Texture> palette = textures("watercolor_");
-    const auto photo =
-        picture.add<Photo>({.at = {stageCenter().x, scaledHeight() / 4.0}, .scale = TITLE_SCALE});
+    constexpr double MARGIN = 12;
+    const auto photo = picture.add<Photo>();
     photo->draw(Pattern::generate(PAINTED, COLORS, std::ssize(palette), rng()), palette);
+    photo->fitInto(titleArea(MARGIN));
 }
 
 // Only a painting without a wrong cell earns anything, and then the whole of its score. The bar shows the

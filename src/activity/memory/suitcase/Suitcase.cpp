@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::suitcase {
@@ -69,8 +70,9 @@ void Suitcase::arrangeTitle(Node& picture) {
     const Point hinge{stageRect().width / 2, static_cast<double>(scaledHeight() / 4)};
     std::vector<Cell> cells = Grid<bool>(TITLE_COLS, TITLE_ROWS).cells();
     rng().shuffle(cells);
-    const auto right = picture.add<RightCase>(TITLE_COLS, TITLE_ROWS);
-    const auto left = picture.add<LeftCase>(TITLE_COLS, TITLE_ROWS);
+    const auto suitcase = picture.add<Node>();
+    const auto right = suitcase->add<RightCase>(TITLE_COLS, TITLE_ROWS);
+    const auto left = suitcase->add<LeftCase>(TITLE_COLS, TITLE_ROWS);
     for (const auto& half : {Ptr<LeftCase>(right), left}) {
         half->place({.at = hinge - Point{0, half->size().height * TITLE_SCALE / 2}, .scale = TITLE_SCALE});
     }
@@ -79,6 +81,7 @@ void Suitcase::arrangeTitle(Node& picture) {
         item->setAnchor(CENTER);
         left->addItem(item, cells[i]);
     }
+    fitInTitle(*suitcase, hinge.x);
 }
 
 void Suitcase::newLevel() {

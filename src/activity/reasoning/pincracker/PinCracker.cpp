@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::pincracker {
@@ -43,12 +44,14 @@ std::vector<Scene> PinCracker::scenes(Tutorial& tutorial) {
 
 void PinCracker::arrangeTitle(Node& picture) {
     const double line = std::floor(scaledHeight() / 4.0);
-    const auto safe = picture.add<Safe>();
+    const auto scene = picture.add<Node>();
+    const auto safe = scene->add<Safe>();
     safe->setScale(0.6);
     safe->setPosition({stageRect().width / 2 - safe->width() / 2, line - safe->height() / 2});
-    picture.add<Image>({.at = {safe->x() - 40, line + safe->height() / 2}, .anchor = BOTTOM_RIGHT}, "thief1");
-    picture.add<Image>(
+    scene->add<Image>({.at = {safe->x() - 40, line + safe->height() / 2}, .anchor = BOTTOM_RIGHT}, "thief1");
+    scene->add<Image>(
         {.at = {safe->x() + safe->width() + 40, line + safe->height() / 2}, .anchor = BOTTOM_LEFT}, "thief2");
+    fitInTitle(*scene, stageRect().width / 2);
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::lowestvalue {
@@ -53,11 +54,10 @@ void LowestValue::arrangeDemo(Tutorial& tutorial) {
 }
 
 void LowestValue::arrangeTitle(Node& picture) {
-    const double middle = std::floor(scaledHeight() / 4.0);
     for (int i = 0; i < std::ssize(TITLE_CARDS); ++i) {
-        const auto card = picture.add<Card>({.at = {TITLE_CARD_SPACING * (i + 1), middle}},
-                                            sharedByActivity<EggTextures>().pictures.next());
+        const auto card = picture.add<Card>(sharedByActivity<EggTextures>().pictures.next());
         card->update(TITLE_CARDS[i]);
+        fitInTitle(*card, TITLE_CARD_SPACING * (i + 1));
     }
     picture.setTouchable(false);
 }

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::rirezevuro {
@@ -53,12 +54,9 @@ std::vector<Scene> RireZevuro::scenes(Tutorial& tutorial) {
 }
 
 void RireZevuro::arrangeTitle(Node& picture) {
-    const double height = stageRect().height;
     const auto board = picture.add<PlayGround>({.touchable = false});
     board->lay(game().firstBoard());
-    board->setScale(height / 2 / board->side());
-    board->setPivot({board->side() / 2, board->side() / 2});
-    board->setPosition({0.7 * 1280, height / 4});
+    fitInTitle(*board, 0.7 * 1280);
 }
 
 // A board pays 100 for each level number at once and the seconds left on its countdown half a second later.
