@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -123,16 +124,40 @@ std::string describe(const std::vector<Stray>& strays) {
     return text.str();
 }
 
-/// Titles whose pieces the band or the top of the screen still cut, at one height or both: each is to be laid
-/// out afresh, or judged as meant, and then taken off this list.
-const std::set<std::string> STILL_CUT{
-    "ArrowSwipe",   "BunnyHop2",      "ButtonsScissors", "Collapse",       "ColorMatch",     "Differences",
-    "DirevEdevid",  "DonutSlamDunk",  "DotsBoxes",       "DoviduRuvavizi", "DozuRerizi",     "EightSquare",
-    "EyeSpy",       "FeedingBee",     "FindTwins",       "FindingNemo",    "HighwayPatrol",  "Jigsaw",
-    "MemoryArtist", "NumberPyramid",  "OneLiner",        "ParkingLot",     "RadirEva",       "RailroadTycoon",
-    "RizidIzador",  "RocketLauncher", "Rovaridad",       "Rovaridad2",     "SameSymbol",     "ScratchSniff",
-    "Snake",        "TileMaster",     "Verurire",        "VoduDazUvozu",   "VudodoZorivuv",  "VuzeVadovaz",
-    "WareHouse",    "WhoLiar",        "Zadiz",           "ZevAdaVudo",     "ZidozAduDavire", "ZoruRizu"};
+/// Titles that the band or the top of the screen cuts as they are meant to be: the band's edge is the ground
+/// that their pieces stand on or rise from, or their picture runs on behind it like scenery, as in the best
+/// of our titles. Each was looked at at both heights.
+const std::map<std::string, std::string> CUT_AS_MEANT{
+    {"ArrowSwipe", "its fish swim in rows down the whole picture"},
+    {"BunnyHop2", "the islands float on the band's edge"},
+    {"DirevEdevid", "the crops grow along the band's edge"},
+    {"DonutSlamDunk", "the hands rise from behind the band"},
+    {"DotsBoxes", "its tiles pave the whole picture"},
+    {"DoviduRuvavizi", "the riders ride along the band's edge"},
+    {"EightSquare", "the moles climb out of mounds behind the band"},
+    {"FeedingBee", "the bushes grow from behind the band"},
+    {"FindingNemo", "the sea and its fish run on down behind the band"},
+    {"HighwayPatrol", "the road runs along the band's edge"},
+    {"Jigsaw", "its pieces lie scattered over the whole table"},
+    {"MemoryArtist", "the drums and the bridge stand on the band's edge"},
+    {"NumberPyramid", "its floors rise from behind the band"},
+    {"OneLiner", "the ghosts rise from behind the band"},
+    {"RadirEva", "the puppies stand on blocks that run on behind the band"},
+    {"RizidIzador", "its beach runs on behind the band, and the goal stands at its edge"},
+    {"RocketLauncher", "the rockets stand on a pad behind the band"},
+    {"Snake", "the snake slides out from behind the band"},
+    {"VudodoZorivuv", "the fruit and the plane fly through the whole sky"},
+    {"VuzeVadovaz", "the balance stands on the band's edge"},
+    {"WareHouse", "its floor tiles pave the whole picture"},
+    {"ZidozAduDavire", "the buildings stand on the band's edge"},
+    {"ZoruRizu", "its forest fills the whole picture"},
+};
+
+/// Titles whose pieces the band or the top of the screen still cut, at one height or both, through the game's
+/// name or off the screen: each is to be laid out afresh and then taken off this list.
+const std::set<std::string> STILL_CUT{"Collapse",     "DozuRerizi", "EyeSpy",       "ParkingLot", "Rovaridad",
+                                      "Rovaridad2",   "SameSymbol", "ScratchSniff", "TileMaster", "Verurire",
+                                      "VoduDazUvozu", "WhoLiar",    "Zadiz",        "ZevAdaVudo"};
 
 using Height = int;
 
@@ -140,6 +165,7 @@ class EveryTitle : public testing::TestWithParam<std::tuple<std::string, Height>
 
 TEST_P(EveryTitle, ShowsItsPiecesWholeAboveTheBandOrWhollyBehindIt) {
     const auto& [game, height] = GetParam();
+    if (CUT_AS_MEANT.contains(game)) GTEST_SKIP() << CUT_AS_MEANT.at(game);
     if (STILL_CUT.contains(game)) GTEST_SKIP() << "its title is still to be laid out afresh";
     Driver driver({.game = game, .seed = seed(), .size = {1280, static_cast<double>(height)}});
     const BaseTitle* title = driver.find<BaseTitle>();

@@ -39,12 +39,12 @@ inline Rect titleArea(double margin = 0) {
     return Rect{0, 0, stage.width, std::floor(stage.height / 4)}.inflated(-margin);
 }
 
-/// Shrinks one piece of a title's picture, if need be, to lie whole in the top quarter less the margin, with
-/// its middle at `across`.
+/// Shrinks one piece of a title's picture from the scale it has, if need be, to lie whole in the top quarter
+/// less the margin, with its middle at `across`.
 inline void fitInTitle(Node& piece, double across, double margin = 12) {
     const Rect area = titleArea(margin);
     const double half = std::min(across - area.x, area.right() - across);
-    piece.fitInto(Rect{across - half, area.y, 2 * half, area.height});
+    piece.fitInto(Rect{across - half, area.y, 2 * half, area.height}, piece.scaleX());
 }
 
 /// Makes a node take the touches of the whole screen, wherever nothing above this catcher does.

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::colormatch {
@@ -66,10 +67,10 @@ void ColorMatch::arrangeTitle(Node& picture) {
     picture.add<Image>({.at = {0, MEADOW_Y}}, "ColorMatch_bg");
     const std::vector<Texture> bodies = textures("furry_");
     for (int i = 0; i < 4; ++i) {
-        Card& card = *picture.add<Card>(
-            {.at = {256.0 * (i + 1), std::floor(scaledHeight() / 4.0) - 64}, .scale = SCALE});
+        Card& card = *picture.add<Card>({.scale = SCALE});
         // Always the English words.
         card.update(i + 1, LABELS.at(i + 1), bodies.at(i), false);
+        fitInTitle(card, 256.0 * (i + 1));
     }
 }
 

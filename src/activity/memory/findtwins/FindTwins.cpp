@@ -45,8 +45,8 @@ void FindTwins::arrangeTitle(Node& picture) {
     picture.setClipRect(Rect{0, 0, stageRect().width, scaledHeight() / 2});
     picture.add<Image>({.at = titleArea().center(), .anchor = CENTER}, "scenery");
     MatchTable& table = *picture.add<MatchTable>(CARD_SIZE, "backcard");
-    table.deal({MOST_COLS, ROWS}, textures("card_"));
-    table.setPosition(cornerToCenter(table, titleArea()));
+    table.deal({MOST_COLS, 1}, textures("card_"));
+    fitInTitle(table, stageRect().width / 2);
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

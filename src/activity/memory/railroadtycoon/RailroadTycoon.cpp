@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::railroadtycoon {
@@ -58,9 +59,10 @@ std::vector<Scene> RailroadTycoon::scenes(Tutorial& tutorial) {
 void RailroadTycoon::arrangeTitle(Node& picture) {
     constexpr double WIDTH = 640;
     const Layout layout = tutorialLayout();
-    const auto board = picture.add<PlayGround>({.at = {stageRect().width / 2, 0}, .touchable = false});
+    const auto board = picture.add<PlayGround>({.touchable = false});
     board->build(layout);
     board->setScale(WIDTH / (layout.cols * PlayGround::TILE_SIZE));
+    fitInTitle(*board, 0.75 * stageRect().width);
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

@@ -68,9 +68,13 @@ void ButtonsScissors::arrangeDemo(Tutorial& tutorial) {
 
 void ButtonsScissors::arrangeTitle(Node& picture) {
     constexpr int COLS = 10;
-    const int rows = static_cast<int>(std::ceil(scaledHeight() / 4.0 / PlayGround::TILE_SIZE));
+    // As many whole rows as the top quarter holds, down to the band.
+    const double line = titleArea().bottom();
+    const int rows = std::max(1, static_cast<int>(line / PlayGround::TILE_SIZE));
+    const double top = line - rows * PlayGround::TILE_SIZE;
     for (int i = 0; i < COLS * rows; ++i) {
-        const Point at{(i % COLS + 0.5) * PlayGround::TILE_SIZE, (i / COLS + 0.5) * PlayGround::TILE_SIZE};
+        const Point at{(i % COLS + 0.5) * PlayGround::TILE_SIZE,
+                       top + (i / COLS + 0.5) * PlayGround::TILE_SIZE};
         picture.add<ColorButton>({.at = at})->init(i % Board::COLORS);
     }
 }

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/Locale.h"
 #include "app/view/base/BaseActivity.h"
 #include "engine/display/Image.h"
@@ -67,13 +68,14 @@ void Differences::arrangeTitle(Node& picture) {
     const SceneTables& tables = sharedByActivity<Scenes>().tables;
     const SceneTable& scene = tables.at(rng().shuffled(tables.names()).front());
     std::vector<int> pieces = scene.pieces();
-    const double y = scaledHeight() / 2.0 - PictureBoard::BOARD_HEIGHT;
+    const auto pair = picture.add<Node>();
     for (const double x : {0.0, PictureBoard::BOARD_WIDTH}) {
-        picture.add<PictureBoard>({.at = {x, y}, .touchable = false}, BoardType::source, scene, pieces,
-                                  std::vector<int>{});
+        pair->add<PictureBoard>({.at = {x, 0}, .touchable = false}, BoardType::source, scene, pieces,
+                                std::vector<int>{});
     }
-    picture.add<Quad>({.at = {PictureBoard::BOARD_WIDTH - Game::CENTER_LINE / 2, 0}, .tint = BLACK},
-                      Size{Game::CENTER_LINE, scaledHeight() / 2.0});
+    pair->add<Quad>({.at = {PictureBoard::BOARD_WIDTH - Game::CENTER_LINE / 2, 0}, .tint = BLACK},
+                    Size{Game::CENTER_LINE, PictureBoard::BOARD_HEIGHT});
+    fitInTitle(*pair, stageRect().width / 2);
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

@@ -12,7 +12,6 @@ constexpr int WRONG_SCORE = 5;
 constexpr Color BG_COLOR = 0x78506D;
 constexpr double BACKDROP_SCALE = 2;
 /// The point of the title's pyramid at the middle of the top quarter: the centre of its five floors.
-constexpr Point TITLE_CENTRE{Pyramid::FRAME_WIDTH / 2, 343};
 constexpr std::array TITLE_FLOORS{3, 4, 5};
 constexpr Seconds TITLE_FLOOR_INTERVAL = 1s;
 
@@ -57,8 +56,15 @@ std::vector<Scene> NumberPyramid::scenes(Tutorial& tutorial) {
 }
 
 void NumberPyramid::arrangeTitle(Node& picture) {
-    const auto pyramid = picture.add<Pyramid>({.touchable = false});
-    pyramid->setPosition(Point{stageRect().width / 2, std::floor(scaledHeight() / 4.0)} - TITLE_CENTRE);
+    // The whole pyramid that it builds stands in the top half, and each new floor rises from behind the band.
+    constexpr int FIRST_FLOORS = 2;
+    constexpr double MARGIN = 12;
+    const double floors = (FIRST_FLOORS + std::ssize(TITLE_FLOORS)) * Block::BLOCK_HEIGHT;
+    const Rect built{0, Pyramid::FRAME_HEIGHT - floors, Pyramid::FRAME_WIDTH, floors};
+    const Rect area = Rect{0, 0, stageRect().width, std::floor(stageRect().height / 2)}.inflated(-MARGIN);
+    const double scale = std::min(1.0, area.height / built.height);
+    const auto pyramid = picture.add<Pyramid>(
+        {.at = area.center() - built.center() * scale, .scale = scale, .touchable = false});
     for (int i = 0; i < std::ssize(TITLE_FLOORS); ++i) {
         const int blocks = TITLE_FLOORS[i];
         pyramid->after(TITLE_FLOOR_INTERVAL * i, [&pyramid = *pyramid, blocks] { pyramid.addFloor(blocks); });
