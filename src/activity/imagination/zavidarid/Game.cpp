@@ -131,7 +131,8 @@ void Game::addDrawingSurface() {
 }
 
 void Game::addFaucet() {
-    _faucet = _itemContainer->add<Faucet>({.at = {_waterworks->site().faucetX * CANVAS_SCALE, 0}});
+    _faucet = _itemContainer->add<Faucet>({.at = {_waterworks->site().faucetX * CANVAS_SCALE, 0}},
+                                          _itemContainer->y() / _itemContainer->scaleY());
     _faucet->listen(TOUCH_ENDED, [this] { openFaucet(); });
 }
 
