@@ -119,10 +119,6 @@ struct KnownFault {
 constexpr KnownFault STILL_CAUGHT[] = {
     {"Darud", "Fruit", 720},
     {"EyeSpy", "ItemBlock/Image", BOTH},
-    {"ZaviDarid", "Faucet/Image", BOTH},
-    {"ZaviDarid", "Game/Image", 720},
-    {"ZaviDarid", "Pipework/Shape", 720},
-    {"ZaviDarid", "touch", BOTH},
 };
 // clang-format on
 

@@ -62,7 +62,12 @@ void Game::build() {
     for (const XmlNode level : dataXML().children("level")) {
         _levels.push_back(Level::parse(Json::parse(level.text(), "a level"), canvasHeight()));
     }
-    _itemContainer = add<Node>();
+    // The play's world lies below the dashboard, at the stage's own proportions; the tutorial fits its demo
+    // below its band itself.
+    const Rect stage = stageRect();
+    const Rect area = isInstruction() ? stage : belowDashboard();
+    const double scale = std::min(area.width / stage.width, area.height / stage.height);
+    _itemContainer = add<Node>({.at = {area.center().x - stage.width * scale / 2, area.y}, .scale = scale});
     _drawCanvas = make<WaterLayer>(canvasHeight());
     _drawCanvas->place({.scale = CANVAS_SCALE, .touchable = false});
     _btnRetry = add<Button>({.at = {0, stageCenter().y}, .anchor = CENTER_LEFT}, make<Image>("retry"));
@@ -114,7 +119,7 @@ void Game::addDrawingSurface() {
     _currPath = _itemContainer->add<Pipework>();
     _routeCanvas = addTouchCatcher(*_itemContainer);
     _routeCanvas->listen(TOUCH_BEGAN, [this](const Touch& touch) {
-        _waterworks->beginStroke(touch.in(*this) / CANVAS_SCALE);
+        _waterworks->beginStroke(touch.in(*_itemContainer) / CANVAS_SCALE);
         _currPath->begin();
     });
     _routeCanvas->listen(TOUCH_MOVED, [this](const Touch& touch) { extendStroke(touch); });
@@ -126,7 +131,8 @@ void Game::addDrawingSurface() {
 }
 
 void Game::addFaucet() {
-    _faucet = _itemContainer->add<Faucet>({.at = {_waterworks->site().faucetX * CANVAS_SCALE, 0}});
+    _faucet = _itemContainer->add<Faucet>({.at = {_waterworks->site().faucetX * CANVAS_SCALE, 0}},
+                                          _itemContainer->y() / _itemContainer->scaleY());
     _faucet->listen(TOUCH_ENDED, [this] { openFaucet(); });
 }
 
@@ -150,8 +156,9 @@ void Game::addObstacles(const Level& level) {
 }
 
 void Game::extendStroke(const Touch& touch) {
-    if (!_waterworks->extendStroke(touch.in(*this) / CANVAS_SCALE)) return;
-    _currPath->extend(fromStage(touch.previous), touch.in(*this));
+    const Point point = touch.in(*_itemContainer);
+    if (!_waterworks->extendStroke(point / CANVAS_SCALE)) return;
+    _currPath->extend(_itemContainer->fromStage(touch.previous), point);
 }
 
 void Game::openFaucet() {

@@ -28,6 +28,8 @@ public:
     const Waterworks& waterworks() const { return _waterworks.value(); }
     const Faucet& faucet() const { return *_faucet; }
     const Button& retryButton() const { return *_btnRetry; }
+    /// Where a point of the world, in world units, shows on the stage.
+    Point onStage(Point inWorld) const { return _itemContainer->toStage(inWorld * CANVAS_SCALE); }
 
 private:
     void build() override;

@@ -9,8 +9,8 @@ namespace velko::zavidarid {
 /// Draws the winning strokes of the level that is being played, and opens the faucet.
 inline void solve(Driver& driver, const Game& game) {
     for (const Route& stroke : winningStrokes(game.level(), game.waterworks().site())) {
-        driver.down(game.toStage(stroke.front() * CANVAS_SCALE));
-        for (std::size_t i = 1; i < stroke.size(); ++i) driver.move(game.toStage(stroke[i] * CANVAS_SCALE));
+        driver.down(game.onStage(stroke.front()));
+        for (std::size_t i = 1; i < stroke.size(); ++i) driver.move(game.onStage(stroke[i]));
         driver.up();
     }
     driver.tap(game.faucet());

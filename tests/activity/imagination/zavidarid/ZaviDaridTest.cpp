@@ -4,11 +4,16 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
 
 namespace velko::zavidarid {
 namespace {
 
 constexpr Site MIDDLE{.height = 360, .faucetX = 320, .cupX = 320};
+
+std::string place(const Rect& box) {
+    return testing::PrintToString(std::tuple(box.x, box.y, box.width, box.height));
+}
 
 void draw(Waterworks& works, const Route& stroke) {
     works.beginStroke(stroke.front());
@@ -117,6 +122,37 @@ TEST_P(ZaviDaridLevels, AreAllWonByTouchesAndTheTimeLeftIsAdded) {
     player->playToTheEnd();
     EXPECT_GT(activity.remainedTime(), 0);
     EXPECT_THAT(recordedScores(), testing::ElementsAre(10 * 50 + activity.remainedTime()));
+}
+
+TEST_P(ZaviDaridLevels, LieBelowTheDashboardAndLetEveryWinningStrokeBegin) {
+    player->startPlay();
+    const Rect area = belowDashboard().inflated(1);
+    for (int number = 1; number <= std::ssize(game.levels()); ++number) {
+        const Level& level = game.levels()[number - 1];
+        for (int deal = 0; deal < 6; ++deal) {
+            game.prepare(number);
+            game.init(number);
+            SCOPED_TRACE(testing::Message()
+                         << "level " << number << ", faucet " << game.waterworks().site().faucetX << ", cup "
+                         << game.waterworks().site().cupX);
+            // Its pipe leads up behind the dashboard; it takes no touches.
+            for (const auto& part : game.faucet().children()) {
+                if (!part->touchable()) continue;
+                EXPECT_TRUE(area.contains(part->stageBounds())) << place(part->stageBounds());
+            }
+            for (const Kinetic& kinetic : level.kinetics) {
+                const Rect box = Rect::between(game.onStage(kinetic.box.origin()),
+                                               game.onStage(kinetic.box.at(BOTTOM_RIGHT)));
+                EXPECT_TRUE(area.contains(box)) << place(box);
+            }
+            // A stroke that begins on a piece draws nothing. The drawing surface is the one plain quad.
+            for (const Route& stroke : winningStrokes(number, game.waterworks().site())) {
+                const Node* hit = engine().stage().hitTest(game.onStage(stroke.front()));
+                EXPECT_TRUE(hit && typeid(*hit) == typeid(Quad) && game.contains(*hit))
+                    << "at " << stroke.front().x << ", " << stroke.front().y;
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ZaviDaridLevels, testing::Values(720, 960));
