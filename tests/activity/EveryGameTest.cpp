@@ -118,7 +118,6 @@ struct KnownFault {
 /// games are mended.
 constexpr KnownFault STILL_CAUGHT[] = {
     {"Darud", "Fruit", 720},
-    {"EyeSpy", "ItemBlock/Image", BOTH},
     {"ZaviDarid", "Faucet/Image", BOTH},
     {"ZaviDarid", "Game/Image", 720},
     {"ZaviDarid", "Pipework/Shape", 720},
