@@ -101,27 +101,6 @@ private:
 const std::map<std::string, std::string_view, std::less<>> RINGS_AGAIN{
     {"ButtonsScissors", SOUND_CORRECT}, {"FluffyCuddlies", SOUND_CORRECT}, {"MyShadow", SOUND_WRONG}};
 
-constexpr int BOTH = 0;
-
-/// A game whose pieces the layout watch still catches, until they are mended.
-struct KnownFault {
-    std::string_view game;
-    /// As the watch names it, before where it lies: "Block/Image".
-    std::string_view piece;
-    /// 720, 960 or `BOTH`.
-    int height;
-};
-
-// One a line, so that each game mended takes its own lines away.
-// clang-format off
-/// With the usual seed, an entry that no longer catches anything fails too, so that the list shrinks as the
-/// games are mended.
-constexpr KnownFault STILL_CAUGHT[] = {
-    {"Darud", "Fruit", 720},
-    {"EyeSpy", "ItemBlock/Image", BOTH},
-};
-// clang-format on
-
 class EveryGame : public testing::TestWithParam<std::string> {
 protected:
     static void expectStars(ScriptedPlayer& player) {
@@ -133,32 +112,11 @@ protected:
         EXPECT_EQ(recordedScores().front(), activity.score());
     }
 
-    /// That nothing a player must see or touch lay under the dashboard or off the stage, but for the pieces
-    /// still known.
+    /// That nothing a player must see or touch lay under the dashboard or off the stage.
     static void expectClearLayout(const LayoutWatch& watch) {
-        const std::string_view game = GetParam();
         const int height = static_cast<int>(stageRect().height);
-        std::vector<std::string_view> known;
-        for (const KnownFault& fault : STILL_CAUGHT) {
-            if (fault.game == game && (fault.height == BOTH || fault.height == height))
-                known.push_back(fault.piece);
-        }
-        const auto isOf = [](std::string_view kind, std::string_view piece) {
-            return kind.starts_with(piece) && kind.substr(piece.size()).starts_with(" ");
-        };
-        std::set<std::string_view> caught;
-        const std::vector<std::string> kinds = watch.kinds();
-        const std::vector<std::string> faults = watch.faults();
-        for (std::size_t i = 0; i < kinds.size(); ++i) {
-            const auto piece =
-                std::ranges::find_if(known, [&](std::string_view piece) { return isOf(kinds[i], piece); });
-            if (piece != known.end()) caught.insert(*piece);
-            EXPECT_NE(piece, known.end()) << "at " << height << " high: " << faults[i];
-        }
-        if (seed() != 1) return;
-        for (const std::string_view piece : known) {
-            EXPECT_TRUE(caught.contains(piece)) << "no longer caught at " << height << " high: " << piece;
-        }
+        for (const std::string& fault : watch.faults())
+            ADD_FAILURE() << "at " << height << " high: " << fault;
     }
 
     /// Lets a play go on for at most `time`. One that has no end of its own by then is ended where it stands.

@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "activity/GameFixture.h"
 #include "activity/LayoutWatch.h"
 #include "activity/Registry.h"
@@ -203,6 +205,31 @@ TEST_F(FrameworkTest, TheLayoutWatchCatchesOnlyWhatStaysUnderTheDashboardOrBeyon
     driver.wait(0.2s);
     EXPECT_THAT(watch.kinds(), Contains("points label under the left box"));
     EXPECT_THAT(watch.kinds(), Not(Contains("points label under the centre box")));
+}
+
+// A disc in a square picture, whose corners are clear, and a square picture, opaque to its corners.
+struct TurnedDisc : Image {
+    TurnedDisc() : Image("icon_correct") {}
+};
+struct TurnedSquare : Image {
+    TurnedSquare() : Image("paper") { setSize({80, 80}); }
+};
+
+TEST_F(FrameworkTest, TheLayoutWatchJudgesATurnedPictureByWhereItsPixelsTurnTo) {
+    startPlay();
+    const LayoutWatch watch(driver);
+    // The disc lies 4 units in from the right edge and 2 below the right box, whichever way it turns; its
+    // turned square would reach 30 past both.
+    auto& disc = *game().add<TurnedDisc>();
+    const Rect seen{4, 3, 152, 152};
+    disc.setPivot(seen.center());
+    disc.place({.at = {1276 - seen.width / 2, 66 + seen.height / 2}, .rotation = std::numbers::pi / 4});
+    // The square lies 10 units in while upright, but its corners reach 7 past the edge when turned.
+    auto& square = *game().add<TurnedSquare>();
+    square.setPivot({40, 40});
+    square.place({.at = {1230, 400}, .rotation = std::numbers::pi / 4});
+    driver.wait(2s);
+    EXPECT_THAT(watch.kinds(), ElementsAre("TurnedSquare beyond the right edge"));
 }
 
 TEST_F(FrameworkTest, PointsTakeThePlaceOfThoseTheyWouldHideAndRiseNeitherIntoTheDashboardNorOffTheStage) {

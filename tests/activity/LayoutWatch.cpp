@@ -72,31 +72,62 @@ bool isPointsText(const std::string& text) {
 /// Of a picture's pixels, those at least this opaque are seen: a faint shadow or a clear margin is not.
 constexpr double SEEN_ALPHA = 0.25;
 
-/// The box of a texture's pixels that can be seen, in its own units, or nothing if none can.
-std::optional<Rect> seenPart(const Texture& texture) {
+/// The corners of the smallest convex polygon around the points, in turn.
+std::vector<Point> convexHull(std::vector<Point> points) {
+    std::ranges::sort(points, [](Point a, Point b) { return std::pair{a.x, a.y} < std::pair{b.x, b.y}; });
+    const auto turnsLeft = [](Point a, Point b, Point c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
+    };
+    std::vector<Point> hull;
+    // The lower chain left to right, then the upper one back.
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t start = hull.size();
+        for (const Point point : points) {
+            while (hull.size() >= start + 2 && !turnsLeft(hull[hull.size() - 2], hull.back(), point)) {
+                hull.pop_back();
+            }
+            hull.push_back(point);
+        }
+        hull.pop_back();
+        std::ranges::reverse(points);
+    }
+    return hull;
+}
+
+/// The convex outline of the pixels of a texture that can be seen, in its own units, or nothing if none can.
+/// A turned picture is judged by where its outline turns to, not by its turned box: a disc in the corners of
+/// its square stays where it is as it turns.
+std::optional<std::vector<Point>> seenOutline(const Texture& texture) {
     struct Known {
         std::weak_ptr<Bitmap> bitmap;
-        std::optional<Rect> seen;
+        std::optional<std::vector<Point>> seen;
     };
     static std::map<std::pair<const Bitmap*, std::array<double, 4>>, Known> known;
+    const Size size = texture.size();
+    const std::vector<Point> whole{{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
     const Rect& pixels = texture.pixels();
     const auto key =
         std::pair{texture.bitmap().get(), std::array{pixels.x, pixels.y, pixels.width, pixels.height}};
     // One that is drawn on changes under the eye; it is taken whole.
-    if (texture.bitmap()->edited()) return Rect{{}, texture.size()};
+    if (texture.bitmap()->edited() || texture.opaque()) return whole;
     if (const auto found = known.find(key);
         found != known.end() && found->second.bitmap.lock() == texture.bitmap()) {
         return found->second.seen;
     }
-    std::optional<Rect> seen;
-    if (texture.opaque()) seen = Rect{{}, texture.size()};
-    for (double y = 0.5; !texture.opaque() && y < texture.height(); ++y) {
-        for (double x = 0.5; x < texture.width(); ++x) {
-            if (texture.alphaAt({x, y}) < SEEN_ALPHA) continue;
-            const Rect unit{x - 0.5, y - 0.5, 1, 1};
-            seen = seen ? seen->united(unit) : unit;
+    // The ends of each row's seen pixels, whose outline is that of all of them.
+    std::vector<Point> ends;
+    for (double y = 0; y < texture.height(); ++y) {
+        std::optional<double> first;
+        double last = 0;
+        for (double x = 0; x < texture.width(); ++x) {
+            if (texture.alphaAt({x + 0.5, y + 0.5}) < SEEN_ALPHA) continue;
+            if (!first) first = x;
+            last = x + 1;
         }
+        if (first) ends.insert(ends.end(), {{*first, y}, {*first, y + 1}, {last, y}, {last, y + 1}});
     }
+    std::optional<std::vector<Point>> seen;
+    if (!ends.empty()) seen = convexHull(std::move(ends));
     known[key] = {texture.bitmap(), seen};
     return seen;
 }
@@ -123,14 +154,21 @@ std::optional<Rect> drawnBox(const Node& node, const Matrix& toStage, double opa
         if (std::max({a.alpha, b.alpha, c.alpha, d.alpha}) * opacity < LEAST_OPACITY) return std::nullopt;
     }
     if (!image || !image->texture() || isGround(toStage.map(*content))) return toStage.map(*content);
-    const std::optional<Rect> seen = seenPart(image->texture());
+    const std::optional<std::vector<Point>> seen = seenOutline(image->texture());
     if (!seen) return std::nullopt;
     // A stretched picture stretches what is seen of it alike.
     const Size size = image->texture().size();
-    const double sx = content->width / size.width;
-    const double sy = content->height / size.height;
-    return toStage.map(
-        Rect{content->x + seen->x * sx, content->y + seen->y * sy, seen->width * sx, seen->height * sy});
+    const Matrix toContent{content->width / size.width,   0,          0,
+                           content->height / size.height, content->x, content->y};
+    const Matrix toScreen = toStage * toContent;
+    Point least = toScreen.map(seen->front());
+    Point most = least;
+    for (const Point corner : *seen) {
+        const Point at = toScreen.map(corner);
+        least = {std::min(least.x, at.x), std::min(least.y, at.y)};
+        most = {std::max(most.x, at.x), std::max(most.y, at.y)};
+    }
+    return Rect::between(least, most);
 }
 
 std::string placeOf(const Rect& box) {

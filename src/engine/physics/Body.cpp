@@ -85,6 +85,11 @@ Body& Body::carry(Node& picture) {
     return *this;
 }
 
+Body& Body::keepUpright() {
+    _native->body.SetFixedRotation(true);
+    return *this;
+}
+
 BodyKind Body::kind() const {
     return _native->kind;
 }

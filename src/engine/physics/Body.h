@@ -39,6 +39,10 @@ public:
     /// In place of what the densities give, until a shape is added.
     Body& setMass(double mass);
 
+    /// From now on it does not turn, whatever strikes it: it slides and falls upright, as a stacked sign
+    /// does.
+    Body& keepUpright();
+
     /// Keeps a node at the body's position and rotation, for as long as somebody else holds the node.
     Body& carry(Node& picture);
 

@@ -131,6 +131,27 @@ TEST_F(WorldTest, APileFallsAsleepAndWakesWhenABodyUnderItGoes) {
     EXPECT_FALSE(lowest->awake());
 }
 
+// A wide plank that lands off the middle of a narrow post topples, unless it is kept upright.
+TEST_F(WorldTest, ABodyKeptUprightDoesNotTurnWhenItLandsOffBalance) {
+    addFloor();
+    for (const bool upright : {false, true}) {
+        const BodyPtr post = world.add(BodyKind::dynamic, {400, FLOOR - 18});
+        post->addBox({-18, -18, 36, 36});
+        const BodyPtr plank = world.add(BodyKind::dynamic, {440, -36});
+        plank->addBox({-54, -18, 108, 36});
+        if (upright) plank->keepUpright();
+        double turned = 0;
+        run(4s, [&] { turned = std::max(turned, std::abs(plank->rotation())); });
+        if (upright) {
+            EXPECT_EQ(turned, 0);
+        } else {
+            EXPECT_GT(turned, 0.5);
+        }
+        world.remove(*post);
+        world.remove(*plank);
+    }
+}
+
 TEST_F(WorldTest, APendulumKeepsItsEnergyAndItsLengthUntilItIsCut) {
     const Point pivot{640, 100};
     const BodyPtr bob = addBall(pivot + Point{216, -36}, 60);

@@ -18,6 +18,10 @@ constexpr physics::Material WALL{.elasticity = 0.5};
 constexpr int COLUMN_WIDTH = 100;
 /// Pictures fall in the six inner columns of the eight; the outer two stay free.
 const std::vector<int> DROP_COLUMNS{1, 2, 3, 4, 5, 6};
+/// The lid reaches this far up, so that nothing squeezed against it can slip over it.
+constexpr double LID_THICKNESS = 1000;
+/// A picture that sinks faster than this, in units a second, makes room for the next one.
+constexpr double FALLING_SPEED = 60;
 
 /// The names of the current language by the data lists' names; empty where the lists' own are shown.
 std::map<std::string, std::string> localeWords() {
@@ -80,6 +84,7 @@ void Game::prepare(int /*level*/) {
         walls->addBox({x, -2 * h, WALL_THICKNESS, 3 * h}, WALL);
     }
     walls->addBox({0, h - WALL_THICKNESS, w, WALL_THICKNESS}, WALL);
+    walls->addBox({WALL_THICKNESS, lidY() - LID_THICKNESS, middle - WALL_THICKNESS, LID_THICKNESS}, WALL);
 
     constexpr Borders WALL_SLICES{.top = 4, .bottom = 4};
     constexpr Borders FLOOR_SLICES{.left = 4, .right = 4};
@@ -132,19 +137,43 @@ std::vector<ItemBlock*> Game::items() const {
     return items;
 }
 
+double Game::lidY() const {
+    return isInstruction() ? demoArea(0).y : belowDashboard().y;
+}
+
+// Each column in turn is tried once; while none has room, the picture waits for the next tick.
 void Game::placeItem() {
     if (_noItems >= TOTAL_ITEMS) return;
     const Ptr<ItemBlock>& item = sharedByActivity<Pictures>().itemBlocks.at(_noItems);
-    const int col = _cols.next();
-    const double x =
-        WALL_THICKNESS + COLUMN_WIDTH * col + COLUMN_WIDTH / 2.0 + COLUMN_WIDTH / 2.0 * rng().uniform();
-    item->place(
-        {.at = {x, -ItemBlock::CIRCLE_RADIUS}, .scale = 1, .rotation = 0, .alpha = 1, .visible = true});
+    std::optional<Point> at;
+    for (std::size_t tries = 0; tries < _cols.size() && !at; ++tries) {
+        const double x = WALL_THICKNESS + COLUMN_WIDTH * _cols.next() + COLUMN_WIDTH / 2.0 +
+                         COLUMN_WIDTH / 2.0 * rng().uniform();
+        const Point spot{x, lidY() + item->halfHeight()};
+        if (hasRoom(*item, spot)) at = spot;
+    }
+    if (!at) return;
+    item->place({.at = *at, .scale = 1, .rotation = 0, .alpha = 1, .visible = true});
     _itemLayer->addChild(item);
     item->fall(*_world);
     ItemBlock& tapped = *item;
     _round.listen(tapped, TOUCH_ENDED, [this, &tapped] { onSelectItem(tapped); });
     ++_noItems;
+}
+
+// Where none of the points on the new picture's rim, halfway between them and at its centre lies in a
+// picture that stays, the two do not overlap enough to matter.
+bool Game::hasRoom(const ItemBlock& item, Point at) const {
+    const std::vector<Point> rim = item.rim();
+    std::vector<Point> probes{at};
+    for (std::size_t i = 0; i < rim.size(); ++i) {
+        probes.push_back(at + rim[i]);
+        probes.push_back(at + (rim[i] + rim[(i + 1) % rim.size()]) / 2);
+    }
+    return std::ranges::none_of(items(), [&probes](const ItemBlock* other) {
+        return other->body->velocity().y < FALLING_SPEED &&
+               std::ranges::any_of(probes, [other](Point probe) { return other->body->contains(probe); });
+    });
 }
 
 bool Game::lies(const std::string& word) const {

@@ -38,6 +38,10 @@ bool bringForwardNamed(std::vector<Word>& words, std::size_t next, Lies lies) {
 /// picture on the field falls into the column on the right. A tap on a named picture takes it and its name
 /// away; a tap on any other picture is wrong. The board ends the level itself, with success, when the column
 /// is full.
+///
+/// The field has an unseen lid along the dashboard's bottom (in the tutorial, the message band's), so that
+/// the pile stays where it can be seen and touched; pictures drop from just under it. A screen too low for
+/// all 74 keeps the next picture back while it would land on one that lies there, until a find makes room.
 class Game : public BaseGame {
 public:
     static constexpr double WALL_THICKNESS = 16;
@@ -66,6 +70,8 @@ public:
     /// The pictures on the field, bottom first.
     std::vector<ItemBlock*> items() const;
     int placedItems() const { return _noItems; }
+    /// The underside of the field's lid.
+    double lidY() const;
     int placedWords() const { return _noWords; }
     /// The names that fill the column from the floor to the top of the screen.
     int maxStackWords() const { return _maxStackWords; }
@@ -74,6 +80,8 @@ private:
     void build() override;
     void init(int level) override;
     void placeItem();
+    /// Whether a picture dropped there would lie on none that is not falling away.
+    bool hasRoom(const ItemBlock& item, Point at) const;
     void placeWord();
     bool lies(const std::string& word) const;
     void onSelectItem(ItemBlock& item);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/display/Image.h"
 #include "engine/physics/Body.h"
@@ -25,6 +26,11 @@ public:
     /// The picture's name as the data lists spell it.
     const std::string& word() const { return _word; }
     Shape shape() const { return _shape; }
+    /// Points on the rim of its shape, upright and about its centre, in turn: a polygon's corners, or a
+    /// circle's at close steps.
+    std::vector<Point> rim() const;
+    /// From its centre to the bottom of its upright shape.
+    double halfHeight() const;
     Color color() const { return _color; }
     /// Gives it a body of its shape in the world, standing still at its position.
     void fall(physics::World& world);

@@ -31,7 +31,8 @@ void WordBlock::build() {
 
 void WordBlock::fall(physics::World& world) {
     body = world.add(physics::BodyKind::dynamic, position());
-    body->addBox({-blockWidth() / 2, -BLOCK_SIZE / 2, blockWidth(), BLOCK_SIZE});
+    // A name that tumbled would lie on its side, its letters hard to read; it stacks upright.
+    body->addBox({-blockWidth() / 2, -BLOCK_SIZE / 2, blockWidth(), BLOCK_SIZE}).keepUpright();
     body->carry(*this);
 }
 

@@ -25,7 +25,7 @@ public:
     const std::string& word() const { return _word; }
     const std::string& shown() const { return _shown; }
     double blockWidth() const;
-    /// Gives it a body of its size in the world, standing still at its position.
+    /// Gives it a body of its size in the world, standing still at its position; it stays upright.
     void fall(physics::World& world);
 
     /// While it lies on the column.

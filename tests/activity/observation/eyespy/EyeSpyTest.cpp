@@ -1,7 +1,10 @@
+#include <limits>
+#include <numbers>
 #include <set>
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
 
 namespace velko::eyespy {
 namespace {
@@ -58,7 +61,6 @@ TEST_F(EyeSpyTest, AFullColumnEndsThePlayAndPaysTheSecondsLeft) {
     const int left = activity.remainedTime();
     EXPECT_THAT(left, testing::AllOf(testing::Ge(20), testing::Le(21)));
     EXPECT_EQ(activity.score(), left);
-    EXPECT_EQ(game.placedItems(), Game::TOTAL_ITEMS);
     player->playToTheEnd();
     EXPECT_THAT(recordedScores(), testing::ElementsAre(left));
 }
@@ -92,6 +94,60 @@ TEST_F(EyeSpyTest, AWrongTapLeavesThePictureAndARightOneTakesItAndItsName) {
     EXPECT_EQ(game.activeWords().size(), names);
 }
 
+/// How high the picture's shape reaches, on the stage, as it is turned now.
+double topOf(const ItemBlock& item) {
+    std::vector<Point> corners;
+    switch (item.shape()) {
+        case ItemBlock::Shape::circle: return item.toStage(item.pivot()).y - ItemBlock::CIRCLE_RADIUS;
+        case ItemBlock::Shape::rectangle:
+            for (const double x : {-1, 1}) {
+                for (const double y : {-1, 1}) corners.push_back(Point{x, y} * (ItemBlock::RECT_WIDTH / 2));
+            }
+            break;
+        case ItemBlock::Shape::hexagon:
+            for (int i = 0; i < 6; ++i) {
+                const double angle = i * std::numbers::pi / 3;
+                corners.push_back(Point{std::cos(angle), std::sin(angle)} * (ItemBlock::HEXA_WIDTH / 2));
+            }
+            break;
+    }
+    double top = std::numeric_limits<double>::infinity();
+    for (const Point corner : corners) top = std::min(top, item.toStage(item.pivot() + corner).y);
+    return top;
+}
+
+/// Every picture on the field lies wholly below `lid`.
+void expectUnder(const Game& game, double lid) {
+    for (const ItemBlock* item : game.items()) EXPECT_GE(topOf(*item), lid - 0.5) << item->word();
+}
+
+// The 74 pictures do not fit under the dashboard of a low screen: those that would land on the pile wait, and
+// fall as finds make room.
+TEST_F(EyeSpyTest, ThePileStaysUnderTheDashboardAndPicturesWaitForRoom) {
+    driver.wait(60s);
+    expectUnder(game, BaseDashBoard::BOARD_HEIGHT);
+    const int down = game.placedItems();
+    EXPECT_LT(down, Game::TOTAL_ITEMS);
+    for (int find = 0; find < 8; ++find) tapWhenPossible(true);
+    driver.wait(2s);
+    EXPECT_GT(game.placedItems(), down);
+    expectUnder(game, BaseDashBoard::BOARD_HEIGHT);
+}
+
+// In the tutorial the pile stays under the message band, however long the child waits.
+TEST(EyeSpyTutorial, ItsPileStaysUnderTheMessageBand) {
+    for (const double height : {720, 960}) {
+        Driver driver({.game = "EyeSpy", .size = {1280, height}});
+        driver.tap("Instructions");
+        driver.wait(80s);
+        auto* tutorial = driver.find<BaseInstruction>();
+        ASSERT_NE(tutorial, nullptr);
+        const auto& demo = dynamic_cast<const Game&>(tutorial->demo());
+        EXPECT_GT(demo.placedItems(), 40);
+        expectUnder(demo, demoArea(0).y);
+    }
+}
+
 // The 27 names of a tall screen take longer than the play: the time runs out, with no bonus, and nothing more
 // falls in the two seconds before the game-over screen.
 TEST(EyeSpyTall, ThePlayRunsOutOfTimeAndNothingFallsAfterIt) {
@@ -106,6 +162,20 @@ TEST(EyeSpyTall, ThePlayRunsOutOfTimeAndNothingFallsAfterIt) {
     driver.wait(1.9s);
     EXPECT_EQ(game.placedWords(), words);
     EXPECT_EQ(activity.score(), 0);
+}
+
+// Short Korean names on one another would tumble and lie on their sides; they stack upright, one above the
+// other, as they fall.
+TEST(EyeSpyNames, StackUprightInTheColumn) {
+    Driver driver({.game = "EyeSpy", .size = {1280, 960}, .lang = "ko-KR"});
+    auto& game = dynamic_cast<Game&>(runningActivity().game());
+    ScriptedPlayer::forRunningGame(driver)->startPlay();
+    driver.wait(100s);
+    ASSERT_EQ(game.activeWords().size(), 20u);
+    for (const auto& word : game.activeWords()) {
+        EXPECT_EQ(word->rotation(), 0) << word->word();
+        EXPECT_NEAR(word->x(), Game::WORD_X, 0.5) << word->word();
+    }
 }
 
 // After three finds the demo stops taking touches, and on the next scene it stands still.
@@ -159,19 +229,18 @@ TEST(EyeSpyPictures, AreSharedByTitleTutorialAndPlayAndNamedInTheLanguage) {
     auto& game = dynamic_cast<Game&>(activity.game());
     const auto titleItems = driver.findAll<ItemBlock>();
     EXPECT_EQ(titleItems.size(), 39u);
-    const std::set<const ItemBlock*> shown(titleItems.begin(), titleItems.end());
 
     auto player = ScriptedPlayer::forRunningGame(driver);
     player->takeTutorial();
     player->startPlay();
     EXPECT_EQ(game.maxStackWords(), 27);
-    driver.wait(30s);
-    const std::vector<ItemBlock*> played = game.items();
-    EXPECT_EQ(std::ssize(played),
-              Game::TOTAL_ITEMS - 0 - (game.placedWords() - std::ssize(game.activeWords())));
-    EXPECT_TRUE(std::ranges::all_of(titleItems, [&played](const ItemBlock* item) {
-        return std::ranges::find(played, item) != played.end();
-    }));
+    // The pictures fall in the order of the shared list; finds make room for the last of them.
+    player->playUntil([&game] { return game.placedItems() == Game::TOTAL_ITEMS; });
+    std::set<const ItemBlock*> played;
+    for (const Ptr<ItemBlock>& item : sharedByActivity<Pictures>().itemBlocks) played.insert(item.get());
+    EXPECT_EQ(game.placedItems(), Game::TOTAL_ITEMS);
+    EXPECT_TRUE(
+        std::ranges::all_of(titleItems, [&played](const ItemBlock* item) { return played.contains(item); }));
     for (const auto& word : game.activeWords()) {
         EXPECT_LE(word->shown().size() / 3, 5u) << word->word();
         EXPECT_NE(word->shown(), word->word());
