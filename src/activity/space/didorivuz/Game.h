@@ -28,6 +28,8 @@ private:
 
     int _level = 1;
     std::vector<std::string> _shapes;
+    /// The tray the sets slide onto; it stays while one set leaves and the next comes.
+    Ptr<Image> _turntable;
     Ptr<PlayGround> _playground;
     Ptr<Image> _correct;
     Ptr<Image> _wrong;
