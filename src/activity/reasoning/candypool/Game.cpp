@@ -64,9 +64,9 @@ void Game::build() {
 }
 
 void Game::addBoard() {
-    const auto frame = add<Image>({.at = BOARD_AT - Point{FRAME, FRAME}, .touchable = false}, "board_frame");
-    frame->nineSlice({_cols * TILE_SIZE + 2 * FRAME, _rows * TILE_SIZE + 2 * FRAME},
-                     {FRAME, FRAME, FRAME, FRAME});
+    _frame = add<Image>({.at = BOARD_AT - Point{FRAME, FRAME}, .touchable = false}, "board_frame");
+    _frame->nineSlice({_cols * TILE_SIZE + 2 * FRAME, _rows * TILE_SIZE + 2 * FRAME},
+                      {FRAME, FRAME, FRAME, FRAME});
     addRuledBoard(*this, BOARD_AT, _cols, _rows)->setFilter(Filter::dropShadow());
 }
 

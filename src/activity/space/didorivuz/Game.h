@@ -17,6 +17,7 @@ public:
     void prepare(int level) override;
 
     const PlayGround& playground() const { return *_playground; }
+    const Image& turntable() const { return *_turntable; }
     /// The names of the shape pictures, in order.
     const std::vector<std::string>& shapes() const { return _shapes; }
 

@@ -31,7 +31,7 @@ Landing Game::landing(const Rect& burger, const Rect& piece) {
 void Game::build() {
     _menu = Menu::read(dataXML());
     addTouchCatcher(*this);
-    add<Image>({.at = {0, scaledHeight() - COUNTER_LIFT}, .touchable = false}, "counter");
+    _counter = add<Image>({.at = {0, scaledHeight() - COUNTER_LIFT}, .touchable = false}, "counter");
     _itemLayer = add<Node>({.touchable = false});
     _burger = _itemLayer->add<Burger>({.at = {640, scaledHeight() - BURGER_LIFT}, .scale = ITEM_SCALE});
     _recipeBoard = add<RecipeBoard>();
