@@ -13,6 +13,8 @@ constexpr double GLOW_STRENGTH = 6;
 constexpr double LINE_WIDTH = 2;
 constexpr double SHOT_SPEED = 1.5;  // units a second for each unit from the white stone to the touch
 constexpr Point BOARD_AT{100, 114};
+/// How far the board's wooden body reaches beyond its paper, its shadow included.
+constexpr double FRAME = 30;
 constexpr Seconds CLEAR_AFTER = 1s;
 constexpr Seconds RESULT_AFTER = 2s;
 
@@ -62,6 +64,9 @@ void Game::build() {
 }
 
 void Game::addBoard() {
+    _frame = add<Image>({.at = BOARD_AT - Point{FRAME, FRAME}, .touchable = false}, "board_frame");
+    _frame->nineSlice({_cols * TILE_SIZE + 2 * FRAME, _rows * TILE_SIZE + 2 * FRAME},
+                      {FRAME, FRAME, FRAME, FRAME});
     addRuledBoard(*this, BOARD_AT, _cols, _rows)->setFilter(Filter::dropShadow());
 }
 

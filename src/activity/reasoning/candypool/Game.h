@@ -32,6 +32,8 @@ public:
     /// The intersection's centre in the play view.
     static Point pointOf(Cell cell);
     const Table& table() const { return _table; }
+    /// The board's wooden body round its paper.
+    const Image& frame() const { return *_frame; }
     /// Whether a touch would shoot now.
     bool takesShot() const { return isPlaying() && !_isMoving && !_decided && _table.whiteOnBoard(); }
 
@@ -55,6 +57,7 @@ private:
     bool _decided = true;  ///< from a deciding exit, or from the deal, until the board starts
     Table _table;
     Scope _round{this};
+    Ptr<Image> _frame;
     Ptr<Node> _stones;
     Ptr<Image> _whiteGraphic;
     std::vector<Ptr<Image>> _blackGraphics;  ///< by the stones' indices; none where a stone has left

@@ -51,16 +51,20 @@ std::vector<Scene> DidoRivuz::scenes(Tutorial& tutorial) {
     return {practise(1), practise(2), {.until = Gate::playButton}};
 }
 
-// The circle that the saucers sweep lies whole in the top quarter of the screen, above the band.
+// The circle that the saucers sweep lies whole in the top quarter of the screen, above the band, on its tray.
 void DidoRivuz::arrangeTitle(Node& picture) {
+    const auto turntable = picture.add<Image>({.anchor = CENTER}, "turntable");
     const auto playground = picture.add<PlayGround>();
     const LevelData data = levelData(TITLE_LEVEL);
     playground->make(makeProblems(data, assets().textureNames("shape_"), rng()), data);
     const Saucer& saucer = *playground->saucers().front();
-    const double reach = PlayGround::MAX_RADIUS + std::max(saucer.width(), saucer.height()) / 2;
+    const double reach = std::max(PlayGround::MAX_RADIUS + std::max(saucer.width(), saucer.height()) / 2,
+                                  turntable->width() / 2);
     const Rect area = titleArea(TITLE_MARGIN);
     playground->place({.at = {stageRect().width * TITLE_X, area.center().y},
                        .scale = std::min(TITLE_SCALE, area.height / (2 * reach))});
+    turntable->setPosition(playground->position());
+    turntable->setScale(playground->scaleX());
     picture.setTouchable(false);
 }
 

@@ -16,6 +16,7 @@ constexpr double MARK_RISE = 200;
 void Game::build() {
     _shapes = assets().textureNames("shape_");
     add<Quad>({.alpha = 0}, Size{stageRect().width, static_cast<double>(scaledHeight())});
+    _turntable = add<Image>({.anchor = CENTER, .touchable = false}, "turntable");
     _playground = add<PlayGround>();
     _playground->setTouchable(false);
     const auto marks = add<Node>({.touchable = false});
@@ -32,10 +33,13 @@ void Game::prepare(int level) {
     if (isInstruction()) {
         _playground->setScale(DEMO_SCALE);
         _playground->setPosition(stageCenter());
+        _turntable->setScale(DEMO_SCALE);
+        _turntable->setPosition(stageCenter());
         return;
     }
-    _playground->setPosition(
-        {stageRect().width + _playground->width(), TOP + ((scaledHeight() - static_cast<int>(TOP)) >> 1)});
+    const double middle = TOP + ((scaledHeight() - static_cast<int>(TOP)) >> 1);
+    _playground->setPosition({stageRect().width + _playground->width(), middle});
+    _turntable->setPosition({stageRect().width / 2, middle});
 }
 
 void Game::init(int /*level*/) {

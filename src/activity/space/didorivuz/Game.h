@@ -17,6 +17,7 @@ public:
     void prepare(int level) override;
 
     const PlayGround& playground() const { return *_playground; }
+    const Image& turntable() const { return *_turntable; }
     /// The names of the shape pictures, in order.
     const std::vector<std::string>& shapes() const { return _shapes; }
 
@@ -28,6 +29,8 @@ private:
 
     int _level = 1;
     std::vector<std::string> _shapes;
+    /// The tray the sets slide onto; it stays while one set leaves and the next comes.
+    Ptr<Image> _turntable;
     Ptr<PlayGround> _playground;
     Ptr<Image> _correct;
     Ptr<Image> _wrong;

@@ -11,6 +11,8 @@ namespace velko::vovedidorodare {
 namespace {
 
 constexpr double BURGER_LIFT = 128;
+/// The counter's top lies a little above the bun's lower edge, so that the bun rests on it.
+constexpr double COUNTER_LIFT = 96;
 
 }  // namespace
 
@@ -29,6 +31,7 @@ Landing Game::landing(const Rect& burger, const Rect& piece) {
 void Game::build() {
     _menu = Menu::read(dataXML());
     addTouchCatcher(*this);
+    _counter = add<Image>({.at = {0, scaledHeight() - COUNTER_LIFT}, .touchable = false}, "counter");
     _itemLayer = add<Node>({.touchable = false});
     _burger = _itemLayer->add<Burger>({.at = {640, scaledHeight() - BURGER_LIFT}, .scale = ITEM_SCALE});
     _recipeBoard = add<RecipeBoard>();

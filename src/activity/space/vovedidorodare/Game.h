@@ -43,6 +43,8 @@ public:
     const Menu& menu() const { return _menu; }
     const Recipe& recipe() const { return _recipe; }
     const Burger& burger() const { return *_burger; }
+    /// The counter the bun slides along.
+    const Image& counter() const { return *_counter; }
     const RecipeBoard& recipeBoard() const { return *_recipeBoard; }
     /// Falling, oldest first.
     const std::vector<Ptr<Item>>& items() const { return _items; }
@@ -70,6 +72,7 @@ private:
     Recipe _recipe;
     int _level = 1;
     int _velocity = VELOCITY + 1;
+    Ptr<Image> _counter;
     Ptr<Node> _itemLayer;
     Ptr<Burger> _burger;
     Ptr<RecipeBoard> _recipeBoard;

@@ -77,6 +77,7 @@ void RecipeBoard::init(const std::vector<std::string>& itemNames, const std::vec
     for (std::size_t k = 0; k < itemNames.size(); ++k) {
         const Point at{WIDTH / 2, static_cast<double>(h * static_cast<int>(k + 1) + h / 2)};
         _entries->add<Image>({.at = at, .anchor = CENTER, .scale = ENTRY_SCALE}, itemNames[k]);
+        _entries->add<Image>({.at = at, .anchor = CENTER}, "count_tag");
         _counts[itemNames[k]] =
             _entries->add<Text>({.at = at - Point{WIDTH / 4, h / 2.0}}, std::to_string(quantities[k]),
                                 TextStyle{.size = COUNT_SIZE,

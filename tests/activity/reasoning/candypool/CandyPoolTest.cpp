@@ -63,6 +63,20 @@ protected:
     }
 };
 
+TEST(CandyPoolBoard, ItsFrameRunsEvenlyRoundThePaperAtEachHeight) {
+    inPlayAtEachHeight<Game>("CandyPool", [](Driver&, const Game& game, double) {
+        const Rect paper = game.table().board();
+        const Rect frame = game.frame().boundsIn(game);
+        const double margin = paper.x - frame.x;
+        EXPECT_GT(margin, 0);
+        EXPECT_DOUBLE_EQ(paper.y - frame.y, margin);
+        EXPECT_DOUBLE_EQ(frame.right() - paper.right(), margin);
+        EXPECT_DOUBLE_EQ(frame.bottom() - paper.bottom(), margin);
+        EXPECT_LE(frame.bottom(), scaledHeight());
+        EXPECT_FALSE(game.frame().takesTouches());
+    });
+}
+
 TEST_F(CandyPoolTest, EachLevelDealsOneBlackStoneMoreThanItsNumberAndAsManyFixedOnes) {
     std::set<int> whiteCols;
     for (int deal = 0; deal < 120; ++deal) {

@@ -100,6 +100,19 @@ TEST_F(DidoRivuzTest, ATouchThatBeginsOnASaucerPicksItWhereverItEnds) {
     EXPECT_EQ(activity.score(), 10);
 }
 
+TEST_F(DidoRivuzTest, TheTrayStaysWhileOneSetLeavesAndTheNextComes) {
+    const Image& tray = game.turntable();
+    EXPECT_EQ(tray.position(), game.playground().position());
+    driver.tap(*Player::matching(game));
+    driver.waitUntil([this] { return !game.playground().stageBounds().intersects(stageRect()); });
+    EXPECT_TRUE(tray.visible());
+    EXPECT_EQ(tray.alpha(), 1);
+    EXPECT_TRUE(stageRect().contains(tray.stageBounds().center()));
+    EXPECT_FALSE(tray.takesTouches());
+    waitForASet();
+    EXPECT_EQ(tray.position(), game.playground().position());
+}
+
 TEST(DidoRivuzTutorial, AWrongPickDealsAgainAndARightOneLetsThePlayerOn) {
     Driver driver({.game = "DidoRivuz"});
     const auto player = ScriptedPlayer::forRunningGame(driver);
@@ -119,6 +132,9 @@ TEST(DidoRivuzTutorial, AWrongPickDealsAgainAndARightOneLetsThePlayerOn) {
     driver.tap(*Player::matching(demo));
     driver.wait(1.5s);
     EXPECT_TRUE(tutorial.nextArrow().visible());
+    // The demo's board lies on its tray, shrunk with it.
+    EXPECT_EQ(demo.turntable().position(), demo.playground().position());
+    EXPECT_EQ(demo.turntable().scaleX(), demo.playground().scaleX());
     EXPECT_FALSE(demo.playground().isPlaying());
 }
 

@@ -139,6 +139,21 @@ protected:
     }
 };
 
+TEST(VovedIdoRodareCounter, TheBunRestsOnTheCounterAtEachHeight) {
+    inPlayAtEachHeight<Game>("VovedIdoRodare", [](Driver&, const Game& game, double height) {
+        const Rect counter = game.counter().boundsIn(game);
+        const Rect bun = game.burger().boundsIn(game);
+        // Its top lies within the bun's lower edge, and it runs on under the screen's.
+        EXPECT_GT(counter.y, bun.y);
+        EXPECT_GT(bun.bottom() - counter.y, 0);
+        EXPECT_LE(bun.bottom() - counter.y, 6);
+        EXPECT_GE(counter.bottom(), height);
+        EXPECT_LE(counter.x, 0);
+        EXPECT_GE(counter.right(), 1280);
+        EXPECT_FALSE(game.counter().takesTouches());
+    });
+}
+
 TEST_F(VovedIdoRodareTest, AFinishedBurgerPaysForEachPieceAndItsTopBun) {
     player->playUntil([this] { return activity.level() == 2; });
     EXPECT_EQ(activity.score(), 3 * 10 + 20);
