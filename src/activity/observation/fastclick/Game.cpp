@@ -29,6 +29,7 @@ Point Game::cellCenter(Cell cell) {
 
 void Game::build() {
     addTouchCatcher(*this);
+    addBeds();
     _itemLayer = add<Node>();
     _symbolLayer = add<Node>({.touchable = false});
 
@@ -57,6 +58,15 @@ void Game::clearGame() {
     setPlaying(false);
     for (const Ptr<Circle>& circle : _circles) circle->removeFromParent();
     _circles.clear();
+}
+
+// A bed of earth marks each cell, so that the lawn shows where flowers will come up.
+void Game::addBeds() {
+    const auto beds = add<Node>({.touchable = false});
+    for (int row = 0; row < rows(); ++row) {
+        for (int col = 0; col < COLS; ++col)
+            beds->add<Image>({.at = cellCenter({col, row}), .anchor = CENTER}, "bed");
+    }
 }
 
 // The six flowers take turns, and so do the cells: a flower still showing moves and starts again.

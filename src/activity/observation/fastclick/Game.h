@@ -39,6 +39,7 @@ public:
 
 private:
     void build() override;
+    void addBeds();
     void init(int level) override;
     void spawn();
     void age();

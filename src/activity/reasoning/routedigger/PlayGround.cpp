@@ -26,7 +26,7 @@ void PlayGround::build() {
 void PlayGround::init(const Level& level) {
     clearGame();
     _levelComplete = false;
-    refillSoil();
+    refillSoil(level);
     addBalls(level);
     addHoles(level);
     addObstacles(level);
@@ -43,7 +43,7 @@ void PlayGround::clearGame() {
     _seatBounds.clear();
 }
 
-void PlayGround::refillSoil() {
+void PlayGround::refillSoil(const Level& level) {
     const Rect screen = stageRect();
     const auto tiles = make<Image>("soil_texture");
     tiles->tile({screen.width, screen.height - SOIL_TOP});
@@ -51,6 +51,12 @@ void PlayGround::refillSoil() {
     PixelBuffer& soil = _canvas->edit();
     soil.clear();
     soil.draw(*tiles);
+    // The marks are painted over opaque soil, so what is solid stays as it was.
+    for (int i = 0; i < std::ssize(level.balls); ++i) {
+        const auto mark = make<Image>("start_mark");
+        mark->setPosition({level.ballStart(i).x - mark->width() / 2, SOIL_TOP});
+        soil.draw(*mark);
+    }
     _terrain->invalidate(screen, _space);
 }
 

@@ -52,7 +52,8 @@ public:
 
 private:
     void build() override;
-    void refillSoil();
+    /// Fresh soil everywhere, with a mark over the column of each ball where digging may start.
+    void refillSoil(const Level& level);
     void addBalls(const Level& level);
     void addHoles(const Level& level);
     void addObstacles(const Level& level);

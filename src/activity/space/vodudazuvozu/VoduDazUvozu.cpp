@@ -27,7 +27,7 @@ private:
 
 Setup VoduDazUvozu::setup() {
     return {
-        .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
+        .backdrop = {.texture = "bg", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,

@@ -161,6 +161,22 @@ TEST_F(RouteDiggerTest, SoilDugInAFailedTryIsBackWhenTheLevelIsBuiltAgain) {
     EXPECT_FALSE(ground().soil().covers(640, SOIL_TOP - 1)) << "the air stays open";
 }
 
+// The mark shows where to start digging; it is painted, never a change in what is solid.
+TEST_F(RouteDiggerTest, TheSoilOverEachBallsColumnIsMarkedAndStaysSolid) {
+    game.prepare(4);
+    const PixelBuffer bare(texture("soil_texture"));
+    const Texture mark = texture("start_mark");
+    for (const int column : game.plan().balls) {
+        const int x = TILE_SIZE * (column - 1) + TILE_SIZE / 2;
+        EXPECT_NE(ground().soil().get(x, SOIL_TOP + 24).color, bare.get(x, 24).color) << "column " << column;
+        for (int y = SOIL_TOP; y < SOIL_TOP + mark.height(); ++y) {
+            for (int dx = -int(mark.width() / 2); dx < mark.width() / 2; ++dx)
+                ASSERT_EQ(ground().soil().get(x + dx, y).alpha, 1) << x + dx << ", " << y;
+        }
+    }
+    EXPECT_EQ(ground().soil().get(40, SOIL_TOP + 24), bare.get(40, 24)) << "no mark away from the balls";
+}
+
 TEST_F(RouteDiggerTest, ALevelPastTheTablePlaysTheLast) {
     game.prepare(14);
     EXPECT_EQ(game.plan().balls, game.levels().back().balls);
