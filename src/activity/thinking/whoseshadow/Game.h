@@ -124,6 +124,8 @@ public:
 
 private:
     void build() override;
+    /// The street beyond the shop window, with passers-by that take no touches.
+    void buildStreet(const std::vector<std::string>& figures);
     void init(int level) override;
     void initStuffs(int level);
     void placeStuffs();
