@@ -24,6 +24,7 @@ private:
 
     std::vector<Level> _levels;
     int _level = 1;
+    Ptr<Image> _mat;  ///< the rug under the board; it takes no touches
     Ptr<PlayGround> _playground;
     Ptr<Button> _btnReplay;
 };
