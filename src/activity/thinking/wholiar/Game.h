@@ -70,6 +70,8 @@ private:
     void build() override;
     void init(int level) override;
     void onSelectCard(Card& card);
+    /// Where a card in the slot stands: the slot's middle.
+    Point slotCentre(int slot) const;
 
     int _level = 1;
     int _correctAnswers = 0;
