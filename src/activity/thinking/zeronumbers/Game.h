@@ -16,6 +16,8 @@ public:
 
     const PlayGround& playground() const { return *_playground; }
     const Button& replayButton() const { return *_btnReplay; }
+    /// The rug under the board.
+    const Image& mat() const { return *_mat; }
 
 private:
     void build() override;
