@@ -19,7 +19,6 @@ constexpr double STAGE_WIDTH = 1280;
 constexpr double FULL_TURN = 2 * PI;
 
 // The street beyond the shop window, in which passers-by come and go while the shop waits for its guests.
-constexpr Rect WINDOW_GLASS{482, 150, 316, 236};
 constexpr Point WINDOW_PANES_AT{470, 140};
 constexpr double PAVEMENT_Y = 374;     // where the passers-by's feet fall
 constexpr double PASSER_SCALE = 0.22;  // of a guest's figure, for one seen across the street
@@ -79,18 +78,18 @@ void Game::build() {
 }
 
 void Game::buildStreet(const std::vector<std::string>& figures) {
-    const auto street = add<Node>({.touchable = false});
-    street->setClipRect(WINDOW_GLASS);
+    _street = add<Node>({.touchable = false});
+    _street->setClipRect(WINDOW_GLASS);
     std::vector<Ptr<Image>> passers;
     for (std::size_t i = 0; i < WALKS.size(); ++i) {
         const auto passer =
-            street->add<Image>({.anchor = BOTTOM_CENTER}, figures[(2 * i + 1) % figures.size()]);
+            _street->add<Image>({.anchor = BOTTOM_CENTER}, figures[(2 * i + 1) % figures.size()]);
         passer->setScale(PASSER_SCALE * WALKS[i].direction, PASSER_SCALE);
         passers.push_back(passer);
     }
     add<Image>({.at = WINDOW_PANES_AT, .touchable = false}, "window_glass");
     // Frame handlers outlive a replay, so the street keeps walking whatever the play does.
-    street->eachFrame([passers = std::move(passers), seconds = 0.0]() mutable {
+    _street->eachFrame([passers = std::move(passers), seconds = 0.0]() mutable {
         seconds += FRAME_SECONDS;
         for (std::size_t i = 0; i < passers.size(); ++i) {
             const Walk& walk = WALKS[i];
