@@ -94,10 +94,10 @@ void Card::reveal() {
 void Game::build() {
     add<Quad>({.alpha = 0}, Size{stageRect().width, static_cast<double>(scaledHeight())});
     _tileHeight = std::floor((scaledHeight() - TOP) / 2.0);
-    // Each slot is a lit ledge of sand that an animal may sit on; the ledges take no touches.
-    const auto ledges = add<Node>({.touchable = false});
+    // Each slot is a lit bubble in the sea that an animal may sit in; the bubbles take no touches.
+    _bubbles = add<Node>({.touchable = false});
     for (int slot = 0; slot < COLS * ROWS; ++slot)
-        ledges->add<Image>({.at = slotCentre(slot), .anchor = CENTER}, "perch");
+        _bubbles->add<Image>({.at = slotCentre(slot), .anchor = CENTER}, "bubble");
     _cardLayer = add<Node>();
     const XmlNode names = localizedChild(dataXML(), "cards");
     _labelTexts = splitTrimmed(names.text(), ',');
