@@ -22,7 +22,9 @@ constexpr double FULL_TURN = 2 * PI;
 constexpr Point WINDOW_PANES_AT{470, 140};
 constexpr double PAVEMENT_Y = 374;     // where the passers-by's feet fall
 constexpr double PASSER_SCALE = 0.22;  // of a guest's figure, for one seen across the street
-constexpr double STEP_LIFT = 2.5;      // how far a passer-by bobs with each step
+constexpr double PASSER_HALF_WIDTH =
+    30;                            // of the widest figure so seen, so that each walks on and off the panes
+constexpr double STEP_LIFT = 2.5;  // how far a passer-by bobs with each step
 constexpr double STEPS_A_SECOND = 2.2;
 constexpr double FRAME_SECONDS = 1.0 / 30;
 
@@ -81,28 +83,42 @@ void Game::buildStreet(const std::vector<std::string>& figures) {
     _street = add<Node>({.touchable = false});
     _street->setClipRect(WINDOW_GLASS);
     std::vector<Ptr<Image>> passers;
-    for (std::size_t i = 0; i < WALKS.size(); ++i) {
-        const auto passer =
-            _street->add<Image>({.anchor = BOTTOM_CENTER}, figures[(2 * i + 1) % figures.size()]);
-        passer->setScale(PASSER_SCALE * WALKS[i].direction, PASSER_SCALE);
+    for (const Walk& walk : WALKS) {
+        const auto passer = _street->add<Image>({.anchor = BOTTOM_CENTER}, figures.front());
+        passer->setScale(PASSER_SCALE * walk.direction, PASSER_SCALE);
         passers.push_back(passer);
     }
     add<Image>({.at = WINDOW_PANES_AT, .touchable = false}, "window_glass");
     // Frame handlers outlive a replay, so the street keeps walking whatever the play does.
-    _street->eachFrame([passers = std::move(passers), seconds = 0.0]() mutable {
-        seconds += FRAME_SECONDS;
-        for (std::size_t i = 0; i < passers.size(); ++i) {
-            const Walk& walk = WALKS[i];
-            Image& passer = *passers[i];
-            const double half = passer.width() / 2;
-            const double span = WINDOW_GLASS.width + 2 * half;
-            const double round = span / walk.speed + walk.pause;
-            const double along = std::fmod(seconds + walk.start, round) * walk.speed;
-            const double fromLeft = walk.direction > 0 ? along - half : WINDOW_GLASS.width + half - along;
-            const double lift = std::abs(std::sin(PI * STEPS_A_SECOND * seconds + i)) * STEP_LIFT;
-            passer.setPosition({WINDOW_GLASS.x + fromLeft, PAVEMENT_Y - lift});
-        }
-    });
+    _street->eachFrame(
+        [this, figures, passers = std::move(passers), shown = std::vector<std::string>(WALKS.size()),
+         rounds = std::vector<long>(WALKS.size(), -1), next = std::size_t{0}, seconds = 0.0]() mutable {
+            seconds += FRAME_SECONDS;
+            for (std::size_t i = 0; i < passers.size(); ++i) {
+                const Walk& walk = WALKS[i];
+                const double span = WINDOW_GLASS.width + 2 * PASSER_HALF_WIDTH;
+                const double round = span / walk.speed + walk.pause;
+                const auto count = static_cast<long>((seconds + walk.start) / round);
+                if (count != rounds[i]) {
+                    // Someone new each time round, unlike the others in the street and the guest in the shop.
+                    rounds[i] = count;
+                    const auto taken = [&](const std::string& figure) {
+                        return (_currGuest && _currGuest->name() == figure) ||
+                               std::ranges::count(shown, figure);
+                    };
+                    for (std::size_t tries = 0;
+                         tries < figures.size() && taken(figures[next % figures.size()]); ++tries)
+                        ++next;
+                    shown[i] = figures[next++ % figures.size()];
+                    passers[i]->setTexture(shown[i]);
+                }
+                const double along = std::fmod(seconds + walk.start, round) * walk.speed;
+                const double fromLeft = walk.direction > 0 ? along - PASSER_HALF_WIDTH
+                                                           : WINDOW_GLASS.width + PASSER_HALF_WIDTH - along;
+                const double lift = std::abs(std::sin(PI * STEPS_A_SECOND * seconds + i)) * STEP_LIFT;
+                passers[i]->setPosition({WINDOW_GLASS.x + fromLeft, PAVEMENT_Y - lift});
+            }
+        });
 }
 
 std::string Game::kindOf(int level) const {
