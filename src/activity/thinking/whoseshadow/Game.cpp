@@ -22,8 +22,8 @@ constexpr double FULL_TURN = 2 * PI;
 constexpr Point WINDOW_PANES_AT{470, 140};
 constexpr double PAVEMENT_Y = 374;     // where the passers-by's feet fall
 constexpr double PASSER_SCALE = 0.22;  // of a guest's figure, for one seen across the street
-constexpr double PASSER_HALF_WIDTH =
-    30;                            // of the widest figure so seen, so that each walks on and off the panes
+// Half the widest figure so seen, so that each passer-by walks wholly on and off the panes.
+constexpr double PASSER_HALF_WIDTH = 30;
 constexpr double STEP_LIFT = 2.5;  // how far a passer-by bobs with each step
 constexpr double STEPS_A_SECOND = 2.2;
 constexpr double FRAME_SECONDS = 1.0 / 30;
