@@ -9,12 +9,15 @@ namespace {
 
 constexpr Seconds ANIM_TIME = 0.5s;
 constexpr Seconds MOVE_TIME = ANIM_TIME * 0.6;
+// The unit stands out from the shop behind it; a filter's spill is no part of its bounds.
+constexpr Filter UNIT_SHADOW = Filter::dropShadow({0, 12}, 16, 0.5);
 
 }  // namespace
 
 void PlayGround::build() {
     _shelf = add<Image>({.touchable = false}, "shelf");
     _tile = _shelf->bounds().size();
+    _shelf->setFilter(UNIT_SHADOW);
     _soldoutContainer = add<Node>({.touchable = false});
     _itemContainer = add<Node>();
 }

@@ -93,14 +93,23 @@ void Card::reveal() {
 
 void Game::build() {
     add<Quad>({.alpha = 0}, Size{stageRect().width, static_cast<double>(scaledHeight())});
-    _cardLayer = add<Node>();
     _tileHeight = std::floor((scaledHeight() - TOP) / 2.0);
+    // Each slot is a lit bubble in the sea that an animal may sit in; the bubbles take no touches.
+    _bubbles = add<Node>({.touchable = false});
+    for (int slot = 0; slot < COLS * ROWS; ++slot)
+        _bubbles->add<Image>({.at = slotCentre(slot), .anchor = CENTER}, "bubble");
+    _cardLayer = add<Node>();
     const XmlNode names = localizedChild(dataXML(), "cards");
     _labelTexts = splitTrimmed(names.text(), ',');
     _candidates.resize(ALL_TYPES.size());
     std::iota(_candidates.begin(), _candidates.end(), 0);
     _positions.resize(COLS * ROWS);
     std::iota(_positions.begin(), _positions.end(), 0);
+}
+
+Point Game::slotCentre(int slot) const {
+    return {(slot % COLS) * TILE_WIDTH + TILE_WIDTH / 2,
+            (slot / COLS) * _tileHeight + std::floor(_tileHeight / 2) + TOP};
 }
 
 void Game::prepare(int level) {
@@ -128,9 +137,7 @@ void Game::init(int level) {
             if (labelType >= type) ++labelType;
         }
         card.update(_labelTexts.at(labelType), i < liars, labelType);
-        const int slot = _positions[i];
-        card.setPosition({(slot % COLS) * TILE_WIDTH + TILE_WIDTH / 2,
-                          (slot / COLS) * _tileHeight + std::floor(_tileHeight / 2) + TOP});
+        card.setPosition(slotCentre(_positions[i]));
         card.setScale(0.1);
         card.setVisible(true);
         card.setAlpha(1);

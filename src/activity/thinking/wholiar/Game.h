@@ -62,6 +62,8 @@ public:
     /// The cards dealt in this level.
     int dealt() const { return animalsOf(_level); }
     bool accepting() const { return _accepting; }
+    /// The bubbles behind the slots, one a slot in slot order.
+    const Node& bubbles() const { return *_bubbles; }
 
     static int animalsOf(int level) { return (level - 1) / 2 + 2; }
     static int liarsOf(int level);
@@ -70,6 +72,8 @@ private:
     void build() override;
     void init(int level) override;
     void onSelectCard(Card& card);
+    /// Where a card in the slot stands: the slot's middle.
+    Point slotCentre(int slot) const;
 
     int _level = 1;
     int _correctAnswers = 0;
@@ -78,6 +82,7 @@ private:
     std::vector<int> _positions;
     std::vector<std::string> _labelTexts;
     std::vector<Ptr<Card>> _cards;
+    Ptr<Node> _bubbles;
     Ptr<Node> _cardLayer;
     double _tileHeight = 0;
 };

@@ -18,6 +18,25 @@ constexpr double COIN_FPS = 30;
 constexpr double STAGE_WIDTH = 1280;
 constexpr double FULL_TURN = 2 * PI;
 
+// The street beyond the shop window, in which passers-by come and go while the shop waits for its guests.
+constexpr Point WINDOW_PANES_AT{470, 140};
+constexpr double PAVEMENT_Y = 374;     // where the passers-by's feet fall
+constexpr double PASSER_SCALE = 0.22;  // of a guest's figure, for one seen across the street
+// Half the widest figure so seen, so that each passer-by walks wholly on and off the panes.
+constexpr double PASSER_HALF_WIDTH = 30;
+constexpr double STEP_LIFT = 2.5;  // how far a passer-by bobs with each step
+constexpr double STEPS_A_SECOND = 2.2;
+constexpr double FRAME_SECONDS = 1.0 / 30;
+
+/// One passer-by: which way and how fast it walks, and how long the street stays empty after it.
+struct Walk {
+    double direction;
+    double speed;  // units a second
+    double pause;  // seconds
+    double start;  // seconds into its round at the start
+};
+constexpr std::array<Walk, 3> WALKS{{{1, 46, 3.5, 0}, {-1, 38, 5, 6.5}, {1, 58, 8, 11}}};
+
 }  // namespace
 
 void Guest::build() {
@@ -43,20 +62,63 @@ void Game::build() {
     if (_kinds.size() < GUEST_LOCATIONS.size())
         throw DataError("shopaholic: fewer than three kinds of goods");
     add<Image>({.scale = BG_SCALE, .touchable = false}, "bg");
+    const std::vector<std::string> figures = assets().textureNames("guest");
+    if (figures.empty() || std::ssize(figures) > MAX_GUESTS)
+        throw DataError("shopaholic: one to nine guest figures are needed");
+    buildStreet(figures);
     for (const Point& at : SHELF_LOCATIONS) add<Image>({.at = at, .touchable = false}, "shelf");
     add<Image>({.at = MONEYBOX_AT, .touchable = false}, "moneybox");
     _stuffLayer = add<Node>();
     _coinLayer = add<Node>({.touchable = false});
     _guestLayer = add<Node>();
-    const std::vector<std::string> figures = assets().textureNames("guest");
-    if (figures.empty() || std::ssize(figures) > MAX_GUESTS)
-        throw DataError("shopaholic: one to nine guest figures are needed");
     for (int i = 0; i < std::ssize(figures); ++i) _guests.push_back(make<Guest>(figures[i], i));
     for (int i = 0; i < NUM_ANSWERS; ++i) {
         const auto coin = make<Clip>("coin_", Playback{.fps = COIN_FPS});
         coin->place({.anchor = CENTER, .touchable = false});
         _coins.push_back(coin);
     }
+}
+
+void Game::buildStreet(const std::vector<std::string>& figures) {
+    _street = add<Node>({.touchable = false});
+    _street->setClipRect(WINDOW_GLASS);
+    std::vector<Ptr<Image>> passers;
+    for (const Walk& walk : WALKS) {
+        const auto passer = _street->add<Image>({.anchor = BOTTOM_CENTER}, figures.front());
+        passer->setScale(PASSER_SCALE * walk.direction, PASSER_SCALE);
+        passers.push_back(passer);
+    }
+    add<Image>({.at = WINDOW_PANES_AT, .touchable = false}, "window_glass");
+    // Frame handlers outlive a replay, so the street keeps walking whatever the play does.
+    _street->eachFrame(
+        [this, figures, passers = std::move(passers), shown = std::vector<std::string>(WALKS.size()),
+         rounds = std::vector<long>(WALKS.size(), -1), next = std::size_t{0}, seconds = 0.0]() mutable {
+            seconds += FRAME_SECONDS;
+            for (std::size_t i = 0; i < passers.size(); ++i) {
+                const Walk& walk = WALKS[i];
+                const double span = WINDOW_GLASS.width + 2 * PASSER_HALF_WIDTH;
+                const double round = span / walk.speed + walk.pause;
+                const auto count = static_cast<long>((seconds + walk.start) / round);
+                if (count != rounds[i]) {
+                    // Someone new each time round, unlike the others in the street and the guest in the shop.
+                    rounds[i] = count;
+                    const auto taken = [&](const std::string& figure) {
+                        return (_currGuest && _currGuest->name() == figure) ||
+                               std::ranges::count(shown, figure);
+                    };
+                    for (std::size_t tries = 0;
+                         tries < figures.size() && taken(figures[next % figures.size()]); ++tries)
+                        ++next;
+                    shown[i] = figures[next++ % figures.size()];
+                    passers[i]->setTexture(shown[i]);
+                }
+                const double along = std::fmod(seconds + walk.start, round) * walk.speed;
+                const double fromLeft = walk.direction > 0 ? along - PASSER_HALF_WIDTH
+                                                           : WINDOW_GLASS.width + PASSER_HALF_WIDTH - along;
+                const double lift = std::abs(std::sin(PI * STEPS_A_SECOND * seconds + i)) * STEP_LIFT;
+                passers[i]->setPosition({WINDOW_GLASS.x + fromLeft, PAVEMENT_Y - lift});
+            }
+        });
 }
 
 std::string Game::kindOf(int level) const {

@@ -62,6 +62,8 @@ public:
     static constexpr Seconds ANIM_TIME = 0.5s;
     static constexpr Point GUEST_AT{313, 335};  // a serving guest's middle across, and its top
     static constexpr Point MONEYBOX_AT{438, 396};
+    /// The panes of the shop window, behind which passers-by walk along the street.
+    static constexpr Rect WINDOW_GLASS{482, 150, 316, 236};
     static constexpr std::array<double, NUM_ANSWERS> FLOWER_X{40, 120, 200, 280, 360};
     static constexpr double FLOWER_Y = 38;
     /// Low enough that the tallest goods of the top row, a hundred high, stay clear of the dashboard.
@@ -117,6 +119,8 @@ public:
     /// Every item of the level, wherever it is.
     const std::vector<Stuff>& goods() const { return _goods; }
     int coins() const { return static_cast<int>(_coinLayer->children().size()); }
+    /// The street beyond the shop window and whoever walks along it.
+    const Node& street() const { return *_street; }
     /// Whether a guest stands and waits for an item.
     bool isOpen() const { return _open; }
     /// The kind of goods of a level, counting from 1.
@@ -124,6 +128,8 @@ public:
 
 private:
     void build() override;
+    /// The street beyond the shop window, with passers-by that take no touches.
+    void buildStreet(const std::vector<std::string>& figures);
     void init(int level) override;
     void initStuffs(int level);
     void placeStuffs();
@@ -148,6 +154,7 @@ private:
     const Image* _pressed = nullptr;
     bool _open = false;
 
+    Ptr<Node> _street;
     Ptr<Node> _stuffLayer;
     Ptr<Node> _coinLayer;
     Ptr<Node> _guestLayer;

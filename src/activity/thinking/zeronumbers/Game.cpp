@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/view/base/GameFolder.h"
@@ -8,6 +9,10 @@ namespace velko::zeronumbers {
 namespace {
 
 constexpr double TOP = 64;
+// The rug shows this much round the board, less where a tall board leaves no room below it.
+constexpr double MAT_MARGIN = 28;
+constexpr double MAT_BOTTOM_GAP = 4;
+constexpr Borders MAT_BORDERS{48, 48, 48, 48};
 
 }  // namespace
 
@@ -15,6 +20,7 @@ void Game::build() {
     _levels = Level::readAll(dataXML());
     const double height = scaledHeight();
     add<Quad>({.alpha = 0}, Size{stageRect().width, height});
+    _mat = add<Image>({.touchable = false}, "mat");
     _playground = add<PlayGround>();
     _btnReplay = add<Button>({.anchor = CENTER}, texture("icon_replay"));
     _btnReplay->setPosition({_btnReplay->width() / 2, TOP + (height - TOP) / 2});
@@ -29,6 +35,11 @@ void Game::prepare(int level) {
     if (_playground->height() > room) _playground->setScale(room / _playground->height());
     _playground->setPosition({std::floor((stageRect().width - _playground->width()) / 2),
                               TOP + std::floor((room - _playground->height()) / 2)});
+    const Rect board = _playground->bounds();
+    const double below = scaledHeight() - MAT_BOTTOM_GAP - (board.y + board.height);
+    const double across = MAT_MARGIN, down = std::clamp(below, 0.0, MAT_MARGIN);
+    _mat->setPosition({board.x - across, board.y - down});
+    _mat->nineSlice({board.width + 2 * across, board.height + 2 * down}, MAT_BORDERS);
 }
 
 void Game::init(int /*level*/) {

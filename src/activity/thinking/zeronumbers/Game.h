@@ -16,6 +16,8 @@ public:
 
     const PlayGround& playground() const { return *_playground; }
     const Button& replayButton() const { return *_btnReplay; }
+    /// The rug under the board.
+    const Image& mat() const { return *_mat; }
 
 private:
     void build() override;
@@ -24,6 +26,7 @@ private:
 
     std::vector<Level> _levels;
     int _level = 1;
+    Ptr<Image> _mat;  ///< the rug under the board; it takes no touches
     Ptr<PlayGround> _playground;
     Ptr<Button> _btnReplay;
 };

@@ -31,6 +31,32 @@ TEST(WhoLiarTitle, ItsTagsSpeakAsInPlayAndTheAnimalsTakeNoPick) {
     }
 }
 
+// The bubbles behind the slots frame each animal: one a slot, round its card, below the dashboard and clear
+// of one another, and none takes a touch.
+TEST(WhoLiarBubbles, FrameEachSlotBelowTheDashboardAndApartAtBothHeights) {
+    inPlayAtEachHeight<Game>("WhoLiar", [](Driver& driver, const Game& game, double height) {
+        driver.waitUntil([&game] { return game.accepting(); });
+        driver.wait(1.5s);
+        const Node& bubbles = game.bubbles();
+        EXPECT_FALSE(bubbles.takesTouches());
+        ASSERT_EQ(bubbles.children().size(), 8U);
+        std::vector<Rect> rounds;
+        for (const auto& bubble : bubbles.children()) {
+            const Rect round = bubble->stageBounds();
+            EXPECT_GE(round.y, 64);
+            EXPECT_LE(round.bottom(), height);
+            for (const Rect& other : rounds) EXPECT_FALSE(round.intersects(other));
+            rounds.push_back(round);
+        }
+        for (int i = 0; i < game.dealt(); ++i) {
+            const Rect card = game.cards()[i]->stageBounds();
+            EXPECT_TRUE(std::ranges::any_of(rounds, [&card](const Rect& round) {
+                return round.contains(Rect::around(card.center(), {256, 256}));
+            })) << i;
+        }
+    });
+}
+
 class WhoLiarTest : public GameFixture<Game> {
 protected:
     WhoLiarTest() : GameFixture({.game = "WhoLiar"}) {

@@ -35,6 +35,28 @@ protected:
     }
 };
 
+// Between guests the shop is never still for long: someone walks past the window, behind its panes, under
+// the goods and never in the way of a touch.
+TEST_F(WhoseShadowTest, SomeoneWalksPastTheWindowEveryFewSeconds) {
+    reachGuest();
+    const Node& street = game.street();
+    EXPECT_FALSE(street.takesTouches());
+    EXPECT_EQ(street.clipRect(), Game::WINDOW_GLASS);
+    Seconds empty{}, longestEmpty{}, seen{};
+    constexpr Seconds STEP = 0.1s;
+    for (Seconds time{}; time < 60s; time += STEP) {
+        driver.wait(STEP);
+        const bool someone = std::ranges::any_of(street.children(), [](const auto& passer) {
+            return passer->stageBounds().intersects(Game::WINDOW_GLASS);
+        });
+        empty = someone ? Seconds{} : empty + STEP;
+        longestEmpty = std::max(longestEmpty, empty);
+        if (someone) seen += STEP;
+    }
+    EXPECT_LT(longestEmpty, 4s);
+    EXPECT_GT(seen, 30s);
+}
+
 // The player sees only a flat silhouette, so no two goods of a kind may share an outline: set on their bottom
 // centres, any two differ in at least an eighth of the ground that either covers.
 TEST(WhoseShadowGoods, TheGoodsOfAKindDifferInOutline) {

@@ -41,6 +41,36 @@ TEST(ZeroNumbersLevels, AreReadAsTheDataFileGivesThemAndBadOnesAreRefused) {
     }
 }
 
+// The rug shows round every board, and stays on the screen where a tall board leaves little room below it.
+TEST(ZeroNumbersRug, LiesUnderEveryBoardAndOnTheScreenAtBothHeights) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "ZeroNumbers", .size = {1280, height}});
+        ScriptedPlayer::forRunningGame(driver)->startPlay();
+        auto& game = dynamic_cast<Game&>(runningActivity().game());
+        const auto& layers = game.children();
+        const auto depth = [&layers](const Node& node) {
+            return std::ranges::find_if(layers, [&node](const auto& layer) { return layer.get() == &node; }) -
+                   layers.begin();
+        };
+        EXPECT_LT(depth(game.mat()), depth(game.playground()));
+        EXPECT_FALSE(game.mat().takesTouches());
+        const int levels = static_cast<int>(Level::readAll(dataXML()).size());
+        for (int level = 1; level <= levels; ++level) {
+            SCOPED_TRACE(level);
+            game.prepare(level);
+            const Rect board = game.playground().stageBounds();
+            const Rect rug = game.mat().stageBounds();
+            EXPECT_TRUE(rug.contains(board));
+            EXPECT_GE(rug.x, 0);
+            EXPECT_LE(rug.right(), 1280);
+            EXPECT_GE(rug.y, 0);
+            EXPECT_LE(rug.bottom(), height);
+            EXPECT_DOUBLE_EQ(board.x - rug.x, rug.right() - board.right());
+        }
+    }
+}
+
 class ZeroNumbersTest : public GameFixture<Game> {
 protected:
     ZeroNumbersTest() : GameFixture({.game = "ZeroNumbers"}) {
