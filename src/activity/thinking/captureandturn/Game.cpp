@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "activity/common/CastShadow.h"
 #include "activity/common/Sign.h"
 #include "app/controller/SoundManager.h"
 #include "app/view/base/GameFolder.h"
@@ -22,7 +23,6 @@ constexpr Seconds PASS_ENDS = 2s;
 /// The board's shadow on the table, cast down and to the right.
 constexpr Point SHADOW_OFFSET{6, 8};
 constexpr double SHADOW_ALPHA = 0.35;
-constexpr double SHADOW_CORNER = 10;
 /// The bowls of stones either side of the board, as wide as the table left there allows.
 constexpr double BOWL_SIZE = 96;
 
@@ -96,8 +96,7 @@ void Game::build() {
     _playground->setPosition({std::floor((stageRect().width - _playground->width()) / 2),
                               TOP + std::floor((room - _playground->height()) / 2)});
     const Rect board = _playground->boundsIn(*this);
-    shadow->fill(Path::rect(Rect{board.origin() + SHADOW_OFFSET, board.size()}, SHADOW_CORNER),
-                 {.color = BLACK, .alpha = SHADOW_ALPHA});
+    shadow->fill(castShadow(board, SHADOW_OFFSET), {.color = BLACK, .alpha = SHADOW_ALPHA});
     for (const auto& bowl : {black, white}) bowl->setSize({BOWL_SIZE, BOWL_SIZE});
     black->setPosition({board.x / 2, board.center().y});
     white->setPosition({(board.right() + stageRect().width) / 2, board.center().y});

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "activity/common/CastShadow.h"
 #include "activity/common/MazeDataGenerator.h"
 #include "activity/common/MazePathFinder.h"
 #include "app/controller/SoundManager.h"
@@ -227,7 +228,7 @@ void Game::prepare(int level) {
     _maze->setPosition({gap + std::floor(mazeWidth / 2), y});
     _navigator->setPosition({stageRect().width - gap - padWidth / 2, y});
     _shadow->clear();
-    _shadow->fill(Path::rect(Rect::around(_maze->position() + SHADOW_OFFSET, {mazeWidth, mazeWidth})),
+    _shadow->fill(castShadow(Rect::around(_maze->position(), {mazeWidth, mazeWidth}), SHADOW_OFFSET),
                   {.color = BLACK, .alpha = SHADOW_ALPHA});
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "activity/common/CastShadow.h"
 #include "activity/common/Sign.h"
 #include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/GameFolder.h"
@@ -36,7 +37,7 @@ void Game::build() {
     const double room = scaledHeight() - BaseDashBoard::BOARD_HEIGHT;
     _playground->setPosition({std::floor((stageRect().width - board.width) / 2),
                               BaseDashBoard::BOARD_HEIGHT + std::floor((room - board.height) / 2)});
-    shadow->fill(Path::rect(Rect{_playground->position() + SHADOW_OFFSET, board}),
+    shadow->fill(castShadow({_playground->position(), board}, SHADOW_OFFSET),
                  {.color = BLACK, .alpha = SHADOW_ALPHA});
     _playground->setTouchable(false);
     listen(*_playground, TILE_SELECT, [this](Cell cell) { onTileSelect(cell); });
