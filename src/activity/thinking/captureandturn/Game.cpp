@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "activity/common/CastShadow.h"
 #include "activity/common/Sign.h"
 #include "app/controller/SoundManager.h"
 #include "app/view/base/GameFolder.h"
 #include "engine/assets/Json.h"
+#include "engine/display/Shape.h"
 #include "engine/input/Touch.h"
 
 namespace velko::captureandturn {
@@ -18,6 +20,11 @@ constexpr Seconds TURN_EACH = 0.05s;
 constexpr Seconds CHANGE_AFTER = 0.5s;
 constexpr Seconds PASS_SHOWS = 1s;
 constexpr Seconds PASS_ENDS = 2s;
+/// The board's shadow on the table, cast down and to the right.
+constexpr Point SHADOW_OFFSET{6, 8};
+constexpr double SHADOW_ALPHA = 0.35;
+/// The bowls of stones either side of the board, as wide as the table left there allows.
+constexpr double BOWL_SIZE = 96;
 
 /// The game's own texts, in the device's language or else in English.
 Json props() {
@@ -78,12 +85,21 @@ const Image* PlayGround::stoneAt(Cell cell) const {
 }
 
 void Game::build() {
+    add<Image>({.touchable = false}, "sunlight")->setSize(stageRect().size());
+    const auto shadow = add<Shape>({.touchable = false});
+    const auto black = add<Image>({.anchor = CENTER, .touchable = false}, "bowl_black");
+    const auto white = add<Image>({.anchor = CENTER, .touchable = false}, "bowl_white");
     _playground = add<PlayGround>([this](Cell cell) { onTileSelect(cell); });
     _playground->setTouchable(false);
     const double room = scaledHeight() - TOP;
     if (_playground->height() > room) _playground->setScale(room / _playground->height());
     _playground->setPosition({std::floor((stageRect().width - _playground->width()) / 2),
                               TOP + std::floor((room - _playground->height()) / 2)});
+    const Rect board = _playground->boundsIn(*this);
+    shadow->fill(castShadow(board, SHADOW_OFFSET), {.color = BLACK, .alpha = SHADOW_ALPHA});
+    for (const auto& bowl : {black, white}) bowl->setSize({BOWL_SIZE, BOWL_SIZE});
+    black->setPosition({board.x / 2, board.center().y});
+    white->setPosition({(board.right() + stageRect().width) / 2, board.center().y});
     const Json texts = props();
     _thinking = addSign(*this, texts["thinking"].text(), {.font = Font::bitmap, .clip = "thinking_"});
     const Json impossibles = texts["impossibles"];

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "activity/common/CastShadow.h"
 #include "activity/common/MazeDataGenerator.h"
 #include "activity/common/MazePathFinder.h"
 #include "app/controller/SoundManager.h"
@@ -26,6 +27,9 @@ constexpr double TOP = 64;
 constexpr Seconds START_AFTER = 1s;
 constexpr Seconds TURN_TIME = 2s;
 constexpr int DEMO_TILES = 3;
+/// The maze's shadow on the forest floor, cast down and to the right whichever way the maze is turned.
+constexpr Point SHADOW_OFFSET{8, 10};
+constexpr double SHADOW_ALPHA = 0.3;
 
 }  // namespace
 
@@ -197,6 +201,8 @@ void Navigator::build() {
 }
 
 void Game::build() {
+    add<Image>({.touchable = false}, "dapple")->setSize(stageRect().size());
+    _shadow = add<Shape>({.touchable = false});
     _maze = add<Maze>();
     _navigator = add<Navigator>([this](Direction direction) { onMove(direction); });
     listen(*_maze, LEVEL_COMPLETE, [this] { _raceOn = false; });
@@ -221,6 +227,9 @@ void Game::prepare(int level) {
     const double y = TOP + (static_cast<int>(room) >> 1);
     _maze->setPosition({gap + std::floor(mazeWidth / 2), y});
     _navigator->setPosition({stageRect().width - gap - padWidth / 2, y});
+    _shadow->clear();
+    _shadow->fill(castShadow(Rect::around(_maze->position(), {mazeWidth, mazeWidth}), SHADOW_OFFSET),
+                  {.color = BLACK, .alpha = SHADOW_ALPHA});
 }
 
 void Game::init(int level) {

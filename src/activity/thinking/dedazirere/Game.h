@@ -3,6 +3,7 @@
 #include "activity/common/MazeData.h"
 #include "app/view/base/BaseGame.h"
 #include "engine/display/Clip.h"
+#include "engine/display/Shape.h"
 #include "engine/ui/Button.h"
 
 namespace velko::dedazirere {
@@ -108,6 +109,8 @@ private:
 
     int _level = 1;
     bool _raceOn = false;
+    /// Under the maze, on the floor.
+    Ptr<Shape> _shadow;
     Ptr<Maze> _maze;
     Ptr<Navigator> _navigator;
     Scope _start{this};

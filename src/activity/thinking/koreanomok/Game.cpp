@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "activity/common/CastShadow.h"
 #include "activity/common/Sign.h"
 #include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/GameFolder.h"
@@ -18,6 +19,9 @@ constexpr Size WINNER_SIZE{320, 240};
 constexpr double WINNER_FONT_SIZE = 48;
 constexpr Color WINNER_COLOR = 0xFFFF00;
 constexpr double PANEL_CORNER = 24;
+/// The board's shadow on the table, cast down and to the right.
+constexpr Point SHADOW_OFFSET{5, 6};
+constexpr double SHADOW_ALPHA = 0.35;
 
 Json props() {
     return Json::parse(localizedChild(dataXML(), "props").text(), "props");
@@ -27,11 +31,14 @@ Json props() {
 
 void Game::build() {
     add<Quad>({.alpha = 0}, Size{stageRect().width, static_cast<double>(scaledHeight())}, Color{0xC1F2DE});
+    const auto shadow = add<Shape>({.touchable = false});
     _playground = add<PlayGround>();
     const Size board = _playground->size();
     const double room = scaledHeight() - BaseDashBoard::BOARD_HEIGHT;
     _playground->setPosition({std::floor((stageRect().width - board.width) / 2),
                               BaseDashBoard::BOARD_HEIGHT + std::floor((room - board.height) / 2)});
+    shadow->fill(castShadow({_playground->position(), board}, SHADOW_OFFSET),
+                 {.color = BLACK, .alpha = SHADOW_ALPHA});
     _playground->setTouchable(false);
     listen(*_playground, TILE_SELECT, [this](Cell cell) { onTileSelect(cell); });
     _thinking = addSign(*this, props()["thinking"].text(), {.clip = "thinking_"});

@@ -15,6 +15,8 @@ constexpr Color BOARD_COLOR = 0xFAE89D;
 constexpr double LINE_WIDTH = 2;
 constexpr Color LINE_COLOR = 0x3B2A1A;
 constexpr double STAR_RADIUS = 5;
+/// The rim's lit and shaded edges, inside the board and clear of the outermost lines.
+constexpr double RIM = 12;
 
 }  // namespace
 
@@ -24,8 +26,9 @@ int lineRows() {
 
 void PlayGround::build() {
     const Size area = size();
-    const auto paper = add<Image>({.tint = BOARD_COLOR}, "paper");
-    paper->tile(area);
+    const auto wood = add<Image>({.tint = BOARD_COLOR}, "board_wood");
+    wood->tile(area);
+    add<Image>({.touchable = false}, "board_edge")->nineSlice(area, {RIM, RIM, RIM, RIM});
     const auto lines = add<Shape>();
     lines->setTouchable(false);
     for (int row = 1; row < rows(); ++row) {

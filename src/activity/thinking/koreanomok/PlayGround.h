@@ -16,8 +16,8 @@ inline constexpr Event<Cell> TILE_SELECT{"tile_select"};
 /// dashboard. The points are where they cross, one line in from every edge.
 int lineRows();
 
-/// The drawn board: pale paper ruled in black, stones on the crossings. It reports where a touch ended and
-/// closes itself to touches until it is opened again.
+/// The drawn board: pale wood in a rim, ruled in black, stones on the crossings. It reports where a touch
+/// ended and closes itself to touches until it is opened again.
 class PlayGround : public Node {
 public:
     static constexpr int COLS_OF_LINES = COLS + 1;

@@ -41,6 +41,8 @@ void Game::build() {
     const auto catcher = addTouchCatcher(*_bgContainer);
     // The ground's diamonds repeat every 128 by 64 units, so one tile of them covers it all.
     _bgContainer->add<Image>({.touchable = false}, "iso_tile")->tile(stageRect().size());
+    // Flowers, a fence and a pond about the ground, lying under the paths.
+    _bgContainer->add<Image>({.touchable = false}, "meadow");
     _canvas = _bgContainer->add<Shape>({.touchable = false});
     _itemContainer = add<Node>({.touchable = false});
     _symbolContainer = add<Node>({.touchable = false});
