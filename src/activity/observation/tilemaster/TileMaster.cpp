@@ -89,15 +89,17 @@ void TileMaster::arrangeTitle(Node& picture) {
     // A row of parasols, whole in the top quarter whichever way they have turned, spread from beside the back
     // control to the right edge.
     constexpr double MARGIN = 6;
-    constexpr double LEFT = 64;
+    constexpr double CORNER = 64;
     const Rect area = titleArea(MARGIN);
     const double scale = std::min(1.0, area.height / (Umbrella::CELL * std::numbers::sqrt2));
     const double cell = Umbrella::CELL * scale;
-    const int cols = static_cast<int>((area.right() - LEFT) / cell);
-    const double step = (area.right() - LEFT) / cols;
+    // A parasol turned halfway reaches beyond its cell by its corners, but never into the back control's.
+    const double left = CORNER + (std::numbers::sqrt2 - 1) * cell / 2;
+    const int cols = static_cast<int>((area.right() - left) / cell);
+    const double step = (area.right() - left) / cols;
     for (int col = 0; col < cols; ++col) {
         const Texture& umbrella = umbrellas.at(col % umbrellas.size());
-        const Point middle{LEFT + step * (col + 0.5), area.center().y};
+        const Point middle{left + step * (col + 0.5), area.center().y};
         picture.add<Umbrella>({.at = middle - Point{cell / 2, cell / 2}, .scale = scale}, umbrella,
                               rng().uniform(0, MAX_SPIN));
     }
