@@ -62,7 +62,7 @@ void Verurire::arrangeTitle(Node& picture) {
     const Rect area = titleArea();
     const double scale = (area.height - TOP) / (TITLE_ROWS * TILE_SIZE);
     const int cols = static_cast<int>(std::ceil(area.width / (TILE_SIZE * scale)));
-    const auto field = picture.add<Node>({.at = {0, TOP}, .scale = scale});
+    const auto field = picture.add<Node>({.at = {0, TOP}, .scale = scale, .touchable = false});
     field->add<Image>({.at = {0, -TILE_SIZE}}, "tile_ground")
         ->tile({static_cast<double>(cols * TILE_SIZE), (TITLE_ROWS + 1) * TILE_SIZE});
     const std::vector<Texture> flowers = textures("flower_");
