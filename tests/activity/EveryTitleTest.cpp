@@ -145,6 +145,7 @@ const std::map<std::string, std::string> CUT_AS_MEANT{
     {"RadirEva", "the puppies stand on blocks that run on behind the band"},
     {"RizidIzador", "its beach runs on behind the band, and the goal stands at its edge"},
     {"RocketLauncher", "the rockets stand on a pad behind the band"},
+    {"ScratchSniff", "its bears rise inside their frames, whose windows hide them until they are up"},
     {"Snake", "the snake slides out from behind the band"},
     {"VudodoZorivuv", "the fruit and the plane fly through the whole sky"},
     {"VuzeVadovaz", "the balance stands on the band's edge"},
@@ -155,9 +156,7 @@ const std::map<std::string, std::string> CUT_AS_MEANT{
 
 /// Titles whose pieces the band or the top of the screen still cut, at one height or both, through the game's
 /// name or off the screen: each is to be laid out afresh and then taken off this list.
-const std::set<std::string> STILL_CUT{"Collapse",     "DozuRerizi", "EyeSpy",       "ParkingLot", "Rovaridad",
-                                      "Rovaridad2",   "SameSymbol", "ScratchSniff", "TileMaster", "Verurire",
-                                      "VoduDazUvozu", "WhoLiar",    "Zadiz",        "ZevAdaVudo"};
+const std::set<std::string> STILL_CUT{"Collapse", "DozuRerizi", "ZevAdaVudo"};
 
 using Height = int;
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "activity/common/Areas.h"
 #include "app/Locale.h"
 #include "app/controller/SoundManager.h"
 #include "app/view/base/GameFolder.h"
@@ -241,14 +242,21 @@ void CascadeBoard::settle() {
 }
 
 void arrangeTiles(Node& picture, double tileSize, const std::vector<Texture>& pictures) {
-    const int cols = static_cast<int>(std::ceil(stageRect().width / tileSize));
-    const int rows = static_cast<int>(std::ceil(scaledHeight() * 0.5 / tileSize));
+    // Whole rows from the top of the screen down to the band, the tiles grown or shrunk a little to fit them.
+    const double line = titleArea().bottom();
+    const int rows = std::max(1, static_cast<int>(std::round(line / tileSize)));
+    const double size = line / rows;
+    const int cols = std::max(1, static_cast<int>(std::round(stageRect().width / size)));
+    const double width = stageRect().width / cols;
+    // The first cell lies under the back control, and is left empty.
+    constexpr int FIRST = 1;
     std::vector<int> kinds;
-    for (int i = 0; i < cols * rows; ++i) kinds.push_back(i % std::ssize(pictures));
+    for (int i = FIRST; i < cols * rows; ++i) kinds.push_back(i % std::ssize(pictures));
     rng().shuffle(kinds);
-    for (int i = 0; i < cols * rows; ++i) {
-        const Point center{(i % cols + 0.5) * tileSize, (i / cols + 0.5) * tileSize};
-        picture.add<Image>({.at = center, .anchor = CENTER}, pictures.at(kinds[i]));
+    for (int i = FIRST; i < cols * rows; ++i) {
+        const Point center{(i % cols + 0.5) * width, (i / cols + 0.5) * size};
+        picture.add<Image>({.at = center, .anchor = CENTER, .scale = size / tileSize},
+                           pictures.at(kinds[i - FIRST]));
     }
 }
 

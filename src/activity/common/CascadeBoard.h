@@ -121,7 +121,8 @@ private:
     Ptr<Node> _tileLayer;
 };
 
-/// Covers the top half of a title with tiles of every kind in turn, shuffled, a cell of `tileSize` each.
+/// Covers the top quarter of a title, down to its band, with whole rows of tiles of every kind in turn,
+/// shuffled, a cell of about `tileSize` each.
 void arrangeTiles(Node& picture, double tileSize, const std::vector<Texture>& pictures);
 
 }  // namespace velko

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::zadiz {
@@ -74,11 +75,30 @@ void Zadiz::arrangeDemo(Tutorial& tutorial) {
 }
 
 void Zadiz::arrangeTitle(Node& picture) {
+    // The five kinds in a row, each centred on its bounds, all at one scale at which the tallest lies whole
+    // in the top quarter, spread evenly from beside the back control to the right edge.
+    constexpr double MARGIN = 12;
+    constexpr double LEFT = 72;
+    const Rect area = titleArea(MARGIN);
+    std::vector<Ptr<Block>> blocks;
+    double tallest = 0;
     for (int kind = 0; kind < NO_KINDS; ++kind) {
-        const auto block = picture.add<Block>(kind, 0);
+        blocks.push_back(picture.add<Block>(kind, 0));
+        tallest = std::max(tallest, blocks.back()->bounds().height);
+    }
+    const double scale = std::min(1.0, area.height / tallest);
+    double widths = 0;
+    for (const Ptr<Block>& block : blocks) {
+        block->setScale(scale);
+        widths += block->bounds().width;
+    }
+    // As much room between each two as half of it at either end.
+    const double gap = (area.right() - LEFT - widths) / NO_KINDS;
+    double left = LEFT + gap / 2;
+    for (const Ptr<Block>& block : blocks) {
         const Rect bounds = block->bounds();
-        block->setPosition(Point{100.0 + 200 * kind, static_cast<double>(scaledHeight() / 4)} -
-                           bounds.center() + block->position());
+        block->moveBy(Point{left + bounds.width / 2, area.center().y} - bounds.center());
+        left += bounds.width + gap;
     }
 }
 

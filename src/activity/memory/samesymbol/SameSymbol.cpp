@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::samesymbol {
@@ -57,18 +58,25 @@ void SameSymbol::arrangeDemo(Tutorial& tutorial) {
 }
 
 void SameSymbol::arrangeTitle(Node& picture) {
-    constexpr double SCALE = 0.6;
+    // An overlapping zig-zag row of cards, whole in the top quarter, from beside the back control on across
+    // the screen; the step and the zig-zag shrink with the cards.
+    constexpr double MOST_SCALE = 0.6;
     constexpr double ALPHA = 0.75;
-    constexpr double STEP = 200;
-    constexpr double ZIGZAG = 20;
+    constexpr double STEP = 200 / MOST_SCALE;
+    constexpr double ZIGZAG = 20 / MOST_SCALE;
+    constexpr double MARGIN = 8;
+    constexpr double LEFT = 72;
     const std::vector<Texture>& symbols = sharedByActivity<Symbols>().textures;
-    const double line = scaledHeight() / 4.0;
+    const Rect area = titleArea(MARGIN);
+    const double scale = std::min(MOST_SCALE, area.height / (SymbolCard::BG_SIZE + 2 * ZIGZAG));
+    const double first = LEFT + SymbolCard::BG_SIZE * scale / 2;
     for (int i = 0; i < 2 * std::ssize(symbols); ++i) {
         const auto card = picture.add<SymbolCard>();
         const int symbol = i % std::ssize(symbols);
         card->update(symbols[symbol], CARD_COLORS[symbol % CARD_COLORS.size()]);
+        const double zigzag = (i % 2 == 0 ? ZIGZAG : -ZIGZAG) * scale;
         card->place(
-            {.at = {STEP * i, line + (i % 2 == 0 ? ZIGZAG : -ZIGZAG)}, .scale = SCALE, .alpha = ALPHA});
+            {.at = {first + STEP * scale * i, area.center().y + zigzag}, .scale = scale, .alpha = ALPHA});
     }
 }
 

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::scratchsniff {
@@ -76,8 +77,15 @@ void ScratchSniff::arrangeTitle(Node& picture) {
     picture.add<Image>("tile_wall")->tile({stageRect().width, static_cast<double>(scaledHeight())});
     const BearOffsets offsets = readBearOffsets();
     std::vector<PhotoFrame*> frames;
+    // The row of frames, whole in the top quarter, spread from beside the back control to the right edge.
+    constexpr double MARGIN = 12;
+    constexpr double LEFT = 72;
+    const Rect area = titleArea(MARGIN);
+    const double scale = std::min(1.0, area.height / PhotoFrame::FRAME_HEIGHT);
+    const double step = (area.right() - LEFT) / TITLE_FRAMES;
     for (int i = 0; i < TITLE_FRAMES; ++i) {
-        PhotoFrame& frame = *picture.add<PhotoFrame>({.at = {128 + 256.0 * i, 128}}, offsets);
+        PhotoFrame& frame = *picture.add<PhotoFrame>(
+            {.at = {LEFT + step * (i + 0.5), area.center().y}, .scale = scale}, offsets);
         Bear bear;
         for (int part = 0; part < NO_PARTS; ++part) bear.colors[part] = (i + part) % std::ssize(COLORS);
         frame.init(bear);

@@ -60,20 +60,24 @@ std::vector<Scene> EyeSpy::scenes(Tutorial& tutorial) {
     };
 }
 
-// A wall of pictures in the order they were made, its lowest row on the lower edge of the top quarter.
+// A wall of pictures in the order they were made, in whole rows from the lower edge of the top quarter up to
+// the top of the screen, shrunk a little to fit them; the cell under the back control is left empty.
 void EyeSpy::arrangeTitle(Node& picture) {
     const Rect area = titleArea();
-    const int cols = static_cast<int>(std::ceil(area.width / TITLE_CELL));
     const int rows = static_cast<int>(std::ceil(area.height / TITLE_CELL));
+    const double cell = area.height / rows;
+    const int cols = static_cast<int>(area.width / cell);
+    const double width = area.width / cols;
     const auto& items = sharedByActivity<Pictures>().itemBlocks;
-    for (int i = 0; i < cols * rows && i < std::ssize(items); ++i) {
-        const int row = i / cols;
-        const int col = i % cols;
-        items[i]->place(
-            {.at = {TITLE_CELL * col + TITLE_CELL / 2, area.height - TITLE_CELL * row - TITLE_CELL / 2},
-             .scale = 1,
-             .rotation = 0});
-        picture.addChild(items[i]);
+    int next = 0;
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols && next < std::ssize(items); ++col) {
+            if (row == rows - 1 && col == 0) continue;
+            items[next]->place({.at = {width * col + width / 2, area.height - cell * row - cell / 2},
+                                .scale = cell / TITLE_CELL,
+                                .rotation = 0});
+            picture.addChild(items[next++]);
+        }
     }
 }
 

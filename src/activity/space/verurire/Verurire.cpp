@@ -55,16 +55,19 @@ std::vector<Scene> Verurire::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-// Two rows of planted tiles, shrunk to fill the top quarter, above the title's band.
+// Two rows of planted tiles, shrunk to fill the top quarter above the title's band, with room above them for
+// the tallest flowers; the ground runs on up off the screen. The tile under the back control bears none.
 void Verurire::arrangeTitle(Node& picture) {
+    constexpr double TOP = 8;
     const Rect area = titleArea();
-    const double scale = area.height / (TITLE_ROWS * TILE_SIZE);
+    const double scale = (area.height - TOP) / (TITLE_ROWS * TILE_SIZE);
     const int cols = static_cast<int>(std::ceil(area.width / (TILE_SIZE * scale)));
-    const auto field = picture.add<Node>({.scale = scale});
-    field->add<Image>("tile_ground")->tile({static_cast<double>(cols * TILE_SIZE), TITLE_ROWS * TILE_SIZE});
+    const auto field = picture.add<Node>({.at = {0, TOP}, .scale = scale, .touchable = false});
+    field->add<Image>({.at = {0, -TILE_SIZE}}, "tile_ground")
+        ->tile({static_cast<double>(cols * TILE_SIZE), (TITLE_ROWS + 1) * TILE_SIZE});
     const std::vector<Texture> flowers = textures("flower_");
     for (int row = 0; row < TITLE_ROWS; ++row) {
-        for (int col = 0; col < cols; ++col) {
+        for (int col = row == 0 ? 1 : 0; col < cols; ++col) {
             const int type = (row * 10 + col) % static_cast<int>(flowers.size());
             field->add<Image>({.at = flowerSpot({col, row}, type), .anchor = CENTER}, flowers[type]);
         }

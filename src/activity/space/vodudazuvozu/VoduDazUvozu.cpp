@@ -43,17 +43,33 @@ std::vector<Scene> VoduDazUvozu::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-// A board of its own, across the whole width, its middle rows in the top quarter.
+// The fox's three middle rows of a fresh board, whole in the top quarter, and as many more columns beside
+// them, bushes of further boards on them, as fill the width from the back control on.
 void VoduDazUvozu::arrangeTitle(Node& picture) {
-    const Size size = PlayGround::sizeOf(COLS, ROWS);
-    const double scale = stageRect().width / size.width;
+    constexpr int SHOWN_ROWS = 3;
+    constexpr int FIRST_ROW = FOX_START.row - SHOWN_ROWS / 2;
+    constexpr double MARGIN = 6;
+    constexpr double LEFT = 64;
+    const Rect area = titleArea(MARGIN);
+    const Size whole = PlayGround::sizeOf(COLS, ROWS);
+    const Size rows = PlayGround::sizeOf(COLS, SHOWN_ROWS);
+    const double scale = std::min(stageRect().width / whole.width, area.height / rows.height);
+    const int cols = static_cast<int>((area.right() - LEFT) / scale - PlayGround::HEXA_WIDTH / 2) /
+                     static_cast<int>(PlayGround::HEXA_WIDTH);
+    const double width = PlayGround::sizeOf(cols, SHOWN_ROWS).width * scale;
     const auto board = picture.add<PlayGround>(
-        {.at = {static_cast<double>(static_cast<int>(stageRect().width - size.width * scale) >> 1),
-                static_cast<double>(static_cast<int>(scaledHeight() * 0.25 - size.height * scale) >> 1)},
+        {.at = {LEFT + (area.right() - LEFT - width) / 2, area.center().y - rows.height * scale / 2},
          .scale = scale});
-    board->init(COLS, ROWS);
-    for (const Cell wall : startingWalls(1, rng())) board->addWall(wall);
-    board->addFox(FOX_START);
+    board->init(cols, SHOWN_ROWS);
+    // The fox's own board lies in the middle; the others run on to either side of it.
+    const int first = cols / 2 - FOX_START.col;
+    for (int block = -(first + COLS - 1) / COLS; first + block * COLS < cols; ++block) {
+        for (const Cell wall : startingWalls(1, rng())) {
+            const Cell at{first + block * COLS + wall.col, wall.row - FIRST_ROW};
+            if (at.col >= 0 && at.col < cols && at.row >= 0 && at.row < SHOWN_ROWS) board->addWall(at);
+        }
+    }
+    board->addFox({first + FOX_START.col, FOX_START.row - FIRST_ROW});
     picture.setTouchable(false);
 }
 

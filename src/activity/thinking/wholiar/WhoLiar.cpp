@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/util/Strings.h"
 #include "app/view/base/BaseActivity.h"
 #include "app/view/base/GameFolder.h"
@@ -71,12 +72,12 @@ void WhoLiar::arrangeTitle(Node& picture) {
     rng().shuffle(types);
     const std::vector<std::string> names = splitTrimmed(localizedChild(dataXML(), "cards").text(), ',');
     for (int i = 0; i < TITLE_CARDS; ++i) {
-        const auto card = picture.add<Card>(
-            {.at = {256.0 * (i + 1), std::floor(scaledHeight() / 4.0) - Card::BG_RADIUS}}, [](Card&) {});
+        const auto card = picture.add<Card>([](Card&) {});
         card->setType(types[i]);
         int label = rng().below(static_cast<int>(ALL_TYPES.size()) - 1);
         if (label >= types[i]) ++label;
         card->update(names.at(label), true, label);
+        fitInTitle(*card, 256.0 * (i + 1));
     }
 }
 

@@ -228,7 +228,8 @@ TEST(EyeSpyPictures, AreSharedByTitleTutorialAndPlayAndNamedInTheLanguage) {
     BaseActivity& activity = runningActivity();
     auto& game = dynamic_cast<Game&>(activity.game());
     const auto titleItems = driver.findAll<ItemBlock>();
-    EXPECT_EQ(titleItems.size(), 39u);
+    // Three rows of sixteen on the taller screen, less the cell under the back control.
+    EXPECT_EQ(titleItems.size(), 47u);
 
     auto player = ScriptedPlayer::forRunningGame(driver);
     player->takeTutorial();

@@ -1,5 +1,7 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/SceneManager.h"
+#include "engine/ui/Button.h"
 
 namespace velko::tilemaster {
 namespace {
@@ -21,6 +23,20 @@ TEST(TileMasterKinds, KindsAreTheCombinationsOfTheShuffledColoursInOrder) {
          std::vector<std::tuple<int, int, long long>>{{10, 1, 10}, {10, 5, 252}, {10, 9, 10}}) {
         EXPECT_EQ(choose(n, k), ways);
         EXPECT_EQ(std::ssize(combinations(std::vector<Color>(n, 0), k)), ways);
+    }
+}
+
+// However far the title's parasols have turned, none reaches into the back control's corner, so that the
+// control never gives way to them.
+TEST(TileMasterTitle, ItsParasolsLeaveTheBackControlShowing) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "TileMaster", .size = {1280, height}});
+        int hidden = 0;
+        for (int look = 0; look < 100; ++look) {
+            driver.wait(0.05s);
+            if (!SceneManager::instance().backControl().showing()) ++hidden;
+        }
+        EXPECT_EQ(hidden, 0) << "of 100 looks at " << height;
     }
 }
 
