@@ -17,6 +17,7 @@ constexpr Seconds TRAPPED_PAUSE = 1s;
 constexpr Filter HELD_GLOW = Filter::glow(0xFFFF80, 8, 1, 10);
 constexpr std::string_view PICTURE_PREFIX = "bug_jigsaw_";
 constexpr double TRAY_LIP = 20;
+constexpr Filter TRAY_SHADOW = Filter::dropShadow({0, 10}, 16, 0.4);
 
 Point centerOf(Cell cell, Size piece) {
     return {cell.col * piece.width + std::floor(piece.width / 2),
@@ -38,6 +39,7 @@ void Game::build() {
     _playground = add<Node>();
     // Its frame lies as far round the picture as the tray's lip is wide.
     _tray = _playground->add<Image>({.at = {-TRAY_LIP, -TRAY_LIP}, .touchable = false}, "tray");
+    _tray->setFilter(TRAY_SHADOW);
     _picture = _playground->add<Image>({.visible = false, .touchable = false}, Texture{});
     _boardLayer = _playground->add<Node>();
     _bug = _playground->add<Bug>(Placement{.touchable = false});
