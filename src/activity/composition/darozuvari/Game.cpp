@@ -17,6 +17,9 @@ constexpr Seconds TRAPPED_PAUSE = 1s;
 constexpr Filter HELD_GLOW = Filter::glow(0xFFFF80, 8, 1, 10);
 constexpr std::string_view PICTURE_PREFIX = "bug_jigsaw_";
 constexpr double TRAY_LIP = 20;
+constexpr Filter TRAY_SHADOW = Filter::dropShadow({0, 10}, 16, 0.4);
+/// Where the board's middle lies in the picture of the garden round it.
+constexpr Point GARDEN_MIDDLE{640, 512};
 
 Point centerOf(Cell cell, Size piece) {
     return {cell.col * piece.width + std::floor(piece.width / 2),
@@ -35,9 +38,11 @@ void Game::build() {
     if (_sourceList.size() == 0) throw DataError("the game has no pictures to cut");
 
     addTouchCatcher(*this);
+    _garden = add<Image>(Placement{.touchable = false}, "garden_things");
     _playground = add<Node>();
     // Its frame lies as far round the picture as the tray's lip is wide.
     _tray = _playground->add<Image>({.at = {-TRAY_LIP, -TRAY_LIP}, .touchable = false}, "tray");
+    _tray->setFilter(TRAY_SHADOW);
     _picture = _playground->add<Image>({.visible = false, .touchable = false}, Texture{});
     _boardLayer = _playground->add<Node>();
     _bug = _playground->add<Bug>(Placement{.touchable = false});
@@ -49,6 +54,7 @@ void Game::build() {
     const Point middle{stageRect().width / 2, BaseDashBoard::BOARD_HEIGHT + std::floor(room / 2)};
     _playground->place(
         {.at = middle - Point{SOURCE_SIZE.width, SOURCE_SIZE.height} * (scale / 2), .scale = scale});
+    _garden->setPosition(middle - GARDEN_MIDDLE);
 }
 
 void Game::prepare(int level) {

@@ -55,6 +55,7 @@ private:
     int _moves = 0;
     Scope _round{this};
 
+    Ptr<Image> _garden;  ///< flowers round the board, in their own colours
     Ptr<Node> _playground;
     Ptr<Node> _boardLayer;   ///< the border and the pieces placed
     Ptr<Node> _marks;        ///< arrows over the cells that the bug can reach

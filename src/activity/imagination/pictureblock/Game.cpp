@@ -5,6 +5,7 @@
 #include "activity/common/Areas.h"
 #include "activity/common/Drag.h"
 #include "app/util/Strings.h"
+#include "app/view/base/Backdrop.h"
 
 namespace velko::pictureblock {
 namespace {
@@ -24,6 +25,12 @@ constexpr Seconds FLY_STAGGER = 0.05s;
 constexpr Seconds GROW_TIME = 0.1s;
 constexpr double FIRST_BLIND = 0.5;
 constexpr double BLIND_STEP = 0.25;
+/// The frame and the tray hang a little off the wall.
+constexpr Filter HUNG = Filter::dropShadow({6, 10}, 14, 0.45);
+constexpr Borders TRAY_BORDERS{20, 20, 20, 20};
+constexpr Borders PLACE_BORDERS{16, 16, 16, 16};
+/// Left round a piece waiting in its place, in the space of the pieces.
+constexpr double PLACE_MARGIN = 12;
 
 std::vector<std::string> readCandidates() {
     std::vector<std::string> names = splitTrimmed(dataXML().text("candidates"));
@@ -44,7 +51,8 @@ void Game::build() {
     _frames = textures("pictureframe_");
     if (_frames.size() != SCALE9_COORDS.size()) throw DataError("the frames do not match their slice grids");
 
-    add<Image>({.touchable = false}, "geo_pattern_1")->tile(stageRect().size());
+    // The gallery stands on the floor, so a short screen loses the top of its wall.
+    addChild(makeBackdrop({.texture = "geo_pattern_1", .fit = Fit::bottom, .veil = std::nullopt}));
     _table = add<Node>();
     _board = _table->add<Node>({.touchable = false});
     _pieceLayer = _table->add<Node>();
@@ -78,7 +86,9 @@ void Game::addFrame() {
     const double fit = std::min(1.0, (area.height - 2 * FRAME_MARGIN) / frameSize.height);
     _table->place({.at = area.center(), .scale = fit});
     const Point corner{std::round(-frameSize.width / 2), std::round(-frameSize.height / 2)};
-    _board->add<Image>({.at = corner}, frame)->nineSlice(frameSize, bordersOf(frame, inner));
+    const auto frameImage = _board->add<Image>({.at = corner}, frame);
+    frameImage->nineSlice(frameSize, bordersOf(frame, inner));
+    frameImage->setFilter(HUNG);
     const Point pictureCorner = corner + inner.origin();
     _board->add<Image>({.at = pictureCorner}, picture);
     _gridOrigin = pictureCorner + Point{GRID_INSET, GRID_INSET};
@@ -112,6 +122,16 @@ void Game::layOutTray(const Rect& frameInGame, int pieces) {
     }
     places.resize(pieces);
     _slots = rng().shuffled(std::move(places));
+
+    // The tray and its places lie on the board, under the pieces.
+    const auto trayImage = _board->add<Image>({.at = _tray.origin()}, "tray");
+    trayImage->nineSlice(_tray.size(), TRAY_BORDERS);
+    trayImage->setFilter(HUNG);
+    const double side = std::min(place.width, place.height) - PLACE_MARGIN;
+    for (const Point& at : _slots) {
+        _board->add<Image>({.at = at - Point{side / 2, side / 2}}, "tray_place")
+            ->nineSlice({side, side}, PLACE_BORDERS);
+    }
 }
 
 // In the tutorial, the message band takes the place of the dashboard.

@@ -13,6 +13,9 @@ constexpr Seconds ARRIVE_DELAY = 1s;
 constexpr Seconds SIGN_TIME = 0.5s;
 constexpr double SIGN_START_SCALE = 0.1;
 constexpr int TURNS = 12;
+/// Where the cloth lies in the picture of the picnic round it.
+constexpr double PICNIC_CLOTH_TOP = 224;
+constexpr Filter CLOTH_SHADOW = Filter::dropShadow({0, 8}, 14, 0.35);
 
 double tableTop() {
     return std::floor((scaledHeight() - Game::ROWS * Game::TILE_SIZE) / 2.0);
@@ -55,8 +58,10 @@ void Game::createTable(Node& board) {
     Shared& shared = sharedByActivity<Shared>();
     const Texture& cloth = shared.tables.at(shared.tableIndex);
     shared.tableIndex = (shared.tableIndex + 1) % shared.tables.size();
-    board.add<Image>({.at = {TILE_SIZE, tableTop()}, .touchable = false}, cloth)
-        ->tile({COLS * TILE_SIZE, ROWS * TILE_SIZE});
+    board.add<Image>({.at = {0, tableTop() - PICNIC_CLOTH_TOP}, .touchable = false}, "picnic");
+    const auto table = board.add<Image>({.at = {TILE_SIZE, tableTop()}, .touchable = false}, cloth);
+    table->tile({COLS * TILE_SIZE, ROWS * TILE_SIZE});
+    table->setFilter(CLOTH_SHADOW);
 }
 
 void Game::createInsects(Node& board, int count) {

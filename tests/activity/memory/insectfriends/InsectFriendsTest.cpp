@@ -25,6 +25,23 @@ TEST_F(InsectFriendsTest, EachLevelAddsAnInsectAndLeavesThreeNotYetChosen) {
     EXPECT_EQ(activity.score(), 10 + 20 + 30 + 40);
 }
 
+// Every turn is a multiple of 30 degrees, so an insect is clear of the next cell at every turn only if all of
+// it lies within the circle that its cell holds, with a little room between neighbours.
+TEST_F(InsectFriendsTest, NoInsectReachesIntoTheNextCellAtAnyTurn) {
+    constexpr double ROOM = 4;
+    constexpr double SEEN = 0.2;
+    for (const Texture& insect : sharedByActivity<Shared>().insects) {
+        const Point middle{insect.width() / 2, insect.height() / 2};
+        double farthest = 0;
+        for (double y = 0.5; y < insect.height(); ++y) {
+            for (double x = 0.5; x < insect.width(); ++x) {
+                if (insect.alphaAt({x, y}) > SEEN) farthest = std::max(farthest, distance(middle, {x, y}));
+            }
+        }
+        EXPECT_LE(farthest, Game::TILE_SIZE / 2.0 - ROOM) << insect.width() << " by " << insect.height();
+    }
+}
+
 TEST_F(InsectFriendsTest, AWrongTapCostsTenAndATrialAndTheThirdEndsThePlay) {
     tap(true);
     for (int wrong = 1; wrong <= 3; ++wrong) {
