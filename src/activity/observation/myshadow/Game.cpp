@@ -127,7 +127,8 @@ void Game::init(int /*level*/) {
         shadow.setShadowColor(colors[k % colors.size()]);
         shadow.origin = center + Point{RING_RADIUS * std::cos(angle), RING_RADIUS * std::sin(angle)};
         _itemLayer->addChild(_shadows[k]);
-        shadow.place({.at = {1280 + 2 * shadow.width(), shadow.origin.y}, .rotation = angle});
+        shadow.place(
+            {.at = {1280 + 2 * shadow.width(), shadow.origin.y}, .scale = RING_SCALE, .rotation = angle});
         ++_arriving;
         // One turn back from a full turn to its angle, whichever way the angle is kept.
         tween(shadow, ANIM_TIME)
@@ -196,11 +197,16 @@ void Game::checkCorrectShadow(Item& shadow) {
     // A placed silhouette is done with: it takes no more touches.
     shadow.hasShadow = true;
     shadow.setTouchable(false);
-    tween(shadow, ANIM_TIME).moveTo(figure.position()).to(ROTATION, 0).then([this, &shadow, &figure] {
-        shadow.setPosition(figure.position());
-        figure.reveal();
-        tween(shadow, ANIM_TIME).to(ALPHA, 0).then([this] { checkForLevelEnd(); });
-    });
+    tween(shadow, ANIM_TIME)
+        .moveTo(figure.position())
+        .to(ROTATION, 0)
+        .scaleTo(1)
+        .then([this, &shadow, &figure] {
+            shadow.setPosition(figure.position());
+            shadow.setScale(1);
+            figure.reveal();
+            tween(shadow, ANIM_TIME).to(ALPHA, 0).then([this] { checkForLevelEnd(); });
+        });
 }
 
 void Game::checkForLevelEnd() {

@@ -27,7 +27,10 @@ struct LevelParams {
 class Game : public BaseGame {
 public:
     static constexpr double THRESHOLD = 64;
-    static constexpr double RING_RADIUS = 96;
+    /// Six silhouettes at their full size would lie over one another and past the screen's right edge, so
+    /// the ring is wider and shows them smaller; one grows to its figure's size as it settles on it.
+    static constexpr double RING_RADIUS = 160;
+    static constexpr double RING_SCALE = 0.7;
     static constexpr std::array<Color, 5> TINT_COLORS{0xFF8040, 0x008000, 0x0080FF, 0xFF80C0, 0x800040};
     /// From the stage's top-left corner to a figure's feet: one group for each number of figures.
     static constexpr std::array<Point, 6> SEAT_POSITIONS{

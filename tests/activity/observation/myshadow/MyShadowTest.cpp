@@ -78,6 +78,49 @@ TEST_F(MyShadowTest, EachLevelDealsItsFiguresSilhouettesCategoriesAndColours) {
     }
 }
 
+// The ring of two, four and six silhouettes stays on the screen, right of the stage and below the
+// dashboard, and its silhouettes do not lie on one another.
+TEST(MyShadowRing, LiesBesideTheStageBelowTheDashboardWithItsSilhouettesApart) {
+    inPlayAtEachHeight<Game>("MyShadow", [](Driver& driver, const Game& game, double height) {
+        for (int level = 1; level <= 5; level += 2) {
+            ScriptedPlayer::forRunningGame(driver)->playUntil(
+                [&] { return runningActivity().level() == level && game.isReady(); });
+            ASSERT_EQ(runningActivity().level(), level);
+            // Each silhouette's frame, in its own space: it stands on its feet, centred.
+            std::vector<std::pair<const Item*, Rect>> frames;
+            for (const Ptr<Item>& shadow : game.shadows()) {
+                const Texture picture = texture(shadow->id());
+                const double fit =
+                    std::min(Item::MAX_SIZE / picture.width(), Item::MAX_SIZE / picture.height());
+                const Size size{picture.width() * fit, picture.height() * fit};
+                frames.emplace_back(shadow.get(),
+                                    Rect{-size.width / 2, -size.height, size.width, size.height});
+                for (const Point corner :
+                     {Point{-size.width / 2, -size.height}, Point{size.width / 2, -size.height},
+                      Point{-size.width / 2, 0}, Point{size.width / 2, 0}}) {
+                    const Point at = shadow->toStage(corner);
+                    EXPECT_GE(at.x, 640) << level << " " << shadow->id();
+                    EXPECT_LE(at.x, 1280) << level << " " << shadow->id();
+                    EXPECT_GE(at.y, 64) << level << " " << shadow->id();
+                    EXPECT_LE(at.y, height) << level << " " << shadow->id();
+                }
+            }
+            int covered = 0;
+            int shared = 0;
+            for (double x = 640; x < 1280; x += 4) {
+                for (double y = 0; y < height; y += 4) {
+                    const auto on = std::ranges::count_if(frames, [&](const auto& frame) {
+                        return frame.second.contains(frame.first->fromStage({x, y}));
+                    });
+                    covered += on > 0;
+                    shared += on > 1;
+                }
+            }
+            EXPECT_LT(shared, covered / 20) << "level " << level;
+        }
+    });
+}
+
 TEST_F(MyShadowTest, ARightDropBringsTenAndTheLevelTwentyMore) {
     waitForBoard();
     const Item& figure = *game.targets().front();
