@@ -305,10 +305,11 @@ TEST_P(HardRuns, AreTakenToThreeStarsAsWell) {
 
 INSTANTIATE_TEST_SUITE_P(, HardRuns,
                          testing::Values(HardRun{"CandyPool", 16}, HardRun{"Collapse", 6},
-                                         HardRun{"DirevEdevid", 10}, HardRun{"DozuRerizi", 20},
-                                         HardRun{"EightSquare", 3}, HardRun{"Videzazo", 14},
-                                         HardRun{"Zadiz", 17}, HardRun{"Zadiz", 378163},
-                                         HardRun{"Zudavozi", 4}, HardRun{"Zudavozi", 18}),
+                                         HardRun{"DirevEdevid", 10}, HardRun{"DozuRerizi", 16},
+                                         HardRun{"DozuRerizi", 20}, HardRun{"EightSquare", 3},
+                                         HardRun{"Videzazo", 14}, HardRun{"Zadiz", 17},
+                                         HardRun{"Zadiz", 378163}, HardRun{"Zudavozi", 4},
+                                         HardRun{"Zudavozi", 18}),
                          [](const auto& run) { return run.param.game + std::to_string(run.param.seed); });
 
 }  // namespace
