@@ -143,9 +143,9 @@ public:
     static std::pair<Plan, bool> choose(const Board& board, int level) {
         Plan clearing = plan(board, false);
         Plan groups = plan(board, true);
-        // What the walls after this one bring, by their level, with this player; past the last, the seconds
-        // that are left.
-        // Measured over many deals.
+        // What the walls after this one bring, by their level; past the last, the seconds that are left.
+        // Measured over many deals with this player before its search followed each wall only once; it has
+        // cleared more walls since.
         constexpr std::array LATER_WALLS{0, 236, 168, 112, 74, 50, 42, 35, 29, 26, 80};
         const int later = LATER_WALLS.at(std::min<int>(level, std::ssize(LATER_WALLS) - 1));
         if (clearing.points + later > groups.points) return {clearing, true};
