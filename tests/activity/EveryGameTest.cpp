@@ -234,10 +234,11 @@ TEST_P(EveryGame, ItsTitlePictureIsStillUnderTouches) {
 INSTANTIATE_TEST_SUITE_P(, EveryGame, testing::ValuesIn(gameClassNames()),
                          [](const auto& game) { return game.param; });
 
-/// A run on which a game's player once fell short of three stars, at 1280 × 720.
+/// A run on which a game's player once fell short of three stars.
 struct HardRun {
     std::string game;
     std::uint64_t seed = 1;
+    double height = 720;
 };
 
 class HardRuns : public testing::TestWithParam<HardRun> {};
@@ -247,7 +248,10 @@ TEST_P(HardRuns, AreTakenToThreeStarsAsWell) {
     const std::vector<std::string> games = gameClassNames();
     if (std::ranges::find(games, run.game) == games.end())
         GTEST_SKIP() << run.game << " is not in this build";
-    Driver driver({.game = run.game, .seed = run.seed});
+    Driver driver({.game = run.game,
+                   .seed = run.seed,
+                   .size = {1280, run.height},
+                   .lang = run.height == 720 ? "en-US" : "ko-KR"});
     const auto player = ScriptedPlayer::forRunningGame(driver);
     player->takeTutorial();
     player->playToTheEnd();
@@ -258,12 +262,17 @@ TEST_P(HardRuns, AreTakenToThreeStarsAsWell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, HardRuns,
-                         testing::Values(HardRun{"CandyPool", 16}, HardRun{"Collapse", 6},
-                                         HardRun{"DirevEdevid", 10}, HardRun{"DozuRerizi", 20},
-                                         HardRun{"EightSquare", 3}, HardRun{"Videzazo", 14},
-                                         HardRun{"Zadiz", 17}, HardRun{"Zadiz", 378163},
-                                         HardRun{"Zudavozi", 4}, HardRun{"Zudavozi", 18}),
-                         [](const auto& run) { return run.param.game + std::to_string(run.param.seed); });
+                         testing::Values(HardRun{"CandyPool", 16}, HardRun{"Collapse", 5, 960},
+                                         HardRun{"Collapse", 6}, HardRun{"DirevEdevid", 10},
+                                         HardRun{"DozuRerizi", 16}, HardRun{"DozuRerizi", 20},
+                                         HardRun{"DozuRerizi", 27}, HardRun{"EightSquare", 3},
+                                         HardRun{"Videzazo", 14}, HardRun{"Zadiz", 17},
+                                         HardRun{"Zadiz", 378163}, HardRun{"Zudavozi", 4},
+                                         HardRun{"Zudavozi", 18}),
+                         [](const auto& run) {
+                             const std::string name = run.param.game + std::to_string(run.param.seed);
+                             return run.param.height == 720 ? name : name + "At960";
+                         });
 
 }  // namespace
 }  // namespace velko

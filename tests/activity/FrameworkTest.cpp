@@ -232,6 +232,33 @@ TEST_F(FrameworkTest, TheLayoutWatchJudgesATurnedPictureByWhereItsPixelsTurnTo) 
     EXPECT_THAT(watch.kinds(), ElementsAre("TurnedSquare beyond the right edge"));
 }
 
+// Small enough to lie between the points at which the back control looks for a piece in its corner.
+struct Tucked : Quad {
+    Tucked() : Quad({20, 20}) {}
+};
+
+TEST_F(FrameworkTest, TheLayoutWatchCatchesWhatStaysUnderTheBackControlOnlyWhileItShows) {
+    const Button& back = SceneManager::instance().backControl();
+    startPlay();
+    {
+        const LayoutWatch watch(driver);
+        game().add<Tucked>({.at = game().fromStage({10, 10})});
+        driver.wait(2s);
+        ASSERT_TRUE(back.showing());
+        EXPECT_THAT(watch.kinds(), ElementsAre("Tucked under the back control"));
+    }
+    // The control gives way to a piece that fills its corner, and then hides nothing.
+    driver.back();
+    driver.wait(3s);
+    startPlay();
+    const LayoutWatch watch(driver);
+    game().add<Stuck>({.at = game().fromStage({0, 0})});
+    game().add<Tucked>({.at = game().fromStage({10, 10})});
+    driver.wait(2s);
+    EXPECT_FALSE(back.showing());
+    EXPECT_THAT(watch.faults(), IsEmpty());
+}
+
 TEST_F(FrameworkTest, PointsTakeThePlaceOfThoseTheyWouldHideAndRiseNeitherIntoTheDashboardNorOffTheStage) {
     Probe::label = BonusLabel::fresh;
     startPlay();

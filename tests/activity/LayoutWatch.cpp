@@ -18,6 +18,7 @@
 #include "engine/display/Shape.h"
 #include "engine/display/Text.h"
 #include "engine/display/Texture.h"
+#include "engine/ui/Button.h"
 
 namespace velko {
 namespace {
@@ -194,6 +195,10 @@ std::string labelOf(const Text& text) {
 
 std::vector<DashPlate> dashPlates(const BaseActivity& activity) {
     std::vector<DashPlate> plates;
+    // It stands over the corner for as long as no piece of the game has lain there.
+    if (const Button& back = SceneManager::instance().backControl(); back.showing()) {
+        plates.push_back({"the back control", "", back.stageBounds()});
+    }
     const BaseDashBoard* board = nullptr;
     const Node* play = activity.game().parent();
     const std::function<void(const Node&)> find = [&](const Node& node) {

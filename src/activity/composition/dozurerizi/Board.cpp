@@ -1,6 +1,7 @@
 #include "Board.h"
 
 #include <cmath>
+#include <optional>
 
 #include "app/Locale.h"
 #include "app/controller/SoundManager.h"
@@ -22,7 +23,9 @@ bool searchStreakPossible(const LineGrid& grid, int type, Cell cell) {
     return trial.inLine(cell);
 }
 
-int getItemForStreak(const LineGrid& grid) {
+namespace {
+
+int pairedKind(const LineGrid& grid) {
     const int bottom = grid.rows() - 1;
     const auto kindAt = [&grid](Cell cell) { return grid.contains(cell) ? grid.at(cell) : LineGrid::EMPTY; };
     for (int col = 0; col < grid.cols(); ++col) {
@@ -36,6 +39,37 @@ int getItemForStreak(const LineGrid& grid) {
         if (kindAt({col, bottom - 2}) == kind || kindAt({col, bottom}) == kind) return kind;
     }
     return grid.at({grid.cols() - 1, bottom - 1});
+}
+
+bool linesUpInRow(const LineGrid& grid, int kind, int row) {
+    for (int col = 0; col < grid.cols(); ++col) {
+        if (searchStreakPossible(grid, kind, {col, row})) return true;
+    }
+    return false;
+}
+
+/// The kind that would stand in a line in the first cell of the row, from the left, where one would.
+std::optional<int> firstKindLiningUp(const LineGrid& grid, int row) {
+    for (int col = 0; col < grid.cols(); ++col) {
+        for (int kind = 0; kind < KINDS; ++kind) {
+            if (searchStreakPossible(grid, kind, {col, row})) return kind;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+// A pair upright in the two bottom rows, or the last cell's kind, may be a kind that no frog entering the
+// bottom of the queue can line up; with no other frog of the queue able to, the play would end on a pond that
+// still has lines to make. So such a kind gives way to one that lines up in the bottom row, or, where none
+// can, in the row above, which the frog serves once a frog above it has gone.
+int getItemForStreak(const LineGrid& grid) {
+    const int kind = pairedKind(grid);
+    const int bottom = grid.rows() - 1;
+    if (linesUpInRow(grid, kind, bottom)) return kind;
+    if (const std::optional<int> lining = firstKindLiningUp(grid, bottom)) return *lining;
+    return firstKindLiningUp(grid, bottom - 1).value_or(kind);
 }
 
 void Board::build() {

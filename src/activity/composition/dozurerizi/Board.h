@@ -25,7 +25,8 @@ Ring<int> kindPool(int cells);
 bool searchStreakPossible(const LineGrid& grid, int type, Cell cell);
 /// A kind that a frog entering the bottom of the queue may well line up: that of a bottom-row frog whose
 /// like stands one or two cells beside it, else of a frog in the row above with its like above or below it,
-/// else the kind in that row's last cell.
+/// else the kind in that row's last cell. Where that kind lines up nowhere in the bottom row, the kind that
+/// would line up in its first cell from the left that takes one, else in the row above's.
 int getItemForStreak(const LineGrid& grid);
 
 /// The lily pads of frogs, 8 by 5, whose lines clear and fill again from above. Its origin is the top-left

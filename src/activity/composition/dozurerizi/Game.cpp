@@ -54,11 +54,12 @@ void Game::prepare(int /*level*/) {
 
 void Game::init(int /*level*/) {
     _round.cancel();
-    // A tutorial must offer a move, or its practice could never end.
+    // A pond must offer a move, or the level could only wait for its time to run out, and a tutorial's
+    // practice could never end.
     constexpr int DEALS = 20;
     for (int deal = 0; deal < DEALS; ++deal) {
         _queue->init(_board->init());
-        if (!isInstruction() || canMove()) break;
+        if (canMove()) break;
     }
     _board->setOpen(true);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <deque>
 #include <optional>
+#include <unordered_map>
 
 #include "activity/composition/collapse/Game.h"
 #include "drive/ScriptedPlayer.h"
@@ -20,11 +21,6 @@ inline std::vector<std::vector<Cell>> groupsOf(const Board& board) {
         for (const Cell member : groups.back()) seen[member] = true;
     }
     return groups;
-}
-
-inline int loneGifts(const Board& board) {
-    return static_cast<int>(
-        std::ranges::count_if(groupsOf(board), [](const auto& group) { return group.size() == 1; }));
 }
 
 inline int giftsOn(const Board& board) {
@@ -47,6 +43,29 @@ struct Plan {
     int points = 0;
 };
 
+/// Gifts that no gift of their kind touches.
+inline int loneGifts(const Board& board) {
+    int lone = 0;
+    for (const Cell cell : board.items().cells()) {
+        const int kind = board.kindAt(cell);
+        if (kind == EMPTY_TILE) continue;
+        const bool joined = board.kindAt({cell.col, cell.row - 1}) == kind ||
+                            board.kindAt({cell.col - 1, cell.row}) == kind ||
+                            board.kindAt({cell.col + 1, cell.row}) == kind ||
+                            board.kindAt({cell.col, cell.row + 1}) == kind;
+        lone += joined ? 0 : 1;
+    }
+    return lone;
+}
+
+/// For telling walls apart quickly; walls that share one are still compared whole.
+inline std::size_t wallHash(const Board& board) {
+    std::size_t hash = 14695981039346656037ULL;
+    for (const int kind : board.items())
+        hash = (hash ^ static_cast<std::size_t>(kind + 1)) * 1099511628211ULL;
+    return hash;
+}
+
 /// What a lone gift on the wall is reckoned to cost in the end.
 inline constexpr double LONE_GIFT_OUTLOOK = 3;
 
@@ -57,32 +76,57 @@ inline Plan plan(const Board& board, bool groupsOnly, int width = 200) {
         Board board;
         Plan plan;
     };
+    /// A tap on a line of the beam, kept as little as can be until it is known to stay in the beam.
+    struct Step {
+        Board after;
+        std::size_t from;
+        Cell tap;
+        bool lone;
+        int points;
+        double outlook;
+    };
     std::vector<Line> beam{{board, {}}};
     std::optional<Plan> best;
-    const auto value = [](const Plan& plan) { return plan.points; };
     while (!beam.empty()) {
-        std::vector<std::pair<double, Line>> next;
-        for (const Line& line : beam) {
+        std::vector<Step> next;
+        // Taps in another order often leave the same wall: it is followed once, by its best way there.
+        std::unordered_map<std::size_t, std::size_t> walls;
+        for (std::size_t from = 0; from < beam.size(); ++from) {
+            const Line& line = beam[from];
             bool ended = true;
             for (const auto& group : groupsOf(line.board)) {
                 const bool lone = group.size() == 1;
                 if (lone && groupsOnly) continue;
                 ended = false;
-                Line after{afterTaking(line.board, group), line.plan};
-                after.plan.taps.push_back(group.front());
-                after.plan.loneTaps += lone;
-                after.plan.points += static_cast<int>(group.size()) - (lone ? 10 : 0);
+                Board after = afterTaking(line.board, group);
+                const int points = line.plan.points + static_cast<int>(group.size()) - (lone ? 10 : 0);
+                const auto [known, fresh] = walls.try_emplace(wallHash(after), next.size());
+                if (!fresh && next[known->second].after == after) {
+                    Step& same = next[known->second];
+                    if (same.points >= points) continue;
+                    same.outlook += points - same.points;
+                    same = {std::move(same.after), from, group.front(), lone, points, same.outlook};
+                    continue;
+                }
                 // Some of the lone gifts left will cost as much, and some will join others as the wall
                 // settles.
-                const double outlook = after.plan.points - LONE_GIFT_OUTLOOK * loneGifts(after.board);
-                next.push_back({outlook, std::move(after)});
+                const double outlook = points - LONE_GIFT_OUTLOOK * loneGifts(after);
+                next.push_back({std::move(after), from, group.front(), lone, points, outlook});
             }
-            if (ended && (!best || value(line.plan) > value(*best))) best = line.plan;
+            if (ended && (!best || line.plan.points > best->points)) best = line.plan;
         }
-        std::ranges::stable_sort(next, std::greater{}, [](const auto& entry) { return entry.first; });
-        if (std::ssize(next) > width) next.resize(width);
-        beam.clear();
-        for (auto& [outlook, line] : next) beam.push_back(std::move(line));
+        std::ranges::stable_sort(next, std::greater{}, &Step::outlook);
+        if (std::ssize(next) > width) next.erase(next.begin() + width, next.end());
+        std::vector<Line> kept;
+        kept.reserve(next.size());
+        for (Step& step : next) {
+            Plan way = beam[step.from].plan;
+            way.taps.push_back(step.tap);
+            way.loneTaps += step.lone;
+            way.points = step.points;
+            kept.push_back({std::move(step.after), std::move(way)});
+        }
+        beam = std::move(kept);
     }
     return best.value_or(Plan{});
 }
@@ -99,9 +143,9 @@ public:
     static std::pair<Plan, bool> choose(const Board& board, int level) {
         Plan clearing = plan(board, false);
         Plan groups = plan(board, true);
-        // What the walls after this one bring, by their level, with this player; past the last, the seconds
-        // that are left.
-        // Measured over many deals.
+        // What the walls after this one bring, by their level; past the last, the seconds that are left.
+        // Measured over many deals with this player before its search followed each wall only once; it has
+        // cleared more walls since.
         constexpr std::array LATER_WALLS{0, 236, 168, 112, 74, 50, 42, 35, 29, 26, 80};
         const int later = LATER_WALLS.at(std::min<int>(level, std::ssize(LATER_WALLS) - 1));
         if (clearing.points + later > groups.points) return {clearing, true};

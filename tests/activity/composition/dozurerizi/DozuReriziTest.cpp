@@ -28,12 +28,18 @@ TEST(DozuReriziRulesTest, TheQueuesNextFrogComesFromTheBottomRowsOfThePond) {
     // The bottom row reads 2 3 4 5 0 1 2 3, the row above 0 1 2 3 4 5 0 1, the one above that 4 5 0 1 2 3
     // 4 5.
     const std::vector<Case> cases{
-        {"no pair: the last cell of the row above the bottom", {}, 1},
+        {"no kind lines up in the two bottom rows: the last cell of the row above the bottom", {}, 1},
         {"a pair side by side in the bottom row", {{{4, 4}, 5}}, 5},
         {"a pair one cell apart in the bottom row", {{{3, 4}, 3}}, 3},
         {"the bottom row before the row above", {{{2, 2}, 2}, {{6, 4}, 1}}, 1},
         {"a pair upright in the row above the bottom", {{{2, 2}, 2}}, 2},
         {"the leftmost pair of the bottom row", {{{7, 4}, 1}, {{1, 4}, 2}}, 2},
+        // A pair upright in the two bottom rows, or the last cell, may give a kind that lines up nowhere in
+        // the bottom row.
+        {"a pair upright in the two bottom rows gives way to a kind that lines up in the bottom row",
+         {{{1, 4}, 1}, {{5, 2}, 5}},
+         5},
+        {"no kind lines up in the bottom row: the first that lines up in the row above", {{{2, 3}, 3}}, 3},
     };
     for (const Case& each : cases) {
         LineGrid grid = stripes();
