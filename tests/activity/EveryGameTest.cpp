@@ -117,8 +117,7 @@ struct KnownFault {
 /// With the usual seed, an entry that no longer catches anything fails too, so that the list shrinks as the
 /// games are mended.
 constexpr KnownFault STILL_CAUGHT[] = {
-    {"Darud", "Fruit", 720},
-    {"EyeSpy", "ItemBlock/Image", BOTH},
+    {"EyeSpy", "ItemBlock/Image", 720},
     {"ZaviDarid", "Faucet/Image", BOTH},
     {"ZaviDarid", "Game/Image", 720},
     {"ZaviDarid", "Pipework/Shape", 720},

@@ -72,31 +72,52 @@ bool isPointsText(const std::string& text) {
 /// Of a picture's pixels, those at least this opaque are seen: a faint shadow or a clear margin is not.
 constexpr double SEEN_ALPHA = 0.25;
 
-/// The box of a texture's pixels that can be seen, in its own units, or nothing if none can.
-std::optional<Rect> seenPart(const Texture& texture) {
+/// What can be seen of a texture, in its own units.
+struct SeenPart {
+    Rect box;
+    /// The outer corners of the first and last seen unit of each row, by which a turned picture is judged: a
+    /// round one keeps to its circle as it turns, though the box around its square grows.
+    std::vector<Point> rowEnds;
+};
+
+/// The part of a texture's pixels that can be seen, or nothing if none can.
+std::optional<SeenPart> seenPart(const Texture& texture) {
     struct Known {
         std::weak_ptr<Bitmap> bitmap;
-        std::optional<Rect> seen;
+        std::optional<SeenPart> seen;
     };
     static std::map<std::pair<const Bitmap*, std::array<double, 4>>, Known> known;
     const Rect& pixels = texture.pixels();
     const auto key =
         std::pair{texture.bitmap().get(), std::array{pixels.x, pixels.y, pixels.width, pixels.height}};
+    const Rect whole{{}, texture.size()};
+    const SeenPart all{
+        whole, {whole.origin(), {whole.right(), 0}, {whole.right(), whole.bottom()}, {0, whole.bottom()}}};
     // One that is drawn on changes under the eye; it is taken whole.
-    if (texture.bitmap()->edited()) return Rect{{}, texture.size()};
+    if (texture.bitmap()->edited()) return all;
     if (const auto found = known.find(key);
         found != known.end() && found->second.bitmap.lock() == texture.bitmap()) {
         return found->second.seen;
     }
-    std::optional<Rect> seen;
-    if (texture.opaque()) seen = Rect{{}, texture.size()};
+    std::optional<SeenPart> seen;
+    if (texture.opaque()) seen = all;
+    std::vector<Point> ends;
+    std::optional<Rect> box;
     for (double y = 0.5; !texture.opaque() && y < texture.height(); ++y) {
+        std::optional<double> first;
+        double last = 0;
         for (double x = 0.5; x < texture.width(); ++x) {
             if (texture.alphaAt({x, y}) < SEEN_ALPHA) continue;
-            const Rect unit{x - 0.5, y - 0.5, 1, 1};
-            seen = seen ? seen->united(unit) : unit;
+            if (!first) first = x;
+            last = x;
         }
+        if (!first) continue;
+        const Rect row{*first - 0.5, y - 0.5, last - *first + 1, 1};
+        box = box ? box->united(row) : row;
+        ends.insert(ends.end(),
+                    {row.origin(), {row.x, row.bottom()}, {row.right(), row.y}, {row.right(), row.bottom()}});
     }
+    if (box) seen = SeenPart{*box, std::move(ends)};
     known[key] = {texture.bitmap(), seen};
     return seen;
 }
@@ -123,14 +144,23 @@ std::optional<Rect> drawnBox(const Node& node, const Matrix& toStage, double opa
         if (std::max({a.alpha, b.alpha, c.alpha, d.alpha}) * opacity < LEAST_OPACITY) return std::nullopt;
     }
     if (!image || !image->texture() || isGround(toStage.map(*content))) return toStage.map(*content);
-    const std::optional<Rect> seen = seenPart(image->texture());
+    const std::optional<SeenPart> seen = seenPart(image->texture());
     if (!seen) return std::nullopt;
     // A stretched picture stretches what is seen of it alike.
     const Size size = image->texture().size();
     const double sx = content->width / size.width;
     const double sy = content->height / size.height;
-    return toStage.map(
-        Rect{content->x + seen->x * sx, content->y + seen->y * sy, seen->width * sx, seen->height * sy});
+    const bool square = (toStage.b == 0 && toStage.c == 0) || (toStage.a == 0 && toStage.d == 0);
+    if (square) {
+        return toStage.map(Rect{content->x + seen->box.x * sx, content->y + seen->box.y * sy,
+                                seen->box.width * sx, seen->box.height * sy});
+    }
+    std::optional<Rect> turned;
+    for (const Point corner : seen->rowEnds) {
+        const Point at = toStage.map(Point{content->x + corner.x * sx, content->y + corner.y * sy});
+        turned = turned ? turned->united({at, {0, 0}}) : Rect{at, {0, 0}};
+    }
+    return turned;
 }
 
 std::string placeOf(const Rect& box) {

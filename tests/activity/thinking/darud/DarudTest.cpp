@@ -1,5 +1,6 @@
 #include "activity/thinking/darud/Game.h"
 
+#include <deque>
 #include <map>
 #include <set>
 
@@ -126,6 +127,32 @@ TEST_P(DarudScreensTest, EveryFruitHangsJustUnderTheDashboard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DarudScreensTest, testing::Values(720, 960));
+
+TEST_P(DarudScreensTest, FruitsComeToRestInsideTheWallsAndOnTheFloor) {
+    const Rect stage = stageRect();
+    const Rect inside = stage.inflated(-Game::WALL_THICKNESS, 0);
+    // A fruit that has just grown overlaps its neighbours and the walls until the next steps push it clear;
+    // one that stays a second where it is has come to rest.
+    constexpr std::size_t SECOND = 30;
+    std::map<const Fruit*, std::deque<double>> beyond;
+    double deepest = 0;
+    driver.aroundFrame = [&](const Action& logic) {
+        logic();
+        for (const auto& fruit : game.fruits()) {
+            const double r = fruit->radius();
+            const double past = std::max({inside.x - (fruit->x() - r), fruit->x() + r - inside.right(),
+                                          fruit->y() + r - (stage.bottom() - Game::WALL_THICKNESS)});
+            std::deque<double>& last = beyond[fruit.get()];
+            last.push_back(past);
+            if (last.size() > SECOND) last.pop_front();
+            if (last.size() == SECOND) deepest = std::max(deepest, std::ranges::min(last));
+        }
+    };
+    player->playUntil([&] { return engineTime() > 150s; });
+    driver.aroundFrame = nullptr;
+    EXPECT_LT(deepest, 1);
+    EXPECT_GE(game.fruits().size(), 8u);
+}
 
 TEST_F(DarudTest, TwoCherriesThatMeetBecomeAGrapeForTwoPoints) {
     const auto [low, high] = game.aimLimits();
