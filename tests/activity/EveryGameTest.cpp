@@ -117,6 +117,8 @@ struct KnownFault {
 /// With the usual seed, an entry that no longer catches anything fails too, so that the list shrinks as the
 /// games are mended.
 constexpr KnownFault STILL_CAUGHT[] = {
+    // As Darud's box overflows, the fruit over its deadline stands under the dashboard until the play ends.
+    {"Darud", "Fruit", 720},
     {"EyeSpy", "ItemBlock/Image", 720},
     {"ZaviDarid", "Faucet/Image", BOTH},
     {"ZaviDarid", "Game/Image", 720},

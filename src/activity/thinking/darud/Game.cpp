@@ -9,10 +9,6 @@ namespace {
 
 /// Rings as a merge makes the largest fruit.
 constexpr std::string_view SOUND_ACCENT = "sound_accent";
-constexpr double ELASTICITY = 0.1;
-constexpr double FRICTION = 5;
-constexpr physics::Material FRUIT_MATERIAL{
-    .elasticity = ELASTICITY, .friction = FRICTION, .rollingFriction = FRICTION};
 constexpr double GRAVITY = 900;
 constexpr Seconds UPGRADE_TIME = 0.2s;
 /// From the release to the fruit counting as dropped.
@@ -70,19 +66,24 @@ void Game::buildWalls() {
     floor->nineSlice({stage.width, WALL_THICKNESS}, {.left = 4, .right = 4});
 }
 
+physics::World Game::emptyBox() {
+    physics::World world({.gravity = {0, GRAVITY}});
+    const Rect field = stageRect();
+    const auto walls = world.add(physics::BodyKind::fixed);
+    walls->addBox({0, 0, WALL_THICKNESS, field.height});
+    walls->addBox({field.width - WALL_THICKNESS, 0, WALL_THICKNESS, field.height});
+    walls->addBox({0, field.height - WALL_THICKNESS, field.width, WALL_THICKNESS});
+    return world;
+}
+
 void Game::prepare(int stage) {
     clearGame();
     _stage = stage;
-    _world = physics::World({.gravity = {0, GRAVITY}});
+    _world = emptyBox();
     _world.onPreSolve([this](const physics::Body& a, const physics::Body& b) {
         markPair(a, b);
         return true;
     });
-    const Rect field = stageRect();
-    const auto walls = _world.add(physics::BodyKind::fixed);
-    walls->addBox({0, 0, WALL_THICKNESS, field.height});
-    walls->addBox({field.width - WALL_THICKNESS, 0, WALL_THICKNESS, field.height});
-    walls->addBox({0, field.height - WALL_THICKNESS, field.width, WALL_THICKNESS});
 }
 
 void Game::init(int /*stage*/) {

@@ -6,6 +6,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/LayoutWatch.h"
 #include "app/view/base/BaseDashBoard.h"
 
 namespace velko::darud {
@@ -78,13 +79,25 @@ TEST_F(DarudTest, TheWatchStartsByTheCircleButEndsThePlayByThePicture) {
     }
 }
 
-TEST_F(DarudTest, EachFruitIsExactlyAsLargeAsItsCircle) {
+TEST_F(DarudTest, EachFruitIsExactlyAsLargeAsItsCircleAndShowsNothingOutsideIt) {
     const auto pictures = textures("fruit_");
     ASSERT_EQ(pictures.size(), Fruit::RADII.size());
     for (int type = 1; type <= std::ssize(pictures); ++type) {
         const auto fruit = make<Fruit>(pictures, type);
-        EXPECT_EQ(fruit->width(), 2 * fruit->radius()) << type;
-        EXPECT_EQ(fruit->height(), 2 * fruit->radius()) << type;
+        const double radius = fruit->radius();
+        EXPECT_EQ(fruit->width(), 2 * radius) << type;
+        EXPECT_EQ(fruit->height(), 2 * radius) << type;
+        // A stem or a leaf beyond the circle would show through a wall, or off the screen, once it has
+        // rolled.
+        double farthest = 0;
+        const Texture& picture = pictures[type - 1];
+        for (double y = 0.5; y < picture.height(); ++y) {
+            for (double x = 0.5; x < picture.width(); ++x) {
+                if (picture.alphaAt({x, y}) >= 0.25)
+                    farthest = std::max(farthest, std::hypot(x - radius, y - radius));
+            }
+        }
+        EXPECT_LE(farthest, radius + 1) << type;
     }
 }
 
