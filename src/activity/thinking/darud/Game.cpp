@@ -44,6 +44,11 @@ std::vector<int> Game::stageTypes(int stage) {
 
 void Game::build() {
     addTouchCatcher(*this);
+    // The orchard's lamps and the evening light glow through the veil over the backdrop, in the play only:
+    // the tutorial's box lies on paper.
+    if (!isInstruction()) {
+        add<Image>({.at = {0, stageRect().height}, .anchor = BOTTOM_LEFT, .touchable = false}, "lights");
+    }
     _warning = add<Quad>({.at = {0, DEADLINE - WARNING_HEIGHT / 2}, .visible = false},
                          Size{stageRect().width, WARNING_HEIGHT}, WARNING_COLOR);
     _fruitLayer = add<Node>();
