@@ -11,6 +11,8 @@
 #include "app/view/leaderboard/ActivityRegression.h"
 #include "app/view/leaderboard/ActivityScoreGraph.h"
 #include "app/view/menu/HomeScene.h"
+#include "engine/display/Bitmap.h"
+#include "engine/display/Image.h"
 #include "engine/display/Text.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/Button.h"
@@ -174,6 +176,22 @@ struct Stuck : Quad {
 struct Cut : Stuck {};
 struct Sinking : Stuck {};
 struct LetBe : Stuck {};
+/// Pictures 100 units a side, of a disc and of a square, seen where they are opaque.
+struct Round : Image {
+    using Image::Image;
+};
+struct Tile : Image {
+    using Image::Image;
+};
+
+Texture pictureOf(const std::function<bool(double x, double y)>& seen) {
+    constexpr int SIDE = 100;
+    AlphaPixels alphas(SIDE, SIDE);
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) alphas.at(x, y) = seen(x + 0.5, y + 0.5) ? 255 : 0;
+    }
+    return {std::make_shared<Bitmap>(std::move(alphas)), {0, 0, SIDE, SIDE}, {SIDE, SIDE}};
+}
 
 TEST_F(FrameworkTest, TheLayoutWatchCatchesOnlyWhatStaysUnderTheDashboardOrBeyondAnEdge) {
     startPlay();
@@ -190,6 +208,12 @@ TEST_F(FrameworkTest, TheLayoutWatchCatchesOnlyWhatStaysUnderTheDashboardOrBeyon
     game().add<LetBe>({.at = {1400, 400}});
     game().tween(*game().children().back(), 0.5s).to(X, 1000);
     Node& moment = *game().add<LetBe>({.at = {150, 10}});
+    // Turned, a disc keeps to its circle, which touches the edge; a square's corner crosses it.
+    const Texture disc = pictureOf([](double x, double y) { return std::hypot(x - 50, y - 50) <= 50; });
+    game().add<Round>({.at = {1229, 400}, .anchor = CENTER, .rotation = PI / 4}, disc);
+    game().add<Round>({.at = {1000, 669}, .anchor = CENTER, .rotation = 0.3}, disc);
+    game().add<Tile>({.at = {400, 669}, .anchor = CENTER, .rotation = PI / 4},
+                     pictureOf([](double, double) { return true; }));
     game().after(0.5s, [&moment] { moment.removeFromParent(); });
     driver.wait(3.5s);
     // A touch that the game takes where it stands, not on a piece of its own.
@@ -197,7 +221,8 @@ TEST_F(FrameworkTest, TheLayoutWatchCatchesOnlyWhatStaysUnderTheDashboardOrBeyon
 
     EXPECT_THAT(watch.kinds(),
                 UnorderedElementsAre("Stuck under the right box", "Cut beyond the right edge",
-                                     "Sinking under the centre box", "touch under the left box"));
+                                     "Sinking under the centre box", "touch under the left box",
+                                     "Tile beyond the bottom edge"));
     // A game's own floating points count as the framework's do, but not a number that a piece carries.
     game().add<Text>({.at = {620, 10}}, "-7", TextStyle{.size = 40});
     Text& own = *game().add<Text>({.at = {150, 10}}, "+7", TextStyle{.size = 40});

@@ -49,7 +49,8 @@ const Pixels& Bitmap::pixels() {
 }
 
 std::uint8_t Bitmap::opacityAt(int x, int y) {
-    if (_file.empty() || _edited || !_pixels.cells.empty() || alphaOnly()) {
+    if (alphaOnly()) return _alphas.contains(x, y) ? _alphas.at(x, y) : 0;
+    if (_file.empty() || _edited || !_pixels.cells.empty()) {
         const Pixels& all = pixels();
         return all.contains(x, y) ? all.at(x, y).alpha : 0;
     }

@@ -213,6 +213,13 @@ TEST_F(BitmapTest, APictureTouchedWhereItIsOpaqueIsReadOnceAndAnEditCounts) {
     Bitmap lost(2, 2, "lost.png");
     EXPECT_EQ(lost.opacityAt(1, 1), 0);
     EXPECT_THAT(missing, testing::ElementsAre("lost.png"));
+
+    AlphaPixels alphas(2, 1);
+    alphas.at(1, 0) = 128;
+    Bitmap faint(std::move(alphas));
+    EXPECT_EQ(faint.opacityAt(1, 0), 128);
+    EXPECT_EQ(faint.opacityAt(0, 0), 0);
+    EXPECT_EQ(faint.opacityAt(2, 0), 0);
 }
 
 TEST_F(BitmapTest, APreloadIsTakenWithoutReadingAgainAndGivenBackWhenDropped) {

@@ -9,10 +9,6 @@ namespace {
 
 /// Rings as a merge makes the largest fruit.
 constexpr std::string_view SOUND_ACCENT = "sound_accent";
-constexpr double ELASTICITY = 0.1;
-constexpr double FRICTION = 5;
-constexpr physics::Material FRUIT_MATERIAL{
-    .elasticity = ELASTICITY, .friction = FRICTION, .rollingFriction = FRICTION};
 constexpr double GRAVITY = 900;
 constexpr Seconds UPGRADE_TIME = 0.2s;
 /// From the release to the fruit counting as dropped.
@@ -48,9 +44,16 @@ std::vector<int> Game::stageTypes(int stage) {
 
 void Game::build() {
     addTouchCatcher(*this);
+    // The orchard's lamps and the evening light glow through the veil over the backdrop, in the play only:
+    // the tutorial's box lies on paper.
+    if (!isInstruction()) {
+        add<Image>({.at = {0, stageRect().height}, .anchor = BOTTOM_LEFT, .touchable = false}, "lights");
+    }
     _warning = add<Quad>({.at = {0, DEADLINE - WARNING_HEIGHT / 2}, .visible = false},
                          Size{stageRect().width, WARNING_HEIGHT}, WARNING_COLOR);
-    _fruitLayer = add<Node>();
+    // The player drops fruit by touching anywhere: the fruit and the box's walls take no touches of their
+    // own.
+    _fruitLayer = add<Node>({.touchable = false});
     buildWalls();
     listen(TOUCH_BEGAN, [this](const Touch& touch) { beginTouch(touch); });
     listen(TOUCH_MOVED, [this](const Touch& touch) { moveTouch(touch); });
@@ -61,28 +64,34 @@ void Game::build() {
 void Game::buildWalls() {
     const Rect stage = stageRect();
     const auto side = [&](double x) {
-        const auto wall = add<Image>({.at = {x, 0}}, "frame_texture");
+        const auto wall = add<Image>({.at = {x, 0}, .touchable = false}, "frame_texture");
         wall->nineSlice({WALL_THICKNESS, stage.height}, {.top = 4, .bottom = 4});
     };
     side(0);
     side(stage.width - WALL_THICKNESS);
-    const auto floor = add<Image>({.at = {0, stage.height - WALL_THICKNESS}}, "frame_texture2");
+    const auto floor =
+        add<Image>({.at = {0, stage.height - WALL_THICKNESS}, .touchable = false}, "frame_texture2");
     floor->nineSlice({stage.width, WALL_THICKNESS}, {.left = 4, .right = 4});
+}
+
+physics::World Game::emptyBox() {
+    physics::World world({.gravity = {0, GRAVITY}});
+    const Rect field = stageRect();
+    const auto walls = world.add(physics::BodyKind::fixed);
+    walls->addBox({0, 0, WALL_THICKNESS, field.height});
+    walls->addBox({field.width - WALL_THICKNESS, 0, WALL_THICKNESS, field.height});
+    walls->addBox({0, field.height - WALL_THICKNESS, field.width, WALL_THICKNESS});
+    return world;
 }
 
 void Game::prepare(int stage) {
     clearGame();
     _stage = stage;
-    _world = physics::World({.gravity = {0, GRAVITY}});
+    _world = emptyBox();
     _world.onPreSolve([this](const physics::Body& a, const physics::Body& b) {
         markPair(a, b);
         return true;
     });
-    const Rect field = stageRect();
-    const auto walls = _world.add(physics::BodyKind::fixed);
-    walls->addBox({0, 0, WALL_THICKNESS, field.height});
-    walls->addBox({field.width - WALL_THICKNESS, 0, WALL_THICKNESS, field.height});
-    walls->addBox({0, field.height - WALL_THICKNESS, field.width, WALL_THICKNESS});
 }
 
 void Game::init(int /*stage*/) {

@@ -20,6 +20,10 @@ public:
     static constexpr double DEADLINE = 64;
     static constexpr Seconds DEADLINE_TIME = 5s;
     static constexpr int NUM_LEVELS = 3;
+    static constexpr double ELASTICITY = 0.1;
+    static constexpr double FRICTION = 5;
+    static constexpr physics::Material FRUIT_MATERIAL{
+        .elasticity = ELASTICITY, .friction = FRICTION, .rollingFriction = FRICTION};
     /// The first fruits of the tutorial's demo, so that its tasks can be done at once.
     static constexpr std::array DEMO_TYPES{1, 1, 2, 2, 1, 1, 2, 2};
 
@@ -51,6 +55,8 @@ public:
     static bool showsOverTheLine(const Fruit& fruit);
     /// The queue of a stage, in type order before it is shuffled.
     static std::vector<int> stageTypes(int stage);
+    /// A world as the box is prepared: its gravity and its walls, and no fruit yet.
+    static physics::World emptyBox();
 
 private:
     void build() override;

@@ -1,11 +1,15 @@
 #include "activity/thinking/darud/Game.h"
 
+#include <deque>
 #include <map>
 #include <set>
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/LayoutWatch.h"
+#include "app/SceneManager.h"
 #include "app/view/base/BaseDashBoard.h"
+#include "engine/ui/Button.h"
 
 namespace velko::darud {
 namespace {
@@ -77,13 +81,25 @@ TEST_F(DarudTest, TheWatchStartsByTheCircleButEndsThePlayByThePicture) {
     }
 }
 
-TEST_F(DarudTest, EachFruitIsExactlyAsLargeAsItsCircle) {
+TEST_F(DarudTest, EachFruitIsExactlyAsLargeAsItsCircleAndShowsNothingOutsideIt) {
     const auto pictures = textures("fruit_");
     ASSERT_EQ(pictures.size(), Fruit::RADII.size());
     for (int type = 1; type <= std::ssize(pictures); ++type) {
         const auto fruit = make<Fruit>(pictures, type);
-        EXPECT_EQ(fruit->width(), 2 * fruit->radius()) << type;
-        EXPECT_EQ(fruit->height(), 2 * fruit->radius()) << type;
+        const double radius = fruit->radius();
+        EXPECT_EQ(fruit->width(), 2 * radius) << type;
+        EXPECT_EQ(fruit->height(), 2 * radius) << type;
+        // A stem or a leaf beyond the circle would show through a wall, or off the screen, once it has
+        // rolled.
+        double farthest = 0;
+        const Texture& picture = pictures[type - 1];
+        for (double y = 0.5; y < picture.height(); ++y) {
+            for (double x = 0.5; x < picture.width(); ++x) {
+                if (picture.alphaAt({x, y}) >= 0.25)
+                    farthest = std::max(farthest, std::hypot(x - radius, y - radius));
+            }
+        }
+        EXPECT_LE(farthest, radius + 1) << type;
     }
 }
 
@@ -126,6 +142,32 @@ TEST_P(DarudScreensTest, EveryFruitHangsJustUnderTheDashboard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DarudScreensTest, testing::Values(720, 960));
+
+TEST_P(DarudScreensTest, FruitsComeToRestInsideTheWallsAndOnTheFloor) {
+    const Rect stage = stageRect();
+    const Rect inside = stage.inflated(-Game::WALL_THICKNESS, 0);
+    // A fruit that has just grown overlaps its neighbours and the walls until the next steps push it clear;
+    // one that stays a second where it is has come to rest.
+    constexpr std::size_t SECOND = 30;
+    std::map<const Fruit*, std::deque<double>> beyond;
+    double deepest = 0;
+    driver.aroundFrame = [&](const Action& logic) {
+        logic();
+        for (const auto& fruit : game.fruits()) {
+            const double r = fruit->radius();
+            const double past = std::max({inside.x - (fruit->x() - r), fruit->x() + r - inside.right(),
+                                          fruit->y() + r - (stage.bottom() - Game::WALL_THICKNESS)});
+            std::deque<double>& last = beyond[fruit.get()];
+            last.push_back(past);
+            if (last.size() > SECOND) last.pop_front();
+            if (last.size() == SECOND) deepest = std::max(deepest, std::ranges::min(last));
+        }
+    };
+    player->playUntil([&] { return engineTime() > 150s; });
+    driver.aroundFrame = nullptr;
+    EXPECT_LT(deepest, 1);
+    EXPECT_GE(game.fruits().size(), 8u);
+}
 
 TEST_F(DarudTest, TwoCherriesThatMeetBecomeAGrapeForTwoPoints) {
     const auto [low, high] = game.aimLimits();
@@ -179,6 +221,23 @@ TEST_F(DarudTallTest, AWatermelonBringsTwelveAndHalfASecondLaterFifty) {
         return change.second >= 50 && std::abs((change.first - twelve->first - 0.5s).count()) < 0.05;
     });
     EXPECT_TRUE(fiftyFollows);
+}
+
+// The fruit in the box and its walls are not touched: a touch anywhere aims and drops. As pieces that took
+// touches, the walls kept the back control out of its corner, and fruit piled over the deadline lay under
+// the dashboard's boxes.
+TEST_F(DarudTest, TheFruitAndTheWallsTakeNoTouchesOfTheirOwn) {
+    for (int i = 0; i < 3; ++i) dropSorted(1, 400, 900);
+    driver.wait(2s);
+    ASSERT_FALSE(game.fruits().empty());
+    for (const auto& fruit : game.fruits()) EXPECT_FALSE(fruit->takesTouches());
+    EXPECT_TRUE(SceneManager::instance().backControl().showing());
+    const Fruit& resting = *game.fruits().front();
+    waitToAim();
+    const Fruit* hanging = game.hanging();
+    driver.tap(game.toStage(resting.position()));
+    driver.wait(0.5s);
+    EXPECT_NE(game.hanging(), hanging) << "a touch on a resting fruit drops the hanging one";
 }
 
 TEST_F(DarudTest, AnOverflowEndsThePlayOnceAndStopsTheBox) {
