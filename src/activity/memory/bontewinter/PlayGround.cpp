@@ -59,16 +59,37 @@ Rect PlayGround::worldExtent(World world) const {
     return extent.united(Rect{planet.position() - Point{reach, reach}, Size{2 * reach, 2 * reach}});
 }
 
-// Centring a moon alone would leave the earth cut by the top of the screen under the dashboard: the view
-// takes in both, their ladder between them.
+// On a moon the view frames that moon, with room for the boy to walk all round it, and the ladder back, as
+// large as the screen allows but never larger than the earth is shown. The earth beyond its end of the ladder
+// may run off the top: the girl's lists are out of sight there, as they should be. In a level with two moons
+// the view slides, where there is room, until the other moon lies wholly beyond the side of the screen.
 PlayGround::Camera PlayGround::cameraOn(World world) const {
     if (world == World::earth) return {};
-    const Rect shown = worldExtent(World::earth)
-                           .united(worldExtent(world))
-                           .united(_ladders[world == World::moon1 ? 0 : 1]->bounds());
+    const bool first = world == World::moon1;
+    const Node& moon = *_globes[static_cast<int>(world)].node;
+    const Rect needed = worldExtent(world).united(_ladders[first ? 0 : 1]->bounds());
     const Rect area = belowDashboard().inflated(-VIEW_MARGIN);
-    const double scale = std::min({1.0, area.width / shown.width, area.height / shown.height});
-    return {area.center() - shown.center() * scale, scale};
+    // The moon where the earth stands in the earth's view; fitted in where that would leave some of it out.
+    Camera camera{_spaceCenter - moon.position(), 1};
+    if (!area.contains(needed.translated(camera.offset))) {
+        camera.scale = std::min({1.0, area.width / needed.width, area.height / needed.height});
+        camera.offset = area.center() - needed.center() * camera.scale;
+    }
+    const double scale = camera.scale;
+    const Node& other = *_globes[static_cast<int>(first ? World::moon2 : World::moon1)].node;
+    if (!other.visible()) return camera;
+    const Rect beyond = shownExtent(other, *_space).value_or(other.bounds());
+    const Rect stage = stageRect();
+    if (first) {
+        const double slide = stage.right() - (camera.offset.x + beyond.x * scale);
+        const double room = area.right() - (camera.offset.x + needed.right() * scale);
+        camera.offset.x += std::clamp(slide, 0.0, std::max(room, 0.0));
+    } else {
+        const double slide = camera.offset.x + beyond.right() * scale - stage.x;
+        const double room = camera.offset.x + needed.x * scale - area.x;
+        camera.offset.x -= std::clamp(slide, 0.0, std::max(room, 0.0));
+    }
+    return camera;
 }
 
 void PlayGround::build() {
@@ -236,10 +257,12 @@ void PlayGround::climb(int ladder) {
     takeTouchesOn(world);
 }
 
-// A touch on another world does nothing; the worlds that show only in part, beyond an edge of the screen,
-// take none.
+// A touch on another world, or on the ladder that leads from another moon, does nothing; those that show only
+// in part, beyond an edge of the screen, take none.
 void PlayGround::takeTouchesOn(World current) {
     for (int w = 0; w < WORLDS; ++w) _globes[w].node->setTouchable(static_cast<World>(w) == current);
+    _ladders[0]->setTouchable(current != World::moon2);
+    _ladders[1]->setTouchable(current != World::moon1);
 }
 
 void PlayGround::frame() {

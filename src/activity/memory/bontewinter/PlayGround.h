@@ -36,6 +36,8 @@ public:
     /// the planets' layer.
     Rect worldExtent(World world) const;
     const Node& world(World world) const { return *_globes[static_cast<int>(world)].node; }
+    const Node& boy() const { return *_boy; }
+    const Node& girl() const { return *_girl; }
 
 private:
     struct Globe {
@@ -52,8 +54,8 @@ private:
     void touched(World world, const Touch& touch);
     void climb(int ladder);
     void takeTouchesOn(World current);
-    /// The earth as it is laid out; a moon together with the earth above it, both whole below the dashboard,
-    /// shrunk only as far as the screen's height asks.
+    /// The earth as it is laid out; a moon whole below the dashboard together with its ladder, shrunk only as
+    /// far as the screen's height asks, and the other moon, if any, beyond the side where there is room.
     Camera cameraOn(World world) const;
     void frame();
     void happen(Happening happening);

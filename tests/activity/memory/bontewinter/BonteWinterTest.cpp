@@ -1,3 +1,5 @@
+#include <cmath>
+#include <optional>
 #include <set>
 
 #include "Player.h"
@@ -174,18 +176,47 @@ protected:
     }
 };
 
-// The world the boy stands on takes the touches and shows whole. On a moon the view takes in the earth above
-// it too: both stand whole below the dashboard, as large as the screen allows.
-TEST_P(BonteWinterHeights, OnlyTheBoysWorldTakesTouchesAndAMoonsViewShowsTheEarthToo) {
+/// What of a node shows on the stage, its hidden parts left out.
+std::optional<Rect> shownOnStage(const Node& node) {
+    if (!node.visible()) return {};
+    std::optional<Rect> shown;
+    if (node.children().empty()) shown = node.boundsIn(engine().stage());
+    for (const Ptr<Node>& child : node.children()) {
+        if (const std::optional<Rect> part = shownOnStage(*child))
+            shown = shown ? shown->united(*part) : *part;
+    }
+    return shown;
+}
+
+/// How tall the boy's figure shows on the screen, in pixels, whatever way he is turned.
+double heightOnScreen(const Node& boy) {
+    for (const Ptr<Node>& child : boy.children()) {
+        if (!child->visible() || !dynamic_cast<const Clip*>(child.get())) continue;
+        const Rect own = child->boundsIn(boy);
+        const Point foot = boy.toStage({own.center().x, own.bottom()});
+        const Point head = boy.toStage({own.center().x, own.y});
+        return std::hypot(head.x - foot.x, head.y - foot.y);
+    }
+    return 0;
+}
+
+// The world the boy stands on takes the touches and shows whole below the dashboard, the boy as tall as on
+// the earth. On a moon the view frames that moon and the ladder back: the earth beyond runs off the top with
+// the girl's lists, which he must remember there, and the other moon lies beyond the side of the screen.
+TEST_P(BonteWinterHeights, TheBoysWorldShowsWholeAtTheEarthsSizeAndTakesTheTouches) {
     const PlayGround& playground = game.playground();
-    std::set<World> seen;
+    std::set<std::pair<int, World>> seen;
     const auto onANewMoon = [&] {
         const World world = playground.round().world();
-        return world != World::earth && !seen.contains(world) && mayMove(game);
+        return world != World::earth && !seen.contains({activity.level(), world}) && mayMove(game);
     };
     const Node& space = *playground.ladder(1).parent();
     const auto onStage = [&space](const Rect& extent) {
         return Rect::between(space.toStage(extent.origin()), space.toStage(extent.at(BOTTOM_RIGHT)));
+    };
+    const auto where = [](const Rect& shown) {
+        return std::to_string(shown.x) + ", " + std::to_string(shown.y) + " to " +
+               std::to_string(shown.right()) + ", " + std::to_string(shown.bottom());
     };
     // On the earth the moons show only in part, below the screen's edge, and take no touches.
     player->playUntil(
@@ -195,29 +226,37 @@ TEST_P(BonteWinterHeights, OnlyTheBoysWorldTakesTouchesAndAMoonsViewShowsTheEart
     EXPECT_TRUE(belowDashboard().contains(onStage(playground.worldExtent(World::earth))));
     EXPECT_FALSE(playground.world(World::moon1).takesTouches());
     EXPECT_FALSE(playground.world(World::moon2).takesTouches());
-    while (seen.size() < 2 && activity.state() != BaseActivity::State::gameOver) {
-        player->playUntil(onANewMoon);
+    const double earthHeight = heightOnScreen(playground.boy());
+    EXPECT_GE(earthHeight, 56);
+    const auto over = [&] { return activity.state() == BaseActivity::State::gameOver; };
+    while (!over()) {
+        player->playUntil([&] { return onANewMoon() || over(); });
         if (!onANewMoon()) break;
         const World moon = playground.round().world();
-        seen.insert(moon);
-        SCOPED_TRACE(moon == World::moon1 ? "moon 1" : "moon 2");
-        const Rect earth = onStage(playground.worldExtent(World::earth));
-        const Rect there = onStage(playground.worldExtent(moon));
-        for (const Rect& shown : {earth, there}) {
-            EXPECT_TRUE(belowDashboard().contains(shown))
-                << shown.x << ", " << shown.y << " to " << shown.right() << ", " << shown.bottom();
+        const int ladder = moon == World::moon1 ? 1 : 2;
+        seen.insert({activity.level(), moon});
+        SCOPED_TRACE("level " + std::to_string(activity.level()) + ", moon " + std::to_string(ladder));
+        for (const Rect& needed :
+             {onStage(playground.worldExtent(moon)), playground.ladder(ladder).boundsIn(engine().stage())}) {
+            EXPECT_TRUE(belowDashboard().contains(needed)) << where(needed);
         }
         EXPECT_TRUE(playground.world(moon).takesTouches());
+        EXPECT_TRUE(playground.ladder(ladder).takesTouches());
         EXPECT_FALSE(playground.world(World::earth).takesTouches());
-        // Shrunk no more than the screen's height asks: the two fill it but for a small margin.
-        const Rect both = earth.united(there);
-        EXPECT_LE(playground.camera().scale, 1);
-        if (playground.camera().scale < 1) {
-            EXPECT_LE(both.y - BaseDashBoard::BOARD_HEIGHT, 16);
-            EXPECT_LE(stageRect().bottom() - both.bottom(), 16);
+        EXPECT_FALSE(playground.ladder(3 - ladder).takesTouches());
+        EXPECT_NEAR(heightOnScreen(playground.boy()), earthHeight, 0.5);
+        const Rect girl = shownOnStage(playground.girl()).value();
+        EXPECT_FALSE(girl.intersects(belowDashboard())) << "the girl and her lists at " << where(girl);
+        const World other = moon == World::moon1 ? World::moon2 : World::moon1;
+        if (const std::optional<Rect> beyond = shownOnStage(playground.world(other))) {
+            EXPECT_FALSE(beyond->intersects(stageRect())) << "the other moon at " << where(*beyond);
         }
     }
-    EXPECT_EQ(seen.size(), 2u) << "the play reaches both moons";
+    EXPECT_EQ(activity.level(), NO_LEVELS + 1) << "the play gets through every level";
+    for (const auto& [level, moon] : std::vector<std::pair<int, World>>{
+             {2, World::moon1}, {3, World::moon1}, {4, World::moon1}, {5, World::moon1}, {5, World::moon2}}) {
+        EXPECT_TRUE(seen.contains({level, moon})) << "level " << level << " moon " << static_cast<int>(moon);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHeights, BonteWinterHeights, testing::Values(720, 960),
