@@ -156,7 +156,7 @@ const std::map<std::string, std::string> CUT_AS_MEANT{
 
 /// Titles whose pieces the band or the top of the screen still cut, at one height or both, through the game's
 /// name or off the screen: each is to be laid out afresh and then taken off this list.
-const std::set<std::string> STILL_CUT{"DozuRerizi", "ZevAdaVudo"};
+const std::set<std::string> STILL_CUT{"DozuRerizi"};
 
 using Height = int;
 
