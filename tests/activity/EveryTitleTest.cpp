@@ -4,7 +4,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <sstream>
 
 #include "TestSeed.h"
@@ -154,10 +153,6 @@ const std::map<std::string, std::string> CUT_AS_MEANT{
     {"ZoruRizu", "its forest fills the whole picture"},
 };
 
-/// Titles whose pieces the band or the top of the screen still cut, at one height or both, through the game's
-/// name or off the screen: each is to be laid out afresh and then taken off this list.
-const std::set<std::string> STILL_CUT{"Collapse", "DozuRerizi", "ZevAdaVudo"};
-
 using Height = int;
 
 class EveryTitle : public testing::TestWithParam<std::tuple<std::string, Height>> {};
@@ -165,7 +160,6 @@ class EveryTitle : public testing::TestWithParam<std::tuple<std::string, Height>
 TEST_P(EveryTitle, ShowsItsPiecesWholeAboveTheBandOrWhollyBehindIt) {
     const auto& [game, height] = GetParam();
     if (CUT_AS_MEANT.contains(game)) GTEST_SKIP() << CUT_AS_MEANT.at(game);
-    if (STILL_CUT.contains(game)) GTEST_SKIP() << "its title is still to be laid out afresh";
     Driver driver({.game = game, .seed = seed(), .size = {1280, static_cast<double>(height)}});
     const BaseTitle* title = driver.find<BaseTitle>();
     ASSERT_NE(title, nullptr);

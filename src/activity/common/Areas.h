@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "app/Constants.h"
 #include "app/view/base/BaseDashBoard.h"
 #include "engine/Engine.h"
@@ -37,6 +41,21 @@ inline void placeBelowBand(Node& demo) {
 inline Rect titleArea(double margin = 0) {
     const Rect stage = stageRect();
     return Rect{0, 0, stage.width, std::floor(stage.height / 4)}.inflated(-margin);
+}
+
+/// The cells of whole rows across the screen from its top down to the title's band, each about `size` high
+/// and as wide as the row shares evenly, row by row from the top left; the first, under the back control, is
+/// left out.
+inline std::vector<Rect> titleCells(double size) {
+    const Rect area = titleArea();
+    const int rows = std::max(1, static_cast<int>(std::round(area.height / size)));
+    const double height = area.height / rows;
+    const int cols = std::max(1, static_cast<int>(std::round(area.width / height)));
+    const double width = area.width / cols;
+    std::vector<Rect> cells;
+    for (int i = 1; i < cols * rows; ++i)
+        cells.push_back({(i % cols) * width, (i / cols) * height, width, height});
+    return cells;
 }
 
 /// Shrinks one piece of a title's picture from the scale it has, if need be, to lie whole in the top quarter

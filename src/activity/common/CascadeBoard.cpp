@@ -242,21 +242,14 @@ void CascadeBoard::settle() {
 }
 
 void arrangeTiles(Node& picture, double tileSize, const std::vector<Texture>& pictures) {
-    // Whole rows from the top of the screen down to the band, the tiles grown or shrunk a little to fit them.
-    const double line = titleArea().bottom();
-    const int rows = std::max(1, static_cast<int>(std::round(line / tileSize)));
-    const double size = line / rows;
-    const int cols = std::max(1, static_cast<int>(std::round(stageRect().width / size)));
-    const double width = stageRect().width / cols;
-    // The first cell lies under the back control, and is left empty.
-    constexpr int FIRST = 1;
+    // The tiles grown or shrunk a little to fill their cells.
+    const std::vector<Rect> cells = titleCells(tileSize);
     std::vector<int> kinds;
-    for (int i = FIRST; i < cols * rows; ++i) kinds.push_back(i % std::ssize(pictures));
+    for (int i = 0; i < std::ssize(cells); ++i) kinds.push_back(i % std::ssize(pictures));
     rng().shuffle(kinds);
-    for (int i = FIRST; i < cols * rows; ++i) {
-        const Point center{(i % cols + 0.5) * width, (i / cols + 0.5) * size};
-        picture.add<Image>({.at = center, .anchor = CENTER, .scale = size / tileSize},
-                           pictures.at(kinds[i - FIRST]));
+    for (int i = 0; i < std::ssize(cells); ++i) {
+        picture.add<Image>({.at = cells[i].center(), .anchor = CENTER, .scale = cells[i].height / tileSize},
+                           pictures.at(kinds[i]));
     }
 }
 

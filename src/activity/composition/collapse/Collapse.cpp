@@ -1,7 +1,7 @@
-#include <cmath>
 #include <memory>
 
 #include "Game.h"
+#include "activity/common/CascadeBoard.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::collapse {
@@ -74,16 +74,7 @@ void Collapse::arrangeDemo(Tutorial& tutorial) {
 }
 
 void Collapse::arrangeTitle(Node& picture) {
-    const std::vector<Texture> gifts = textures("item_");
-    const int cols = static_cast<int>(std::ceil(stageRect().width / TILE_SIZE));
-    const int rows = static_cast<int>(std::ceil(scaledHeight() * 0.5 / TILE_SIZE));
-    std::vector<int> kinds;
-    for (int cell = 0; cell < cols * rows; ++cell) kinds.push_back(cell % std::ssize(gifts));
-    rng().shuffle(kinds);
-    for (int cell = 0; cell < cols * rows; ++cell) {
-        const Point spot = Point{cell % cols + 0.5, cell / cols + 0.5} * TILE_SIZE;
-        picture.add<Image>({.at = spot, .anchor = CENTER}, gifts.at(kinds[cell]));
-    }
+    arrangeTiles(picture, TILE_SIZE, textures("item_"));
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "activity/common/LevelComplete.h"
 #include "app/view/base/BaseActivity.h"
 
@@ -12,6 +13,8 @@ constexpr int MAX_TIME = 120;
 constexpr int BASIC_GOAL = 10;
 constexpr int LEVEL_GOAL = 5;
 constexpr Color BG_COLOR = 0x60C2E3;
+/// How far above the foot of its cell a frog of the title stands, at full size.
+constexpr double FEET_ABOVE_CELL = 10;
 
 }  // namespace
 
@@ -61,18 +64,18 @@ std::vector<Scene> DozuRerizi::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-// A wall of idle frogs over the whole screen, in colours that come round evenly.
+// A wall of idle frogs in whole rows above the band, in colours that come round evenly, grown or shrunk a
+// little to fill their cells; the lower rows are made first, so that each frog stands in front of the row
+// above it.
 void DozuRerizi::arrangeTitle(Node& picture) {
-    const int cols = static_cast<int>(std::ceil(stageRect().width / TILE_SIZE));
-    const int rows = static_cast<int>(std::ceil(scaledHeight() / TILE_SIZE));
-    Ring<int> kinds = kindPool(cols * rows);
+    const std::vector<Rect> cells = titleCells(TILE_SIZE);
+    Ring<int> kinds = kindPool(static_cast<int>(cells.size()));
     std::vector<int> dealt;
-    for (int i = 0; i < cols * rows; ++i) dealt.push_back(kinds.next());
-    for (int row = rows - 1; row >= 0; --row) {
-        for (int col = 0; col < cols; ++col) {
-            picture.add<Item>({.at = {col * TILE_SIZE + TILE_SIZE / 2, (row + 1) * TILE_SIZE - 10}},
-                              dealt[row * cols + col]);
-        }
+    for (std::size_t i = 0; i < cells.size(); ++i) dealt.push_back(kinds.next());
+    for (std::size_t i = cells.size(); i-- > 0;) {
+        const double scale = cells[i].height / TILE_SIZE;
+        picture.add<Item>(
+            {.at = cells[i].at(BOTTOM_CENTER) - Point{0, FEET_ABOVE_CELL * scale}, .scale = scale}, dealt[i]);
     }
 }
 

@@ -69,14 +69,23 @@ std::vector<Scene> ZevAdaVudo::scenes(Tutorial& tutorial) {
 // Each avatar stands under or beside a house of another colour.
 void ZevAdaVudo::arrangeTitle(Node& picture) {
     const double ground = std::floor(scaledHeight() / 4.0);
-    Game::addHouse(picture, AvatarType::red, {128, ground - 64});
-    Game::addHouse(picture, AvatarType::yellow, {525, ground - 64});
-    Game::addHouse(picture, AvatarType::black, {936, ground - 64});
-    Game::addTree(picture, 0, {400, ground - 64});
-    Game::addTree(picture, 1, {800, ground - 64});
-    Game::addAvatar(picture, AvatarType::black, {128, ground}, IDLE_FRONT_RIGHT);
-    Game::addAvatar(picture, AvatarType::red, {640, ground}, IDLE_FRONT_RIGHT);
-    Game::addAvatar(picture, AvatarType::yellow, {1152, ground}, FRONT_LEFT);
+    const auto scene = picture.add<Node>();
+    Game::addHouse(*scene, AvatarType::red, {128, ground - 64});
+    Game::addHouse(*scene, AvatarType::yellow, {525, ground - 64});
+    Game::addHouse(*scene, AvatarType::black, {936, ground - 64});
+    Game::addTree(*scene, 0, {400, ground - 64});
+    Game::addTree(*scene, 1, {800, ground - 64});
+    Game::addAvatar(*scene, AvatarType::black, {128, ground}, IDLE_FRONT_RIGHT);
+    Game::addAvatar(*scene, AvatarType::red, {640, ground}, IDLE_FRONT_RIGHT);
+    Game::addAvatar(*scene, AvatarType::yellow, {1152, ground}, FRONT_LEFT);
+    // On a short screen the tall tree would reach over the top, and sway off it: the scene shrinks towards
+    // the middle of its ground until it keeps a margin below the top, far more than a sway lifts a crown.
+    constexpr double MARGIN = 12;
+    const double top = scene->bounds().y;
+    if (top < MARGIN) {
+        const double scale = (ground - MARGIN) / (ground - top);
+        scene->place({.at = Point{stageRect().width / 2, ground} * (1 - scale), .scale = scale});
+    }
     picture.setTouchable(false);
 }
 

@@ -157,16 +157,18 @@ TEST_F(CollapseTest, AGroupBringsAPointAGiftAndALoneGiftCostsTenThenBringsItsOwn
     EXPECT_EQ(game.board().kindAt(*lone), EMPTY_TILE);
 }
 
+// The gifts above the group may already be falling when the second tap comes; once the wall has settled, it
+// shows the first group taken and nothing else.
 TEST_F(CollapseTest, TheTapsWaitForTheWallToSettle) {
     driver.waitUntil([this] { return game.takesTaps(); });
+    const Board start = game.board();
     const Cell group = findGroup(false).value();
     tapWhenReady(group);
     EXPECT_FALSE(game.takesTaps());
-    const Board before = game.board();
-    driver.tap(game.stageSpotOf(plan(before, false).taps.front()));
-    driver.wait(0.25s);
-    EXPECT_EQ(game.board().items(), before.items()) << "a tap during the removal counted";
+    driver.tap(game.stageSpotOf(plan(game.board(), false).taps.front()));
     driver.waitUntil([this] { return game.takesTaps(); }, 0.5s);
+    EXPECT_EQ(game.board().items(), afterTaking(start, start.group(group)).items())
+        << "a tap during the removal counted";
 }
 
 TEST_F(CollapseTest, EachWallHasOneKindMoreAndOnlyTheLastPaysTheSecondsLeft) {
