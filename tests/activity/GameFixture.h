@@ -25,13 +25,12 @@ inline std::vector<int> recordedScores(int gameNo = runningActivity().gameData()
 /// Starts a play of the game by its scripted player at each design height in turn, and hands `check` the
 /// driver, the game and the height.
 template <class G>
-void inPlayAtEachHeight(const std::string& name,
-                        const std::function<void(Driver&, const G&, double)>& check) {
+void inPlayAtEachHeight(const std::string& name, const std::function<void(Driver&, G&, double)>& check) {
     for (const double height : {720.0, 960.0}) {
         SCOPED_TRACE(height);
         Driver driver({.game = name, .size = {1280, height}});
         ScriptedPlayer::forRunningGame(driver)->startPlay();
-        check(driver, dynamic_cast<const G&>(runningActivity().game()), height);
+        check(driver, dynamic_cast<G&>(runningActivity().game()), height);
     }
 }
 

@@ -144,6 +144,20 @@ struct Stores {
         {1280, 720}};
     ResourceManager resources;
     SQLController records;
+
+    /// Plays 1 to `count` of the signed-in user on one day, a millisecond apart, written together: play n is
+    /// of game `gameNo(n)`, or 1, and scores `score(n)`, or n.
+    void storePlays(int count, const std::function<int(int)>& gameNo = {},
+                    const std::function<int(int)>& score = {}) {
+        records.together([&] {
+            for (int play = 1; play <= count; ++play) {
+                records.Put_GameData({.calendarDate = "20260302",
+                                      .playTime = WallTime(play * 1ms),
+                                      .gameNo = gameNo ? gameNo(play) : 1,
+                                      .score = score ? score(play) : play});
+            }
+        });
+    }
 };
 
 using Round = std::function<void(Stores& stores, int number)>;
@@ -421,18 +435,10 @@ TEST_F(StorageTest, ADamagedPageCostsOnlyTheRowsOnIt) {
     {
         Stores stores(assets.path(), storage.path());
         stores.resources.storeUser({.email = "a@b.c"});
-        stores.records.together([&] {
-            for (int play = 1; play <= PLAYS; ++play) {
-                stores.records.Put_GameData({.calendarDate = "20260302",
-                                             .playTime = WallTime(play * 1ms),
-                                             .gameNo = 1,
-                                             .score = play});
-            }
-            for (int badge = 0; badge < 3; ++badge) {
-                stores.records.Put_Badge(
-                    {.calendarDate = "20260302", .type = BadgeType::game, .animal = "01"});
-            }
-        });
+        stores.storePlays(PLAYS);
+        for (int badge = 0; badge < 3; ++badge) {
+            stores.records.Put_Badge({.calendarDate = "20260302", .type = BadgeType::game, .animal = "01"});
+        }
         const auto all = stores.records.Get_NotSynchronizedData();
         stores.records.Put_DataToSynchronized({all.begin(), all.begin() + SENT});
     }
@@ -498,18 +504,11 @@ TEST_F(StorageTest, ADamagedTopPageCostsNoRowBelowIt) {
         {
             Stores stores(assets.path(), storage.path());
             stores.resources.storeUser({.email = "a@b.c"});
-            stores.records.together([&] {
-                for (int play = 1; play <= PLAYS; ++play) {
-                    stores.records.Put_GameData({.calendarDate = "20260302",
-                                                 .playTime = WallTime(play * 1ms),
-                                                 .gameNo = 1 + play % 7,
-                                                 .score = play});
-                }
-                for (int badge = 0; badge < BADGES; ++badge) {
-                    stores.records.Put_Badge(
-                        {.calendarDate = "20260302", .type = BadgeType::game, .games = "1", .animal = "02"});
-                }
-            });
+            stores.storePlays(PLAYS, [](int play) { return 1 + play % 7; });
+            for (int badge = 0; badge < BADGES; ++badge) {
+                stores.records.Put_Badge(
+                    {.calendarDate = "20260302", .type = BadgeType::game, .games = "1", .animal = "02"});
+            }
             const auto all = stores.records.Get_NotSynchronizedData();
             stores.records.Put_DataToSynchronized({all.begin(), all.begin() + 100});
         }
@@ -548,14 +547,7 @@ TEST_F(StorageTest, ADeletedAccountStaysDeletedAfterADamagedPage) {
             Stores stores(assets.path(), storage.path());
             for (const char* email : {"gone@b.c", "a@b.c"}) {
                 stores.resources.storeUser({.email = email});
-                stores.records.together([&] {
-                    for (int play = 1; play <= 500; ++play) {
-                        stores.records.Put_GameData({.calendarDate = "20260302",
-                                                     .playTime = WallTime(play * 1ms),
-                                                     .gameNo = 1,
-                                                     .score = 9});
-                    }
-                });
+                stores.storePlays(500, {}, [](int) { return 9; });
             }
             stores.records.Delete_Records("gone@b.c");
         }
@@ -575,14 +567,7 @@ TEST_F(StorageTest, AFileThatAnEarlierVersionSetAsideIsReadOnceMore) {
     {
         Stores stores(assets.path(), storage.path());
         stores.resources.storeUser({.email = "a@b.c"});
-        stores.records.together([&] {
-            for (int play = 1; play <= 300; ++play) {
-                stores.records.Put_GameData({.calendarDate = "20260302",
-                                             .playTime = WallTime(play * 1ms),
-                                             .gameNo = 1,
-                                             .score = play});
-            }
-        });
+        stores.storePlays(300);
     }
     // As an earlier version left it: the damaged file aside, and a new one with none of its plays.
     damagePage(storage, "Marlo.db", rootPageOf(storage.path() / "Marlo.db", "TrainingTable"));

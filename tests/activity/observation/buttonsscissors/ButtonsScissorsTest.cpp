@@ -112,11 +112,7 @@ TEST(ButtonsScissorsRules, ALayoutThatDoesNotFitItsGridIsRefused) {
 }
 
 TEST(ButtonsScissorsLayout, EveryLevelsJeansLieWholeBelowTheDashboardBesideReplayAtBothHeights) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "ButtonsScissors", .size = {1280, height}});
-        ScriptedPlayer::forRunningGame(driver)->startPlay();
-        Game& game = dynamic_cast<Game&>(runningActivity().game());
+    inPlayAtEachHeight<Game>("ButtonsScissors", [](Driver&, Game& game, double) {
         for (int level = 1; level <= 4; ++level) {
             game.prepare(level);
             const Rect jeans = game.playground().stageBounds();
@@ -124,7 +120,7 @@ TEST(ButtonsScissorsLayout, EveryLevelsJeansLieWholeBelowTheDashboardBesideRepla
             EXPECT_DOUBLE_EQ(jeans.width, 5 * PlayGround::TILE_SIZE);
             EXPECT_LE(game.replayButton().stageBounds().right(), jeans.x);
         }
-    }
+    });
 }
 
 class ButtonsScissorsTest : public GameFixture<Game> {

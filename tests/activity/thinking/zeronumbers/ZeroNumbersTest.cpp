@@ -43,11 +43,7 @@ TEST(ZeroNumbersLevels, AreReadAsTheDataFileGivesThemAndBadOnesAreRefused) {
 
 // The rug shows round every board, and stays on the screen where a tall board leaves little room below it.
 TEST(ZeroNumbersRug, LiesUnderEveryBoardAndOnTheScreenAtBothHeights) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "ZeroNumbers", .size = {1280, height}});
-        ScriptedPlayer::forRunningGame(driver)->startPlay();
-        auto& game = dynamic_cast<Game&>(runningActivity().game());
+    inPlayAtEachHeight<Game>("ZeroNumbers", [](Driver&, Game& game, double height) {
         const auto& layers = game.children();
         const auto depth = [&layers](const Node& node) {
             return std::ranges::find_if(layers, [&node](const auto& layer) { return layer.get() == &node; }) -
@@ -68,7 +64,7 @@ TEST(ZeroNumbersRug, LiesUnderEveryBoardAndOnTheScreenAtBothHeights) {
             EXPECT_LE(rug.bottom(), height);
             EXPECT_DOUBLE_EQ(board.x - rug.x, rug.right() - board.right());
         }
-    }
+    });
 }
 
 class ZeroNumbersTest : public GameFixture<Game> {
