@@ -67,13 +67,15 @@ void EyeSpy::arrangeTitle(Node& picture) {
     const int rows = static_cast<int>(std::ceil(area.height / TITLE_CELL));
     const double cell = area.height / rows;
     const int cols = static_cast<int>(area.width / cell);
-    const double width = area.width / cols;
+    // A little in from the sides, where a hexagon's frame would reach past the edge.
+    constexpr double SIDE = 8;
+    const double width = (area.width - 2 * SIDE) / cols;
     const auto& items = sharedByActivity<Pictures>().itemBlocks;
     int next = 0;
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < cols && next < std::ssize(items); ++col) {
             if (row == rows - 1 && col == 0) continue;
-            items[next]->place({.at = {width * col + width / 2, area.height - cell * row - cell / 2},
+            items[next]->place({.at = {SIDE + width * col + width / 2, area.height - cell * row - cell / 2},
                                 .scale = cell / TITLE_CELL,
                                 .rotation = 0});
             picture.addChild(items[next++]);
