@@ -17,8 +17,8 @@ constexpr double SHIP_SPEED = 0.25;  // units a frame
 constexpr double BARREL_LENGTH = 90;
 constexpr double ROD_RADIUS = 8;
 constexpr Color ROD_COLOR = 0xFFFF00;
-/// Where the middles of the ships are when they have slid in.
-constexpr double ROW_Y = 65;
+/// Between the dashboard and the tops of the ships when they have slid in.
+constexpr double ROW_GAP = 8;
 /// The level is lost when the ships come nearer than this to the cannon's height.
 constexpr double CLEARANCE = 100;
 
@@ -63,7 +63,7 @@ void Game::addShip(int value) {
     const auto ship = _fleet->add<SpaceShip>({.at = {shipX(index, NO_SHIPS), 0}}, value, index);
     _ships.push_back(ship);
     if (isInstruction()) return ship->setY(scaledHeight() / 4);
-    tween(*ship, ARRIVAL_TIME).to(Y, ROW_Y + ship->height() / 2);
+    tween(*ship, ARRIVAL_TIME).to(Y, belowDashboard().y + ROW_GAP + ship->height());
 }
 
 void Game::clearGame() {
