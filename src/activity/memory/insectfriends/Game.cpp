@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "app/view/base/GameFolder.h"
@@ -24,6 +25,9 @@ double tableTop() {
 }  // namespace
 
 void Game::build() {
+    // The lawn stays while the boards slide over it; in the middle of the screen, as the tinted one is.
+    const auto lawn = add<Image>({.alpha = SUNLIT_LAWN, .touchable = false}, "lawn_sunlit");
+    lawn->setPosition({0, std::trunc((scaledHeight() - lawn->height()) / 2)});
     _items = add<Node>();
     Node& signs = *add<Node>({.touchable = false});
     _correct = signs.add<Image>({.anchor = CENTER, .visible = false}, "icon_correct");

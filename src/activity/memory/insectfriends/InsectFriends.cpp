@@ -66,6 +66,8 @@ void InsectFriends::arrangeTitle(Node& picture) {
     const int height = scaledHeight();
     picture.add<Image>({.tint = BG_COLOR}, "grass-texture")
         ->tile({stageRect().width, static_cast<double>(height)});
+    // The play's sunlit lawn over it, its trees and flowers in the top quarter.
+    picture.add<Image>({.alpha = Game::SUNLIT_LAWN}, "lawn_sunlit");
     const std::vector<Texture>& insects = sharedByActivity<Shared>().insects;
     for (int i = 0; i < std::ssize(insects); ++i) {
         picture.add<Image>(
