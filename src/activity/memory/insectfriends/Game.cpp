@@ -1,8 +1,8 @@
 #include "Game.h"
 
-#include <cmath>
 #include <numbers>
 
+#include "activity/common/SunlitGround.h"
 #include "app/view/base/GameFolder.h"
 
 namespace velko::insectfriends {
@@ -25,9 +25,7 @@ double tableTop() {
 }  // namespace
 
 void Game::build() {
-    // The lawn stays while the boards slide over it; in the middle of the screen, as the tinted one is.
-    const auto lawn = add<Image>({.alpha = SUNLIT_LAWN, .touchable = false}, "lawn_sunlit");
-    lawn->setPosition({0, std::trunc((scaledHeight() - lawn->height()) / 2)});
+    addSunlitGround(*this, "lawn_sunlit", SUNLIT_LAWN);
     _items = add<Node>();
     Node& signs = *add<Node>({.touchable = false});
     _correct = signs.add<Image>({.anchor = CENTER, .visible = false}, "icon_correct");
