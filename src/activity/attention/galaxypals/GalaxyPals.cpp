@@ -53,7 +53,8 @@ std::vector<Scene> GalaxyPals::scenes(Tutorial& tutorial) {
 
 void GalaxyPals::arrangeDemo(Tutorial& tutorial) {
     Game& demo = tutorial.demo();
-    const Rect window = Rect::around(stageCenter(), stageRect().size() * DEMO_SCALE);
+    // Below the message band, so that the band does not overlap the window's frame.
+    const Rect window = Rect::around(demoArea(0).center(), stageRect().size() * DEMO_SCALE);
     demo.place({.at = window.origin(), .scale = DEMO_SCALE});
     demo.setClipRect(stageRect());
     demo.addChildAt(makeBackdrop({.texture = "stars", .fit = Fit::tiled}), 0);

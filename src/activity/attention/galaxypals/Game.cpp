@@ -17,8 +17,11 @@ constexpr double SHIP_SPEED = 0.25;  // units a frame
 constexpr double BARREL_LENGTH = 90;
 constexpr double ROD_RADIUS = 8;
 constexpr Color ROD_COLOR = 0xFFFF00;
-/// Where the middles of the ships are when they have slid in.
+/// The row's sinking is timed as if it began with the ships' middles this far down, under the dashboard; they
+/// wait a little below the dashboard until that row reaches them, so each level lasts as long as ever.
 constexpr double ROW_Y = 65;
+/// Between the dashboard and the tops of the ships while they wait.
+constexpr double ROW_GAP = 8;
 /// The level is lost when the ships come nearer than this to the cannon's height.
 constexpr double CLEARANCE = 100;
 
@@ -63,11 +66,12 @@ void Game::addShip(int value) {
     const auto ship = _fleet->add<SpaceShip>({.at = {shipX(index, NO_SHIPS), 0}}, value, index);
     _ships.push_back(ship);
     if (isInstruction()) return ship->setY(scaledHeight() / 4);
-    tween(*ship, ARRIVAL_TIME).to(Y, ROW_Y + ship->height() / 2);
+    tween(*ship, ARRIVAL_TIME).to(Y, belowDashboard().y + ROW_GAP + ship->height());
 }
 
 void Game::clearGame() {
     setPlaying(false);
+    _sunk = 0;
     _ships.clear();
     _fleet->removeChildren();
     _fuelrod->setVisible(false);
@@ -85,7 +89,11 @@ void Game::onRotateCannon(Point toward) {
 void Game::update() {
     if (!isPlaying()) return;
     if (!isInstruction()) {
-        for (const auto& ship : _ships) ship->moveBy({0, SHIP_SPEED});
+        _sunk += SHIP_SPEED;
+        for (const auto& ship : _ships) {
+            const double bottom = ROW_Y + ship->height() / 2 + _sunk;
+            if (bottom > ship->y()) ship->setY(bottom);
+        }
     }
     if (!_ships.empty() && _ships.front()->y() > _cannon->y() - CLEARANCE) return endLevel(FAIL);
     if (_fuelrod->visible()) moveRod();

@@ -68,6 +68,8 @@ void FeedingBee::arrangeDemo(Tutorial& tutorial) {
 void FeedingBee::arrangeTitle(Node& picture) {
     constexpr std::array<Point, 5> TREES{{{150, 150}, {420, 70}, {700, 170}, {960, 80}, {1170, 180}}};
     constexpr std::array<Pose, 3> BEES{{{{300, 170}, -0.75}, {{830, 120}, 1.5}, {{560, 60}, 2.1}}};
+    // The play's sunlit meadow under them.
+    picture.add<Image>({.alpha = Game::SUNLIT_MEADOW}, "meadow_ground");
     for (int tree = 0; tree < std::ssize(TREES); ++tree) {
         picture.add<Image>({.at = TREES[tree], .anchor = CENTER}, "tree_" + std::to_string(tree + 1));
     }

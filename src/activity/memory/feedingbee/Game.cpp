@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "activity/common/SunlitGround.h"
 #include "app/util/Strings.h"
 #include "app/view/base/GameFolder.h"
 
@@ -32,6 +33,7 @@ TreeLayout readLayout(std::string text) {
 }  // namespace
 
 void Game::build() {
+    addSunlitGround(*this, "meadow_ground", SUNLIT_MEADOW);
     for (const XmlNode trees : dataXML().children("trees")) _layouts.push_back(readLayout(trees.text()));
     if (_layouts.empty()) throw DataError("the data file has no tree layout");
     eachFrame([this] { fly(); });

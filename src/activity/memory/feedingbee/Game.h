@@ -10,6 +10,8 @@ namespace velko::feedingbee {
 class Game : public BaseGame {
 public:
     static constexpr Seconds SLIDE_DELAY = 1s;
+    /// How much the sunlit meadow covers the tinted grass under it.
+    static constexpr double SUNLIT_MEADOW = 0.75;
 
     using BaseGame::BaseGame;
 

@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "activity/common/SunlitGround.h"
 #include "app/view/base/GameFolder.h"
 
 namespace velko::insectfriends {
@@ -24,6 +25,10 @@ double tableTop() {
 }  // namespace
 
 void Game::build() {
+    // The lawn and the picnic round the cloth stay while the cloths slide over them.
+    Node& scenery = *add<Node>({.touchable = false});
+    addSunlitGround(scenery, "lawn_sunlit", SUNLIT_LAWN);
+    scenery.add<Image>({.at = {0, tableTop() - PICNIC_CLOTH_TOP}}, "picnic");
     _items = add<Node>();
     Node& signs = *add<Node>({.touchable = false});
     _correct = signs.add<Image>({.anchor = CENTER, .visible = false}, "icon_correct");
@@ -58,7 +63,6 @@ void Game::createTable(Node& board) {
     Shared& shared = sharedByActivity<Shared>();
     const Texture& cloth = shared.tables.at(shared.tableIndex);
     shared.tableIndex = (shared.tableIndex + 1) % shared.tables.size();
-    board.add<Image>({.at = {0, tableTop() - PICNIC_CLOTH_TOP}, .touchable = false}, "picnic");
     const auto table = board.add<Image>({.at = {TILE_SIZE, tableTop()}, .touchable = false}, cloth);
     table->tile({COLS * TILE_SIZE, ROWS * TILE_SIZE});
     table->setFilter(CLOTH_SHADOW);

@@ -29,6 +29,8 @@ public:
     static constexpr int TILE_SIZE = 128;
     static constexpr int ROWS = 4;
     static constexpr int COLS = 8;
+    /// How much the sunlit lawn covers the tinted one under it.
+    static constexpr double SUNLIT_LAWN = 0.7;
 
     using BaseGame::BaseGame;
 

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <numbers>
 
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::insectfriends {
@@ -66,13 +68,19 @@ void InsectFriends::arrangeTitle(Node& picture) {
     const int height = scaledHeight();
     picture.add<Image>({.tint = BG_COLOR}, "grass-texture")
         ->tile({stageRect().width, static_cast<double>(height)});
+    // The play's sunlit lawn over it, its trees and flowers in the top quarter.
+    picture.add<Image>({.alpha = Game::SUNLIT_LAWN}, "lawn_sunlit");
+    // One to a cell of a row across the title's area, so that none is cut by a side; those for which the row
+    // has no room would lie beyond the right side, and are left out.
     const std::vector<Texture>& insects = sharedByActivity<Shared>().insects;
-    for (int i = 0; i < std::ssize(insects); ++i) {
-        picture.add<Image>(
-            {.at = {static_cast<double>(Game::TILE_SIZE * i), height / 4.0 + (i % 2 == 0 ? -64 : 64)},
-             .anchor = CENTER,
-             .rotation = rng().uniform(0.5, 1.5) * std::numbers::pi},
-            insects[i]);
+    const Rect area = titleArea();
+    const int cells = static_cast<int>(area.width / Game::TILE_SIZE);
+    const double cell = area.width / cells;
+    for (int i = 0; i < std::min<int>(cells, std::ssize(insects)); ++i) {
+        picture.add<Image>({.at = {area.x + (i + 0.5) * cell, height / 4.0 + (i % 2 == 0 ? -64 : 64)},
+                            .anchor = CENTER,
+                            .rotation = rng().uniform(0.5, 1.5) * std::numbers::pi},
+                           insects[i]);
     }
 }
 

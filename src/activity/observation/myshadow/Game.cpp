@@ -16,6 +16,22 @@ constexpr Seconds LEVEL_REPORT_AFTER = 1s;
 constexpr double STAGE_BOTTOM = 16;
 constexpr int TOP = 64;
 constexpr double TURN = 2 * std::numbers::pi;
+/// Kept clear between a figure and the screen's left edge, and between neighbours on the stage.
+constexpr double SEAT_MARGIN = 12;
+constexpr double SEAT_GAP = 24;
+
+/// How wide a figure of a group of `count` may stand: whole on the screen and apart from its neighbours, as
+/// three figures of full size would not be.
+double seatWidth(int count) {
+    double width = Item::MAX_SIZE;
+    const int first = count * (count - 1) / 2;
+    for (int i = first; i < first + count; ++i) {
+        const Point seat = Game::SEAT_POSITIONS.at(i);
+        width = std::min(width, 2 * (seat.x - SEAT_MARGIN));
+        if (i > first) width = std::min(width, seat.x - Game::SEAT_POSITIONS.at(i - 1).x - SEAT_GAP);
+    }
+    return width;
+}
 
 }  // namespace
 
@@ -92,8 +108,10 @@ void Game::prepare(int level) {
     for (int i = 0; i < n; ++i) {
         const std::vector<std::string> names = shuffledPictures(nextCategory());
         const Point seat = SEAT_POSITIONS.at(n * (n - 1) / 2 + i);
-        _targets.push_back(
-            _itemLayer->add<Item>({.at = _stage->position() + seat, .visible = false}, names[0], false));
+        const auto figure =
+            _itemLayer->add<Item>({.at = _stage->position() + seat, .visible = false}, names[0], false);
+        figure->setScale(std::min(1.0, seatWidth(n) / figure->pictureWidth()));
+        _targets.push_back(figure);
         for (int k = 0; k < perType; ++k) addShadow(names[k]);
     }
     for (int extra = n; extra < _params.type; ++extra) {
@@ -200,10 +218,10 @@ void Game::checkCorrectShadow(Item& shadow) {
     tween(shadow, ANIM_TIME)
         .moveTo(figure.position())
         .to(ROTATION, 0)
-        .scaleTo(1)
+        .scaleTo(figure.scaleX())
         .then([this, &shadow, &figure] {
             shadow.setPosition(figure.position());
-            shadow.setScale(1);
+            shadow.setScale(figure.scaleX());
             figure.reveal();
             tween(shadow, ANIM_TIME).to(ALPHA, 0).then([this] { checkForLevelEnd(); });
         });

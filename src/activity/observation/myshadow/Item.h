@@ -18,6 +18,8 @@ public:
     bool isShadow() const { return _isShadow; }
     void setShadowColor(Color color);
     Color shadowColor() const { return _shadowColor; }
+    /// Of the picture alone, without the shadow that it casts.
+    double pictureWidth() const { return _picture->width(); }
     /// Gives a figure its shadow, cast slantwise on the stage at its feet.
     void reveal();
 

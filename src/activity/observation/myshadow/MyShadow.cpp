@@ -22,6 +22,7 @@ private:
     Setup setup() override;
     /// Shows the empty stage, then lets the player give one figure its shadow.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     void newLevel() override;
 };
@@ -40,6 +41,13 @@ std::vector<Scene> MyShadow::scenes(Tutorial& tutorial) {
     return {{},
             {.enter = tutorial.start(1), .touchable = true, .until = Gate::success},
             {.until = Gate::playButton}};
+}
+
+// The demo plays in the theatre of the play.
+void MyShadow::arrangeDemo(Tutorial& tutorial) {
+    Game& demo = tutorial.demo();
+    demo.addChildAt(makeBackdrop(setup().backdrop), 0);
+    demo.prepare(1);
 }
 
 // Figures beside their coloured silhouettes, standing along the top of the title.

@@ -61,7 +61,8 @@ TEST_F(InsectFriendsTest, AReplayStartsWithThreeInsectsAndNobodyMet) {
     driver.waitUntil([this] { return isReady(game); });
     EXPECT_EQ(activity.level(), 1);
     EXPECT_EQ(game.insects().size(), 3u);
-    EXPECT_EQ(game.children().front()->children().size(), 1u);
+    // Over the lawn, the layer of the boards holds this play's first alone.
+    EXPECT_EQ(game.children().at(1)->children().size(), 1u);
     EXPECT_TRUE(sharedByActivity<Shared>().selectedInsect.empty());
 }
 
