@@ -31,9 +31,11 @@ TEST(FrontDoor, ASecondStartIsAnsweredByTheCopyThatRunsOnItsFolderAlone) {
     const FrontDoor door(running.path(), [&] { ++calls; });
     ASSERT_TRUE(door.isOpen());
 
-    // The second start waits for its answer, which the first gives from its event loop.
-    const auto call = [](const std::filesystem::path& folder) {
-        auto answer = std::async(std::launch::async, [folder] { return callFirstCopy(folder, 1s); });
+    // The second start waits for its answer, which the first gives from its event loop. A copy that answers
+    // is given a minute, which only a fault takes; where none runs, nothing answers, and a second is enough.
+    const auto call = [](const std::filesystem::path& folder, std::chrono::milliseconds patience = 1min) {
+        auto answer =
+            std::async(std::launch::async, [folder, patience] { return callFirstCopy(folder, patience); });
         while (answer.wait_for(0s) != std::future_status::ready) QApplication::processEvents();
         return answer.get();
     };
@@ -41,7 +43,7 @@ TEST(FrontDoor, ASecondStartIsAnsweredByTheCopyThatRunsOnItsFolderAlone) {
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(call(running.path() / "." / "")) << "the same folder, written otherwise";
     EXPECT_EQ(calls, 2);
-    EXPECT_FALSE(call(elsewhere.path()));
+    EXPECT_FALSE(call(elsewhere.path(), 1s));
     EXPECT_EQ(calls, 2);
 }
 
