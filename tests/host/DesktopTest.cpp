@@ -228,8 +228,8 @@ TEST(Window, WhatItShowsAfterFramesDrawnInPartsIsTheWholeStage) {
         return count;
     };
     // A change after each frame that the window presents, each drawn in parts; then the still stage is looked
-    // at as soon as it is presented. Should the window system show the picture a little after it was
-    // presented, a few more frames are asked for.
+    // at as soon as it is presented. Where the window system shows a frame some time after it was presented,
+    // more frames are asked for until it does.
     auto& shown = *qobject_cast<QOpenGLWindow*>(&window.qtWindow());
     int changes = 0;
     int looks = 0;
@@ -245,7 +245,8 @@ TEST(Window, WhatItShowsAfterFramesDrawnInPartsIsTheWholeStage) {
         const QImage picture = shown.screen()->grabWindow(shown.winId()).toImage();
         shownSize = picture.size();
         if (shownSize == QSize(640, 360)) lastDiffering = differing(picture, Camera({640, 360}).shoot());
-        if (lastDiffering == 0 || ++looks == 5) {
+        ++looks;
+        if (lastDiffering == 0) {
             shown.close();
         } else {
             shown.update();
@@ -253,8 +254,8 @@ TEST(Window, WhatItShowsAfterFramesDrawnInPartsIsTheWholeStage) {
     });
     QTimer limit;
     limit.callOnTimeout([&] {
-        ADD_FAILURE() << "the window presented " << changes << " changes and " << looks
-                      << " looks in a minute";
+        ADD_FAILURE() << "in a minute the window presented " << changes << " changes and " << looks
+                      << " frames of the still stage, the last with " << lastDiffering << " pixels amiss";
         shown.close();
     });
     limit.start(1min);
