@@ -66,8 +66,10 @@ has_display() {
 }
 
 # Runs a command on a virtual screen that is large enough for any window the tools open.
+# With a session bus of its own: where none runs, the bus library forks to start one, and under the sanitizers
+# that child can hang for good in the allocator's lock that another thread held at the fork.
 on_virtual_display() {
-    xvfb-run --auto-servernum --server-args='-screen 0 2560x1600x24' "$@"
+    dbus-run-session -- xvfb-run --auto-servernum --server-args='-screen 0 2560x1600x24' "$@"
 }
 
 source_files() {

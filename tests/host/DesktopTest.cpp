@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QOpenGLWindow>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -30,9 +31,11 @@ TEST(FrontDoor, ASecondStartIsAnsweredByTheCopyThatRunsOnItsFolderAlone) {
     const FrontDoor door(running.path(), [&] { ++calls; });
     ASSERT_TRUE(door.isOpen());
 
-    // The second start waits for its answer, which the first gives from its event loop.
-    const auto call = [](const std::filesystem::path& folder) {
-        auto answer = std::async(std::launch::async, [folder] { return callFirstCopy(folder, 1s); });
+    // The second start waits for its answer, which the first gives from its event loop. A copy that answers
+    // is given a minute, which only a fault takes; where none runs, nothing answers, and a second is enough.
+    const auto call = [](const std::filesystem::path& folder, std::chrono::milliseconds patience = 1min) {
+        auto answer =
+            std::async(std::launch::async, [folder, patience] { return callFirstCopy(folder, patience); });
         while (answer.wait_for(0s) != std::future_status::ready) QApplication::processEvents();
         return answer.get();
     };
@@ -40,7 +43,7 @@ TEST(FrontDoor, ASecondStartIsAnsweredByTheCopyThatRunsOnItsFolderAlone) {
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(call(running.path() / "." / "")) << "the same folder, written otherwise";
     EXPECT_EQ(calls, 2);
-    EXPECT_FALSE(call(elsewhere.path()));
+    EXPECT_FALSE(call(elsewhere.path(), 1s));
     EXPECT_EQ(calls, 2);
 }
 
@@ -57,6 +60,49 @@ TEST(FrontDoor, OpensAgainWhereACopyHasEnded) {
 bool isFullScreen(const QWindow& window) {
     return window.windowStates().testFlag(Qt::WindowFullScreen);
 }
+
+/// Calls `then` once `condition` holds, asking again after each event that reaches the window, since the
+/// window system answers in events. Should a minute pass first, which only a fault takes, it fails and
+/// closes the window.
+class When : public QObject {
+public:
+    When(QWindow& window, std::function<bool()> condition, std::function<void()> then, std::string what)
+        : _window(window), _condition(std::move(condition)), _then(std::move(then)), _what(std::move(what)) {
+        _window.installEventFilter(this);
+        _limit.setSingleShot(true);
+        _limit.callOnTimeout(this, [this] {
+            ADD_FAILURE() << "waited a minute for " << _what;
+            end();
+            _window.close();
+        });
+        _limit.start(std::chrono::minutes(1));
+        QTimer::singleShot(0, this, [this] { look(); });
+    }
+
+private:
+    bool eventFilter(QObject* /*watched*/, QEvent* /*event*/) override {
+        // After the window has handled the event.
+        QTimer::singleShot(0, this, [this] { look(); });
+        return false;
+    }
+    void look() {
+        if (!_then || !_condition()) return;
+        const auto then = std::exchange(_then, nullptr);
+        end();
+        then();
+    }
+    void end() {
+        _then = nullptr;
+        _limit.stop();
+        _window.removeEventFilter(this);
+    }
+
+    QWindow& _window;
+    std::function<bool()> _condition;
+    std::function<void()> _then;
+    std::string _what;
+    QTimer _limit;
+};
 
 /// Keeps every key, as a web page does, in a window that stands over `window`.
 class KeyTaker : public QWidget {
@@ -91,20 +137,38 @@ TEST(Window, F11TogglesFullScreenAndLeavingItGivesTheWindowBack) {
         sizes.push_back(shown.size());
         fullScreen.push_back(isFullScreen(shown));
     };
-    // Each change of the window takes the window system a moment.
-    constexpr auto SETTLE = 500ms;
-    QTimer::singleShot(SETTLE, [&] {
-        look();
-        press();
-        QTimer::singleShot(SETTLE, [&] {
+    // Each change of the window is waited for until the window system has made it.
+    std::optional<When> waiting;
+    const auto then = [&](bool fullScreenNow, std::function<void()> next, const char* what) {
+        waiting.emplace(
+            shown,
+            [&shown, fullScreenNow] {
+                return shown.isExposed() && isFullScreen(shown) == fullScreenNow &&
+                       (fullScreenNow || shown.size() == QSize(800, 600));
+            },
+            std::move(next), what);
+    };
+    then(
+        false,
+        [&] {
             look();
             press();
-            QTimer::singleShot(SETTLE, [&] {
-                look();
-                shown.close();
-            });
-        });
-    });
+            then(
+                true,
+                [&] {
+                    look();
+                    press();
+                    then(
+                        false,
+                        [&] {
+                            look();
+                            shown.close();
+                        },
+                        "the window to leave full screen");
+                },
+                "the window to go full screen");
+        },
+        "the window to show");
     window.run();
 
     EXPECT_EQ(fullScreen, (std::vector<bool>{false, true, false}));
@@ -121,12 +185,18 @@ TEST(Window, OpenedFullScreenItLeavesFullScreenForTheSizeAskedFor) {
     QWindow& shown = window.qtWindow();
     const Size stage = window.stageSize();
     bool wasFullScreen = false;
-    QTimer::singleShot(500ms, [&] {
-        wasFullScreen = isFullScreen(shown);
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
-        QApplication::sendEvent(&shown, &key);
-        QTimer::singleShot(500ms, [&] { shown.close(); });
-    });
+    std::optional<When> waiting;
+    waiting.emplace(
+        shown, [&shown] { return shown.isExposed(); },
+        [&] {
+            wasFullScreen = isFullScreen(shown);
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
+            QApplication::sendEvent(&shown, &key);
+            waiting.emplace(
+                shown, [&shown] { return !isFullScreen(shown) && shown.size() == QSize(800, 600); },
+                [&shown] { shown.close(); }, "the window to leave full screen at the size asked for");
+        },
+        "the window to show");
     window.run();
     EXPECT_TRUE(wasFullScreen);
     EXPECT_FALSE(isFullScreen(shown));
@@ -157,29 +227,38 @@ TEST(Window, WhatItShowsAfterFramesDrawnInPartsIsTheWholeStage) {
         }
         return count;
     };
-    // A change every few frames, each drawn in parts; then the still stage is looked at until the window
-    // shows it, since a loaded machine may be late with a frame, for at most three seconds.
+    // A change after each frame that the window presents, each drawn in parts; then the still stage is looked
+    // at as soon as it is presented. Where the window system shows a frame some time after it was presented,
+    // more frames are asked for until it does.
+    auto& shown = *qobject_cast<QOpenGLWindow*>(&window.qtWindow());
     int changes = 0;
     int looks = 0;
     int lastDiffering = -1;
     QSize shownSize;
-    QTimer changing;
-    QTimer looking;
-    looking.callOnTimeout([&] {
-        const QImage shown = window.qtWindow().screen()->grabWindow(window.qtWindow().winId()).toImage();
-        shownSize = shown.size();
-        if (shownSize == QSize(640, 360)) lastDiffering = differing(shown, Camera({640, 360}).shoot());
-        if (lastDiffering == 0 || ++looks == 15) window.qtWindow().close();
+    QObject::connect(&shown, &QOpenGLWindow::frameSwapped, &shown, [&] {
+        if (changes < 8) {
+            mover->moveBy({53, 17});
+            blinker->setVisible(!blinker->visible());
+            if (++changes == 2) gone->removeFromParent();
+            return;
+        }
+        const QImage picture = shown.screen()->grabWindow(shown.winId()).toImage();
+        shownSize = picture.size();
+        if (shownSize == QSize(640, 360)) lastDiffering = differing(picture, Camera({640, 360}).shoot());
+        ++looks;
+        if (lastDiffering == 0) {
+            shown.close();
+        } else {
+            shown.update();
+        }
     });
-    changing.callOnTimeout([&] {
-        mover->moveBy({53, 17});
-        blinker->setVisible(!blinker->visible());
-        if (++changes == 2) gone->removeFromParent();
-        if (changes < 8) return;
-        changing.stop();
-        looking.start(200ms);
+    QTimer limit;
+    limit.callOnTimeout([&] {
+        ADD_FAILURE() << "in a minute the window presented " << changes << " changes and " << looks
+                      << " frames of the still stage, the last with " << lastDiffering << " pixels amiss";
+        shown.close();
     });
-    QTimer::singleShot(500ms, [&] { changing.start(100ms); });
+    limit.start(1min);
     window.run();
 
     ASSERT_EQ(shownSize, QSize(640, 360));
@@ -205,7 +284,8 @@ TEST(Window, TheInputMethodComposesExceptInPlainFieldsAndFindsTheCaret) {
                           query.value(Qt::ImCursorRectangle).toRectF()};
     };
     std::vector<std::tuple<bool, Qt::InputMethodHints, QRectF>> answers;
-    QTimer::singleShot(300ms, [&] {
+    // Once the window runs.
+    QTimer::singleShot(0, [&] {
         answers.push_back(ask());
         window.setTextEntry(Desktop::TextEntry{.caret = {200, 100, 4, 40}});
         answers.push_back(ask());

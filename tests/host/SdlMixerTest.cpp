@@ -37,11 +37,12 @@ protected:
         return {name, folder.write(name + ".wav", wave), length};
     }
 
-    /// Whether the output comes to this level before long.
+    /// Whether the output comes to this level. The sound card writes a file, which tells nobody, so the file
+    /// is read now and then, for a minute at most.
     bool hears(std::int16_t level) {
-        for (int attempt = 0; attempt < 1000; ++attempt) {
+        for (const auto limit = std::chrono::steady_clock::now() + 1min;
+             std::chrono::steady_clock::now() < limit; std::this_thread::sleep_for(10ms)) {
             if (folder.read("heard.raw").ends_with(bytesOf(level, level))) return true;
-            std::this_thread::sleep_for(10ms);
         }
         return false;
     }

@@ -101,8 +101,9 @@ void TextInput::onFocusChanged(bool focused) {
 void TextInput::onPress(const Touch& touch) {
     if (engineTime() - std::exchange(_lastPress, engineTime()) < DOUBLE_CLICK_TIME) return focus();
     finishComposing();
-    engine().keyboard().setFocus(this);
+    // The caret goes where the finger fell in the line as it showed, before the focus scrolls it there.
     _editor.moveTo(placeAt(touch));
+    engine().keyboard().setFocus(this);
     refresh();
 }
 
@@ -214,6 +215,8 @@ void TextInput::refresh() {
 void TextInput::scrollToCaret(double lineWidth) {
     const double room = _style.size.width - 2 * PADDING - CARET_WIDTH;
     if (lineWidth <= room) return _line->setX((room - lineWidth) * _style.text.align.x);
+    // A field that is not being edited shows the start of its text.
+    if (!_focused) return _line->setX(0);
     const double showingCaret = std::clamp(_line->x(), -_caret->x(), room - _caret->x());
     _line->setX(std::clamp(showingCaret, room - lineWidth, 0.0));
 }

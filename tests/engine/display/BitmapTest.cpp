@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -14,9 +16,31 @@ namespace {
 
 constexpr Rgba PAINT{10, 20, 30, 255};
 
+/// Something that happens once on another thread, which a test can wait for.
+class Happening {
+public:
+    void happen() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _happened = true;
+        }
+        _changed.notify_all();
+    }
+    /// Whether it has happened, or does within a minute; only a fault takes that long.
+    bool await() {
+        std::unique_lock lock(_mutex);
+        return _changed.wait_for(lock, std::chrono::minutes(1), [this] { return _happened; });
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    bool _happened = false;
+};
+
 /// Pictures as large as their names say, such as "4x2.png", and reduced as asked; any other name is missing.
-/// Each takes a while to read, so that reads side by side overlap, and "slow" ones, read where they can be
-/// stopped, take until they are.
+/// Where `company` is set, a read waits until that many are read at once. "Slow" ones, read where they can
+/// be stopped, go on until they are.
 class SlowPictures : public Graphics {
 public:
     double advance(Font, char32_t) override { return 1; }
@@ -25,9 +49,15 @@ public:
         const int atOnce = ++_reading;
         for (int most = mostAtOnce; atOnce > most && !mostAtOnce.compare_exchange_weak(most, atOnce);)
             continue;
-        const bool slow = file.string().starts_with("slow") && reading.stop;
-        for (int wait = 0; wait < (slow ? 1000 : 5) && !(reading.stop && *reading.stop); ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (company > 0 && atOnce >= company) enoughCompany.happen();
+        if (company > 0) enoughCompany.await();
+        if (file.string().starts_with("slow") && reading.stop) {
+            slowBegun.happen();
+            // The stop is a flag that nobody signals, so it is looked at now and then.
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            while (!*reading.stop && !(slowRanOut = std::chrono::steady_clock::now() > limit))
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         --_reading;
         ++reads;
         if (reading.scale < 1) ++reducedReads;
@@ -56,6 +86,11 @@ public:
 
     /// Where it is set, pictures read in bands come in bands of that many rows.
     int bandRows = 0;
+    std::atomic<int> company = 0;
+    Happening enoughCompany;
+    Happening slowBegun;
+    /// A slow read that ended unstopped, after a minute.
+    std::atomic<bool> slowRanOut = false;
     std::atomic<int> bandsRead = 0;
     std::atomic<int> reads = 0;
     std::atomic<int> reducedReads = 0;
@@ -88,13 +123,15 @@ TEST_F(BitmapTest, PicturesReadAheadTogetherAreEachLentOnceAsTheyComeAndNotKept)
     const auto lost = std::make_shared<Bitmap>(5, 5, "lost.png");
     const auto blank = std::make_shared<Bitmap>(2, 2);
     std::map<const Bitmap*, Pixels> landed;
+    pictures.company = 2;
     Bitmap::readAhead({wide.get(), square.get(), wide.get(), lost.get(), blank.get()},
                       [&](Bitmap& bitmap, const Pixels& pixels) {
                           EXPECT_FALSE(landed.contains(&bitmap));
                           landed[&bitmap] = pixels;
                       });
     EXPECT_EQ(pictures.reads, 3);
-    EXPECT_GE(pictures.mostAtOnce, 2);
+    EXPECT_GE(pictures.mostAtOnce, 2) << "read one after another";
+    pictures.company = 0;
     EXPECT_THAT(missing, testing::ElementsAre("lost.png"));
     ASSERT_EQ(landed.size(), 3U);
     EXPECT_THAT(landed[wide.get()].cells, testing::Each(PAINT));
@@ -241,10 +278,10 @@ TEST_F(BitmapTest, APreloadIsTakenWithoutReadingAgainAndGivenBackWhenDropped) {
     Preload::landReady(land);
     EXPECT_EQ(landed.size(), 1U);
 
-    // The slow one is stopped, and read afresh when it is next needed.
-    const auto dropped = std::chrono::steady_clock::now();
+    // The slow one is stopped once it is under way, and read afresh when it is next needed.
+    ASSERT_TRUE(pictures.slowBegun.await());
     preload.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - dropped, std::chrono::seconds(5));
+    EXPECT_FALSE(pictures.slowRanOut) << "the preload waited for the reading in place of stopping it";
     EXPECT_THAT(Preload::wanted(), testing::IsEmpty());
     Preload::landReady(land);
     EXPECT_EQ(landed.size(), 1U);
@@ -274,9 +311,11 @@ TEST_F(BitmapTest, APreloadLandsWhatItReadAsItComes) {
     const auto large = std::make_shared<Bitmap>(30, 12, "30x12.png", 1.5);
     const Preload preload({small, large});
     std::vector<Bitmap*> landed;
-    for (int tries = 0; landed.size() < 2 && tries < 1000; ++tries) {
+    // Nothing tells of a read that has ended, so the landing is tried again and again, for at most a minute.
+    for (const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+         landed.size() < 2 && std::chrono::steady_clock::now() < limit;) {
         Preload::landReady([&](Bitmap& bitmap, const Pixels&) { landed.push_back(&bitmap); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     // The largest goes first, when least else is held.
     EXPECT_THAT(landed, testing::ElementsAre(large.get(), small.get()));

@@ -176,7 +176,8 @@ TEST_F(StartPages, APasswordResetPutsALinkInTheOutbox) {
         "computer: the message waits in the folder “outbox” of the storage folder:\n" +
         (driver.storage() / "outbox").string());
     // The back end writes the link once it has answered, so that a known address answers as fast as another.
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    // Nothing tells when it has, so the folder is looked at now and then, for a minute at most.
+    const auto deadline = std::chrono::steady_clock::now() + 1min;
     while (std::filesystem::is_empty(driver.storage() / "outbox") &&
            std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(10ms);
