@@ -9,6 +9,8 @@ namespace velko::pincracker {
 namespace {
 
 constexpr double MIDDLE_GAP = 5;
+/// Between the safe and the left edge of the screen, so that the whole safe shows in its niche.
+constexpr double SAFE_INSET = 24;
 constexpr Seconds JUDGE_AFTER = 0.8s;
 constexpr Seconds CLEAR_AFTER = 1s;
 
@@ -17,10 +19,10 @@ constexpr Seconds CLEAR_AFTER = 1s;
 void Game::build() {
     const double middle = scaledHeight() / 2.0;
     _safe = add<Safe>();
-    _safe->setPosition({0, std::floor(middle - _safe->height() / 2)});
+    _safe->setPosition({SAFE_INSET, std::floor(middle - _safe->height() / 2)});
     _display = add<LCDDisplay>();
     _keyPad = add<KeyPad>([this](int digit) { onKeyPressed(digit); });
-    const double right = _safe->width();
+    const double right = _safe->x() + _safe->width();
     const double displayX = std::floor(right + (stageRect().width - right - _display->width()) / 2);
     _display->setPosition({displayX, middle - MIDDLE_GAP - _display->height()});
     _keyPad->setPosition({displayX, middle + MIDDLE_GAP});
