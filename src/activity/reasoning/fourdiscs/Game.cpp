@@ -8,6 +8,8 @@ namespace {
 
 /// The stand's posts beside the wall.
 constexpr double STAND_WIDTH = 36;
+/// The narrowest room beside the stand that still shows a flower bed.
+constexpr double LEAST_BED = 80;
 
 }  // namespace
 
@@ -26,10 +28,17 @@ void Game::build() {
 
 void Game::prepare(int level) {
     _playground->init(level);
-    const double room = scaledHeight() - BaseDashBoard::BOARD_HEIGHT;
-    _playground->setScale(BOARD_SIZE.height > room ? room / BOARD_SIZE.height : 1);
-    _playground->setPosition({stageCenter().x, BaseDashBoard::BOARD_HEIGHT + std::floor(room / 2)});
+    const double height = scaledHeight() - BaseDashBoard::BOARD_HEIGHT;
+    _playground->setScale(BOARD_SIZE.height > height ? height / BOARD_SIZE.height : 1);
+    _playground->setPosition({stageCenter().x, BaseDashBoard::BOARD_HEIGHT + std::floor(height / 2)});
     const double reach = (BOARD_SIZE.width / 2 + STAND_WIDTH) * _playground->scaleX();
+    // Whole between the stand and the screen's side, as large as that room allows; none where it is too
+    // narrow.
+    const double room = stageCenter().x - reach;
+    for (const Ptr<Image>& bed : _beds) {
+        bed->setScale(std::min(1.0, room / bed->texture().size().width));
+        bed->setVisible(room >= LEAST_BED);
+    }
     _beds[0]->setPosition({stageCenter().x - reach, scaledHeight()});
     _beds[1]->setPosition({stageCenter().x + reach, scaledHeight()});
     _thinking->setVisible(false);
