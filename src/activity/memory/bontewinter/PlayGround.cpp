@@ -135,12 +135,11 @@ void PlayGround::build() {
 void PlayGround::addStars() {
     std::vector<std::string> names = assets().textureNames("constellation_");
     if (names.size() > 1) rng().shuffle(names);
-    const int rows = static_cast<int>(std::ceil(scaledHeight() / CONSTELLATION_SIZE));
-    for (int row = 0; row < rows && !names.empty(); ++row) {
-        for (int column = 0; column < 5; ++column) {
-            add<Image>({.at = {column * CONSTELLATION_SIZE, row * CONSTELLATION_SIZE}, .touchable = false},
-                       names[column % names.size()]);
-        }
+    if (names.empty()) return;
+    // Every row repeats the first, so each column is one picture tiled down the whole sky.
+    for (int column = 0; column < 5; ++column) {
+        add<Image>({.at = {column * CONSTELLATION_SIZE, 0}, .touchable = false}, names[column % names.size()])
+            ->tile({CONSTELLATION_SIZE, scaledHeight()});
     }
 }
 
@@ -176,6 +175,7 @@ void PlayGround::init(const Level& level) {
             {std::floor((_spaceCenter.x + center.x) / 2), std::floor((_spaceCenter.y + center.y) / 2)});
     }
     takeTouchesOn(World::earth);
+    showWorldsFrom(World::earth, {});
     _taking = true;
     if (!level.meetFirst) showMission();
 }
@@ -255,6 +255,23 @@ void PlayGround::climb(int ladder) {
     _target = cameraOn(world);
     _busy.tween(*_space, ANIM_TIME).moveTo(_target.offset).scaleTo(_target.scale);
     takeTouchesOn(world);
+    showWorldsFrom(world, ANIM_TIME);
+}
+
+// From a moon the earth and the other moon are out of sight, not cut by the screen's edges: they fade away
+// as the view crosses over and come back with the way home. The ladder home stays.
+void PlayGround::showWorldsFrom(World current, Seconds fade) {
+    const auto show = [this, fade](Node& node, bool shown) {
+        node.killTweens();
+        if (fade == Seconds{}) return node.setAlpha(shown ? 1 : 0);
+        _busy.tween(node, fade).to(ALPHA, shown ? 1 : 0);
+    };
+    for (int w = 0; w < WORLDS; ++w) {
+        const World world = static_cast<World>(w);
+        show(*_globes[w].node, current == World::earth || world == current);
+    }
+    show(*_ladders[0], current != World::moon2);
+    show(*_ladders[1], current != World::moon1);
 }
 
 // A touch on another world, or on the ladder that leads from another moon, does nothing; those that show only
