@@ -27,6 +27,8 @@ constexpr double TAP_DISTANCE = 140;
 constexpr Seconds FADE_TIME = 0.3s;
 /// Between the worlds in a moon's view and the dashboard or the screen's edge.
 constexpr double VIEW_MARGIN = 8;
+/// How much of a moon shows from the earth, through the haze.
+constexpr double FAR_BELOW = 0.4;
 
 const Corners NIGHT{{0x0057DB}, {0x0070ED}, {0x0D0047}, {0x002B8F}};
 
@@ -259,19 +261,20 @@ void PlayGround::climb(int ladder) {
 }
 
 // From a moon the earth and the other moon are out of sight, not cut by the screen's edges: they fade away
-// as the view crosses over and come back with the way home. The ladder home stays.
+// as the view crosses over and come back with the way home. The ladder home stays. From the earth the moons,
+// which run off the bottom edge, lie far below in the haze.
 void PlayGround::showWorldsFrom(World current, Seconds fade) {
-    const auto show = [this, fade](Node& node, bool shown) {
+    const auto show = [this, fade](Node& node, double alpha) {
         node.killTweens();
-        if (fade == Seconds{}) return node.setAlpha(shown ? 1 : 0);
-        _busy.tween(node, fade).to(ALPHA, shown ? 1 : 0);
+        if (fade == Seconds{}) return node.setAlpha(alpha);
+        _busy.tween(node, fade).to(ALPHA, alpha);
     };
     for (int w = 0; w < WORLDS; ++w) {
         const World world = static_cast<World>(w);
-        show(*_globes[w].node, current == World::earth || world == current);
+        show(*_globes[w].node, world == current ? 1 : current == World::earth ? FAR_BELOW : 0);
     }
-    show(*_ladders[0], current != World::moon2);
-    show(*_ladders[1], current != World::moon1);
+    show(*_ladders[0], current != World::moon2 ? 1 : 0);
+    show(*_ladders[1], current != World::moon1 ? 1 : 0);
 }
 
 // A touch on another world, or on the ladder that leads from another moon, does nothing; those that show only
