@@ -71,6 +71,7 @@ private:
     std::optional<Round> _rules;
     std::array<Globe, WORLDS> _globes;
     std::array<Ptr<Image>, 2> _ladders;
+    std::array<Ptr<Image>, 2> _lights;
     Ptr<Node> _space;
     Ptr<Boy> _boy;
     Ptr<Girl> _girl;
