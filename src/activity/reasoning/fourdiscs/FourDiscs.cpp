@@ -1,8 +1,8 @@
+#include <cmath>
 #include <numeric>
 
 #include "Game.h"
 #include "activity/common/Areas.h"
-#include "activity/common/SunlitGround.h"
 #include "app/view/base/BaseActivity.h"
 #include "engine/display/Image.h"
 
@@ -73,8 +73,11 @@ std::vector<Scene> FourDiscs::scenes(Tutorial& tutorial) {
 void FourDiscs::arrangeDemo(Tutorial& tutorial) {
     Game& demo = tutorial.demo();
     demo.prepare(0);
-    Node& layer = *demo.parent();
-    layer.addChildAt(addSunlitGround(layer, "garden_sunlit", SUNLIT_GARDEN), 0);
+    const auto ground = make<Image>("garden_sunlit");
+    ground->place({.at = {0, std::trunc((scaledHeight() - ground->height()) / 2)},
+                   .alpha = SUNLIT_GARDEN,
+                   .touchable = false});
+    demo.parent()->addChildAt(ground, 0);
 }
 
 // A strip of the board, every opening filled, the two kinds of disc in a random order.
