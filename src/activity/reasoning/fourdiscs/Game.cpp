@@ -36,7 +36,8 @@ void Game::prepare(int level) {
     _playground->setPosition({stageCenter().x, BaseDashBoard::BOARD_HEIGHT + std::floor(height / 2)});
     const double scale = _playground->scaleX();
     const double top = _playground->y() - BOARD_SIZE.height / 2 * scale;
-    _playground->standOn((scaledHeight() - FLOOR_MARGIN - top) / scale);
+    _playground->standOn((top - BaseDashBoard::BOARD_HEIGHT) / scale,
+                         (scaledHeight() - FLOOR_MARGIN - top) / scale);
     const double reach = (BOARD_SIZE.width / 2 + STAND_WIDTH) * scale;
     // Whole between the stand and the screen's side, as large as that room allows; none where it is too
     // narrow.

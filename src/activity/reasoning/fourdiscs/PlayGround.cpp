@@ -44,12 +44,15 @@ void PlayGround::build() {
 }
 
 // The stand's feet are on the ground: below the sill where the screen has room for it, or else beside the
-// bottom row, on the screen's bottom edge.
-void PlayGround::standOn(double ground) {
+// bottom row, on the screen's bottom edge. Its caps rise above the top row only as far as the dashboard lets
+// them.
+void PlayGround::standOn(double room, double ground) {
     const double sillBottom = SILL_AT.y + _sill->texture().size().height;
     _sill->setVisible(ground >= sillBottom);
+    const double top = std::max(STAND_AT.y, -std::max(room, 0.0));
     const double sole = std::max(ground, BOARD_SIZE.height);
-    _stand->setScale(1, std::min(1.0, (sole - STAND_AT.y) / STAND_SOLE));
+    _stand->setY(top);
+    _stand->setScale(1, std::min(1.0, (sole - top) / STAND_SOLE));
 }
 
 void PlayGround::init(int level) {
