@@ -1,5 +1,6 @@
 #include "Game.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/Backdrop.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::devururez {
@@ -27,9 +28,11 @@ private:
     void arrangeTitle(Node& picture) override;
 };
 
+// The tutorial shows the studio too.
 Setup DevurUrez::setup() {
+    const Backdrop studio{.veil = std::nullopt};
     return {
-        .backdrop = {.veil = std::nullopt},
+        .backdrop = studio,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         // The next photo is dealt after a second, and comes half a second later; the clock runs on.
@@ -38,7 +41,7 @@ Setup DevurUrez::setup() {
                  // The photo itself sounds its success.
                  .onSuccess = {.points = SUCCESS_SCORE}},
         .scoring = {.label = BonusLabel::fresh},
-        .tutorial = {.fade = 0.5s},
+        .tutorial = {.fade = 0.5s, .backdrop = studio},
     };
 }
 

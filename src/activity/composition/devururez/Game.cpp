@@ -27,6 +27,13 @@ Rect stageBelowDashboard() {
     return Rect::between({0, BaseDashBoard::BOARD_HEIGHT}, stageRect().at(BOTTOM_RIGHT));
 }
 
+/// Where the easel's pictures lie from their shared corner: the middle of the board, where the photo's middle
+/// goes, and the ledge's top.
+constexpr Point EASEL_MIDDLE{280, 320};
+constexpr double EASEL_LEDGE = 616;
+/// Between the easel's feet, or its ledge, and the bottom edge.
+constexpr double FLOOR_MARGIN = 8;
+
 }  // namespace
 
 std::vector<std::string> readPictureSets(std::string list,
@@ -49,8 +56,7 @@ void Game::build() {
         })));
 
     const Rect below = stageBelowDashboard();
-    constexpr Point EASEL_MIDDLE{280, 320};  // of its board, where the photo's middle goes
-    add<Image>({.at = Point{320, below.center().y} - EASEL_MIDDLE, .touchable = false}, "easel");
+    addEasel(Point{320, below.center().y});
     const Texture frameTexture = texture("pictureframe_01");
     const Size frameSize{PHOTO_SIZE.width + frameTexture.size().width - FRAME_RECT.width,
                          PHOTO_SIZE.height + frameTexture.size().height - FRAME_RECT.height};
@@ -73,6 +79,18 @@ void Game::build() {
     for (const Texture& piece : pieces) _twinkle->add<Image>({.anchor = CENTER}, piece);
 
     velko::onSwipe(*this, [this](const Swipe& swipe) { onSwipe(fromStage(swipe.start), swipe.direction); });
+}
+
+// The easel stands on the floor, whole above the bottom edge: its legs stretch down to the floor, or hide
+// behind the board where the screen ends just below it, and its ledge rises as far as it must to show whole.
+void Game::addEasel(Point photoMiddle) {
+    const Point corner = photoMiddle - EASEL_MIDDLE;
+    const double floor = stageRect().bottom() - FLOOR_MARGIN;
+    const auto stand = add<Image>({.at = corner, .touchable = false}, "easel_stand");
+    stand->setScale(1, std::min(1.0, (floor - corner.y) / stand->height()));
+    add<Image>({.at = corner, .touchable = false}, "easel");
+    const auto ledge = add<Image>({.touchable = false}, "easel_ledge");
+    ledge->setPosition({corner.x, std::min(corner.y + EASEL_LEDGE, floor - ledge->height())});
 }
 
 Point Game::stageCenterOf(int row) const {

@@ -38,6 +38,7 @@ public:
 private:
     void build() override;
     void init(int level) override;
+    void addEasel(Point photoMiddle);
     void addCards(const std::vector<std::string>& candidates);
     void onSwipe(Point at, Direction way);
     void onAnimationFinish();

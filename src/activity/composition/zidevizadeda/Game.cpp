@@ -25,9 +25,10 @@ constexpr double CUSTOMER_X = 1050;
 constexpr double CUSTOMER_DROP = 86;
 constexpr double OFF_RIGHT = 1280;
 
-/// Where the paintings hang: below the dashboard, or in the tutorial below its message band.
-double photoTop(const BaseGame& game) {
-    return (game.isInstruction() ? demoArea(0) : belowDashboard()).y;
+/// Where the paintings hang, by their top-left corner: clear of the left edge and of the dashboard, or in the
+/// tutorial of its message band.
+Point photoCorner(const BaseGame& game) {
+    return (game.isInstruction() ? demoArea() : boardArea()).origin();
 }
 
 /// Overshoots and settles, as a spring does.
@@ -54,8 +55,8 @@ void Game::build() {
     add<Quad>({.alpha = 0}, stageRect().size());
     _customerLayer = add<Node>({.touchable = false});
     _desk = add<Image>({.touchable = false}, "desk");
-    _desk->setY(
-        std::max(scaledHeight() - _desk->height() + DESK_OVERLAP, photoTop(*this) + tallest + DESK_OVERLAP));
+    _desk->setY(std::max(scaledHeight() - _desk->height() + DESK_OVERLAP,
+                         photoCorner(*this).y + tallest + DESK_OVERLAP));
     _pieceLayer = add<Node>();
     for (Ptr<Piece>& each : _pool) {
         Piece& piece = *(each = make<Piece>());
@@ -114,10 +115,10 @@ void Game::init(int /*level*/) {
     _customerLayer->addChild(_customer);
     _customer->setPosition({-_customer->width() / 2, _desk->y() + CUSTOMER_DROP});
     _photo->killTweens();
-    _photo->setPosition({-_photo->width(), photoTop(*this)});
+    _photo->setPosition({-_photo->width(), photoCorner(*this).y});
     _customerLayer->addChild(_photo);
     _round.tween(*_customer, WALK_TIME).to(X, CUSTOMER_X);
-    _round.tween(*_photo, WALK_TIME).delay(PHOTO_DELAY).to(X, 0);
+    _round.tween(*_photo, WALK_TIME).delay(PHOTO_DELAY).to(X, photoCorner(*this).x);
     _round.after(DEAL_AFTER, [this] { deal(); });
 }
 

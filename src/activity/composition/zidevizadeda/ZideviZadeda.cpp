@@ -1,5 +1,6 @@
 #include "Game.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/Backdrop.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::zidevizadeda {
@@ -25,9 +26,11 @@ private:
     void arrangeTitle(Node& picture) override;
 };
 
+// The tutorial shows the museum too.
 Setup ZideviZadeda::setup() {
+    const Backdrop museum{.fit = Fit::top, .scale = 2, .veil = std::nullopt};
     return {
-        .backdrop = {.fit = Fit::top, .scale = 2, .veil = std::nullopt},
+        .backdrop = museum,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -35,6 +38,7 @@ Setup ZideviZadeda::setup() {
                  .onSuccess = {.points = CORRECT_SCORE},
                  .onFail = {.points = WRONG_SCORE},
                  .retry = Retry{}},
+        .tutorial = {.backdrop = museum},
     };
 }
 

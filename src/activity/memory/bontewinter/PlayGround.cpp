@@ -27,6 +27,10 @@ constexpr double TAP_DISTANCE = 140;
 constexpr Seconds FADE_TIME = 0.3s;
 /// Between the worlds in a moon's view and the dashboard or the screen's edge.
 constexpr double VIEW_MARGIN = 8;
+/// How much of a moon shows from the earth, through the haze.
+constexpr double FAR_BELOW = 0.4;
+/// How far beyond a ladder's end its light lies.
+constexpr double LIGHT_BEYOND = 8;
 
 const Corners NIGHT{{0x0057DB}, {0x0070ED}, {0x0D0047}, {0x002B8F}};
 
@@ -104,6 +108,8 @@ void PlayGround::build() {
     rng().shuffle(_startColumns);
     rng().shuffle(_endColumns);
     add<Quad>(Size{1280, height}, NIGHT)->setTouchable(false);
+    const auto deep = add<Image>({.touchable = false}, "deep_sky");
+    deep->setPosition({0, std::trunc((height - deep->height()) / 2)});
     addStars();
     _space = add<Node>();
     _meteor = _space->add<Image>({.anchor = BOTTOM_CENTER, .visible = false, .touchable = false}, "meteor");
@@ -123,6 +129,7 @@ void PlayGround::build() {
         _ladders[i] = _space->add<Image>(
             {.anchor = CENTER, .rotation = (i == 0 ? 1 : -1) * std::numbers::pi / 4}, "ladder");
         listen(*_ladders[i], TOUCH_ENDED, [this, i] { climb(i + 1); });
+        _lights[i] = _space->add<Image>({.anchor = CENTER, .alpha = 0, .touchable = false}, "ladder_light");
     }
     _boy = make<Boy>();
     _girl = make<Girl>();
@@ -135,12 +142,11 @@ void PlayGround::build() {
 void PlayGround::addStars() {
     std::vector<std::string> names = assets().textureNames("constellation_");
     if (names.size() > 1) rng().shuffle(names);
-    const int rows = static_cast<int>(std::ceil(scaledHeight() / CONSTELLATION_SIZE));
-    for (int row = 0; row < rows && !names.empty(); ++row) {
-        for (int column = 0; column < 5; ++column) {
-            add<Image>({.at = {column * CONSTELLATION_SIZE, row * CONSTELLATION_SIZE}, .touchable = false},
-                       names[column % names.size()]);
-        }
+    if (names.empty()) return;
+    // Every row repeats the first, so each column is one picture tiled down the whole sky.
+    for (int column = 0; column < 5; ++column) {
+        add<Image>({.at = {column * CONSTELLATION_SIZE, 0}, .touchable = false}, names[column % names.size()])
+            ->tile({CONSTELLATION_SIZE, scaledHeight()});
     }
 }
 
@@ -174,8 +180,12 @@ void PlayGround::init(const Level& level) {
         layOut(world, center);
         _ladders[m]->setPosition(
             {std::floor((_spaceCenter.x + center.x) / 2), std::floor((_spaceCenter.y + center.y) / 2)});
+        // The ladder's end at the earth, which leads up and away from this moon.
+        const double reach = (_ladders[m]->texture().size().height / 2 + LIGHT_BEYOND) / std::numbers::sqrt2;
+        _lights[m]->setPosition(_ladders[m]->position() + Point{m == 0 ? reach : -reach, -reach});
     }
     takeTouchesOn(World::earth);
+    showWorldsFrom(World::earth, {});
     _taking = true;
     if (!level.meetFirst) showMission();
 }
@@ -255,6 +265,26 @@ void PlayGround::climb(int ladder) {
     _target = cameraOn(world);
     _busy.tween(*_space, ANIM_TIME).moveTo(_target.offset).scaleTo(_target.scale);
     takeTouchesOn(world);
+    showWorldsFrom(world, ANIM_TIME);
+}
+
+// From a moon the earth and the other moon are out of sight, not cut by the screen's edges: they fade away
+// as the view crosses over and come back with the way home. The ladder home stays. From the earth the moons,
+// which run off the bottom edge, lie far below in the haze; from a moon a light shows where its ladder leads.
+void PlayGround::showWorldsFrom(World current, Seconds fade) {
+    const auto show = [this, fade](Node& node, double alpha) {
+        node.killTweens();
+        if (fade == Seconds{}) return node.setAlpha(alpha);
+        _busy.tween(node, fade).to(ALPHA, alpha);
+    };
+    for (int w = 0; w < WORLDS; ++w) {
+        const World world = static_cast<World>(w);
+        show(*_globes[w].node, world == current ? 1 : current == World::earth ? FAR_BELOW : 0);
+    }
+    show(*_ladders[0], current != World::moon2 ? 1 : 0);
+    show(*_ladders[1], current != World::moon1 ? 1 : 0);
+    show(*_lights[0], current == World::moon1 ? 1 : 0);
+    show(*_lights[1], current == World::moon2 ? 1 : 0);
 }
 
 // A touch on another world, or on the ladder that leads from another moon, does nothing; those that show only

@@ -54,6 +54,7 @@ private:
     void touched(World world, const Touch& touch);
     void climb(int ladder);
     void takeTouchesOn(World current);
+    void showWorldsFrom(World current, Seconds fade);
     /// The earth as it is laid out; a moon whole below the dashboard together with its ladder, shrunk only as
     /// far as the screen's height asks, and the other moon, if any, beyond the side where there is room.
     Camera cameraOn(World world) const;
@@ -70,6 +71,7 @@ private:
     std::optional<Round> _rules;
     std::array<Globe, WORLDS> _globes;
     std::array<Ptr<Image>, 2> _ladders;
+    std::array<Ptr<Image>, 2> _lights;
     Ptr<Node> _space;
     Ptr<Boy> _boy;
     Ptr<Girl> _girl;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <numeric>
 
 #include "Game.h"
@@ -26,7 +27,7 @@ private:
     Setup setup() override;
     /// Shows the goal, lets the player win the tutorial's position, and sends them off.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
-    void arrangeDemo(Tutorial& tutorial) override { tutorial.demo().prepare(0); }
+    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     void newLevel() override;
     void onLevelComplete(const LevelResult& result) override;
@@ -66,6 +67,17 @@ std::vector<Scene> FourDiscs::scenes(Tutorial& tutorial) {
              .onPass = [&demo] { demo.hideHint(); },
              .leave = [&demo] { demo.hideHint(); }},
             {.until = Gate::playButton}};
+}
+
+// The demo is shrunk below the band; the garden in the sun lies behind it over the whole screen, as in play.
+void FourDiscs::arrangeDemo(Tutorial& tutorial) {
+    Game& demo = tutorial.demo();
+    demo.prepare(0);
+    const auto ground = make<Image>("garden_sunlit");
+    ground->place({.at = {0, std::trunc((scaledHeight() - ground->height()) / 2)},
+                   .alpha = SUNLIT_GARDEN,
+                   .touchable = false});
+    demo.parent()->addChildAt(ground, 0);
 }
 
 // A strip of the board, every opening filled, the two kinds of disc in a random order.

@@ -2,18 +2,23 @@
 
 #include "activity/common/Areas.h"
 #include "activity/common/Sign.h"
+#include "activity/common/SunlitGround.h"
 
 namespace velko::fourdiscs {
 namespace {
 
 /// The stand's posts beside the wall.
 constexpr double STAND_WIDTH = 36;
+/// Between the stand's feet and the bottom edge.
+constexpr double FLOOR_MARGIN = 6;
+/// The narrowest room beside the stand that still shows a flower bed.
+constexpr double LEAST_BED = 80;
 
 }  // namespace
 
 void Game::build() {
-    // Sunlight over the garden, seen also through the openings.
-    add<Image>({.touchable = false}, "sunlight")->setSize(stageRect().size());
+    // The garden in the sun, seen also through the openings; the tutorial lays it behind its shrunk demo.
+    if (!isInstruction()) addSunlitGround(*this, "garden_sunlit", SUNLIT_GARDEN);
     // Flower beds on the lawn either side of the stand, clear of the openings.
     _beds = {add<Image>({.anchor = BOTTOM_RIGHT, .touchable = false}, "flower_bed"),
              add<Image>({.anchor = BOTTOM_LEFT, .touchable = false}, "flower_bed_right")};
@@ -26,10 +31,21 @@ void Game::build() {
 
 void Game::prepare(int level) {
     _playground->init(level);
-    const double room = scaledHeight() - BaseDashBoard::BOARD_HEIGHT;
-    _playground->setScale(BOARD_SIZE.height > room ? room / BOARD_SIZE.height : 1);
-    _playground->setPosition({stageCenter().x, BaseDashBoard::BOARD_HEIGHT + std::floor(room / 2)});
-    const double reach = (BOARD_SIZE.width / 2 + STAND_WIDTH) * _playground->scaleX();
+    const double height = scaledHeight() - BaseDashBoard::BOARD_HEIGHT;
+    _playground->setScale(BOARD_SIZE.height > height ? height / BOARD_SIZE.height : 1);
+    _playground->setPosition({stageCenter().x, BaseDashBoard::BOARD_HEIGHT + std::floor(height / 2)});
+    const double scale = _playground->scaleX();
+    const double top = _playground->y() - BOARD_SIZE.height / 2 * scale;
+    _playground->standOn((top - BaseDashBoard::BOARD_HEIGHT) / scale,
+                         (scaledHeight() - FLOOR_MARGIN - top) / scale);
+    const double reach = (BOARD_SIZE.width / 2 + STAND_WIDTH) * scale;
+    // Whole between the stand and the screen's side, as large as that room allows; none where it is too
+    // narrow.
+    const double room = stageCenter().x - reach;
+    for (const Ptr<Image>& bed : _beds) {
+        bed->setScale(std::min(1.0, room / bed->texture().size().width));
+        bed->setVisible(room >= LEAST_BED);
+    }
     _beds[0]->setPosition({stageCenter().x - reach, scaledHeight()});
     _beds[1]->setPosition({stageCenter().x + reach, scaledHeight()});
     _thinking->setVisible(false);

@@ -1,5 +1,7 @@
 #include "PlayGround.h"
 
+#include <algorithm>
+
 #include "engine/display/Image.h"
 #include "engine/input/Touch.h"
 
@@ -10,16 +12,22 @@ constexpr Seconds RESULT_AFTER = 0.5s;
 constexpr double HINT_FPS = 15;
 /// Where the tutorial's player wins, and the computer too.
 constexpr Cell WINNING_CELL{6, 2};
-/// The stand's top-left corner, beside the first column and above the top row.
-constexpr Point STAND_AT{-36, -48};
+/// The stand's top-left corner, beside the first column and above the top row, and where its feet stand,
+/// below it.
+constexpr Point STAND_AT{-56, -48};
+constexpr double STAND_SOLE = 860;
+/// The sill's top: under the bottom row, between the posts.
+constexpr Point SILL_AT{-36, BOARD_SIZE.height};
 
 }  // namespace
 
 void PlayGround::build() {
     add<Quad>({.alpha = 0}, BOARD_SIZE);
     // The stand holds the wall up off the lawn; it lies outside the cells, under the discs.
-    add<Image>({.at = STAND_AT, .touchable = false}, "board_stand")
-        ->setFilter(Filter::dropShadow({6, 8}, 10, 0.4));
+    _stand = add<Image>({.at = STAND_AT, .touchable = false}, "board_stand");
+    _stand->setFilter(Filter::dropShadow({6, 8}, 10, 0.4));
+    _sill = add<Image>({.at = SILL_AT, .touchable = false}, "board_sill");
+    _sill->setFilter(Filter::dropShadow({6, 8}, 10, 0.4));
     _discContainer = add<Node>();
     _tileContainer = add<Node>();
     // The wall stands off the lawn and shades the openings.
@@ -33,6 +41,18 @@ void PlayGround::build() {
     _discContainer->setTouchable(false);
     listen(TOUCH_ENDED, [this](const Touch& touch) { onTouch(touch); });
     setTouchable(false);
+}
+
+// The stand's feet are on the ground: below the sill where the screen has room for it, or else beside the
+// bottom row, on the screen's bottom edge. Its caps rise above the top row only as far as the dashboard lets
+// them.
+void PlayGround::standOn(double room, double ground) {
+    const double sillBottom = SILL_AT.y + _sill->texture().size().height;
+    _sill->setVisible(ground >= sillBottom);
+    const double top = std::max(STAND_AT.y, -std::max(room, 0.0));
+    const double sole = std::max(ground, BOARD_SIZE.height);
+    _stand->setY(top);
+    _stand->setScale(1, std::min(1.0, (sole - top) / STAND_SOLE));
 }
 
 void PlayGround::init(int level) {

@@ -31,6 +31,9 @@ public:
     void showHint();
     void hideHint();
     bool showsHint() const { return _touchHere && _touchHere->parent(); }
+    /// Stands the board's feet on the ground that far below its top, with that much room above it, in the
+    /// board's own units.
+    void standOn(double room, double ground);
 
     const Board& board() const { return _board; }
     /// A column's landing cell, in stage space.
@@ -45,6 +48,8 @@ private:
 
     Board _board;
     Scope _round{this};
+    Ptr<Image> _stand;
+    Ptr<Image> _sill;
     Ptr<Node> _discContainer;
     Ptr<Node> _tileContainer;
     Ptr<Clip> _touchHere;

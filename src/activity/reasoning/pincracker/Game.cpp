@@ -9,6 +9,10 @@ namespace velko::pincracker {
 namespace {
 
 constexpr double MIDDLE_GAP = 5;
+/// Between the safe and the left edge of the screen, so that the whole safe shows in its niche.
+constexpr double SAFE_INSET = 24;
+/// Between the rope's posts and the pad above them, or the bottom edge below.
+constexpr double ROPE_MARGIN = 10;
 constexpr Seconds JUDGE_AFTER = 0.8s;
 constexpr Seconds CLEAR_AFTER = 1s;
 
@@ -17,13 +21,19 @@ constexpr Seconds CLEAR_AFTER = 1s;
 void Game::build() {
     const double middle = scaledHeight() / 2.0;
     _safe = add<Safe>();
-    _safe->setPosition({0, std::floor(middle - _safe->height() / 2)});
+    _safe->setPosition({SAFE_INSET, std::floor(middle - _safe->height() / 2)});
     _display = add<LCDDisplay>();
     _keyPad = add<KeyPad>([this](int digit) { onKeyPressed(digit); });
-    const double right = _safe->width();
+    const double right = _safe->x() + _safe->width();
     const double displayX = std::floor(right + (stageRect().width - right - _display->width()) / 2);
     _display->setPosition({displayX, middle - MIDDLE_GAP - _display->height()});
     _keyPad->setPosition({displayX, middle + MIDDLE_GAP});
+    // A rope on posts before the pad, on a screen tall enough for it to stand whole below the pad.
+    const auto rope = add<Image>({.touchable = false}, "rope_posts");
+    rope->setPosition({std::floor(_keyPad->x() + (_keyPad->width() - rope->width()) / 2),
+                       scaledHeight() - ROPE_MARGIN - rope->height()});
+    rope->setVisible(rope->y() >= _keyPad->y() + _keyPad->height() + ROPE_MARGIN);
+    rope->sendToBack();
     _password.emplace(rng());
 }
 

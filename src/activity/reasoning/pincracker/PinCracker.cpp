@@ -24,15 +24,18 @@ private:
     void arrangeTitle(Node& picture) override;
 };
 
+// The tutorial shows the vault too.
 Setup PinCracker::setup() {
+    const Backdrop vault{.fit = Fit::center};
     return {
-        .backdrop = {.fit = Fit::center},
+        .backdrop = vault,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = {.prepareAfter = 2s, .initAfter = 3s},
                  .onSuccess = {.points = CORRECT_SCORE, .sound = SOUND_SUCCESS},
                  .startSound = SOUND_SHUFFLE},
+        .tutorial = {.backdrop = vault},
     };
 }
 

@@ -43,6 +43,7 @@ void BaseInstruction::build() {
     // A demo may reach beyond the screen, which must not show while the screen slides.
     setClipRect(stageRect());
     addChild(makePaper(_paper));
+    if (_layout.backdrop) addChild(makeBackdrop(*_layout.backdrop));
     if (const std::string& scenery = _layout.scenery; !scenery.empty()) {
         add<Image>({.at = stageRect().at(BOTTOM_CENTER), .anchor = BOTTOM_CENTER, .touchable = false},
                    scenery);

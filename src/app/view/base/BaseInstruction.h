@@ -55,6 +55,9 @@ struct InstructionLayout {
     Seconds fade = 1s;
     /// A picture that stands on the bottom of the screen, between the paper and the demo; empty for none.
     std::string scenery;
+    /// A scene over the whole paper behind the demo, as a rule the play's own backdrop, so that the tutorial
+    /// shows where the child is about to play.
+    std::optional<Backdrop> backdrop;
     /// Whether the demo, once it is set up, is shrunk into the screen that the band leaves, for a demo whose
     /// board reaches the edge that the band covers.
     bool fitsDemo = false;
