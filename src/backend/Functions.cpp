@@ -116,7 +116,8 @@ Json Functions::logIn(const Request& request) {
         _accounts.checkPassword(email, std::nullopt, "", request.address);
         return reply("none");
     }
-    require(_accounts.checkPassword(email, account, request.text("password"), request.address));
+    require(
+        _accounts.checkPassword(email, account, request.text("password"), request.address, request.session));
     return signedIn(*account, request.language);
 }
 
@@ -135,6 +136,7 @@ Json Functions::enroll(const Request& request) {
         _accounts.failGuess(account.email, request.address);
         return reply("duplicated");
     }
+    _accounts.admitSignUp(request.address);
     return signedIn(_accounts.add(account, password), request.language);
 }
 
@@ -142,7 +144,7 @@ Json Functions::enroll(const Request& request) {
 // the answer has gone.
 Json Functions::requestPasswordReset(const Request& request) {
     const std::string email = request.newEmail();
-    _accounts.askForReset(email, request.address);
+    _accounts.askForReset(email);
     _errands.push_back([this, email, language = request.language] {
         if (const auto account = _accounts.find(email)) _accounts.sendResetLink(*account, language);
     });
@@ -164,7 +166,8 @@ Json Functions::updateUser(const Request& request) {
 
 Json Functions::deleteAccount(const Request& request) {
     const Account account = namedAccount(request);
-    require(_accounts.checkPassword(account.email, account, request.text("password"), request.address));
+    require(_accounts.checkPassword(account.email, account, request.text("password"), request.address,
+                                    request.session));
     try {
         _database.transaction([&] {
             _reference.forget(account.id);
