@@ -60,6 +60,14 @@ public:
         /// its address, or the oldest of all.
         size_t waitingPerAddress;
         size_t waitingInAll;
+        /// Requests that have come whole and wait for a worker or are being answered. Beyond either number a
+        /// request is answered with status 503 and `Retry-After` at once.
+        size_t queuedPerAddress;
+        size_t queuedInAll;
+        /// Descriptors of the process that connections leave free, for the database and what else the process
+        /// opens while it answers. Beyond the rest a new connection ends the oldest waiting one, or waits to
+        /// be accepted.
+        size_t descriptorsKept;
         size_t workers;
     };
     /// Runs on a worker. An exception it throws is answered with status 500.
