@@ -273,6 +273,10 @@ TEST_F(Backend, RefusesBadRequestsAndChangesNothing) {
         {"appLoginUser", {EMAIL, PASSWORD}},
         {"appUpdateUser", {{"email", EMAIL}, {"nickname", std::string("Mi\0na", 5)}}},
         {"appUpdateUser", {{"email", EMAIL}, {"nickname", "Mi\nna"}}},
+        {"appUpdateUser", {{"email", EMAIL}, {"nickname", "Mi\u0085na"}}},
+        {"appUpdateUser", {{"email", EMAIL}, {"nickname", "\u202Eanim"}}},
+        {"appUpdateUser", {{"email", EMAIL}, {"nickname", "Mi\u200Bna"}}},
+        {"appUpdateUser", {{"email", EMAIL}, {"nickname", "Mina\U000E0041"}}},
     };
     for (const auto& [function, request] : requests) EXPECT_EQ(result(function, request), "fail") << request;
     for (const std::string& body :
@@ -399,14 +403,13 @@ TEST_F(Backend, AResetLinkOutlivesLaterRequestsAndEndsAfterAnHour) {
     result("appRequestPasswordReset", {{"email", EMAIL}});
     const std::string first = tokenInOutbox();
     for (int ask = 0; ask < 3; ++ask) result("appRequestPasswordReset", {{"email", EMAIL}}, "");
+    // A server that stops has run the errands of its requests.
+    restart();
+    EXPECT_EQ(tokenInOutbox(), first);
     _now = _now.load() + 59min;
-    // The errands of the requests have run once the next request's has.
-    result("appRequestPasswordReset", {{"email", "stranger@example.org"}});
-    EXPECT_TRUE(eventually([&] { return !_server->baseUrl().empty() && tokenInOutbox() == first; }));
     EXPECT_EQ(get("views/reset.html", {{"token", first}}).status, 200);
     _now = _now.load() + 1min;
     EXPECT_EQ(setPassword(first, "new-secret-2", "new-secret-2"), 403);
-    _now = _now.load() + 1h;
     result("appRequestPasswordReset", {{"email", EMAIL}});
     EXPECT_EQ(setPassword(tokenInOutbox(first), "new-secret-2", "new-secret-2"), 200);
 }
@@ -779,6 +782,8 @@ TEST_F(Backend, AResetRequestSaysTheSameOfAnAddressWithoutAnAccount) {
     tokenInOutbox();
     EXPECT_EQ(std::distance(fs::directory_iterator(_options.storage / "outbox"), fs::directory_iterator()),
               1);
+    const fs::perms permissions = fs::directory_iterator(_options.storage / "outbox")->status().permissions();
+    EXPECT_EQ(permissions, fs::perms::owner_read | fs::perms::owner_write) << "a link that sets a password";
 }
 
 // Four clients trickling a header line every 4 s once stalled the server for 74 s, and 2,000 idle ones made a
