@@ -23,7 +23,7 @@ constexpr Throttle::Policy GUESSES_FROM_AN_ADDRESS{
 // A device signs in at each start; a client that signs in many times a minute only keeps the workers busy,
 // and is turned away before its password costs a hash.
 constexpr Throttle::Policy LOG_INS_AT_AN_ACCOUNT{
-    .freeFailures = 10, .firstHold = 1s, .longestHold = 10s, .memory = 5s};
+    .freeFailures = 10, .firstHold = 1s, .longestHold = 4s, .memory = 5s};
 // A household or a school may make a few accounts at once; throw-away accounts come one an hour at the most.
 constexpr Throttle::Policy SIGN_UPS_FROM_AN_ADDRESS{
     .freeFailures = 10, .firstHold = 1min, .longestHold = 1h, .memory = 24h};

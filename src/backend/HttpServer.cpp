@@ -150,9 +150,14 @@ struct HttpServer::Core {
     bool endOldestWaiting();
     /// A connection's socket has been closed.
     void closed();
+    struct Queued {
+        size_t requests = 0;
+        size_t bytes = 0;
+    };
+
     /// Counts a request for the workers, unless there are too many already.
-    bool joinQueue(const std::string& address);
-    void leaveQueue(const std::string& address);
+    bool joinQueue(const std::string& address, size_t bytes);
+    void leaveQueue(const std::string& address, size_t bytes);
 
     Limits limits;
     Respond respond;
@@ -162,8 +167,8 @@ struct HttpServer::Core {
     asio::thread_pool workers;
     std::list<Waiting> waiting;  ///< The oldest first.
     std::map<std::string, size_t> waitingAt;
-    size_t queued = 0;
-    std::map<std::string, size_t> queuedAt;
+    Queued queued;
+    std::map<std::string, Queued> queuedAt;
     /// Open sockets of connections, in any state, and how many the descriptors allow.
     size_t connections = 0;
     size_t mostConnections = SIZE_MAX;
@@ -265,10 +270,11 @@ private:
     void handOver() {
         leaveWaiting();
         _stream.expires_never();
-        if (!_core.joinQueue(_address)) return answerAlone(SERVICE_UNAVAILABLE, false);
+        HttpRequest request = requestOf(_parser.release());
+        if (!_core.joinQueue(_address, request.body.size())) return answerAlone(SERVICE_UNAVAILABLE, false);
+        _queuedBytes = request.body.size();
         _queued = true;
         ++_core.answering;
-        HttpRequest request = requestOf(_parser.release());
         asio::post(_core.workers, [self = shared_from_this(), request = std::move(request)] {
             HttpAnswer answer;
             try {
@@ -297,7 +303,7 @@ private:
     }
 
     void send(HttpAnswer answer) {
-        if (std::exchange(_queued, false)) _core.leaveQueue(_address);
+        if (std::exchange(_queued, false)) _core.leaveQueue(_address, _queuedBytes);
         _answer.emplace(static_cast<http::status>(answer.status), 11);
         for (const auto& [name, value] : answer.headers) _answer->set(name, value);
         if (!answer.contentType.empty()) _answer->set(http::field::content_type, answer.contentType);
@@ -360,6 +366,7 @@ private:
     asio::steady_timer _timer{_core.io};
     bool _linger = false;
     bool _queued = false;
+    size_t _queuedBytes = 0;
     bool _open = true;
     std::array<char, 4096> _dropped;
     std::optional<std::list<Core::Waiting>::iterator> _entry;
@@ -410,19 +417,31 @@ void HttpServer::Core::closed() {
     asio::post(io, [this] { accept(); });
 }
 
-bool HttpServer::Core::joinQueue(const std::string& address) {
-    if (queued >= limits.queuedInAll || queuedAt[address] >= limits.queuedPerAddress) {
-        if (queuedAt[address] == 0) queuedAt.erase(address);
+bool HttpServer::Core::joinQueue(const std::string& address, size_t bytes) {
+    Queued& sender = queuedAt[address];
+    // A request larger than the bytes allow still goes to workers that have nothing else to do.
+    const auto full = [bytes](const Queued& queue, size_t requests, size_t mostBytes) {
+        return queue.requests >= requests || (queue.requests > 0 && queue.bytes + bytes > mostBytes);
+    };
+    if (full(queued, limits.queuedInAll, limits.queuedBytesInAll) ||
+        full(sender, limits.queuedPerAddress, limits.queuedBytesPerAddress)) {
+        if (sender.requests == 0) queuedAt.erase(address);
         return false;
     }
-    ++queued;
-    ++queuedAt[address];
+    for (Queued* queue : {&queued, &sender}) {
+        ++queue->requests;
+        queue->bytes += bytes;
+    }
     return true;
 }
 
-void HttpServer::Core::leaveQueue(const std::string& address) {
-    --queued;
-    if (--queuedAt[address] == 0) queuedAt.erase(address);
+void HttpServer::Core::leaveQueue(const std::string& address, size_t bytes) {
+    Queued& sender = queuedAt[address];
+    for (Queued* queue : {&queued, &sender}) {
+        --queue->requests;
+        queue->bytes -= bytes;
+    }
+    if (sender.requests == 0) queuedAt.erase(address);
 }
 
 void HttpServer::Core::admit(tcp::socket socket) {

@@ -60,10 +60,13 @@ public:
         /// its address, or the oldest of all.
         size_t waitingPerAddress;
         size_t waitingInAll;
-        /// Requests that have come whole and wait for a worker or are being answered. Beyond either number a
-        /// request is answered with status 503 and `Retry-After` at once.
+        /// Requests that have come whole and wait for a worker or are being answered, and the bytes of their
+        /// bodies. Beyond any of these a request is answered with status 503 and `Retry-After` at once: large
+        /// bodies fill the bytes long before small requests fill the count.
         size_t queuedPerAddress;
         size_t queuedInAll;
+        size_t queuedBytesPerAddress;
+        size_t queuedBytesInAll;
         /// Descriptors of the process that connections leave free, for the database and what else the process
         /// opens while it answers. Beyond the rest a new connection ends the oldest waiting one, or waits to
         /// be accepted.
