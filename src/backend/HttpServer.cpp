@@ -155,9 +155,10 @@ struct HttpServer::Core {
         size_t bytes = 0;
     };
 
-    /// Counts a request for the workers, unless there are too many already.
-    bool joinQueue(const std::string& address, size_t bytes);
-    void leaveQueue(const std::string& address, size_t bytes);
+    /// Counts a request for the workers, unless there are too many already: in all, from its address, or with
+    /// its credential (empty for none) from that address.
+    bool joinQueue(const std::string& address, const std::string& credential, size_t bytes);
+    void leaveQueue(const std::string& address, const std::string& credential, size_t bytes);
 
     Limits limits;
     Respond respond;
@@ -271,7 +272,10 @@ private:
         leaveWaiting();
         _stream.expires_never();
         HttpRequest request = requestOf(_parser.release());
-        if (!_core.joinQueue(_address, request.body.size())) return answerAlone(SERVICE_UNAVAILABLE, false);
+        _credential = request.header("Authorization");
+        if (!_core.joinQueue(_address, _credential, request.body.size())) {
+            return answerAlone(SERVICE_UNAVAILABLE, false);
+        }
         _queuedBytes = request.body.size();
         _queued = true;
         ++_core.answering;
@@ -303,7 +307,7 @@ private:
     }
 
     void send(HttpAnswer answer) {
-        if (std::exchange(_queued, false)) _core.leaveQueue(_address, _queuedBytes);
+        if (std::exchange(_queued, false)) _core.leaveQueue(_address, _credential, _queuedBytes);
         _answer.emplace(static_cast<http::status>(answer.status), 11);
         for (const auto& [name, value] : answer.headers) _answer->set(name, value);
         if (!answer.contentType.empty()) _answer->set(http::field::content_type, answer.contentType);
@@ -367,6 +371,7 @@ private:
     bool _linger = false;
     bool _queued = false;
     size_t _queuedBytes = 0;
+    std::string _credential;
     bool _open = true;
     std::array<char, 4096> _dropped;
     std::optional<std::list<Core::Waiting>::iterator> _entry;
@@ -417,31 +422,36 @@ void HttpServer::Core::closed() {
     asio::post(io, [this] { accept(); });
 }
 
-bool HttpServer::Core::joinQueue(const std::string& address, size_t bytes) {
-    Queued& sender = queuedAt[address];
+bool HttpServer::Core::joinQueue(const std::string& address, const std::string& credential, size_t bytes) {
     // A request larger than the bytes allow still goes to workers that have nothing else to do.
     const auto full = [bytes](const Queued& queue, size_t requests, size_t mostBytes) {
         return queue.requests >= requests || (queue.requests > 0 && queue.bytes + bytes > mostBytes);
     };
+    const std::string device = address + '\n' + credential;
     if (full(queued, limits.queuedInAll, limits.queuedBytesInAll) ||
-        full(sender, limits.queuedPerAddress, limits.queuedBytesPerAddress)) {
-        if (sender.requests == 0) queuedAt.erase(address);
+        full(queuedAt[address], limits.queuedPerAddress, limits.queuedBytesPerAddress) ||
+        (!credential.empty() && full(queuedAt[device], limits.queuedPerCredential, SIZE_MAX))) {
+        for (const std::string& key : {address, device}) {
+            if (queuedAt[key].requests == 0) queuedAt.erase(key);
+        }
         return false;
     }
-    for (Queued* queue : {&queued, &sender}) {
+    for (Queued* queue : {&queued, &queuedAt[address], &queuedAt[device]}) {
         ++queue->requests;
         queue->bytes += bytes;
     }
     return true;
 }
 
-void HttpServer::Core::leaveQueue(const std::string& address, size_t bytes) {
-    Queued& sender = queuedAt[address];
-    for (Queued* queue : {&queued, &sender}) {
+void HttpServer::Core::leaveQueue(const std::string& address, const std::string& credential, size_t bytes) {
+    const std::string device = address + '\n' + credential;
+    for (Queued* queue : {&queued, &queuedAt[address], &queuedAt[device]}) {
         --queue->requests;
         queue->bytes -= bytes;
     }
-    if (sender.requests == 0) queuedAt.erase(address);
+    for (const std::string& key : {address, device}) {
+        if (queuedAt[key].requests == 0) queuedAt.erase(key);
+    }
 }
 
 void HttpServer::Core::admit(tcp::socket socket) {

@@ -64,6 +64,9 @@ public:
         /// bodies. Beyond any of these a request is answered with status 503 and `Retry-After` at once: large
         /// bodies fill the bytes long before small requests fill the count.
         size_t queuedPerAddress;
+        /// Of one sender's, those that carry one credential (`Authorization`): a client that floods with its
+        /// own session leaves room for the other devices behind its address.
+        size_t queuedPerCredential;
         size_t queuedInAll;
         size_t queuedBytesPerAddress;
         size_t queuedBytesInAll;

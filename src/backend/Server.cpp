@@ -24,6 +24,7 @@ constexpr size_t WAITING_IN_ALL = 512;
 /// Requests that have come whole: at a log-in's cost, those in the queue are answered within a second, and
 /// bodies near the largest fill their bytes at four.
 constexpr size_t QUEUED_PER_ADDRESS = 16;
+constexpr size_t QUEUED_PER_CREDENTIAL = 8;
 constexpr size_t QUEUED_IN_ALL = 32;
 constexpr size_t QUEUED_BYTES_PER_ADDRESS = 4 * MAX_BODY_BYTES;
 constexpr size_t QUEUED_BYTES_IN_ALL = 16 * MAX_BODY_BYTES;
@@ -151,6 +152,7 @@ Server::Listener::Listener(const Options& options)
              .waitingPerAddress = WAITING_PER_ADDRESS,
              .waitingInAll = WAITING_IN_ALL,
              .queuedPerAddress = QUEUED_PER_ADDRESS,
+             .queuedPerCredential = QUEUED_PER_CREDENTIAL,
              .queuedInAll = QUEUED_IN_ALL,
              .queuedBytesPerAddress = QUEUED_BYTES_PER_ADDRESS,
              .queuedBytesInAll = QUEUED_BYTES_IN_ALL,
