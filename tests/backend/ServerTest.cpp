@@ -824,12 +824,14 @@ TEST_F(Backend, SlowAndIdleClientsKeepNobodyWaiting) {
 }
 
 /// Sends the request on a connection of its own, all at once, and leaves the answer for later.
-std::unique_ptr<RawConnection> sendRaw(int port, const std::string& path, const Json& request) {
+std::unique_ptr<RawConnection> sendRaw(int port, const std::string& path, const Json& request,
+                                       const std::string& session = "") {
     auto connection = std::make_unique<RawConnection>(port);
     const std::string body = request.dump();
-    connection->send("POST " + path +
-                     " HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: " +
-                     std::to_string(body.size()) + "\r\n\r\n" + body);
+    const std::string authorization = session.empty() ? "" : "Authorization: Bearer " + session + "\r\n";
+    connection->send("POST " + path + " HTTP/1.1\r\nHost: x\r\n" + authorization +
+                     "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+                     "\r\n\r\n" + body);
     return connection;
 }
 
@@ -855,6 +857,28 @@ TEST_F(Backend, AFloodOfWholeRequestsIsTurnedAwayBeyondTheQueue) {
     EXPECT_EQ(statuses["HTTP/1.1 503"] + statuses["HTTP/1.1 200"] + statuses["HTTP/1.1 429"], 120);
     _now = _now.load() + 1min;
     EXPECT_EQ(logIn(PASSWORD), "succeded");
+}
+
+// At 200 uploads a second from one client with its own session, a bystander's log-in waited 11 s.
+TEST_F(Backend, AClientFloodingWithItsSessionLeavesRoomForOthersAtItsAddress) {
+    const int port = std::stoi(_server->baseUrl().substr(_server->baseUrl().rfind(':') + 1));
+    const std::string other = "other@example.org";
+    ASSERT_EQ(result("appEnrollUser", enrolment({{"email", other}}), ""), "succeded");
+    std::vector<std::unique_ptr<RawConnection>> flood;
+    for (int i = 0; i < 120; ++i) {
+        const Json upload = {{"email", EMAIL}, {"recordset", {play(i, 1, 50)}}};
+        flood.push_back(sendRaw(port, _prefix + "appUpdateGameData", upload, _session));
+    }
+    const auto bystander =
+        sendRaw(port, _prefix + "appLoginUser", {{"email", other}, {"password", PASSWORD}});
+    EXPECT_THAT(bystander->answer(), testing::StartsWith("HTTP/1.1 200"));
+    int turnedAway = 0;
+    for (const auto& connection : flood) {
+        const std::string answer = connection->answer();
+        EXPECT_THAT(answer, testing::ContainsRegex("^HTTP/1.1 (200|503)"));
+        turnedAway += answer.starts_with("HTTP/1.1 503");
+    }
+    EXPECT_GT(turnedAway, 0);
 }
 
 // Under 64 descriptors, 100 idle connections made a log-in wait 9.7 s while the accept loop spun, and at
