@@ -20,6 +20,13 @@ constexpr Throttle::Policy GUESSES_AT_AN_ACCOUNT{
 // One address may serve a household or, on this machine, every user of it.
 constexpr Throttle::Policy GUESSES_FROM_AN_ADDRESS{
     .freeFailures = 20, .firstHold = 1s, .longestHold = 15min, .memory = 1h};
+// A device signs in at each start; a client that signs in many times a minute only keeps the workers busy,
+// and is turned away before its password costs a hash.
+constexpr Throttle::Policy LOG_INS_AT_AN_ACCOUNT{
+    .freeFailures = 10, .firstHold = 1s, .longestHold = 4s, .memory = 5s};
+// A household or a school may make a few accounts at once; throw-away accounts come one an hour at the most.
+constexpr Throttle::Policy SIGN_UPS_FROM_AN_ADDRESS{
+    .freeFailures = 10, .firstHold = 1min, .longestHold = 1h, .memory = 24h};
 // A parent who waits for the message may ask again once or twice.
 constexpr Throttle::Policy RESETS_ASKED{
     .freeFailures = 3, .firstHold = 1min, .longestHold = 1h, .memory = 24h};
@@ -53,7 +60,10 @@ Accounts::Accounts(Database& database, const Options& options, std::string baseU
       _hashCost(options.cheapHashing ? HashCost::cheap : HashCost::full),
       _guessesAtAccounts(GUESSES_AT_AN_ACCOUNT, _now),
       _guessesFromAddresses(GUESSES_FROM_AN_ADDRESS, _now),
+      _guessesOnDevices(GUESSES_AT_AN_ACCOUNT, _now),
+      _logInsAtAccounts(LOG_INS_AT_AN_ACCOUNT, _now),
       _resetsAsked(RESETS_ASKED, _now),
+      _signUpsFromAddresses(SIGN_UPS_FROM_AN_ADDRESS, _now),
       _holdsSenders(!options.randomPrefix) {
     // Accounts made before their day was kept have none: their plays may bear any date, as they could.
     _database.addColumn("Accounts", "created TEXT");
@@ -64,16 +74,26 @@ std::optional<Account> Accounts::find(const std::string& email) {
 }
 
 bool Accounts::checkPassword(const std::string& email, const std::optional<Account>& account,
-                             const std::string& password, const std::string& address) {
-    checkHeld(email, address);
+                             const std::string& password, const std::string& address,
+                             const std::string& session) {
+    // The device has signed in before: a guesser elsewhere, or at the sender it shares, holds it back not.
+    const std::string device = account && holdsSession(*account, session) ? digest(session) : "";
+    if (device.empty()) {
+        checkHeld(email, address);
+    } else if (const auto wait = _guessesOnDevices.heldFor(device); wait > std::chrono::seconds()) {
+        throw Held{wait};
+    }
     if (account) {
+        const std::string id = std::to_string(account->id);
+        if (const auto wait = _logInsAtAccounts.heldFor(id); wait > std::chrono::seconds()) throw Held{wait};
         const Json rows = _database.run("SELECT passwordHash FROM Accounts WHERE id = ?", {account->id});
         if (matchesHash(password, rows.at(0)["passwordHash"])) {
-            _guessesAtAccounts.forget(lowerCase(email));
+            device.empty() ? _guessesAtAccounts.forget(lowerCase(email)) : _guessesOnDevices.forget(device);
+            _logInsAtAccounts.fail(id);
             return true;
         }
     }
-    failGuess(email, address);
+    device.empty() ? failGuess(email, address) : _guessesOnDevices.fail(device);
     return false;
 }
 
@@ -89,14 +109,20 @@ void Accounts::failGuess(const std::string& email, const std::string& address) {
     if (_holdsSenders) _guessesFromAddresses.fail(address);
 }
 
-void Accounts::askForReset(const std::string& email, const std::string& address) {
+// Not held back by sender: an owner kept out by a guesser at the sender they share needs the link, and a link
+// already sent stays, so that asking tells nothing and voids nothing.
+void Accounts::askForReset(const std::string& email) {
     const std::string name = lowerCase(email);
-    const auto wait =
-        std::max(_holdsSenders ? _guessesFromAddresses.heldFor(address) : std::chrono::seconds(),
-                 _resetsAsked.heldFor(name));
-    if (wait > std::chrono::seconds()) throw Held{wait};
+    if (const auto wait = _resetsAsked.heldFor(name); wait > std::chrono::seconds()) throw Held{wait};
     _resetsAsked.fail(name);
-    if (_holdsSenders) _guessesFromAddresses.fail(address);
+}
+
+void Accounts::admitSignUp(const std::string& address) {
+    if (!_holdsSenders) return;
+    if (const auto wait = _signUpsFromAddresses.heldFor(address); wait > std::chrono::seconds()) {
+        throw Held{wait};
+    }
+    _signUpsFromAddresses.fail(address);
 }
 
 Account Accounts::add(Account account, const std::string& password) {
@@ -148,6 +174,9 @@ bool Accounts::holdsSession(const Account& account, const std::string& token) {
 }
 
 void Accounts::sendResetLink(const Account& account, Language language) {
+    const Json sent = _database.run("SELECT account FROM PasswordResets WHERE account = ? AND expires > ?",
+                                    {account.id, secondsNow()});
+    if (!sent.empty()) return;
     const std::string token = randomToken();
     const std::string link = _baseUrl + "views/reset.html?token=" + token;
     _database.transaction([&] {
@@ -165,7 +194,8 @@ std::optional<Account> Accounts::findByResetToken(const std::string& token) {
                       {digest(token), secondsNow()}));
 }
 
-void Accounts::resetPassword(const Account& account, const std::string& password) {
+void Accounts::resetPassword(const Account& account, const std::string& password,
+                             const std::string& address) {
     _database.transaction([&] {
         _database.run("UPDATE Accounts SET passwordHash = ? WHERE id = ?",
                       {hashPassword(password, _hashCost), account.id});
@@ -173,6 +203,8 @@ void Accounts::resetPassword(const Account& account, const std::string& password
         _database.run("DELETE FROM Sessions WHERE account = ?", {account.id});
         _outbox.discard(account.id);
     });
+    _guessesAtAccounts.forget(lowerCase(account.email));
+    _guessesFromAddresses.forget(address);
 }
 
 std::string Accounts::today() const {

@@ -38,14 +38,19 @@ public:
     std::optional<Account> find(const std::string& email);
     /// Failed guesses at one e-mail address, whether it has an account or not, hold the next ones at it back
     /// for a while, and so do failed guesses from one sender unless the server's address is secret: then this
-    /// throws `Held` without looking at the password.
+    /// throws `Held` without looking at the password. A device that holds a session of the account is held
+    /// back by its own failures only, so that nobody else's guesses keep it out.
     bool checkPassword(const std::string& email, const std::optional<Account>& account,
-                       const std::string& password, const std::string& address);
+                       const std::string& password, const std::string& address,
+                       const std::string& session = "");
     /// For a request whose answer tells whether an e-mail address has an account, held back as a guess at it.
     void checkHeld(const std::string& email, const std::string& address);
     void failGuess(const std::string& email, const std::string& address);
     /// A request for a reset link, held back after a few at one e-mail address; throws `Held`.
-    void askForReset(const std::string& email, const std::string& address);
+    void askForReset(const std::string& email);
+    /// A new account, held back after a few from one sender unless the server's address is secret; throws
+    /// `Held`.
+    void admitSignUp(const std::string& address);
 
     /// Returns the account with its id.
     Account add(Account account, const std::string& password);
@@ -59,12 +64,14 @@ public:
     /// Whether the credential was given to this account and still lasts; if so, it lasts longer.
     bool holdsSession(const Account& account, const std::string& token);
 
-    /// Puts a link that sets a new password in the outbox. It works once, for an hour, and voids earlier
-    /// links.
+    /// Puts a link that sets a new password in the outbox. It works once, for an hour; while an earlier link
+    /// still works, that one stays, so that asking again, from anywhere, voids no link already sent.
     void sendResetLink(const Account& account, Language language);
     /// The account whose reset link carries this token, while the link works.
     std::optional<Account> findByResetToken(const std::string& token);
-    void resetPassword(const Account& account, const std::string& password);
+    /// Also lifts the holds that guesses put on the account and on the sender of the new password: whoever
+    /// reads the account's messages is its owner.
+    void resetPassword(const Account& account, const std::string& password, const std::string& address);
 
 private:
     int64_t secondsNow() const;
@@ -77,7 +84,10 @@ private:
     HashCost _hashCost;
     Throttle _guessesAtAccounts;  ///< By e-mail address, in lower case.
     Throttle _guessesFromAddresses;
+    Throttle _guessesOnDevices;  ///< By the digest of the session that the device holds.
+    Throttle _logInsAtAccounts;  ///< Right passwords, by account.
     Throttle _resetsAsked;
+    Throttle _signUpsFromAddresses;
     /// Only the application knows a secret address, and its own requests are not held back by sender.
     bool _holdsSenders;
 };

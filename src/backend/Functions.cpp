@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace velko::backend {
@@ -77,7 +78,7 @@ Functions::Functions(Database& database, Accounts& accounts, const Catalogue& ca
       _adminId(options.adminId),
       _adminPin(options.adminPin),
       _guessesAtThePin(GUESSES_AT_THE_PIN, options.now ? options.now : std::chrono::system_clock::now),
-      _reference(database, catalogue),
+      _reference(database, catalogue, options.now ? options.now : std::chrono::system_clock::now),
       _now(options.now ? options.now : std::chrono::system_clock::now) {}
 
 std::span<const Functions::Function> Functions::all() {
@@ -116,7 +117,8 @@ Json Functions::logIn(const Request& request) {
         _accounts.checkPassword(email, std::nullopt, "", request.address);
         return reply("none");
     }
-    require(_accounts.checkPassword(email, account, request.text("password"), request.address));
+    require(
+        _accounts.checkPassword(email, account, request.text("password"), request.address, request.session));
     return signedIn(*account, request.language);
 }
 
@@ -135,6 +137,7 @@ Json Functions::enroll(const Request& request) {
         _accounts.failGuess(account.email, request.address);
         return reply("duplicated");
     }
+    _accounts.admitSignUp(request.address);
     return signedIn(_accounts.add(account, password), request.language);
 }
 
@@ -142,7 +145,7 @@ Json Functions::enroll(const Request& request) {
 // the answer has gone.
 Json Functions::requestPasswordReset(const Request& request) {
     const std::string email = request.newEmail();
-    _accounts.askForReset(email, request.address);
+    _accounts.askForReset(email);
     _errands.push_back([this, email, language = request.language] {
         if (const auto account = _accounts.find(email)) _accounts.sendResetLink(*account, language);
     });
@@ -164,7 +167,8 @@ Json Functions::updateUser(const Request& request) {
 
 Json Functions::deleteAccount(const Request& request) {
     const Account account = namedAccount(request);
-    require(_accounts.checkPassword(account.email, account, request.text("password"), request.address));
+    require(_accounts.checkPassword(account.email, account, request.text("password"), request.address,
+                                    request.session));
     try {
         _database.transaction([&] {
             _reference.forget(account.id);
@@ -192,30 +196,56 @@ Json Functions::putPlays(const Request& request) {
 }
 
 void Functions::storePlays(const Account& account, const std::vector<Fields>& plays) {
+    struct Play {
+        int64_t playTime;
+        int64_t gameNo;
+        int64_t score;
+        std::string date;
+    };
     const auto latest = std::chrono::floor<std::chrono::days>(_now()) + DATE_SLACK;
     const auto created = parseDate(account.created);
     const auto earliest = created ? *created - DATE_SLACK : std::chrono::sys_days::min();
-    std::set<std::string> dates;
-    for (const Fields& play : plays) {
-        const int64_t gameNo = play.integer("GameNo", 1);
-        const int64_t score = this->score(play, "Score", gameNumbered(gameNo));
-        const int64_t playTime = play.time("PlayTime");
-        const std::string date = play.date("CalendarDate");
-        require(*parseDate(date) >= earliest && *parseDate(date) <= latest);
+    std::vector<Play> rows;
+    std::map<std::string, std::set<std::pair<int64_t, int64_t>>> keysOnDate;
+    for (const Fields& fields : plays) {
+        const int64_t gameNo = fields.integer("GameNo", 1);
+        const Play& play = rows.emplace_back(Play{.playTime = fields.time("PlayTime"),
+                                                  .gameNo = gameNo,
+                                                  .score = score(fields, "Score", gameNumbered(gameNo)),
+                                                  .date = fields.date("CalendarDate")});
+        require(*parseDate(play.date) >= earliest && *parseDate(play.date) <= latest);
+        keysOnDate[play.date].emplace(play.playTime, play.gameNo);
+    }
+    // Before anything is written, so that a refused upload costs no more than reading it. Rows already stored
+    // are sent again whenever their answer was lost, and count once.
+    for (const auto& [date, keys] : keysOnDate) {
+        require(std::ssize(keys) <= MOST_PLAYS_A_DAY);
+        const auto stored =
+            _database
+                .run("SELECT count(*) AS plays FROM Plays WHERE account = ? AND CalendarDate = ?",
+                     {account.id, date})
+                .at(0)["plays"]
+                .get<int64_t>();
+        if (stored + std::ssize(keys) <= MOST_PLAYS_A_DAY) continue;
+        const auto isNew = [&](const std::pair<int64_t, int64_t>& key) {
+            return _database
+                .run("SELECT account FROM Plays WHERE account = ? AND PlayTime = ? AND GameNo = ?",
+                     {account.id, key.first, key.second})
+                .empty();
+        };
+        require(stored + std::ranges::count_if(keys, isNew) <= MOST_PLAYS_A_DAY);
+    }
+    for (const Play& play : rows) {
         const bool added = !_database
                                 .run(
                                     "INSERT INTO Plays (account, PlayTime, GameNo, Score, CalendarDate) "
                                     "VALUES (?, ?, ?, ?, ?) "
                                     "ON CONFLICT DO NOTHING RETURNING account",
-                                    {account.id, playTime, gameNo, score, date})
+                                    {account.id, play.playTime, play.gameNo, play.score, play.date})
                                 .empty();
-        if (added) _reference.count(account.id, playTime, static_cast<int>(gameNo), score, date);
-        dates.insert(date);
-    }
-    for (const std::string& date : dates) {
-        const Json plays = _database.run(
-            "SELECT count(*) AS plays FROM Plays WHERE account = ? AND CalendarDate = ?", {account.id, date});
-        require(plays.at(0)["plays"].get<int64_t>() <= MOST_PLAYS_A_DAY);
+        if (added) {
+            _reference.count(account.id, play.playTime, static_cast<int>(play.gameNo), play.score, play.date);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "backend/HttpServer.h"
 
+#include <sys/resource.h>
+
 #include <array>
 #include <atomic>
 #include <boost/asio/executor_work_guard.hpp>
@@ -11,6 +13,7 @@
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <filesystem>
 #include <iostream>
 #include <list>
 #include <optional>
@@ -28,6 +31,13 @@ constexpr int BAD_REQUEST = 400;
 constexpr int PAYLOAD_TOO_LARGE = 413;
 constexpr int URI_TOO_LONG = 414;
 constexpr int SERVER_ERROR = 500;
+constexpr int SERVICE_UNAVAILABLE = 503;
+/// What a client turned away for a full queue is asked to wait.
+constexpr std::string_view RETRY_AFTER_SECONDS = "1";
+/// How long accepting pauses when the process has no descriptor left: trying again at once would spin.
+constexpr std::chrono::milliseconds ACCEPT_PAUSE{50};
+/// Connections that are served however few descriptors the process has.
+constexpr size_t FEWEST_CONNECTIONS = 8;
 constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
 /// After refusing a request that was still coming, what the client sends meanwhile is read and dropped for
 /// this long, so that closing does not reset the connection before the client has read the answer.
@@ -77,6 +87,26 @@ std::string senderOf(const tcp::endpoint& end) {
     return address.to_string();
 }
 
+/// Whether the body's length is told in one way only: by `Content-Length`, or by chunks and nothing else.
+/// A request that names another coding, or several, is read otherwise by some programs in front of a server.
+bool isFramedPlainly(const http::request_parser<http::string_body>& parser) {
+    const auto& head = parser.get();
+    const auto codings = head.equal_range(http::field::transfer_encoding);
+    const auto count = std::distance(codings.first, codings.second);
+    return count == 0 || (count == 1 && sameWord(view(codings.first->value()), "chunked") &&
+                          head.count(http::field::content_length) == 0);
+}
+
+/// The descriptors that the process may still open.
+size_t descriptorsLeft() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return SIZE_MAX;
+    std::error_code error;
+    const auto open =
+        static_cast<rlim_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd", error), {}));
+    return limit.rlim_cur > open ? limit.rlim_cur - open : 0;
+}
+
 }  // namespace
 
 FormFields decodeForm(std::string_view text) {
@@ -113,8 +143,22 @@ struct HttpServer::Core {
 
     void admit(tcp::socket socket);
     void accept();
+    void acceptLater();
     /// Ends the oldest waiting connection of the address, or of all, while there are too many.
     void makeRoom(const std::string& address);
+    /// Returns whether there was one.
+    bool endOldestWaiting();
+    /// A connection's socket has been closed.
+    void closed();
+    struct Queued {
+        size_t requests = 0;
+        size_t bytes = 0;
+    };
+
+    /// Counts a request for the workers, unless there are too many already: in all, from its address, or with
+    /// its credential (empty for none) from that address.
+    bool joinQueue(const std::string& address, const std::string& credential, size_t bytes);
+    void leaveQueue(const std::string& address, const std::string& credential, size_t bytes);
 
     Limits limits;
     Respond respond;
@@ -124,6 +168,14 @@ struct HttpServer::Core {
     asio::thread_pool workers;
     std::list<Waiting> waiting;  ///< The oldest first.
     std::map<std::string, size_t> waitingAt;
+    Queued queued;
+    std::map<std::string, Queued> queuedAt;
+    /// Open sockets of connections, in any state, and how many the descriptors allow.
+    size_t connections = 0;
+    size_t mostConnections = SIZE_MAX;
+    /// Accepting waits for a connection to close.
+    bool acceptPaused = false;
+    asio::steady_timer acceptTimer{io};
     /// Requests handed to the workers whose answers and errands are not yet under way.
     std::atomic<int> answering = 0;
     std::thread loop;
@@ -135,7 +187,14 @@ public:
         : _core(core), _stream(std::move(socket)), _address(std::move(address)) {
         _parser.header_limit(static_cast<std::uint32_t>(core.limits.headBytes));
         _parser.body_limit(core.limits.bodyBytes);
+        ++_core.connections;
     }
+    ~Connection() {
+        // The last owner may be a worker; what the connections share is the I/O thread's.
+        if (_open) asio::post(_core.io, [&core = _core] { core.closed(); });
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
 
     void start(std::list<Core::Waiting>::iterator entry) {
         _entry = entry;
@@ -148,14 +207,21 @@ public:
     /// Closes a connection whose request has not come whole.
     void abandon() {
         leaveWaiting();
+        if (!std::exchange(_open, false)) return;
+        // A deadline may have closed the socket already.
         beast::error_code ignored;
         _stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
         _stream.socket().close(ignored);
+        _core.closed();
     }
 
 private:
     void onHead(beast::error_code error) {
         if (error) return refuse(error);
+        if (!isFramedPlainly(_parser)) {
+            leaveWaiting();
+            return answerAlone(BAD_REQUEST);
+        }
         if (sameWord(view(_parser.get()[http::field::expect]), "100-continue") && !_parser.is_done()) {
             asio::async_write(_stream, asio::buffer(CONTINUE.data(), CONTINUE.size()),
                               [self = shared_from_this()](beast::error_code error, size_t) {
@@ -192,19 +258,27 @@ private:
         abandon();
     }
 
-    void answerAlone(int status) {
+    /// After a refusal of a request that may still be coming, what comes is read and dropped for a while.
+    void answerAlone(int status, bool linger = true) {
         ++_core.answering;
-        _linger = true;
+        _linger = linger;
         HttpAnswer answer{
             .status = status, .contentType = "application/json", .body = R"({"result":"fail"})"};
+        if (status == SERVICE_UNAVAILABLE) answer.headers.emplace_back("Retry-After", RETRY_AFTER_SECONDS);
         send(std::move(answer));
     }
 
     void handOver() {
         leaveWaiting();
         _stream.expires_never();
-        ++_core.answering;
         HttpRequest request = requestOf(_parser.release());
+        _credential = request.header("Authorization");
+        if (!_core.joinQueue(_address, _credential, request.body.size())) {
+            return answerAlone(SERVICE_UNAVAILABLE, false);
+        }
+        _queuedBytes = request.body.size();
+        _queued = true;
+        ++_core.answering;
         asio::post(_core.workers, [self = shared_from_this(), request = std::move(request)] {
             HttpAnswer answer;
             try {
@@ -233,6 +307,7 @@ private:
     }
 
     void send(HttpAnswer answer) {
+        if (std::exchange(_queued, false)) _core.leaveQueue(_address, _credential, _queuedBytes);
         _answer.emplace(static_cast<http::status>(answer.status), 11);
         for (const auto& [name, value] : answer.headers) _answer->set(name, value);
         if (!answer.contentType.empty()) _answer->set(http::field::content_type, answer.contentType);
@@ -294,16 +369,89 @@ private:
     std::chrono::milliseconds _afterwardsDelay{0};
     asio::steady_timer _timer{_core.io};
     bool _linger = false;
+    bool _queued = false;
+    size_t _queuedBytes = 0;
+    std::string _credential;
+    bool _open = true;
     std::array<char, 4096> _dropped;
     std::optional<std::list<Core::Waiting>::iterator> _entry;
 };
 
 void HttpServer::Core::accept() {
+    if (!acceptor.is_open()) return;
+    // Beyond the descriptors that connections may take, a new one waits in the listening socket's queue
+    // until an old one has gone.
+    if (connections >= mostConnections && !endOldestWaiting()) {
+        acceptPaused = true;
+        return;
+    }
     acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
         if (error == asio::error::operation_aborted) return;
+        if (error == asio::error::no_descriptors ||
+            error == boost::system::errc::too_many_files_open_in_system ||
+            error == asio::error::no_buffer_space || error == asio::error::no_memory) {
+            endOldestWaiting();
+            return acceptLater();
+        }
         if (!error) admit(std::move(socket));
         accept();
     });
+}
+
+void HttpServer::Core::acceptLater() {
+    acceptTimer.expires_after(ACCEPT_PAUSE);
+    acceptTimer.async_wait([this](beast::error_code error) {
+        if (!error) accept();
+    });
+}
+
+bool HttpServer::Core::endOldestWaiting() {
+    while (!waiting.empty()) {
+        if (const auto connection = waiting.front().connection.lock()) {
+            connection->abandon();
+            return true;
+        }
+        waiting.pop_front();
+    }
+    return false;
+}
+
+void HttpServer::Core::closed() {
+    --connections;
+    if (!std::exchange(acceptPaused, false)) return;
+    asio::post(io, [this] { accept(); });
+}
+
+bool HttpServer::Core::joinQueue(const std::string& address, const std::string& credential, size_t bytes) {
+    // A request larger than the bytes allow still goes to workers that have nothing else to do.
+    const auto full = [bytes](const Queued& queue, size_t requests, size_t mostBytes) {
+        return queue.requests >= requests || (queue.requests > 0 && queue.bytes + bytes > mostBytes);
+    };
+    const std::string device = address + '\n' + credential;
+    if (full(queued, limits.queuedInAll, limits.queuedBytesInAll) ||
+        full(queuedAt[address], limits.queuedPerAddress, limits.queuedBytesPerAddress) ||
+        (!credential.empty() && full(queuedAt[device], limits.queuedPerCredential, SIZE_MAX))) {
+        for (const std::string& key : {address, device}) {
+            if (queuedAt[key].requests == 0) queuedAt.erase(key);
+        }
+        return false;
+    }
+    for (Queued* queue : {&queued, &queuedAt[address], &queuedAt[device]}) {
+        ++queue->requests;
+        queue->bytes += bytes;
+    }
+    return true;
+}
+
+void HttpServer::Core::leaveQueue(const std::string& address, const std::string& credential, size_t bytes) {
+    const std::string device = address + '\n' + credential;
+    for (Queued* queue : {&queued, &queuedAt[address], &queuedAt[device]}) {
+        --queue->requests;
+        queue->bytes -= bytes;
+    }
+    for (const std::string& key : {address, device}) {
+        if (queuedAt[key].requests == 0) queuedAt.erase(key);
+    }
 }
 
 void HttpServer::Core::admit(tcp::socket socket) {
@@ -338,13 +486,8 @@ HttpServer::~HttpServer() {
     asio::post(_core->io, [core = _core.get()] {
         beast::error_code ignored;
         core->acceptor.close(ignored);
-        while (!core->waiting.empty()) {
-            const auto connection = core->waiting.front().connection.lock();
-            if (!connection) {
-                core->waiting.pop_front();
-                continue;
-            }
-            connection->abandon();
+        core->acceptTimer.cancel();
+        while (core->endOldestWaiting()) {
         }
     });
     // The answers under way still need the I/O thread, and their errands the workers.
@@ -371,6 +514,9 @@ int HttpServer::listen(const std::string& address, int port) {
 }
 
 void HttpServer::start() {
+    const size_t left = descriptorsLeft();
+    _core->mostConnections = std::max(
+        left > _core->limits.descriptorsKept ? left - _core->limits.descriptorsKept : 0, FEWEST_CONNECTIONS);
     _core->accept();
     _core->loop = std::thread([core = _core.get()] { core->io.run(); });
 }

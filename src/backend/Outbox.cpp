@@ -13,12 +13,16 @@ namespace fs = std::filesystem;
 
 constexpr const char* MESSAGE_PREFIX = "password-reset-";
 
-/// By way of a draft, so that a full disk or a killed process leaves the old message whole.
+/// By way of a draft, so that a full disk or a killed process leaves the old message whole. A message holds a
+/// link that sets a password: only the user reads it, even where the folder was made open to others.
 void write(const fs::path& file, const std::string& text) {
     const fs::path draft = file.parent_path() / ".draft";
-    if (!(std::ofstream(draft) << text << std::flush)) {
+    std::ofstream out(draft);
+    std::error_code denied;
+    fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write, denied);
+    if (denied || !(out << text << std::flush))
         throw std::runtime_error(file.string() + ": cannot be written");
-    }
+    out.close();
     fs::rename(draft, file);
 }
 

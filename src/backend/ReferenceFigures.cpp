@@ -41,8 +41,8 @@ void ReferenceFigures::Sums::add(const Sums& other, int sign) {
     sumOfSquares += sign * other.sumOfSquares;
 }
 
-ReferenceFigures::ReferenceFigures(Database& database, const Catalogue& catalogue)
-    : _database(database), _catalogue(catalogue) {
+ReferenceFigures::ReferenceFigures(Database& database, const Catalogue& catalogue, Clock now)
+    : _database(database), _catalogue(catalogue), _now(std::move(now)) {
     countEarlierPlays(_database, _catalogue, HIGHEST_TYPICAL_SCORE_SHARE);
     for (const Json& row : _database.run("SELECT GameNo, count(counted) AS plays, total(counted) AS sum, "
                                          "total(counted * counted) AS squares FROM Plays GROUP BY GameNo")) {
@@ -51,14 +51,25 @@ ReferenceFigures::ReferenceFigures(Database& database, const Catalogue& catalogu
     publish();
 }
 
-double ReferenceFigures::counted(int gameNo, int64_t score) const {
-    const auto sums = _sums.find(gameNo);
-    if (sums == _sums.end() || sums->second.plays < MIN_PLAYS) return static_cast<double>(score);
-    const double mean = sums->second.sum / sums->second.plays;
-    const double deviation =
-        std::sqrt(std::max(sums->second.sumOfSquares / sums->second.plays - mean * mean, 0.0));
-    return std::clamp(static_cast<double>(score), mean - WIDEST_DEVIATIONS * deviation,
-                      mean + WIDEST_DEVIATIONS * deviation);
+double ReferenceFigures::counted(int gameNo, int64_t score) {
+    if (const auto today = std::chrono::floor<std::chrono::days>(_now()); today != _boundsDay) {
+        _boundsDay = today;
+        _bounds.clear();
+        for (const auto& [game, sums] : _sums) {
+            const auto entry = _catalogue.find(game);
+            if (entry == _catalogue.end() || sums.plays < MIN_PLAYS) continue;
+            const double mean = sums.sum / sums.plays;
+            const double deviation = std::sqrt(std::max(sums.sumOfSquares / sums.plays - mean * mean, 0.0));
+            const double width =
+                std::min(WIDEST_DEVIATIONS * deviation, static_cast<double>(entry->second.fullscore));
+            _bounds[game] = {mean - width, mean + width};
+        }
+    }
+    const auto bounds = _bounds.find(gameNo);
+    if (bounds == _bounds.end()) {
+        return static_cast<double>(std::min(score, int64_t{_catalogue.at(gameNo).fullscore}));
+    }
+    return std::clamp(static_cast<double>(score), bounds->second.first, bounds->second.second);
 }
 
 void ReferenceFigures::count(int64_t account, int64_t playTime, int gameNo, int64_t score,

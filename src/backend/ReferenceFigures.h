@@ -8,6 +8,7 @@
 
 #include "backend/Catalogue.h"
 #include "backend/Database.h"
+#include "backend/Server.h"
 
 namespace velko::backend {
 
@@ -16,8 +17,10 @@ namespace velko::backend {
 ///
 /// A stored play counts with the score that it brought into the sums (`Plays.counted`), or not at all. One
 /// account counts with at most `PLAYS_A_WEEK` plays of a game in a calendar week, so that nobody weighs more
-/// than a child who plays every day; and once a game has figures, a score beyond four deviations of its mean
-/// counts as if it lay there.
+/// than a child who plays every day. A score counts within the day's bounds of its game, taken from the
+/// figures as they stood when the server's day began, so that no play of the day moves them: four deviations
+/// of the mean, and never more than the game's full score away from it; for a game without figures, up to the
+/// full score. Plays that are all made up then move a mean by a full score a day at the most.
 class ReferenceFigures {
 public:
     static constexpr int PLAYS_A_WEEK = 60;
@@ -27,7 +30,7 @@ public:
     static constexpr int64_t HIGHEST_TYPICAL_SCORE_SHARE = 25;
 
     /// Reads the sums from the stored plays.
-    ReferenceFigures(Database& database, const Catalogue& catalogue);
+    ReferenceFigures(Database& database, const Catalogue& catalogue, Clock now);
 
     /// A play that has just been stored. Part of the caller's transaction; its change to the figures takes
     /// effect with `commit`.
@@ -50,14 +53,17 @@ private:
         void add(const Sums& other, int sign);
     };
 
-    /// The score as it counts, given the figures so far.
-    double counted(int gameNo, int64_t score) const;
+    /// The score as it counts, within the day's bounds.
+    double counted(int gameNo, int64_t score);
     void publish();
 
     Database& _database;
     const Catalogue& _catalogue;
     std::map<int, Sums> _sums;
     std::map<int, Sums> _pending;  ///< Signed changes of the transaction under way.
+    Clock _now;
+    std::chrono::sys_days _boundsDay;
+    std::map<int, std::pair<double, double>> _bounds;  ///< Of the games with figures on `_boundsDay`.
     mutable std::mutex _replyLock;
     std::shared_ptr<const Json> _reply;
 };

@@ -21,6 +21,15 @@ constexpr size_t MAX_HEAD_BYTES = 16 << 10;
 /// Connections whose requests have not come whole yet. Each costs a descriptor of the application's process.
 constexpr size_t WAITING_PER_ADDRESS = 128;
 constexpr size_t WAITING_IN_ALL = 512;
+/// Requests that have come whole: at a log-in's cost, those in the queue are answered within a second, and
+/// bodies near the largest fill their bytes at four.
+constexpr size_t QUEUED_PER_ADDRESS = 16;
+constexpr size_t QUEUED_PER_CREDENTIAL = 8;
+constexpr size_t QUEUED_IN_ALL = 32;
+constexpr size_t QUEUED_BYTES_PER_ADDRESS = 4 * MAX_BODY_BYTES;
+constexpr size_t QUEUED_BYTES_IN_ALL = 16 * MAX_BODY_BYTES;
+/// For the database's files, the outbox and, in the application, what it opens while it runs.
+constexpr size_t DESCRIPTORS_KEPT = 48;
 /// How long an answer may take to leave.
 constexpr std::chrono::seconds SENDING_TIME = 5s;
 constexpr std::pair<int, int> ERRAND_DELAY_MS = {50, 400};
@@ -142,6 +151,12 @@ Server::Listener::Listener(const Options& options)
              .bodyBytes = MAX_BODY_BYTES,
              .waitingPerAddress = WAITING_PER_ADDRESS,
              .waitingInAll = WAITING_IN_ALL,
+             .queuedPerAddress = QUEUED_PER_ADDRESS,
+             .queuedPerCredential = QUEUED_PER_CREDENTIAL,
+             .queuedInAll = QUEUED_IN_ALL,
+             .queuedBytesPerAddress = QUEUED_BYTES_PER_ADDRESS,
+             .queuedBytesInAll = QUEUED_BYTES_IN_ALL,
+             .descriptorsKept = DESCRIPTORS_KEPT,
              .workers = WORKER_THREADS},
             [this](const HttpRequest& request) { return answer(request); }) {
     routeFunctions();

@@ -88,7 +88,7 @@ Site::Page Site::resetPassword(const Visit& visit) {
     if (password != visit["repeated"]) {
         return passwordForm(visit, *account, siteText(visit.language, "reset.different"));
     }
-    _accounts.resetPassword(*account, password);
+    _accounts.resetPassword(*account, password, visit.address);
     return notice(visit.language, Viewer::browser, "resetDone");
 }
 

@@ -1,11 +1,14 @@
 #include "backend/Throttle.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace velko::backend {
 namespace {
 
 constexpr size_t MOST_NAMES = 100'000;
+/// What a prune keeps of the names, so that it runs once in many failures.
+constexpr size_t NAMES_KEPT = MOST_NAMES * 3 / 4;
 
 }  // namespace
 
@@ -35,8 +38,18 @@ void Throttle::prune() {
     std::erase_if(_records, [&](const auto& entry) {
         return now - entry.second.last >= _policy.memory && now >= entry.second.freeAt;
     });
-    // Failures spread so widely say little about any one name.
-    if (_records.size() > MOST_NAMES) _records.clear();
+    if (_records.size() <= MOST_NAMES) return;
+    // Failures spread over ever new names: the names that are free and failed longest ago go first. A held
+    // name is never dropped, so that no flood of other names frees it.
+    std::vector<std::pair<std::chrono::system_clock::time_point, const std::string*>> free;
+    for (const auto& [name, record] : _records) {
+        if (now >= record.freeAt) free.emplace_back(record.last, &name);
+    }
+    const size_t dropped = std::min(free.size(), _records.size() - NAMES_KEPT);
+    std::ranges::nth_element(free, free.begin() + static_cast<std::ptrdiff_t>(dropped));
+    std::vector<std::string> names;
+    for (size_t i = 0; i < dropped; ++i) names.push_back(*free[i].second);
+    for (const std::string& name : names) _records.erase(name);
 }
 
 }  // namespace velko::backend

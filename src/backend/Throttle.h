@@ -35,7 +35,8 @@ private:
         std::chrono::system_clock::time_point freeAt;
     };
 
-    /// Drops what has been forgotten, so that guesses under ever new names cannot fill the memory.
+    /// Drops what has been forgotten, so that guesses under ever new names cannot fill the memory, and then,
+    /// while there are still too many names, the free ones that failed longest ago.
     void prune();
 
     Policy _policy;

@@ -57,6 +57,9 @@ void serveUntilInterrupted(const Options& options) {
     // Blocked before the server's threads start, so that only sigwait receives them.
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
+    // The storage holds the accounts, as the application's own folder does: for the user alone.
+    std::filesystem::create_directories(options.storage);
+    std::filesystem::permissions(options.storage, std::filesystem::perms::owner_all);
     const velko::backend::Server server(options);
     std::cout << "Listening at " << server.baseUrl() << std::endl;
     int received = 0;

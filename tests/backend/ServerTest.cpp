@@ -3,7 +3,9 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -156,11 +158,13 @@ protected:
         return _client->Get(_prefix + path, query, {{"Accept-Language", language}}).value();
     }
 
+    /// From a device that holds no session, as a guesser's or a new one.
     std::string logIn(const std::string& password) {
-        return result("appLoginUser", {{"email", EMAIL}, {"password", password}});
+        return result("appLoginUser", {{"email", EMAIL}, {"password", password}}, "");
     }
-    int logInStatus(const std::string& password, const std::string& email = EMAIL) {
-        return send("appLoginUser", Json{{"email", email}, {"password", password}}.dump())->status;
+    int logInStatus(const std::string& password, const std::string& email = EMAIL,
+                    const std::string& session = "") {
+        return send("appLoginUser", Json{{"email", email}, {"password", password}}.dump(), session)->status;
     }
     Json user() {
         return post("appLoginUser", Json{{"email", EMAIL}, {"password", PASSWORD}}.dump())["user"];
@@ -269,6 +273,10 @@ TEST_F(Backend, RefusesBadRequestsAndChangesNothing) {
         {"appLoginUser", {EMAIL, PASSWORD}},
         {"appUpdateUser", {{"email", EMAIL}, {"nickname", std::string("Mi\0na", 5)}}},
         {"appUpdateUser", {{"email", EMAIL}, {"nickname", "Mi\nna"}}},
+        {"appUpdateUser", {{"email", EMAIL}, {"nickname", "Mi\u0085na"}}},
+        {"appUpdateUser", {{"email", EMAIL}, {"nickname", "\u202Eanim"}}},
+        {"appUpdateUser", {{"email", EMAIL}, {"nickname", "Mi\u200Bna"}}},
+        {"appUpdateUser", {{"email", EMAIL}, {"nickname", "Mina\U000E0041"}}},
     };
     for (const auto& [function, request] : requests) EXPECT_EQ(result(function, request), "fail") << request;
     for (const std::string& body :
@@ -318,7 +326,10 @@ TEST_F(Backend, TakesFormsOnlyWhereTheApplicationSendsThemAndNothingFromAnotherS
 
 // Eight log-ins on another device once signed the first one out, and all its uploads failed after that.
 TEST_F(Backend, SigningInElsewhereKeepsADeviceSignedIn) {
-    for (int start = 0; start < 40; ++start) ASSERT_EQ(logIn(PASSWORD), "succeded");
+    for (int start = 0; start < 40; ++start) {
+        _now = _now.load() + 30s;
+        ASSERT_EQ(logIn(PASSWORD), "succeded");
+    }
     EXPECT_EQ(upload("appUpdateGameData", {play(1, 1, 50)}), "succeded");
 }
 
@@ -387,16 +398,20 @@ TEST_F(Backend, AResetLinkOutlivesARestartAndWorksOnce) {
     EXPECT_EQ(logIn("new-secret-2"), "succeded");
 }
 
-TEST_F(Backend, AResetLinkEndsWithTheNextOneOrAfterAnHour) {
+// Three requests from anywhere voided the link that the parent had been sent.
+TEST_F(Backend, AResetLinkOutlivesLaterRequestsAndEndsAfterAnHour) {
     result("appRequestPasswordReset", {{"email", EMAIL}});
     const std::string first = tokenInOutbox();
-    result("appRequestPasswordReset", {{"email", EMAIL}});
-    tokenInOutbox(first);
-    EXPECT_EQ(get("views/reset.html", {{"token", first}}).status, 403);
+    for (int ask = 0; ask < 3; ++ask) result("appRequestPasswordReset", {{"email", EMAIL}}, "");
+    // A server that stops has run the errands of its requests.
+    restart();
+    EXPECT_EQ(tokenInOutbox(), first);
     _now = _now.load() + 59min;
-    EXPECT_EQ(get("views/reset.html", {{"token", tokenInOutbox()}}).status, 200);
+    EXPECT_EQ(get("views/reset.html", {{"token", first}}).status, 200);
     _now = _now.load() + 1min;
-    EXPECT_EQ(setPassword(tokenInOutbox(), "new-secret-2", "new-secret-2"), 403);
+    EXPECT_EQ(setPassword(first, "new-secret-2", "new-secret-2"), 403);
+    result("appRequestPasswordReset", {{"email", EMAIL}});
+    EXPECT_EQ(setPassword(tokenInOutbox(first), "new-secret-2", "new-secret-2"), 200);
 }
 
 TEST_F(Backend, KeepsWhatItCanOfADamagedDatabase) {
@@ -564,8 +579,8 @@ TEST_F(Backend, NoAccountWeighsMoreThanAChildsWeek) {
     EXPECT_EQ(send(day), "fail") << "more than a child plays in a day";
     day.pop_back();
     EXPECT_EQ(send(day), "succeded");
-    EXPECT_LT(mean(), 450) << "sixty plays a week count, each at most four deviations from the mean";
-    EXPECT_GT(mean(), 200);
+    EXPECT_EQ(mean(), (60 * 200 + 60 * 300) / 120.0)
+        << "sixty plays a week count, each at most the full score while the day began without figures";
 
     EXPECT_EQ(send({play(1, 2, 200, "20260305")}), "fail") << "three days ahead";
     EXPECT_EQ(send({play(1, 2, 200, "20260227")}), "fail") << "before the account was made";
@@ -577,10 +592,49 @@ TEST_F(Backend, NoAccountWeighsMoreThanAChildsWeek) {
     EXPECT_EQ(send(more), "succeded");
     EXPECT_EQ(postForm("Delete_Account", {{"email", EMAIL}, {"password", PASSWORD}})["result"], "succeded");
     const Json left = Json::parse(get("Get_BPIData").body);
-    EXPECT_NEAR(left["bpiData"]["FindDifferences"]["mean"].get<double>(), (60 * 600 + 40 * 200) / 100.0,
+    EXPECT_NEAR(left["bpiData"]["FindDifferences"]["mean"].get<double>(), (60 * 300 + 40 * 200) / 100.0,
                 1e-6);
     restart();
     EXPECT_EQ(Json::parse(get("Get_BPIData").body), left);
+}
+
+// Twenty throw-away accounts moved a mean of 22 to 1,250: each play moved the bound that clamped the next.
+TEST_F(Backend, ThrowAwayAccountsMoveAMeanByLessThanAFullScore) {
+    std::vector<Json> plays;
+    for (int i = 0; i < 60; ++i) plays.push_back(play(i, 1, 12 + i % 3 * 10));
+    upload("appUpdateGameData", plays);
+    const auto mean = [this] {
+        return Json::parse(get("Get_BPIData").body)["bpiData"]["ArrowSwipe"]["mean"].get<double>();
+    };
+    ASSERT_EQ(mean(), 22);
+
+    for (int day = 1; day <= 2; ++day) {
+        _now = _now.load() + std::chrono::days(1);
+        for (int account = 0; account < 10; ++account) {
+            const std::string email = "throwaway" + std::to_string(day * 100 + account) + "@example.org";
+            const std::string session =
+                post("appEnrollUser", enrolment({{"email", email}}).dump())["session"];
+            std::vector<Json> made;
+            for (int i = 0; i < 60; ++i)
+                made.push_back(play(i, 1, 2'500, day == 1 ? "20260303" : "20260304"));
+            ASSERT_EQ(result("appUpdateGameData", {{"email", email}, {"recordset", made}}, session),
+                      "succeded");
+        }
+        EXPECT_LE(mean(), 22 + 100 * day) << "a full score a day at the most";
+    }
+    EXPECT_GT(mean(), 22) << "the plays count, within bounds";
+}
+
+// Twelve refused uploads of 2,400 rows each wrote every row before the count refused them.
+TEST_F(Backend, ADaysPlaysAreCountedBeforeAnyIsWritten) {
+    std::vector<Json> day;
+    for (int i = 0; i < 480; ++i) day.push_back(play(i, 1, 50));
+    EXPECT_EQ(upload("appUpdateGameData", day), "succeded");
+    EXPECT_EQ(upload("appUpdateGameData", day), "succeded") << "rows sent again count once";
+    EXPECT_EQ(upload("appUpdateGameData", {play(480, 1, 50)}), "fail");
+    day.push_back(play(481, 1, 50, "20260303"));
+    EXPECT_EQ(upload("appUpdateGameData", day), "succeded") << "another date";
+    EXPECT_THAT(analysis().body, HasSubstr("<b>481</b>Plays"));
 }
 
 // Log-in ran at 24 guesses a second at one account, and all 10,000 PINs were tried in 4 s.
@@ -598,10 +652,12 @@ TEST_F(Backend, AWriteToAPeerThatHasGoneFailsAndEndsNothing) {
 
 TEST_F(Backend, HoldsGuessesBackWithoutWaiting) {
     for (int guess = 0; guess < 6; ++guess) EXPECT_EQ(logIn("guess-" + std::to_string(guess)), "fail");
-    const auto held = send("appLoginUser", Json{{"email", EMAIL}, {"password", PASSWORD}}.dump());
+    const auto held = send("appLoginUser", Json{{"email", EMAIL}, {"password", PASSWORD}}.dump(), "");
     EXPECT_EQ(held->status, 429);
     EXPECT_EQ(held->get_header_value("Retry-After"), "1");
-    EXPECT_EQ(postForm("Delete_Account", {{"email", EMAIL}, {"password", PASSWORD}})["result"], "fail");
+    const Json deletion = {{"email", EMAIL}, {"password", PASSWORD}};
+    EXPECT_EQ(_client->Post(_prefix + "Delete_Account", httplib::Params{{"data", deletion.dump()}})->status,
+              429);
     EXPECT_EQ(analysis().status, 403);
     _now = _now.load() + 1s;
     EXPECT_EQ(logIn(PASSWORD), "succeded");
@@ -666,8 +722,55 @@ TEST_F(Backend, TheWholeLoopbackRangeIsOneSender) {
     }
     EXPECT_EQ(guessFrom(21, EMAIL), "HTTP/1.1 429");
     EXPECT_EQ(logInStatus(PASSWORD), 429);
+    EXPECT_EQ(logInStatus(PASSWORD, EMAIL, _session), 200) << "a device that has signed in goes on";
     _now = _now.load() + 1s;
     EXPECT_EQ(logInStatus(PASSWORD), 200);
+}
+
+// Fifteen guesses in 600 s refused the owner's right password 119 times of 120, a new password through the
+// reset link was refused at once, and 20 guesses at any e-mails held every program of the machine back.
+TEST_F(Backend, AGuesserKeepsNoOwnerOut) {
+    _options.randomPrefix = false;
+    restart();
+    _session = post("appLoginUser", Json{{"email", EMAIL}, {"password", PASSWORD}}.dump(), "")["session"];
+    int ownerIn = 0;
+    int guessesLookedAt = 0;
+    for (int second = 0; second < 600; second += 5) {
+        if (second % 40 == 0) guessesLookedAt += logInStatus("guess-" + std::to_string(second)) == 200;
+        if (second % 40 == 20) logInStatus("x", "nobody" + std::to_string(second) + "@example.org");
+        ownerIn += logInStatus(PASSWORD, EMAIL, _session) == 200;
+        _now = _now.load() + 5s;
+    }
+    EXPECT_EQ(ownerIn, 120) << "the owner's device, which holds a session";
+    EXPECT_LT(guessesLookedAt, 15) << "the guesser is held back";
+    EXPECT_EQ(logInStatus(PASSWORD), 429) << "a device that has never signed in";
+
+    result("appRequestPasswordReset", {{"email", EMAIL}}, "");
+    EXPECT_EQ(setPassword(tokenInOutbox(), "new-secret-2", "new-secret-2"), 200);
+    EXPECT_EQ(logInStatus("new-secret-2"), 200) << "the new password lifts the hold";
+
+    // Sign-ups from one sender are held back as its guesses are.
+    int signedUp = 0;
+    for (int account = 0; account < 12; ++account) {
+        const std::string email = "new" + std::to_string(account) + "@example.org";
+        signedUp += send("appEnrollUser", enrolment({{"email", email}}).dump(), "")->status == 200;
+    }
+    EXPECT_EQ(signedUp, 11) << "ten, and one when the first hold is due";
+}
+
+TEST(Throttle, NoFloodOfOtherNamesFreesAHeldOne) {
+    auto now = std::chrono::system_clock::time_point();
+    Throttle throttle({.freeFailures = 1, .firstHold = 1h, .longestHold = 1h, .memory = 1h},
+                      [&] { return now; });
+    throttle.fail("mina");
+    throttle.fail("mina");
+    for (int name = 0; name < 100'001; ++name) {
+        if (name % 1000 == 0) now += 1s;
+        throttle.fail(std::to_string(name));
+    }
+    EXPECT_GT(throttle.heldFor("mina"), 0s);
+    throttle.fail("100000");
+    EXPECT_GT(throttle.heldFor("100000"), 0s) << "the newest names are kept";
 }
 
 TEST_F(Backend, AResetRequestSaysTheSameOfAnAddressWithoutAnAccount) {
@@ -679,6 +782,8 @@ TEST_F(Backend, AResetRequestSaysTheSameOfAnAddressWithoutAnAccount) {
     tokenInOutbox();
     EXPECT_EQ(std::distance(fs::directory_iterator(_options.storage / "outbox"), fs::directory_iterator()),
               1);
+    const fs::perms permissions = fs::directory_iterator(_options.storage / "outbox")->status().permissions();
+    EXPECT_EQ(permissions, fs::perms::owner_read | fs::perms::owner_write) << "a link that sets a password";
 }
 
 // Four clients trickling a header line every 4 s once stalled the server for 74 s, and 2,000 idle ones made a
@@ -718,6 +823,108 @@ TEST_F(Backend, SlowAndIdleClientsKeepNobodyWaiting) {
     EXPECT_THAT(pieces.answer(), testing::AllOf(HasSubstr("100 Continue"), HasSubstr("succeded")));
 }
 
+/// Sends the request on a connection of its own, all at once, and leaves the answer for later.
+std::unique_ptr<RawConnection> sendRaw(int port, const std::string& path, const Json& request,
+                                       const std::string& session = "") {
+    auto connection = std::make_unique<RawConnection>(port);
+    const std::string body = request.dump();
+    const std::string authorization = session.empty() ? "" : "Authorization: Bearer " + session + "\r\n";
+    connection->send("POST " + path + " HTTP/1.1\r\nHost: x\r\n" + authorization +
+                     "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+                     "\r\n\r\n" + body);
+    return connection;
+}
+
+// One client sending 100 right log-ins a second made a plain log-in wait 15.8 s, and 1 MiB bodies, queued
+// without a bound, grew the server by 320 MB.
+TEST_F(Backend, AFloodOfWholeRequestsIsTurnedAwayBeyondTheQueue) {
+    const int port = std::stoi(_server->baseUrl().substr(_server->baseUrl().rfind(':') + 1));
+    const Json request = {{"email", EMAIL}, {"password", PASSWORD}};
+    std::vector<std::unique_ptr<RawConnection>> flood;
+    for (int i = 0; i < 120; ++i) flood.push_back(sendRaw(port, _prefix + "appLoginUser", request));
+    const auto bystander = sendRaw(port, _prefix + "appLoginUser", request);
+    EXPECT_THAT(bystander->answer(), testing::ContainsRegex("^HTTP/1.1 (200|429|503)"));
+    std::map<std::string, int> statuses;
+    for (const auto& connection : flood) {
+        const std::string answer = connection->answer();
+        ++statuses[answer.substr(0, 12)];
+        if (answer.starts_with("HTTP/1.1 503")) {
+            EXPECT_THAT(answer, HasSubstr("Retry-After: 1\r\n"));
+        }
+    }
+    EXPECT_GT(statuses["HTTP/1.1 503"], 0);
+    EXPECT_GT(statuses["HTTP/1.1 200"] + statuses["HTTP/1.1 429"], 0);
+    EXPECT_EQ(statuses["HTTP/1.1 503"] + statuses["HTTP/1.1 200"] + statuses["HTTP/1.1 429"], 120);
+    _now = _now.load() + 1min;
+    EXPECT_EQ(logIn(PASSWORD), "succeded");
+}
+
+// At 200 uploads a second from one client with its own session, a bystander's log-in waited 11 s.
+TEST_F(Backend, AClientFloodingWithItsSessionLeavesRoomForOthersAtItsAddress) {
+    const int port = std::stoi(_server->baseUrl().substr(_server->baseUrl().rfind(':') + 1));
+    const std::string other = "other@example.org";
+    ASSERT_EQ(result("appEnrollUser", enrolment({{"email", other}}), ""), "succeded");
+    std::vector<std::unique_ptr<RawConnection>> flood;
+    for (int i = 0; i < 120; ++i) {
+        const Json upload = {{"email", EMAIL}, {"recordset", {play(i, 1, 50)}}};
+        flood.push_back(sendRaw(port, _prefix + "appUpdateGameData", upload, _session));
+    }
+    const auto bystander =
+        sendRaw(port, _prefix + "appLoginUser", {{"email", other}, {"password", PASSWORD}});
+    EXPECT_THAT(bystander->answer(), testing::StartsWith("HTTP/1.1 200"));
+    int turnedAway = 0;
+    for (const auto& connection : flood) {
+        const std::string answer = connection->answer();
+        EXPECT_THAT(answer, testing::ContainsRegex("^HTTP/1.1 (200|503)"));
+        turnedAway += answer.starts_with("HTTP/1.1 503");
+    }
+    EXPECT_GT(turnedAway, 0);
+}
+
+// Under 64 descriptors, 100 idle connections made a log-in wait 9.7 s while the accept loop spun, and at
+// 1,024 a flood left the database none to open its files with.
+TEST_F(Backend, ConnectionsLeaveDescriptorsForTheDatabase) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    const auto open = static_cast<rlim_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
+    limit.rlim_cur = open + 100;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    restart();
+    const int port = std::stoi(_server->baseUrl().substr(_server->baseUrl().rfind(':') + 1));
+
+    // The idle clients are another process, whose descriptors are its own.
+    int ready[2];
+    int done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t clients = fork();
+    if (clients == 0) {
+        close(done[1]);
+        rlimit own{.rlim_cur = 4096, .rlim_max = limit.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &own);
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        for (int i = 0; i < 200; ++i) {
+            const int idle = socket(AF_INET, SOCK_STREAM, 0);
+            connect(idle, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        }
+        const char byte = 0;
+        (void)!write(ready[1], &byte, 1);
+        char ignored = 0;
+        (void)!read(done[0], &ignored, 1);
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(logIn(PASSWORD), "succeded");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_EQ(upload("appUpdateGameData", {play(1, 1, 50)}), "succeded");
+    close(done[1]);
+    waitpid(clients, nullptr, 0);
+    for (const int end : {ready[0], ready[1], done[0]}) close(end);
+}
+
 // Requests that a second reader in front of the server had judged otherwise than the server: each held one of
 // the four workers until the arrival deadline, so that eight of them made everybody wait.
 TEST_F(Backend, MalformedRequestsAreRefusedAtOnceAndHoldNoWorker) {
@@ -733,6 +940,11 @@ TEST_F(Backend, MalformedRequestsAreRefusedAtOnceAndHoldNoWorker) {
         {head + "Content-Length: +100\r\n\r\n", "HTTP/1.1 400"},
         {head + "Content-Length: 2000000\r\n\r\n", "HTTP/1.1 413"},
         {head + "Transfer-Encoding: chunked\r\n\r\n10\r\n" + std::string(11, 'x') + "0\r\n\r\n", nullptr},
+        // The length told in two ways, which programs in front of a server may read otherwise than it does.
+        {head + "Transfer-Encoding: identity\r\nContent-Length: 5\r\n\r\n{}", "HTTP/1.1 400"},
+        {head + "Transfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\n{}", "HTTP/1.1 400"},
+        {head + "Content-Length: 5\r\nTransfer-Encoding: gzip, chunked\r\n\r\n{}", "HTTP/1.1 400"},
+        {head + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "HTTP/1.1 400"},
     };
     const auto answersAtOnce = [this] {
         const auto start = std::chrono::steady_clock::now();
