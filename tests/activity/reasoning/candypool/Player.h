@@ -47,7 +47,7 @@ inline Shot tryShot(const Layout& layout, Point touch, double shotSpeed = 1.5) {
     copy.shoot((touch - layout.white) * shotSpeed);
 
     Shot shot{touch};
-    // Ten seconds: the fastest shot the player makes has slowed to a stop by then.
+    // Twenty seconds: the fastest shot that the player makes stops within eight.
     constexpr int MOST_FRAMES = 600;
     for (int frame = 0; frame < MOST_FRAMES && !copy.atRest(); ++frame) {
         for (const Exit& exit : copy.step()) {
