@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <tuple>
 
 #include "activity/composition/zudavozi/Letters.h"
 
@@ -107,6 +108,52 @@ inline std::optional<std::pair<Move, int>> stepToward(const Letters& letters, co
     return std::pair{*first, cost};
 }
 
+/// Whether every other word still standing keeps a place once the cells taken are locked as well: an open
+/// place clear of them, whose letters the free tiles joined to each of its cells still hold. A word spelt
+/// across the board can wall a corner off, and the words left must then be spelt from what lies on either
+/// side.
+inline bool leavesRoom(const Letters& letters, const std::vector<Cell>& taken, int takenBar) {
+    const auto isTaken = [&taken](Cell cell) { return std::ranges::find(taken, cell) != taken.end(); };
+    Grid<int> area(COLS, ROWS, -1);
+    std::vector<std::map<char32_t, int>> holds;
+    for (const Cell start : area.cells()) {
+        if (area[start] >= 0 || letters.isLocked(start) || isTaken(start)) continue;
+        const int id = static_cast<int>(holds.size());
+        holds.emplace_back();
+        area[start] = id;
+        std::deque<Cell> open{start};
+        while (!open.empty()) {
+            const Cell cell = open.front();
+            open.pop_front();
+            ++holds[id][letters.at(cell)];
+            for (const Direction direction : DIRECTIONS) {
+                const Cell next = cell.neighbor(direction);
+                if (!area.contains(next) || area[next] >= 0 || letters.isLocked(next) || isTaken(next))
+                    continue;
+                area[next] = id;
+                open.push_back(next);
+            }
+        }
+    }
+    for (int bar = 0; bar < static_cast<int>(letters.words().size()); ++bar) {
+        if (bar == takenBar || !letters.isStanding(bar)) continue;
+        const std::vector<Place> places = placesOf(letters, bar);
+        const bool fits = std::ranges::any_of(places, [&](const Place& place) {
+            std::vector<std::map<char32_t, int>> needs(holds.size());
+            for (std::size_t i = 0; i < place.cells.size(); ++i) {
+                const Cell cell = place.cells[i];
+                if (isTaken(cell)) return false;
+                if (!letters.isLocked(cell) &&
+                    ++needs[area[cell]][place.word[i]] > holds[area[cell]][place.word[i]])
+                    return false;
+            }
+            return true;
+        });
+        if (!fits) return false;
+    }
+    return true;
+}
+
 /// A swap that finds a word at once, or else a step toward the word that is nearest to done. It keeps to
 /// the place it chose while that stays open, so that it never goes back and forth.
 class Planner {
@@ -118,20 +165,24 @@ public:
             if (const auto step = stepToward(letters, *_goal)) return step->first;
         }
         _goal.reset();
-        std::optional<Move> best;
-        int bestCost = std::numeric_limits<int>::max();
+        std::vector<std::tuple<int, Move, Place>> ways;
         for (int bar = 0; bar < static_cast<int>(letters.words().size()); ++bar) {
             if (!letters.isStanding(bar)) continue;
-            for (const Place& place : placesOf(letters, bar)) {
-                const auto step = stepToward(letters, place);
-                if (step && step->second < bestCost) {
-                    bestCost = step->second;
-                    best = step->first;
-                    _goal = place;
-                }
+            for (Place& place : placesOf(letters, bar)) {
+                if (const auto step = stepToward(letters, place))
+                    ways.emplace_back(step->second, step->first, std::move(place));
             }
         }
-        return best;
+        if (ways.empty()) return std::nullopt;
+        std::ranges::stable_sort(ways, {}, [](const auto& way) { return std::get<0>(way); });
+        // The nearest place that leaves the other words room, or else the nearest of all.
+        const auto chosen = std::ranges::find_if(ways, [&letters](const auto& way) {
+            const Place& place = std::get<2>(way);
+            return leavesRoom(letters, place.cells, place.bar);
+        });
+        const auto& [cost, move, place] = chosen == ways.end() ? ways.front() : *chosen;
+        _goal = place;
+        return move;
     }
 
 private:
@@ -142,7 +193,10 @@ private:
                     const std::optional<Cell> to = letters.target({col, row}, direction);
                     if (!to) continue;
                     Letters tried = letters;
-                    if (!tried.swap({col, row}, *to).empty()) return Move{{col, row}, direction};
+                    const std::vector<Found> found = tried.swap({col, row}, *to);
+                    const bool roomy = std::ranges::all_of(
+                        found, [&tried](const Found& word) { return leavesRoom(tried, {}, word.bar); });
+                    if (!found.empty() && roomy) return Move{{col, row}, direction};
                 }
             }
         }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <limits>
+
 #include "activity/observation/cleargoods/Game.h"
 #include "drive/ScriptedPlayer.h"
 
@@ -17,23 +20,48 @@ inline int countOn(const Shelves& shelves, Cell shelf, int kind) {
     return count;
 }
 
-/// A move that sells a shelf out if there is one; else one that brings an item beside its kind, taken from a
-/// shelf where it stands apart; else any move to an empty seat.
+/// The next move toward selling out the shelf and kind that are fewest moves from it. A shelf with n goods of
+/// other kinds and e empty seats is n + (n + e) moves from holding three of one kind: while it has an empty
+/// seat one of that kind comes in, and else one of the others goes to an empty seat elsewhere, of which there
+/// are then three. Each move brings the nearest sale one move nearer, so the moves never go round in a ring.
 inline std::optional<Move> bestMove(const Game& game) {
     const PlayGround& board = game.playground();
     const Shelves& shelves = board.shelves();
-    std::optional<Move> best;
-    int bestWorth = -1;
-    for (const Ptr<Item>& item : board.items()) {
-        for (int col = 0; col < shelves.cols(); ++col) {
-            for (int row = 0; row < shelves.rows(); ++row) {
-                const Cell shelf{col, row};
-                if (shelf == item->seat.shelf || !shelves.emptySeat(shelf)) continue;
-                const int joined = countOn(shelves, shelf, item->kind);
-                const int left = countOn(shelves, item->seat.shelf, item->kind) - 1;
-                const int worth = joined == 2 ? 100 : 10 * joined - 5 * left + 1;
-                if (worth > bestWorth) best = Move{item.get(), shelf}, bestWorth = worth;
+    std::optional<std::pair<Cell, int>> goal;
+    int fewest = std::numeric_limits<int>::max();
+    for (int col = 0; col < shelves.cols(); ++col) {
+        for (int row = 0; row < shelves.rows(); ++row) {
+            const Cell shelf{col, row};
+            if (shelves.at({shelf, 0}) == Shelves::SOLDOUT) continue;
+            const int empty = countOn(shelves, shelf, Shelves::EMPTY);
+            for (const Ptr<Item>& item : board.items()) {
+                const int others = Shelves::NUMBER_FULL - empty - countOn(shelves, shelf, item->kind);
+                if (2 * others + empty < fewest)
+                    fewest = 2 * others + empty, goal = std::pair{shelf, item->kind};
             }
+        }
+    }
+    if (!goal) return std::nullopt;
+    const auto [shelf, kind] = *goal;
+    const auto isGoods = [&](const Ptr<Item>& item, bool ofKind) {
+        return (item->kind == kind) == ofKind && (item->seat.shelf == shelf) != ofKind;
+    };
+    if (shelves.emptySeat(shelf)) {
+        const auto coming =
+            std::ranges::find_if(board.items(), [&](const auto& item) { return isGoods(item, true); });
+        return Move{coming->get(), shelf};
+    }
+    const auto going =
+        std::ranges::find_if(board.items(), [&](const auto& item) { return isGoods(item, false); });
+    // Where it goes, it joins its own kind if it can.
+    std::optional<Move> best;
+    int most = -1;
+    for (int col = 0; col < shelves.cols(); ++col) {
+        for (int row = 0; row < shelves.rows(); ++row) {
+            const Cell to{col, row};
+            if (to == shelf || !shelves.emptySeat(to)) continue;
+            const int alike = countOn(shelves, to, (*going)->kind);
+            if (alike > most) most = alike, best = Move{going->get(), to};
         }
     }
     return best;

@@ -49,6 +49,21 @@ TEST(CandyPoolTable, DragTakesANinthOfTheSpeedEachSecondFrameByFrameAndSlowAxesS
     EXPECT_TRUE(table.whiteOnBoard());
 }
 
+// The board of seed 84 at 720: a fixed stone stands between the white stone and both black ones, in one row.
+TEST(CandyPoolPlayer, MovesTheWhiteStoneAsideWhereAFixedOneStandsInItsWay) {
+    const Rect screen{0, 0, 1280, 720};
+    const Layout layout{.board = {100, 114, 21 * TILE_SIZE, 11 * TILE_SIZE},
+                        .white = Game::pointOf({8, 6}),
+                        .blacks = {Game::pointOf({15, 6}), Game::pointOf({17, 6})},
+                        .fixed = {Game::pointOf({13, 6})}};
+    ASSERT_FALSE(planShot(layout, screen).clears());
+    const std::optional<Shot> detour = planDetour(layout, screen);
+    ASSERT_TRUE(detour);
+    EXPECT_FALSE(detour->whiteOut);
+    EXPECT_TRUE(detour->blacksOut > 0 || planShot(detour->after, screen).clears());
+    EXPECT_TRUE(tryShot(layout, givingUp(layout, screen)).whiteOut);
+}
+
 class CandyPoolTest : public GameFixture<Game> {
 protected:
     CandyPoolTest() : GameFixture({.game = "CandyPool"}) { player->startPlay(); }
