@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "storage/Printable.h"
 #include "storage/Salvage.h"
 
 namespace velko::backend {
@@ -136,7 +137,9 @@ bool Database::isDamaged() {
 }
 
 void Database::makeTables(const fs::path& file) {
-    if (!attempt(SCHEMA)) throw std::runtime_error(file.string() + ": " + sqlite3_errmsg(_connection.get()));
+    if (!attempt(SCHEMA))
+        throw std::runtime_error(file.string() + ": " +
+                                 storage::printable(sqlite3_errmsg(_connection.get())));
 }
 
 // Accounts come first. If they are lost, the foreign keys keep their rows from passing to a new account.
@@ -185,7 +188,8 @@ void Database::transaction(const std::function<void()>& changes) {
 
 void Database::check(int status) const {
     if (status != SQLITE_OK && status != SQLITE_DONE) {
-        throw std::runtime_error(std::string("back end database: ") + sqlite3_errmsg(_connection.get()));
+        throw std::runtime_error("back end database: " +
+                                 storage::printable(sqlite3_errmsg(_connection.get())));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "storage/Pages.h"
+#include "storage/Printable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -396,8 +397,8 @@ int salvage(sqlite3& fresh, const std::filesystem::path& damaged) {
     }
     const bool committed = sqlite3_exec(&fresh, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (!committed) {
-        std::clog << "velkoqz: the rows of " << file << " could not be written: " << sqlite3_errmsg(&fresh)
-                  << '\n';
+        std::clog << "velkoqz: the rows of " << file
+                  << " could not be written: " << printable(sqlite3_errmsg(&fresh)) << '\n';
         sqlite3_exec(&fresh, "ROLLBACK", nullptr, nullptr, nullptr);
     }
 

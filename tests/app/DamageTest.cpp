@@ -9,12 +9,15 @@
 #include "TemporaryFolder.h"
 #include "app/CoreFixture.h"
 #include "app/Stores.h"
+#include "engine/Utf8.h"
 #include "storage/Pages.h"
 
 namespace velko {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr std::size_t PAGE = 4096;
 constexpr int PLAYS = 1001;
@@ -209,6 +212,30 @@ TEST_F(DamageTest, EveryWholePageOfRowsIsKeptInItsTable) {
     }
     std::cout << wholeCopies << " of " << damages.size()
               << " damaged copies kept every row of their whole pages\n";
+}
+
+// What a damaged file holds reaches the log as valid UTF-8, a message to a line.
+TEST_F(DamageTest, TheLogStaysTextWhateverADamagedFileHolds) {
+    {
+        Stores stores(assets.path(), storage.path());
+        stores.resources.storeUser({.email = "a@b.c"});
+        stores.storePlays(10);
+    }
+    std::string bytes = storage.read("Marlo.db");
+    bytes[bytes.find("TrainingTable") + 2] = '\xc3';
+    bytes[bytes.find("BadgeTable") + 1] = '\n';
+    storage.write("Marlo.db", bytes);
+    storage.write("Marlo.db.waiting", "[{\"sql\": \xff\xfe\x01 tail");
+    testing::internal::CaptureStderr();
+    { const Stores stores(assets.path(), storage.path()); }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(utf8(codePoints(log)), log) << log;
+    EXPECT_THAT(log, Not(HasSubstr("\xef\xbf\xbd\xef\xbf\xbd\n"))) << log;
+    for (std::size_t start = 0, end = 0; (end = log.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+        EXPECT_TRUE(log.compare(start, 9, "velkoqz: ") == 0 || log.compare(start, 1, "[") == 0)
+            << log.substr(start, end - start);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/util/Files.h"
+#include "storage/Printable.h"
 #include "storage/Salvage.h"
 
 namespace velko {
@@ -168,7 +169,7 @@ Database::Outcome Database::failure(const std::string& sql) {
     const int status = _connection ? sqlite3_extended_errcode(_connection.get()) : SQLITE_CANTOPEN;
     std::string message = _name + ": " + (_connection ? sqlite3_errmsg(_connection.get()) : "cannot open") +
                           " (" + sql.substr(0, QUOTED_SQL) + ")";
-    if (message != _lastFailure) std::clog << "velkoqz: " << message << '\n';
+    if (message != _lastFailure) std::clog << "velkoqz: " << storage::printable(message) << '\n';
     _lastFailure = std::move(message);
     return isRefusal(status) ? Outcome::refused : Outcome::unavailable;
 }

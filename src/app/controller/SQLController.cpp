@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/Scope.h"
 #include "engine/assets/DataError.h"
+#include "storage/Printable.h"
 
 namespace velko {
 namespace {
@@ -212,7 +213,8 @@ void SQLController::loadUnsaved() {
             loaded.push_back(std::move(statement));
         }
     } catch (const std::exception& error) {
-        std::clog << "velkoqz: " << _unsavedFile.string() << " cannot be read: " << error.what() << '\n';
+        std::clog << "velkoqz: " << _unsavedFile.string()
+                  << " cannot be read: " << storage::printable(error.what()) << '\n';
         setAside(_unsavedFile);
         return;
     }
