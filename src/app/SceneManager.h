@@ -152,6 +152,8 @@ private:
     bool cornerIsFree() const;
     void hideCoveredPages();
     void showStartMenu();
+    /// Says what damaged records gave back, and what could not be read yet.
+    void tellOfDamagedRecords();
     Ptr<BaseActivity> makeActivity(GameData gameData);
     /// The workday of a launch in programme play; today in free play.
     std::string playDate() const;

@@ -103,9 +103,11 @@ Pages::Pages(const std::filesystem::path& file) {
 
 // A page size smaller than the file's splits its pages, whose cells then seem to lie beyond their ends; a
 // larger one misses every other page; too many bytes kept back at the end of a page cut the rows that reach
-// it. So the page size and the bytes kept back that the header states are taken only where no others read
-// more rows whole: one damaged byte of the header would otherwise cost every row of the file. Files that
-// have no header left keep no bytes back, as ours do, and are in UTF-8.
+// it. So the page size and the bytes kept back that the header states are taken only where no others find
+// more pages, or as many pages and more rows whole: one damaged byte of the header would otherwise cost
+// every row of the file. (Rows alone would not do: a page size twice the file's reads the rows of every
+// other page, and passes cells whose damaged places lie beyond the true end of their page.) Files that have
+// no header left keep no bytes back, as ours do, and are in UTF-8.
 Pages::Geometry Pages::chooseGeometry(std::optional<Geometry> stated) {
     std::vector<Geometry> candidates;
     if (stated) candidates.push_back(*stated);
@@ -116,30 +118,32 @@ Pages::Geometry Pages::chooseGeometry(std::optional<Geometry> stated) {
             candidates.push_back({size, size - (stated->pageSize - stated->usable)});
     }
     Geometry best{};
-    std::size_t mostRows = 0;
+    std::pair<std::size_t, std::size_t> most{};
     for (const Geometry& candidate : candidates) {
         _pageSize = candidate.pageSize;
         _usable = candidate.usable;
-        const std::size_t rows = wholeRows();
-        if (rows > mostRows || best.pageSize == 0) {
-            mostRows = rows;
+        const auto found = pagesAndRows();
+        if (found > most || best.pageSize == 0) {
+            most = found;
             best = candidate;
         }
     }
     return best;
 }
 
-std::size_t Pages::wholeRows() const {
+std::pair<std::size_t, std::size_t> Pages::pagesAndRows() const {
+    std::size_t pages = 0;
     std::size_t rows = 0;
     Header header;
     for (std::uint32_t page = 2; page <= pageCount(); ++page) {
-        if (!parses(page, header) || header.type != TABLE_LEAF) continue;
-        for (int cell = 0; cell < header.cells; ++cell) {
+        if (!parses(page, header)) continue;
+        ++pages;
+        for (int cell = 0; header.type == TABLE_LEAF && cell < header.cells; ++cell) {
             StoredRow row;
             rows += readRow(page, cellAt(page, header, cell), row) ? 1 : 0;
         }
     }
-    return rows;
+    return {pages, rows};
 }
 
 std::uint32_t Pages::pageCount() const {

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -65,8 +66,8 @@ private:
     };
 
     Geometry chooseGeometry(std::optional<Geometry> stated);
-    /// The rows of every page of table rows but the first that can be read whole with the current geometry.
-    std::size_t wholeRows() const;
+    /// With the current geometry, the pages but the first that parse, and the rows on them that read whole.
+    std::pair<std::size_t, std::size_t> pagesAndRows() const;
     bool parses(std::uint32_t page, Header& header) const;
     std::size_t cellAt(std::uint32_t page, const Header& header, int cell) const;
     bool readRow(std::uint32_t page, std::size_t at, StoredRow& row) const;

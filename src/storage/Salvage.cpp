@@ -360,7 +360,7 @@ int insert(sqlite3& fresh, const Table& table, const std::vector<StoredRow>& row
 
 }  // namespace
 
-int salvage(sqlite3& fresh, const std::filesystem::path& damaged) {
+std::optional<std::map<std::string, int>> salvage(sqlite3& fresh, const std::filesystem::path& damaged) {
     std::vector<Table> tables;
     for (std::string& name : texts(fresh,
                                    "SELECT name FROM main.sqlite_schema WHERE type = 'table' "
@@ -390,24 +390,25 @@ int salvage(sqlite3& fresh, const std::filesystem::path& damaged) {
 
     // In one go, which takes one write to the disk for all the rows in place of one each.
     std::vector<int> kept(tables.size(), 0);
-    sqlite3_exec(&fresh, "BEGIN", nullptr, nullptr, nullptr);
-    for (std::size_t t = 0; t < tables.size(); ++t) {
+    const bool begun = sqlite3_exec(&fresh, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (std::size_t t = 0; begun && t < tables.size(); ++t) {
         kept[t] = insert(fresh, tables[t], read[t], SQLITE_UTF8) +
                   insert(fresh, tables[t], fromPages[t], pages.encoding());
     }
-    const bool committed = sqlite3_exec(&fresh, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const bool committed = begun && sqlite3_exec(&fresh, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (!committed) {
         std::clog << "velkoqz: the rows of " << file
                   << " could not be written: " << printable(sqlite3_errmsg(&fresh)) << '\n';
-        sqlite3_exec(&fresh, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (begun) sqlite3_exec(&fresh, "ROLLBACK", nullptr, nullptr, nullptr);
+        return std::nullopt;
     }
 
-    int total = 0;
-    for (std::size_t t = 0; committed && t < tables.size(); ++t) {
+    std::map<std::string, int> keptOf;
+    for (std::size_t t = 0; t < tables.size(); ++t) {
         std::clog << "velkoqz: kept " << kept[t] << " rows of " << tables[t].name << " from " << file << '\n';
-        total += kept[t];
+        keptOf[tables[t].name] = kept[t];
     }
-    return total;
+    return keptOf;
 }
 
 }  // namespace velko::storage

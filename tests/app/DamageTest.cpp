@@ -18,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
+using testing::SizeIs;
 
 constexpr std::size_t PAGE = 4096;
 constexpr int PLAYS = 1001;
@@ -236,6 +237,68 @@ TEST_F(DamageTest, TheLogStaysTextWhateverADamagedFileHolds) {
         EXPECT_TRUE(log.compare(start, 9, "velkoqz: ") == 0 || log.compare(start, 1, "[") == 0)
             << log.substr(start, end - start);
     }
+}
+
+void damageThePlaysName(const TemporaryFolder& folder) {
+    std::string bytes = folder.read("Marlo.db");
+    flip(bytes, bytes.find("TrainingTable") + 1, 'r' ^ 'z');
+    folder.write("Marlo.db", bytes);
+}
+
+// A file set aside is read at each start until its rows could be written, and then no more, so that what was
+// deleted since stays deleted.
+TEST_F(DamageTest, AFileSetAsideIsReadAgainUntilItsRowsAreBack) {
+    {
+        Stores stores(assets.path(), storage.path());
+        stores.resources.storeUser({.email = "a@b.c"});
+        stores.storePlays(300);
+    }
+    damageThePlaysName(storage);
+    const TemporaryFolder empty;
+    { const Stores stores(assets.path(), empty.path()); }
+    // As a start that set the file aside and then could not write its rows left them.
+    fs::rename(storage.path() / "Marlo.db", storage.path() / "Marlo.db.damaged-1");
+    fs::copy_file(empty.path() / "Marlo.db", storage.path() / "Marlo.db");
+    {
+        // Another program writes to the file meanwhile.
+        sqlite3* other = nullptr;
+        sqlite3_open((storage.path() / "Marlo.db").c_str(), &other);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; DELETE FROM BadgeTable", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        const Stores stores(assets.path(), storage.path());
+        EXPECT_EQ(stores.records.recovery().unread, 1);
+        EXPECT_THAT(stores.records.Get_Daily_Recordset("20260302"), SizeIs(0));
+        sqlite3_close(other);
+    }
+    {
+        Stores stores(assets.path(), storage.path());
+        EXPECT_EQ(stores.records.recovery().unread, 0);
+        EXPECT_EQ(stores.records.recovery().kept.at("TrainingTable"), 300);
+        EXPECT_THAT(stores.records.Get_Daily_Recordset("20260302"), SizeIs(300));
+        stores.records.Delete_Records("a@b.c");
+    }
+    const Stores stores(assets.path(), storage.path());
+    EXPECT_THAT(stores.records.recovery().kept, testing::IsEmpty());
+    EXPECT_THAT(stores.records.Get_Daily_Recordset("20260302"), SizeIs(0));
+}
+
+// The child's plays are back on the screen, and a calm notice says what was kept.
+TEST_F(DamageTest, TheUserIsToldWhatDamagedRecordsKept) {
+    {
+        Driver driver(options({.game = "Idle"}));
+        finishPlay(driver, 50);
+        driver.wait(4s);
+    }
+    damageThePlaysName(storage);
+    Driver driver(options());
+    driver.waitUntilRunning();
+    EXPECT_TRUE(driver.sees(
+        "Some of the records on this device were damaged, and were read again. Kept: 1 plays and 0 badges."));
+    EXPECT_THAT(records().Get_HighScores(idle), SizeIs(1));
+    EXPECT_EQ(records().Get_HighScores(idle).at(0).score, 50);
+    driver.restart();
+    driver.waitUntilRunning();
+    EXPECT_THAT(driver.texts(), testing::Not(testing::Contains(HasSubstr("Kept:"))));
 }
 
 }  // namespace

@@ -554,7 +554,7 @@ TEST_F(StorageTest, AFileThatAnEarlierVersionSetAsideIsReadOnceMore) {
     fs::rename(assets.path() / "damaged", storage.path() / "Marlo.db.damaged-1");
     sqlite3* earlier = nullptr;
     sqlite3_open((storage.path() / "Marlo.db").c_str(), &earlier);
-    sqlite3_exec(earlier, "PRAGMA user_version = 0", nullptr, nullptr, nullptr);
+    sqlite3_exec(earlier, "DROP TABLE SetAsideTable; PRAGMA user_version = 1", nullptr, nullptr, nullptr);
     sqlite3_close(earlier);
 
     {
@@ -616,7 +616,9 @@ TEST_F(StorageTest, RowsOnPagesBelowADamagedTopAreReadWhole) {
 
     const auto fresh = connect(":memory:");
     sqlite3_exec(fresh.get(), KINDS, nullptr, nullptr, nullptr);
-    EXPECT_EQ(storage::salvage(*fresh, file), 300);
+    const auto kept = storage::salvage(*fresh, file);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->at("Kinds"), 300);
     EXPECT_EQ(kindsIn(*fresh), written);
 }
 
@@ -641,7 +643,8 @@ TEST_F(StorageTest, ASalvageReadsAnyBytesWithinTheFile) {
         storage.write("damaged.db", bytes);
         const auto fresh = connect(":memory:");
         sqlite3_exec(fresh.get(), KINDS, nullptr, nullptr, nullptr);
-        const int kept = storage::salvage(*fresh, storage.path() / "damaged.db");
+        const auto salvaged = storage::salvage(*fresh, storage.path() / "damaged.db");
+        const int kept = salvaged ? salvaged->at("Kinds") : 0;
         EXPECT_LE(kept, 300 + attempt % 30) << "attempt " << attempt;
     }
 }

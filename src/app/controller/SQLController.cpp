@@ -235,6 +235,10 @@ void SQLController::openFile() {
         schema += "CREATE TABLE IF NOT EXISTS " + table.name + " (" + table.definition + ");\n";
     }
     _database = std::make_unique<Database>(_file, schema);
+    const Database::Recovery& recovery = _database->recovery();
+    _recovery.setAside = _recovery.setAside || recovery.setAside;
+    for (const auto& [table, rows] : recovery.kept) _recovery.kept[table] += rows;
+    _recovery.unread = recovery.unread;
     migrate();
 }
 

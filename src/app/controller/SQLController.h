@@ -9,13 +9,13 @@
 #include <variant>
 #include <vector>
 
+#include "app/controller/Database.h"
 #include "app/model/BadgeRecord.h"
 #include "app/model/PlayRecord.h"
 #include "app/util/SingleInstance.h"
 
 namespace velko {
 
-class Database;
 class Scope;
 
 /// One of the games chosen for the fifth workday of a week.
@@ -52,6 +52,8 @@ public:
     /// Whether the file holds the play; false while it waits to be written.
     bool isStored(const PlayRecord& play) const;
     bool hasUnsaved() const { return !_unsaved.empty(); }
+    /// What damaged records gave back since the start, and what could not be read yet.
+    const Database::Recovery& recovery() const { return _recovery; }
 
     void Put_GameData(const PlayRecord& record);
     /// Oldest first.
@@ -116,6 +118,7 @@ private:
     std::optional<Group> _group;
     std::unique_ptr<Scope> _retry;
     WallTime _lastBadgeTime;
+    Database::Recovery _recovery;
 };
 
 }  // namespace velko
