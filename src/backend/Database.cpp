@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "storage/Durability.h"
 #include "storage/Printable.h"
 #include "storage/Salvage.h"
 
@@ -89,12 +90,19 @@ Json readRow(sqlite3_stmt* statement) {
     return row;
 }
 
-/// Returns the new name, NAME.damaged-N with the first free number.
+/// Returns the new name, NAME.damaged-N with the first free number. A hot journal or a log beside the file
+/// belongs to it, and would spoil a new file of the same name.
 fs::path setAside(const fs::path& file) {
     for (int number = 1;; ++number) {
         const fs::path aside = file.string() + ".damaged-" + std::to_string(number);
         if (fs::exists(aside)) continue;
         fs::rename(file, aside);
+        std::error_code absent;
+        for (const char* journal : {"-journal", "-wal"}) {
+            if (fs::exists(file.string() + journal, absent))
+                fs::rename(file.string() + journal, aside.string() + journal, absent);
+        }
+        fs::remove(file.string() + "-shm", absent);
         std::cerr << "velkoqz: the back end's damaged database was set aside as " << aside.string() << '\n';
         return aside;
     }
@@ -106,12 +114,14 @@ Database::Database(const fs::path& file) : _connection(nullptr, sqlite3_close) {
     fs::create_directories(file.parent_path());
     open(file);
     if (!isDamaged()) {
+        storage::writeAhead(*_connection);
         makeTables(file);
         return;
     }
     _connection.reset();
     const fs::path damaged = setAside(file);
     open(file);
+    storage::writeAhead(*_connection);
     makeTables(file);
     salvage(damaged);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/util/Files.h"
+#include "storage/Durability.h"
 #include "storage/Printable.h"
 #include "storage/Salvage.h"
 
@@ -52,11 +53,14 @@ bool isRefusal(int status) {
     }
 }
 
-/// A hot journal left beside the file belongs to it, and would spoil a new file of the same name.
+/// A hot journal or a log left beside the file belongs to it, and would spoil a new file of the same name.
 void setAsideWithJournal(const fs::path& file, const fs::path& aside) {
-    const fs::path journal = file.string() + "-journal";
     std::error_code absent;
-    if (fs::exists(journal, absent)) fs::rename(journal, aside.string() + "-journal", absent);
+    for (const char* journal : {"-journal", "-wal"}) {
+        if (fs::exists(file.string() + journal, absent))
+            fs::rename(file.string() + journal, aside.string() + journal, absent);
+    }
+    fs::remove(file.string() + "-shm", absent);
 }
 
 }  // namespace
@@ -73,6 +77,7 @@ Database::Database(const fs::path& file, const std::string& schema)
         open(file);
     }
     _recovery.setAside = damaged.has_value();
+    if (_connection) storage::writeAhead(*_connection);
     if (!_connection) {
         _recovery.unread += damaged ? 1 : 0;
         return;
