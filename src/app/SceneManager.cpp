@@ -345,6 +345,10 @@ bool SceneManager::isStored(const PlayRecord& record) const {
     return SQLController::instance().isStored(record);
 }
 
+bool SceneManager::keepsWhatWaits() const {
+    return SQLController::instance().keepsWhatWaits();
+}
+
 void SceneManager::updateScore(const PlayRecord&) {
     _cloudSync.uploadGameData();
 }

@@ -126,6 +126,7 @@ public:
     int topPercent(double z) const override;
     PlayRecord keepPlay(const GameData& game, int score, int fullscore) override;
     bool isStored(const PlayRecord& record) const override;
+    bool keepsWhatWaits() const override;
     /// In programme play the home screen takes the score; the unsent records go to the cloud in any play.
     void updateScore(const PlayRecord& record) override;
     void uploadBestScore(const PlayRecord& record) override;
