@@ -117,33 +117,47 @@ Pages::Geometry Pages::chooseGeometry(std::optional<Geometry> stated) {
             size - (stated->pageSize - stated->usable) >= LEAST_USABLE)
             candidates.push_back({size, size - (stated->pageSize - stated->usable)});
     }
-    Geometry best{};
-    std::pair<std::size_t, std::size_t> most{};
+    // The rows are read only of the sizes that find the most pages.
+    std::vector<std::size_t> pages;
     for (const Geometry& candidate : candidates) {
         _pageSize = candidate.pageSize;
         _usable = candidate.usable;
-        const auto found = pagesAndRows();
-        if (found > most || best.pageSize == 0) {
-            most = found;
-            best = candidate;
+        pages.push_back(parsingPages());
+    }
+    const std::size_t most = pages.empty() ? 0 : std::ranges::max(pages);
+    Geometry best{};
+    std::size_t mostRows = 0;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (pages[i] != most) continue;
+        _pageSize = candidates[i].pageSize;
+        _usable = candidates[i].usable;
+        const std::size_t rows = wholeRows();
+        if (rows > mostRows || best.pageSize == 0) {
+            mostRows = rows;
+            best = candidates[i];
         }
     }
     return best;
 }
 
-std::pair<std::size_t, std::size_t> Pages::pagesAndRows() const {
+std::size_t Pages::parsingPages() const {
     std::size_t pages = 0;
+    Header header;
+    for (std::uint32_t page = 2; page <= pageCount(); ++page) pages += parses(page, header) ? 1 : 0;
+    return pages;
+}
+
+std::size_t Pages::wholeRows() const {
     std::size_t rows = 0;
     Header header;
     for (std::uint32_t page = 2; page <= pageCount(); ++page) {
-        if (!parses(page, header)) continue;
-        ++pages;
-        for (int cell = 0; header.type == TABLE_LEAF && cell < header.cells; ++cell) {
+        if (!parses(page, header) || header.type != TABLE_LEAF) continue;
+        for (int cell = 0; cell < header.cells; ++cell) {
             StoredRow row;
             rows += readRow(page, cellAt(page, header, cell), row) ? 1 : 0;
         }
     }
-    return {pages, rows};
+    return rows;
 }
 
 std::uint32_t Pages::pageCount() const {

@@ -5,7 +5,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -66,8 +65,9 @@ private:
     };
 
     Geometry chooseGeometry(std::optional<Geometry> stated);
-    /// With the current geometry, the pages but the first that parse, and the rows on them that read whole.
-    std::pair<std::size_t, std::size_t> pagesAndRows() const;
+    /// With the current geometry: the pages but the first that parse, and the rows on them that read whole.
+    std::size_t parsingPages() const;
+    std::size_t wholeRows() const;
     bool parses(std::uint32_t page, Header& header) const;
     std::size_t cellAt(std::uint32_t page, const Header& header, int cell) const;
     bool readRow(std::uint32_t page, std::size_t at, StoredRow& row) const;
