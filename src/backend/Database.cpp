@@ -7,7 +7,7 @@
 
 #include "storage/Durability.h"
 #include "storage/Printable.h"
-#include "storage/Salvage.h"
+#include "storage/SetAside.h"
 
 namespace velko::backend {
 namespace {
@@ -113,17 +113,13 @@ fs::path setAside(const fs::path& file) {
 Database::Database(const fs::path& file) : _connection(nullptr, sqlite3_close) {
     fs::create_directories(file.parent_path());
     open(file);
-    if (!isDamaged()) {
-        storage::writeAhead(*_connection);
-        makeTables(file);
-        return;
+    if (isDamaged()) {
+        _connection.reset();
+        setAside(file);
+        open(file);
     }
-    _connection.reset();
-    const fs::path damaged = setAside(file);
-    open(file);
     storage::writeAhead(*_connection);
     makeTables(file);
-    salvage(damaged);
 }
 
 void Database::open(const fs::path& file) {
@@ -146,15 +142,13 @@ bool Database::isDamaged() {
     }
 }
 
+// A file set aside is read again at each start until its rows are back. Accounts come first, as the tables
+// were made: if they are lost, the foreign keys keep their rows from passing to a new account.
 void Database::makeTables(const fs::path& file) {
-    if (!attempt(SCHEMA))
+    if (!attempt(SCHEMA) || !attempt(storage::SET_ASIDE_TABLE))
         throw std::runtime_error(file.string() + ": " +
                                  storage::printable(sqlite3_errmsg(_connection.get())));
-}
-
-// Accounts come first. If they are lost, the foreign keys keep their rows from passing to a new account.
-void Database::salvage(const fs::path& damaged) {
-    storage::salvage(*_connection, damaged);
+    storage::readSetAside(*_connection, file);
 }
 
 bool Database::attempt(const std::string& sql) {

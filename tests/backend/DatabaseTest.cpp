@@ -77,5 +77,30 @@ TEST(BackendDatabase, ADamagedNameInTheListOfTablesCostsNoAccount) {
     }
 }
 
+// A file set aside whose rows could not be written at once, as when another program held the file, is read at
+// the next start, and then no more.
+TEST(BackendDatabase, AFileSetAsideIsReadAgainUntilItsRowsAreBack) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "backend.db";
+    {
+        Database database(file);
+        fill(database);
+    }
+    fs::rename(file, folder.path() / "backend.db.damaged-1");
+    {
+        Database database(file);
+        database.run("DELETE FROM Accounts");
+        database.run("DELETE FROM SetAsideTable");
+    }
+    {
+        Database database(file);
+        EXPECT_EQ(countOf(database, "Accounts"), ACCOUNTS);
+        EXPECT_EQ(countOf(database, "Plays"), ACCOUNTS);
+        database.run("DELETE FROM Accounts WHERE email = 'parent5@b.c'");
+    }
+    Database database(file);
+    EXPECT_EQ(countOf(database, "Accounts"), ACCOUNTS - 1);
+}
+
 }  // namespace
 }  // namespace velko::backend

@@ -11,7 +11,7 @@
 #include "app/util/Files.h"
 #include "storage/Durability.h"
 #include "storage/Printable.h"
-#include "storage/Salvage.h"
+#include "storage/SetAside.h"
 
 namespace velko {
 namespace {
@@ -19,16 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
-
-/// The version of the reader of damaged files. Each newer one reads again what older ones read, since it may
-/// find more: the first read them through their trees alone (a file's version of 0), the second gave each
-/// page to the table that the damaged file named (a version of 1).
-constexpr int READER = 2;
-
-/// Which reader read each file set aside beside this one, by its name. A file of the same name set aside
-/// later is told apart by its size.
-constexpr const char* SET_ASIDE_TABLE =
-    "CREATE TABLE IF NOT EXISTS SetAsideTable (Name TEXT PRIMARY KEY, Size INTEGER, Reader INTEGER)";
 
 /// Long enough to name the statement in a message, short enough to keep it on one line.
 constexpr std::size_t QUOTED_SQL = 60;
@@ -84,55 +74,15 @@ Database::Database(const fs::path& file, const std::string& schema)
     }
     // Without its tables a file would refuse every row, which would then be lost; while it cannot take them,
     // it counts as closed.
-    if (sqlite3_exec(_connection.get(), (schema + ";\n" + SET_ASIDE_TABLE).c_str(), nullptr, nullptr,
+    if (sqlite3_exec(_connection.get(), (schema + ";\n" + storage::SET_ASIDE_TABLE).c_str(), nullptr, nullptr,
                      nullptr) != SQLITE_OK) {
         failure("making the tables");
         _connection.reset();
         return;
     }
-    readSetAside(file);
-}
-
-// The newest first, since the first copy of a row is the one kept; and it may say which older ones were read
-// before it was damaged.
-void Database::readSetAside(const fs::path& file) {
-    const std::string prefix = file.filename().string() + ".damaged-";
-    std::error_code error;
-    std::vector<std::pair<long long, fs::path>> files;
-    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        const std::string number = name.substr(std::min(prefix.size(), name.size()));
-        if (!name.starts_with(prefix) || number.empty() || number.size() > 9 ||
-            !std::ranges::all_of(number, [](unsigned char c) { return std::isdigit(c); })) {
-            continue;
-        }
-        files.emplace_back(std::stoll(number), entry->path());
-    }
-    std::ranges::sort(files, std::greater{});
-    std::vector<std::string> names;
-    for (const auto& [number, aside] : files) {
-        const std::string name = aside.filename().string();
-        const auto size = static_cast<std::int64_t>(fs::file_size(aside, error));
-        names.push_back(name);
-        const auto read =
-            run("SELECT 1 FROM SetAsideTable WHERE Name = :name AND Size = :size AND Reader >= :reader",
-                {{":name", name}, {":size", size}, {":reader", std::int64_t{READER}}});
-        if (!read.done() || !read.rows.empty()) continue;
-        const auto kept = isReadOnly() ? std::nullopt : storage::salvage(*_connection, aside);
-        if (!kept || !run("INSERT OR REPLACE INTO SetAsideTable VALUES (:name, :size, :reader)",
-                          {{":name", name}, {":size", size}, {":reader", std::int64_t{READER}}})
-                          .done()) {
-            ++_recovery.unread;
-            continue;
-        }
-        for (const auto& [table, rows] : *kept) _recovery.kept[table] += rows;
-    }
-    // A file removed since is forgotten, so that one of its name set aside later is read.
-    for (const auto& row : run("SELECT Name FROM SetAsideTable").rows) {
-        if (std::ranges::find(names, row.text("Name")) == names.end())
-            run("DELETE FROM SetAsideTable WHERE Name = :name", {{":name", row.text("Name")}});
-    }
+    storage::Recovered recovered = storage::readSetAside(*_connection, file);
+    _recovery.kept = std::move(recovered.kept);
+    _recovery.unread = recovered.unread;
 }
 
 void Database::open(const fs::path& file) {

@@ -82,7 +82,6 @@ public:
 
 private:
     void open(const std::filesystem::path& file);
-    void readSetAside(const std::filesystem::path& file);
     bool isDamaged();
     Outcome failure(const std::string& sql);
 
