@@ -151,17 +151,7 @@ using DamageTest = CoreFixture;
 // Whatever byte of the file is damaged, the schema's names and the header's sizes among them, every page of
 // rows that is whole keeps its rows, in the table that they were written to.
 TEST_F(DamageTest, EveryWholePageOfRowsIsKeptInItsTable) {
-    {
-        Stores stores(assets.path(), storage.path());
-        stores.resources.storeUser({.email = "a@b.c"});
-        stores.storePlays(PLAYS, [](int play) { return 1 + play % 7; });
-        for (int badge = 0; badge < BADGES; ++badge) {
-            stores.records.Put_Badge(
-                {.calendarDate = "20260302", .type = BadgeType::game, .games = "1", .animal = "02"});
-        }
-        const auto all = stores.records.Get_NotSynchronizedData();
-        stores.records.Put_DataToSynchronized({all.begin(), all.begin() + SENT});
-    }
+    Stores(assets.path(), storage.path()).storePlaysAndBadges(PLAYS, BADGES, SENT);
     const fs::path whole = storage.path() / "Marlo.db";
     const std::string wholeBytes = storage.read("Marlo.db");
     ASSERT_EQ(static_cast<unsigned char>(wholeBytes[16]) << 8 | static_cast<unsigned char>(wholeBytes[17]),

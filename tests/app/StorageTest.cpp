@@ -591,17 +591,7 @@ TEST_F(StorageTest, ADamagedTopPageCostsNoRowBelowIt) {
         SCOPED_TRACE(name);
         fs::remove_all(storage.path());
         fs::create_directories(storage.path());
-        {
-            Stores stores(assets.path(), storage.path());
-            stores.resources.storeUser({.email = "a@b.c"});
-            stores.storePlays(PLAYS, [](int play) { return 1 + play % 7; });
-            for (int badge = 0; badge < BADGES; ++badge) {
-                stores.records.Put_Badge(
-                    {.calendarDate = "20260302", .type = BadgeType::game, .games = "1", .animal = "02"});
-            }
-            const auto all = stores.records.Get_NotSynchronizedData();
-            stores.records.Put_DataToSynchronized({all.begin(), all.begin() + 100});
-        }
+        Stores(assets.path(), storage.path()).storePlaysAndBadges(PLAYS, BADGES, 100);
         const fs::path file = storage.path() / "Marlo.db";
         const std::size_t damaged = page(file);
         ASSERT_GT(damaged, 0u);

@@ -36,6 +36,19 @@ struct Stores {
             }
         });
     }
+
+    /// For the user a@b.c, plays 1 to `plays` as `storePlays` writes them, of games 1 to 7 in turn, then
+    /// `badges` badges, and the first `sent` plays marked as sent.
+    void storePlaysAndBadges(int plays, int badges, int sent) {
+        resources.storeUser({.email = "a@b.c"});
+        storePlays(plays, [](int play) { return 1 + play % 7; });
+        for (int badge = 0; badge < badges; ++badge) {
+            records.Put_Badge(
+                {.calendarDate = "20260302", .type = BadgeType::game, .games = "1", .animal = "02"});
+        }
+        const auto all = records.Get_NotSynchronizedData();
+        records.Put_DataToSynchronized({all.begin(), all.begin() + sent});
+    }
 };
 
 }  // namespace velko

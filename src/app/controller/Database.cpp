@@ -67,11 +67,11 @@ Database::Database(const fs::path& file, const std::string& schema)
         open(file);
     }
     _recovery.setAside = damaged.has_value();
-    if (_connection) storage::writeAhead(*_connection);
     if (!_connection) {
         _recovery.unread += damaged ? 1 : 0;
         return;
     }
+    storage::writeAhead(*_connection);
     // Without its tables a file would refuse every row, which would then be lost; while it cannot take them,
     // it counts as closed.
     if (sqlite3_exec(_connection.get(), (schema + ";\n" + storage::SET_ASIDE_TABLE).c_str(), nullptr, nullptr,
