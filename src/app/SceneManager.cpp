@@ -68,8 +68,26 @@ void SceneManager::build() {
         showStartMenu();
     }
 
+    tellOfDamagedRecords();
+
     listen(ResourceManager::getInstance(), LOGIN_REFUSED, [this] { forceReset(); });
     _cloudSync.updateBPIData();
+}
+
+void SceneManager::tellOfDamagedRecords() {
+    const Database::Recovery& recovery = SQLController::instance().recovery();
+    const auto keptOf = [&recovery](const char* table) {
+        const auto kept = recovery.kept.find(table);
+        return std::to_string(kept == recovery.kept.end() ? 0 : kept->second);
+    };
+    const bool kept = std::ranges::any_of(recovery.kept, [](const auto& table) { return table.second > 0; });
+    if (!recovery.setAside && !kept && recovery.unread == 0) return;
+    const Json texts = screenTexts("scenemanager");
+    const Json& pieces = texts["recordsKept"];
+    std::string message = pieces[0].text() + keptOf("TrainingTable") + pieces[1].text() +
+                          keptOf("BadgeTable") + pieces[2].text();
+    if (recovery.unread > 0) message += " " + texts["recordsUnread"].text();
+    showNews(message, texts["recordsTitle"].text());
 }
 
 // Hidden while anything covers it, or its wings alone would keep the whole screen redrawing.
@@ -325,6 +343,10 @@ PlayRecord SceneManager::keepPlay(const GameData& game, int score, int fullscore
 
 bool SceneManager::isStored(const PlayRecord& record) const {
     return SQLController::instance().isStored(record);
+}
+
+bool SceneManager::keepsWhatWaits() const {
+    return SQLController::instance().keepsWhatWaits();
 }
 
 void SceneManager::updateScore(const PlayRecord&) {

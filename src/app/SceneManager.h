@@ -126,6 +126,7 @@ public:
     int topPercent(double z) const override;
     PlayRecord keepPlay(const GameData& game, int score, int fullscore) override;
     bool isStored(const PlayRecord& record) const override;
+    bool keepsWhatWaits() const override;
     /// In programme play the home screen takes the score; the unsent records go to the cloud in any play.
     void updateScore(const PlayRecord& record) override;
     void uploadBestScore(const PlayRecord& record) override;
@@ -152,6 +153,8 @@ private:
     bool cornerIsFree() const;
     void hideCoveredPages();
     void showStartMenu();
+    /// Says what damaged records gave back, and what could not be read yet.
+    void tellOfDamagedRecords();
     Ptr<BaseActivity> makeActivity(GameData gameData);
     /// The workday of a launch in programme play; today in free play.
     std::string playDate() const;

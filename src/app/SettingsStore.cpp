@@ -7,6 +7,7 @@
 
 #include "app/model/JsonForms.h"
 #include "app/util/Files.h"
+#include "storage/Printable.h"
 
 namespace velko {
 namespace {
@@ -32,7 +33,8 @@ void orDefault(const std::string& key, const std::function<void()>& reading) {
     try {
         reading();
     } catch (const DataError& error) {
-        std::clog << "velkoqz: the setting " << key << " is back to its default: " << error.what() << '\n';
+        std::clog << "velkoqz: the setting " << key
+                  << " is back to its default: " << storage::printable(error.what()) << '\n';
     }
 }
 

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <iostream>
 
-#include "storage/Salvage.h"
+#include "storage/Durability.h"
+#include "storage/Printable.h"
+#include "storage/SetAside.h"
 
 namespace velko::backend {
 namespace {
@@ -88,12 +90,19 @@ Json readRow(sqlite3_stmt* statement) {
     return row;
 }
 
-/// Returns the new name, NAME.damaged-N with the first free number.
+/// Returns the new name, NAME.damaged-N with the first free number. A hot journal or a log beside the file
+/// belongs to it, and would spoil a new file of the same name.
 fs::path setAside(const fs::path& file) {
     for (int number = 1;; ++number) {
         const fs::path aside = file.string() + ".damaged-" + std::to_string(number);
         if (fs::exists(aside)) continue;
         fs::rename(file, aside);
+        std::error_code absent;
+        for (const char* journal : {"-journal", "-wal"}) {
+            if (fs::exists(file.string() + journal, absent))
+                fs::rename(file.string() + journal, aside.string() + journal, absent);
+        }
+        fs::remove(file.string() + "-shm", absent);
         std::cerr << "velkoqz: the back end's damaged database was set aside as " << aside.string() << '\n';
         return aside;
     }
@@ -104,15 +113,13 @@ fs::path setAside(const fs::path& file) {
 Database::Database(const fs::path& file) : _connection(nullptr, sqlite3_close) {
     fs::create_directories(file.parent_path());
     open(file);
-    if (!isDamaged()) {
-        makeTables(file);
-        return;
+    if (isDamaged()) {
+        _connection.reset();
+        setAside(file);
+        open(file);
     }
-    _connection.reset();
-    const fs::path damaged = setAside(file);
-    open(file);
+    storage::writeAhead(*_connection);
     makeTables(file);
-    salvage(damaged);
 }
 
 void Database::open(const fs::path& file) {
@@ -135,13 +142,13 @@ bool Database::isDamaged() {
     }
 }
 
+// A file set aside is read again at each start until its rows are back. Accounts come first, as the tables
+// were made: if they are lost, the foreign keys keep their rows from passing to a new account.
 void Database::makeTables(const fs::path& file) {
-    if (!attempt(SCHEMA)) throw std::runtime_error(file.string() + ": " + sqlite3_errmsg(_connection.get()));
-}
-
-// Accounts come first. If they are lost, the foreign keys keep their rows from passing to a new account.
-void Database::salvage(const fs::path& damaged) {
-    storage::salvage(*_connection, damaged);
+    if (!attempt(SCHEMA) || !attempt(storage::SET_ASIDE_TABLE))
+        throw std::runtime_error(file.string() + ": " +
+                                 storage::printable(sqlite3_errmsg(_connection.get())));
+    storage::readSetAside(*_connection, file);
 }
 
 bool Database::attempt(const std::string& sql) {
@@ -185,7 +192,8 @@ void Database::transaction(const std::function<void()>& changes) {
 
 void Database::check(int status) const {
     if (status != SQLITE_OK && status != SQLITE_DONE) {
-        throw std::runtime_error(std::string("back end database: ") + sqlite3_errmsg(_connection.get()));
+        throw std::runtime_error("back end database: " +
+                                 storage::printable(sqlite3_errmsg(_connection.get())));
     }
 }
 

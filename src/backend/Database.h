@@ -15,7 +15,8 @@ using Json = nlohmann::json;
 /// The back end's SQLite file, with its tables. Every failure throws std::runtime_error.
 class Database {
 public:
-    /// A damaged file is set aside, and a new one takes over each table that can still be read.
+    /// A damaged file is set aside, and a new one takes over each table that can still be read; a file set
+    /// aside is read again at each start until its rows could be written.
     explicit Database(const std::filesystem::path& file);
 
     /// Runs one statement with its "?" bound to the texts and integers given. Returns the rows as an array
@@ -33,7 +34,6 @@ private:
     void open(const std::filesystem::path& file);
     bool isDamaged();
     void makeTables(const std::filesystem::path& file);
-    void salvage(const std::filesystem::path& damaged);
     /// Returns whether the statements ran.
     bool attempt(const std::string& sql);
     void check(int status) const;

@@ -86,37 +86,78 @@ Pages::Pages(const std::filesystem::path& file) {
     const auto* header = reinterpret_cast<const std::uint8_t*>(_bytes.data());
     const std::size_t stated = bigEndian(header + 16, 2) == 1 ? LARGEST_PAGE : bigEndian(header + 16, 2);
     const std::size_t reserved = header[20];
-    _headerIsWhole = _bytes.starts_with(MAGIC) && std::has_single_bit(stated) && stated >= SMALLEST_PAGE &&
-                     stated <= LARGEST_PAGE && stated - reserved >= LEAST_USABLE && _bytes.size() >= stated;
+    const bool plausible = _bytes.starts_with(MAGIC) && std::has_single_bit(stated) &&
+                           stated >= SMALLEST_PAGE && stated <= LARGEST_PAGE &&
+                           stated - reserved >= LEAST_USABLE && _bytes.size() >= stated;
+    const Geometry statedGeometry{stated, stated - reserved};
+    const Geometry chosen = chooseGeometry(plausible ? std::optional(statedGeometry) : std::nullopt);
+    _pageSize = chosen.pageSize;
+    _usable = chosen.usable;
+    _headerIsWhole =
+        plausible && chosen.pageSize == statedGeometry.pageSize && chosen.usable == statedGeometry.usable;
     if (_headerIsWhole) {
-        _pageSize = stated;
-        _usable = stated - reserved;
         const std::uint32_t encoding = bigEndian(header + 56, 4);
         if (encoding >= 1 && encoding <= 3) _encoding = static_cast<int>(encoding);
-    } else {
-        // Our files keep no bytes back at the end of a page, and are in UTF-8.
-        _pageSize = _usable = guessPageSize();
     }
 }
 
 // A page size smaller than the file's splits its pages, whose cells then seem to lie beyond their ends; a
-// larger one misses every other page. The file's own size shows the most pages that parse.
-std::size_t Pages::guessPageSize() {
-    std::size_t best = 0;
-    std::uint32_t mostPages = 0;
-    for (std::size_t size = SMALLEST_PAGE; size <= LARGEST_PAGE; size *= 2) {
-        if (_bytes.size() < 2 * size) break;
-        _pageSize = _usable = size;
-        std::uint32_t parsing = 0;
-        Header header;
-        for (std::uint32_t page = 2; page <= pageCount(); ++page) parsing += parses(page, header) ? 1 : 0;
-        if (parsing > mostPages) {
-            mostPages = parsing;
-            best = size;
+// larger one misses every other page; too many bytes kept back at the end of a page cut the rows that reach
+// it. So the page size and the bytes kept back that the header states are taken only where no others find
+// more pages, or as many pages and more rows whole: one damaged byte of the header would otherwise cost
+// every row of the file. (Rows alone would not do: a page size twice the file's reads the rows of every
+// other page, and passes cells whose damaged places lie beyond the true end of their page.) Files that have
+// no header left keep no bytes back, as ours do, and are in UTF-8.
+Pages::Geometry Pages::chooseGeometry(std::optional<Geometry> stated) {
+    std::vector<Geometry> candidates;
+    if (stated) candidates.push_back(*stated);
+    for (std::size_t size = SMALLEST_PAGE; size <= LARGEST_PAGE && _bytes.size() >= 2 * size; size *= 2) {
+        candidates.push_back({size, size});
+        if (stated && stated->pageSize != stated->usable &&
+            size - (stated->pageSize - stated->usable) >= LEAST_USABLE)
+            candidates.push_back({size, size - (stated->pageSize - stated->usable)});
+    }
+    // The rows are read only of the sizes that find the most pages.
+    std::vector<std::size_t> pages;
+    for (const Geometry& candidate : candidates) {
+        _pageSize = candidate.pageSize;
+        _usable = candidate.usable;
+        pages.push_back(parsingPages());
+    }
+    const std::size_t most = pages.empty() ? 0 : std::ranges::max(pages);
+    Geometry best{};
+    std::size_t mostRows = 0;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (pages[i] != most) continue;
+        _pageSize = candidates[i].pageSize;
+        _usable = candidates[i].usable;
+        const std::size_t rows = wholeRows();
+        if (rows > mostRows || best.pageSize == 0) {
+            mostRows = rows;
+            best = candidates[i];
         }
     }
-    _pageSize = _usable = 0;
     return best;
+}
+
+std::size_t Pages::parsingPages() const {
+    std::size_t pages = 0;
+    Header header;
+    for (std::uint32_t page = 2; page <= pageCount(); ++page) pages += parses(page, header) ? 1 : 0;
+    return pages;
+}
+
+std::size_t Pages::wholeRows() const {
+    std::size_t rows = 0;
+    Header header;
+    for (std::uint32_t page = 2; page <= pageCount(); ++page) {
+        if (!parses(page, header) || header.type != TABLE_LEAF) continue;
+        for (int cell = 0; cell < header.cells; ++cell) {
+            StoredRow row;
+            rows += readRow(page, cellAt(page, header, cell), row) ? 1 : 0;
+        }
+    }
+    return rows;
 }
 
 std::uint32_t Pages::pageCount() const {

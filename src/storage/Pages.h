@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -28,8 +29,11 @@ struct Leaf {
 };
 
 /// An SQLite file read page by page, without the database engine, so that the rows on every page that is
-/// whole can be read whatever became of the pages above it. A file whose first page is damaged is read with
-/// the page size that its other pages show.
+/// whole can be read whatever became of the pages above it. The page size and the bytes kept back at the end
+/// of each page are those with which the most rows read whole, so that a damaged header costs no row.
+///
+/// Written by hand because the SQLite of the systems we ship on (Debian 12's, 3.40) is built without
+/// `sqlite_dbpage`, the virtual table that would give a file's raw pages.
 class Pages {
 public:
     /// Reads nothing from a file that cannot be read.
@@ -43,6 +47,9 @@ public:
     std::map<std::uint32_t, std::string> owners() const;
     /// SQLITE_UTF8, SQLITE_UTF16LE or SQLITE_UTF16BE.
     int encoding() const { return _encoding; }
+    /// Whether the file's header states the page size and the bytes kept back with which its pages read, so
+    /// that the database engine can be trusted to read the file's tree.
+    bool headerHolds() const { return _headerIsWhole; }
 
 private:
     struct Header {
@@ -52,7 +59,15 @@ private:
         std::size_t size = 0;  ///< 8 on a leaf, 12 on an interior page
     };
 
-    std::size_t guessPageSize();
+    struct Geometry {
+        std::size_t pageSize = 0;
+        std::size_t usable = 0;  ///< the page size less the bytes kept back at its end
+    };
+
+    Geometry chooseGeometry(std::optional<Geometry> stated);
+    /// With the current geometry: the pages but the first that parse, and the rows on them that read whole.
+    std::size_t parsingPages() const;
+    std::size_t wholeRows() const;
     bool parses(std::uint32_t page, Header& header) const;
     std::size_t cellAt(std::uint32_t page, const Header& header, int cell) const;
     bool readRow(std::uint32_t page, std::size_t at, StoredRow& row) const;

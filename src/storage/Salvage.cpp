@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "storage/Pages.h"
+#include "storage/Printable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -90,6 +91,13 @@ struct Table {
         if (hasRowId && keyColumns == 1 && keyColumn >= 0) rowIdColumn = keyColumn;
     }
 
+    /// Whether a row that the database engine read, with the row id in its column, has this table's shape.
+    bool fitsAsRead(StoredRow row) const {
+        if (rowIdColumn >= 0 && static_cast<std::size_t>(rowIdColumn) < row.values.size())
+            row.values[static_cast<std::size_t>(rowIdColumn)] = std::monostate{};
+        return fits(row, false);
+    }
+
     std::string columnList() const {
         std::string list;
         for (const Column& column : columns) list += (list.empty() ? "" : ", ") + identifier(column.name);
@@ -105,11 +113,13 @@ struct Table {
                places + ")";
     }
 
-    /// Whether a row read from a page of no known table has this table's shape. A null fits any column unless
-    /// `strictly`, but for the row id's column, which always holds null.
-    bool fits(const StoredRow& row, bool strictly) const {
-        if (row.values.size() != columns.size()) return false;
-        for (std::size_t i = 0; i < columns.size(); ++i) {
+    /// Whether a row read from a page has this table's shape: a value of the column's kind in each column,
+    /// or, unless `strictly`, a null; the row id's column always holds null. A row written before the table
+    /// gained its last columns holds fewer values, which fit where `shorter` is allowed.
+    bool fits(const StoredRow& row, bool strictly, bool shorter = false) const {
+        if (row.values.size() > columns.size() || (!shorter && row.values.size() != columns.size()))
+            return false;
+        for (std::size_t i = 0; i < row.values.size(); ++i) {
             const StoredValue& value = row.values[i];
             const bool null = std::holds_alternative<std::monostate>(value);
             if (static_cast<int>(i) == rowIdColumn) {
@@ -253,30 +263,47 @@ int bind(sqlite3_stmt& insert, int index, const StoredValue& value, int encoding
     return sqlite3_bind_null(&insert, index);
 }
 
-/// The table of the fresh file that the rows of a page belong to: the one that the damaged file's own tree
-/// gives it to, else the only one whose shape every row has. Null where none or several are.
-const Table* tableOf(const Leaf& leaf, const std::map<std::uint32_t, std::string>& owners,
-                     const std::vector<Table>& tables) {
-    if (const auto owner = owners.find(leaf.page); owner != owners.end()) {
-        const auto table = std::ranges::find(tables, owner->second, &Table::name);
-        if (table == tables.end()) return nullptr;
-        const bool fit = std::ranges::all_of(
-            leaf.rows, [&](const StoredRow& row) { return row.values.size() <= table->columns.size(); });
-        return fit ? &*table : nullptr;
-    }
-    for (const bool strictly : {false, true}) {
+/// The one table whose shape every row of the page has, or null where none or several have it: first of the
+/// tables whose columns the rows fill, a null fitting any column and then none; then of those whose first
+/// columns they fill.
+const Table* tableByShape(const Leaf& leaf, const std::vector<Table>& tables) {
+    const struct {
+        bool strictly;
+        bool shorter;
+    } PASSES[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& [strictly, shorter] : PASSES) {
         const Table* found = nullptr;
         int fitting = 0;
         for (const Table& table : tables) {
             if (!table.hasRowId) continue;
             const bool fit = std::ranges::all_of(
-                leaf.rows, [&](const StoredRow& row) { return table.fits(row, strictly); });
+                leaf.rows, [&](const StoredRow& row) { return table.fits(row, strictly, shorter); });
             if (fit && ++fitting == 1) found = &table;
         }
         if (fitting == 1) return found;
-        if (fitting == 0) return nullptr;
+        // Several tables whose columns the rows fill may yet be told apart by their nulls, never by a
+        // shorter fit.
+        if (fitting > 1 && !strictly) continue;
+        if (fitting > 1) return nullptr;
     }
     return nullptr;
+}
+
+/// The table of the fresh file that the rows of a page belong to: the one that the damaged file's own tree
+/// gives it to, where its rows have that table's shape; else the one that the shape of its rows names. A
+/// damaged name in the file's list of tables, or a page that a damaged tree leads to from the wrong table,
+/// thus costs no row.
+const Table* tableOf(const Leaf& leaf, const std::map<std::uint32_t, std::string>& owners,
+                     const std::vector<Table>& tables) {
+    if (const auto owner = owners.find(leaf.page); owner != owners.end()) {
+        const auto table = std::ranges::find(tables, owner->second, &Table::name);
+        if (table != tables.end() && std::ranges::all_of(leaf.rows, [&](const StoredRow& row) {
+                return table->fits(row, false, true);
+            })) {
+            return &*table;
+        }
+    }
+    return tableByShape(leaf, tables);
 }
 
 /// Reads the file page by page for the rows that its tree no longer leads to: the rows of each table that are
@@ -289,7 +316,8 @@ std::vector<std::vector<StoredRow>> leafRows(const Pages& pages, const std::vect
     for (Leaf& leaf : pages.leaves()) {
         const Table* table = tableOf(leaf, owners, tables);
         if (!table) continue;
-        const bool stray = !owners.contains(leaf.page);
+        const auto owner = owners.find(leaf.page);
+        const bool stray = owner == owners.end() || owner->second != table->name;
         for (StoredRow& row : leaf.rows) {
             found[static_cast<std::size_t>(table - tables.data())].emplace_back(stray, std::move(row));
         }
@@ -332,7 +360,7 @@ int insert(sqlite3& fresh, const Table& table, const std::vector<StoredRow>& row
 
 }  // namespace
 
-int salvage(sqlite3& fresh, const std::filesystem::path& damaged) {
+std::optional<std::map<std::string, int>> salvage(sqlite3& fresh, const std::filesystem::path& damaged) {
     std::vector<Table> tables;
     for (std::string& name : texts(fresh,
                                    "SELECT name FROM main.sqlite_schema WHERE type = 'table' "
@@ -344,35 +372,43 @@ int salvage(sqlite3& fresh, const std::filesystem::path& damaged) {
     // to. A file whose first page is damaged cannot be attached.
     const std::string file = damaged.string();
     std::vector<std::vector<StoredRow>> read(tables.size());
-    const Statement attach = prepare(fresh, "ATTACH ? AS damaged");
+    // Nor is one whose header states the wrong page size: the engine would read the file's tree at the wrong
+    // places.
+    const Pages pages(damaged);
+    const Statement attach =
+        pages.headerHolds() ? prepare(fresh, "ATTACH ? AS damaged") : Statement(nullptr, sqlite3_finalize);
     if (attach) sqlite3_bind_text(attach.get(), 1, file.c_str(), -1, SQLITE_STATIC);
     if (attach && sqlite3_step(attach.get()) == SQLITE_DONE) {
-        for (std::size_t t = 0; t < tables.size(); ++t) read[t] = TableRead(fresh, tables[t]).run();
+        for (std::size_t t = 0; t < tables.size(); ++t) {
+            read[t] = TableRead(fresh, tables[t]).run();
+            // A damaged list of tables can lead the engine to the pages of another table.
+            std::erase_if(read[t], [&](const StoredRow& row) { return !tables[t].fitsAsRead(row); });
+        }
         sqlite3_exec(&fresh, "DETACH damaged", nullptr, nullptr, nullptr);
     }
-    const Pages pages(damaged);
     const auto fromPages = leafRows(pages, tables, read);
 
     // In one go, which takes one write to the disk for all the rows in place of one each.
     std::vector<int> kept(tables.size(), 0);
-    sqlite3_exec(&fresh, "BEGIN", nullptr, nullptr, nullptr);
-    for (std::size_t t = 0; t < tables.size(); ++t) {
+    const bool begun = sqlite3_exec(&fresh, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (std::size_t t = 0; begun && t < tables.size(); ++t) {
         kept[t] = insert(fresh, tables[t], read[t], SQLITE_UTF8) +
                   insert(fresh, tables[t], fromPages[t], pages.encoding());
     }
-    const bool committed = sqlite3_exec(&fresh, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const bool committed = begun && sqlite3_exec(&fresh, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (!committed) {
-        std::clog << "velkoqz: the rows of " << file << " could not be written: " << sqlite3_errmsg(&fresh)
-                  << '\n';
-        sqlite3_exec(&fresh, "ROLLBACK", nullptr, nullptr, nullptr);
+        std::clog << "velkoqz: the rows of " << file
+                  << " could not be written: " << printable(sqlite3_errmsg(&fresh)) << '\n';
+        if (begun) sqlite3_exec(&fresh, "ROLLBACK", nullptr, nullptr, nullptr);
+        return std::nullopt;
     }
 
-    int total = 0;
-    for (std::size_t t = 0; committed && t < tables.size(); ++t) {
+    std::map<std::string, int> keptOf;
+    for (std::size_t t = 0; t < tables.size(); ++t) {
         std::clog << "velkoqz: kept " << kept[t] << " rows of " << tables[t].name << " from " << file << '\n';
-        total += kept[t];
+        keptOf[tables[t].name] = kept[t];
     }
-    return total;
+    return keptOf;
 }
 
 }  // namespace velko::storage

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "app/ResourceManager.h"
 #include "app/SceneManager.h"
 #include "app/StandIns.h"
@@ -19,6 +21,9 @@ protected:
         assets.addGame("attention.idle.Idle", "idle data.xml", 200);
         assets.addGame("attention.unreadable.Unreadable", "unreadable_data.xml", 9);
         assets.replace("attention/unreadable/unreadable_data.xml", "<data><activity");
+        // What waits for room goes there, rather than to the machine's own folders.
+        setenv("XDG_RUNTIME_DIR", (spare.path() / "runtime").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (spare.path() / "cache").c_str(), 1);
     }
 
     DriverOptions options(DriverOptions chosen = {.signedIn = true}) const {
@@ -40,6 +45,8 @@ protected:
 
     StandIns assets{ENTRIES, "3, 1,\n 2"};
     TemporaryFolder storage;
+    /// The user's runtime and cache folders.
+    TemporaryFolder spare;
 
 private:
     static constexpr const char* ENTRIES = R"(

@@ -1,7 +1,10 @@
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <random>
@@ -9,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CoreFixture.h"
+#include "app/Stores.h"
 #include "app/util/FolderLock.h"
 #include "host/system/Folders.h"
 #include "storage/Salvage.h"
@@ -132,34 +136,6 @@ TEST_F(StorageTest, ABadSettingFallsBackAloneAndTheUserStaysSignedIn) {
     }
 }
 
-/// Both stores, without the rest of the application.
-struct Stores {
-    Stores(const fs::path& assets, const fs::path& storage)
-        : resources(assets, storage, "en-US"), records(storage) {}
-
-    Engine engine{
-        {.wallClock =
-             [] { return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()); },
-         .seed = 1},
-        {1280, 720}};
-    ResourceManager resources;
-    SQLController records;
-
-    /// Plays 1 to `count` of the signed-in user on one day, a millisecond apart, written together: play n is
-    /// of game `gameNo(n)`, or 1, and scores `score(n)`, or n.
-    void storePlays(int count, const std::function<int(int)>& gameNo = {},
-                    const std::function<int(int)>& score = {}) {
-        records.together([&] {
-            for (int play = 1; play <= count; ++play) {
-                records.Put_GameData({.calendarDate = "20260302",
-                                      .playTime = WallTime(play * 1ms),
-                                      .gameNo = gameNo ? gameNo(play) : 1,
-                                      .score = score ? score(play) : play});
-            }
-        });
-    }
-};
-
 using Round = std::function<void(Stores& stores, int number)>;
 
 /// Runs rounds of writes without end in another process, and kills it after `delay`. The rounds are
@@ -267,6 +243,9 @@ TEST_F(StorageTest, AFullDiskKeepsWhatWasWrittenBefore) {
 
 constexpr const char* NOT_SAVED =
     "This play could not be saved yet. It will be saved as soon as this device can store it again.";
+constexpr const char* NOT_KEPT =
+    "This play could not be saved: this device has no room left to keep it. Free some room on it before you "
+    "close this window, or the play will be lost.";
 
 /// Makes the records file refuse writes until the returned call undoes it.
 using Refusal = std::function<std::function<void()>(const fs::path& storage)>;
@@ -323,10 +302,11 @@ TEST_F(StorageTest, APlayThatCannotBeWrittenSaysSoWaitsAndIsWrittenOnceItCanBe) 
         const char* name;
         Refusal refuse;
         bool fromTheStart;
-    } REFUSALS[] = {{"a full disk", fillTheDisk, false},
-                    {"a file locked by another program", lockTheFile, false},
-                    {"a folder in the file's way", standInTheWay, true}};
-    for (const auto& [name, refuse, fromTheStart] : REFUSALS) {
+        const char* told;
+    } REFUSALS[] = {{"a disk on which nothing can be written", fillTheDisk, false, NOT_KEPT},
+                    {"a file locked by another program", lockTheFile, false, NOT_SAVED},
+                    {"a folder in the file's way", standInTheWay, true, NOT_SAVED}};
+    for (const auto& [name, refuse, fromTheStart, told] : REFUSALS) {
         SCOPED_TRACE(name);
         fs::remove_all(storage.path() / "Marlo.db");
         std::optional<Undo> undo;
@@ -335,7 +315,7 @@ TEST_F(StorageTest, APlayThatCannotBeWrittenSaysSoWaitsAndIsWrittenOnceItCanBe) 
         if (!fromTheStart) undo.emplace(refuse(storage.path()));
         finishPlay(driver, 50);
         driver.wait(4s);
-        EXPECT_TRUE(driver.sees(NOT_SAVED));
+        EXPECT_TRUE(driver.sees(told));
         EXPECT_FALSE(driver.sees("Congratulations! You achieved your personal best."));
         EXPECT_THAT(records().Get_HighScores(idle), SizeIs(0));
 
@@ -346,7 +326,7 @@ TEST_F(StorageTest, APlayThatCannotBeWrittenSaysSoWaitsAndIsWrittenOnceItCanBe) 
         driver.tap("Replay");
         finishPlay(driver, 60);
         driver.wait(4s);
-        EXPECT_FALSE(driver.sees(NOT_SAVED));
+        EXPECT_FALSE(driver.sees(NOT_SAVED) || driver.sees(NOT_KEPT));
         EXPECT_TRUE(driver.sees("Congratulations! You achieved your personal best."));
     }
 }
@@ -384,17 +364,127 @@ TEST_F(StorageTest, APlayThatWaitsForRoomOutlivesTheExitAndIsWrittenAtTheNextSta
         EXPECT_FALSE(fs::exists(storage.path() / "Marlo.db.waiting"));
     }
 
-    // Where not even that file can be written, the exit says what is lost.
-    fs::create_directory(storage.path() / "Marlo.db.waiting.new");
-    testing::internal::CaptureStderr();
-    std::optional<Undo> locked;
-    {
-        Stores stores(assets.path(), storage.path());
-        locked.emplace(lockTheFile(storage.path()));
-        stores.records.Put_GameData({.calendarDate = "20260302", .playTime = WallTime(3ms), .score = 43});
+    // Where no file can grow at all, anywhere, the exit says what is lost, and the records said so before. In
+    // a process of its own, whose log goes down a pipe, since no file takes it.
+    std::array<int, 2> log{};
+    ASSERT_EQ(pipe(log.data()), 0);
+    const pid_t writer = fork();
+    if (writer == 0) {
+        dup2(log[1], STDERR_FILENO);
+        limitFilesTo(0);
+        bool told = false;
+        {
+            Stores stores(assets.path(), storage.path());
+            stores.records.Put_GameData({.calendarDate = "20260302", .playTime = WallTime(3ms), .score = 43});
+            told = stores.records.hasUnsaved() && !stores.records.keepsWhatWaits();
+        }
+        _exit(told ? 0 : 1);
     }
-    locked->now();
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("plays lost: 1, other writes lost: 0"));
+    close(log[1]);
+    std::string logged;
+    char buffer[512];
+    for (ssize_t got = 0; (got = read(log[0], buffer, sizeof buffer)) > 0;) logged.append(buffer, got);
+    close(log[0]);
+    int status = 0;
+    waitpid(writer, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << logged;
+    EXPECT_THAT(logged, HasSubstr("plays lost: 1, other writes lost: 0"));
+}
+
+/// A disk of its own for the storage folder, in memory, as small as asked, while this lives; unmounted at the
+/// end whatever the test did. Only a process that may mount file systems (root, on Linux) gets one.
+class SmallDisk {
+public:
+    SmallDisk(const fs::path& at, std::size_t bytes) : _at(at) {
+        fs::create_directories(at);
+        const std::string options = "size=" + std::to_string(bytes) + ",mode=0700";
+        _mounted = mount("velkoqz-test", at.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (_mounted) umount2(_at.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return _mounted; }
+
+    /// Fills the disk with a file of its own, but for `room` bytes, until the returned call removes it.
+    std::function<void()> fill(std::size_t room) const {
+        const fs::path filler = _at / "filler";
+        const int descriptor = open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const std::string block(4096, 'f');
+        off_t size = 0;
+        while (write(descriptor, block.data(), block.size()) > 0) size += static_cast<off_t>(block.size());
+        if (ftruncate(descriptor, std::max<off_t>(0, size - static_cast<off_t>(room))) != 0) size = -1;
+        close(descriptor);
+        return [filler] { fs::remove(filler); };
+    }
+    /// Until the returned call makes it writable again.
+    std::function<void()> makeReadOnly() const {
+        mount(nullptr, _at.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr);
+        return [at = _at] { mount(nullptr, at.c_str(), nullptr, MS_REMOUNT, nullptr); };
+    }
+
+private:
+    fs::path _at;
+    bool _mounted = false;
+};
+
+std::vector<fs::path> filesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code absent;
+    for (fs::recursive_directory_iterator entry(folder, absent), end; !absent && entry != end;
+         entry.increment(absent)) {
+        if (entry->is_regular_file()) files.push_back(entry->path());
+    }
+    return files;
+}
+
+// With no room at all beside the records, or a storage folder that takes no writes until the exit, what
+// waits is kept in the user's runtime folder, and written at the next start; with a little room, it is kept
+// beside the records, and the exit says nothing is lost.
+TEST_F(StorageTest, APlayOutlivesAnExitWithNoRoomForIt) {
+    const struct {
+        const char* name;
+        std::function<std::function<void()>(const SmallDisk& disk)> refuse;
+        bool keptBeside;
+    } CASES[] = {
+        {"a disk with no room left", [](const SmallDisk& disk) { return disk.fill(0); }, false},
+        {"a disk with 4 KB left", [](const SmallDisk& disk) { return disk.fill(4096); }, true},
+        {"a folder that is read-only until the exit",
+         [](const SmallDisk& disk) { return disk.makeReadOnly(); }, false},
+    };
+    for (const auto& [name, refuse, keptBeside] : CASES) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder folder;
+        const SmallDisk disk(folder.path() / "disk", 1 << 20);
+        if (!disk.mounted()) GTEST_SKIP() << "this process may not mount a file system";
+        const fs::path records = folder.path() / "disk" / "velkoqz";
+        fs::create_directories(records);
+        {
+            Stores stores(assets.path(), records);
+            stores.resources.storeUser({.email = "a@b.c"});
+            stores.records.Put_GameData({.calendarDate = "20260302", .playTime = WallTime(1ms), .score = 41});
+        }
+        testing::internal::CaptureStderr();
+        {
+            std::optional<Undo> locked;
+            std::optional<Undo> full;
+            if (std::string(name).starts_with("a disk")) locked.emplace(lockTheFile(records));
+            full.emplace(refuse(disk));
+            Stores stores(assets.path(), records);
+            stores.records.Put_GameData({.calendarDate = "20260302", .playTime = WallTime(2ms), .score = 42});
+            ASSERT_TRUE(stores.records.hasUnsaved());
+            EXPECT_TRUE(stores.records.keepsWhatWaits());
+            EXPECT_EQ(fs::exists(records / "Marlo.db.waiting"), keptBeside);
+            EXPECT_THAT(filesIn(spare.path()), SizeIs(keptBeside ? 0 : 1));
+        }
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(log, Not(HasSubstr("lost"))) << log;
+
+        const Stores stores(assets.path(), records);
+        EXPECT_THAT(scoresOf(stores.records.Get_Daily_Recordset("20260302")), testing::ElementsAre(41, 42));
+        EXPECT_FALSE(stores.records.hasUnsaved());
+        EXPECT_FALSE(fs::exists(records / "Marlo.db.waiting"));
+        EXPECT_THAT(filesIn(spare.path()), testing::IsEmpty());
+    }
 }
 
 // The file of what waits lies in the user's folder; what it asks is not run unless it is a write of the
@@ -501,17 +591,7 @@ TEST_F(StorageTest, ADamagedTopPageCostsNoRowBelowIt) {
         SCOPED_TRACE(name);
         fs::remove_all(storage.path());
         fs::create_directories(storage.path());
-        {
-            Stores stores(assets.path(), storage.path());
-            stores.resources.storeUser({.email = "a@b.c"});
-            stores.storePlays(PLAYS, [](int play) { return 1 + play % 7; });
-            for (int badge = 0; badge < BADGES; ++badge) {
-                stores.records.Put_Badge(
-                    {.calendarDate = "20260302", .type = BadgeType::game, .games = "1", .animal = "02"});
-            }
-            const auto all = stores.records.Get_NotSynchronizedData();
-            stores.records.Put_DataToSynchronized({all.begin(), all.begin() + 100});
-        }
+        Stores(assets.path(), storage.path()).storePlaysAndBadges(PLAYS, BADGES, 100);
         const fs::path file = storage.path() / "Marlo.db";
         const std::size_t damaged = page(file);
         ASSERT_GT(damaged, 0u);
@@ -581,7 +661,7 @@ TEST_F(StorageTest, AFileThatAnEarlierVersionSetAsideIsReadOnceMore) {
     fs::rename(assets.path() / "damaged", storage.path() / "Marlo.db.damaged-1");
     sqlite3* earlier = nullptr;
     sqlite3_open((storage.path() / "Marlo.db").c_str(), &earlier);
-    sqlite3_exec(earlier, "PRAGMA user_version = 0", nullptr, nullptr, nullptr);
+    sqlite3_exec(earlier, "DROP TABLE SetAsideTable; PRAGMA user_version = 1", nullptr, nullptr, nullptr);
     sqlite3_close(earlier);
 
     {
@@ -643,7 +723,9 @@ TEST_F(StorageTest, RowsOnPagesBelowADamagedTopAreReadWhole) {
 
     const auto fresh = connect(":memory:");
     sqlite3_exec(fresh.get(), KINDS, nullptr, nullptr, nullptr);
-    EXPECT_EQ(storage::salvage(*fresh, file), 300);
+    const auto kept = storage::salvage(*fresh, file);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->at("Kinds"), 300);
     EXPECT_EQ(kindsIn(*fresh), written);
 }
 
@@ -668,7 +750,8 @@ TEST_F(StorageTest, ASalvageReadsAnyBytesWithinTheFile) {
         storage.write("damaged.db", bytes);
         const auto fresh = connect(":memory:");
         sqlite3_exec(fresh.get(), KINDS, nullptr, nullptr, nullptr);
-        const int kept = storage::salvage(*fresh, storage.path() / "damaged.db");
+        const auto salvaged = storage::salvage(*fresh, storage.path() / "damaged.db");
+        const int kept = salvaged ? salvaged->at("Kinds") : 0;
         EXPECT_LE(kept, 300 + attempt % 30) << "attempt " << attempt;
     }
 }

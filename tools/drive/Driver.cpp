@@ -84,6 +84,8 @@ struct Driver::Machine {
     explicit Machine(DriverOptions& options) {
         if (options.storage.empty()) options.storage = temporaryStorage.emplace().path();
         if (options.assets.empty()) options.assets = host::assetFolder();
+        // As the application does: a folder named on the command line that others could read is closed.
+        host::makeStorageFolder(options.storage);
         lock.emplace(options.storage);
         clock.set(options.now);
         const HostSettings settings = HostSettings::load(options.storage);

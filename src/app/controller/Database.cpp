@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "app/util/Files.h"
-#include "storage/Salvage.h"
+#include "storage/Durability.h"
+#include "storage/Printable.h"
+#include "storage/SetAside.h"
 
 namespace velko {
 namespace {
@@ -17,9 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
-
-/// The version of a file whose set-aside copies have been read page by page.
-constexpr int PAGES_READ = 1;
 
 /// Long enough to name the statement in a message, short enough to keep it on one line.
 constexpr std::size_t QUOTED_SQL = 60;
@@ -44,11 +43,14 @@ bool isRefusal(int status) {
     }
 }
 
-/// A hot journal left beside the file belongs to it, and would spoil a new file of the same name.
+/// A hot journal or a log left beside the file belongs to it, and would spoil a new file of the same name.
 void setAsideWithJournal(const fs::path& file, const fs::path& aside) {
-    const fs::path journal = file.string() + "-journal";
     std::error_code absent;
-    if (fs::exists(journal, absent)) fs::rename(journal, aside.string() + "-journal", absent);
+    for (const char* journal : {"-journal", "-wal"}) {
+        if (fs::exists(file.string() + journal, absent))
+            fs::rename(file.string() + journal, aside.string() + journal, absent);
+    }
+    fs::remove(file.string() + "-shm", absent);
 }
 
 }  // namespace
@@ -64,41 +66,23 @@ Database::Database(const fs::path& file, const std::string& schema)
         setAsideWithJournal(file, *damaged);
         open(file);
     }
-    if (!_connection) return;
+    _recovery.setAside = damaged.has_value();
+    if (!_connection) {
+        _recovery.unread += damaged ? 1 : 0;
+        return;
+    }
+    storage::writeAhead(*_connection);
     // Without its tables a file would refuse every row, which would then be lost; while it cannot take them,
     // it counts as closed.
-    if (sqlite3_exec(_connection.get(), schema.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (sqlite3_exec(_connection.get(), (schema + ";\n" + storage::SET_ASIDE_TABLE).c_str(), nullptr, nullptr,
+                     nullptr) != SQLITE_OK) {
         failure("making the tables");
         _connection.reset();
         return;
     }
-    if (damaged) storage::salvage(*_connection, *damaged);
-    readSetAsideAgain(file, damaged);
-}
-
-// Earlier versions read a damaged file through its tree alone, which a damaged top page closed to every row.
-// The files that they set aside are read once more, page by page; the file's version says that they were.
-void Database::readSetAsideAgain(const fs::path& file, const std::optional<fs::path>& readNow) {
-    const auto version = run("PRAGMA user_version");
-    if (isReadOnly() || version.rows.empty() || version.rows.front().integer("user_version") >= PAGES_READ)
-        return;
-    // The newest first, since the first copy of a row is the one kept.
-    const std::string prefix = file.filename().string() + ".damaged-";
-    std::error_code error;
-    std::vector<std::pair<long long, fs::path>> files;
-    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        const std::string number = name.substr(std::min(prefix.size(), name.size()));
-        if (entry->path() == readNow || !name.starts_with(prefix) || number.empty() || number.size() > 9 ||
-            !std::ranges::all_of(number, [](unsigned char c) { return std::isdigit(c); })) {
-            continue;
-        }
-        files.emplace_back(std::stoll(number), entry->path());
-    }
-    std::ranges::sort(files, std::greater{});
-    for (const auto& [number, aside] : files) storage::salvage(*_connection, aside);
-    run("PRAGMA user_version = " + std::to_string(PAGES_READ));
+    storage::Recovered recovered = storage::readSetAside(*_connection, file);
+    _recovery.kept = std::move(recovered.kept);
+    _recovery.unread = recovered.unread;
 }
 
 void Database::open(const fs::path& file) {
@@ -168,7 +152,7 @@ Database::Outcome Database::failure(const std::string& sql) {
     const int status = _connection ? sqlite3_extended_errcode(_connection.get()) : SQLITE_CANTOPEN;
     std::string message = _name + ": " + (_connection ? sqlite3_errmsg(_connection.get()) : "cannot open") +
                           " (" + sql.substr(0, QUOTED_SQL) + ")";
-    if (message != _lastFailure) std::clog << "velkoqz: " << message << '\n';
+    if (message != _lastFailure) std::clog << "velkoqz: " << storage::printable(message) << '\n';
     _lastFailure = std::move(message);
     return isRefusal(status) ? Outcome::refused : Outcome::unavailable;
 }

@@ -52,10 +52,23 @@ public:
         bool done() const { return outcome == Outcome::done; }
     };
 
+    /// What the damaged files set aside beside this one gave back at this start.
+    struct Recovery {
+        /// Whether the file was found damaged at this start, and set aside.
+        bool setAside = false;
+        /// Rows given back, by table.
+        std::map<std::string, int> kept;
+        /// Files set aside whose rows could not be written; they are read again at the next start.
+        int unread = 0;
+    };
+
     /// Makes the file with the tables of `schema` when it is missing. A damaged file is set aside, and a new
-    /// one keeps every row of it that can still be read; so it does of the files that earlier versions set
-    /// aside, once.
+    /// one keeps every row of it that can still be read. A file set aside is read again at each start until
+    /// its rows could be written, and once more by each newer reader of damaged files: the file keeps, in a
+    /// table of its own, which reader read each of them.
     Database(const std::filesystem::path& file, const std::string& schema);
+
+    const Recovery& recovery() const { return _recovery; }
 
     Result run(const std::string& sql, const Parameters& parameters = {});
     bool isOpen() const { return _connection != nullptr; }
@@ -69,14 +82,13 @@ public:
 
 private:
     void open(const std::filesystem::path& file);
-    void readSetAsideAgain(const std::filesystem::path& file,
-                           const std::optional<std::filesystem::path>& readNow);
     bool isDamaged();
     Outcome failure(const std::string& sql);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
     std::string _name;
     std::string _lastFailure;  ///< logged already; a failure that repeats is logged once
+    Recovery _recovery;
 };
 
 }  // namespace velko

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <iostream>
+#include <ranges>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/Scope.h"
 #include "engine/assets/DataError.h"
+#include "storage/Printable.h"
 
 namespace velko {
 namespace {
@@ -51,6 +54,10 @@ const std::array<Rekeying, 2> REKEYINGS{{
      "SELECT Email, CalendarDate, GetTime, Type, Games, Animal, MAX(Used), MAX(Synchronized) FROM BadgeTable "
      "GROUP BY Email, CalendarDate, GetTime, Type"},
 }};
+
+/// Of the 64-bit FNV-1a hash, which names the file of what waits in a spare folder.
+constexpr std::uint64_t FNV_OFFSET = 0xcbf29ce484222325;
+constexpr std::uint64_t FNV_PRIME = 0x100000001b3;
 
 /// While the file takes no writes, what waits is tried again so often.
 constexpr Seconds RETRY_INTERVAL = 5s;
@@ -174,12 +181,28 @@ SQLController::~SQLController() {
               << ", other writes lost: " << std::ssize(_unsaved) - plays << '\n';
 }
 
-bool SQLController::keepUnsaved() const {
+// Named after the storage folder, so that the spare folders serve every one.
+std::vector<std::filesystem::path> SQLController::unsavedFiles() const {
+    std::uint64_t hash = FNV_OFFSET;
+    for (const unsigned char c : std::filesystem::absolute(_file.parent_path()).lexically_normal().string())
+        hash = (hash ^ c) * FNV_PRIME;
+    char name[48];
+    std::snprintf(name, sizeof name, "Marlo.db.waiting-%016llx", static_cast<unsigned long long>(hash));
+    std::vector<std::filesystem::path> files{_unsavedFile};
+    for (const auto& folder : spareFolders()) files.push_back(folder / name);
+    return files;
+}
+
+bool SQLController::keepUnsaved() {
+    const auto files = unsavedFiles();
+    std::error_code error;
     if (_unsaved.empty()) {
-        std::error_code error;
+        _keptWhole = false;
+        for (const auto& file : files | std::views::drop(1)) std::filesystem::remove(file, error);
         std::filesystem::remove(_unsavedFile, error);
         return !error;
     }
+    if (_keptWhole) return true;
     nlohmann::json writes = nlohmann::json::array();
     for (const Write& statement : _unsaved) {
         nlohmann::json parameters = nlohmann::json::array();
@@ -188,37 +211,51 @@ bool SQLController::keepUnsaved() const {
         }
         writes.push_back({{"sql", statement.sql}, {"parameters", parameters}});
     }
-    if (replaceFile(_unsavedFile, jsonText(writes))) return true;
-    std::clog << "velkoqz: cannot write " << _unsavedFile.string() << '\n';
+    const std::string text = jsonText(writes);
+    for (const auto& file : files) {
+        if (file != _unsavedFile && !makePrivateFolder(file.parent_path())) continue;
+        if (!replaceFile(file, text)) continue;
+        // The others hold older lists, whose writes this one holds too.
+        for (const auto& other : files) {
+            if (other != file) std::filesystem::remove(other, error);
+        }
+        if (file != _unsavedFile) std::clog << "velkoqz: what waits is kept in " << file.string() << '\n';
+        _keptWhole = true;
+        return true;
+    }
+    std::clog << "velkoqz: cannot write " << _unsavedFile.string() << " nor keep it elsewhere\n";
     return false;
 }
 
 // Only the writes that this class makes are run; a file that cannot be read is set aside.
 void SQLController::loadUnsaved() {
-    std::error_code absent;
-    if (!std::filesystem::exists(_unsavedFile, absent)) return;
-    std::vector<Write> loaded;
-    try {
-        for (const auto& item : nlohmann::json::parse(readFile(_unsavedFile))) {
-            Write statement{.sql = item.at("sql").get<std::string>()};
-            if (!isWriteOfOurs(statement.sql)) throw DataError("an unknown write");
-            for (const auto& parameter : item.at("parameters")) {
-                const auto& value = parameter.at(1);
-                statement.parameters.emplace_back(parameter.at(0).get<std::string>(),
-                                                  value.is_string()
-                                                      ? Database::Value(value.get<std::string>())
-                                                      : Database::Value(value.get<std::int64_t>()));
+    for (const auto& file : unsavedFiles()) {
+        std::error_code absent;
+        if (!std::filesystem::exists(file, absent)) continue;
+        std::vector<Write> loaded;
+        try {
+            for (const auto& item : nlohmann::json::parse(readFile(file))) {
+                Write statement{.sql = item.at("sql").get<std::string>()};
+                if (!isWriteOfOurs(statement.sql)) throw DataError("an unknown write");
+                for (const auto& parameter : item.at("parameters")) {
+                    const auto& value = parameter.at(1);
+                    statement.parameters.emplace_back(parameter.at(0).get<std::string>(),
+                                                      value.is_string()
+                                                          ? Database::Value(value.get<std::string>())
+                                                          : Database::Value(value.get<std::int64_t>()));
+                }
+                loaded.push_back(std::move(statement));
             }
-            loaded.push_back(std::move(statement));
+        } catch (const std::exception& error) {
+            std::clog << "velkoqz: " << file.string()
+                      << " cannot be read: " << storage::printable(error.what()) << '\n';
+            setAside(file);
+            continue;
         }
-    } catch (const std::exception& error) {
-        std::clog << "velkoqz: " << _unsavedFile.string() << " cannot be read: " << error.what() << '\n';
-        setAside(_unsavedFile);
-        return;
+        std::clog << "velkoqz: " << loaded.size() << " writes waited in " << file.string() << '\n';
+        std::ranges::move(loaded, std::back_inserter(_unsaved));
+        _keptWhole = true;
     }
-    std::clog << "velkoqz: " << loaded.size() << " writes waited in " << _unsavedFile.filename().string()
-              << '\n';
-    std::ranges::move(loaded, std::back_inserter(_unsaved));
 }
 
 void SQLController::retryLater() {
@@ -233,6 +270,10 @@ void SQLController::openFile() {
         schema += "CREATE TABLE IF NOT EXISTS " + table.name + " (" + table.definition + ");\n";
     }
     _database = std::make_unique<Database>(_file, schema);
+    const Database::Recovery& recovery = _database->recovery();
+    _recovery.setAside = _recovery.setAside || recovery.setAside;
+    for (const auto& [table, rows] : recovery.kept) _recovery.kept[table] += rows;
+    _recovery.unread = recovery.unread;
     migrate();
 }
 
@@ -280,6 +321,7 @@ void SQLController::together(const std::function<void()>& writes) {
                   << "they wait and are tried again\n";
     }
     std::ranges::move(group.writes, std::back_inserter(_unsaved));
+    _keptWhole = false;
     keepUnsaved();
     retryLater();
 }

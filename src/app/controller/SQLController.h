@@ -9,13 +9,13 @@
 #include <variant>
 #include <vector>
 
+#include "app/controller/Database.h"
 #include "app/model/BadgeRecord.h"
 #include "app/model/PlayRecord.h"
 #include "app/util/SingleInstance.h"
 
 namespace velko {
 
-class Database;
 class Scope;
 
 /// One of the games chosen for the fifth workday of a week.
@@ -36,8 +36,10 @@ struct CurriculumRow {
 /// file size limit, a file that cannot be opened) is kept, in order, and written with the next write or on a
 /// timer, whichever comes first; a write that can never run, such as a row whose key is stored, is dropped.
 /// Both are logged. Reads see only what the file holds. What waits is also kept in a small file beside the
-/// records, "Marlo.db.waiting", so that it outlives the process and is written at the next start; where even
-/// that cannot be written, the exit logs what is lost.
+/// records, "Marlo.db.waiting", so that it outlives the process and is written at the next start; where the
+/// storage folder takes no file at all (a disk with no room, a read-only folder), in one of the user's spare
+/// folders, such as the runtime folder, which lives in memory. Where nothing can be written anywhere, the
+/// exit logs what is lost, and `keepsWhatWaits` says so before.
 class SQLController : public SingleInstance<SQLController> {
 public:
     /// A damaged file is set aside, and a new one keeps every row of it that can still be read. Writes that
@@ -52,6 +54,11 @@ public:
     /// Whether the file holds the play; false while it waits to be written.
     bool isStored(const PlayRecord& play) const;
     bool hasUnsaved() const { return !_unsaved.empty(); }
+    /// Whether what waits to be written is kept to be written at the next start, should the process end
+    /// first.
+    bool keepsWhatWaits() const { return _unsaved.empty() || _keptWhole; }
+    /// What damaged records gave back since the start, and what could not be read yet.
+    const Database::Recovery& recovery() const { return _recovery; }
 
     void Put_GameData(const PlayRecord& record);
     /// Oldest first.
@@ -103,8 +110,10 @@ private:
     /// Returns whether nothing waits any more.
     bool saveUnsaved();
     void retryLater();
-    /// Writes what waits to its own file, or removes the file when nothing does. Returns whether it could.
-    bool keepUnsaved() const;
+    /// Writes what waits to its own file, or removes the files when nothing does. Returns whether it could.
+    bool keepUnsaved();
+    /// Where what waits may be kept: beside the records first, then in the spare folders.
+    std::vector<std::filesystem::path> unsavedFiles() const;
     void loadUnsaved();
     bool hasBadgeAt(WallTime getTime) const;
     void insertBadge(const BadgeRecord& badge);
@@ -113,9 +122,12 @@ private:
     std::filesystem::path _unsavedFile;
     std::unique_ptr<Database> _database;
     std::vector<Write> _unsaved;
+    /// Whether one of the `unsavedFiles` holds every write of `_unsaved`.
+    bool _keptWhole = false;
     std::optional<Group> _group;
     std::unique_ptr<Scope> _retry;
     WallTime _lastBadgeTime;
+    Database::Recovery _recovery;
 };
 
 }  // namespace velko

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/util/Dates.h"
+#include "storage/Printable.h"
 
 namespace velko {
 namespace {
@@ -63,7 +64,8 @@ User readUser(const Json& record, User known, BadValues badValues) {
         } catch (const DataError& error) {
             if (badValues == BadValues::refuse) throw;
             field = std::move(before);
-            std::clog << "velkoqz: the user's " << key << " is back to its default: " << error.what() << '\n';
+            std::clog << "velkoqz: the user's " << key
+                      << " is back to its default: " << storage::printable(error.what()) << '\n';
         }
     };
     read("nickname", user.nickname, [&] { readText(record, "nickname", user.nickname); });

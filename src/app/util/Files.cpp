@@ -1,8 +1,11 @@
 #include "app/util/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -30,6 +33,33 @@ bool replaceFile(const fs::path& file, std::string_view content) {
     if (close(descriptor) == 0 && written && rename(draft.c_str(), file.c_str()) == 0) return true;
     unlink(draft.c_str());
     return false;
+}
+
+std::vector<fs::path> spareFolders() {
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && fs::path(value).is_absolute() ? fs::path(value) : fs::path();
+    };
+    std::vector<fs::path> folders;
+    if (const fs::path runtime = variable("XDG_RUNTIME_DIR"); !runtime.empty())
+        folders.push_back(runtime / "velkoqz");
+    if (const fs::path cache = variable("XDG_CACHE_HOME"); !cache.empty()) {
+        folders.push_back(cache / "velkoqz");
+    } else if (const fs::path home = variable("HOME"); !home.empty()) {
+        folders.push_back(home / ".cache" / "velkoqz");
+    }
+    folders.push_back("/dev/shm/velkoqz-" + std::to_string(geteuid()));
+    return folders;
+}
+
+bool makePrivateFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder.parent_path(), error);
+    if (mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) return false;
+    struct stat status {};
+    if (lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid())
+        return false;
+    return (status.st_mode & (S_IRWXG | S_IRWXO)) == 0 || chmod(folder.c_str(), S_IRWXU) == 0;
 }
 
 std::optional<fs::path> setAside(const fs::path& file) {

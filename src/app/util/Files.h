@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velko {
 
@@ -13,6 +14,15 @@ std::string readFile(const std::filesystem::path& file);
 /// Leaves either the old content or the new, whenever the process or the machine stops. Only the user may
 /// read the file. Returns whether the new content was written.
 bool replaceFile(const std::filesystem::path& file, std::string_view content);
+
+/// Folders outside the storage folder where a small file can be kept while that takes none, best first: the
+/// user's runtime folder (in memory, until the user logs out), the user's cache, and shared memory (until the
+/// machine restarts). They may not exist yet.
+std::vector<std::filesystem::path> spareFolders();
+
+/// Makes a folder that only the user may enter, where it is missing. Returns whether the folder is the user's
+/// own and closed to others: in shared memory another user could have made it first.
+bool makePrivateFolder(const std::filesystem::path& folder);
 
 /// Renames a damaged file to NAME.damaged-N, keeping those set aside before, for the user's eyes only.
 /// Returns the new name, or nothing where it could not.

@@ -46,6 +46,9 @@ public:
     virtual PlayRecord keepPlay(const GameData& game, int score, int fullscore) = 0;
     /// Whether the records hold the play. One that could not be written yet waits to be, and is not held.
     virtual bool isStored(const PlayRecord& record) const = 0;
+    /// Whether what could not be written yet is kept to be written at the next start, should the application
+    /// end first.
+    virtual bool keepsWhatWaits() const = 0;
     /// Hands the score of a written record on, once the game-over screen shows it.
     virtual void updateScore(const PlayRecord& record) = 0;
     /// Sends a personal best to the leaderboard.

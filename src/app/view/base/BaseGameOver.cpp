@@ -85,8 +85,10 @@ void BaseGameOver::update(const PlayRecord& record) {
     const bool stored = _host.isStored(record);
     const char* medal = stored ? medalFor(record.score, best) : nullptr;
     _firework->setVisible(medal != nullptr);
+    // Where nothing can be written anywhere, the play lives only as long as the window: the parent may free
+    // some room meanwhile.
     if (!stored)
-        _txtAdvice->setText(_texts["notSaved"].text());
+        _txtAdvice->setText(_texts[_host.keepsWhatWaits() ? "notSaved" : "notKept"].text());
     else if (!best.empty())
         _txtAdvice->setText(_texts[medal ? medal : "noMedal"].text());
 }
