@@ -139,7 +139,8 @@ public:
     void deactivate();
     /// The back key.
     void forceStop();
-    /// What does as the back key does, over a game; not showing while the back key rests.
+    /// What does as the back key does, over a game but for its tutorial; not showing while the back key
+    /// rests.
     const Button& backControl() const { return *_backControl; }
 
 protected:
@@ -148,8 +149,6 @@ protected:
 private:
     void addLoadingBee();
     void addBackControl();
-    /// Whether no piece of the game lies under the back control.
-    bool cornerIsFree() const;
     void hideCoveredPages();
     void showStartMenu();
     Ptr<BaseActivity> makeActivity(GameData gameData);
@@ -174,8 +173,6 @@ private:
     /// Over a game, what the back key does, for a mouse or a finger: a desktop shows no back button of its
     /// own.
     Ptr<Button> _backControl;
-    /// Whether a piece of the game has lain under the back control in this play.
-    bool _cornerTaken = false;
     Ptr<Warning> _warning;
     Ptr<Decision> _decision;
     Ptr<Loading> _loading;
