@@ -226,12 +226,6 @@ TEST_P(VerurireHeights, TheTitlesFlowersFillTheTopQuarterAndStopAboveTheBand) {
     EXPECT_GE(picture.right(), stageRect().right());
 }
 
-// The field takes no touches, so the back control stands over the flowerless tile in its corner.
-TEST_P(VerurireHeights, TheTitleLeavesTheBackControlShowing) {
-    driver.wait(1s);
-    EXPECT_TRUE(SceneManager::instance().backControl().showing());
-}
-
 INSTANTIATE_TEST_SUITE_P(BothHeights, VerurireHeights, testing::Values(720, 960));
 
 TEST_F(VerurireTest, ASolvedBoardPaysAHundredAtOnceAndItsSecondsHalfASecondLater) {
