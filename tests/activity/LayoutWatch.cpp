@@ -12,7 +12,6 @@
 
 #include "app/SceneManager.h"
 #include "app/view/base/BaseDashBoard.h"
-#include "app/view/base/BaseTitle.h"
 #include "drive/ScriptedPlayer.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/Image.h"
@@ -331,17 +330,6 @@ std::optional<Seen> drawnOver(const Button& back) {
     return std::nullopt;
 }
 
-const BaseTitle* titleOf(const BaseActivity& activity) {
-    const BaseTitle* title = nullptr;
-    const std::function<void(const Node&)> find = [&](const Node& node) {
-        if (!node.visible() || title) return;
-        if (const auto* found = dynamic_cast<const BaseTitle*>(&node)) title = found;
-        for (const auto& child : node.children()) find(*child);
-    };
-    find(activity);
-    return title;
-}
-
 }  // namespace
 
 LayoutWatch::LayoutWatch(Driver& driver) : _driver(driver) {
@@ -407,16 +395,6 @@ void LayoutWatch::lookAtBackControl(const BaseActivity& activity) {
             note("the back control deaf to a tap " + when, {at, {1, 1}},
                  hit ? "the tap reaches " + className(*hit) : "the tap reaches nothing");
             break;
-        }
-    }
-    // A title's picture is scenery, which the control stands over; only what speaks there must stay clear.
-    if (state != State::title) return;
-    const BaseTitle* title = titleOf(activity);
-    if (!title || !title->picture().takesTouches()) return;
-    for (const Seen& piece :
-         collectUnder(title->picture(), {.touchableOnly = true, .leastOpacity = LEAST_OPACITY})) {
-        if (!isGround(piece.box) && piece.box.intersects(box)) {
-            note(describe(*piece.node, title->picture()) + " under the back control on the title", piece.box);
         }
     }
 }

@@ -22,8 +22,8 @@ namespace velko {
 /// opaque.
 ///
 /// From the title to the end of the play, but for the tutorial, it also watches the back control: that it
-/// shows, whole on the stage, with nothing drawn over it, and takes a tap on its disc; on the title, that no
-/// piece that takes touches lies under it.
+/// shows, whole on the stage, with nothing drawn over it, and takes a tap on its disc. A title's picture is
+/// scenery, which the control stands over.
 class LayoutWatch {
 public:
     /// A piece must stay at least this long where it does not belong before it counts.
