@@ -2,7 +2,6 @@
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
 #include "activity/space/verurire/Game.h"
-#include "app/SceneManager.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/assets/DataError.h"
 #include "engine/ui/Button.h"

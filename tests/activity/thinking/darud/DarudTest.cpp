@@ -7,9 +7,7 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/LayoutWatch.h"
-#include "app/SceneManager.h"
 #include "app/view/base/BaseDashBoard.h"
-#include "engine/ui/Button.h"
 
 namespace velko::darud {
 namespace {
