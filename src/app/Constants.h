@@ -18,8 +18,6 @@ inline constexpr std::string_view DEFAULT_LANGUAGE = EN_US;
 inline constexpr int DEFAULT_WIDTH = 1280;
 /// The tallest stage, and so the height to which backgrounds are drawn.
 inline constexpr int MAX_HEIGHT = 960;
-/// The top bar of the game screens.
-inline constexpr int TITLE_HEIGHT = 65;
 
 inline constexpr std::string_view START_BG_NAME = "pastel_sky";
 /// The yellow of titles, and of the glow round what is selected.

@@ -32,9 +32,6 @@ namespace {
 using Constants::DEFAULT_WIDTH;
 
 constexpr Seconds HAND_OVER_TIME = 0.5s;
-constexpr double BACK_CONTROL_MARGIN = 4;
-/// A node under touches that covers this share of the screen is a backdrop or a catcher of touches.
-constexpr double BACKDROP_SHARE = 0.5;
 /// How far good news's title bar is darkened from the theme's colour of its body.
 constexpr double NEWS_HEADER_SHADE = 0.25;
 
@@ -96,43 +93,17 @@ void SceneManager::addLoadingBee() {
     eachFrame([this, bee] { bee->setVisible(!_activity && _screens->children().empty()); });
 }
 
-// In the corner that the dashboard leaves free; the tutorial's band has a control of its own there, and once
-// the balloons rise the back key does nothing.
+// Over a game, from its title to its game-over screen, where the activity says, above everything of the game:
+// the tutorial's band has a control of its own there, and once the balloons rise the back key does nothing.
 void SceneManager::addBackControl() {
     _backControl = make<Button>(_assetManager.texture("icon_back"));
-    _backControl->setPosition({BACK_CONTROL_MARGIN, BACK_CONTROL_MARGIN});
     listen(*_backControl, TRIGGERED, [this] { forceStop(); });
     eachFrame([this] {
-        using State = BaseActivity::State;
-        if (!_activity || _activityComplete || _activity->state() == State::instruction) {
-            _backControl->setVisible(false);
-            return;
-        }
-        // A game that once had a piece there keeps the corner for the rest of the play, even while the
-        // piece takes no touches, so that the control neither flickers nor stands over it.
-        if (_activity->state() == State::title) {
-            _cornerTaken = !cornerIsFree();
-        } else if (!_cornerTaken) {
-            _cornerTaken = !cornerIsFree();
-        }
-        _backControl->setVisible(!_cornerTaken);
+        const bool shows =
+            _activity && !_activityComplete && _activity->state() != BaseActivity::State::instruction;
+        _backControl->setVisible(shows);
+        if (shows) _backControl->setPosition(_activity->backControlBox().origin());
     });
-}
-
-// Some games have pieces in the corner, a board or a shelf that reaches it: the control then gives way to
-// them, and the back key is the way out. A backdrop or a catcher of touches that covers the screen is no
-// piece.
-bool SceneManager::cornerIsFree() const {
-    const Rect corner = _backControl->boundsIn(*_activity);
-    const double screen = stageRect().width * scaledHeight();
-    for (double x : {corner.x, corner.center().x, corner.right() - 1}) {
-        for (double y : {corner.y, corner.center().y, corner.bottom() - 1}) {
-            const Node* hit = _activity->hitTest({x, y});
-            if (hit && hit->stageBounds().width * hit->stageBounds().height < BACKDROP_SHARE * screen)
-                return false;
-        }
-    }
-    return true;
 }
 
 // The home's animals and glows would otherwise redraw the whole screen under a page on which nothing moves.

@@ -140,7 +140,8 @@ public:
     void deactivate();
     /// The back key.
     void forceStop();
-    /// What does as the back key does, over a game; not showing while the back key rests.
+    /// What does as the back key does, over a game but for its tutorial; not showing while the back key
+    /// rests.
     const Button& backControl() const { return *_backControl; }
 
 protected:
@@ -149,8 +150,6 @@ protected:
 private:
     void addLoadingBee();
     void addBackControl();
-    /// Whether no piece of the game lies under the back control.
-    bool cornerIsFree() const;
     void hideCoveredPages();
     void showStartMenu();
     /// Says what damaged records gave back, and what could not be read yet.
@@ -177,8 +176,6 @@ private:
     /// Over a game, what the back key does, for a mouse or a finger: a desktop shows no back button of its
     /// own.
     Ptr<Button> _backControl;
-    /// Whether a piece of the game has lain under the back control in this play.
-    bool _cornerTaken = false;
     Ptr<Warning> _warning;
     Ptr<Decision> _decision;
     Ptr<Loading> _loading;

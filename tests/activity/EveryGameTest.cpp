@@ -185,10 +185,10 @@ TEST_P(EveryGame, SurvivesRandomTouchesAndRecordsEachFinishedPlayOnce) {
     const Seconds leave = engineTime() + Seconds(Random(seed()).uniform(0, 20));
     while (engineTime() < leave && runningActivity().state() != State::gameOver) monkey();
     const bool finished = runningActivity().state() == State::gameOver;
-    // Half the games are left by the back key, half by the control that does as it does, where no piece of
-    // the game keeps the corner.
+    // Half the games are left by the back key, half by the control that does as it does.
     if (const Button& control = SceneManager::instance().backControl();
-        std::hash<std::string>()(GetParam()) % 2 == 1 && control.showing()) {
+        std::hash<std::string>()(GetParam()) % 2 == 1) {
+        EXPECT_TRUE(control.showing());
         driver.tap(control);
     } else {
         driver.back();

@@ -57,12 +57,14 @@ public:
     static inline Flow flow;
     static inline InstructionLayout tutorial;
     static inline BonusLabel label = BonusLabel::shared;
+    static inline bool needsCorner = false;
 
 private:
     Setup setup() override {
         return {.backdrop = {.gradient = Corners{}},
                 .dashboard = {.left = DashBox{.label = Label::trial, .showsLimit = true},
                               .bottom = DashBox{Label::level}},
+                .playNeedsCorner = needsCorner,
                 .flow = flow,
                 .scoring = {.correct = 10, .wrong = 5, .label = label},
                 .tutorial = tutorial};
@@ -93,7 +95,10 @@ Probe& probe() {
 
 class FrameworkTest : public testing::Test {
 protected:
-    ~FrameworkTest() override { Probe::label = BonusLabel::shared; }
+    ~FrameworkTest() override {
+        Probe::label = BonusLabel::shared;
+        Probe::needsCorner = false;
+    }
 
     void launch(const Flow& flow = {}, const InstructionLayout& tutorial = {}) {
         Probe::flow = flow;
@@ -257,31 +262,64 @@ TEST_F(FrameworkTest, TheLayoutWatchJudgesATurnedPictureByWhereItsPixelsTurnTo) 
     EXPECT_THAT(watch.kinds(), ElementsAre("TurnedSquare beyond the right edge"));
 }
 
-// Small enough to lie between the points at which the back control looks for a piece in its corner.
 struct Tucked : Quad {
     Tucked() : Quad({20, 20}) {}
 };
+struct Crossing : Stuck {};
 
-TEST_F(FrameworkTest, TheLayoutWatchCatchesWhatStaysUnderTheBackControlOnlyWhileItShows) {
-    const Button& back = SceneManager::instance().backControl();
-    startPlay();
-    {
-        const LayoutWatch watch(driver);
-        game().add<Tucked>({.at = game().fromStage({10, 10})});
-        driver.wait(2s);
-        ASSERT_TRUE(back.showing());
-        EXPECT_THAT(watch.kinds(), ElementsAre("Tucked under the back control"));
-    }
-    // The control gives way to a piece that fills its corner, and then hides nothing.
-    driver.back();
-    driver.wait(3s);
+TEST_F(FrameworkTest, TheLayoutWatchCatchesWhatStaysUnderTheBackControl) {
     startPlay();
     const LayoutWatch watch(driver);
-    game().add<Stuck>({.at = game().fromStage({0, 0})});
     game().add<Tucked>({.at = game().fromStage({10, 10})});
     driver.wait(2s);
-    EXPECT_FALSE(back.showing());
+    EXPECT_THAT(watch.kinds(), ElementsAre("Tucked under the back control"));
+}
+
+// The control once gave way for the rest of the play to a piece that had passed under it, and a replay kept
+// it hidden. It now stands where the framework keeps it, from the title to the game-over screen, on top.
+TEST_F(FrameworkTest, TheBackControlStaysOnTopThroughAPlayThatAPiecePassesUnder) {
+    const Button& back = SceneManager::instance().backControl();
+    launch();
+    const LayoutWatch watch(driver);
+    ASSERT_TRUE(back.showing());
+    EXPECT_EQ(back.stageBounds(), BaseDashBoard::backControlBox());
+    driver.tap("Play");
+    driver.waitUntil([] { return probe().state() == State::gamePlay; });
+    Node& crossing = *game().add<Crossing>({.at = game().fromStage({-200, 0})});
+    game().tween(crossing, 1s).to(X, 400).ease(ease::linear);
+    driver.wait(3s);
+    EXPECT_TRUE(back.showing());
+    finishWith(0);
+    EXPECT_TRUE(back.showing()) << "on the game-over screen";
+    replay();
+    driver.wait(2s);
+    EXPECT_TRUE(back.showing());
     EXPECT_THAT(watch.faults(), IsEmpty());
+    driver.tap(back);
+    driver.wait(3s);
+    EXPECT_EQ(SceneManager::instance().activity(), nullptr);
+}
+
+// A play that needs the corner for its pieces has the control in the gap of the top row between the left and
+// centre boxes; the title and the game-over screen keep it in the corner.
+TEST_F(FrameworkTest, APlayThatNeedsTheCornerHasTheControlInTheTopRowsGap) {
+    Probe::needsCorner = true;
+    const Button& back = SceneManager::instance().backControl();
+    launch();
+    EXPECT_EQ(back.stageBounds(), BaseDashBoard::backControlBox(true));
+    driver.tap("Play");
+    driver.waitUntil([] { return probe().state() == State::gamePlay; });
+    driver.step();
+    const LayoutWatch watch(driver);
+    const Rect gap = BaseDashBoard::backControlBox(false);
+    EXPECT_EQ(back.stageBounds(), gap);
+    EXPECT_GE(gap.x, 384);
+    EXPECT_LE(gap.right(), 512);
+    game().add<Stuck>({.at = game().fromStage({0, 0})});
+    driver.wait(2s);
+    EXPECT_THAT(watch.faults(), IsEmpty());
+    finishWith(0);
+    EXPECT_EQ(back.stageBounds(), BaseDashBoard::backControlBox(true));
 }
 
 TEST_F(FrameworkTest, PointsTakeThePlaceOfThoseTheyWouldHideAndRiseNeitherIntoTheDashboardNorOffTheStage) {

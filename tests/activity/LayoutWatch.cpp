@@ -195,7 +195,6 @@ std::string labelOf(const Text& text) {
 
 std::vector<DashPlate> dashPlates(const BaseActivity& activity) {
     std::vector<DashPlate> plates;
-    // It stands over the corner for as long as no piece of the game has lain there.
     if (const Button& back = SceneManager::instance().backControl(); back.showing()) {
         plates.push_back({"the back control", "", back.stageBounds()});
     }
@@ -306,6 +305,31 @@ std::vector<Seen> collectUnder(const Node& root, const Walk& walk) {
     return seen;
 }
 
+/// Of the back control's disc, where a tap must reach it: its middle and four points halfway out.
+std::vector<Point> discPoints(const Rect& box) {
+    const Point middle = box.center();
+    const double half = box.width / 4;
+    return {middle, middle + Point{-half, 0}, middle + Point{half, 0}, middle + Point{0, -half},
+            middle + Point{0, half}};
+}
+
+/// What is drawn after the back control, and so over it, on its box.
+std::optional<Seen> drawnOver(const Button& back) {
+    const Rect box = back.stageBounds();
+    for (const Node* node = &back; node->parent(); node = node->parent()) {
+        const auto& siblings = node->parent()->children();
+        auto next =
+            std::ranges::find_if(siblings, [node](const Ptr<Node>& child) { return child.get() == node; });
+        for (++next; next != siblings.end(); ++next) {
+            for (const Seen& seen :
+                 collectUnder(**next, {.touchableOnly = false, .leastOpacity = LEAST_OPACITY})) {
+                if (seen.box.intersects(box)) return seen;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 LayoutWatch::LayoutWatch(Driver& driver) : _driver(driver) {
@@ -313,6 +337,8 @@ LayoutWatch::LayoutWatch(Driver& driver) : _driver(driver) {
         logic();
         look();
     };
+    // A play's title is mostly over by the first frame that the watch sees.
+    if (const BaseActivity* activity = SceneManager::instance().activity()) lookAtBackControl(*activity);
     _ears.listen(engine().stage(), TOUCH_BEGAN, [this](const Touch& touch) { onTouch(touch); });
 }
 
@@ -351,9 +377,32 @@ void LayoutWatch::note(const std::string& kind, const Rect& box, const std::stri
     _faults.push_back({kind, placeOf(box) + (detail.empty() ? "" : ", " + detail)});
 }
 
+// From the title to the end of the play, but for the tutorial, which has a control of its own.
+void LayoutWatch::lookAtBackControl(const BaseActivity& activity) {
+    const State state = activity.state();
+    if (state == State::instruction || state == State::gameOver) return;
+    const std::string when = state == State::title ? "on the title" : "in play";
+    const Button& back = SceneManager::instance().backControl();
+    const Rect box = back.stageBounds();
+    if (!back.showing()) return note("the back control hidden " + when, box);
+    if (!stageRect().contains(box)) note("the back control cut by an edge " + when, box);
+    if (const std::optional<Seen> over = drawnOver(back)) {
+        note("the back control drawn over " + when, over->box, className(*over->node));
+    }
+    for (const Point at : discPoints(box)) {
+        const Node* hit = engine().stage().hitTest(at);
+        if (!hit || !back.contains(*hit)) {
+            note("the back control deaf to a tap " + when, {at, {1, 1}},
+                 hit ? "the tap reaches " + className(*hit) : "the tap reaches nothing");
+            break;
+        }
+    }
+}
+
 void LayoutWatch::look() {
     if (++_frame % FRAMES_APART != 0) return;
     BaseActivity* activity = SceneManager::instance().activity();
+    if (activity) lookAtBackControl(*activity);
     if (!activity || activity->state() != State::gamePlay || !activity->game().showing()) {
         _stays.clear();
         _lastBoxes.clear();

@@ -11,7 +11,7 @@
 namespace velko {
 
 /// Watches a play, frame by frame, for what a player must see or touch that lies under a box of the
-/// dashboard, under the back control in the top-left corner while it shows, or beyond an edge of the stage:
+/// dashboard, under the back control, or beyond an edge of the stage:
 /// the play view's pieces that take touches, and the floating points, the framework's and any game's own,
 /// which must also not lie on one another; and where the player has to begin a touch on the play view under a
 /// box, for a piece that the view itself hit-tests.
@@ -20,6 +20,10 @@ namespace velko {
 /// finger is let be, as is one faded more than half away; so is what spans the stage or covers a quarter of
 /// it, a board or a background. A points label counts in every frame in which it can be read, down to a fifth
 /// opaque.
+///
+/// From the title to the end of the play, but for the tutorial, it also watches the back control: that it
+/// shows, whole on the stage, with nothing drawn over it, and takes a tap on its disc. A title's picture is
+/// scenery, which the control stands over.
 class LayoutWatch {
 public:
     /// A piece must stay at least this long where it does not belong before it counts.
@@ -44,6 +48,7 @@ private:
     };
 
     void look();
+    void lookAtBackControl(const BaseActivity& activity);
     void onTouch(const Touch& touch);
     void note(const std::string& kind, const Rect& box, const std::string& detail = "");
 

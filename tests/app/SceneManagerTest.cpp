@@ -126,6 +126,7 @@ TEST_F(SceneManagerTest, TheBackControlDoesAsTheBackKeyDoesOverAGame) {
     scene().launchActivity({.gameNo = idle, .onComplete = [] {}});
     driver.wait(1.1s);
     finishPlay(driver, 120);
+    EXPECT_TRUE(control.showing()) << "on the game-over screen";
     scene().activity()->emit(ACTIVITY_COMPLETE);
     driver.step();
     EXPECT_FALSE(control.showing());

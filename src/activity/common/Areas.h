@@ -11,15 +11,18 @@
 
 namespace velko {
 
-/// Exactly what the dashboard leaves of the screen, for boards that bring their own margin.
+/// Exactly what the dashboard and the back control leave of the screen, for boards that bring their own
+/// margin.
 inline Rect belowDashboard() {
-    return Rect::between({0, BaseDashBoard::BOARD_HEIGHT}, stageRect().at(BOTTOM_RIGHT));
+    const double top = std::max({BaseDashBoard::BOARD_HEIGHT, BaseDashBoard::backControlBox(true).bottom(),
+                                 BaseDashBoard::backControlBox(false).bottom()});
+    return Rect::between({0, top}, stageRect().at(BOTTOM_RIGHT));
 }
 
-/// The screen below the dashboard, less a margin all round: `board->fitInto(boardArea())`.
+/// The screen below the dashboard and the back control, less a margin all round:
+/// `board->fitInto(boardArea())`.
 inline Rect boardArea(double margin = 16) {
-    const Rect stage = stageRect();
-    return Rect::between({0, Constants::TITLE_HEIGHT}, stage.at(BOTTOM_RIGHT)).inflated(-margin);
+    return belowDashboard().inflated(-margin);
 }
 
 /// The screen below a tutorial's message band of two lines, less a margin all round.
@@ -37,24 +40,34 @@ inline void placeBelowBand(Node& demo) {
     demo.setClipRect(stageRect());
 }
 
-/// The top quarter of the screen, where the title shows its picture clearly.
-inline Rect titleArea(double margin = 0) {
+/// The top quarter of the screen, where the title shows its picture clearly, edge to edge: for scenery, which
+/// runs on under the back control.
+inline Rect titleQuarter() {
     const Rect stage = stageRect();
-    return Rect{0, 0, stage.width, std::floor(stage.height / 4)}.inflated(-margin);
+    return {0, 0, stage.width, std::floor(stage.height / 4)};
+}
+
+/// Where a title lays its pieces out: the top quarter, less the back control's corner and as much at the
+/// right, so that the picture stays in the middle, and less a margin all round.
+inline Rect titleArea(double margin = 0) {
+    const double side = BaseDashBoard::backControlBox().right() + BaseDashBoard::backControlBox().x;
+    return titleQuarter().inflated(-side, 0).inflated(-margin);
 }
 
 /// The cells of whole rows across the screen from its top down to the title's band, each about `size` high
-/// and as wide as the row shares evenly, row by row from the top left; the first, under the back control, is
-/// left out.
+/// and as wide as the row shares evenly, row by row from the top left; those under the back control are left
+/// out.
 inline std::vector<Rect> titleCells(double size) {
-    const Rect area = titleArea();
+    const Rect area = titleQuarter();
     const int rows = std::max(1, static_cast<int>(std::round(area.height / size)));
     const double height = area.height / rows;
     const int cols = std::max(1, static_cast<int>(std::round(area.width / height)));
     const double width = area.width / cols;
     std::vector<Rect> cells;
-    for (int i = 1; i < cols * rows; ++i)
-        cells.push_back({(i % cols) * width, (i / cols) * height, width, height});
+    for (int i = 0; i < cols * rows; ++i) {
+        const Rect cell{(i % cols) * width, (i / cols) * height, width, height};
+        if (!cell.intersects(BaseDashBoard::backControlBox())) cells.push_back(cell);
+    }
     return cells;
 }
 

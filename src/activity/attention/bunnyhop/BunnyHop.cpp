@@ -86,7 +86,7 @@ std::vector<Scene> BunnyHop::scenes(Tutorial& tutorial) {
 }
 
 void BunnyHop::arrangeTitle(Node& picture) {
-    const Rect top = titleArea();
+    const Rect top = titleQuarter();
     addBand(picture, "bg_forest1", 0, FOREST_COLOR);
     addBand(picture, "bg_grass1", top.bottom(), GRASS_COLOR);
     picture.add<Quad>({.at = top.at(BOTTOM_LEFT), .alpha = 0.3}, top.size(), BLACK);

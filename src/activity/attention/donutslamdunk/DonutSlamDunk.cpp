@@ -57,7 +57,7 @@ void DonutSlamDunk::arrangeDemo(Tutorial& tutorial) {
 void DonutSlamDunk::arrangeTitle(Node& picture) {
     constexpr Point HAND_OFFSET{0, -50};
     const Texture hand = texture("catching_hand");
-    for (double left = 0; left < titleArea().width; left += hand.width()) {
+    for (double left = 0; left < titleQuarter().width; left += hand.width()) {
         const Point spot{left + hand.width() / 2, titleArea().bottom()};
         picture.add<Image>({.at = spot, .anchor = BOTTOM_CENTER}, nextDonut());
         picture.add<Image>({.at = spot + HAND_OFFSET, .anchor = TOP_CENTER}, hand);

@@ -47,7 +47,7 @@ std::vector<Scene> FindingNemo::scenes(Tutorial& tutorial) {
 void FindingNemo::arrangeTitle(Node& picture) {
     constexpr int STEPS = 12;
     constexpr double AMPLITUDE = 0.8;
-    const Rect area = titleArea();
+    const Rect area = titleQuarter();
     picture.add<Image>({.at = area.at(BOTTOM_RIGHT), .anchor = BOTTOM_RIGHT}, "title_reef");
     Ring<Texture> species = game().species();
     for (int i = 0; i <= STEPS; ++i) {

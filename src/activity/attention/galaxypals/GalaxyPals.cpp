@@ -66,7 +66,7 @@ void GalaxyPals::arrangeDemo(Tutorial& tutorial) {
 
 // A worked sum: 3 + 7 = 10.
 void GalaxyPals::arrangeTitle(Node& picture) {
-    const Rect area = titleArea();
+    const Rect area = titleQuarter();
     picture.add<Image>({.at = area.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_sky");
     const auto fuelCell = picture.add<FuelCell>(area.bottom());
     fuelCell->setValue(10);

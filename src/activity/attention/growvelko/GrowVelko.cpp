@@ -58,7 +58,7 @@ std::vector<Scene> GrowVelko::scenes(Tutorial& tutorial) {
 }
 
 void GrowVelko::arrangeTitle(Node& picture) {
-    picture.add<Image>({.at = titleArea().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "alien_sky");
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "alien_sky");
 }
 
 void GrowVelko::onUpdateScore(const LevelResult& /*pass*/) {

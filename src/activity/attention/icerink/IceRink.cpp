@@ -60,7 +60,7 @@ void IceRink::arrangeTitle(Node& picture) {
     constexpr int HOLES = 3;
     constexpr int FIRST_HOLE_COL = 2;
     constexpr int HOLE_COLS = 10;
-    const Rect area = titleArea();
+    const Rect area = titleQuarter();
     const double rows = std::ceil(area.height / TILE_SIZE);
     picture.add<Image>({.at = {0, area.bottom() - rows * TILE_SIZE}}, "ground_ice")
         ->tile({area.width, rows * TILE_SIZE});

@@ -68,7 +68,7 @@ void InsectCatcher::initGame() {
 
 void InsectCatcher::arrangeTitle(Node& picture) {
     constexpr int BIRD_CELL = 5;
-    const Rect area = titleArea();
+    const Rect area = titleQuarter();
     picture.add<Image>({.at = area.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_grass");
     for (int cell = 0; cell * TILE_SIZE < area.width; ++cell) {
         const Point at{(cell + 0.5) * TILE_SIZE, area.bottom() - TILE_SIZE / 2};

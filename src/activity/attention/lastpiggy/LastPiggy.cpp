@@ -52,7 +52,7 @@ std::vector<Scene> LastPiggy::scenes(Tutorial& tutorial) {
 void LastPiggy::arrangeTitle(Node& picture) {
     constexpr std::array<std::pair<int, Kind>, 5> ROW{
         {{288, Kind::jump}, {384, Kind::sleep}, {576, Kind::sleep}, {768, Kind::sleep}, {864, Kind::jump}}};
-    const Rect area = titleArea();
+    const Rect area = titleQuarter();
     picture.add<Image>({.at = area.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_farm");
     for (const auto& [x, kind] : ROW) picture.add<Piggy>({.at = {x, area.bottom() - TILE_SIZE / 2}}, kind);
 }

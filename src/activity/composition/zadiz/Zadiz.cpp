@@ -76,9 +76,8 @@ void Zadiz::arrangeDemo(Tutorial& tutorial) {
 
 void Zadiz::arrangeTitle(Node& picture) {
     // The five kinds in a row, each centred on its bounds, all at one scale at which the tallest lies whole
-    // in the top quarter, spread evenly from beside the back control to the right edge.
+    // in the top quarter, spread evenly across the title's area.
     constexpr double MARGIN = 12;
-    constexpr double LEFT = 72;
     const Rect area = titleArea(MARGIN);
     std::vector<Ptr<Block>> blocks;
     double tallest = 0;
@@ -93,8 +92,8 @@ void Zadiz::arrangeTitle(Node& picture) {
         widths += block->bounds().width;
     }
     // As much room between each two as half of it at either end.
-    const double gap = (area.right() - LEFT - widths) / NO_KINDS;
-    double left = LEFT + gap / 2;
+    const double gap = (area.width - widths) / NO_KINDS;
+    double left = area.x + gap / 2;
     for (const Ptr<Block>& block : blocks) {
         const Rect bounds = block->bounds();
         block->moveBy(Point{left + bounds.width / 2, area.center().y} - bounds.center());

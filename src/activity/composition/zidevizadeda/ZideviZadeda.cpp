@@ -56,8 +56,7 @@ void ZideviZadeda::arrangeTitle(Node& picture) {
     constexpr double MARGIN = 12;
     const std::vector<Texture> photos = rng().shuffled(textures("photo_"));
     const Rect area = titleArea(MARGIN);
-    constexpr double BACK_CONTROL = 64;  // the back control's corner, kept clear on both sides
-    const double slot = std::floor(std::min(area.height * 1.4, (area.width - 2 * BACK_CONTROL) / FRAMES));
+    const double slot = std::floor(std::min(area.height * 1.4, area.width / FRAMES));
     for (int i = 0; i < FRAMES; ++i) {
         const int side = i - FRAMES / 2;
         const auto frame =

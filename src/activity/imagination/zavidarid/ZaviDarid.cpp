@@ -61,7 +61,8 @@ void ZaviDarid::arrangeTitle(Node& picture) {
     const Rect area = titleArea();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const double slot = std::floor(area.width / items.size());
-        picture.add<Image>({.at = {slot * (i + 0.5), area.bottom()}, .anchor = BOTTOM_CENTER}, items[i]);
+        picture.add<Image>({.at = {area.x + slot * (i + 0.5), area.bottom()}, .anchor = BOTTOM_CENTER},
+                           items[i]);
     }
 }
 

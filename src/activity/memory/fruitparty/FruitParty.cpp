@@ -39,10 +39,10 @@ Setup FruitParty::setup() {
 
 void FruitParty::arrangeTitle(Node& picture) {
     const Rect area = titleArea();
-    picture.add<Image>({.at = area.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "buffet");
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "buffet");
     const std::vector<Texture> fruits = textures("fruit_");
     for (std::size_t i = 0; i < fruits.size(); ++i) {
-        const double x = i * std::trunc(area.width / fruits.size());
+        const double x = area.x + i * std::trunc(area.width / fruits.size());
         picture.add<Image>({.at = {x, area.bottom()}, .anchor = BOTTOM_LEFT}, fruits[i]);
     }
 }

@@ -58,18 +58,17 @@ void SameSymbol::arrangeDemo(Tutorial& tutorial) {
 }
 
 void SameSymbol::arrangeTitle(Node& picture) {
-    // An overlapping zig-zag row of cards, whole in the top quarter, from beside the back control on across
-    // the screen; the step and the zig-zag shrink with the cards.
+    // An overlapping zig-zag row of cards, whole in the top quarter, from the left of the title's area on
+    // across the screen; the step and the zig-zag shrink with the cards.
     constexpr double MOST_SCALE = 0.6;
     constexpr double ALPHA = 0.75;
     constexpr double STEP = 200 / MOST_SCALE;
     constexpr double ZIGZAG = 20 / MOST_SCALE;
     constexpr double MARGIN = 8;
-    constexpr double LEFT = 72;
     const std::vector<Texture>& symbols = sharedByActivity<Symbols>().textures;
     const Rect area = titleArea(MARGIN);
     const double scale = std::min(MOST_SCALE, area.height / (SymbolCard::BG_SIZE + 2 * ZIGZAG));
-    const double first = LEFT + SymbolCard::BG_SIZE * scale / 2;
+    const double first = area.x + SymbolCard::BG_SIZE * scale / 2;
     for (int i = 0; i < 2 * std::ssize(symbols); ++i) {
         const auto card = picture.add<SymbolCard>();
         const int symbol = i % std::ssize(symbols);

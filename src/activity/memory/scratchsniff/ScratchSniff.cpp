@@ -77,15 +77,14 @@ void ScratchSniff::arrangeTitle(Node& picture) {
     picture.add<Image>("tile_wall")->tile({stageRect().width, static_cast<double>(scaledHeight())});
     const BearOffsets offsets = readBearOffsets();
     std::vector<PhotoFrame*> frames;
-    // The row of frames, whole in the top quarter, spread from beside the back control to the right edge.
+    // The row of frames, whole in the top quarter, spread across the title's area.
     constexpr double MARGIN = 12;
-    constexpr double LEFT = 72;
     const Rect area = titleArea(MARGIN);
     const double scale = std::min(1.0, area.height / PhotoFrame::FRAME_HEIGHT);
-    const double step = (area.right() - LEFT) / TITLE_FRAMES;
+    const double step = area.width / TITLE_FRAMES;
     for (int i = 0; i < TITLE_FRAMES; ++i) {
         PhotoFrame& frame = *picture.add<PhotoFrame>(
-            {.at = {LEFT + step * (i + 0.5), area.center().y}, .scale = scale}, offsets);
+            {.at = {area.x + step * (i + 0.5), area.center().y}, .scale = scale}, offsets);
         Bear bear;
         for (int part = 0; part < NO_PARTS; ++part) bear.colors[part] = (i + part) % std::ssize(COLORS);
         frame.init(bear);

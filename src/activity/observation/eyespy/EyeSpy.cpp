@@ -63,7 +63,7 @@ std::vector<Scene> EyeSpy::scenes(Tutorial& tutorial) {
 // A wall of pictures in the order they were made, in whole rows from the lower edge of the top quarter up to
 // the top of the screen, shrunk a little to fit them; the cell under the back control is left empty.
 void EyeSpy::arrangeTitle(Node& picture) {
-    const Rect area = titleArea();
+    const Rect area = titleQuarter();
     const int rows = static_cast<int>(std::ceil(area.height / TITLE_CELL));
     const double cell = area.height / rows;
     const int cols = static_cast<int>(area.width / cell);

@@ -60,7 +60,7 @@ void FluffyCuddlies::arrangeDemo(Tutorial& tutorial) {
 // The rows of fruit that the top quarter of the screen holds whole stand on the floor, at the band's edge.
 void FluffyCuddlies::arrangeTitle(Node& picture) {
     constexpr double CELL = 2 * Fruit::RADIUS;
-    const Rect area = titleArea();
+    const Rect area = titleQuarter();
     const int cols = std::ceil(area.width / CELL);
     const int rows = std::floor(area.height / CELL);
     const int cells = cols * rows;

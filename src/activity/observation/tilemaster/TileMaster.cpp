@@ -86,20 +86,18 @@ std::vector<Scene> TileMaster::scenes(Tutorial& tutorial) {
 void TileMaster::arrangeTitle(Node& picture) {
     picture.add<Quad>(stageRect().size(), Corners{{0x8CC6EC}, {0xFEC553}, {0x273691}, {0xF384AC}});
     const std::vector<Texture> umbrellas = textures("umbrella_");
-    // A row of parasols, whole in the top quarter whichever way they have turned, spread from beside the back
-    // control to the right edge.
+    // A row of parasols, whole in the title's area whichever way they have turned.
     constexpr double MARGIN = 6;
-    constexpr double CORNER = 64;
     const Rect area = titleArea(MARGIN);
     const double scale = std::min(1.0, area.height / (Umbrella::CELL * std::numbers::sqrt2));
     const double cell = Umbrella::CELL * scale;
     // A parasol turned halfway reaches beyond its cell by its corners, but never into the back control's.
-    const double left = CORNER + (std::numbers::sqrt2 - 1) * cell / 2;
-    const int cols = static_cast<int>((area.right() - left) / cell);
-    const double step = (area.right() - left) / cols;
+    const Rect row = titleArea().inflated(-(std::numbers::sqrt2 - 1) * cell / 2, 0);
+    const int cols = static_cast<int>(row.width / cell);
+    const double step = row.width / cols;
     for (int col = 0; col < cols; ++col) {
         const Texture& umbrella = umbrellas.at(col % umbrellas.size());
-        const Point middle{left + step * (col + 0.5), area.center().y};
+        const Point middle{row.x + step * (col + 0.5), area.center().y};
         picture.add<Umbrella>({.at = middle - Point{cell / 2, cell / 2}, .scale = scale}, umbrella,
                               rng().uniform(0, MAX_SPIN));
     }

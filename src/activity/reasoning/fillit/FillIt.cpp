@@ -51,7 +51,7 @@ std::vector<Scene> FillIt::scenes(Tutorial& tutorial) {
 void FillIt::arrangeTitle(Node& picture) {
     constexpr int TRAPS = 5;
     constexpr Point PIGLET_OFFSET{53, 77};
-    const Rect area = titleArea();
+    const Rect area = titleQuarter();
     const double rows = std::ceil(area.height / TILE_SIZE);
     picture.add<Image>({.at = {0, area.bottom() - rows * TILE_SIZE}}, "ground")
         ->tile({area.width, rows * TILE_SIZE});

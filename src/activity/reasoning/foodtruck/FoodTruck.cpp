@@ -72,8 +72,8 @@ void FoodTruck::arrangeTitle(Node& picture) {
     const Rect area = titleArea();
     const double side = std::trunc(area.width / foods.size());
     for (std::size_t i = 0; i < foods.size(); ++i) {
-        const auto food =
-            picture.add<Image>({.at = {i * side + side / 2, area.center().y}, .anchor = CENTER}, foods[i]);
+        const auto food = picture.add<Image>(
+            {.at = {area.x + i * side + side / 2, area.center().y}, .anchor = CENTER}, foods[i]);
         food->setScale(std::min(side, area.height) / food->texture().width());
     }
 }

@@ -44,6 +44,8 @@ Setup SortingSpheres::setup() {
         .backdrop = {.fit = Fit::center},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
+        // The Retry button stands in the corner, beside the level.
+        .playNeedsCorner = true,
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = NO_LEVELS,
                  .pauses = {.prepareAfter = 1s, .initAfter = 1.5s},

@@ -48,7 +48,7 @@ std::vector<Scene> RuvaVuru::scenes(Tutorial& tutorial) {
 }
 
 void RuvaVuru::arrangeTitle(Node& picture) {
-    picture.add<Image>({.at = titleArea().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title");
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title");
 }
 
 void RuvaVuru::initGame() {

@@ -59,7 +59,7 @@ std::vector<Scene> Verurire::scenes(Tutorial& tutorial) {
 // the tallest flowers; the ground runs on up off the screen. The tile under the back control bears none.
 void Verurire::arrangeTitle(Node& picture) {
     constexpr double TOP = 8;
-    const Rect area = titleArea();
+    const Rect area = titleQuarter();
     const double scale = (area.height - TOP) / (TITLE_ROWS * TILE_SIZE);
     const int cols = static_cast<int>(std::ceil(area.width / (TILE_SIZE * scale)));
     const auto field = picture.add<Node>({.at = {0, TOP}, .scale = scale, .touchable = false});

@@ -44,21 +44,20 @@ std::vector<Scene> VoduDazUvozu::scenes(Tutorial& tutorial) {
 }
 
 // The fox's three middle rows of a fresh board, whole in the top quarter, and as many more columns beside
-// them, bushes of further boards on them, as fill the width from the back control on.
+// them, bushes of further boards on them, as fill the title's area.
 void VoduDazUvozu::arrangeTitle(Node& picture) {
     constexpr int SHOWN_ROWS = 3;
     constexpr int FIRST_ROW = FOX_START.row - SHOWN_ROWS / 2;
     constexpr double MARGIN = 6;
-    constexpr double LEFT = 64;
     const Rect area = titleArea(MARGIN);
     const Size whole = PlayGround::sizeOf(COLS, ROWS);
     const Size rows = PlayGround::sizeOf(COLS, SHOWN_ROWS);
     const double scale = std::min(stageRect().width / whole.width, area.height / rows.height);
-    const int cols = static_cast<int>((area.right() - LEFT) / scale - PlayGround::HEXA_WIDTH / 2) /
+    const int cols = static_cast<int>(area.width / scale - PlayGround::HEXA_WIDTH / 2) /
                      static_cast<int>(PlayGround::HEXA_WIDTH);
     const double width = PlayGround::sizeOf(cols, SHOWN_ROWS).width * scale;
     const auto board = picture.add<PlayGround>(
-        {.at = {LEFT + (area.right() - LEFT - width) / 2, area.center().y - rows.height * scale / 2},
+        {.at = {area.x + (area.width - width) / 2, area.center().y - rows.height * scale / 2},
          .scale = scale});
     board->init(cols, SHOWN_ROWS);
     // The fox's own board lies in the middle; the others run on to either side of it.

@@ -134,6 +134,10 @@ struct Setup {
     /// Without its veils, the title shows its picture clearly on the whole screen.
     bool titleVeils = true;
     DashBoardLayout dashboard;
+    /// Whether the play puts pieces in the top-left corner, where the back control stands on the title and
+    /// the game-over screen: through the play the control then stands in another free place of the top row
+    /// (`BaseDashBoard::backControlBox`).
+    bool playNeedsCorner = false;
     Flow flow;
     Scoring scoring;
     InstructionLayout tutorial;

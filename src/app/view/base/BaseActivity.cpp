@@ -383,6 +383,12 @@ void BaseActivity::showBonusScore(std::string text, std::optional<Point> at) {
     _txtBonus = showPoints(*_gameContainer, at.value_or(stageCenter()), std::move(text));
 }
 
+// A title is scenery and the game-over screen is the framework's own, so neither keeps the corner from it.
+Rect BaseActivity::backControlBox() const {
+    const bool inPlay = _gameState != State::title && _gameState != State::gameOver;
+    return BaseDashBoard::backControlBox(!(inPlay && _setup.playNeedsCorner));
+}
+
 // The end of a play
 
 void BaseActivity::showGameOver() {

@@ -58,6 +58,10 @@ public:
     /// Ends the play; a second call does nothing.
     void showGameOver();
 
+    /// Where the back control stands now: on the title and the game-over screen in the top-left corner, and
+    /// in the play where the `Setup` lets it.
+    Rect backControlBox() const;
+
 protected:
     // What a game supplies
 

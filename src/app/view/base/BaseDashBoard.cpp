@@ -13,8 +13,16 @@ constexpr double CENTER_X = 512;
 constexpr double RIGHT_X = 1024;
 constexpr double CORNER_RADIUS = 16;
 constexpr double TEXT_MARGIN = 8;
+constexpr Size BACK_CONTROL_SIZE{56, 56};
 
 }  // namespace
+
+Rect BaseDashBoard::backControlBox(bool inCorner) {
+    const double margin = (BOARD_HEIGHT - BACK_CONTROL_SIZE.height) / 2;
+    if (inCorner) return {{margin, margin}, BACK_CONTROL_SIZE};
+    const double gap = LEFT_X + BOX_SIZE.width;
+    return {{gap + (CENTER_X - gap - BACK_CONTROL_SIZE.width) / 2, margin}, BACK_CONTROL_SIZE};
+}
 
 BaseDashBoard::BaseDashBoard(const DashBoardLayout& layout, Json labels) : _labels(std::move(labels)) {
     setTouchable(false);

@@ -44,6 +44,11 @@ class BaseDashBoard : public Node {
 public:
     static constexpr double BOARD_HEIGHT = 64;
 
+    /// Where the back control stands over a game, whatever the layout: in the top-left corner, which no box
+    /// covers, or, where the play needs that corner for its pieces, in the gap of the top row between the
+    /// left box and the centre one. Both lie within the bar's height.
+    static Rect backControlBox(bool inCorner = true);
+
     /// Every box needs its `value`. `labels` are the application's texts, by `Label`.
     BaseDashBoard(const DashBoardLayout& layout, Json labels);
 

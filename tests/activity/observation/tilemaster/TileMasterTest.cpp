@@ -1,7 +1,8 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
-#include "app/SceneManager.h"
-#include "engine/ui/Button.h"
+#include "app/view/base/BaseDashBoard.h"
+#include "app/view/base/BaseTitle.h"
+#include "engine/display/Image.h"
 
 namespace velko::tilemaster {
 namespace {
@@ -26,17 +27,22 @@ TEST(TileMasterKinds, KindsAreTheCombinationsOfTheShuffledColoursInOrder) {
     }
 }
 
-// However far the title's parasols have turned, none reaches into the back control's corner, so that the
-// control never gives way to them.
-TEST(TileMasterTitle, ItsParasolsLeaveTheBackControlShowing) {
+// However far the title's parasols have turned, none reaches into the back control's corner.
+TEST(TileMasterTitle, ItsParasolsKeepOutOfTheBackControlsCorner) {
     for (const double height : {720.0, 960.0}) {
         Driver driver({.game = "TileMaster", .size = {1280, height}});
-        int hidden = 0;
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        double nearest = stageRect().width;
         for (int look = 0; look < 100; ++look) {
             driver.wait(0.05s);
-            if (!SceneManager::instance().backControl().showing()) ++hidden;
+            for (const Image* image : driver.findAll<Image>()) {
+                if (!image->showing() || !picture.contains(*image)) continue;
+                for (const Point corner : image->localBounds().corners()) {
+                    nearest = std::min(nearest, image->toStage(corner).x);
+                }
+            }
         }
-        EXPECT_EQ(hidden, 0) << "of 100 looks at " << height;
+        EXPECT_GE(nearest, BaseDashBoard::backControlBox().right()) << "at " << height;
     }
 }
 

@@ -2,7 +2,6 @@
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
 #include "activity/space/verurire/Game.h"
-#include "app/SceneManager.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/assets/DataError.h"
 #include "engine/ui/Button.h"
@@ -224,12 +223,6 @@ TEST_P(VerurireHeights, TheTitlesFlowersFillTheTopQuarterAndStopAboveTheBand) {
     EXPECT_GE(picture.bottom(), titleArea().bottom() - 1);
     EXPECT_LE(picture.x, 0);
     EXPECT_GE(picture.right(), stageRect().right());
-}
-
-// The field takes no touches, so the back control stands over the flowerless tile in its corner.
-TEST_P(VerurireHeights, TheTitleLeavesTheBackControlShowing) {
-    driver.wait(1s);
-    EXPECT_TRUE(SceneManager::instance().backControl().showing());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHeights, VerurireHeights, testing::Values(720, 960));

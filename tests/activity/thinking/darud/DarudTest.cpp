@@ -7,9 +7,7 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/LayoutWatch.h"
-#include "app/SceneManager.h"
 #include "app/view/base/BaseDashBoard.h"
-#include "engine/ui/Button.h"
 
 namespace velko::darud {
 namespace {
@@ -224,14 +222,12 @@ TEST_F(DarudTallTest, AWatermelonBringsTwelveAndHalfASecondLaterFifty) {
 }
 
 // The fruit in the box and its walls are not touched: a touch anywhere aims and drops. As pieces that took
-// touches, the walls kept the back control out of its corner, and fruit piled over the deadline lay under
-// the dashboard's boxes.
+// touches, fruit piled over the deadline lay under the dashboard's boxes.
 TEST_F(DarudTest, TheFruitAndTheWallsTakeNoTouchesOfTheirOwn) {
     for (int i = 0; i < 3; ++i) dropSorted(1, 400, 900);
     driver.wait(2s);
     ASSERT_FALSE(game.fruits().empty());
     for (const auto& fruit : game.fruits()) EXPECT_FALSE(fruit->takesTouches());
-    EXPECT_TRUE(SceneManager::instance().backControl().showing());
     const Fruit& resting = *game.fruits().front();
     waitToAim();
     const Fruit* hanging = game.hanging();
