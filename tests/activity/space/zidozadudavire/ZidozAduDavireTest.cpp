@@ -201,10 +201,12 @@ TEST_F(ZidozAduDavireTest, ALandingAfterTheTimeOutPlaysOutButOpensNoInput) {
     const double length = Player::ladderToNextRoof(game);
     releaseBefore(Bridge::LOWER_TIME + Game::TILE_MOVE_TIME * (length / Game::TILE_SIZE) - 0.1s, length);
     const int score = activity.score();
+    const int level = activity.level();
     driver.waitUntil([this] { return activity.state() == BaseActivity::State::wait; }, 5s);
     driver.waitUntil([&] { return activity.score() > score; }, 3s);
     driver.wait(1.8s);
     EXPECT_FALSE(game.isPlaying());
+    EXPECT_EQ(activity.level(), level) << "the level belongs to the play, which has ended";
 }
 
 }  // namespace
