@@ -263,12 +263,13 @@ TEST_P(HardRuns, AreTakenToThreeStarsAsWell) {
 
 INSTANTIATE_TEST_SUITE_P(
     , HardRuns,
-    testing::Values(HardRun{"CandyPool", 16}, HardRun{"CandyPool", 71}, HardRun{"CandyPool", 84},
-                    HardRun{"ClearGoods", 22}, HardRun{"Collapse", 5, 960}, HardRun{"Collapse", 6},
-                    HardRun{"DirevEdevid", 10}, HardRun{"DozuRerizi", 16}, HardRun{"DozuRerizi", 20},
-                    HardRun{"DozuRerizi", 27}, HardRun{"EightSquare", 3}, HardRun{"Videzazo", 14},
-                    HardRun{"Zadiz", 17}, HardRun{"Zadiz", 378163}, HardRun{"Zudavozi", 4},
-                    HardRun{"Zudavozi", 18}, HardRun{"Zudavozi", 94}),
+    testing::Values(HardRun{"BrokenCalculator", 108}, HardRun{"CandyPool", 16}, HardRun{"CandyPool", 71},
+                    HardRun{"CandyPool", 84}, HardRun{"CaptureAndTurn", 54, 960},
+                    HardRun{"CaptureAndTurn", 102}, HardRun{"ClearGoods", 22}, HardRun{"Collapse", 5, 960},
+                    HardRun{"Collapse", 6}, HardRun{"DirevEdevid", 10}, HardRun{"DozuRerizi", 16},
+                    HardRun{"DozuRerizi", 20}, HardRun{"DozuRerizi", 27}, HardRun{"EightSquare", 3},
+                    HardRun{"Videzazo", 14}, HardRun{"Zadiz", 17}, HardRun{"Zadiz", 378163},
+                    HardRun{"Zudavozi", 4}, HardRun{"Zudavozi", 18}, HardRun{"Zudavozi", 94}),
     [](const auto& run) {
         const std::string name = run.param.game + std::to_string(run.param.seed);
         return run.param.height == 720 ? name : name + "At960";

@@ -72,7 +72,7 @@ void Game::init(int /*level*/) {
         while (targetsLeft() > 0) onCreateBomb();
     } else {
         onCreateBomb();
-        _round.every(CREATION_TIME, [this] { onCreateBomb(); });
+        _spawning = _round.every(CREATION_TIME, [this] { onCreateBomb(); });
     }
     _calculator->setTouchable(true);
 }
@@ -119,7 +119,8 @@ void Game::onRun(int result) {
 }
 
 void Game::onCreateBomb() {
-    if (targetsLeft() == 0) return _round.cancel();
+    // Only the timer stops: a level's end may already be under way on the same round.
+    if (targetsLeft() == 0) return _spawning.cancel();
     const int number = _plan.targets[_dropped++];
     const int lane = _tiles.next();
     const auto bomb = _board->add<Bomb>({.at = {lane * TILE_SIZE, 0}, .scale = BOMB_SCALE});

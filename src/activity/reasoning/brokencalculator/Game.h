@@ -56,6 +56,7 @@ private:
     Ptr<Calculator> _calculator;
     /// The spawn timer and the level's end, which go with the level.
     Scope _round{this};
+    Task _spawning;
     bool _ending = false;
 };
 

@@ -281,8 +281,8 @@ void PlayGround::payCoin() {
 }
 
 // The bubble fades, the menu flies off to the top right, and the customer walks off to the right. A customer
-// who has paid leaves before the level check; one who was disappointed makes room for the next order as soon
-// as the menu has gone.
+// who has paid leaves before the level check; one who was disappointed makes room for the next order at once,
+// whose menu flies in from the top left in place of the one flying off.
 void PlayGround::clearCounter(Seconds foodsAfter, Seconds walkAfter, Seconds walkTime) {
     _round.tween(*_order, ANIM_TIME).to(ALPHA, 0);
     for (int i = 0; i < std::ssize(_foodLayer->children()); ++i) {
@@ -302,7 +302,7 @@ void PlayGround::clearCounter(Seconds foodsAfter, Seconds walkAfter, Seconds wal
         });
     if (!paid) {
         _currCustomer = nullptr;
-        _round.after(ANIM_TIME + (NUM_EXAMPLES - 1) * MENU_STAGGER, [this] { showProblem(); });
+        showProblem();
     }
 }
 

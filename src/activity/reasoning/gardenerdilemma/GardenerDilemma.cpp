@@ -47,7 +47,9 @@ Setup GardenerDilemma::setup() {
                  .onSuccess = {},
                  .onFail = {.points = WRONG_SCORE},
                  .retry = Retry{},
-                 .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 1s}, .curtainAfter = 1s},
+                 .finish = {.timeBonus =
+                                TimeBonus{
+                                    .pointsAfter = 0s, .labelAfter = 1s, .score = ScoreAfterBonus::stands}},
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
         .tutorial = {.maxLine = 2},

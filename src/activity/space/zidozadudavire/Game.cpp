@@ -33,7 +33,10 @@ void Game::build() {
     std::vector<Pair> pairs;
     for (int gap = 1; gap <= 5; ++gap) pairs.insert(pairs.end(), {{1, gap}, {1, gap}, {2, gap}});
     _coordPool = Ring<Pair>(rng().shuffled(std::move(pairs)));
+    // What an edge of the screen cuts off a building is neither seen nor pressed; the rest of it takes a
+    // press as the whole does.
     _itemLayer = add<Node>();
+    _itemLayer->setClipRect(stageRect());
 
     listen(TOUCH_BEGAN, [this] { press(); });
     listen(TOUCH_ENDED, [this] { release(); });
@@ -53,7 +56,6 @@ void Game::prepare(int /*level*/) {
     _bridges.clear();
     _bridgePool.clear();
     fillRow(0);
-    admitPresses();
 
     if (!_hero) _hero = _itemLayer->add<Hero>();
     Tween::killAll(*_hero);
@@ -130,7 +132,6 @@ void Game::landOn(std::size_t index, double length) {
             _round.tween(*bridge, SCROLL_TIME).by(X, -TILE_SIZE * shift);
         }
     }
-    admitPresses();
     _round.tween(*_hero, SCROLL_TIME).by(X, -TILE_SIZE * shift);
     _round.after(REOPEN_TIME, [this, index] {
         dropPassed(index);
@@ -152,17 +153,6 @@ void Game::addBridge() {
     bridge.setCol(previous ? previous->col() + previous->cols() + pair.gap : HOME_COL);
     bridge.setPosition({TILE_SIZE * bridge.col(), roofLine()});
     _itemLayer->addChildAt(_bridges.back(), 0);
-}
-
-// One cut by an edge of the screen would have to be pressed where it cannot be seen; the acrobat's own
-// building always lies whole on it.
-void Game::admitPresses() {
-    for (const auto* list : {&_bridges, &_bridgePool}) {
-        for (const Ptr<Bridge>& bridge : *list) {
-            const double left = TILE_SIZE * bridge->col();
-            bridge->setTouchable(left >= 0 && left + bridge->reach() <= stageRect().width);
-        }
-    }
 }
 
 void Game::dropPassed(std::size_t index) {

@@ -16,9 +16,8 @@ struct Span {
 /// on: both edges of a roof count. None if it lies short of a roof or past the last.
 std::optional<std::size_t> landingOn(const std::vector<Span>& row, double tipX);
 
-/// The row of buildings, without end. A press on any building wholly in view, ladder or the acrobat raises a
-/// ladder from the acrobat's roof for as long as the finger stays; let go, and it falls across the gap and he
-/// walks over it.
+/// The row of buildings, without end. A press on any building, ladder or the acrobat raises a ladder from the
+/// acrobat's roof for as long as the finger stays; let go, and it falls across the gap and he walks over it.
 class Game : public BaseGame {
 public:
     static constexpr double TILE_SIZE = 64;
@@ -59,8 +58,6 @@ private:
     void landOn(std::size_t index, double length);
     void fillRow(int shift);
     void addBridge();
-    /// Lets only the buildings that lie whole on the screen, with their lying ladders, take a press.
-    void admitPresses();
     void dropPassed(std::size_t index);
     void reopen();
     std::vector<Span> row() const;

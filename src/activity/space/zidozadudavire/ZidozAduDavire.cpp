@@ -107,11 +107,12 @@ void ZidozAduDavire::initGame() {
     }
 }
 
-// A safe crossing pays for every whole tile of the ladder, and counts toward the level.
+// A safe crossing pays for every whole tile of the ladder, and counts toward the level; one that lands after
+// the end of the play brings only its points.
 void ZidozAduDavire::onUpdateScore(const LevelResult& step) {
     const int points = POINTS_PER_TILE * (step.score.value_or(0) / static_cast<int>(Game::TILE_SIZE));
     award(points);
-    if (state() == State::gamePlay) setLevel(level() + 1);
+    raiseLevel();
 }
 
 // A fall costs points and a trial, and the next scene takes a press a second later.

@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -162,16 +163,23 @@ void Game::addZones() {
     }
 }
 
-// Rock and obstacles are scenery to the finger: nothing listens to them.
+// Rock and obstacles take no touches themselves, so that nothing of them counts as a control; where one lies
+// over a zone, the zone keeps a stroke from beginning there.
 void Game::addRock() {
+    _rock.clear();
     const WallGrid& grid = _board->grid();
     for (const Cell cell : grid.cells()) {
-        if (grid[cell])
+        if (grid[cell]) {
             _map->add<Image>({.at = Board::rectOf(cell).origin(), .touchable = false},
                              "wall_" + std::to_string(wallType(grid, cell)));
+            _rock.push_back(Board::rectOf(cell));
+        }
     }
-    for (const Board::Obstacle& obstacle : _board->obstacles())
-        _map->add<Image>({.at = obstacle.at, .touchable = false}, "obstacle_" + obstacle.name);
+    for (const Board::Obstacle& obstacle : _board->obstacles()) {
+        const auto picture =
+            _map->add<Image>({.at = obstacle.at, .touchable = false}, "obstacle_" + obstacle.name);
+        _rock.push_back({obstacle.at, picture->size()});
+    }
 }
 
 void Game::placeHome() {
@@ -201,8 +209,8 @@ void Game::removeClip(Clip& clip) {
 void Game::drawPath(const Rect& zone, Point point, bool began) {
     if (_runStarted) return;
     if (began) {
-        _strokes.push_back({point});
-        _drawing = true;
+        _drawing = std::ranges::none_of(_rock, [point](const Rect& rock) { return rock.contains(point); });
+        if (_drawing) _strokes.push_back({point});
     } else if (_drawing && zone.contains(point)) {
         _strokes.back().push_back(point);
     }

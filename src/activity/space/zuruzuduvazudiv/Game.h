@@ -58,6 +58,8 @@ private:
     Ptr<Node> _map;
     /// Where strokes may begin, until Run is pressed.
     std::vector<Ptr<Node>> _zones;
+    /// The boxes of the rock's and the obstacles' pictures, where no stroke begins.
+    std::vector<Rect> _rock;
     Ptr<Node> _items;
     Ptr<Shape> _currPath;
     Ptr<Shape> _ripple;

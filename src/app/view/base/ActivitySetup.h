@@ -44,6 +44,10 @@ struct Retry {
 /// What the dashboard's time shows once the seconds that were left have become points.
 enum class ClockAfterBonus { stands, emptied };
 
+/// What the dashboard's score shows once they have: with them, or still without, for a play whose curtain
+/// comes before.
+enum class ScoreAfterBonus { risen, stands };
+
 /// The seconds left on the clock, turned into points when the last level is done.
 struct TimeBonus {
     int pointsPerSecond = 1;
@@ -56,6 +60,7 @@ struct TimeBonus {
     /// default once both the points and their label have come.
     std::optional<Seconds> shownAfter;
     ClockAfterBonus clock = ClockAfterBonus::stands;
+    ScoreAfterBonus score = ScoreAfterBonus::risen;
 };
 
 /// How a play ends after its last level.

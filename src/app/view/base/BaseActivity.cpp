@@ -353,8 +353,11 @@ void BaseActivity::payTimeBonus(const TimeBonus& bonus) {
         if (clock == ClockAfterBonus::emptied) addTime(-seconds);
     };
     // Steps that fall together run in this order.
+    const auto showScore = [this, score = bonus.score] {
+        if (score == ScoreAfterBonus::risen) showStanding();
+    };
     const std::pair<Seconds, Action> steps[] = {
-        {bonus.pointsAfter, addPoints}, {labelAfter, showPoints}, {shownAfter, [this] { showStanding(); }}};
+        {bonus.pointsAfter, addPoints}, {labelAfter, showPoints}, {shownAfter, showScore}};
     for (const auto& [when, step] : steps) {
         if (when > 0s) {
             after(when, step);

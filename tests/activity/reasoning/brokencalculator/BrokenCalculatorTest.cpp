@@ -175,5 +175,36 @@ TEST_F(BrokenCalculatorTest, ALevelWaitsForItsLastBombWhileItSlidesIn) {
     EXPECT_EQ(game.targetsLeft(), NO_TARGETS - 1);
 }
 
+// The spawn timer stops itself on its tick after the tenth bomb has landed; the level's end must outlast that
+// tick, whenever the last bomb goes.
+TEST(BrokenCalculatorLevelEnd, ComesWhenTheLastBombGoesAtAnyMomentAfterItLands) {
+    for (const Seconds clearedAfter : {1.0s, 3.9s, 4.4s, 4.6s}) {
+        SCOPED_TRACE(clearedAfter.count());
+        Driver driver({.game = "BrokenCalculator"});
+        const BaseActivity& activity = runningActivity();
+        const auto& game = dynamic_cast<const Game&>(activity.game());
+        ScriptedPlayer::forRunningGame(driver)->startPlay();
+        // All the keys of the front bomb's sum but "=", which `run` presses.
+        const auto typeFront = [&](const std::function<void()>& run) {
+            auto keys = keysFor(game.bombs().front()->number(), game.plan().digits).value();
+            const std::string equals = keys.back();
+            keys.pop_back();
+            for (const std::string& key : keys) driver.tap(game.calculator().key(key));
+            run();
+            driver.tap(game.calculator().key(equals));
+        };
+        for (int i = 0; i < NO_TARGETS - 1; ++i) {
+            driver.waitUntil([&] { return !game.bombs().empty(); });
+            typeFront([] {});
+        }
+        driver.waitUntil([&] { return !game.bombs().empty(); });
+        ASSERT_EQ(game.targetsLeft(), 0);
+        const Seconds landed = engineTime();
+        typeFront([&] { driver.waitUntil([&] { return engineTime() >= landed + clearedAfter; }); });
+        ASSERT_TRUE(game.bombs().empty());
+        EXPECT_NO_THROW(driver.waitUntil([&] { return activity.level() == 2; }, 10s));
+    }
+}
+
 }  // namespace
 }  // namespace velko::brokencalculator

@@ -29,6 +29,13 @@ protected:
         reachOrder();
         driver.tap(*menuFood(right).image);
     }
+    /// Serves, and waits until the order is done with: at once after a wrong serve the next is taken.
+    void serveOnce(bool right) {
+        reachOrder();
+        const std::string ordered = truck.currFood()->id;
+        driver.tap(*menuFood(right).image);
+        driver.waitUntil([&] { return !truck.currFood() || truck.currFood()->id != ordered; });
+    }
     std::vector<std::string> ids(const std::vector<Food>& foods) const {
         std::vector<std::string> names;
         for (const Food& food : foods) names.push_back(food.id);
@@ -51,8 +58,7 @@ TEST_F(FoodTruckTest, TheMenuHoldsTheOrderOnceAndOrdersFollowTheShuffledList) {
         EXPECT_THAT(menu, Each(StartsWith(truck.target() + "_"))) << order;
         EXPECT_EQ(truck.order().food(), truck.currFood()->image->texture()) << order;
         // Right or wrong, the next order is the next food in turn.
-        serve(order % 3 == 1);
-        driver.waitUntil([this] { return !truck.currFood(); });
+        serveOnce(order % 3 == 1);
     }
 }
 
@@ -77,6 +83,25 @@ TEST_F(FoodTruckTest, OrdersAndRightServesKeepTheirBeat) {
         EXPECT_NEAR(secondsUntil([this] { return truck.order().alpha() > 0; }), 1, 2 * FRAME) << order;
         EXPECT_NEAR(secondsUntil([this] { return truck.awaitsServe(); }), 1, 2 * FRAME) << order;
         EXPECT_NEAR(since(), 8, 2 * FRAME) << "the next serve is taken, order " << order;
+    }
+}
+
+// A wrong serve brings the next order as soon as the food has sprung back to the menu, a second after the
+// serve; the menu that flies in takes the place of the one that was flying off.
+TEST_F(FoodTruckTest, AWrongServeBringsTheNextOrderAsSoonAsTheFoodIsBack) {
+    constexpr double FRAME = 1.0 / 30;
+    reachOrder();
+    for (int order = 0; order < 3; ++order) {
+        const std::string ordered = truck.currFood()->id;
+        driver.tap(*menuFood(false).image);
+        const Seconds served = engineTime();
+        driver.sounds();
+        driver.waitUntil([&] { return truck.currFood() && truck.currFood()->id != ordered; }, 5s);
+        EXPECT_NEAR((engineTime() - served).count(), 1, 2 * FRAME) << "the next order, order " << order;
+        EXPECT_THAT(driver.sounds(), testing::Contains("fast_gliss_up"))
+            << "the menu's shuffle, order " << order;
+        driver.waitUntil([this] { return truck.awaitsServe(); }, 5s);
+        EXPECT_NEAR((engineTime() - served).count(), 4, 2 * FRAME) << "the next serve, order " << order;
     }
 }
 
@@ -148,8 +173,7 @@ TEST_F(FoodTruckTest, AfterATimeOutAReplayWaitsForTheOrderAndLosesNoCustomer) {
     for (int order = 0; order < 6; ++order) {
         reachOrder();
         customers.push_back(truck.currCustomer()->id());
-        serve(false);
-        driver.waitUntil([this] { return !truck.currFood(); });
+        serveOnce(false);
     }
     std::vector<std::string> replayed(customers.begin() + 1, customers.end());
     std::ranges::sort(replayed);

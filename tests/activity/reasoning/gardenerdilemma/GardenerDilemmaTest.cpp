@@ -309,18 +309,27 @@ TEST_F(GardenerDilemmaTest, ARightRowPaysTenALevelAndTheDashboardTurnsOverWithTh
     EXPECT_EQ(activity.level(), 3);
 }
 
-TEST_F(GardenerDilemmaTest, TheLastRightRowAddsTheSecondsLeftAndEndsThePlay) {
+// The curtain comes with the last right row; the seconds count and float up a second later, but the
+// dashboard's score stays at the row's.
+TEST_F(GardenerDilemmaTest, TheLastRightRowAddsTheSecondsLeftUnderTheCurtainAndEndsThePlay) {
     player->startPlay();
     player->playUntil([this] { return game.problem().level == NO_LEVELS && game.boardTakesTouches(); });
     waitForBoard();
     const int before = activity.score();
+    const DashboardWatch dashboard(driver);
     answer(rightRow());
-    driver.wait(0.1s);
+    EXPECT_EQ(activity.state(), BaseActivity::State::wait) << "the curtain at once";
     const int left = activity.remainedTime();
     EXPECT_GT(left, 0);
     EXPECT_EQ(activity.score(), before + 80 + left);
+    const Seconds answered = engineTime();
+    driver.waitForText("+" + std::to_string(left));
+    EXPECT_NEAR((engineTime() - answered).count(), 1, 0.1);
     driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; });
     EXPECT_THAT(recordedScores(), ElementsAre(before + 80 + left));
+    const std::vector<std::string> scores = dashboard.readsOf("SCORE");
+    ASSERT_FALSE(scores.empty());
+    EXPECT_TRUE(scores.back().ends_with(" " + std::to_string(before + 80))) << scores.back();
 }
 
 TEST_F(GardenerDilemmaTest, TheTimeRunningOutBeforeTheNextBoardEndsThePlayThere) {

@@ -9,10 +9,11 @@ class Player : public PlayerOf<Game> {
 public:
     using PlayerOf::PlayerOf;
 
-    /// Presses the acrobat's building, holds until the ladder is `length` long, and lets go.
-    void raiseLadder(const Game& game, double length) {
+    /// Presses the acrobat's building, or the point given, holds until the ladder is `length` long, and lets
+    /// go.
+    void raiseLadder(const Game& game, double length, std::optional<Point> at = std::nullopt) {
         const Bridge& home = *game.bridges().front();
-        driver.down(home.stageBounds().center());
+        driver.down(at.value_or(home.stageBounds().center()));
         driver.waitUntil([&] { return !game.isPlaying() || home.ladderLength() >= length; });
         driver.up();
     }

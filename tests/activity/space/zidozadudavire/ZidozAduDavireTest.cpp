@@ -82,21 +82,58 @@ TEST_F(ZidozAduDavireTest, ALadderPaysForItsWholeTilesAndTheNextRoofTakesItsPlac
     EXPECT_THAT(game.passedBridges(), SizeIs(1)) << "the roof left behind, with its ladder, is still in view";
 }
 
-TEST_F(ZidozAduDavireTest, OnlyBuildingsWhollyInViewTakeAPress) {
-    for (int crossing = 0; crossing < 6; ++crossing) {
-        waitForInput();
-        EXPECT_TRUE(game.bridges().front()->takesTouches()) << "the acrobat's own, at crossing " << crossing;
-        for (const auto* row : {&game.bridges(), &game.passedBridges()}) {
-            for (const Ptr<Bridge>& bridge : *row) {
-                if (!bridge->takesTouches()) continue;
-                const Rect box = bridge->stageBounds();
-                EXPECT_TRUE(box.x >= -1 && box.right() <= stageRect().width + 1)
-                    << "column " << bridge->col() << " at crossing " << crossing;
+/// A point close to the edge, low on the wall, of the first building that the edge cuts, if one is.
+std::optional<Point> cutByAnEdge(const Game& game, bool leftEdge) {
+    for (const auto* row : {&game.bridges(), &game.passedBridges()}) {
+        for (const Ptr<Bridge>& bridge : *row) {
+            const double left = Game::TILE_SIZE * bridge->col();
+            const double right = left + Game::TILE_SIZE * bridge->cols();
+            const double edge = leftEdge ? 0 : stageRect().width;
+            if (left < edge - 8 && right > edge + 8) {
+                return Point{leftEdge ? 4 : stageRect().width - 4, stageRect().height - 8};
             }
         }
-        raiseLadder(Player::ladderToNextRoof(game));
-        driver.waitUntil([this, crossing] { return activity.level() == crossing + 2; }, 10s);
     }
+    return std::nullopt;
+}
+
+// A building that the left edge cuts, one passed a crossing or two ago, takes a press on what shows of it, as
+// any other building does: the ladder rises from the acrobat's roof, and the crossing goes on.
+TEST_F(ZidozAduDavireTest, APressOnWhatShowsOfABuildingThatTheLeftEdgeCutsRaisesTheLadder) {
+    for (int crossing = 0; crossing < 8; ++crossing) {
+        waitForInput();
+        const int level = activity.level();
+        const double length = Player::ladderToNextRoof(game);
+        if (const std::optional<Point> press = cutByAnEdge(game, true)) {
+            driver.down(*press);
+            ASSERT_TRUE(game.isGrowing()) << "pressed at " << press->x << ", " << press->y;
+            const Bridge& home = *game.bridges().front();
+            driver.waitUntil([&] { return home.ladderLength() >= length; });
+            driver.up();
+            driver.waitUntil([&] { return activity.level() == level + 1; }, 10s);
+            return;
+        }
+        raiseLadder(length);
+        driver.waitUntil([&] { return activity.level() == level + 1; }, 10s);
+    }
+    FAIL() << "no building met the left edge";
+}
+
+// So does one that the right edge cuts, in the first scene of the first seed that has one.
+TEST(ZidozAduDavirePresses, APressOnWhatShowsOfABuildingThatTheRightEdgeCutsRaisesTheLadder) {
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        Driver driver({.game = "ZidozAduDavire", .seed = seed});
+        const auto& game = dynamic_cast<const Game&>(runningActivity().game());
+        ScriptedPlayer::forRunningGame(driver)->startPlay();
+        driver.waitUntil([&] { return game.isPlaying() && game.takesTouches(); });
+        const std::optional<Point> press = cutByAnEdge(game, false);
+        if (!press) continue;
+        driver.down(*press);
+        EXPECT_TRUE(game.isGrowing()) << "seed " << seed;
+        driver.up();
+        return;
+    }
+    FAIL() << "no first scene had a building that the right edge cuts";
 }
 
 TEST_F(ZidozAduDavireTest, ATapFallsShortAndAPressOnTheSkyDoesNothing) {
@@ -164,10 +201,12 @@ TEST_F(ZidozAduDavireTest, ALandingAfterTheTimeOutPlaysOutButOpensNoInput) {
     const double length = Player::ladderToNextRoof(game);
     releaseBefore(Bridge::LOWER_TIME + Game::TILE_MOVE_TIME * (length / Game::TILE_SIZE) - 0.1s, length);
     const int score = activity.score();
+    const int level = activity.level();
     driver.waitUntil([this] { return activity.state() == BaseActivity::State::wait; }, 5s);
     driver.waitUntil([&] { return activity.score() > score; }, 3s);
     driver.wait(1.8s);
     EXPECT_FALSE(game.isPlaying());
+    EXPECT_EQ(activity.level(), level) << "the level belongs to the play, which has ended";
 }
 
 }  // namespace

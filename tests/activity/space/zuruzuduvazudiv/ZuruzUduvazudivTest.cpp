@@ -85,6 +85,38 @@ TEST_P(ZuruzUduvazudivLevels, WhatTakesTouchesLiesOnTheScreenBelowTheDashboard) 
     }
 }
 
+// A finger put down on rock or an obstacle draws nothing, though the zone lies under it there: every such
+// spot of every level, and strokes from there into the zone.
+TEST_P(ZuruzUduvazudivLevels, ATouchBegunOnRockOrAnObstacleOverAZoneStartsNoStroke) {
+    for (int level = 1; level <= NO_LEVELS; ++level) {
+        game.prepare(level);
+        const Board& board = game.board();
+        std::vector<Point> spots;
+        for (const Rect& zone : board.zones()) {
+            for (const Cell cell : board.grid().cells()) {
+                const Rect overlap = Board::rectOf(cell).intersection(zone);
+                if (board.grid()[cell] && !overlap.empty()) spots.push_back(overlap.center());
+            }
+            // Just inside an obstacle picture's top left corner.
+            for (const Board::Obstacle& obstacle : board.obstacles()) {
+                if (const Point corner = obstacle.at + Point{4, 4}; zone.contains(corner))
+                    spots.push_back(corner);
+            }
+        }
+        ASSERT_FALSE(spots.empty()) << "level " << level;
+        for (const Point spot : spots) {
+            const Rect& zone =
+                *std::ranges::find_if(board.zones(), [spot](const Rect& z) { return z.contains(spot); });
+            driver.down(game.toStage(spot));
+            driver.move(game.toStage((spot + zone.center()) / 2));
+            driver.move(game.toStage(zone.center()));
+            driver.up();
+            ASSERT_TRUE(game.strokes().empty())
+                << "level " << level << ", begun at " << spot.x << ", " << spot.y;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, ZuruzUduvazudivLevels, testing::Values(720, 960));
 
 // What the piggy stands on, and where the player draws, keeps clear of the dashboard and the water.

@@ -35,6 +35,30 @@ TEST(CaptureAndTurnBoard, TheComputerTakesACornerThenABorderThenChance) {
     EXPECT_TRUE(chance == (Cell{4, 4}) || chance == (Cell{5, 5}));
 }
 
+// The scripted player against the computer's own choice, move for move as the game takes turns, on draws of
+// chance among which one once held it to a draw: it wins every game.
+TEST(CaptureAndTurnPlayer, BeatsTheComputerWhateverItsChanceMovesAre) {
+    for (std::uint64_t seed = 31; seed <= 33; ++seed) {
+        Random random(seed);
+        Board board;
+        board.setUp();
+        int side = PLAYER_TILE;
+        for (int passes = 0; passes < 2 && board.count(PLAYER_TILE) > 0 && board.count(ENEMY_TILE) > 0;) {
+            const std::vector<Cell> moves = board.candidates(side);
+            if (moves.empty()) {
+                ++passes;
+            } else {
+                passes = 0;
+                board.play(
+                    side == PLAYER_TILE ? Strategist::choose(board) : Board::enemyChoice(moves, random),
+                    side);
+            }
+            side = -side;
+        }
+        EXPECT_GT(board.count(PLAYER_TILE), board.count(ENEMY_TILE)) << "seed " << seed;
+    }
+}
+
 class CaptureAndTurnTest : public GameFixture<Game> {
 protected:
     CaptureAndTurnTest() : GameFixture({.game = "CaptureAndTurn"}) {
