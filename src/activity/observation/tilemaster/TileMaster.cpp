@@ -94,9 +94,12 @@ void TileMaster::arrangeTitle(Node& picture) {
     const double scale = std::min(1.0, area.height / (Umbrella::CELL * std::numbers::sqrt2));
     const double cell = Umbrella::CELL * scale;
     // A parasol turned halfway reaches beyond its cell by its corners, but never into the back control's.
-    const double left = CORNER + (std::numbers::sqrt2 - 1) * cell / 2;
-    const int cols = static_cast<int>((area.right() - left) / cell);
-    const double step = (area.right() - left) / cols;
+    const double reach = (std::numbers::sqrt2 - 1) * cell / 2;
+    const double left = CORNER + reach;
+    // Nor beyond the right edge.
+    const double right = area.right() - reach;
+    const int cols = static_cast<int>((right - left) / cell);
+    const double step = (right - left) / cols;
     for (int col = 0; col < cols; ++col) {
         const Texture& umbrella = umbrellas.at(col % umbrellas.size());
         const Point middle{left + step * (col + 0.5), area.center().y};
