@@ -14,6 +14,7 @@
 #include "app/view/menu/HomeScene.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/Image.h"
+#include "engine/display/Shape.h"
 #include "engine/display/Text.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/Button.h"
@@ -243,6 +244,7 @@ struct Strip : Quad {
 struct Big : Strip {
     using Strip::Strip;
 };
+struct Shadow : Shape {};
 
 TEST_F(FrameworkTest, TheLayoutWatchJudgesWhatIsOnlyLookedAtAsItJudgesAPieceButLetsSceneryBe) {
     startPlay();
@@ -257,6 +259,7 @@ TEST_F(FrameworkTest, TheLayoutWatchJudgesWhatIsOnlyLookedAtAsItJudgesAPieceButL
     game().add<Strip>({.at = {0, -20}}, Size{1280, 60});
     game().add<Strip>({.at = {1240, 0}}, Size{60, 700});
     game().add<Spark>({.at = {1100, 20}})->setTransient();
+    game().add<Shadow>()->fill(Path::rect({200, 700, 300, 40}), {.color = BLACK, .alpha = 0.35});
     // Endless scenery, its first section cut by the left edge and its second beyond the right.
     auto& belt = *game().add<ScrollingBelt>({.at = {0, 400}}, stageRect().width);
     for (int section = 0; section < 2; ++section) belt.addSection<Stuck>();

@@ -161,6 +161,9 @@ std::optional<Rect> drawnBox(const Node& node, const Matrix& toStage, double opa
         const auto& [a, b, c, d] = quad->corners();
         if (std::max({a.alpha, b.alpha, c.alpha, d.alpha}) * opacity < LEAST_OPACITY) return std::nullopt;
     }
+    if (const auto* shape = dynamic_cast<const Shape*>(&node);
+        shape && shape->mostOpaque() * opacity < LEAST_OPACITY)
+        return std::nullopt;
     if (!image || !image->texture() || isGround(toStage.map(*content))) return toStage.map(*content);
     const std::optional<std::vector<Point>> seen = seenOutline(image->texture());
     if (!seen) return std::nullopt;
