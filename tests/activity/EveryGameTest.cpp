@@ -193,7 +193,6 @@ const KnownFault STILL_CAUGHT[] = {
     {"RizidIzador", "PalmTree beyond the left edge", BOTH, "188 x 239 at (-11, 311) from 17.2 s"},
     {"RizidIzador", "PalmTree beyond the right edge", 720, "188 x 239 at (1128, 297) from 24.5 s"},
     {"TileMaster", "Parasol/Image beyond the bottom edge", 720, "61 x 52 at (764, 699) from 38.2 s"},
-    {"WhoseShadow", "Guest/Image beyond the bottom edge", 720, "164 x 431 at (228, 374) from 36.7 s"},
     {"ZaviDarid", "Faucet/Image under the centre box", 720, "69 x 64 at (460, 0) from 26.5 s"},
     {"ZaviDarid", "Faucet/Image under the left box", 720, "69 x 64 at (301, 0) from 32.3 s"},
     {"ZevAdaVudo", "Tree beyond the right edge", 720, "87 x 117 at (1206, 502) from 135.7 s"},
