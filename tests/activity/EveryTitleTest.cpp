@@ -159,16 +159,6 @@ const std::map<std::string, std::string> CUT_AS_MEANT{
     {"ZoruRizu", "its forest fills the whole picture"},
 };
 
-/// Titles still cut by a side of the screen, with what shows there; each comes off as it is mended, and an
-/// entry whose title is whole across fails.
-const std::map<std::string, std::string> SIDES_STILL_CUT{
-    {"InsectFriends", "the end leaves of the border run past both sides"},
-};
-
-bool isSide(const Stray& stray) {
-    return stray.fault.starts_with("off the") && stray.fault.ends_with("side");
-}
-
 using Height = int;
 
 class EveryTitle : public testing::TestWithParam<std::tuple<std::string, Height>> {};
@@ -181,17 +171,11 @@ TEST_P(EveryTitle, ShowsItsPiecesWholeAboveTheBandOrWhollyBehindIt) {
     ASSERT_NE(title, nullptr);
     if (!title->veiled()) GTEST_SKIP() << "its picture is meant for the whole screen";
     const double bandTop = std::floor(stageRect().height / 4);
-    const bool sidesCut = SIDES_STILL_CUT.contains(game);
-    bool cutAtASide = false;
     for (int look = 0; look < LOOKS; ++look) {
         if (look > 0) driver.wait(BETWEEN_LOOKS);
-        std::vector<Stray> strays = straysOf(title->picture(), bandTop);
-        if (sidesCut) cutAtASide |= std::erase_if(strays, isSide) > 0;
+        const std::vector<Stray> strays = straysOf(title->picture(), bandTop);
         ASSERT_TRUE(strays.empty()) << "at " << height << ", look " << look + 1 << ", the band from "
                                     << bandTop << ":" << describe(strays);
-    }
-    if (sidesCut) {
-        EXPECT_TRUE(cutAtASide) << "whole across now: take it off the list of titles still cut";
     }
 }
 
