@@ -141,9 +141,6 @@ const KnownFault STILL_CAUGHT[] = {
     {"Darud", "Fruit under the centre box", 720, "116 x 128 at (626, 37) from 107.2 s"},
     {"DevurUrez", "Game/Image beyond the bottom edge", 960, "the easel: 548 x 840 at (46, 192) from 17 s"},
     {"Dot2Dot", "Game/Image beyond the right edge", 720, "69 x 29 at (1260, 337) from 20.5 s"},
-    {"DozuRerizi", "Game/Image beyond the bottom edge", 720, "109 x 199 at (249, 569) from 11.7 s"},
-    {"DozuRerizi", "Game/Image beyond the top edge", BOTH, "109 x 199 at (249, -103) from 11.7 s"},
-    {"DozuRerizi", "Game/Image under the left box", BOTH, "109 x 199 at (249, -103) from 11.7 s"},
     {"FoodTruck", "Order/Image under the left box", BOTH,
      "the menu board and an order: 422 x 501 at (0, 0) from 55.2 s"},
     {"FoodTruck", "PlayGround/Image under the centre box", BOTH,
@@ -192,6 +189,15 @@ const KnownFault STILL_CAUGHT[] = {
 
 /// What the watch catches that is meant so, with why.
 const KnownFault CAUGHT_AS_MEANT[] = {
+    {"DozuRerizi", "Game/Image beyond the bottom edge", 720,
+     "the column of water plants from the top edge down to the bottom, scenery: 109 "
+     "x 199 at (249, 569) from 11.7 s"},
+    {"DozuRerizi", "Game/Image beyond the top edge", BOTH,
+     "the column of water plants from the top edge down to the bottom, scenery: 109 "
+     "x 199 at (249, -103) from 11.7 s"},
+    {"DozuRerizi", "Game/Image under the left box", BOTH,
+     "the column of water plants from the top edge down to the bottom, scenery: 109 "
+     "x 199 at (249, -103) from 11.7 s"},
     {"DonutSlamDunk", "Game/Image beyond the bottom edge", BOTH,
      "the hands rise from the bottom edge and the rope hangs from the top, where the rules put them: 200 x "
      "190 at (732, 549) from 12 s"},
