@@ -14,7 +14,7 @@
 
 // A title shows its game's picture clearly in the top quarter of the screen, above the band that carries the
 // game's name, category and domains. A piece may lie wholly behind the band's veil, as a pattern does, but
-// not half in the clear and half behind it, nor cut by the top of the screen.
+// not half in the clear and half behind it, nor cut by the top of the screen or by either side.
 
 namespace velko {
 namespace {
@@ -98,7 +98,7 @@ bool straddles(const Rect& box, double line) {
 }
 
 /// The shown pieces of the picture that the band cuts, half clear above it and half veiled behind it, and
-/// those that the top of the screen cuts, but for scenery about as wide as the screen.
+/// those that the top of the screen or a side cuts, but for scenery about as wide as the screen.
 std::vector<Stray> straysOf(const Node& picture, double bandTop) {
     std::vector<Stray> strays;
     for (const Node* node : showingNodes()) {
@@ -109,6 +109,12 @@ std::vector<Stray> straysOf(const Node& picture, double bandTop) {
         if (scenery) continue;
         if (straddles(*drawn, bandTop)) strays.push_back({pathOf(*node, picture), *drawn, "into the band"});
         if (crosses(*drawn, 0)) strays.push_back({pathOf(*node, picture), *drawn, "off the top"});
+        // What shows in the clear is whole across too; what waits wholly beyond a side is not shown.
+        const bool clear = drawn->y < bandTop - SLACK && drawn->intersects(stageRect());
+        if (clear && drawn->x < -SLACK)
+            strays.push_back({pathOf(*node, picture), *drawn, "off the left side"});
+        if (clear && drawn->right() > stageRect().width + SLACK)
+            strays.push_back({pathOf(*node, picture), *drawn, "off the right side"});
     }
     return strays;
 }

@@ -5,6 +5,7 @@
 #include "activity/Registry.h"
 #include "activity/common/Areas.h"
 #include "activity/common/Drag.h"
+#include "activity/common/ScrollingBelt.h"
 #include "app/ResourceManager.h"
 #include "app/SceneManager.h"
 #include "app/view/base/BaseGameOver.h"
@@ -13,6 +14,7 @@
 #include "app/view/menu/HomeScene.h"
 #include "engine/display/Bitmap.h"
 #include "engine/display/Image.h"
+#include "engine/display/Shape.h"
 #include "engine/display/Text.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/Button.h"
@@ -205,7 +207,6 @@ TEST_F(FrameworkTest, TheLayoutWatchCatchesOnlyWhatStaysUnderTheDashboardOrBeyon
     game().add<Cut>({.at = {1240, 300}});
     game().add<Sinking>({.at = {560, 0}});
     game().tween(*game().children().back(), 3s).by(Y, 20);
-    game().add<LetBe>({.at = {600, 0}, .touchable = false});
     game().add<LetBe>({.at = {200, 0}, .alpha = 0.3});
     game().add<LetBe>({.at = {-500, 300}});
     game().add<LetBe>({.at = {-100, 0}});
@@ -235,6 +236,43 @@ TEST_F(FrameworkTest, TheLayoutWatchCatchesOnlyWhatStaysUnderTheDashboardOrBeyon
     driver.wait(0.2s);
     EXPECT_THAT(watch.kinds(), Contains("points label under the left box"));
     EXPECT_THAT(watch.kinds(), Not(Contains("points label under the centre box")));
+}
+
+// What a child only looks at, and what it does not need to see.
+struct Figure : Stuck {};
+struct Faint : Stuck {};
+struct Spark : Stuck {};
+/// A sky, a field of grass, a wall; or a table, a turntable, a safe.
+struct Strip : Quad {
+    explicit Strip(Size size) : Quad(size) {}
+};
+struct Big : Strip {
+    using Strip::Strip;
+};
+struct Shadow : Shape {};
+
+TEST_F(FrameworkTest, TheLayoutWatchJudgesWhatIsOnlyLookedAtAsItJudgesAPieceButLetsSceneryBe) {
+    startPlay();
+    const LayoutWatch watch(driver);
+    // Between levels, say, when nothing takes a touch.
+    game().setTouchable(false);
+    game().add<Figure>({.at = {600, 0}});
+    game().add<Text>({.at = {-20, 300}}, "Seven", TextStyle{.size = 40});
+    game().add<Faint>({.at = {300, 660}, .alpha = 0.6});
+    game().add<Faint>({.at = {1000, 660}, .alpha = 0.4});
+    game().add<Big>({.at = {-100, 200}}, Size{600, 300});
+    game().add<Strip>({.at = {0, -20}}, Size{1280, 60});
+    game().add<Strip>({.at = {1240, 0}}, Size{60, 700});
+    game().add<Spark>({.at = {1100, 20}})->setTransient();
+    game().add<Shadow>()->fill(Path::rect({200, 700, 300, 40}), {.color = BLACK, .alpha = 0.35});
+    // Endless scenery, its first section cut by the left edge and its second beyond the right.
+    auto& belt = *game().add<ScrollingBelt>({.at = {0, 400}}, stageRect().width);
+    for (int section = 0; section < 2; ++section) belt.addSection<Stuck>();
+    belt.scroll(40);
+    driver.wait(2s);
+    EXPECT_THAT(watch.kinds(),
+                UnorderedElementsAre("Figure under the centre box", "ProbeGame/Text beyond the left edge",
+                                     "Faint beyond the bottom edge", "Big beyond the left edge"));
 }
 
 // A disc in a square picture, whose corners are clear, and a square picture, opaque to its corners.

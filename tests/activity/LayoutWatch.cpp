@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "activity/common/ScrollingBelt.h"
 #include "app/SceneManager.h"
 #include "app/view/base/BaseDashBoard.h"
 #include "drive/ScriptedPlayer.h"
@@ -68,6 +69,12 @@ std::string describe(const Node& piece, const Node& game) {
 bool isPointsText(const std::string& text) {
     if (text.size() < 2 || (text[0] != '+' && text[0] != '-')) return false;
     return text.find_first_not_of("0123456789", 1) == std::string::npos;
+}
+
+/// A number of points that rises by itself, which is judged as a label.
+bool isFloatingPoints(const Node& node) {
+    const auto* text = dynamic_cast<const Text*>(&node);
+    return text && isPointsText(text->text()) && text->isTweening();
 }
 
 /// Of a picture's pixels, those at least this opaque are seen: a faint shadow or a clear margin is not.
@@ -133,11 +140,11 @@ std::optional<std::vector<Point>> seenOutline(const Texture& texture) {
     return seen;
 }
 
-/// Boards and backgrounds: what spans the stage, or covers a quarter of it.
+/// Backgrounds, floors, skies and boards that fill the play: what spans the stage from side to side or from
+/// top to bottom. Anything smaller is a piece, however large: a turntable, a safe, a truck.
 bool isGround(const Rect& box) {
     const Rect stage = stageRect();
-    return box.width >= 0.9 * stage.width || box.height >= 0.9 * stage.height ||
-           box.width * box.height >= 0.25 * stage.width * stage.height;
+    return box.width >= 0.9 * stage.width || box.height >= 0.9 * stage.height;
 }
 
 /// What a node itself draws, on the stage, or nothing if it draws nothing that can be seen.
@@ -154,6 +161,9 @@ std::optional<Rect> drawnBox(const Node& node, const Matrix& toStage, double opa
         const auto& [a, b, c, d] = quad->corners();
         if (std::max({a.alpha, b.alpha, c.alpha, d.alpha}) * opacity < LEAST_OPACITY) return std::nullopt;
     }
+    if (const auto* shape = dynamic_cast<const Shape*>(&node);
+        shape && shape->mostOpaque() * opacity < LEAST_OPACITY)
+        return std::nullopt;
     if (!image || !image->texture() || isGround(toStage.map(*content))) return toStage.map(*content);
     const std::optional<std::vector<Point>> seen = seenOutline(image->texture());
     if (!seen) return std::nullopt;
@@ -264,16 +274,19 @@ struct Seen {
 };
 
 struct Walk {
-    bool touchableOnly;
     bool textsOnly;
     double leastOpacity;
+    /// Passing effects, such as a rising label or a burst of sparks, and all under them.
+    bool skipsTransient;
 };
 
 /// The showing nodes under `node` that draw something opaque enough, with what of it the clips above leave.
 /// `toStage` and `opacity` are those of its parent.
 void collect(const Node& node, const Matrix& toStage, double opacity, std::optional<Rect> clip,
              const Walk& walk, std::vector<Seen>& seen) {
-    if (!node.visible() || (walk.touchableOnly && !node.touchable())) return;
+    if (!node.visible() || (walk.skipsTransient && node.isTransient())) return;
+    // Endless scenery, whose sections come round from one edge to the other.
+    if (!walk.textsOnly && dynamic_cast<const ScrollingBelt*>(&node)) return;
     opacity *= node.alpha();
     const Matrix own = toStage * node.transform();
     if (node.clipRect()) {
@@ -413,14 +426,15 @@ void LayoutWatch::look() {
     const Seconds now = engineTime();
     const double frameTime = FRAMES_APART * FRAME_TIME.count();
 
-    std::vector<Seen> pieces;
-    if (game.takesTouches())
-        pieces = collectUnder(game, {.touchableOnly = true, .leastOpacity = LEAST_OPACITY});
+    // Whether or not it takes touches: a child reads a number, a figure or a label as well as it touches a
+    // piece.
+    const std::vector<Seen> pieces =
+        collectUnder(game, {.textsOnly = false, .leastOpacity = LEAST_OPACITY, .skipsTransient = true});
     decltype(_stays) stays;
     std::map<const Node*, Rect> boxes;
     for (const auto& [node, box] : pieces) {
         // What lies wholly off the stage is put away, not shown.
-        if (isGround(box) || !box.intersects(stageRect())) continue;
+        if (isGround(box) || !box.intersects(stageRect()) || isFloatingPoints(*node)) continue;
         boxes[node] = box;
         const auto last = _lastBoxes.find(node);
         if (last == _lastBoxes.end()) continue;
@@ -439,13 +453,13 @@ void LayoutWatch::look() {
     _lastBoxes = std::move(boxes);
 
     const Node& layer = game.parent() ? *game.parent() : static_cast<const Node&>(game);
-    const std::vector<Seen> texts =
-        collectUnder(layer, {.touchableOnly = false, .textsOnly = true, .leastOpacity = LEAST_LABEL_OPACITY});
+    const std::vector<Seen> texts = collectUnder(
+        layer, {.textsOnly = true, .leastOpacity = LEAST_LABEL_OPACITY, .skipsTransient = false});
     std::vector<Seen> labels;
     for (const Seen& seen : texts) {
         const auto* text = dynamic_cast<const Text*>(seen.node);
         // A game's own label floats by itself; a number that its piece carries does not.
-        if (text && (text->isTransient() || (isPointsText(text->text()) && text->isTweening()))) {
+        if (text && (text->isTransient() || isFloatingPoints(*text))) {
             labels.push_back(seen);
         }
     }

@@ -12,14 +12,15 @@ namespace velko {
 
 /// Watches a play, frame by frame, for what a player must see or touch that lies under a box of the
 /// dashboard, under the back control, or beyond an edge of the stage:
-/// the play view's pieces that take touches, and the floating points, the framework's and any game's own,
-/// which must also not lie on one another; and where the player has to begin a touch on the play view under a
-/// box, for a piece that the view itself hit-tests.
+/// what the play view draws at half opacity or more, whether or not it takes touches (a piece, a figure, a
+/// number, a label), and the floating points, the framework's and any game's own, which must also not lie on
+/// one another; and where the player has to begin a touch on the play view under a box, for a piece that the
+/// view itself hit-tests.
 ///
 /// A piece counts only where it stays: one that sweeps past, slides in from off the stage or follows the
-/// finger is let be, as is one faded more than half away; so is what spans the stage or covers a quarter of
-/// it, a board or a background. A points label counts in every frame in which it can be read, down to a fifth
-/// opaque.
+/// finger is let be, as is one faded more than half away and a passing effect; so is scenery, what spans 90 %
+/// of a side of the stage, a board or a background. A points label counts in every frame in which it can be
+/// read, down to a fifth opaque.
 ///
 /// From the title to the end of the play, but for the tutorial, it also watches the back control: that it
 /// shows, whole on the stage, with nothing drawn over it, and takes a tap on its disc. A title's picture is

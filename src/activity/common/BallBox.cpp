@@ -46,8 +46,10 @@ void BallBox::reset(double floorY) {
     _floorY = floorY;
     _world = physics::World({.gravity = {0, GRAVITY}});
     const double width = stageRect().width;
-    const std::array<Rect, WALL_PICTURES> walls{{{0, 0, _wallThickness, floorY},
-                                                 {width - _wallThickness, 0, _wallThickness, floorY},
+    // The side walls rise from the floor to the lid, below the dashboard.
+    const double lid = top();
+    const std::array<Rect, WALL_PICTURES> walls{{{0, lid, _wallThickness, floorY - lid},
+                                                 {width - _wallThickness, lid, _wallThickness, floorY - lid},
                                                  {0, floorY, width, _wallThickness}}};
     const auto body = _world.add(physics::BodyKind::fixed);
     for (std::size_t i = 0; i < walls.size(); ++i) {

@@ -95,6 +95,12 @@ std::optional<Rect> Shape::content() const {
     return _bounds;
 }
 
+double Shape::mostOpaque() const {
+    double most = 0;
+    for (const auto& figure : _figures) most = std::max(most, figure->fill.alpha);
+    return most;
+}
+
 void Shape::draw(Painter& painter) const {
     for (const auto& figure : _figures) figure->draw(painter);
 }

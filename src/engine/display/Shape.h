@@ -44,6 +44,8 @@ public:
 
     std::optional<Rect> content() const override;
     void draw(Painter& painter) const override;
+    /// The alpha of its most opaque figure, 0 for none: a shadow is drawn faint.
+    double mostOpaque() const;
 
 private:
     struct Figure;

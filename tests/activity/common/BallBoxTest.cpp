@@ -39,8 +39,10 @@ protected:
 
 TEST_F(BallBoxTest, BuildsItsWallsFirstAndKeepsEveryFallenBallInside) {
     ASSERT_EQ(walls.size(), BallBox::WALL_PICTURES);
-    EXPECT_EQ(walls[0].first, (Rect{0, 0, WALL, FLOOR_Y}));
-    EXPECT_EQ(walls[1].first, (Rect{1280 - WALL, 0, WALL, FLOOR_Y}));
+    // The side walls rise from the floor to the lid, below the dashboard.
+    const double lid = BallBox::top();
+    EXPECT_EQ(walls[0].first, (Rect{0, lid, WALL, FLOOR_Y - lid}));
+    EXPECT_EQ(walls[1].first, (Rect{1280 - WALL, lid, WALL, FLOOR_Y - lid}));
     EXPECT_EQ(walls[2].first, (Rect{0, FLOOR_Y, 1280, WALL}));
     EXPECT_TRUE(walls[2].second && !walls[0].second && !walls[1].second);
 

@@ -51,15 +51,16 @@ void Game::prepare(int level) {
     const std::vector<XmlNode> levels = layouts();
     _board->init(levels.at(std::clamp(level, 1, static_cast<int>(levels.size())) - 1), pictures.list);
 
+    // A board too large to fit shrinks to keep a margin from the edges and the dashboard, rather than touch
+    // them; every board stands in the middle below the dashboard.
     const Size frame = _board->frameSize();
-    const double top = BaseDashBoard::BOARD_HEIGHT;
-    const double fits = std::min(stageRect().width / frame.width, (scaledHeight() - top) / frame.height);
+    const Rect area = boardArea();
+    const double fits = std::min(area.width / frame.width, area.height / frame.height);
     const double scale = std::min(1.0, fits);
     const double w = frame.width * scale;
     const double h = frame.height * scale;
     _board->place(
-        {.at = {std::floor((stageRect().width - w) / 2), top + std::floor((scaledHeight() - top - h) / 2)},
-         .scale = scale});
+        {.at = {std::floor(area.center().x - w / 2), std::floor(area.center().y - h / 2)}, .scale = scale});
 }
 
 void Game::stop() {

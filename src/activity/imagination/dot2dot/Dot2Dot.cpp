@@ -54,14 +54,16 @@ std::vector<Scene> Dot2Dot::scenes(Tutorial& tutorial) {
 
 // A row of swamp across the screen, with both homes and their moles at work.
 void Dot2Dot::arrangeTitle(Node& picture) {
-    constexpr int COLS = 14;
-    constexpr std::array HOME_COLS{2, COLS - 3};
+    // As many whole tiles as the screen is wide, in the middle.
+    const int cols = static_cast<int>(stageRect().width / TILE_SIZE);
+    const double left = std::floor((stageRect().width - cols * TILE_SIZE) / 2);
+    const std::array homeCols{2, cols - 3};
     const double top = titleArea().bottom() - TILE_SIZE;
-    for (int col = 0; col < COLS; ++col) {
-        picture.add<Clip>({.at = {col * TILE_SIZE, top}}, "swamp_", Playback{.fps = swampRate()});
+    for (int col = 0; col < cols; ++col) {
+        picture.add<Clip>({.at = {left + col * TILE_SIZE, top}}, "swamp_", Playback{.fps = swampRate()});
     }
     for (int i = 0; i < 2; ++i) {
-        const Point corner{HOME_COLS[i] * TILE_SIZE, top};
+        const Point corner{left + homeCols[i] * TILE_SIZE, top};
         picture.add<Image>({.at = corner}, "home");
         const Ptr<Clip> mole = makeMole(i == 1);
         mole->setPosition(corner + Point{TILE_SIZE, TILE_SIZE} / 2);

@@ -62,10 +62,11 @@ void Game::build() {
     _right = signs.add<Image>({.anchor = CENTER, .visible = false, .touchable = false}, "icon_correct");
     _wrong = signs.add<Image>({.anchor = CENTER, .visible = false, .touchable = false}, "icon_wrong");
     _notice = signs.add<Text>(
-        {.at = {0, static_cast<double>(scaledHeight())}, .touchable = false}, "이전 카드와 같은 카드인가요?",
+        {.touchable = false}, "이전 카드와 같은 카드인가요?",
         TextStyle{
             .font = Font::label, .size = FONT_SIZE, .color = WHITE, .box = {stageRect().width, FONT_SIZE}});
     _notice->setFilter(Filter::dropShadow());
+    _notice->setY(noticeAway());
     _notice->setVisible(!isInstruction());
 }
 
@@ -122,6 +123,11 @@ void Game::init(int level) {
     _card.tween(*_nextCard, ANIM_TIME).moveTo(cardHome()).delay(ANIM_TIME).then([this] { showButtons(); });
 }
 
+// Just below the screen, where its letters, which reach a little above its box, show no sliver.
+double Game::noticeAway() const {
+    return scaledHeight() + std::max(0.0, -_notice->textBounds().y);
+}
+
 void Game::showButtons() {
     playSound(SOUND_SHUFFLE);
     _btnYes->setVisible(true);
@@ -134,7 +140,7 @@ void Game::showButtons() {
 void Game::onSelectButton(bool same) {
     if (!_answerOpen || !isPlaying()) return;
     _answerOpen = false;
-    _card.tween(*_notice, ANIM_TIME).to(Y, scaledHeight());
+    _card.tween(*_notice, ANIM_TIME).to(Y, noticeAway());
 
     const bool isSame = _nextCard->texture() == _currCard->texture();
     const Result result = resultOf(same == isSame);
@@ -157,7 +163,7 @@ void Game::clearGame() {
     _answerOpen = false;
     _btnYes->setVisible(false);
     _btnNo->setVisible(false);
-    _notice->setY(scaledHeight());
+    _notice->setY(noticeAway());
     _right->setVisible(false);
     _wrong->setVisible(false);
     _currCard->setVisible(false);

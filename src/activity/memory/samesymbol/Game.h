@@ -4,6 +4,7 @@
 #include "app/view/base/BaseGame.h"
 #include "engine/Random.h"
 #include "engine/assets/AssetManager.h"
+#include "engine/display/Text.h"
 #include "engine/ui/Button.h"
 
 namespace velko::samesymbol {
@@ -39,6 +40,8 @@ public:
     const Button& noButton() const { return *_btnNo; }
 
 private:
+    /// Where the question waits, out of sight.
+    double noticeAway() const;
     void build() override;
     void init(int level) override;
     void initCards();
@@ -57,7 +60,7 @@ private:
     Ptr<Button> _btnNo;
     Ptr<Image> _right;
     Ptr<Image> _wrong;
-    Ptr<Node> _notice;
+    Ptr<Text> _notice;
     bool _answerOpen = false;
     Scope _card{this};
 };

@@ -69,7 +69,11 @@ void SameSymbol::arrangeTitle(Node& picture) {
     const Rect area = titleArea(MARGIN);
     const double scale = std::min(MOST_SCALE, area.height / (SymbolCard::BG_SIZE + 2 * ZIGZAG));
     const double first = area.x + SymbolCard::BG_SIZE * scale / 2;
-    for (int i = 0; i < 2 * std::ssize(symbols); ++i) {
+    // As many as lie whole before the right edge.
+    const int cards = std::min<int>(
+        2 * std::ssize(symbols),
+        static_cast<int>((area.right() - SymbolCard::BG_SIZE * scale / 2 - first) / (STEP * scale)) + 1);
+    for (int i = 0; i < cards; ++i) {
         const auto card = picture.add<SymbolCard>();
         const int symbol = i % std::ssize(symbols);
         card->update(symbols[symbol], CARD_COLORS[symbol % CARD_COLORS.size()]);

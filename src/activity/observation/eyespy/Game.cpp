@@ -65,7 +65,9 @@ Pictures::Pictures() {
 void Game::build() {
     sharedByActivity<Pictures>();
     _cols = Ring<int>(rng().shuffled(DROP_COLUMNS));
-    _maxStackWords = static_cast<int>(std::ceil((scaledHeight() - WALL_THICKNESS) / WordBlock::BLOCK_SIZE));
+    // From the floor up to the dashboard, under whose boxes no name of a column that is nearly full may lie.
+    _maxStackWords =
+        static_cast<int>(std::ceil((belowDashboard().height - WALL_THICKNESS) / WordBlock::BLOCK_SIZE));
     addTouchCatcher(*this);
     _itemLayer = add<Node>();
     eachFrame([this] {

@@ -63,9 +63,11 @@ void FastClick::arrangeTitle(Node& picture) {
     const Rect area = titleArea();
     const double scale = area.height / (2 * Circle::MAX_RAD);
     std::vector<Circle*> row;
+    // Evenly across, so that the last one blooms whole before the right edge.
+    const double spacing = std::min(TITLE_SPACING, area.width / (TITLE_FLOWERS + 1));
     for (int i = 0; i < TITLE_FLOWERS; ++i) {
         row.push_back(
-            picture.add<Circle>({.at = {TITLE_SPACING * (i + 1), area.center().y}, .scale = scale}).get());
+            picture.add<Circle>({.at = {spacing * (i + 1), area.center().y}, .scale = scale}).get());
         row.back()->setCounter(Circle::TOTAL_COUNT - TITLE_STAGGER * i);
     }
     picture.eachFrame([row = std::move(row)] {

@@ -61,7 +61,8 @@ void FluffyCuddlies::arrangeDemo(Tutorial& tutorial) {
 void FluffyCuddlies::arrangeTitle(Node& picture) {
     constexpr double CELL = 2 * Fruit::RADIUS;
     const Rect area = titleQuarter();
-    const int cols = std::ceil(area.width / CELL);
+    // Whole fruit only, the rows in the middle across.
+    const int cols = std::floor(area.width / CELL);
     const int rows = std::floor(area.height / CELL);
     const int cells = cols * rows;
     std::vector<int> kinds;
@@ -69,7 +70,7 @@ void FluffyCuddlies::arrangeTitle(Node& picture) {
         for (int kind = 0; kind < Order::NO_KINDS; ++kind) kinds.push_back(kind);
     }
     rng().shuffle(kinds);
-    const Point corner{0, area.bottom() - rows * CELL};
+    const Point corner{std::floor((area.width - cols * CELL) / 2), area.bottom() - rows * CELL};
     for (int i = 0; i < cells; ++i)
         picture.add<Fruit>({.at = corner + Point{i % cols + 0.5, i / cols + 0.5} * CELL}, kinds[i]);
     picture.add<Image>({.at = area.at(BOTTOM_LEFT)}, "cabin_floor");

@@ -23,6 +23,7 @@ void Game::build() {
     _board = add<Image>({.touchable = false}, "mosaic_board");
     _tray = add<Image>({.touchable = false}, "mosaic_tray");
     _playground = add<PlayGround>({.touchable = false});
+    _playground->standOn(_board, _tray);
 }
 
 void Game::prepare(int level) {
@@ -32,12 +33,15 @@ void Game::prepare(int level) {
     board.setTouchable(false);
     board.setScale(1);
     board.init(rng().pick(group));
+    // The board's rim above the mosaic and the tray's lip below it are seen too: all of it lies below the
+    // dashboard, in the middle of the room.
     const double free = scaledHeight() - TOP;
     const Size size = board.bounds().size();
-    const double scale = size.height > free ? free / size.height : 1;
+    const double drawn = size.height + BOARD_MARGIN + TRAY_LIP;
+    const double scale = drawn > free ? free / drawn : 1;
     board.setScale(scale);
     board.setPosition({std::floor((stageRect().width - size.width * scale) / 2),
-                       TOP + std::floor((free - size.height * scale) / 2)});
+                       TOP + BOARD_MARGIN * scale + std::floor((free - drawn * scale) / 2)});
     frame(board.mosaic().plan(), scale);
 }
 

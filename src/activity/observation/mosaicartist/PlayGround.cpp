@@ -22,8 +22,14 @@ void PlayGround::build() {
     _tileLayer = add<Node>();
 }
 
+void PlayGround::standOn(Ptr<Node> board, Ptr<Node> tray) {
+    _boardPicture = std::move(board);
+    _trayPicture = std::move(tray);
+}
+
 void PlayGround::init(const Plan& plan) {
     clear();
+    _boardPicture->setVisible(true);
     _moves = 0;
     _mosaic = Mosaic(plan);
     _frame->setSize(
@@ -84,6 +90,7 @@ void PlayGround::layTray() {
                         static_cast<double>((_mosaic.plan().rows + 1) * TILE_SIZE)};
         tile->place({.at = tile->origin, .touchable = true});
     }
+    _trayPicture->setVisible(true);
     _trayLaid = true;
 }
 
@@ -156,6 +163,14 @@ void PlayGround::fadeOut() {
         if (std::ranges::find(_holderPool, holder) == _holderPool.end()) _holderPool.push_back(holder);
         fade(holder, HOLDER_FADE_DELAY + FADE_STEP * static_cast<double>(k));
     }
+    // The tray, emptied by the last drop, goes at once; the board with the holders.
+    for (const auto& [picture, delay] :
+         {std::pair{_trayPicture, Seconds{}}, std::pair{_boardPicture, HOLDER_FADE_DELAY}}) {
+        _fading.tween(*picture, MOVE_TIME).to(ALPHA, 0).delay(delay).then([&picture = *picture] {
+            picture.setVisible(false);
+            picture.setAlpha(1);
+        });
+    }
     for (Ptr<Tile>& tile : _tiles) {
         tile->setTouchable(false);
         _tilePool.push_back(std::move(tile));
@@ -188,6 +203,10 @@ void PlayGround::clear() {
     for (const Ptr<Node>& holder : _holderPool) {
         holder->removeFromParent();
         holder->setAlpha(1);
+    }
+    for (const Ptr<Node>& picture : {_boardPicture, _trayPicture}) {
+        picture->setVisible(false);
+        picture->setAlpha(1);
     }
 }
 

@@ -17,6 +17,10 @@ public:
     /// Between two tiles of the tray.
     static constexpr double TRAY_GAP = 32;
 
+    /// The pictures that the mosaic and its tray stand on, which lie outside the playground so as to leave
+    /// its size as the pieces make it: the one shows with the holders and the other with the tray's tiles,
+    /// and both fade with them.
+    void standOn(Ptr<Node> board, Ptr<Node> tray);
     /// Builds the holders and locked tiles at once, and the tray a second later, on an empty board.
     void init(const Plan& plan);
     /// Fades the whole board out and takes no more touches; no tray is laid any more.
@@ -53,6 +57,8 @@ private:
     std::vector<Ptr<Tile>> _tilePool;
     std::vector<Ptr<Node>> _holderPool;
     Ptr<Quad> _frame;
+    Ptr<Node> _boardPicture = make<Node>();
+    Ptr<Node> _trayPicture = make<Node>();
     Ptr<Node> _holderLayer;
     Ptr<Node> _tileLayer;
     /// The tray to come and a tile on its way back, which end with the mosaic.

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::twinklestar {
@@ -10,7 +11,10 @@ constexpr int WRONG_SCORE = 5;
 constexpr Seconds SLIDE_TIME = 0.5s;
 constexpr Seconds FIRST_DEAL_AFTER = 1s;
 constexpr double DEMO_SCALE = 0.75;
-constexpr double TITLE_ZIGZAG = 64;
+/// The title's stars keep this far from the top and the band.
+constexpr double TITLE_MARGIN = 12;
+/// The zigzag's two rows overlap by half a star at most: together at least one and a half stars high.
+constexpr double TITLE_ROWS_SPAN = 1.5;
 
 }  // namespace
 
@@ -81,12 +85,17 @@ void TwinkleStar::arrangeDemo(Tutorial& tutorial) {
     demo.prepare(1);
 }
 
+// A zigzag row of every pattern, both its rows whole above the band: the stars shrink to fit on a short
+// screen, and the zigzag is as deep as the room they leave.
 void TwinkleStar::arrangeTitle(Node& picture) {
     const std::vector<Texture>& patterns = sharedByActivity<Patterns>().textures;
-    const double y = std::floor(scaledHeight() / 4.0);
+    const Rect area = titleArea(TITLE_MARGIN);
+    const double size = std::min(Star::TILE_SIZE, std::floor(area.height / TITLE_ROWS_SPAN));
+    const double zigzag = std::floor((area.height - size) / 2);
+    const double middle = area.center().y;
     for (int i = 0; i < std::ssize(patterns); ++i) {
-        const Point at{Star::TILE_SIZE * (i + 1), y + (i % 2 == 0 ? -TITLE_ZIGZAG : TITLE_ZIGZAG)};
-        Star& star = *picture.add<Star>({.at = at, .touchable = false});
+        const Point at{Star::TILE_SIZE * (i + 1), middle + (i % 2 == 0 ? -zigzag : zigzag)};
+        Star& star = *picture.add<Star>({.at = at, .scale = size / Star::TILE_SIZE, .touchable = false});
         star.paint(patterns[i], COLORS.at(i % COLORS.size()));
     }
 }

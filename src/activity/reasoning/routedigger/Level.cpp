@@ -37,7 +37,7 @@ Point Level::ballStart(int i) const {
 
 Point Level::holeCorner(int i, Size size, double height) const {
     return {double(TILE_SIZE * (holes.at(i) - 1)),
-            std::trunc(height - size.height) + offsets.at(i) * TILE_SIZE};
+            std::trunc(height - size.height) - STORE_FOOTING + offsets.at(i) * TILE_SIZE};
 }
 
 }  // namespace velko::routedigger

@@ -11,6 +11,8 @@ namespace velko::routedigger {
 inline constexpr int TILE_SIZE = 64;
 /// The soil begins here; above it lies the air where the balls start.
 inline constexpr int SOIL_TOP = 128;
+/// A store stands this far above the bottom edge, on a footing of soil, so that it shows whole.
+inline constexpr int STORE_FOOTING = 12;
 inline constexpr int OBSTACLE_WIDTH = 64;
 inline constexpr int OBSTACLE_HEIGHT = 32;
 

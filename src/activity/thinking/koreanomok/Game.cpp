@@ -19,6 +19,8 @@ constexpr Size WINNER_SIZE{320, 240};
 constexpr double WINNER_FONT_SIZE = 48;
 constexpr Color WINNER_COLOR = 0xFFFF00;
 constexpr double PANEL_CORNER = 24;
+/// The words of the result making way for a button.
+constexpr Seconds LOWER_TIME = 0.5s;
 /// The board's shadow on the table, cast down and to the right.
 constexpr Point SHADOW_OFFSET{5, 6};
 constexpr double SHADOW_ALPHA = 0.35;
@@ -59,12 +61,20 @@ void Game::initResultPanel() {
     _whoIsWinner->setFilter(Filter::dropShadow());
 }
 
+void Game::lowerResultBelow(double top) {
+    const double panelBottom = _whoIsWinner->toStage({0, WINNER_SIZE.height / 2}).y;
+    const double middle = _whoIsWinner->toStage({0, 0}).y;
+    tween(*_wiinnerName, LOWER_TIME)
+        .to(Y, -WINNER_SIZE.height / 2 + std::floor((top + panelBottom) / 2 - middle));
+}
+
 void Game::prepare(int /*level*/) {
     _round.cancel();
     _playground->clear();
     _playground->setTouchable(false);
     _thinking->setVisible(false);
     _whoIsWinner->setVisible(false);
+    _wiinnerName->setY(-WINNER_SIZE.height / 2);
     _board = Board(_playground->rows() - 1);
     _currTurn = PLAYER_TILE;
     _noDols = 0;

@@ -27,6 +27,13 @@ public:
     bool isThinking() const { return _thinking->visible(); }
     /// The result panel's words, empty while it is hidden.
     std::string resultShown() const { return _whoIsWinner->visible() ? _wiinnerName->text() : std::string{}; }
+    /// The words on the stage, where they can be read.
+    Rect resultBounds() const {
+        return _wiinnerName->transformTo(engine().stage()).map(_wiinnerName->textBounds());
+    }
+    /// Lowers the words into the part of the panel below `top`, on the stage, where a button that stands over
+    /// the panel's middle leaves them to be read.
+    void lowerResultBelow(double top);
 
 private:
     void build() override;

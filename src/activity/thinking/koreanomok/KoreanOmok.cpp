@@ -1,5 +1,6 @@
 #include "Game.h"
 #include "app/view/base/BaseActivity.h"
+#include "engine/ui/Button.h"
 
 namespace velko::koreanomok {
 namespace {
@@ -48,10 +49,14 @@ Setup KoreanOmok::setup() {
 }
 
 std::vector<Scene> KoreanOmok::scenes(Tutorial& tutorial) {
-    return {{},
-            // A game lost to the computer, or a full board, lays the six stones out again at once.
-            {.enter = tutorial.start(), .touchable = true, .until = Gate::success, .onFail = tutorial.deal()},
-            {.until = Gate::playButton}};
+    return {
+        {},
+        // A game lost to the computer, or a full board, lays the six stones out again at once.
+        {.enter = tutorial.start(), .touchable = true, .until = Gate::success, .onFail = tutorial.deal()},
+        // The play button stands over the middle of the result panel; the words go below it.
+        {.enter =
+             [&tutorial] { tutorial.demo().lowerResultBelow(tutorial.playButton().stageBounds().bottom()); },
+         .until = Gate::playButton}};
 }
 
 // A whole board across the top of the screen: four blue stones in a line, broken in the middle and closed by

@@ -28,7 +28,8 @@ constexpr double BALLOON_GAP = 8;
 constexpr double CLOUD_PACE = 0.1;
 constexpr Seconds RIGHT_STAGGER = 0.05s;
 constexpr Seconds WRONG_LAST_DELAY = 0.1s;
-constexpr Point SUN_AT{1150, 180};
+/// Its rays end below the dashboard.
+constexpr Point SUN_AT{1150, 190};
 
 std::vector<std::string> candidateTypes() {
     const Json data = Json::parse(dataXML().text("candidates"), "the candidates");
@@ -261,6 +262,8 @@ void PlayGround::checkAnswer(AnswerBalloon& balloon) {
         _hero->wrong();
         bubble(UPDATE_SCORE, {FAIL});
     }
+    // Flying off towards the top, they pass over the score board rather than behind it.
+    _questionLayer->bringToFront();
     for (int place = 0; place < NUM_ANSWERS; ++place) {
         AnswerBalloon& flown = *_answers[place];
         const Seconds delay =
@@ -287,6 +290,10 @@ void PlayGround::onAnimationFinish(bool success) {
 }
 
 void PlayGround::removeBalloons() {
+    // Back under the giraffe and the score board.
+    _questionLayer->removeFromParent();
+    const auto hero = std::ranges::find(children(), _hero);
+    addChildAt(_questionLayer, static_cast<std::size_t>(hero - children().begin()));
     for (const auto& balloon : _answers) {
         balloon->killTweens();
         balloon->removeFromParent();

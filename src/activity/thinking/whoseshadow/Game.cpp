@@ -184,7 +184,8 @@ void Game::showProblem() {
     _round.after(ANIM_TIME, [this, &guest] {
         playSound(SOUND_SHUFFLE);
         const Rect bounds = guest.localBounds();
-        guest.setPosition({-bounds.width - bounds.x, GUEST_AT.y});
+        // A tall guest on a short screen stands higher, feet on the bottom edge rather than beyond it.
+        guest.setPosition({-bounds.width - bounds.x, std::min(GUEST_AT.y, scaledHeight() - bounds.bottom())});
         _guestLayer->addChild(_currGuest);
         _round.tween(guest, ANIM_TIME)
             .to(X, GUEST_AT.x - std::floor(bounds.width / 2) - bounds.x)

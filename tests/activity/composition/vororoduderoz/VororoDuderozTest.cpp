@@ -4,6 +4,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
 
 namespace velko::vororoduderoz {
 namespace {
@@ -152,6 +153,19 @@ TEST_F(VororoDuderozTest, ATimeOutEndsTheLevelWithNoBonusAndTheNextFollows) {
     EXPECT_EQ(activity.level(), 2);
     EXPECT_EQ(board().floors().size(), 28);
     EXPECT_EQ(activity.score(), 0);
+}
+
+// Layout 3, thirteen columns wide, shrinks; it and every other keeps clear of the edges and the dashboard.
+TEST(VororoDuderozLayout, EveryBoardKeepsAMarginFromTheEdgesAndTheDashboardAtBothHeights) {
+    inPlayAtEachHeight<Game>("VororoDuderoz", [](Driver&, Game& game, double height) {
+        for (int level = 1; level <= 3; ++level) {
+            game.prepare(level);
+            const Rect board = game.board().stageBounds();
+            EXPECT_TRUE(boardArea(8).contains(board))
+                << "level " << level << " at " << height << ": " << board.x << ", " << board.y << " to "
+                << board.right() << ", " << board.bottom();
+        }
+    });
 }
 
 }  // namespace

@@ -164,6 +164,34 @@ TEST_F(MosaicArtistTest, ABoardFramesTheMosaicAndATrayItsLooseTilesUnderThemTaki
     }
 }
 
+// Frame by frame from one finished mosaic to the next one laid: the board stands only with holders on it and
+// the tray only with tiles in it, but for the moment that each takes to fade.
+TEST_F(MosaicArtistTest, NeitherTheBoardNorTheTrayStandsEmpty) {
+    const Node& board = *game.children().at(0);
+    const Node& tray = *game.children().at(1);
+    const PlayGround& ground = game.playground();
+    const auto stands = [](const Node& node) { return node.showing() && node.alpha() >= 0.5; };
+    const auto holders = [&] { return ground.children().at(1)->children().size(); };
+    const auto looseTiles = [&] {
+        return std::ranges::count_if(ground.tiles(), [](const Ptr<Tile>& tile) {
+            return !tile->locked() && !tile->cell && tile->showing();
+        });
+    };
+    for (int mosaic = 0; mosaic < 2; ++mosaic) {
+        finishWith(0);
+        Seconds emptyBoard{};
+        Seconds emptyTray{};
+        while (!isReady(game)) {
+            driver.step();
+            if (stands(board) && holders() == 0) emptyBoard += FRAME_TIME;
+            if (stands(tray) && looseTiles() == 0) emptyTray += FRAME_TIME;
+        }
+        EXPECT_EQ(emptyBoard, 0s);
+        EXPECT_LE(emptyTray, PlayGround::MOVE_TIME / 2 + FRAME_TIME);
+        EXPECT_TRUE(stands(board) && stands(tray)) << "the next mosaic came";
+    }
+}
+
 TEST_F(MosaicArtistTest, AMosaicPaysAHundredLessTwoAMoveAndNeverTakesPointsAway) {
     waitForBoard();
     const int tiles = static_cast<int>(game.playground().mosaic().plan().movables.size());

@@ -4,6 +4,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
 
 namespace velko::twinklestar {
 namespace {
@@ -149,6 +150,18 @@ TEST_F(TwinkleStarTallTest, TheSkyIsCentredOnATallScreen) {
     EXPECT_EQ(game.cellCenter(3, 7), (Point{1088, 672}));
     tap(true);
     EXPECT_EQ(activity.score(), 10);
+}
+
+// Every pattern in the zigzag, each star whole above the band that carries the game's name.
+TEST(TwinkleStarTitle, ShowsEveryStarWholeAboveTheBandAtBothHeights) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "TwinkleStar", .size = {1280, height}});
+        const std::vector<Star*> stars = driver.findAll<Star>();
+        EXPECT_EQ(std::ssize(stars), PATTERNS) << height;
+        for (const Star* star : stars) {
+            EXPECT_TRUE(titleArea().contains(star->stageBounds())) << height << ": at " << star->y();
+        }
+    }
 }
 
 }  // namespace

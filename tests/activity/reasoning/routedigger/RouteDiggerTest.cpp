@@ -19,7 +19,7 @@ TEST(RouteDiggerLevel, ReadsColumnsFromOneAndRejectsWhatDoesNotFit) {
     const Level level = Level::parse(Json::parse(
         R"({"balls": [8, 10], "holes": [14, 10], "offsets": [0, -2], "obstacles": [[1, 3, 9, 1]]})"));
     EXPECT_EQ(level.ballStart(0), Point(480, 0));
-    EXPECT_EQ(level.holeCorner(1, {96, 72}, 720), Point(576, 720 - 72 - 128));
+    EXPECT_EQ(level.holeCorner(1, {96, 72}, 720), Point(576, 720 - 72 - STORE_FOOTING - 128));
     EXPECT_EQ(level.obstacles.at(0).bounds(), Rect(0, 256, 576, 32));
     EXPECT_EQ(Level::parse(Json::parse(R"({"balls": [4], "holes": [5]})")).offsets, std::vector{0});
     for (const char* wrong :

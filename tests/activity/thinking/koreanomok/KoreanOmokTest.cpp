@@ -293,6 +293,12 @@ TEST_F(KoreanOmokTest, TheTutorialLaysItsStonesOutAgainAfterALoss) {
     }
     EXPECT_EQ(demo.resultShown(), "You win!");
     EXPECT_EQ(activity.score(), 0);
+    // Under the play button of the last scene, the words still read.
+    driver.tap(instruction.nextArrow());
+    driver.waitUntil([&] { return instruction.playButton().showing(); });
+    driver.wait(1s);
+    EXPECT_FALSE(demo.resultBounds().intersects(instruction.playButton().stageBounds()));
+    EXPECT_TRUE(driver.sees("You win!"));
 }
 
 }  // namespace

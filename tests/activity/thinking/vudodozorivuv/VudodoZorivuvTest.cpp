@@ -223,6 +223,15 @@ TEST_F(VudodoZorivuvTest, ARightAnswerOpensALockAndAWrongOneCostsFive) {
     // Food bitten on the way to a balloon brings its point each.
     int eaten = ground().eaten();
     flyInto(balloon(true));
+    // On their way up the balloons pass over the score board, and then their layer goes back under the
+    // giraffe.
+    const Node& layer = *ground().answers()[0]->parent();
+    const auto depth = [this](const Node& node) {
+        return std::ranges::find_if(ground().children(),
+                                    [&](const Ptr<Node>& child) { return child.get() == &node; }) -
+               ground().children().begin();
+    };
+    EXPECT_GT(depth(layer), depth(ground().scoreBoard()));
     EXPECT_EQ(activity.score(), score + 25 + ground().eaten() - eaten);
     EXPECT_EQ(ground().hero().animation(), Hero::ANIM_RIGHT);
     EXPECT_TRUE(driver.sees("+25"));
@@ -233,6 +242,7 @@ TEST_F(VudodoZorivuvTest, ARightAnswerOpensALockAndAWrongOneCostsFive) {
     EXPECT_EQ(ground().hero().animation(), Hero::ANIM_FLY);
     EXPECT_TRUE(ground().isRunning());
     for (const auto& flown : ground().answers()) EXPECT_EQ(flown->parent(), nullptr);
+    EXPECT_LT(depth(layer), depth(ground().hero()));
 
     playUntilQuestion();
     score = activity.score();
