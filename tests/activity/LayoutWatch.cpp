@@ -334,8 +334,8 @@ std::optional<Seen> drawnOver(const Button& back) {
         auto next =
             std::ranges::find_if(siblings, [node](const Ptr<Node>& child) { return child.get() == node; });
         for (++next; next != siblings.end(); ++next) {
-            for (const Seen& seen :
-                 collectUnder(**next, {.touchableOnly = false, .leastOpacity = LEAST_OPACITY})) {
+            for (const Seen& seen : collectUnder(
+                     **next, {.textsOnly = false, .leastOpacity = LEAST_OPACITY, .skipsTransient = false})) {
                 if (seen.box.intersects(box)) return seen;
             }
         }
