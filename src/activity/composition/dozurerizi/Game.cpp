@@ -48,8 +48,8 @@ void Game::addPond(double boardTop) {
     const double bankTop = std::max(stage.bottom() - BANK_HEIGHT, boardBottom + BANK_GAP);
     add<Image>({.at = {0, bankTop}, .touchable = false}, "pond_bank");
     // Open water above and below the frogs, where the screen leaves enough of it.
-    const std::array<std::pair<double, double>, 2> gaps{{{FAR_BANK_HEIGHT, boardTop},
-                                                        {boardBottom, bankTop}}};
+    const std::array<std::pair<double, double>, 2> gaps{
+        {{FAR_BANK_HEIGHT, boardTop}, {boardBottom, bankTop}}};
     for (int i = 0; i < std::ssize(gaps); ++i) {
         const Texture open = texture("pond_open_" + std::to_string(i + 1));
         const auto [from, to] = gaps.at(i);
