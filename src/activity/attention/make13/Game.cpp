@@ -7,6 +7,10 @@ namespace velko::make13 {
 namespace {
 
 constexpr int PYRAMID_HEIGHT = 416;
+/// How much open ground between the cards and the oasis calls for the far dunes, and how far they rise above
+/// it.
+constexpr double FAR_DUNES_ROOM = 60;
+constexpr double FAR_DUNES_OVER = 90;
 constexpr int DECK_PADDING = 16;
 constexpr int BUTTON_SIZE = 64;
 constexpr Size DECK_SIZE{2 * CARD_WIDTH + BUTTON_SIZE + 4 * DECK_PADDING, CARD_HEIGHT + 2 * DECK_PADDING};
@@ -24,9 +28,16 @@ Ptr<Node> makeTable() {
 void Game::build() {
     addChild(makeTable());
     add<Image>("night_sky");
-    add<Image>({.at = stageRect().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "oasis");
-
     const Rect area = belowDashboard();
+    const auto oasis = make<Image>(texture("oasis"));
+    oasis->place({.at = stageRect().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT});
+    // Far dunes fill the open ground that a tall screen leaves between the cards and the oasis.
+    const double oasisTop = stageRect().bottom() - oasis->height();
+    if (oasisTop - (area.y + PYRAMID_HEIGHT) >= FAR_DUNES_ROOM) {
+        add<Image>({.at = {0, oasisTop - FAR_DUNES_OVER}, .touchable = false}, "desert_far");
+    }
+    addChild(oasis);
+
     _playground = add<Node>({.at = area.origin()});
     const Rect deck =
         Rect::around({area.width / 2, std::trunc((PYRAMID_HEIGHT + area.height) / 2)}, DECK_SIZE);

@@ -32,7 +32,8 @@ Setup Make13::setup() {
         // Every cleared pyramid is followed by a fresh deck.
         .flow = {.timeLimit = TIME_LIMIT, .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT}},
         .scoring = {.correct = CORRECT_SCORE, .label = BonusLabel::fresh, .playsSounds = false},
-        .tutorial = {.scenery = "oasis"},
+        .tutorial = {.scenery = "oasis",
+                     .backdrop = Backdrop{.texture = "night_table", .fit = Fit::top, .veil = std::nullopt}},
     };
 }
 

@@ -11,6 +11,8 @@ namespace velko::darozuvari {
 
 /// Of every picture, and so of the board.
 inline constexpr Size SOURCE_SIZE{720, 480};
+/// How far the tray reaches round the picture.
+inline constexpr double TRAY_LIP = 20;
 
 /// How finely a level's picture is cut.
 struct Cut {

@@ -4,6 +4,7 @@
 
 #include "activity/common/Areas.h"
 #include "activity/common/Drag.h"
+#include "activity/common/SunlitGround.h"
 #include "app/view/base/BaseDashBoard.h"
 
 namespace velko::darozuvari {
@@ -16,10 +17,13 @@ constexpr Seconds BUG_STEP_TIME = 2 * MOVE_TIME;
 constexpr Seconds TRAPPED_PAUSE = 1s;
 constexpr Filter HELD_GLOW = Filter::glow(0xFFFF80, 8, 1, 10);
 constexpr std::string_view PICTURE_PREFIX = "bug_jigsaw_";
-constexpr double TRAY_LIP = 20;
 constexpr Filter TRAY_SHADOW = Filter::dropShadow({0, 10}, 16, 0.4);
 /// Where the board's middle lies in the picture of the garden round it.
 constexpr Point GARDEN_MIDDLE{640, 512};
+/// How much the lawn in its own colours covers the tinted one.
+constexpr double SUNLIT_LAWN = 0.8;
+/// Between the loose pieces and the sides of the screen.
+constexpr double SIDE_MARGIN = 28;
 
 Point centerOf(Cell cell, Size piece) {
     return {cell.col * piece.width + std::floor(piece.width / 2),
@@ -38,6 +42,7 @@ void Game::build() {
     if (_sourceList.size() == 0) throw DataError("the game has no pictures to cut");
 
     addTouchCatcher(*this);
+    addSunlitGround(*this, "lawn_sunlit", SUNLIT_LAWN);
     _garden = add<Image>(Placement{.touchable = false}, "garden_things");
     _playground = add<Node>();
     // Its frame lies as far round the picture as the tray's lip is wide.
@@ -93,7 +98,7 @@ void Game::prepare(int level) {
 
 void Game::init(int /*level*/) {
     // In the tutorial its message band lies over the top of the screen instead of the dashboard.
-    const Rect stage = isInstruction() ? demoArea(0) : belowDashboard();
+    const Rect stage = (isInstruction() ? demoArea(0) : belowDashboard()).inflated(-SIDE_MARGIN, 0);
     const Rect room =
         Rect::between(_playground->fromStage(stage.origin()), _playground->fromStage(stage.at(BOTTOM_RIGHT)));
     const std::vector<Point> slots = looseSlots(static_cast<int>(_pieces.size()), _cut, room, TRAY_LIP);

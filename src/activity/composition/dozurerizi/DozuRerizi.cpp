@@ -41,9 +41,11 @@ private:
     int _streaks = 0;
 };
 
+// The tutorial shows the pond too.
 Setup DozuRerizi::setup() {
+    const Backdrop pond{.texture = "frog_bg", .fit = Fit::tiled};
     return {
-        .backdrop = {.texture = "frog_bg", .fit = Fit::tiled},
+        .backdrop = pond,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::goal, .value = [this] { return _streaks; }}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -55,6 +57,7 @@ Setup DozuRerizi::setup() {
                  .onSuccess = {},
                  .lateResults = LateResults::ignored},
         .scoring = {.label = BonusLabel::fresh, .playsSounds = false},
+        .tutorial = {.backdrop = pond},
     };
 }
 

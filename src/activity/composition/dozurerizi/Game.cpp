@@ -1,5 +1,7 @@
 #include "Game.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "activity/common/Areas.h"
@@ -12,6 +14,11 @@ namespace {
 constexpr double MARGIN = 112;
 constexpr double TOP_BAND = 65;
 constexpr double PLANTS_X = MARGIN + 2 * TILE_SIZE;
+/// Of the near bank's picture, across the bottom of the screen.
+constexpr double BANK_HEIGHT = 120;
+/// Of the far bank's picture, down to the water's edge, across the top.
+constexpr double FAR_BANK_HEIGHT = 100;
+constexpr double BANK_GAP = 8;
 /// In every language.
 constexpr const char* NOTICE_TEXT = "더 이상 움직일 수 없습니다.";
 /// A frog that missed flies back, and the board takes taps again once it is home.
@@ -22,6 +29,7 @@ constexpr Seconds RETURN_TIME = 2 * Game::JUMP_TIME;
 void Game::build() {
     const double top = TOP_BAND + std::floor((scaledHeight() - TOP_BAND - ROWS * TILE_SIZE) / 2);
     addTouchCatcher(*this);
+    addPond(top);
     addPlants();
     _queue = add<Queue>({.at = {MARGIN, top}});
     _board = add<Board>({.at = {stageRect().width - MARGIN - COLS * TILE_SIZE, top}});
@@ -30,6 +38,24 @@ void Game::build() {
     listen(*_board, ADD_ITEM, [this](int type) { onAddItem(type); });
     listen(*_board, STREAK_SUCCESS,
            [this](int frogs) { emit(UPDATE_SCORE, {.result = SUCCESS, .score = frogs * STREAK_SCORE}); });
+}
+
+void Game::addPond(double boardTop) {
+    const Rect stage = stageRect();
+    add<Image>({.touchable = false}, "pond_far")->setWidth(stage.width);
+    // The near bank keeps clear of the frogs' lowest row, on a short screen partly below the bottom edge.
+    const double boardBottom = boardTop + ROWS * TILE_SIZE;
+    const double bankTop = std::max(stage.bottom() - BANK_HEIGHT, boardBottom + BANK_GAP);
+    add<Image>({.at = {0, bankTop}, .touchable = false}, "pond_bank");
+    // Open water above and below the frogs, where the screen leaves enough of it.
+    const std::array<std::pair<double, double>, 2> gaps{
+        {{FAR_BANK_HEIGHT, boardTop}, {boardBottom, bankTop}}};
+    for (int i = 0; i < std::ssize(gaps); ++i) {
+        const Texture open = texture("pond_open_" + std::to_string(i + 1));
+        const auto [from, to] = gaps.at(i);
+        if (to - from < open.height()) continue;
+        add<Image>({.at = {0, std::floor((from + to - open.height()) / 2)}, .touchable = false}, open);
+    }
 }
 
 // Each plant shows one of the pictures, all of them equally often, in no order.

@@ -34,6 +34,8 @@ public:
 private:
     void build() override;
     void init(int level) override;
+    /// The banks and, where there is room, lily pads below the frogs.
+    void addPond(double boardTop);
     void addPlants();
     void onSelectItem(Cell cell);
     void onLanding(Cell cell);

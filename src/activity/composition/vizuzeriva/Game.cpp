@@ -17,6 +17,9 @@ std::vector<std::vector<Board>> readLayouts() {
 
 void Game::build() {
     _layouts = readLayouts();
+    // The bay is drawn with the board's middle at its own (640, 512).
+    const Point boardMiddle = belowDashboard().center();
+    add<Image>({.at = boardMiddle - Point{640, 512}, .touchable = false}, "bay");
     _playground = add<PlayGround>();
 }
 

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::vizuzeriva {
@@ -15,6 +16,8 @@ constexpr Seconds TIME_LABEL_AFTER = 1s;
 
 constexpr double KING_LEAN = -PI / 6;
 constexpr double DRAGON_STRIDE = 128;
+/// The row of the bay's picture that the title's figures stand on.
+constexpr double TITLE_BAY_FOOT = 540;
 
 }  // namespace
 
@@ -61,6 +64,11 @@ std::vector<Scene> VizuzeRiva::scenes(Tutorial& tutorial) {
 
 void VizuzeRiva::arrangeTitle(Node& picture) {
     const double foot = scaledHeight() / 4.0;
+    // A strip of the bay that the play shows, its beach under the king's feet and its castle behind the
+    // dragon.
+    const auto bay = picture.add<Node>(Placement{.touchable = false});
+    bay->add<Image>({.at = {0, foot - TITLE_BAY_FOOT}}, "bay");
+    bay->setClipRect(titleArea());
     const auto king = picture.add<Image>({.at = {256, foot}}, "icon_king");
     king->setPivot({41, king->texture().height()});
     const auto dragon = picture.add<Image>({.at = {960, foot}, .anchor = BOTTOM_CENTER}, "icon_dragon");

@@ -35,6 +35,12 @@ void Game::deal(int level) {
     _selected.reset();
     _chosen.reset();
     const Point hinge{stageRect().width / 2, 0};
+    const double height = _packing.rows * LeftCase::TILE_SIZE + 2 * LeftCase::FRAME;
+    const double top = static_cast<double>((scaledHeight() - static_cast<int>(height)) >> 1);
+    // The rug under the case, as large as the case it is dealt for.
+    const std::string rug = "rug_" + std::to_string(_packing.cols) + "x" + std::to_string(_packing.rows);
+    if (_rug) _rug->removeFromParent();
+    _rug = add<Image>({.at = {hinge.x, top + height / 2}, .anchor = CENTER, .touchable = false}, rug);
     _right = add<RightCase>({.at = hinge}, _packing.cols, _packing.rows);
     _left = add<LeftCase>({.at = hinge}, _packing.cols, _packing.rows);
     Pictures& pictures = sharedByActivity<Pictures>();
@@ -47,8 +53,6 @@ void Game::deal(int level) {
     }
     _left->setTouchable(false);
     _left->listen(TOUCH_ENDED, [this](const Touch& touch) { choose(touch.position); });
-    const double height = _right->size().height;
-    const double top = static_cast<double>((scaledHeight() - static_cast<int>(height)) >> 1);
     for (Node* half : {static_cast<Node*>(_left.get()), static_cast<Node*>(_right.get())}) {
         half->setY(-height);
         _round.tween(*half, SLIDE_TIME).to(Y, top);

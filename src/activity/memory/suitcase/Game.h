@@ -51,6 +51,7 @@ private:
 
     Packing _packing;
     Answers _answers;
+    Ptr<Image> _rug;
     Ptr<LeftCase> _left;
     Ptr<RightCase> _right;
     std::vector<Ptr<Image>> _items;

@@ -45,6 +45,8 @@ Setup Suitcase::setup() {
                  .retry = Retry{},
                  .lateResults = LateResults::ignored},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
+        // The tutorial shows the child's room too.
+        .tutorial = {.backdrop = Backdrop{}},
     };
 }
 
