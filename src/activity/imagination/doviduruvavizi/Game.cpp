@@ -63,13 +63,10 @@ void Game::addHint() {
     listen(*_btnSubmit, TRIGGERED, [this] { _instruction->setVisible(false); });
 }
 
-// Across the middle of the screen, but never over a card to be turned: when the cards reach that far, just
-// below the last of them.
-void Game::placeHint(int noInstructions) {
-    const double middle = std::trunc(stageCenter().y - HINT_SIZE.height / 2);
-    const double belowCards =
-        std::trunc(_program->sign(noInstructions - 1).boundsIn(*this).bottom() + HINT_MARGIN);
-    _instruction->setPosition({0, std::max(middle, belowCards)});
+// Along the foot of the screen, below the road, where it hides no row that the riders drive on; the cards and
+// the buttons stand higher, in their panel.
+void Game::placeHint() {
+    _instruction->setPosition({0, stageRect().bottom() - HINT_SIZE.height});
 }
 
 void Game::prepare(int level) {
@@ -86,7 +83,7 @@ void Game::prepare(int level) {
 
     _message->setText(board.help);
     _instruction->setVisible(!board.help.empty());
-    placeHint(board.instructions);
+    placeHint();
 }
 
 // The panel stays shut once Go has been pressed, even where that was before the board started.

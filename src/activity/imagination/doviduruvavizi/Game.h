@@ -30,7 +30,7 @@ private:
     void build() override;
     void init(int level) override;
     void addHint();
-    void placeHint(int noInstructions);
+    void placeHint();
     void run();
     void runCard();
     void endRun(Result result);

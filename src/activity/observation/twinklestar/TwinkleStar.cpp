@@ -37,8 +37,8 @@ private:
 
 Setup TwinkleStar::setup() {
     return {
-        .backdrop = {.texture = "stars", .fit = Fit::tiled},
-        .paper = {.texture = "stars"},
+        .backdrop = {.texture = "night_sky"},
+        .paper = {.texture = "night_sky"},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = INIT_TIME,
                  .pauses = {.prepareAfter = 1s, .initAfter = 3s},
