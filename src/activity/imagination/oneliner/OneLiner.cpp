@@ -55,11 +55,12 @@ void OneLiner::arrangeDemo(Tutorial& tutorial) {
     tutorial.demo().place({.at = {DEMO_X, scaledHeight() / 10.0}, .scale = DEMO_SCALE});
 }
 
-// Between two graves, four ghosts bob in turn.
+// Between two graves, four ghosts bob in turn, under the moon.
 void OneLiner::arrangeTitle(Node& picture) {
     constexpr std::array XS{160, 480, 800, 1120};
     constexpr Seconds ROUND = 5s;
     const double y = titleArea().bottom();
+    picture.add<Image>({.at = {0, y}, .anchor = BOTTOM_LEFT, .touchable = false}, "title_night");
     picture.add<Image>({.at = {0, y}, .anchor = CENTER_LEFT}, "rip_1");
     picture.add<Image>({.at = {1280, y}, .anchor = CENTER_RIGHT}, "rip_2");
     std::vector<Texture> ghosts = textures("ghost_");

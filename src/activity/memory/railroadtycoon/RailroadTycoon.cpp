@@ -58,6 +58,8 @@ std::vector<Scene> RailroadTycoon::scenes(Tutorial& tutorial) {
 
 void RailroadTycoon::arrangeTitle(Node& picture) {
     constexpr double WIDTH = 640;
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+                       "title_meadow");
     const Layout layout = tutorialLayout();
     const auto board = picture.add<PlayGround>({.touchable = false});
     board->build(layout);

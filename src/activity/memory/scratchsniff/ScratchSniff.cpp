@@ -88,6 +88,7 @@ void ScratchSniff::arrangeTitle(Node& picture) {
         Bear bear;
         for (int part = 0; part < NO_PARTS; ++part) bear.colors[part] = (i + part) % std::ssize(COLORS);
         frame.init(bear);
+        frame.add<Image>({.touchable = false}, "title_curtains");
         frames.push_back(&frame);
     }
     picture.listen(picture, TITLE_REVEALED, [&picture, frames] {

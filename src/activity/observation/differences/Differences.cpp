@@ -63,12 +63,19 @@ void Differences::arrangeDemo(Tutorial& tutorial) {
     demo.prepare(1);
 }
 
-// The scene as drawn, twice, standing on the middle of the screen.
+// The scene as drawn, twice, on a white mount in the middle of a desk.
 void Differences::arrangeTitle(Node& picture) {
+    constexpr double MOUNT = 28;
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+                       "title_desk");
     const SceneTables& tables = sharedByActivity<Scenes>().tables;
     const SceneTable& scene = tables.at(rng().shuffled(tables.names()).front());
     std::vector<int> pieces = scene.pieces();
-    const auto pair = picture.add<Node>();
+    const auto pair = picture.add<Node>({.touchable = false});
+    pair->add<Quad>({.at = {-MOUNT, -MOUNT}},
+                    Size{2 * PictureBoard::BOARD_WIDTH + 2 * MOUNT, PictureBoard::BOARD_HEIGHT + 2 * MOUNT},
+                    WHITE)
+        ->setFilter(Filter::dropShadow());
     for (const double x : {0.0, PictureBoard::BOARD_WIDTH}) {
         pair->add<PictureBoard>({.at = {x, 0}, .touchable = false}, BoardType::source, scene, pieces,
                                 std::vector<int>{});
