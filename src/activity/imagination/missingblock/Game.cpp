@@ -91,7 +91,7 @@ void Game::drawMat(int count) {
     const Rect felt{grid.x - side, grid.y - MAT_RIM, grid.width + 2 * side, grid.height + 2 * MAT_RIM};
     const double round = MAT_ROUND;
     _mat->clear()
-        .fill(Path::rect({felt.x + 4, felt.y + 8, felt.width, felt.height}, round),
+        .fill(Path::rect({felt.x, felt.y + 8, felt.width, felt.height}, round),
               {.color = MAT_SHADOW, .alpha = 0.35})
         .fill(Path::rect(felt, round), {.color = MAT_DARK})
         .fill(Path::rect({felt.x, felt.y, felt.width, felt.height - 6}, round), {.color = MAT_FELT})
