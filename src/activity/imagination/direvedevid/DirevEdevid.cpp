@@ -35,9 +35,11 @@ private:
     void onLevelComplete(const LevelResult& level) override;
 };
 
+// The tutorial shows the farmyard too.
 Setup DirevEdevid::setup() {
+    const Backdrop farmyard{.fit = Fit::center};
     return {
-        .backdrop = {.fit = Fit::center},
+        .backdrop = farmyard,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -48,6 +50,7 @@ Setup DirevEdevid::setup() {
                  .finish = {.stopsSounds = true},
                  .lateResults = LateResults::ignored},
         .scoring = {.label = BonusLabel::fresh, .playsSounds = false},
+        .tutorial = {.backdrop = farmyard},
     };
 }
 
