@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::direvedevid {
@@ -25,15 +26,20 @@ private:
     Setup setup() override;
     /// Lets the player try the first field, and goes on when it is won or lost.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
+    /// The animals and the hay stand beside the field, or in the lane below it where a tall screen makes
+    /// the field as wide as the screen.
+    void initGame() override;
     void arrangeTitle(Node& picture) override;
     void onUpdateScore(const LevelResult& step) override;
     /// A field won brings the seconds left; a field lost ends the play.
     void onLevelComplete(const LevelResult& level) override;
 };
 
+// The tutorial shows the farmyard too.
 Setup DirevEdevid::setup() {
+    const Backdrop farmyard{.fit = Fit::center};
     return {
-        .backdrop = {.fit = Fit::center},
+        .backdrop = farmyard,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -44,6 +50,7 @@ Setup DirevEdevid::setup() {
                  .finish = {.stopsSounds = true},
                  .lateResults = LateResults::ignored},
         .scoring = {.label = BonusLabel::fresh, .playsSounds = false},
+        .tutorial = {.backdrop = farmyard},
     };
 }
 
@@ -56,6 +63,13 @@ std::vector<Scene> DirevEdevid::scenes(Tutorial& tutorial) {
         {.enter = untilTheEnd, .touchable = true, .until = Gate::signal},
         {.until = Gate::playButton},
     };
+}
+
+void DirevEdevid::initGame() {
+    constexpr double TALL = 800;
+    const bool tall = belowDashboard().height > TALL;
+    bgContainer().add<Image>({.at = stageCenter(), .anchor = CENTER}, tall ? "farm_lane" : "farm_side");
+    Activity::initGame();
 }
 
 void DirevEdevid::arrangeTitle(Node& picture) {

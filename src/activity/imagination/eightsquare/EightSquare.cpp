@@ -26,12 +26,15 @@ private:
     void onLevelComplete(const LevelResult& level) override;
 };
 
+// The tutorial shows the garden too.
 Setup EightSquare::setup() {
+    const Backdrop garden{.fit = Fit::bottom, .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})};
     return {
-        .backdrop = {.fit = Fit::bottom, .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})},
+        .backdrop = garden,
         .paper = {BG_COLOR},
         .flow = {.timeLimit = TIME_LIMIT, .lateResults = LateResults::ignored, .startSound = SOUND_SHUFFLE},
         .scoring = {.wrong = WRONG_SCORE, .label = BonusLabel::fresh, .playsSounds = false},
+        .tutorial = {.backdrop = garden},
     };
 }
 

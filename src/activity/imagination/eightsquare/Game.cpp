@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activity/common/Drag.h"
+#include "activity/common/SunlitGround.h"
 #include "app/view/base/GameFolder.h"
 #include "engine/assets/Json.h"
 #include "engine/display/Text.h"
@@ -17,6 +18,12 @@ constexpr double PLOT_X = 704;
 constexpr int PLOT_SIDE = Plot::ROWS * static_cast<int>(PlayGround::TILE_SIZE);
 constexpr double TRAY_WIDTH = 640;
 constexpr double DEFAULT_GAP = 16;
+/// How far the crate reaches past the plates' row on the right, where the last plate ends.
+constexpr double CRATE_OVERHANG = 40;
+/// From the top of the crate's picture to the middle of its bed.
+constexpr double CRATE_BED_MIDDLE = 153;
+/// How much of the garden's own colours shows through the veil.
+constexpr double SUNLIT_GARDEN = 0.6;
 constexpr Seconds LAYOUT_DELAY = 0.5s;
 constexpr Seconds DROP_TIME = 1s;
 constexpr Seconds DELAY = 0.1s;
@@ -64,6 +71,12 @@ void Game::build() {
     if (isInstruction())
         _candidates.insert(_candidates.begin(), TUTORIAL_BLOCKS.begin(), TUTORIAL_BLOCKS.end());
 
+    // The garden in its own colours over the veiled backdrop, as the backdrop lies, and the crate in which
+    // the plates wait, its bed in the middle of what the dashboard leaves.
+    addSunlitGround(*this, "bg", SUNLIT_GARDEN)->setY(scaledHeight() - texture("bg").height());
+    const auto tray = add<Image>({.touchable = false}, "tray");
+    tray->fitInto({0, 0, TRAY_WIDTH + CRATE_OVERHANG, scaledHeight()});
+    tray->setY(TOP + (scaledHeight() - TOP) / 2.0 - CRATE_BED_MIDDLE * tray->scaleY());
     _playground = add<PlayGround>(
         {.at = {PLOT_X, static_cast<double>(TOP + ((scaledHeight() - TOP - PLOT_SIDE) >> 1))}});
     _blockLayer = add<Node>();

@@ -22,6 +22,15 @@ constexpr double COVER_RIM = 10;
 constexpr double PHOTO_AWAY = -IMAGE_SIZE;
 constexpr double COVER_AWAY = -BLOCK_SIZE;
 constexpr double BLOCK_AWAY = 1280;
+/// The felt under the candidates: its rim round them, its corners, and the least room it keeps from the
+/// screen's right edge.
+constexpr double MAT_RIM = 18;
+constexpr double MAT_ROUND = 16;
+constexpr double MAT_EDGE = 2;
+constexpr Color MAT_SHADOW = 0x0B1E38;
+constexpr Color MAT_DARK = 0x2E6B5E;
+constexpr Color MAT_FELT = 0x3F8A78;
+constexpr Color MAT_LIGHT = 0xA6DCCB;
 
 std::vector<Texture> readPhotos() {
     std::vector<Texture> photos = textures("photo_");
@@ -61,8 +70,7 @@ void Game::build() {
     if (photoRect().y - TOP_BAND > bunting.height() + 20)
         add<Image>({.at = {0, TOP_BAND + 4}, .touchable = false}, bunting);
     add<Image>({.at = photoRect().center(), .anchor = CENTER, .touchable = false}, "frame");
-    add<Image>({.at = {636, std::floor(scaledHeight() / 2)}, .anchor = CENTER_LEFT, .touchable = false},
-               "mat");
+    _mat = add<Shape>({.touchable = false});
     _sourceImage = add<Image>({.at = {PHOTO_AWAY, photoRect().y}, .alpha = 0, .touchable = false}, Texture{});
     _sourceImage->setFilter(Filter::dropShadow());
     _coversLayer = add<Node>({.touchable = false});
@@ -70,6 +78,24 @@ void Game::build() {
     _clock = add<Clip>({.anchor = CENTER, .visible = false, .touchable = false}, "timer_",
                        Playback{.playing = false});
     if (_clock->frameCount() <= COUNTER) throw DataError("the clock needs a picture for every second");
+}
+
+// Round the grid of candidates with a rim of felt, as far as the screen has room for it: the widest grid
+// comes within a few units of the right edge, where the rim is only as wide as that.
+void Game::drawMat(int count) {
+    const Point first = slotCorner(0, count);
+    const Point last = slotCorner(count - 1, count);
+    const double right = slotCorner(std::min(count, MOST_SLOT_COLS) - 1, count).x + BLOCK_SIZE;
+    const Rect grid = Rect::between(first, {right, last.y + BLOCK_SIZE});
+    const double side = std::min(MAT_RIM, stageRect().width - MAT_EDGE - grid.right());
+    const Rect felt{grid.x - side, grid.y - MAT_RIM, grid.width + 2 * side, grid.height + 2 * MAT_RIM};
+    const double round = MAT_ROUND;
+    _mat->clear()
+        .fill(Path::rect({felt.x, felt.y + 8, felt.width, felt.height}, round),
+              {.color = MAT_SHADOW, .alpha = 0.35})
+        .fill(Path::rect(felt, round), {.color = MAT_DARK})
+        .fill(Path::rect({felt.x, felt.y, felt.width, felt.height - 6}, round), {.color = MAT_FELT})
+        .stroke(Path::rect(felt.inflated(-3), round - 3), {.color = MAT_LIGHT, .width = 2, .alpha = 0.6});
 }
 
 Image& Game::pooledBlock(int slot) {
@@ -107,6 +133,7 @@ void Game::prepare(int level) {
                          Size{BLOCK_SIZE - 2 * COVER_RIM, BLOCK_SIZE - 2 * COVER_RIM}, COVER_INSIDE);
     }
     const int count = std::ssize(_deal.candidates);
+    drawMat(count);
     for (const auto& block : _blocksList) block->setVisible(false);
     for (int slot = 0; slot < count; ++slot) {
         Image& block = pooledBlock(slot);

@@ -3,6 +3,7 @@
 #include "Board.h"
 #include "app/view/base/BaseGame.h"
 #include "engine/display/Clip.h"
+#include "engine/display/Shape.h"
 
 namespace velko::missingblock {
 
@@ -46,6 +47,7 @@ private:
     void tick();
     void pick(int slot);
     void judge(int slot);
+    void drawMat(int count);
     Image& pooledBlock(int slot);
 
     Ring<Texture> _photosList;
@@ -58,6 +60,7 @@ private:
     Task _timer;
     Scope _round{this};
 
+    Ptr<Shape> _mat;  ///< the felt under the candidates, as large as the board's grid of them
     Ptr<Image> _sourceImage;
     Ptr<Node> _coversLayer;
     Ptr<Node> _blocksLayer;

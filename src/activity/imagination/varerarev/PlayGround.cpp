@@ -4,12 +4,32 @@
 
 #include "app/view/base/BaseGame.h"
 #include "app/view/base/GameFolder.h"
+#include "engine/display/Shape.h"
 #include "engine/input/Touch.h"
 
 namespace velko::varerarev {
 namespace {
 
 constexpr double GONE_SCALE = 0.1;
+constexpr Color RIM_SHADOW = 0x1F4D1F;
+constexpr Color RIM_WOOD = 0xB7834F;
+constexpr Color RIM_LIGHT = 0xE0B47C;
+constexpr Color RIM_DARK = 0x8A5A34;
+
+/// The sandbox's wooden rim round the sand, with its shadow on the grass.
+void addRim(Node& ground, const Rect& sand) {
+    const double rim = PlayGround::RIM;
+    const Rect outer{sand.x - rim, sand.y - rim, sand.width + 2 * rim, sand.height + 2 * rim};
+    auto& shape = *ground.add<Shape>({.touchable = false});
+    shape
+        .fill(Path::rect({outer.x + 6, outer.y + 14, outer.width, outer.height}, rim),
+              {.color = RIM_SHADOW, .alpha = 0.3})
+        .fill(Path::rect(outer, rim), {.color = RIM_DARK})
+        .fill(Path::rect({outer.x, outer.y, outer.width, outer.height - 8}, rim), {.color = RIM_WOOD})
+        .stroke(Path::rect({outer.x + 8, outer.y + 8, outer.width - 16, outer.height - 24}, rim - 8),
+                {.color = RIM_LIGHT, .width = 4, .alpha = 0.7})
+        .fill(Path::rect({sand.x - 4, sand.y - 4, sand.width + 8, sand.height + 8}, 6), {.color = RIM_DARK});
+}
 
 Point cornerOf(Cell cell) {
     return {cell.col * TILE_SIZE * 1.0, cell.row * TILE_SIZE * 1.0};
@@ -42,7 +62,9 @@ void PlayGround::init(const Level& level) {
     _field.emplace(level, _hero->reach());
 
     _ground->removeChildren();
-    _ground->add<Image>("tile_ground")->tile({level.cols * TILE_SIZE * 1.0, level.rows * TILE_SIZE * 1.0});
+    const Rect sand{0, 0, level.cols * TILE_SIZE * 1.0, level.rows * TILE_SIZE * 1.0};
+    addRim(*_ground, sand);
+    _ground->add<Image>("tile_ground")->tile(sand.size());
     _backs->removeChildren();
     _items->removeChildren();
 

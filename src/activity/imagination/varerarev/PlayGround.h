@@ -12,6 +12,8 @@ namespace velko::varerarev {
 class PlayGround : public Node {
 public:
     static constexpr Seconds MOVE_TIME = 0.2s;
+    /// How far the sandbox's rim stands out round the board, at the board's scale.
+    static constexpr double RIM = 36;
 
     /// Builds the board of a level in place of the last one, the hero at its start.
     void init(const Level& level);

@@ -62,6 +62,8 @@ void VareRarev::initGame() {
 
 void VareRarev::arrangeTitle(Node& picture) {
     const double y = std::floor(scaledHeight() / 4.0) - 64;
+    // The orange's lane: a row of the sandbox's cells from one spring to the other.
+    picture.add<Image>({.at = {0, y - TILE_SIZE / 2.0}}, "tile_ground")->tile({stageRect().width, TILE_SIZE});
     auto nearSpring = picture.add<Spring>({.at = {64, y}});
     nearSpring->init(Side::right);
     auto farSpring = picture.add<Spring>({.at = {1216, y}});

@@ -78,7 +78,19 @@ void Zazovazevoda::arrangeDemo(Tutorial& tutorial) {
 }
 
 void Zazovazevoda::initGame() {
-    bgContainer().add<Image>({.at = stageCenter(), .anchor = CENTER}, "desk");
+    // What lies about on the table keeps to the strips that the sheet leaves above and below it; the one
+    // above only where it is tall enough to show its things whole.
+    constexpr double LEAST_HIGH = 120;
+    const Rect below = belowDashboard();
+    const double top = stageCenter().y - PAGE_SIZE.height / 2;
+    const double foot = stageCenter().y + PAGE_SIZE.height / 2;
+    bgContainer()
+        .add<Image>({.anchor = CENTER}, "desk_low")
+        ->fitInto(Rect::between({0, foot}, below.at(BOTTOM_RIGHT)));
+    if (top - below.y >= LEAST_HIGH)
+        bgContainer()
+            .add<Image>({.anchor = CENTER}, "desk_high")
+            ->fitInto(Rect::between(below.origin(), {below.right(), top}));
     game().prepare(1);
 }
 
