@@ -134,7 +134,6 @@ const KnownFault STILL_CAUGHT[] = {
     {"MemoryArtist", "Bridge/Text beyond the bottom edge", BOTH, "33 x 58 at (143, 666) from 15.3 s"},
     {"MemoryArtist", "Bridge/Text beyond the top edge", 960, "33 x 58 at (463, -54) from 15.3 s"},
     {"MemoryArtist", "Bridge/Text under the left box", 960, "33 x 58 at (143, -54) from 17.7 s"},
-    {"MissingBlock", "Game/Image beyond the right edge", BOTH, "694 x 500 at (642, 112) from 14.3 s"},
     {"Musician", "PlayGround/Image beyond the bottom edge", 720, "96 x 96 at (0, 672) from 17 s"},
     {"Musician", "PlayGround/Image beyond the right edge", BOTH, "92 x 96 at (1248, 192) from 17 s"},
     {"RazavadaVudav", "Stuff/Image beyond the bottom edge", 720, "65 x 86 at (349, 678) from 22.3 s"},
