@@ -37,6 +37,7 @@ Setup Dot2Dot::setup() {
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = NO_LEVELS,
                  .pauses = {.prepareAfter = 1s, .initAfter = 1.5s},
+                 .levelShown = LevelShown::withBoard,
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT},
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 1s},
                             .curtainAfter = 2s,

@@ -36,6 +36,7 @@ Setup PictureBlock::setup() {
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = {.prepareAfter = 1s, .initAfter = 2s},
                  .timeOutStopsSounds = false,
+                 .levelShown = LevelShown::withTick,
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT}},
     };
 }

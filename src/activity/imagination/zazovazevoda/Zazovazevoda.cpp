@@ -41,6 +41,7 @@ Setup Zazovazevoda::setup() {
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = NO_LEVELS,
                  .pauses = {.prepareAfter = 2s, .initAfter = 3s},
+                 .levelShown = LevelShown::withTick,
                  .onSuccess = {.sound = SOUND_SUCCESS},
                  .onFail = {.sound = SOUND_FAIL},
                  .retry = Retry{.pauses = Pauses{.prepareAfter = 0.5s, .initAfter = 1.5s}},
