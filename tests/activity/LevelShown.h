@@ -114,7 +114,7 @@ inline const std::vector<LevelShownRow> LEVEL_SHOWN{
     {"RailroadTycoon", NewLevel::atOnce},
     {"RazavadaVudav", NewLevel::withLevelOut},
     {"RireZevuro", NewLevel::later, 0.5s},
-    {"RizidIzador", NewLevel::atOnce},
+    {"RizidIzador", NewLevel::withBoard, 1s},
     {"RocketLauncher", NewLevel::withBoard, 1s},
     {"RouteDigger", NewLevel::withBoard, 1s},
     {"Rovaridad", NewLevel::never},

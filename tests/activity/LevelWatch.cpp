@@ -102,12 +102,26 @@ void LevelWatch::look() {
     _levelOutSeen = _levelOutSeen || levelOut;
     const std::optional<int> shown = shownLevel();
     for (Rise& rise : _rises) {
-        if (!rise.tick && ticked) rise.tick = now;
+        // A second that ticked in the frame of the rise, before it, is not the next one.
+        if (!rise.tick && ticked && now > rise.risen) rise.tick = now;
+        if (!rise.ended && !playing) rise.ended = now;
         if (!rise.levelOutGone && levelOutGone) rise.levelOutGone = now;
         if (!rise.shown && shown == rise.level) {
             rise.shown = now;
             rise.withLevelOut = levelOut;
         }
+    }
+}
+
+Seconds LevelWatch::due(const Rise& rise) const {
+    switch (_row->when) {
+        case NewLevel::withBoard:
+        case NewLevel::withStart:
+        case NewLevel::later: return rise.result + _row->after;
+        case NewLevel::withTick: return rise.tick.value_or(rise.risen + 1s);
+        case NewLevel::afterLevelOut:
+            return rise.levelOutGone.value_or(rise.ended.value_or(rise.risen)) + _row->after;
+        default: return rise.result;
     }
 }
 
@@ -131,6 +145,8 @@ std::vector<std::string> LevelWatch::faults() const {
     std::vector<std::string> found;
     for (const Rise& rise : _rises) {
         const std::optional<Seconds> shown = rise.shown;
+        // A play that ends first shows the level no more.
+        if (!shown && rise.ended && *rise.ended <= due(rise) + SLACK) continue;
         bool holds = false;
         switch (_row->when) {
             case NewLevel::atOnce: holds = shown && near(*shown, rise.result); break;

@@ -37,6 +37,8 @@ public:
         std::optional<Seconds> tick;
         /// When a screen between levels that came after the rise had gone.
         std::optional<Seconds> levelOutGone;
+        /// When the play ended after the rise, if it did.
+        std::optional<Seconds> ended;
     };
     const std::vector<Rise>& rises() const { return _rises; }
     /// Each rise that the game's row does not allow, or that its row is missing.
@@ -44,6 +46,8 @@ public:
 
 private:
     void look();
+    /// When the game's row wants the rise to show.
+    Seconds due(const Rise& rise) const;
     std::optional<int> shownLevel() const;
 
     Driver& _driver;

@@ -49,7 +49,7 @@ Setup ScratchSniff::setup() {
                  .levels = NO_LEVELS,
                  .trials = NO_TRIALS,
                  .timeOutStopsSounds = false,
-                 .levelShown = LevelShown::withBoard,
+                 .levelShown = LevelShown::atOnce,
                  .lateResults = LateResults::ignored},
         .scoring = {.correct = CORRECT_SCORE, .wrong = -WRONG_SCORE, .label = BonusLabel::fresh},
     };

@@ -44,7 +44,7 @@ Setup VavezoVedovo::setup() {
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .timeOutStopsSounds = false,
-                 .levelShown = LevelShown::withBoard,
+                 .levelShown = LevelShown::atOnce,
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .playsSounds = false},
         .tutorial = {.centred = true},

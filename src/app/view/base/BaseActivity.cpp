@@ -336,7 +336,8 @@ void BaseActivity::addScore(int points, Shown shown) {
 
 void BaseActivity::showStanding() {
     _shownScore = _score;
-    showLevel();
+    // A play that has ended keeps the level it ended on.
+    isPlayOver() ? updateDashboard() : showLevel();
 }
 
 void BaseActivity::awardTimeLeft(int pointsPerSecond) {
