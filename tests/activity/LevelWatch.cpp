@@ -87,16 +87,16 @@ void LevelWatch::look() {
     const bool playing = activity->state() == State::gamePlay || activity->state() == State::levelOut;
     const int level = activity->level();
     const bool counts = activity->levels() == 0 || level <= activity->levels();
+    const bool ticked = _remained && activity->remainedTime() != *_remained;
+    _remained = activity->remainedTime();
     if (playing && _level && level > *_level && counts) {
         // The result that brought it came since the last rise, or the level rose by itself.
         const bool fresh = _lastResult && (_rises.empty() || *_lastResult >= _rises.back().risen);
-        _rises.push_back({.level = level, .result = fresh ? *_lastResult : now, .risen = now});
+        _rises.push_back(
+            {.level = level, .result = fresh ? *_lastResult : now, .risen = now, .ticked = ticked});
         _levelOutSeen = false;
     }
     _level = playing ? std::optional(level) : std::nullopt;
-
-    const bool ticked = _remained && activity->remainedTime() != *_remained;
-    _remained = activity->remainedTime();
     const bool levelOut = _driver.find<BaseLevelOut>() != nullptr;
     const bool levelOutGone = _levelOutSeen && !levelOut;
     _levelOutSeen = _levelOutSeen || levelOut;
@@ -153,7 +153,11 @@ std::vector<std::string> LevelWatch::faults() const {
             case NewLevel::withBoard:
             case NewLevel::withStart:
             case NewLevel::later: holds = shown && near(*shown, rise.result + _row->after); break;
-            case NewLevel::withTick: holds = shown && rise.tick && near(*shown, *rise.tick); break;
+            case NewLevel::withTick:
+                // A second that ticked in the frame of the rise may have come after it, and shown it.
+                holds = shown && ((rise.ticked && near(*shown, rise.risen)) ||
+                                  (rise.tick && near(*shown, *rise.tick)));
+                break;
             case NewLevel::withLevelOut:
                 holds = shown && near(*shown, rise.result) && rise.withLevelOut;
                 break;

@@ -30,6 +30,8 @@ public:
         int level = 0;
         Seconds result{};
         Seconds risen{};
+        /// Whether the countdown ticked in the frame of the rise.
+        bool ticked = false;
         /// When the level box first read the new level, if it ever did.
         std::optional<Seconds> shown;
         bool withLevelOut = false;
