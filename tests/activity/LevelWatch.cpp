@@ -149,22 +149,17 @@ std::vector<std::string> LevelWatch::faults() const {
         if (!shown && rise.ended && *rise.ended <= due(rise) + SLACK) continue;
         bool holds = false;
         switch (_row->when) {
-            case NewLevel::atOnce: holds = shown && near(*shown, rise.result); break;
-            case NewLevel::withBoard:
-            case NewLevel::withStart:
-            case NewLevel::later: holds = shown && near(*shown, rise.result + _row->after); break;
+            case NewLevel::never: holds = !shown; break;
             case NewLevel::withTick:
                 // A second that ticked in the frame of the rise may have come after it, and shown it.
                 holds = shown && ((rise.ticked && near(*shown, rise.risen)) ||
                                   (rise.tick && near(*shown, *rise.tick)));
                 break;
-            case NewLevel::withLevelOut:
-                holds = shown && near(*shown, rise.result) && rise.withLevelOut;
-                break;
+            case NewLevel::withLevelOut: holds = shown && near(*shown, due(rise)) && rise.withLevelOut; break;
             case NewLevel::afterLevelOut:
-                holds = shown && rise.levelOutGone && near(*shown, *rise.levelOutGone + _row->after);
+                holds = shown && rise.levelOutGone && near(*shown, due(rise));
                 break;
-            case NewLevel::never: holds = !shown; break;
+            default: holds = shown && near(*shown, due(rise));
         }
         if (!holds) found.push_back(_game + ": " + measured(rise) + "; due " + describe(*_row));
     }
