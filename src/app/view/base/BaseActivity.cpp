@@ -391,7 +391,7 @@ void BaseActivity::showBonusScore(std::string text, std::optional<Point> at) {
 // A title is scenery and the game-over screen is the framework's own, so neither keeps the corner from it.
 Rect BaseActivity::backControlBox() const {
     const bool inPlay = _gameState != State::title && _gameState != State::gameOver;
-    return BaseDashBoard::backControlBox(!(inPlay && _setup.playNeedsCorner));
+    return BaseDashBoard::backControlBox(!(inPlay && _setup->playNeedsCorner));
 }
 
 // The end of a play
