@@ -7,6 +7,7 @@
 #include "TestSeed.h"
 #include "activity/GameFixture.h"
 #include "activity/LayoutWatch.h"
+#include "activity/LevelWatch.h"
 #include "app/ResourceManager.h"
 #include "app/SceneManager.h"
 #include "app/view/base/BaseGameOver.h"
@@ -242,7 +243,9 @@ TEST_P(EveryGame, IsLearntAndPlayedWellByTouchesAlone) {
     const auto player = ScriptedPlayer::forRunningGame(driver);
     player->takeTutorial();
     EXPECT_EQ(runningActivity().score(), 0) << "the demo must not score";
+    const LevelWatch levels(driver);
     expectStars(*player);
+    EXPECT_THAT(levels.faults(), testing::IsEmpty());
     EXPECT_EQ(recordedScores().size(), 1);
     expectClearLayout(watch);
 }
@@ -261,7 +264,9 @@ TEST_P(EveryGame, IsPlayedWellInAReplayOnATallKoreanScreen) {
         const std::string level = ResourceManager::getInstance().textSet("activity")["dashboard"][0].text();
         EXPECT_LE(watch.readsOf(level).size(), 1u) << testing::PrintToString(watch.readsOf(level));
     }
+    const LevelWatch levels(driver);
     expectStars(*ScriptedPlayer::forRunningGame(driver));
+    EXPECT_THAT(levels.faults(), testing::IsEmpty());
     EXPECT_EQ(recordedScores().size(), 2);
     expectClearLayout(watch);
 }

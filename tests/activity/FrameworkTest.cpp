@@ -51,12 +51,15 @@ private:
 
 using ProbeInstruction = Tutorial<ProbeGame>;
 
+/// A flow with nothing of its own.
+const Flow PLAIN_FLOW{.levelShown = LevelShown::atOnce};
+
 class Probe : public Activity<ProbeGame> {
 public:
     using Activity::Activity;
     using Activity::addScore;
 
-    static inline Flow flow;
+    static inline Flow flow = PLAIN_FLOW;
     static inline InstructionLayout tutorial;
     static inline BonusLabel label = BonusLabel::shared;
     static inline bool needsCorner = false;
@@ -102,12 +105,12 @@ protected:
         Probe::needsCorner = false;
     }
 
-    void launch(const Flow& flow = {}, const InstructionLayout& tutorial = {}) {
+    void launch(const Flow& flow = PLAIN_FLOW, const InstructionLayout& tutorial = {}) {
         Probe::flow = flow;
         Probe::tutorial = tutorial;
         driver.launch(gameClassNames().front());
     }
-    void startPlay(const Flow& flow = {}) {
+    void startPlay(const Flow& flow = PLAIN_FLOW) {
         launch(flow);
         driver.tap("Play");
         driver.waitUntil([] { return probe().state() == State::gamePlay; });
@@ -154,7 +157,7 @@ TEST_F(FrameworkTest, ButtonsActOnceForEachShowing) {
 }
 
 TEST_F(FrameworkTest, APlayEndsOnceCountsLatePointsAndLeavesNothingForTheReplay) {
-    startPlay({.timeLimit = 3});
+    startPlay({.timeLimit = 3, .levelShown = LevelShown::atOnce});
     game().setY(40);
     game().after(2.5s, [] { game().report(SUCCESS); });
     game().after(4s, [] { game().reportStep(SUCCESS); });
@@ -401,7 +404,9 @@ TEST_F(FrameworkTest, TheBackKeyLeavesEveryStageBeforeTheRecordAndRecordsNothing
         {State::gamePlay, [this] { startPlay(); }},
         {State::levelOut,
          [this] {
-             startPlay({.levels = 2, .levelOut = LevelOut{[](int) { return "Done"; }}});
+             startPlay({.levels = 2,
+                        .levelOut = LevelOut{[](int) { return "Done"; }},
+                        .levelShown = LevelShown::atOnce});
              game().report(SUCCESS);
              driver.wait(0.5s);
          }},
@@ -419,7 +424,7 @@ TEST_F(FrameworkTest, TheBackKeyLeavesEveryStageBeforeTheRecordAndRecordsNothing
 }
 
 TEST_F(FrameworkTest, OneCountdownRunsOnBetweenLevelsAndTheLastLevelEndsThePlay) {
-    startPlay({.timeLimit = 60, .levels = 2});
+    startPlay({.timeLimit = 60, .levels = 2, .levelShown = LevelShown::atOnce});
     game().report(SUCCESS);
     driver.wait(2s);
     EXPECT_THAT(game().heard(), ElementsAre("prepare 2", "init 2"));
@@ -432,7 +437,8 @@ TEST_F(FrameworkTest, ACountdownThatGrowsEachLevelStopsAtItsLongest) {
     startPlay({.timeLimit = 30,
                .longerEachLevel = LongerEachLevel{.seconds = 20, .most = 60},
                .countdown = Countdown::perLevel,
-               .levels = 4});
+               .levels = 4,
+               .levelShown = LevelShown::atOnce});
     std::vector<int> limits{probe().remainedTime()};
     for (int level = 2; level <= 4; ++level) {
         game().report(SUCCESS);
@@ -448,7 +454,11 @@ TEST_F(FrameworkTest, ACountdownThatGrowsEachLevelStopsAtItsLongest) {
 class StartSoundTest : public FrameworkTest, public testing::WithParamInterface<Countdown> {};
 
 TEST_P(StartSoundTest, RingsAsEachFullCountdownStarts) {
-    launch({.timeLimit = 60, .countdown = GetParam(), .levels = 3, .startSound = SOUND_SHUFFLE});
+    launch({.timeLimit = 60,
+            .countdown = GetParam(),
+            .levels = 3,
+            .levelShown = LevelShown::atOnce,
+            .startSound = SOUND_SHUFFLE});
     std::string shuffle;
     for (const XmlNode sound : dataXML().children("sound")) {
         if (sound.attribute("type") == SOUND_SHUFFLE) shuffle = sound.attribute("id");
@@ -468,7 +478,7 @@ INSTANTIATE_TEST_SUITE_P(Countdowns, StartSoundTest,
                          testing::Values(Countdown::perPlay, Countdown::perLevel));
 
 TEST_F(FrameworkTest, ADemoThatFitsLiesBelowTheMessages) {
-    launch({}, {.fitsDemo = true});
+    launch(PLAIN_FLOW, {.fitsDemo = true});
     driver.tap("Instructions");
     driver.wait(4s);
     const Rect demo = driver.find<ProbeInstruction>()->demo().stageBounds();
@@ -494,7 +504,7 @@ TEST_F(FrameworkTest, MessagesStartAtTheLeftOfTheBand) {
 }
 
 TEST_F(FrameworkTest, CentredMessagesStandInTheMiddleOfTheBand) {
-    launch({}, {.centred = true});
+    launch(PLAIN_FLOW, {.centred = true});
     const auto [left, right] = firstMessageSpan(driver);
     EXPECT_NEAR((left + right) / 2, stageRect().width / 2, 1);
 }
@@ -545,7 +555,11 @@ TEST_F(FrameworkTest, TheLastLevelEndsThePlayAsTheFlowSays) {
          State::wait},
     };
     for (const Case& c : cases) {
-        startPlay({.timeLimit = 60, .levels = 2, .pauses = {0s, 0.5s}, .finish = c.finish});
+        startPlay({.timeLimit = 60,
+                   .levels = 2,
+                   .pauses = {0s, 0.5s},
+                   .levelShown = LevelShown::atOnce,
+                   .finish = c.finish});
         game().report(SUCCESS);
         driver.wait(0.6s);
         game().report(SUCCESS);
@@ -570,7 +584,7 @@ TEST_F(FrameworkTest, TheLastLevelEndsThePlayAsTheFlowSays) {
 }
 
 // The seconds that tick away meanwhile show at once; where the flow says so, the new level waits for its
-// board.
+// board, or for the next second.
 TEST_F(FrameworkTest, TheDashboardShowsTheNextLevelWhenTheFlowSays) {
     const Pauses later{.prepareAfter = 1.5s, .initAfter = 2.5s};
     const struct {
@@ -592,11 +606,9 @@ TEST_F(FrameworkTest, TheDashboardShowsTheNextLevelWhenTheFlowSays) {
          LevelShown::withBoard,
          {},
          2.5s},
-        {"with the screen between levels",
-         {},
-         LevelShown::withBoard,
-         LevelOut{[](int) { return "Done"; }},
-         0s},
+        {"as a board dealt after a pause starts", later, LevelShown::withStart, {}, 2.5s},
+        {"with the countdown's next second", later, LevelShown::withTick, {}, 0s},
+        {"with the screen between levels", {}, LevelShown::atOnce, LevelOut{[](int) { return "Done"; }}, 0s},
     };
     for (const auto& [what, pauses, levelShown, levelOut, shown] : CASES) {
         startPlay(
@@ -606,7 +618,12 @@ TEST_F(FrameworkTest, TheDashboardShowsTheNextLevelWhenTheFlowSays) {
         game().report(SUCCESS);
         driver.wait(3s);
         ASSERT_TRUE(watch.firstShows("LEVEL  2")) << what;
-        EXPECT_NEAR(watch.firstShows("LEVEL  2")->count(), shown.count(), 0.04) << what;
+        const bool ticks = levelShown == LevelShown::withTick;
+        const Seconds due = ticks ? watch.firstShows("TIME  59").value_or(0s) : shown;
+        if (ticks) {
+            EXPECT_GT(due, 0s) << what;
+        }
+        EXPECT_NEAR(watch.firstShows("LEVEL  2")->count(), due.count(), 0.04) << what;
         if (shown > 0s && !levelOut) {
             EXPECT_LT(watch.firstShows("TIME  59").value_or(shown), shown) << what;
         }
@@ -629,7 +646,10 @@ TEST_F(FrameworkTest, TheSecondsLeftReachTheDashboardOnceBothPointsAndLabelHaveC
         {{.pointsAfter = 0s, .labelAfter = 0.5s, .shownAfter = 1s}, 60, 1s},
     };
     for (const auto& [bonus, scoreAtOnce, shown] : CASES) {
-        startPlay({.timeLimit = 60, .levels = 1, .finish = {.timeBonus = bonus, .curtainAfter = 2s}});
+        startPlay({.timeLimit = 60,
+                   .levels = 1,
+                   .levelShown = LevelShown::atOnce,
+                   .finish = {.timeBonus = bonus, .curtainAfter = 2s}});
         DashboardWatch watch(driver);
         driver.step();
         game().report(SUCCESS);
@@ -645,7 +665,7 @@ TEST_F(FrameworkTest, TheSecondsLeftReachTheDashboardOnceBothPointsAndLabelHaveC
 }
 
 TEST_F(FrameworkTest, AnEndedPlayKeepsItsLevelUntilTheDashboardGoesAndAReplayStartsItAfresh) {
-    startPlay({.timeLimit = 3, .levels = 3, .pauses = {0s, 0.5s}});
+    startPlay({.timeLimit = 3, .levels = 3, .pauses = {0s, 0.5s}, .levelShown = LevelShown::atOnce});
     probe().addScore(20);
     game().report(SUCCESS);
     driver.wait(1s);
@@ -663,7 +683,11 @@ TEST_F(FrameworkTest, AnEndedPlayKeepsItsLevelUntilTheDashboardGoesAndAReplaySta
 
 TEST_F(FrameworkTest, ALateResultBringsItsPointsOnlyWhereHeardAndEndsNoLevel) {
     for (const auto& [late, points] : {std::pair{LateResults::points, 30}, {LateResults::ignored, 0}}) {
-        startPlay({.timeLimit = 2, .levels = 3, .onSuccess = {.points = 30}, .lateResults = late});
+        startPlay({.timeLimit = 2,
+                   .levels = 3,
+                   .levelShown = LevelShown::atOnce,
+                   .onSuccess = {.points = 30},
+                   .lateResults = late});
         driver.wait(2.5s);
         ASSERT_EQ(probe().state(), State::wait);
         game().report(SUCCESS);
@@ -678,8 +702,11 @@ TEST_F(FrameworkTest, ALateResultBringsItsPointsOnlyWhereHeardAndEndsNoLevel) {
 }
 
 TEST_F(FrameworkTest, AFailureThatCostsATrialBringsItsPointsOnlyWhileOneIsLeft) {
-    startPlay(
-        {.trials = 2, .pauses = {0s, 0.5s}, .onFail = {.points = -5}, .retry = Retry{.costsTrial = true}});
+    startPlay({.trials = 2,
+               .pauses = {0s, 0.5s},
+               .levelShown = LevelShown::atOnce,
+               .onFail = {.points = -5},
+               .retry = Retry{.costsTrial = true}});
     probe().addScore(20);
     game().report(FAIL);
     driver.wait(1s);
@@ -694,7 +721,8 @@ TEST_F(FrameworkTest, AFailureThatCostsATrialBringsItsPointsOnlyWhileOneIsLeft) 
 }
 
 TEST_F(FrameworkTest, ACountdownPerTrialCostsATrialAndStartsTheBoardOver) {
-    startPlay({.timeLimit = 5, .countdown = Countdown::perTrial, .trials = 2});
+    startPlay(
+        {.timeLimit = 5, .countdown = Countdown::perTrial, .trials = 2, .levelShown = LevelShown::atOnce});
     driver.wait(6s);
     EXPECT_THAT(game().heard(), ElementsAre("prepare 1", "init 1"));
     EXPECT_THAT(driver.texts(), testing::IsSupersetOf({"TRIAL  2 / 2", "TIME  5"}));
@@ -704,7 +732,8 @@ TEST_F(FrameworkTest, ACountdownPerTrialCostsATrialAndStartsTheBoardOver) {
 }
 
 TEST_F(FrameworkTest, TheLevelOutScreenLeadsToTheNextLevelOnce) {
-    startPlay({.levelOut = LevelOut{[](int level) { return "Done " + std::to_string(level); }}});
+    startPlay({.levelOut = LevelOut{[](int level) { return "Done " + std::to_string(level); }},
+               .levelShown = LevelShown::atOnce});
     game().report(SUCCESS);
     driver.wait(1s);
     EXPECT_TRUE(driver.sees("Done 1"));

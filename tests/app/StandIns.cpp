@@ -16,7 +16,9 @@ public:
     using Activity::addScore;
 
 private:
-    Setup setup() override { return {.backdrop = {.gradient = Corners::all({WHITE})}}; }
+    Setup setup() override {
+        return {.backdrop = {.gradient = Corners::all({WHITE})}, .flow = {.levelShown = LevelShown::atOnce}};
+    }
     std::vector<Scene> scenes(Tutorial& /*tutorial*/) override { return {}; }
 };
 

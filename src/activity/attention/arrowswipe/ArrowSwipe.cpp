@@ -30,7 +30,7 @@ Setup ArrowSwipe::setup() {
         .backdrop = {.tint = BG_COLOR},
         .paper = {BG_COLOR},
         .dashboard = {.center = DashBox{.label = Label::time, .separator = " "}},
-        .flow = {.timeLimit = TIME_LIMIT},
+        .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::atOnce},
     };
 }
 

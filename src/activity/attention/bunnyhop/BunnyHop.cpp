@@ -47,7 +47,7 @@ Setup BunnyHop::setup() {
         .backdrop = {.texture = "BunnyHop_bg"},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::trial, .showsLimit = true}},
-        .flow = {.timeLimit = INIT_TIME, .trials = NO_TRIALS},
+        .flow = {.timeLimit = INIT_TIME, .trials = NO_TRIALS, .levelShown = LevelShown::atOnce},
         .scoring = {.label = BonusLabel::fresh},
         .tutorial = {.fade = 0.5s, .scenery = "shore"},
     };

@@ -41,7 +41,7 @@ Setup BunnyHop2::setup() {
         .backdrop = {.gradient = Corners::vertical({TOP_COLOR}, {BOTTOM_COLOR})},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::trial, .showsLimit = true}},
-        .flow = {.timeLimit = TIME_LIMIT, .trials = NO_TRIALS},
+        .flow = {.timeLimit = TIME_LIMIT, .trials = NO_TRIALS, .levelShown = LevelShown::atOnce},
         .scoring = {.label = BonusLabel::fresh},
         .tutorial = {.fade = 0.5s},
     };

@@ -30,7 +30,7 @@ Setup ChefSlash::setup() {
         .backdrop = {.texture = "ChefSlash_bg"},
         .paper = {BG_COLOR},
         .dashboard = {.center = DashBox{.label = Label::level, .showsLimit = true}},
-        .flow = {.levels = NO_LEVELS},
+        .flow = {.levels = NO_LEVELS, .levelShown = LevelShown::atOnce},
         .scoring = {.wrong = WRONG_SCORE, .playsSounds = false},
     };
 }

@@ -34,6 +34,7 @@ Setup DonutSlamDunk::setup() {
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .timeOutStopsSounds = false,
+                 .levelShown = LevelShown::withBoard,
                  .onSuccess = {.points = CORRECT_SCORE, .sound = SOUND_CORRECT},
                  .onFail = {.points = WRONG_SCORE, .sound = SOUND_FAIL},
                  .retry = Retry{}},

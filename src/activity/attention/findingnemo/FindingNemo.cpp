@@ -31,7 +31,7 @@ Setup FindingNemo::setup() {
         .backdrop = {.texture = "bg2"},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
-        .flow = {.timeLimit = TIME_LIMIT, .timeOutStopsSounds = false},
+        .flow = {.timeLimit = TIME_LIMIT, .timeOutStopsSounds = false, .levelShown = LevelShown::atOnce},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
         .tutorial = {.scenery = "reef"},
     };

@@ -31,7 +31,7 @@ Setup FishRace::setup() {
         .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR},
         .dashboard = {.center = DashBox{.label = Label::level, .showsLimit = true}},
-        .flow = {.levels = NO_LEVELS, .levelOut = levelCompleteScreen()},
+        .flow = {.levels = NO_LEVELS, .levelOut = levelCompleteScreen(), .levelShown = LevelShown::withStart},
         .scoring = {.playsSounds = false},
         .tutorial = {.band = InstructionLayout::Band::bottom},
     };

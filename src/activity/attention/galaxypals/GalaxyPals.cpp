@@ -38,6 +38,7 @@ Setup GalaxyPals::setup() {
         .flow = {.levels = NO_LEVELS,
                  .trials = 1,
                  .pauses = {.prepareAfter = 0s, .initAfter = 1s},
+                 .levelShown = LevelShown::atOnce,
                  .onSuccess = {},
                  .retry = Retry{.costsTrial = true}},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},

@@ -39,6 +39,7 @@ Setup GrowVelko::setup() {
         .flow = {.timeLimit = TIME_LIMIT,
                  .trials = NO_TRIALS,
                  .pauses = {.prepareAfter = 1s, .initAfter = 1.5s},
+                 .levelShown = LevelShown::atOnce,
                  .onFail = {.points = WRONG_SCORE},
                  .retry = Retry{.costsTrial = true}},
         .scoring = {.label = BonusLabel::fresh},

@@ -32,7 +32,7 @@ Setup HighwayPatrol::setup() {
     return {
         .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR},
-        .flow = {.timeLimit = TIME_LIMIT},
+        .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::atOnce},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE},
     };
 }

@@ -37,6 +37,7 @@ Setup IceRink::setup() {
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = NO_LEVELS,
                  .pauses = {.initAfter = 1.5s},
+                 .levelShown = LevelShown::atOnce,
                  .onFail = {.points = FAIL_SCORE, .sound = SOUND_WRONG},
                  .retry = Retry{.pauses = Pauses{.prepareAfter = 0s, .initAfter = 1s}},
                  .finish = {.timeBonus =

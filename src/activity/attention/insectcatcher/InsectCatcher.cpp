@@ -40,6 +40,7 @@ Setup InsectCatcher::setup() {
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = NO_LEVELS,
                  .pauses = {1s, 1.5s},
+                 .levelShown = LevelShown::atOnce,
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_SUCCESS},
                  .finish = {.timeBonus = TimeBonus{.clock = ClockAfterBonus::emptied}, .curtainAfter = 2s}},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},

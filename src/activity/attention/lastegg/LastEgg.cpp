@@ -39,7 +39,9 @@ Setup LastEgg::setup() {
         .backdrop = {.fit = Fit::bottom},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
-        .flow = {.timeLimit = TIME_LIMIT, .pauses = {.prepareAfter = 0.5s, .initAfter = 1s}},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .pauses = {.prepareAfter = 0.5s, .initAfter = 1s},
+                 .levelShown = LevelShown::atOnce},
         .scoring = {.label = BonusLabel::fresh},
         .tutorial = {.fade = 0.5s, .scenery = "farmyard"},
     };

@@ -37,6 +37,7 @@ Setup LastPiggy::setup() {
                  .countdown = Countdown::perTrial,
                  .levels = NO_LEVELS,
                  .trials = NO_TRIALS,
+                 .levelShown = LevelShown::atOnce,
                  .retry = Retry{.costsTrial = true, .pauses = Pauses{.prepareAfter = 0s, .initAfter = 1s}}},
         .scoring = {.correct = CORRECT_SCORE, .playsSounds = false},
         .tutorial = {.scenery = "yard_scenery"},

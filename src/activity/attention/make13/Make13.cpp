@@ -30,7 +30,9 @@ Setup Make13::setup() {
         .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR},
         // Every cleared pyramid is followed by a fresh deck.
-        .flow = {.timeLimit = TIME_LIMIT, .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT}},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .levelShown = LevelShown::atOnce,
+                 .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT}},
         .scoring = {.correct = CORRECT_SCORE, .label = BonusLabel::fresh, .playsSounds = false},
         .tutorial = {.scenery = "oasis",
                      .backdrop = Backdrop{.texture = "night_table", .fit = Fit::top, .veil = std::nullopt}},

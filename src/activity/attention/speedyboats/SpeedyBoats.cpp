@@ -37,6 +37,7 @@ Setup SpeedyBoats::setup() {
                       .center = DashBox{.label = Label::trial, .showsLimit = true}},
         .flow = {.levels = NO_LEVELS,
                  .trials = NO_TRIALS,
+                 .levelShown = LevelShown::atOnce,
                  .onFail = {.points = WRONG_SCORE},
                  .retry = Retry{.costsTrial = true, .pauses = Pauses{.prepareAfter = 0s, .initAfter = 1s}},
                  .finish = {.haltsGame = true},

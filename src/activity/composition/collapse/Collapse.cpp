@@ -40,6 +40,7 @@ Setup Collapse::setup() {
                  .levels = NO_LEVELS,
                  // The next wall follows at once, while the clock runs on.
                  .pauses = {.prepareAfter = 0.5s, .initAfter = 0.5s},
+                 .levelShown = LevelShown::atOnce,
                  .onSuccess = {},
                  // The board itself sounds it, in the tutorial too.
                  .onFail = {.points = WRONG_SCORE},

@@ -45,7 +45,9 @@ Setup DaroZuvAri::setup() {
         .backdrop = {.texture = "paper", .fit = Fit::bottom, .tint = BG_COLOR},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::moves, .value = [this] { return game().moves(); }}},
-        .flow = {.timeLimit = TIME_LIMIT, .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_SUCCESS}},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .levelShown = LevelShown::atOnce,
+                 .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_SUCCESS}},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE},
     };
 }

@@ -39,6 +39,7 @@ Setup DevurUrez::setup() {
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = {.prepareAfter = 1s, .initAfter = 1.5s},
                  // The photo itself sounds its success.
+                 .levelShown = LevelShown::atOnce,
                  .onSuccess = {.points = SUCCESS_SCORE}},
         .scoring = {.label = BonusLabel::fresh},
         .tutorial = {.fade = 0.5s, .backdrop = studio},

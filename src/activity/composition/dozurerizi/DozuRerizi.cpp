@@ -54,6 +54,7 @@ Setup DozuRerizi::setup() {
                  .levels = NO_LEVELS,
                  .timeOutStopsSounds = false,
                  .levelOut = levelCompleteScreen(),
+                 .levelShown = LevelShown::atOnce,
                  .onSuccess = {},
                  .lateResults = LateResults::ignored},
         .scoring = {.label = BonusLabel::fresh, .playsSounds = false},

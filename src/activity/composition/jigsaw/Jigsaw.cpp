@@ -43,6 +43,7 @@ Setup Jigsaw::setup() {
                  .levels = NO_LEVELS,
                  .pauses = {.prepareAfter = 1s, .initAfter = 1s + VIEWING_TIME},
                  .timeOutStopsSounds = false,
+                 .levelShown = LevelShown::withTick,
                  .finish = {.timeBonus = TimeBonus{.clock = ClockAfterBonus::emptied}, .curtainAfter = 2s},
                  // A picture finished under the curtain earns nothing: its pieces have brought their points.
                  .lateResults = LateResults::ignored},

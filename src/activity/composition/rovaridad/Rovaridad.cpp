@@ -28,7 +28,7 @@ Setup Rovaridad::setup() {
     return {
         .backdrop = {.texture = "Metal3", .fit = Fit::tiled},
         .paper = {WHITE, "Metal3"},
-        .flow = {.timeLimit = TIME_LIMIT},
+        .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::atOnce},
         .scoring = {.label = BonusLabel::fresh, .playsSounds = false},
     };
 }

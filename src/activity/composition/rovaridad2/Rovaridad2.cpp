@@ -31,7 +31,7 @@ Setup Rovaridad2::setup() {
     return {
         .backdrop = {.texture = "paper", .fit = Fit::tiled},
         .paper = {BG_COLOR},
-        .flow = {.timeLimit = TIME_LIMIT},
+        .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::atOnce},
         .scoring = {.label = BonusLabel::fresh, .playsSounds = false},
         .tutorial = {.fade = FADE_TIME},
     };

@@ -34,7 +34,7 @@ Setup VizAd::setup() {
     return {
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
-        .flow = {.timeLimit = TIME_LIMIT, .pauses = NEXT_PROBLEM},
+        .flow = {.timeLimit = TIME_LIMIT, .pauses = NEXT_PROBLEM, .levelShown = LevelShown::withBoard},
         .tutorial = {.fade = 0.5s},
     };
 }

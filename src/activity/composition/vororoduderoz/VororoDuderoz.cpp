@@ -46,6 +46,7 @@ Setup VororoDuderoz::setup() {
         .flow = {.countdown = Countdown::perLevel,
                  .levels = NO_LEVELS,
                  .levelOut = levelCompleteScreen(),
+                 .levelShown = LevelShown::withStart,
                  .onSuccess = {},
                  .lateResults = LateResults::ignored},
         .scoring = {.correct = CORRECT_SCORE,

@@ -41,6 +41,7 @@ Setup Zadiz::setup() {
                       .center = DashBox{.label = Label::time, .value = [this] { return _shownTime; }}},
         .flow = {.levels = NO_LEVELS,
                  .pauses = {.prepareAfter = 0s, .initAfter = NEXT_LEVEL},
+                 .levelShown = LevelShown::atOnce,
                  .onSuccess = {},
                  .finish = {.curtainAfter = 0s}},
     };

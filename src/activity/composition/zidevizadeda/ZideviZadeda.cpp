@@ -35,6 +35,7 @@ Setup ZideviZadeda::setup() {
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = {.prepareAfter = 1s, .initAfter = 1.5s},
+                 .levelShown = LevelShown::atOnce,
                  .onSuccess = {.points = CORRECT_SCORE},
                  .onFail = {.points = WRONG_SCORE},
                  .retry = Retry{}},

@@ -38,6 +38,7 @@ Setup ZiradUvEzuzado::setup() {
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = NEXT_WORD,
+                 .levelShown = LevelShown::atOnce,
                  .onSuccess = {.points = CORRECT_SCORE},
                  .onFail = {.points = WRONG_SCORE},
                  .retry = Retry{}},

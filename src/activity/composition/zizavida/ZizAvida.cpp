@@ -38,7 +38,7 @@ Setup ZizAvida::setup() {
         .backdrop = {.texture = "texture_bg", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR},
         .dashboard = {},
-        .flow = {.timeLimit = TIME_LIMIT, .onSuccess = {}},
+        .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::atOnce, .onSuccess = {}},
         .scoring = {.playsSounds = false},
     };
 }

@@ -36,7 +36,7 @@ Setup Zudavozi::setup() {
     return {
         .paper = {BG_COLOR},
         .dashboard = {.opacity = 0.75},
-        .flow = {.timeLimit = TIME_LIMIT, .levels = 1},
+        .flow = {.timeLimit = TIME_LIMIT, .levels = 1, .levelShown = LevelShown::atOnce},
         .scoring = {.label = BonusLabel::fresh},
     };
 }

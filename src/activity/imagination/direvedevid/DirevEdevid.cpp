@@ -47,6 +47,7 @@ Setup DirevEdevid::setup() {
                  .countdown = Countdown::perLevel,
                  .levels = NO_LEVELS,
                  .pauses = {.prepareAfter = 1s, .initAfter = 2s},
+                 .levelShown = LevelShown::withBoard,
                  .finish = {.stopsSounds = true},
                  .lateResults = LateResults::ignored},
         .scoring = {.label = BonusLabel::fresh, .playsSounds = false},

@@ -1,6 +1,5 @@
 #include "Game.h"
 #include "activity/common/Areas.h"
-#include "activity/common/ClockedLevel.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::dot2dot {
@@ -23,20 +22,17 @@ private:
     /// Tells the story, lets the player lay the bridge of the first board, and shows one of the next level.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
-    void onLevelComplete(const LevelResult& level) override;
-    DashBox levelBox();
-
-    ClockedLevel _shownLevel;
 };
 
 Setup Dot2Dot::setup() {
     return {
         .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR},
-        .dashboard = {.left = levelBox()},
+        .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = NO_LEVELS,
                  .pauses = {.prepareAfter = 1s, .initAfter = 1.5s},
+                 .levelShown = LevelShown::withBoard,
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT},
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 1s},
                             .curtainAfter = 2s,
@@ -69,18 +65,6 @@ void Dot2Dot::arrangeTitle(Node& picture) {
         mole->setPosition(corner + Point{TILE_SIZE, TILE_SIZE} / 2);
         picture.addChild(mole);
     }
-}
-
-DashBox Dot2Dot::levelBox() {
-    DashBox box = _shownLevel.box(*this);
-    box.showsLimit = true;
-    return box;
-}
-
-// The clock runs on between boards, and the next level shows with its next second.
-void Dot2Dot::onLevelComplete(const LevelResult& level) {
-    _shownLevel.hold(*this);
-    Activity::onLevelComplete(level);
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

@@ -39,6 +39,7 @@ Setup DoviduRuvavizi::setup() {
                  .countdown = Countdown::perLevel,
                  .levels = NO_LEVELS,
                  .timeOutStopsSounds = false,
+                 .levelShown = LevelShown::withStart,
                  .startSound = SOUND_SHUFFLE},
         .tutorial = {.fitsDemo = true},
     };

@@ -32,7 +32,10 @@ Setup EightSquare::setup() {
     return {
         .backdrop = garden,
         .paper = {BG_COLOR},
-        .flow = {.timeLimit = TIME_LIMIT, .lateResults = LateResults::ignored, .startSound = SOUND_SHUFFLE},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .levelShown = LevelShown::atOnce,
+                 .lateResults = LateResults::ignored,
+                 .startSound = SOUND_SHUFFLE},
         .scoring = {.wrong = WRONG_SCORE, .label = BonusLabel::fresh, .playsSounds = false},
         .tutorial = {.backdrop = garden},
     };

@@ -45,7 +45,10 @@ Setup MissingBlock::setup() {
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::trial, .showsLimit = true},
                       .center = DashBox{.label = Label::level, .showsLimit = true}},
-        .flow = {.levels = MAX_LEVELS, .trials = NO_TRIALS, .lateResults = LateResults::ignored},
+        .flow = {.levels = MAX_LEVELS,
+                 .trials = NO_TRIALS,
+                 .levelShown = LevelShown::withBoard,
+                 .lateResults = LateResults::ignored},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
         .tutorial = {.fade = 0.5s},
     };

@@ -35,7 +35,10 @@ Setup OneLiner::setup() {
         .backdrop = {.texture = "bg", .fit = Fit::top, .veil = std::nullopt},
         .paper = {BG_COLOR},
         .dashboard = {},
-        .flow = {.timeLimit = TIME_LIMIT, .timeOutStopsSounds = false, .startSound = SOUND_SHUFFLE},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .timeOutStopsSounds = false,
+                 .levelShown = LevelShown::atOnce,
+                 .startSound = SOUND_SHUFFLE},
         .tutorial = {.maxLine = 3, .scenery = "tutorial_graves"},
     };
 }

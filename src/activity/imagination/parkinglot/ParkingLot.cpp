@@ -34,6 +34,7 @@ Setup ParkingLot::setup() {
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = NO_LEVELS,
                  .pauses = {.prepareAfter = 0.5s, .initAfter = 1s},
+                 .levelShown = LevelShown::withBoard,
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT},
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 1s},
                             .curtainAfter = 1.5s,

@@ -1,6 +1,5 @@
 #include "Game.h"
 #include "activity/common/Areas.h"
-#include "activity/common/ClockedLevel.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::pictureblock {
@@ -23,19 +22,17 @@ private:
     /// Shows a broken picture, then lets the player mend it.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
-    void onLevelComplete(const LevelResult& level) override;
-
-    ClockedLevel _shownLevel;
 };
 
 Setup PictureBlock::setup() {
     return {
         .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR},
-        .dashboard = {.left = _shownLevel.box(*this)},
+        .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = {.prepareAfter = 1s, .initAfter = 2s},
                  .timeOutStopsSounds = false,
+                 .levelShown = LevelShown::withTick,
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT}},
     };
 }
@@ -48,12 +45,6 @@ std::vector<Scene> PictureBlock::scenes(Tutorial& tutorial) {
 
 void PictureBlock::arrangeTitle(Node& picture) {
     picture.add<Image>({.at = {0, scaledHeight() / 4.0}, .anchor = BOTTOM_LEFT}, "screenshot");
-}
-
-// A restored picture goes on at once to the next; the level that shows changes with the next second.
-void PictureBlock::onLevelComplete(const LevelResult& level) {
-    _shownLevel.hold(*this);
-    Activity::onLevelComplete(level);
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

@@ -44,6 +44,7 @@ Setup RazavadaVudav::setup() {
         .dashboard = {.center = DashBox{.label = Label::level, .showsLimit = true}},
         .flow = {.levels = NO_LEVELS,
                  .levelOut = levelOut(),
+                 .levelShown = LevelShown::atOnce,
                  .onSuccess = {},
                  .finish = {.stopsSounds = true}},
         .scoring = {.label = BonusLabel::fresh, .playsSounds = false},

@@ -36,7 +36,7 @@ Setup Snake::setup() {
         .backdrop = {},
         .paper = {.texture = "GRNPEAS"},
         .dashboard = {.left = DashBox{.label = Label::trial, .showsLimit = true}},
-        .flow = {.timeLimit = TIME_LIMIT, .trials = NO_TRIALS},
+        .flow = {.timeLimit = TIME_LIMIT, .trials = NO_TRIALS, .levelShown = LevelShown::atOnce},
         .scoring = {.correct = FRUIT_SCORE, .playsSounds = false},
     };
 }

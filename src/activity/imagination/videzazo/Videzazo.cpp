@@ -30,6 +30,7 @@ Setup Videzazo::setup() {
         .dashboard = {.left = DashBox{.label = Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = {.prepareAfter = 1s, .initAfter = 2s},
+                 .levelShown = LevelShown::withTick,
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT},
                  .startSound = SOUND_SHUFFLE},
     };

@@ -33,6 +33,7 @@ Setup ZaviDarid::setup() {
         .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = NO_LEVELS,
+                 .levelShown = LevelShown::withBoard,
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_SUCCESS},
                  .onFail = {.points = FAIL_SCORE, .sound = SOUND_WRONG},
                  .retry = Retry{.pauses = Pauses{.initAfter = 1.5s}},

@@ -1,6 +1,5 @@
 #include "Game.h"
 #include "activity/common/Areas.h"
-#include "activity/common/ClockedLevel.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::zazovazevoda {
@@ -29,18 +28,17 @@ private:
     void initGame() override;
     void arrangeTitle(Node& picture) override;
     void onLevelComplete(const LevelResult& level) override;
-
-    ClockedLevel _shownLevel;
 };
 
 Setup Zazovazevoda::setup() {
     return {
         .backdrop = {.texture = "wood6", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR, "wood6"},
-        .dashboard = {.left = _shownLevel.box(*this)},
+        .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = NO_LEVELS,
                  .pauses = {.prepareAfter = 2s, .initAfter = 3s},
+                 .levelShown = LevelShown::withTick,
                  .onSuccess = {.sound = SOUND_SUCCESS},
                  .onFail = {.sound = SOUND_FAIL},
                  .retry = Retry{.pauses = Pauses{.prepareAfter = 0.5s, .initAfter = 1.5s}},
@@ -104,13 +102,9 @@ void Zazovazevoda::arrangeTitle(Node& picture) {
     photo->fitInto(titleArea(MARGIN));
 }
 
-// Only a painting without a wrong cell earns anything, and then the whole of its score. The bar shows the
-// next level from the next second on.
+// Only a painting without a wrong cell earns anything, and then the whole of its score.
 void Zazovazevoda::onLevelComplete(const LevelResult& level) {
-    if (level.result == SUCCESS) {
-        _shownLevel.hold(*this);
-        return Activity::onLevelComplete(level);
-    }
+    if (level.result == SUCCESS) return Activity::onLevelComplete(level);
     Activity::onLevelComplete({.result = FAIL, .late = level.late});
 }
 

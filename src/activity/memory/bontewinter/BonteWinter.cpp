@@ -37,6 +37,7 @@ Setup BonteWinter::setup() {
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = NO_LEVELS,
+                 .levelShown = LevelShown::withBoard,
                  .onSuccess = {.points = SUCCESS_SCORE},
                  .onFail = {.points = FAIL_SCORE},
                  .retry = Retry{},

@@ -33,6 +33,7 @@ Setup BrainPatterns::setup() {
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = {.prepareAfter = 0.4s, .initAfter = 0.8s},
                  .timeOutStopsSounds = false,
+                 .levelShown = LevelShown::atOnce,
                  .onSuccess = {},
                  .retry = Retry{}},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},

@@ -34,6 +34,7 @@ Setup DungeonEscape::setup() {
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = {.prepareAfter = 1s, .initAfter = 1.5s},
                  .timeOutStopsSounds = false,
+                 .levelShown = LevelShown::withBoard,
                  .onSuccess = {.points = SUCCESS_SOCRE, .sound = SOUND_SUCCESS},
                  .onFail = {.points = FAIL_SCORE, .sound = SOUND_FAIL},
                  .retry = Retry{}},

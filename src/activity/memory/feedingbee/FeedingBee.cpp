@@ -41,6 +41,7 @@ Setup FeedingBee::setup() {
         .flow = {.levels = NO_LEVELS,
                  .trials = NO_TRIALS,
                  .pauses = {.prepareAfter = 0s, .initAfter = 2s},
+                 .levelShown = LevelShown::atOnce,
                  .onSuccess = {},
                  .retry = Retry{.pauses = Pauses{.prepareAfter = 1s, .initAfter = 3s}}},
         .scoring = {.correct = CORRECT_SCORE, .playsSounds = false},

@@ -32,7 +32,7 @@ Setup FruitParty::setup() {
         .backdrop = {.texture = "meadow_bg", .fit = Fit::bottom},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
-        .flow = {.timeLimit = TIME_LIMIT},
+        .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::withBoard},
         .tutorial = MATCH_TUTORIAL,
     };
 }

@@ -37,6 +37,7 @@ Setup ImpossibleLine::setup() {
                  .levels = NO_LEVELS,
                  .pauses = {.prepareAfter = 1s, .initAfter = 1.5s},
                  .timeOutStopsSounds = false,
+                 .levelShown = LevelShown::withBoard,
                  .onSuccess = {.points = CORRECT_SOCRE},
                  .onFail = {.points = WRONG_SCORE},
                  .retry = Retry{.pauses = Pauses{.prepareAfter = 1s, .initAfter = 2s}},

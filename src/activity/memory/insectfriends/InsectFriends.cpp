@@ -43,6 +43,7 @@ Setup InsectFriends::setup() {
                  .levels = NO_LEVELS,
                  .trials = NO_TRIALS,
                  .pauses = NEXT_BOARD,
+                 .levelShown = LevelShown::withStart,
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s}, .stopsSounds = true},
                  .lateResults = LateResults::ignored},
     };

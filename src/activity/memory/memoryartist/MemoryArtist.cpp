@@ -36,6 +36,7 @@ Setup MemoryArtist::setup() {
                  .trials = NO_TRIALS,
                  .pauses = {.prepareAfter = 1s, .initAfter = 2s},
                  .timeOutStopsSounds = false,
+                 .levelShown = LevelShown::atOnce,
                  .onSuccess = {},
                  .retry = Retry{.costsTrial = true},
                  .lateResults = LateResults::ignored,

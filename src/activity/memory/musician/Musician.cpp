@@ -33,6 +33,7 @@ Setup Musician::setup() {
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = {.prepareAfter = 1s, .initAfter = 1.5s},
                  .timeOutStopsSounds = false,
+                 .levelShown = LevelShown::atOnce,
                  .onSuccess = {.points = SUCCESS_SOCRE, .sound = SOUND_SUCCESS},
                  .retry = Retry{}},
         .scoring = {.correct = CORRECT_SOCRE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},

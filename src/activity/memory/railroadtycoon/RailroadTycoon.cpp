@@ -34,6 +34,7 @@ Setup RailroadTycoon::setup() {
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = {.prepareAfter = 0s, .initAfter = 1s},
                  .timeOutStopsSounds = false,
+                 .levelShown = LevelShown::atOnce,
                  .onSuccess = {},
                  .retry = Retry{},
                  .startSound = SOUND_SHUFFLE},

@@ -33,7 +33,9 @@ Setup SameSymbol::setup() {
     return {
         .backdrop = {},
         .paper = {BG_COLOR, "wood6"},
-        .flow = {.timeLimit = TIME_LIMIT, .lateResults = LateResults::ignored},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .levelShown = LevelShown::atOnce,
+                 .lateResults = LateResults::ignored},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
     };
 }

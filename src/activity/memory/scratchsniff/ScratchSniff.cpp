@@ -49,6 +49,7 @@ Setup ScratchSniff::setup() {
                  .levels = NO_LEVELS,
                  .trials = NO_TRIALS,
                  .timeOutStopsSounds = false,
+                 .levelShown = LevelShown::atOnce,
                  .lateResults = LateResults::ignored},
         .scoring = {.correct = CORRECT_SCORE, .wrong = -WRONG_SCORE, .label = BonusLabel::fresh},
     };

@@ -41,6 +41,7 @@ Setup Suitcase::setup() {
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = {.prepareAfter = 1s, .initAfter = 2s},
                  .timeOutStopsSounds = false,
+                 .levelShown = LevelShown::atOnce,
                  .onSuccess = {},
                  .retry = Retry{},
                  .lateResults = LateResults::ignored},

@@ -35,6 +35,7 @@ Setup EyeSpy::setup() {
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = 1,
+                 .levelShown = LevelShown::atOnce,
                  .onSuccess = {},
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s}, .haltsGame = true},
                  .startSound = SOUND_SHUFFLE},

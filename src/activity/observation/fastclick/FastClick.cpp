@@ -37,7 +37,7 @@ Setup FastClick::setup() {
     return {
         .backdrop = {.texture = "FastClick_bg"},
         .paper = {BG_COLOR},
-        .flow = {.timeLimit = TIME_LIMIT},
+        .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::atOnce},
         .scoring = {.playsSounds = false},
     };
 }

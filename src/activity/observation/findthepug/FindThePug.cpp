@@ -31,7 +31,10 @@ Setup FindThePug::setup() {
         .backdrop = {.fit = Fit::top, .veil = std::nullopt},
         .paper = {PAPER_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
-        .flow = {.timeLimit = TIME_LIMIT, .onSuccess = {}, .startSound = SOUND_SHUFFLE},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .levelShown = LevelShown::withTick,
+                 .onSuccess = {},
+                 .startSound = SOUND_SHUFFLE},
         .scoring = {.label = BonusLabel::fresh},
     };
 }

@@ -37,6 +37,7 @@ Setup FluffyCuddlies::setup() {
         .flow = {.timeLimit = TIME_LIMIT,
                  .countdown = Countdown::perLevel,
                  .timeOutStopsSounds = false,
+                 .levelShown = LevelShown::withStart,
                  .onSuccess = {.points = SUCCESS_SCORE},
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},

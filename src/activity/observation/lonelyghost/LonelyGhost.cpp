@@ -33,6 +33,7 @@ Setup LonelyGhost::setup() {
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = {.prepareAfter = 0s, .initAfter = 1s},
+                 .levelShown = LevelShown::atOnce,
                  .onSuccess = {},
                  .retry = Retry{},
                  .startSound = SOUND_SHUFFLE},

@@ -39,6 +39,7 @@ Setup MosaicArtist::setup() {
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = NO_LEVELS,
+                 .levelShown = LevelShown::atOnce,
                  .finish = {.timeBonus =
                                 TimeBonus{
                                     .pointsAfter = 0s, .labelAfter = 1s, .clock = ClockAfterBonus::emptied},

@@ -32,7 +32,9 @@ Setup MyShadow::setup() {
         .backdrop = {.texture = "bg"},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
-        .flow = {.timeLimit = TIME_LIMIT, .onSuccess = {.points = SUCCESS_SCORE}},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .levelShown = LevelShown::withTick,
+                 .onSuccess = {.points = SUCCESS_SCORE}},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE},
     };
 }

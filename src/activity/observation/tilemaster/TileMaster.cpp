@@ -62,6 +62,7 @@ Setup TileMaster::setup() {
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
+                 .levelShown = LevelShown::withTick,
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = {}},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE,

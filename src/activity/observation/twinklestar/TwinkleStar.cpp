@@ -42,6 +42,7 @@ Setup TwinkleStar::setup() {
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = INIT_TIME,
                  .pauses = {.prepareAfter = 1s, .initAfter = 3s},
+                 .levelShown = LevelShown::atOnce,
                  .onSuccess = {.points = CORRECT_SCORE},
                  .onFail = {.points = -WRONG_SCORE},
                  .retry = Retry{}},

@@ -31,6 +31,7 @@ Setup WordSearch::setup() {
         .paper = {BG_COLOR, "NaturalT-027"},
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = 1,
+                 .levelShown = LevelShown::atOnce,
                  .onSuccess = {},
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s}}},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},

@@ -38,7 +38,7 @@ Setup ZizAvida2::setup() {
     return {
         .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR},
-        .flow = {.timeLimit = TIME_LIMIT, .onSuccess = {}},
+        .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::atOnce, .onSuccess = {}},
     };
 }
 

@@ -39,7 +39,7 @@ Setup ArtyAgent::setup() {
         .backdrop = {.texture = "bg_tile", .fit = Fit::tiled},
         .paper = {WHITE, "bg_tile"},
         .dashboard = {.left = DashBox{Label::level}},
-        .flow = {.timeLimit = TIME_LIMIT, .pauses = NEXT_PICTURE, .levelShown = LevelShown::withBoard},
+        .flow = {.timeLimit = TIME_LIMIT, .pauses = NEXT_PICTURE, .levelShown = LevelShown::withStart},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
     };
 }

@@ -40,6 +40,7 @@ Setup Battleship::setup() {
                       .right = DashBox{.label = Label::ai,
                                        .value = [this] { return game().reported().computer; }}},
         .flow = {.levels = 1,
+                 .levelShown = LevelShown::atOnce,
                  .onSuccess = {},
                  .finish = {.curtainAfter = 1s, .haltsGame = true},
                  .startSound = SOUND_SHUFFLE},

@@ -33,7 +33,10 @@ Setup BrokenCalculator::setup() {
         .backdrop = {.texture = "stars", .fit = Fit::stretched},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
-        .flow = {.timeLimit = TIME_LIMIT, .pauses = {.prepareAfter = 0s, .initAfter = 1s}, .onSuccess = {}},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .pauses = {.prepareAfter = 0s, .initAfter = 1s},
+                 .levelShown = LevelShown::atOnce,
+                 .onSuccess = {}},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE},
     };
 }

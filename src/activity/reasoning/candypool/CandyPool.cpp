@@ -43,6 +43,7 @@ Setup CandyPool::setup() {
         .flow = {.levels = NO_LEVELS,
                  .trials = NO_TRIALS,
                  .pauses = {.prepareAfter = 1s, .initAfter = 2s},
+                 .levelShown = LevelShown::withBoard,
                  .onSuccess = {},
                  .retry = Retry{.costsTrial = true},
                  // Stones that slide on once the play has ended score nothing more.

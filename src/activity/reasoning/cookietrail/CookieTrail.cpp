@@ -33,6 +33,7 @@ Setup CookieTrail::setup() {
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = NO_LEVELS,
+                 .levelShown = LevelShown::withTick,
                  .onSuccess = {.points = CORRECT_SCORE, .sound = SOUND_SUCCESS},
                  .onFail = {.points = WRONG_SCORE, .sound = SOUND_WRONG},
                  .retry = Retry{.pauses = Pauses{.initAfter = 1.5s}},

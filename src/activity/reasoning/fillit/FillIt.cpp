@@ -31,6 +31,7 @@ Setup FillIt::setup() {
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = NO_LEVELS,
+                 .levelShown = LevelShown::withTick,
                  .onSuccess = {.points = CORRECT_SCORE, .sound = SOUND_SUCCESS},
                  .retry = Retry{},
                  .finish = {.timeBonus =

@@ -47,6 +47,7 @@ Setup FourDiscs::setup() {
                       .right = DashBox{.label = Label::ai, .value = [this] { return aiScore(); }}},
         .flow = {.levels = NO_LEVELS,
                  .pauses = {.prepareAfter = 2s, .initAfter = 3s},
+                 .levelShown = LevelShown::atOnce,
                  .lateResults = LateResults::ignored},
         .tutorial = {.fitsDemo = true},
     };

@@ -44,6 +44,7 @@ Setup GardenerDilemma::setup() {
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = NO_LEVELS,
                  .pauses = {.prepareAfter = 2s, .initAfter = 3s},
+                 .levelShown = LevelShown::withBoard,
                  .onSuccess = {},
                  .onFail = {.points = WRONG_SCORE},
                  .retry = Retry{},

@@ -33,6 +33,7 @@ Setup PinCracker::setup() {
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = {.prepareAfter = 2s, .initAfter = 3s},
+                 .levelShown = LevelShown::withTick,
                  .onSuccess = {.points = CORRECT_SCORE, .sound = SOUND_SUCCESS},
                  .startSound = SOUND_SHUFFLE},
         .tutorial = {.backdrop = vault},

@@ -49,6 +49,7 @@ Setup SortingSpheres::setup() {
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = NO_LEVELS,
                  .pauses = {.prepareAfter = 1s, .initAfter = 1.5s},
+                 .levelShown = LevelShown::withBoard,
                  .onSuccess = {.points = CORRECT_SCORE, .sound = SOUND_SUCCESS},
                  .onFail = {.points = WRONG_SCORE, .sound = SOUND_WRONG},
                  .retry = Retry{},

@@ -36,6 +36,7 @@ Setup SpaceTraveler::setup() {
                       .center = DashBox{Label::level}},
         .flow = {.trials = NO_TRIALS,
                  .pauses = {.prepareAfter = 0s, .initAfter = 0s},
+                 .levelShown = LevelShown::atOnce,
                  .onSuccess = {},
                  .retry = Retry{.costsTrial = true},
                  .startSound = SOUND_SHUFFLE},

@@ -31,6 +31,7 @@ Setup WareHouse::setup() {
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = NO_LEVELS,
                  .pauses = {.prepareAfter = 1s, .initAfter = 1.5s},
+                 .levelShown = LevelShown::withBoard,
                  .onSuccess = {.points = CORRECT_SCORE, .sound = SOUND_CORRECT},
                  .finish = {.timeBonus = TimeBonus{}, .curtainAfter = 1.5s}},
         .tutorial = {.scenery = "lagoon_at_dusk"},

@@ -37,6 +37,7 @@ Setup WatchMaster::setup() {
         .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}, .opacity = 0.3},
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = NO_LEVELS,
+                 .levelShown = LevelShown::withBoard,
                  .onFail = {.points = FAIL_SCORE, .sound = SOUND_WRONG},
                  .retry = Retry{.pauses = Pauses{.prepareAfter = 0s, .initAfter = 1s}},
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 1s}, .curtainAfter = 2s},

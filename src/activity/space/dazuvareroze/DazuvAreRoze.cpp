@@ -34,6 +34,7 @@ Setup DazuvAreRoze::setup() {
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = {.prepareAfter = 1s, .initAfter = 2s},
+                 .levelShown = LevelShown::withBoard,
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_SUCCESS}},
         .scoring = {.label = BonusLabel::fresh, .playsSounds = false},
     };

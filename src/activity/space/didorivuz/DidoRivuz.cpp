@@ -37,6 +37,7 @@ Setup DidoRivuz::setup() {
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = {.prepareAfter = 0s, .initAfter = 1s},
+                 .levelShown = LevelShown::withStart,
                  .onSuccess = {},
                  .retry = Retry{},
                  .startSound = SOUND_SHUFFLE},

@@ -41,7 +41,10 @@ Setup DuDuvuziDuzi::setup() {
                                       .value = [this] { return std::min(trial(), NO_TRIALS); },
                                       .showsLimit = true},
                       .center = DashBox{.label = Label::level, .showsLimit = true}},
-        .flow = {.levels = MAX_LEVELS, .trials = NO_TRIALS, .onSuccess = {}},
+        .flow = {.levels = MAX_LEVELS,
+                 .trials = NO_TRIALS,
+                 .levelShown = LevelShown::atOnce,
+                 .onSuccess = {}},
     };
 }
 

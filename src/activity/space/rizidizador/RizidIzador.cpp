@@ -47,6 +47,7 @@ Setup RizidIzador::setup() {
                  .levels = NO_LEVELS,
                  .trials = NO_TRIALS,
                  .timeOutStopsSounds = false,
+                 .levelShown = LevelShown::atOnce,
                  .startSound = SOUND_SHUFFLE},
     };
 }

@@ -36,6 +36,7 @@ Setup RuvaVuru::setup() {
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = NO_LEVELS,
                  .timeOutStopsSounds = false,
+                 .levelShown = LevelShown::atOnce,
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s}},
                  .startSound = SOUND_SHUFFLE},
     };

@@ -42,7 +42,10 @@ Setup VavezoVedovo::setup() {
         .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
-        .flow = {.timeLimit = TIME_LIMIT, .timeOutStopsSounds = false, .startSound = SOUND_SHUFFLE},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .timeOutStopsSounds = false,
+                 .levelShown = LevelShown::atOnce,
+                 .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .playsSounds = false},
         .tutorial = {.centred = true},
     };

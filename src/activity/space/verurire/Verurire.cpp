@@ -42,6 +42,7 @@ Setup Verurire::setup() {
                  .longerEachLevel = LongerEachLevel{.seconds = TIME_INCREMENT, .most = MAX_TIME},
                  .countdown = Countdown::perLevel,
                  .levels = NO_LEVELS,
+                 .levelShown = LevelShown::withBoard,
                  .onSuccess = {},
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},

@@ -37,6 +37,7 @@ Setup VeviRadezar::setup() {
         .backdrop = {.texture = "full_bg", .fit = Fit::center},
         .paper = {BG_COLOR},
         .dashboard = {.center = DashBox{Label::level}, .right = DashBox{Label::score}},
+        .flow = {.levelShown = LevelShown::atOnce},
         .scoring = {.playsSounds = false},
     };
 }

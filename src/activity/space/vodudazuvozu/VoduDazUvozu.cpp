@@ -31,6 +31,7 @@ Setup VoduDazUvozu::setup() {
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
+                 .levelShown = LevelShown::withBoard,
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT},
                  .onFail = {.points = -FAIL_SCORE, .sound = SOUND_WRONG},
                  .retry = Retry{}},

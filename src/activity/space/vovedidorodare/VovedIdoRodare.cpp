@@ -38,6 +38,7 @@ Setup VovedIdoRodare::setup() {
                       .center = DashBox{Label::time},
                       .right = DashBox{Label::score}},
         .flow = {.timeLimit = TIME_LIMIT,
+                 .levelShown = LevelShown::withBoard,
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_SUCCESS},
                  .onFail = {.points = FAIL_SCORE, .sound = SOUND_FAIL},
                  .retry = Retry{}},

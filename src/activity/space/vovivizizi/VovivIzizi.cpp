@@ -40,6 +40,7 @@ Setup VovivIzizi::setup() {
                  .levels = NO_LEVELS,
                  .pauses = {.prepareAfter = 1s, .initAfter = 2s},
                  .timeOutStopsSounds = false,
+                 .levelShown = LevelShown::withBoard,
                  .startSound = SOUND_SHUFFLE},
         .tutorial = {.fitsDemo = true},
     };

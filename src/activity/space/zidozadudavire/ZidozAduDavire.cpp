@@ -62,7 +62,7 @@ Setup ZidozAduDavire::setup() {
         .backdrop = {.texture = "ZidozAduDavire_bg"},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::time}, .center = DashBox{Label::level}},
-        .flow = {.timeLimit = TIME_LIMIT, .trials = NO_TRIALS},
+        .flow = {.timeLimit = TIME_LIMIT, .trials = NO_TRIALS, .levelShown = LevelShown::atOnce},
         .scoring = {.playsSounds = false},
     };
 }

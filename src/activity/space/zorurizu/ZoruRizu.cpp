@@ -37,7 +37,7 @@ Setup ZoruRizu::setup() {
         .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR, .veil = std::nullopt},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
-        .flow = {.timeLimit = TIME_LIMIT},
+        .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::atOnce},
         .scoring = {.correct = CORRECT_SCORE, .label = BonusLabel::fresh, .playsSounds = false},
     };
 }

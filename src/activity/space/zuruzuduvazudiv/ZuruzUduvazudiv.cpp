@@ -50,6 +50,7 @@ Setup ZuruzUduvazudiv::setup() {
         .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = NO_LEVELS,
+                 .levelShown = LevelShown::withBoard,
                  .onSuccess = {.points = SUCCESS_SCORE},
                  .onFail = {.points = -FAIL_COST},
                  .retry = Retry{},

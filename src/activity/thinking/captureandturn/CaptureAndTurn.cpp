@@ -41,7 +41,7 @@ Setup CaptureAndTurn::setup() {
                       .right = DashBox{.label = Label::ai,
                                        .value = [this] { return game().enemyScore(); },
                                        .text = "컴퓨터"}},
-        .flow = {.startSound = SOUND_SHUFFLE},
+        .flow = {.levelShown = LevelShown::atOnce, .startSound = SOUND_SHUFFLE},
     };
 }
 

@@ -42,6 +42,7 @@ Setup Darud::setup() {
         .paper = {BG_COLOR},
         .flow = {.timeLimit = TIME_LIMIT,
                  .timeOutStopsSounds = false,
+                 .levelShown = LevelShown::atOnce,
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.label = BonusLabel::fresh},

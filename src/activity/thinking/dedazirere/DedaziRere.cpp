@@ -32,6 +32,7 @@ Setup DedaziRere::setup() {
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = {.prepareAfter = 1s, .initAfter = 2s},
+                 .levelShown = LevelShown::withTick,
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_SUCCESS},
                  .onFail = {.points = FAIL_SCORE, .sound = SOUND_WRONG},
                  .retry = Retry{}},

@@ -44,7 +44,7 @@ Setup DotsBoxes::setup() {
                       .center = DashBox{Label::score},
                       .right = DashBox{.label = Label::ai,
                                        .value = [this] { return game().playground().aiScore(); }}},
-        .flow = {.trials = NO_BOARDS},
+        .flow = {.trials = NO_BOARDS, .levelShown = LevelShown::atOnce},
     };
 }
 

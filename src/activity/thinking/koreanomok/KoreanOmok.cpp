@@ -44,6 +44,7 @@ Setup KoreanOmok::setup() {
                       .right = DashBox{.label = Label::ai, .value = [this] { return _aiWins; }}},
         .flow = {.levels = NO_LEVELS,
                  .pauses = {.prepareAfter = 1s, .initAfter = 1.5s},
+                 .levelShown = LevelShown::withBoard,
                  .lateResults = LateResults::ignored},
     };
 }

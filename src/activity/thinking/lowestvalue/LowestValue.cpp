@@ -35,7 +35,9 @@ Setup LowestValue::setup() {
         .backdrop = {.texture = "LowestValue_bg"},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
-        .flow = {.timeLimit = TIME_LIMIT, .onSuccess = {.points = CORRECT_SCORE}},
+        .flow = {.timeLimit = TIME_LIMIT,
+                 .levelShown = LevelShown::withStart,
+                 .onSuccess = {.points = CORRECT_SCORE}},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
     };
 }

@@ -38,6 +38,7 @@ Setup NumberPyramid::setup() {
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = NO_LEVELS,
                  .pauses = {.prepareAfter = 0s, .initAfter = 1s},
+                 .levelShown = LevelShown::atOnce,
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s}},
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},

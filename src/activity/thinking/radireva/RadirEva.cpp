@@ -37,6 +37,7 @@ Setup RadirEva::setup() {
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.countdown = Countdown::perPlay,
                  .levels = NO_LEVELS,
+                 .levelShown = LevelShown::withStart,
                  .onFail = {.points = FAIL_SCORE},
                  .retry = Retry{},
                  .finish = {.curtainAfter = 1s, .haltsGame = true, .stopsSounds = true},

@@ -40,6 +40,7 @@ Setup RireZevuro::setup() {
                  .longerEachLevel = LongerEachLevel{.seconds = TIME_INCREMENT},
                  .countdown = Countdown::perLevel,
                  .levels = NO_LEVELS,
+                 .levelShown = LevelShown::withBoard,
                  .onSuccess = {},
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},

@@ -37,7 +37,7 @@ Setup RocketLauncher::setup() {
         .backdrop = {.fit = Fit::bottom, .veil = std::nullopt},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
-        .flow = {.timeLimit = TIME_LIMIT},
+        .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::withBoard},
         // Every rocket the player fires counts as it leaves.
         .scoring = {.correct = CORRECT_SCORE, .playsSounds = false},
         .tutorial = {.fitsDemo = true},

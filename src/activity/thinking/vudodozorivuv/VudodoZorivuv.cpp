@@ -52,6 +52,7 @@ Setup VudodoZorivuv::setup() {
         .dashboard = {.left = DashBox{Label::time}, .center = std::nullopt, .right = DashBox{Label::score}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = 1,
+                 .levelShown = LevelShown::atOnce,
                  .onSuccess = {.points = SUCCESS_SCORE},
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = TIME_BONUS_AFTER},
                             .curtainAfter = GAME_OVER_AFTER}},

@@ -47,6 +47,7 @@ Setup VuzeVadovaz::setup() {
                  .countdown = Countdown::perLevel,
                  .levels = NO_LEVELS,
                  .levelOut = levelOut(),
+                 .levelShown = LevelShown::withStart,
                  .onSuccess = {},
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},

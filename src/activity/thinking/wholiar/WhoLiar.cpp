@@ -38,6 +38,7 @@ Setup WhoLiar::setup() {
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = {.prepareAfter = 1s, .initAfter = 2s},
+                 .levelShown = LevelShown::withStart,
                  .onSuccess = {.points = CORRECT_SCORE, .sound = SOUND_CORRECT},
                  .onFail = {.points = WRONG_SCORE, .sound = SOUND_WRONG},
                  .retry = Retry{}},

@@ -32,6 +32,7 @@ Setup ZeroNumbers::setup() {
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = static_cast<int>(Level::readAll(dataXML()).size()),
                  .pauses = {.prepareAfter = 1s, .initAfter = 2s},
+                 .levelShown = LevelShown::atOnce,
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_SUCCESS},
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s}, .curtainAfter = 1s}},
     };

@@ -39,6 +39,7 @@ Setup ZevAdaVudo::setup() {
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = NO_LEVELS,
                  .pauses = {.prepareAfter = 1s, .initAfter = 2s},
+                 .levelShown = LevelShown::withTick,
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_SUCCESS},
                  .onFail = {.points = FAIL_SCORE, .sound = SOUND_FAIL},
                  .retry = Retry{},

@@ -88,11 +88,24 @@ struct LongerEachLevel {
     std::optional<int> most;
 };
 
-/// When the dashboard shows the level that `advanceLevel` goes on to, where no level-out screen shows it.
+/// When the dashboard shows the level that `advanceLevel` goes on to, or a time bonus shown before.
 enum class LevelShown {
+    /// With the result, or with the screen between levels.
     atOnce,
-    /// With the first step of the next board that comes after a pause, or with a time bonus shown before.
+    /// With the first step of the next board that comes after a pause.
     withBoard,
+    /// As the next board starts.
+    withStart,
+    /// With the countdown's next second, or as the next board starts if that comes first.
+    withTick,
+};
+
+/// A value that every game states, having no default.
+template <class T>
+struct Stated {
+    Stated(T value) : value(value) {}     // NOLINT(google-explicit-constructor): written as the value itself
+    operator T() const { return value; }  // NOLINT(google-explicit-constructor)
+    T value;
 };
 
 struct Flow {
@@ -107,7 +120,8 @@ struct Flow {
     bool timeOutStopsSounds = true;
     /// For games that put a screen between levels: `advanceLevel` shows it.
     std::optional<LevelOut> levelOut;
-    LevelShown levelShown = LevelShown::atOnce;
+    /// Every game states its own: when a new level shows differs from game to game.
+    Stated<LevelShown> levelShown;
 
     Outcome onSuccess{.sound = SOUND_SUCCESS};
     Outcome onFail;

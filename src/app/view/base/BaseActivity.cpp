@@ -44,7 +44,7 @@ BaseActivity::BaseActivity(GameData gameData, ActivityHost& host)
 
 void BaseActivity::build() {
     _setup = setup();
-    _bgContainer = makeBackdrop(_setup.backdrop);
+    _bgContainer = makeBackdrop(_setup->backdrop);
     addChild(_bgContainer);
     _gameContainer = add<Node>({.visible = false, .touchable = false});
     _screenContainer = add<Node>();
@@ -69,21 +69,21 @@ void BaseActivity::build() {
 void BaseActivity::hear(const LevelResult& level) {
     if (_gameState == State::gamePlay && !_finishing) return onLevelComplete(level);
     const bool late = _finishing || _gameState == State::wait;
-    if (!late || _setup.flow.lateResults == LateResults::ignored) return;
+    if (!late || _setup->flow.lateResults == LateResults::ignored) return;
     LevelResult lateOne = level;
     lateOne.late = true;
     onLevelComplete(lateOne);
 }
 
 void BaseActivity::addDashboard() {
-    const Flow& flow = _setup.flow;
+    const Flow& flow = _setup->flow;
     const std::map<Label, std::function<int()>> known{
         {Label::level, [&] { return upTo(flow.levels, _shownLevel); }},
         {Label::trial, [&] { return upTo(flow.trials, _currTrial); }},
         {Label::score, [&] { return _shownScore; }},
         {Label::time, [&] { return _remainedTime; }},
     };
-    DashBoardLayout layout = _setup.dashboard;
+    DashBoardLayout layout = _setup->dashboard;
     for (std::optional<DashBox>* place : {&layout.left, &layout.center, &layout.right, &layout.bottom}) {
         if (!*place) continue;
         DashBox& box = **place;
@@ -98,8 +98,8 @@ void BaseActivity::addDashboard() {
 
 void BaseActivity::addTitle() {
     BaseTitle& title =
-        *_screenContainer->add<BaseTitle>({.at = {stageRect().width, 0}}, _host, _gameData, _setup.paper);
-    if (!_setup.titleVeils) title.removeVeils();
+        *_screenContainer->add<BaseTitle>({.at = {stageRect().width, 0}}, _host, _gameData, _setup->paper);
+    if (!_setup->titleVeils) title.removeVeils();
     arrangeTitle(title.picture());
     title.tween(title, SCREEN_MOVE_TIME).to(X, 0).then([&title] { title.picture().emit(TITLE_REVEALED); });
     listen(title, SUBMIT, [this, &title] { onTitleScreenEnd(title); });
@@ -109,7 +109,7 @@ void BaseActivity::addTitle() {
 void BaseActivity::onTitleScreenEnd(Node& title) {
     Ptr<BaseInstruction> made;
     try {
-        made = makeInstruction(_setup.paper, _setup.tutorial);
+        made = makeInstruction(_setup->paper, _setup->tutorial);
     } catch (const DataError&) {
         // Data that only the tutorial reads; the game is as unusable as if it had failed at the launch.
         emit(ACTIVITY_COMPLETE);
@@ -159,14 +159,14 @@ void BaseActivity::resetPlay() {
 // Boards, levels and trials
 
 int BaseActivity::timeLimit() const {
-    const Flow& flow = _setup.flow;
+    const Flow& flow = _setup->flow;
     if (!flow.longerEachLevel) return flow.timeLimit;
     const int limit = flow.timeLimit + flow.longerEachLevel->seconds * (level() - 1);
     return std::min(limit, flow.longerEachLevel->most.value_or(limit));
 }
 
 void BaseActivity::newLevel() {
-    if (!_setup.flow.startSound.empty()) playSound(_setup.flow.startSound);
+    if (!_setup->flow.startSound.empty()) playSound(_setup->flow.startSound);
     startCountdown();
     startBoard();
 }
@@ -181,7 +181,7 @@ void BaseActivity::startBoard() {
 void BaseActivity::nextBoard(const Pauses& pauses) {
     if (isFinished()) return;
     const auto [prepareAfter, initAfter] = pauses;
-    const bool countdownRunsOn = _setup.flow.countdown == Countdown::perPlay && _timer.active();
+    const bool countdownRunsOn = _setup->flow.countdown == Countdown::perPlay && _timer.active();
     if (!countdownRunsOn) stopCountdown();
 
     _boardScope.cancel();
@@ -189,7 +189,7 @@ void BaseActivity::nextBoard(const Pauses& pauses) {
         // A board made at once is still the result's.
         _boardScope.after(*prepareAfter, [this, shows = *prepareAfter > 0s] {
             _game->prepare(_currLevel);
-            shows ? showLevel() : updateDashboard();
+            shows && _setup->flow.levelShown == LevelShown::withBoard ? showLevel() : updateDashboard();
         });
     }
     _boardScope.after(initAfter, [this, countdownRunsOn] { countdownRunsOn ? startBoard() : newLevel(); });
@@ -197,8 +197,8 @@ void BaseActivity::nextBoard(const Pauses& pauses) {
 
 void BaseActivity::advanceLevel(const Pauses& pauses) {
     if (!stepLevel()) return;
-    const Flow& flow = _setup.flow;
-    if (flow.levelOut || flow.levelShown == LevelShown::atOnce) showLevel();
+    const Flow& flow = _setup->flow;
+    if (flow.levelShown == LevelShown::atOnce) showLevel();
     flow.levelOut ? showLevelOut() : nextBoard(pauses);
 }
 
@@ -232,12 +232,12 @@ bool BaseActivity::loseTrial() {
     if (isFinished()) return false;
     ++_currTrial;
     updateDashboard();
-    if (_currTrial > _setup.flow.trials) showGameOver();
+    if (_currTrial > _setup->flow.trials) showGameOver();
     return !isPlayOver();
 }
 
 void BaseActivity::onLevelComplete(const LevelResult& level) {
-    const Flow& flow = _setup.flow;
+    const Flow& flow = _setup->flow;
     const bool success = level.result == SUCCESS;
     const Retry* retry = flow.retry ? &*flow.retry : nullptr;
     if (!success && retry && retry->costsTrial && (level.late || !loseTrial())) return;
@@ -254,7 +254,7 @@ void BaseActivity::onLevelComplete(const LevelResult& level) {
 
 // The level's number on the screen goes up as it slides in, as does the one on the dashboard.
 void BaseActivity::showLevelOut() {
-    const LevelOut& levelOut = _setup.flow.levelOut.value();
+    const LevelOut& levelOut = _setup->flow.levelOut.value();
     _gameState = State::levelOut;
     stopCountdown();
     _boardScope.cancel();
@@ -295,6 +295,7 @@ void BaseActivity::addTime(int seconds) {
 }
 
 void BaseActivity::onTimer() {
+    if (_setup->flow.levelShown == LevelShown::withTick) _shownLevel = _currLevel;
     addTime(-1);
     if (_remainedTime > 0) return;
     stopCountdown();
@@ -304,10 +305,10 @@ void BaseActivity::onTimer() {
 void BaseActivity::onTimeOut() {
     _game->setTouchable(false);
     _game->stop();
-    if (_setup.flow.countdown == Countdown::perTrial && loseTrial()) {
+    if (_setup->flow.countdown == Countdown::perTrial && loseTrial()) {
         return nextBoard(FRESH_START);
     }
-    if (_setup.flow.timeOutStopsSounds) audio().stopAll();
+    if (_setup->flow.timeOutStopsSounds) audio().stopAll();
     showGameOver();
 }
 
@@ -315,8 +316,8 @@ void BaseActivity::onTimeOut() {
 
 void BaseActivity::onUpdateScore(const LevelResult& step) {
     const bool right = step.result == SUCCESS;
-    if (_setup.scoring.playsSounds) playSound(right ? SOUND_CORRECT : SOUND_WRONG);
-    award(step.score.value_or(right ? _setup.scoring.correct : -_setup.scoring.wrong), step.at);
+    if (_setup->scoring.playsSounds) playSound(right ? SOUND_CORRECT : SOUND_WRONG);
+    award(step.score.value_or(right ? _setup->scoring.correct : -_setup->scoring.wrong), step.at);
 }
 
 void BaseActivity::award(int points, std::optional<Point> at) {
@@ -327,7 +328,7 @@ void BaseActivity::award(int points, std::optional<Point> at) {
 void BaseActivity::addScore(int points, Shown shown) {
     if (_gameState == State::gameOver) return;
     _score += points;
-    if (_setup.scoring.floorsAtZero) _score = std::max(0, _score);
+    if (_setup->scoring.floorsAtZero) _score = std::max(0, _score);
     if (shown == Shown::later) return;
     _shownScore = _score;
     updateDashboard();
@@ -335,7 +336,8 @@ void BaseActivity::addScore(int points, Shown shown) {
 
 void BaseActivity::showStanding() {
     _shownScore = _score;
-    showLevel();
+    // A play that has ended keeps the level it ended on.
+    isPlayOver() ? updateDashboard() : showLevel();
 }
 
 void BaseActivity::awardTimeLeft(int pointsPerSecond) {
@@ -368,7 +370,7 @@ void BaseActivity::payTimeBonus(const TimeBonus& bonus) {
 }
 
 void BaseActivity::finish() {
-    const Finish& finish = _setup.flow.finish;
+    const Finish& finish = _setup->flow.finish;
     _finishing = true;
     stopCountdown();
     if (finish.haltsGame) {
@@ -382,14 +384,14 @@ void BaseActivity::finish() {
 }
 
 void BaseActivity::showBonusScore(std::string text, std::optional<Point> at) {
-    if (_txtBonus && _setup.scoring.label == BonusLabel::shared) _txtBonus->dispose();
+    if (_txtBonus && _setup->scoring.label == BonusLabel::shared) _txtBonus->dispose();
     _txtBonus = showPoints(*_gameContainer, at.value_or(stageCenter()), std::move(text));
 }
 
 // A title is scenery and the game-over screen is the framework's own, so neither keeps the corner from it.
 Rect BaseActivity::backControlBox() const {
     const bool inPlay = _gameState != State::title && _gameState != State::gameOver;
-    return BaseDashBoard::backControlBox(!(inPlay && _setup.playNeedsCorner));
+    return BaseDashBoard::backControlBox(!(inPlay && _setup->playNeedsCorner));
 }
 
 // The end of a play

@@ -51,6 +51,8 @@ public:
     int score() const { return _score; }
     int fullscore() const { return _folder.fullscore(); }
     int level() const { return _currLevel; }
+    /// The number of levels after which the play ends; 0 for no such end.
+    int levels() const { return _setup->flow.levels; }
     int trial() const { return _currTrial; }
     int remainedTime() const { return _remainedTime; }
     BaseGame& game() const { return *_game; }
@@ -107,18 +109,18 @@ protected:
     /// Prepares and starts the board of the current level, by default after the flow's pauses. It replaces a
     /// board that is still on its way.
     void nextBoard(const Pauses& pauses);
-    void nextBoard() { nextBoard(_setup.flow.pauses); }
+    void nextBoard() { nextBoard(_setup->flow.pauses); }
     /// Goes on to the next level: the flow's level-out screen if it has one, or else the next board, and
     /// shows it when the flow's `levelShown` says. After the last level the play ends, as the flow's `finish`
     /// says.
     void advanceLevel(const Pauses& pauses);
-    void advanceLevel() { advanceLevel(_setup.flow.pauses); }
+    void advanceLevel() { advanceLevel(_setup->flow.pauses); }
     /// Raises the level and shows it, for games whose board runs on into the next level; after the last the
     /// play ends as `advanceLevel` ends it. Says whether the play goes on.
     bool raiseLevel();
     /// Shows a level, for games whose levels are no steps of the flow.
     void setLevel(int level);
-    bool isLastLevel() const { return _setup.flow.levels > 0 && _currLevel >= _setup.flow.levels; }
+    bool isLastLevel() const { return _setup->flow.levels > 0 && _currLevel >= _setup->flow.levels; }
     /// Counts a trial as lost and says whether one is left; if not, the play ends.
     bool loseTrial();
 
@@ -169,7 +171,8 @@ private:
     GameData _gameData;
     ActivityHost& _host;
     GameFolder _folder;
-    Setup _setup;
+    /// From `build` on.
+    std::optional<Setup> _setup;
     State _gameState = State::title;
     int _currLevel = 1;
     int _currTrial = 1;

@@ -93,7 +93,8 @@ TEST_F(ColorMatchTest, MatchesScoreAndClearTheBoardWhileAWrongCardDealsTheLevelA
     EXPECT_EQ(activity.level(), 1) << "the clear comes half a second later";
     driver.waitForText("+10", 0.3s);
     EXPECT_EQ(activity.score(), 12);
-    EXPECT_TRUE(driver.sees("LEVEL  2"));
+    EXPECT_TRUE(driver.sees("LEVEL  1")) << "the new level shows as its board is dealt, two seconds on";
+    driver.waitForText("LEVEL  2", 2.1s);
 
     player->playUntil([this] { return activity.level() == 3; });
     pick(true);

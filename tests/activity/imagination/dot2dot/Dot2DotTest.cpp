@@ -223,7 +223,7 @@ TEST_F(Dot2DotTest, AFinishedBridgeTakesNoTouchesUntilItIsTestedAndAShortOneGoes
     tap({0, 0});
     EXPECT_EQ(playground.board().paths().size(), tiles.size() + 1) << "the bridge is not cut or cleared";
     driver.waitUntil([this] { return activity.score() == 20; }, 1.5s);
-    EXPECT_TRUE(driver.sees("LEVEL  1 / 5")) << "the next level shows with the next second of the clock";
+    EXPECT_TRUE(driver.sees("LEVEL  1 / 5")) << "the next level shows with the next board, a second later";
     driver.waitForText("LEVEL  2 / 5", 1.05s);
 
     // On the next board, a bridge straight to the other home leaves free tiles.

@@ -62,13 +62,15 @@ TEST_F(ClearGoodsTest, EachShelfSoldOutBringsTenAndTheClearedUnitTwenty) {
 }
 
 // The twenty show as the unit is cleared; its level number waits for the next unit, a second later.
-TEST_F(ClearGoodsTest, TheNextLevelShowsWithTheNextUnit) {
+// The clock runs on between units and writes the bar anew each second, which shows the next level.
+TEST_F(ClearGoodsTest, TheNextLevelShowsWithTheClocksNextSecond) {
     DashboardWatch watch(driver);
     player->playUntil([this] { return activity.level() == 2; });
+    const std::string nextSecond = "TIME  " + std::to_string(activity.remainedTime() - 1);
     driver.wait(1.5s);
     ASSERT_TRUE(watch.levelReached(2) && watch.firstShows("LEVEL  2"));
     EXPECT_EQ(watch.firstShows("SCORE  50"), watch.levelReached(2));
-    EXPECT_NEAR((*watch.firstShows("LEVEL  2") - *watch.levelReached(2)).count(), 1, 0.04);
+    EXPECT_EQ(watch.firstShows("LEVEL  2"), watch.firstShows(nextSecond));
 }
 
 TEST_F(ClearGoodsTest, LevelsPastTheFifthDealFiveByThreeAgain) {

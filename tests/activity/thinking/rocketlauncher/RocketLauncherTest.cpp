@@ -96,7 +96,8 @@ TEST_F(RocketLauncherTest, WhoeverFiresTheLastRocketWinsAndEveryLevelWaitsForIts
     pressStart();
     const int won = playBattle([](int standing) { return winningCount(standing); });
     EXPECT_EQ(activity.score(), 5 * won + 50);
-    EXPECT_TRUE(driver.sees("LEVEL  2"));
+    EXPECT_TRUE(driver.sees("LEVEL  1")) << "the new level shows with its start panel, a second on";
+    driver.waitForText("LEVEL  2", 1.1s);
 
     driver.waitUntil([this] { return game.startPanel().visible(); });
     const int before = activity.score();
@@ -104,7 +105,7 @@ TEST_F(RocketLauncherTest, WhoeverFiresTheLastRocketWinsAndEveryLevelWaitsForIts
     const int lost = playBattle(losingCount);
     EXPECT_TRUE(driver.sees("-20"));
     EXPECT_EQ(activity.score(), std::max(0, before + 5 * lost - 20));
-    EXPECT_TRUE(driver.sees("LEVEL  3"));
+    driver.waitForText("LEVEL  3", 1.1s);
 }
 
 class RocketLauncherHeights : public GameFixture<Game>, public testing::WithParamInterface<int> {
