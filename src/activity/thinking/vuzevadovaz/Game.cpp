@@ -81,6 +81,8 @@ void Balance::clearBalls() {
 
 void Game::build() {
     add<Quad>({.alpha = 0}, Size{stageRect().width, static_cast<double>(scaledHeight())});
+    add<Image>({.at = {0, static_cast<double>(scaledHeight())}, .anchor = BOTTOM_LEFT, .touchable = false},
+               "park");
     // The ground that the fulcrum stands on, and that the beam's end touches when it tips.
     const double ground = scaledHeight() - GROUND_MARGIN;
     _fulcrum = add<Image>(
