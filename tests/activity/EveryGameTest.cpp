@@ -179,7 +179,7 @@ const KnownFault CAUGHT_AS_MEANT[] = {
      "the hands rise from the bottom edge and the rope hangs from the top, where the rules put them: 6 x 10 "
      "at (639, -5) from 12.3 s"},
     {"ZuruzUduvazudiv", "Game/Image beyond the bottom edge", 720,
-     "the left cliff runs from the top row down to the last, which reaches below a short screen, "
+     "the side cliffs run from the top row down to the last, which reaches below a short screen, "
      "scenery: 64 x 64 at (0, 704) from 19.8 s"},
     {"ZuruzUduvazudiv", "Game/Image under the back control", BOTH,
      "the left cliff runs from the top row down to the last, scenery that the control stands over: "
