@@ -152,14 +152,10 @@ const KnownFault STILL_CAUGHT[] = {
     {"TileMaster", "Parasol/Image beyond the bottom edge", 720, "61 x 52 at (764, 699) from 38.2 s"},
     {"ZaviDarid", "Faucet/Image under the centre box", 720, "69 x 64 at (460, 0) from 26.5 s"},
     {"ZaviDarid", "Faucet/Image under the left box", 720, "69 x 64 at (301, 0) from 32.3 s"},
-    {"ZevAdaVudo", "Tree beyond the right edge", 720, "87 x 117 at (1206, 502) from 135.7 s"},
-    {"ZevAdaVudo", "Tree under the centre box", 720, "87 x 116 at (560, 54) from 152 s"},
     {"ZoruRizu", "PlayGround/Image under the back control", BOTH, "74 x 61 at (0, 0) from 25.5 s"},
     {"ZoruRizu", "PlayGround/Image under the centre box", BOTH, "44 x 61 at (507, 0) from 25.5 s"},
     {"ZoruRizu", "PlayGround/Image under the left box", BOTH, "44 x 61 at (123, 0) from 25.5 s"},
     {"ZoruRizu", "PlayGround/Image under the right box", BOTH, "44 x 46 at (1147, 0) from 20.3 s"},
-    {"ZuruzUduvazudiv", "Game/Image beyond the bottom edge", 720, "64 x 64 at (0, 704) from 19.8 s"},
-    {"ZuruzUduvazudiv", "Game/Image under the back control", BOTH, "64 x 64 at (0, 0) from 19.8 s"},
 };
 
 /// What the watch catches that is meant so, with why.
@@ -182,6 +178,12 @@ const KnownFault CAUGHT_AS_MEANT[] = {
     {"DonutSlamDunk", "Game/Image under the centre box", BOTH,
      "the hands rise from the bottom edge and the rope hangs from the top, where the rules put them: 6 x 10 "
      "at (639, -5) from 12.3 s"},
+    {"ZuruzUduvazudiv", "Game/Image beyond the bottom edge", 720,
+     "the side cliffs run from the top row down to the last, which reaches below a short screen, "
+     "scenery: 64 x 64 at (0, 704) from 19.8 s"},
+    {"ZuruzUduvazudiv", "Game/Image under the back control", BOTH,
+     "the left cliff runs from the top row down to the last, scenery that the control stands over: "
+     "64 x 64 at (0, 0) from 19.8 s"},
     {"SpaceTraveler", "Planet/Image beyond the right edge", BOTH,
      "the next planet peeks in, half seen, from the right edge, as the way on: 169 x 172 at (1165, 274) from "
      "20.3 s"},
