@@ -116,7 +116,6 @@ struct KnownFault {
 };
 
 const KnownFault STILL_CAUGHT[] = {
-    {"BunnyHop2", "Island/Image under the centre box", 720, "232 x 100 at (684, 20) from 69.5 s"},
     {"Darud", "Fruit under the centre box", 720, "116 x 128 at (626, 37) from 107.2 s"},
     {"Dot2Dot", "Game/Image beyond the right edge", 720, "69 x 29 at (1260, 337) from 20.5 s"},
     {"FoodTruck", "Order/Image under the back control", BOTH,
