@@ -117,7 +117,6 @@ struct KnownFault {
 
 const KnownFault STILL_CAUGHT[] = {
     {"Darud", "Fruit under the centre box", 720, "116 x 128 at (626, 37) from 107.2 s"},
-    {"Dot2Dot", "Game/Image beyond the right edge", 720, "69 x 29 at (1260, 337) from 20.5 s"},
     {"FoodTruck", "Order/Image under the back control", BOTH,
      "the menu board and an order: 422 x 501 at (0, 0) from 55.2 s"},
     {"FoodTruck", "Order/Image under the left box", BOTH,
