@@ -128,7 +128,6 @@ const KnownFault STILL_CAUGHT[] = {
     {"GrowVelko", "Pillar/Shape under the centre box", BOTH, "96 x 268 at (592, 0) from 19.3 s"},
     {"GrowVelko", "Pillar/Shape under the left box", BOTH, "96 x 268 at (80, 0) from 22.7 s"},
     {"GrowVelko", "Pillar/Shape under the right box", BOTH, "96 x 388 at (1104, 0) from 19.3 s"},
-    {"ImpossibleLine", "Game/Clip under the left box", 720, "66 x 67 at (127, 53) from 54.5 s"},
     {"InsectCatcher", "Insect beyond the bottom edge", 720, "78 x 86 at (1131, 657) from 41.2 s"},
     {"InsectCatcher", "Insect under the right box", 720, "78 x 86 at (1174, -3) from 35.3 s"},
     {"LastEgg", "HungryFox/Image beyond the bottom edge", BOTH, "134 x 560 at (484, 406) from 15.5 s"},
