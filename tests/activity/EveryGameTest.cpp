@@ -116,9 +116,7 @@ struct KnownFault {
 };
 
 const KnownFault STILL_CAUGHT[] = {
-    {"BunnyHop2", "Island/Image under the centre box", 720, "232 x 100 at (684, 20) from 69.5 s"},
     {"Darud", "Fruit under the centre box", 720, "116 x 128 at (626, 37) from 107.2 s"},
-    {"Dot2Dot", "Game/Image beyond the right edge", 720, "69 x 29 at (1260, 337) from 20.5 s"},
     {"FoodTruck", "Order/Image under the back control", BOTH,
      "the menu board and an order: 422 x 501 at (0, 0) from 55.2 s"},
     {"FoodTruck", "Order/Image under the left box", BOTH,
@@ -127,12 +125,6 @@ const KnownFault STILL_CAUGHT[] = {
      "the menu board and an order: 720 x 559 at (525, 0) from 52.8 s"},
     {"FoodTruck", "PlayGround/Image under the right box", BOTH,
      "the menu board and an order: 720 x 559 at (525, 0) from 52.8 s"},
-    {"GrowVelko", "Pillar/Shape under the centre box", BOTH, "96 x 268 at (592, 0) from 19.3 s"},
-    {"GrowVelko", "Pillar/Shape under the left box", BOTH, "96 x 268 at (80, 0) from 22.7 s"},
-    {"GrowVelko", "Pillar/Shape under the right box", BOTH, "96 x 388 at (1104, 0) from 19.3 s"},
-    {"ImpossibleLine", "Game/Clip under the left box", 720, "66 x 67 at (127, 53) from 54.5 s"},
-    {"InsectCatcher", "Insect beyond the bottom edge", 720, "78 x 86 at (1131, 657) from 41.2 s"},
-    {"InsectCatcher", "Insect under the right box", 720, "78 x 86 at (1174, -3) from 35.3 s"},
     {"LastEgg", "HungryFox/Image beyond the bottom edge", BOTH, "134 x 560 at (484, 406) from 15.5 s"},
     {"MemoryArtist", "Bridge/Text beyond the bottom edge", BOTH, "33 x 58 at (143, 666) from 15.3 s"},
     {"MemoryArtist", "Bridge/Text beyond the top edge", 960, "33 x 58 at (463, -54) from 15.3 s"},
@@ -178,6 +170,21 @@ const KnownFault CAUGHT_AS_MEANT[] = {
     {"DonutSlamDunk", "Game/Image under the centre box", BOTH,
      "the hands rise from the bottom edge and the rope hangs from the top, where the rules put them: 6 x 10 "
      "at (639, -5) from 12.3 s"},
+    {"GrowVelko", "Pillar/Shape under the centre box", BOTH,
+     "the upper cliffs hang from the top edge, their ends well below the dashboard: 96 x 268 at (592, 0) "
+     "from 19.3 s"},
+    {"GrowVelko", "Pillar/Shape under the left box", BOTH,
+     "the upper cliffs hang from the top edge, their ends well below the dashboard: 96 x 268 at (80, 0) "
+     "from 22.7 s"},
+    {"GrowVelko", "Pillar/Shape under the right box", BOTH,
+     "the upper cliffs hang from the top edge, their ends well below the dashboard: 96 x 388 at (1104, 0) "
+     "from 19.3 s"},
+    {"InsectCatcher", "Insect beyond the bottom edge", 720,
+     "the insects fly on through the edges and come back at the opposite one; the slowest take more than "
+     "a second to pass an edge: 78 x 86 at (1131, 657) from 41.2 s"},
+    {"InsectCatcher", "Insect under the right box", 720,
+     "the insects fly on through the edges and come back at the opposite one; the slowest take more than "
+     "a second to pass a box: 78 x 86 at (1174, -3) from 35.3 s"},
     {"ZuruzUduvazudiv", "Game/Image beyond the bottom edge", 720,
      "the side cliffs run from the top row down to the last, which reaches below a short screen, "
      "scenery: 64 x 64 at (0, 704) from 19.8 s"},
