@@ -133,7 +133,6 @@ const KnownFault STILL_CAUGHT[] = {
     {"ImpossibleLine", "Game/Clip under the left box", 720, "66 x 67 at (127, 53) from 54.5 s"},
     {"InsectCatcher", "Insect beyond the bottom edge", 720, "78 x 86 at (1131, 657) from 41.2 s"},
     {"InsectCatcher", "Insect under the right box", 720, "78 x 86 at (1174, -3) from 35.3 s"},
-    {"LastEgg", "HungryFox/Image beyond the bottom edge", BOTH, "134 x 560 at (484, 406) from 15.5 s"},
     {"MemoryArtist", "Bridge/Text beyond the bottom edge", BOTH, "33 x 58 at (143, 666) from 15.3 s"},
     {"MemoryArtist", "Bridge/Text beyond the top edge", 960, "33 x 58 at (463, -54) from 15.3 s"},
     {"MemoryArtist", "Bridge/Text under the left box", 960, "33 x 58 at (143, -54) from 17.7 s"},
