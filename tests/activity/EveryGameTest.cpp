@@ -133,8 +133,6 @@ const KnownFault STILL_CAUGHT[] = {
     {"ImpossibleLine", "Game/Clip under the left box", 720, "66 x 67 at (127, 53) from 54.5 s"},
     {"InsectCatcher", "Insect beyond the bottom edge", 720, "78 x 86 at (1131, 657) from 41.2 s"},
     {"InsectCatcher", "Insect under the right box", 720, "78 x 86 at (1174, -3) from 35.3 s"},
-    {"Musician", "PlayGround/Image beyond the bottom edge", 720, "96 x 96 at (0, 672) from 17 s"},
-    {"Musician", "PlayGround/Image beyond the right edge", BOTH, "92 x 96 at (1248, 192) from 17 s"},
     {"RazavadaVudav", "Stuff/Image beyond the bottom edge", 720, "65 x 86 at (349, 678) from 22.3 s"},
     {"RazavadaVudav", "Stuff/Image beyond the right edge", BOTH, "62 x 68 at (1250, 125) from 22.3 s"},
     {"RizidIzador", "Game/Image beyond the top edge", 720, "313 x 100 at (740, -30) from 13.3 s"},
@@ -178,6 +176,9 @@ const KnownFault CAUGHT_AS_MEANT[] = {
     {"DonutSlamDunk", "Game/Image under the centre box", BOTH,
      "the hands rise from the bottom edge and the rope hangs from the top, where the rules put them: 6 x 10 "
      "at (639, -5) from 12.3 s"},
+    {"Musician", "PlayGround/Image beyond the bottom edge", 720,
+     "the stage floor, whose lower row of planks the rules lay from y 672, runs on past the bottom edge: "
+     "96 x 96 at (0, 672) from 17 s"},
     {"SpaceTraveler", "Planet/Image beyond the right edge", BOTH,
      "the next planet peeks in, half seen, from the right edge, as the way on: 169 x 172 at (1165, 274) from "
      "20.3 s"},
