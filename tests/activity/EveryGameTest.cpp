@@ -133,8 +133,6 @@ const KnownFault STILL_CAUGHT[] = {
     {"ImpossibleLine", "Game/Clip under the left box", 720, "66 x 67 at (127, 53) from 54.5 s"},
     {"InsectCatcher", "Insect beyond the bottom edge", 720, "78 x 86 at (1131, 657) from 41.2 s"},
     {"InsectCatcher", "Insect under the right box", 720, "78 x 86 at (1174, -3) from 35.3 s"},
-    {"RazavadaVudav", "Stuff/Image beyond the bottom edge", 720, "65 x 86 at (349, 678) from 22.3 s"},
-    {"RazavadaVudav", "Stuff/Image beyond the right edge", BOTH, "62 x 68 at (1250, 125) from 22.3 s"},
     {"RizidIzador", "Game/Image beyond the top edge", 720, "313 x 100 at (740, -30) from 13.3 s"},
     {"RizidIzador", "Game/Image under the centre box", 720, "313 x 100 at (740, -30) from 13.3 s"},
     {"RizidIzador", "Game/Image under the left box", 720, "240 x 118 at (180, 2) from 13.3 s"},
