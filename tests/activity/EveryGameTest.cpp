@@ -117,14 +117,6 @@ struct KnownFault {
 
 const KnownFault STILL_CAUGHT[] = {
     {"Darud", "Fruit under the centre box", 720, "116 x 128 at (626, 37) from 107.2 s"},
-    {"FoodTruck", "Order/Image under the back control", BOTH,
-     "the menu board and an order: 422 x 501 at (0, 0) from 55.2 s"},
-    {"FoodTruck", "Order/Image under the left box", BOTH,
-     "the menu board and an order: 422 x 501 at (0, 0) from 55.2 s"},
-    {"FoodTruck", "PlayGround/Image under the centre box", BOTH,
-     "the menu board and an order: 720 x 559 at (525, 0) from 52.8 s"},
-    {"FoodTruck", "PlayGround/Image under the right box", BOTH,
-     "the menu board and an order: 720 x 559 at (525, 0) from 52.8 s"},
     {"TileMaster", "Parasol/Image beyond the bottom edge", 720, "61 x 52 at (764, 699) from 38.2 s"},
     {"ZaviDarid", "Faucet/Image under the centre box", 720, "69 x 64 at (460, 0) from 26.5 s"},
     {"ZaviDarid", "Faucet/Image under the left box", 720, "69 x 64 at (301, 0) from 32.3 s"},
