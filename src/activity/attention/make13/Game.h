@@ -22,6 +22,8 @@ public:
 
 private:
     void build() override;
+    /// Round the cloth, whose lower edge is given.
+    void addNight(double clothBottom);
     /// Deals the pyramid.
     void init(int level) override;
     void onCardsRemoved();
