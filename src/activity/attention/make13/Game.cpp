@@ -8,10 +8,10 @@ namespace {
 
 constexpr int PYRAMID_HEIGHT = 416;
 /// The table's wooden rim: how far its inner edge lies from the screen's sides, and how thick it is. It runs
-/// on above the top edge, and below it stands as far under the deck area as the screen allows.
+/// on above the top edge, and below it stands as far under the lowest cards as the screen allows.
 constexpr double TABLE_INSET = 150;
 constexpr double RIM = 24;
-constexpr double RIM_UNDER_DECK = 22;
+constexpr double RIM_UNDER_CARDS = 22;
 constexpr double RIM_OVER_EDGE = 6;
 /// The room under the rim that shows the dunes.
 constexpr double DUNES_ROOM = 60;
@@ -37,7 +37,7 @@ void Game::build() {
     const Rect area = belowDashboard();
     const Rect deck =
         Rect::around({area.width / 2, std::trunc((PYRAMID_HEIGHT + area.height) / 2)}, DECK_SIZE);
-    addNight(std::min(area.y + deck.bottom() + RIM_UNDER_DECK, stageRect().bottom() - RIM - RIM_OVER_EDGE));
+    addTableFrame(*this, area.y + deck.bottom());
 
     _playground = add<Node>({.at = area.origin()});
     const Rect places = deck.inflated(-DECK_PADDING);
@@ -53,32 +53,36 @@ void Game::build() {
 }
 
 // The cloth is framed by a wooden rim, and the desert night lies beside it and, on a tall screen, below it.
-void Game::addNight(double clothBottom) {
+void addTableFrame(Node& view, double cardsBottom) {
     const Rect stage = stageRect();
+    const double clothBottom = std::min(cardsBottom + RIM_UNDER_CARDS, stage.bottom() - RIM - RIM_OVER_EDGE);
     const double rimBottom = clothBottom + RIM;
     const double side = TABLE_INSET - RIM;
     const Fill sky{.gradient = Gradient{{0, 0}, {0, stage.height}, {{NIGHT_TOP}, {NIGHT_LOW}}}};
-    add<Shape>({.touchable = false})
+    view.add<Shape>({.touchable = false})
         ->fill(Path::rect({0, 0, side, stage.height}), sky)
         .fill(Path::rect({stage.right() - side, 0, side, stage.height}), sky);
-    add<Image>({.at = {0, belowDashboard().y}, .touchable = false}, "side_sky_left");
-    add<Image>({.at = {stage.right() - side, belowDashboard().y}, .touchable = false}, "side_sky_right");
+    view.add<Image>({.at = {0, belowDashboard().y}, .touchable = false}, "side_sky_left");
+    view.add<Image>({.at = {stage.right() - side, belowDashboard().y}, .touchable = false}, "side_sky_right");
     // The side rails run from above the top to the bottom edge, and the night below the near rail hides
     // their ends.
     const Rect inner{TABLE_INSET, -RIM, stage.width - 2 * TABLE_INSET, clothBottom + RIM};
-    add<Shape>({.touchable = false})
+    view.add<Shape>({.touchable = false})
         ->fill(Path::rect(inner), {.alpha = FELT_ALPHA, .texture = texture("felt")});
-    add<Image>({.at = {side, 0}, .touchable = false}, "rim_side")->setSize({RIM, stage.height});
-    add<Image>({.at = {inner.right(), 0}, .touchable = false}, "rim_side")->setSize({RIM, stage.height});
-    add<Shape>({.touchable = false})
+    view.add<Image>({.at = {side, 0}, .touchable = false}, "rim_side")->setSize({RIM, stage.height});
+    view.add<Image>({.at = {inner.right(), 0}, .touchable = false}, "rim_side")->setSize({RIM, stage.height});
+    view.add<Shape>({.touchable = false})
         ->fill(Path::rect({0, rimBottom, stage.width, stage.bottom() - rimBottom}), sky);
     if (stage.bottom() - rimBottom >= DUNES_ROOM)
-        add<Image>({.at = stage.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false}, "desert_foot");
-    add<Image>({.at = stage.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false}, "side_foot_left");
-    add<Image>({.at = stage.at(BOTTOM_RIGHT), .anchor = BOTTOM_RIGHT, .touchable = false}, "side_foot_right");
-    add<Shape>({.touchable = false})
+        view.add<Image>({.at = stage.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+                        "desert_foot");
+    view.add<Image>({.at = stage.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+                    "side_foot_left");
+    view.add<Image>({.at = stage.at(BOTTOM_RIGHT), .anchor = BOTTOM_RIGHT, .touchable = false},
+                    "side_foot_right");
+    view.add<Shape>({.touchable = false})
         ->stroke(Path::rect(inner.inflated(-4)), {.color = BLACK, .width = 10, .alpha = 0.25});
-    add<Image>({.at = {side, clothBottom}, .touchable = false}, "rim_foot")
+    view.add<Image>({.at = {side, clothBottom}, .touchable = false}, "rim_foot")
         ->setSize({inner.width + 2 * RIM, RIM});
 }
 
