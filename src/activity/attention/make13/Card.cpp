@@ -18,6 +18,7 @@ Card::Card(Face face) {
 
     const std::string suit = SUIT_NAMES[static_cast<int>(face.suit)];
     add<Image>("card_" + suit + "_" + std::to_string(face.value))->setSize({CARD_WIDTH, CARD_HEIGHT});
+    _shade = add<Image>({.visible = false, .touchable = false}, "card_shade");
 }
 
 }  // namespace velko::make13

@@ -1,5 +1,7 @@
 #include "Demo.h"
 
+#include "Game.h"
+
 #include "activity/common/Areas.h"
 
 namespace velko::make13 {
@@ -14,6 +16,7 @@ constexpr double BOTTOM_MARGIN = 64;
 void Demo::build() {
     const double top = demoArea().y;
     const Point stock{stageCenter().x - CARD_WIDTH / 2, scaledHeight() - BOTTOM_MARGIN - CARD_HEIGHT - top};
+    addTableFrame(*this, top + stock.y + CARD_HEIGHT);
     _pyramid = add<Pyramid>({.at = {0, top}}, stock);
     listen(*_pyramid, CARDS_REMOVED, [this] {
         if (_pyramid->solitaire().isPyramidEmpty()) after(0.5s, [this] { report(SUCCESS); });

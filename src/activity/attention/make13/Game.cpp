@@ -7,10 +7,17 @@ namespace velko::make13 {
 namespace {
 
 constexpr int PYRAMID_HEIGHT = 416;
-/// How much open ground between the cards and the oasis calls for the far dunes, and how far they rise above
-/// it.
-constexpr double FAR_DUNES_ROOM = 60;
-constexpr double FAR_DUNES_OVER = 90;
+/// The table's wooden rim: how far its inner edge lies from the screen's sides, and how thick it is. It runs
+/// on above the top edge, and below it stands as far under the lowest cards as the screen allows.
+constexpr double TABLE_INSET = 150;
+constexpr double RIM = 24;
+constexpr double RIM_UNDER_CARDS = 22;
+constexpr double RIM_OVER_EDGE = 6;
+/// The room under the rim that shows the dunes.
+constexpr double DUNES_ROOM = 60;
+constexpr double FELT_ALPHA = 0.2;
+constexpr Color NIGHT_TOP = 0x101b3d;
+constexpr Color NIGHT_LOW = 0x2a3a66;
 constexpr int DECK_PADDING = 16;
 constexpr int BUTTON_SIZE = 64;
 constexpr Size DECK_SIZE{2 * CARD_WIDTH + BUTTON_SIZE + 4 * DECK_PADDING, CARD_HEIGHT + 2 * DECK_PADDING};
@@ -27,20 +34,12 @@ Ptr<Node> makeTable() {
 
 void Game::build() {
     addChild(makeTable());
-    add<Image>("night_sky");
     const Rect area = belowDashboard();
-    const auto oasis = make<Image>(texture("oasis"));
-    oasis->place({.at = stageRect().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT});
-    // Far dunes fill the open ground that a tall screen leaves between the cards and the oasis.
-    const double oasisTop = stageRect().bottom() - oasis->height();
-    if (oasisTop - (area.y + PYRAMID_HEIGHT) >= FAR_DUNES_ROOM) {
-        add<Image>({.at = {0, oasisTop - FAR_DUNES_OVER}, .touchable = false}, "desert_far");
-    }
-    addChild(oasis);
-
-    _playground = add<Node>({.at = area.origin()});
     const Rect deck =
         Rect::around({area.width / 2, std::trunc((PYRAMID_HEIGHT + area.height) / 2)}, DECK_SIZE);
+    addTableFrame(*this, area.y + deck.bottom());
+
+    _playground = add<Node>({.at = area.origin()});
     const Rect places = deck.inflated(-DECK_PADDING);
     const Point wastePlace{places.right() - CARD_WIDTH, places.y};
     _playground->add<Shape>()->fill(Path::rect(deck, 8), {.color = 0x004040, .alpha = 0.8});
@@ -51,6 +50,40 @@ void Game::build() {
 
     listen(*_pyramid, CARDS_REMOVED, [this] { onCardsRemoved(); });
     listen(*_btnDeal, TRIGGERED, [this, wastePlace] { onDealButton(wastePlace); });
+}
+
+// The cloth is framed by a wooden rim, and the desert night lies beside it and, on a tall screen, below it.
+void addTableFrame(Node& view, double cardsBottom) {
+    const Rect stage = stageRect();
+    const double clothBottom = std::min(cardsBottom + RIM_UNDER_CARDS, stage.bottom() - RIM - RIM_OVER_EDGE);
+    const double rimBottom = clothBottom + RIM;
+    const double side = TABLE_INSET - RIM;
+    const Fill sky{.gradient = Gradient{{0, 0}, {0, stage.height}, {{NIGHT_TOP}, {NIGHT_LOW}}}};
+    view.add<Shape>({.touchable = false})
+        ->fill(Path::rect({0, 0, side, stage.height}), sky)
+        .fill(Path::rect({stage.right() - side, 0, side, stage.height}), sky);
+    view.add<Image>({.at = {0, belowDashboard().y}, .touchable = false}, "side_sky_left");
+    view.add<Image>({.at = {stage.right() - side, belowDashboard().y}, .touchable = false}, "side_sky_right");
+    // The side rails run from above the top to the bottom edge, and the night below the near rail hides
+    // their ends.
+    const Rect inner{TABLE_INSET, -RIM, stage.width - 2 * TABLE_INSET, clothBottom + RIM};
+    view.add<Shape>({.touchable = false})
+        ->fill(Path::rect(inner), {.alpha = FELT_ALPHA, .texture = texture("felt")});
+    view.add<Image>({.at = {side, 0}, .touchable = false}, "rim_side")->setSize({RIM, stage.height});
+    view.add<Image>({.at = {inner.right(), 0}, .touchable = false}, "rim_side")->setSize({RIM, stage.height});
+    view.add<Shape>({.touchable = false})
+        ->fill(Path::rect({0, rimBottom, stage.width, stage.bottom() - rimBottom}), sky);
+    if (stage.bottom() - rimBottom >= DUNES_ROOM)
+        view.add<Image>({.at = stage.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+                        "desert_foot");
+    view.add<Image>({.at = stage.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+                    "side_foot_left");
+    view.add<Image>({.at = stage.at(BOTTOM_RIGHT), .anchor = BOTTOM_RIGHT, .touchable = false},
+                    "side_foot_right");
+    view.add<Shape>({.touchable = false})
+        ->stroke(Path::rect(inner.inflated(-4)), {.color = BLACK, .width = 10, .alpha = 0.25});
+    view.add<Image>({.at = {side, clothBottom}, .touchable = false}, "rim_foot")
+        ->setSize({inner.width + 2 * RIM, RIM});
 }
 
 void Game::prepare(int /*level*/) {

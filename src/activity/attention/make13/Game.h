@@ -8,6 +8,8 @@ namespace velko::make13 {
 
 /// The green table over the whole screen.
 Ptr<Node> makeTable();
+/// Frames the table's cloth, down to a little below the given line, and lays the night round it.
+void addTableFrame(Node& view, double cardsBottom);
 
 /// The table with the pyramid, and under it the deck area: stock, deal button and waste.
 class Game : public BaseGame {

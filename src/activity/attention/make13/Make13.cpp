@@ -34,8 +34,7 @@ Setup Make13::setup() {
                  .levelShown = LevelShown::atOnce,
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT}},
         .scoring = {.correct = CORRECT_SCORE, .label = BonusLabel::fresh, .playsSounds = false},
-        .tutorial = {.scenery = "oasis",
-                     .backdrop = Backdrop{.texture = "night_table", .fit = Fit::top, .veil = std::nullopt}},
+        .tutorial = {.backdrop = Backdrop{.texture = "table", .fit = Fit::stretched, .veil = std::nullopt}},
     };
 }
 

@@ -40,6 +40,7 @@ void Pyramid::stack(Solitaire solitaire) {
 }
 
 void Pyramid::deal() {
+    showCovered();
     for (int index = 0; index < _solitaire.pyramidSize(); ++index) {
         _cards[index]->bringToFront();
         tween(*_cards[index], DEAL_TIME)
@@ -70,6 +71,7 @@ void Pyramid::onTouch(int index) {
     const std::vector<int> removed = _solitaire.touch(index);
     showSelection();
     if (removed.empty()) return;
+    showCovered();
 
     playSound(SOUND_CORRECT);
     Card& first = *_cards[removed.front()];
@@ -90,6 +92,11 @@ void Pyramid::flyAway(Card& card, bool leftward) {
     card.bringToFront();
     card.setTouchable(false);
     tween(card, DEAL_TIME).along(arc).to(ALPHA, 0).then([&card] { card.removeFromParent(); });
+}
+
+void Pyramid::showCovered() {
+    for (int index = 0; index < _solitaire.pyramidSize(); ++index)
+        _cards[index]->setCovered(_solitaire.isInPyramid(index) && !_solitaire.isFree(index));
 }
 
 void Pyramid::showSelection() {

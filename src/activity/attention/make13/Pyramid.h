@@ -27,6 +27,8 @@ private:
     void onTouch(int index);
     void flyAway(Card& card, bool leftward);
     void showSelection();
+    /// Shades the pyramid's cards that others still cover.
+    void showCovered();
 
     Point _stockPlace;
     Solitaire _solitaire;

@@ -52,8 +52,10 @@ public:
     /// Moves the stock's top card onto the waste, or else turns the whole waste over into the stock.
     void turnStock();
 
-private:
+    /// Whether it still lies in the pyramid.
     bool isInPyramid(int card) const { return card < pyramidSize() && _inPyramid[card]; }
+
+private:
     std::vector<int> remove(std::vector<int> cards);
 
     std::vector<Face> _faces;

@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "activity/common/Areas.h"
@@ -12,6 +13,8 @@ namespace velko::fastclick {
 namespace {
 
 constexpr Rise POINTS_UP{.distance = 100, .duration = 0.5s, .ease = ease::cubicIn, .fades = true};
+/// The beds are edged in these ways, each row and each column showing every one.
+constexpr std::array BEDS{"bed_pebbles", "bed_bricks", "bed_logs", "bed_stones", "bed_willow"};
 
 }  // namespace
 
@@ -30,6 +33,7 @@ Point Game::cellCenter(Cell cell) {
 void Game::build() {
     addTouchCatcher(*this);
     addBeds();
+    _glowLayer = add<Node>({.touchable = false});
     _itemLayer = add<Node>();
     _symbolLayer = add<Node>({.touchable = false});
 
@@ -38,6 +42,7 @@ void Game::build() {
         Circle& touched = *circle;
         circle->listen(TOUCH_ENDED, [this, &touched] { onTouch(touched); });
         _pools.push_back(circle);
+        _glows.push_back(_glowLayer->add<Image>({.anchor = CENTER, .visible = false}, "bed_glow"));
     }
     std::vector<Cell> cells;
     for (int row = 0; row < rows(); ++row) {
@@ -45,7 +50,10 @@ void Game::build() {
     }
     _positions = Ring<Cell>{rng().shuffled(std::move(cells))};
 
-    eachFrame([this] { age(); });
+    eachFrame([this] {
+        age();
+        showGlows();
+    });
 }
 
 void Game::init(int /*level*/) {
@@ -60,12 +68,15 @@ void Game::clearGame() {
     _circles.clear();
 }
 
-// A bed of earth marks each cell, so that the lawn shows where flowers will come up.
+// A bed of earth marks each cell, so that the lawn shows where flowers will come up. Neighbours are edged
+// differently.
 void Game::addBeds() {
     const auto beds = add<Node>({.touchable = false});
     for (int row = 0; row < rows(); ++row) {
-        for (int col = 0; col < COLS; ++col)
-            beds->add<Image>({.at = cellCenter({col, row}), .anchor = CENTER}, "bed");
+        for (int col = 0; col < COLS; ++col) {
+            const char* bed = BEDS[(2 * col + 3 * row) % BEDS.size()];
+            beds->add<Image>({.at = cellCenter({col, row}), .anchor = CENTER}, bed);
+        }
     }
 }
 
@@ -90,6 +101,14 @@ void Game::age() {
         }
         (*circle)->removeFromParent();
         circle = std::make_reverse_iterator(_circles.erase(std::next(circle).base()));
+    }
+}
+
+// The bed of each showing flower is lit, so that the eye finds even a flower that has only just come up.
+void Game::showGlows() {
+    for (std::size_t i = 0; i < _pools.size(); ++i) {
+        _glows[i]->setVisible(_pools[i]->parent() != nullptr);
+        _glows[i]->setPosition(_pools[i]->position());
     }
 }
 

@@ -28,6 +28,8 @@ void PlayGround::build() {
     _stand->setFilter(Filter::dropShadow({6, 8}, 10, 0.4));
     _sill = add<Image>({.at = SILL_AT, .touchable = false}, "board_sill");
     _sill->setFilter(Filter::dropShadow({6, 8}, 10, 0.4));
+    // The garden close behind the wall, which the openings show round the discs.
+    add<Image>({.touchable = false}, "board_view");
     _discContainer = add<Node>();
     _tileContainer = add<Node>();
     // The wall stands off the lawn and shades the openings.
@@ -36,6 +38,7 @@ void PlayGround::build() {
         for (int col = 0; col < COLS; ++col)
             tiles->add<Image>({.at = {col * TILE_SIZE, row * TILE_SIZE}}, "tex_tile");
     }
+    tiles->add<Image>("board_frame");
     tiles->setFilter(Filter::dropShadow({6, 8}, 10, 0.45));
     _tileContainer->setTouchable(false);
     _discContainer->setTouchable(false);

@@ -86,6 +86,30 @@ TEST_F(Make13Test, TheTopCardOfEachPileLiesOnTopThroughTwoPasses) {
     EXPECT_EQ(solitaire.stock().size(), 24);
 }
 
+TEST_F(Make13Test, ThePyramidsCardsAreShadedWhileCoveredThroughAWholeDeal) {
+    driver.wait(1.2s);
+    const auto shaded = [this] {
+        std::vector<int> cards;
+        for (int card = 0; card < solitaire.pyramidSize(); ++card)
+            if (game.pyramid().card(card).isCovered()) cards.push_back(card);
+        return cards;
+    };
+    const auto covered = [this] {
+        std::vector<int> cards;
+        for (int card = 0; card < solitaire.pyramidSize(); ++card)
+            if (solitaire.isInPyramid(card) && !solitaire.isFree(card)) cards.push_back(card);
+        return cards;
+    };
+    EXPECT_EQ(shaded().size(), 21);
+    int looks = 0;
+    player->playUntil([&] {
+        ++looks;
+        EXPECT_EQ(shaded(), covered()) << "after " << looks << " turns";
+        return solitaire.isPyramidEmpty();
+    });
+    EXPECT_THAT(shaded(), IsEmpty());
+}
+
 TEST_F(Make13Test, APyramidEmptiedInTheLastSecondStillCounts) {
     const auto onlyTheTopIsLeft = [this] { return solitaire.isFree(0) && !safeRemoval(solitaire).empty(); };
     player->playUntil(onlyTheTopIsLeft);
