@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <span>
@@ -115,12 +116,14 @@ struct KnownFault {
     std::string_view shows;
 };
 
-const KnownFault STILL_CAUGHT[] = {
-    {"Darud", "Fruit under the centre box", 720, "116 x 128 at (626, 37) from 107.2 s"},
-};
+const std::array<KnownFault, 0> STILL_CAUGHT{};
 
 /// What the watch catches that is meant so, with why.
 const KnownFault CAUGHT_AS_MEANT[] = {
+    {"Darud", "Fruit under the centre box", 720,
+     "a fruit that rises over the deadline, which the rules draw along the dashboard's lower edge, lies "
+     "under the boxes while the warning blinks, and ends the play if it stays five seconds: 321 x 321 at "
+     "(206, 31) from 96.3 s"},
     {"DozuRerizi", "Game/Image beyond the bottom edge", 720,
      "the column of water plants from the top edge down to the bottom, scenery: 109 "
      "x 199 at (249, 569) from 11.7 s"},
