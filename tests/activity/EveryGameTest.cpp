@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <span>
@@ -115,19 +116,14 @@ struct KnownFault {
     std::string_view shows;
 };
 
-const KnownFault STILL_CAUGHT[] = {
-    {"Darud", "Fruit under the centre box", 720, "116 x 128 at (626, 37) from 107.2 s"},
-    {"TileMaster", "Parasol/Image beyond the bottom edge", 720, "61 x 52 at (764, 699) from 38.2 s"},
-    {"ZaviDarid", "Faucet/Image under the centre box", 720, "69 x 64 at (460, 0) from 26.5 s"},
-    {"ZaviDarid", "Faucet/Image under the left box", 720, "69 x 64 at (301, 0) from 32.3 s"},
-    {"ZoruRizu", "PlayGround/Image under the back control", BOTH, "74 x 61 at (0, 0) from 25.5 s"},
-    {"ZoruRizu", "PlayGround/Image under the centre box", BOTH, "44 x 61 at (507, 0) from 25.5 s"},
-    {"ZoruRizu", "PlayGround/Image under the left box", BOTH, "44 x 61 at (123, 0) from 25.5 s"},
-    {"ZoruRizu", "PlayGround/Image under the right box", BOTH, "44 x 46 at (1147, 0) from 20.3 s"},
-};
+const std::array<KnownFault, 0> STILL_CAUGHT{};
 
 /// What the watch catches that is meant so, with why.
 const KnownFault CAUGHT_AS_MEANT[] = {
+    {"Darud", "Fruit under the centre box", 720,
+     "a fruit that rises over the deadline, which the rules draw along the dashboard's lower edge, lies "
+     "under the boxes while the warning blinks, and ends the play if it stays five seconds: 321 x 321 at "
+     "(206, 31) from 96.3 s"},
     {"DozuRerizi", "Game/Image beyond the bottom edge", 720,
      "the column of water plants from the top edge down to the bottom, scenery: 109 "
      "x 199 at (249, 569) from 11.7 s"},
@@ -173,6 +169,30 @@ const KnownFault CAUGHT_AS_MEANT[] = {
     {"SpaceTraveler", "Planet/Image beyond the right edge", BOTH,
      "the next planet peeks in, half seen, from the right edge, as the way on: 169 x 172 at (1165, 274) from "
      "20.3 s"},
+    {"TileMaster", "Parasol/Image beyond the bottom edge", 720,
+     "the parasols that find no room wait below the screen, by the rules, and rise into view as those above "
+     "them go: 61 x 52 at (764, 699) from 38.2 s"},
+    {"ZaviDarid", "Faucet/Image under the centre box", 720,
+     "the faucet's pipe runs up behind the dashboard to the reservoir out of sight, as the rules stand it on "
+     "the top edge; the faucet hangs whole below the boxes: 69 x 64 at (460, 0) from 26.5 s"},
+    {"ZaviDarid", "Faucet/Image under the left box", 720,
+     "the faucet's pipe runs up behind the dashboard to the reservoir out of sight, as the rules stand it on "
+     "the top edge; the faucet hangs whole below the boxes: 69 x 64 at (301, 0) from 32.3 s"},
+    {"ZoruRizu", "PlayGround/Image under the back control", BOTH,
+     "the maze's trees, a world larger than the screen whose view is the whole screen, run on under the "
+     "dashboard as the camera follows the cat, its outer wall along the top: 74 x 61 at (0, 0) from 25.5 s"},
+    {"ZoruRizu", "PlayGround/Image under the centre box", BOTH,
+     "the maze's trees, a world larger than the screen whose view is the whole screen, run on under the "
+     "dashboard as the camera follows the cat, its outer wall along the top: 44 x 61 at (507, 0) from 25.5 "
+     "s"},
+    {"ZoruRizu", "PlayGround/Image under the left box", BOTH,
+     "the maze's trees, a world larger than the screen whose view is the whole screen, run on under the "
+     "dashboard as the camera follows the cat, its outer wall along the top: 44 x 61 at (123, 0) from 25.5 "
+     "s"},
+    {"ZoruRizu", "PlayGround/Image under the right box", BOTH,
+     "the maze's trees, a world larger than the screen whose view is the whole screen, run on under the "
+     "dashboard as the camera follows the cat, its outer wall along the top: 44 x 46 at (1147, 0) from 20.3 "
+     "s"},
 };
 
 class EveryGame : public testing::TestWithParam<std::string> {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <ranges>
 
 #include "activity/thinking/darud/Game.h"
 #include "drive/ScriptedPlayer.h"
@@ -21,58 +23,102 @@ constexpr int CANDIDATES = 10;
 constexpr double SPREAD = 40;
 /// How long a drop is tried for: long enough for the fruit to fall the height of the box and settle.
 constexpr int TRIED_FRAMES = 40;
+/// Of the drops tried, how many are tried again with the next fruit after them, which hangs a second after
+/// the release; and how many places are tried for that one.
+constexpr int LOOKED_AHEAD = 3;
+constexpr int UNTIL_NEXT_FRAMES = 25;
+constexpr int NEXT_CANDIDATES = 4;
+
+/// A fruit in the box as a drop is tried: where it lies and how it moves.
+struct FruitState {
+    Point at;
+    double rotation = 0;
+    Point velocity;
+    double spin = 0;
+    int type = 1;
+};
+
+inline double radiusOf(int type) {
+    return Fruit::RADII.at(type - 1);
+}
+
+inline FruitState stateOf(const physics::Body& body, int type) {
+    return {body.position(), body.rotation(), body.velocity(), body.angularVelocity(), type};
+}
+
+inline std::vector<FruitState> statesOf(const Game& game) {
+    std::vector<FruitState> states;
+    for (const auto& fruit : game.fruits()) states.push_back(stateOf(*fruit->body, fruit->type()));
+    return states;
+}
 
 /// Where a fruit of `type` let go at `x` first comes to rest on what lies in the box, and on whom.
 struct Landing {
     double y = 0;
-    const Fruit* on = nullptr;
+    const FruitState* on = nullptr;
 };
 
-inline Landing landingOf(const Game& game, int type, double x) {
-    const double radius = Fruit::RADII.at(type - 1);
+inline Landing landingOf(const std::vector<FruitState>& box, int type, double x) {
+    const double radius = radiusOf(type);
     Landing landing{stageRect().height - Game::WALL_THICKNESS - radius};
-    for (const auto& fruit : game.fruits()) {
-        const double reach = fruit->radius() + radius;
-        const double dx = std::abs(fruit->x() - x);
+    for (const FruitState& fruit : box) {
+        const double reach = radiusOf(fruit.type) + radius;
+        const double dx = std::abs(fruit.at.x - x);
         if (dx >= reach) continue;
-        const double y = fruit->y() - std::sqrt(reach * reach - dx * dx);
-        if (y < landing.y) landing = {y, fruit.get()};
+        const double y = fruit.at.y - std::sqrt(reach * reach - dx * dx);
+        if (y < landing.y) landing = {y, &fruit};
     }
     return landing;
 }
 
-/// A first guess at how good a place is to let the hanging fruit go: onto a fruit of its kind if one lies
+/// A first guess at how good a place is to let a fruit of `type` go: onto a fruit of its kind if one lies
 /// open, else as low as it can fall, and where it does not bury a smaller fruit.
-inline double roughWorth(const Game& game, double x) {
-    const Fruit& hanging = *game.hanging();
-    const Landing landing = landingOf(game, hanging.type(), x);
-    const double radius = hanging.radius();
+inline double roughWorth(const std::vector<FruitState>& box, int type, double x) {
+    const Landing landing = landingOf(box, type, x);
+    const double radius = radiusOf(type);
     double worth = landing.y;
-    if (landing.on && landing.on->type() == hanging.type())
+    if (landing.on && landing.on->type == type)
         worth += 10'000;
-    else if (landing.on && landing.on->type() < hanging.type())
+    else if (landing.on && landing.on->type < type)
         worth -= 400;
-    for (const auto& fruit : game.fruits()) {
-        const double reach = (fruit->radius() + radius) * 1.1;
-        const double apart = std::hypot(fruit->x() - x, fruit->y() - landing.y);
-        if (fruit.get() != landing.on && fruit->type() == hanging.type() && apart < reach) worth += 2'000;
+    for (const FruitState& fruit : box) {
+        const double reach = (radiusOf(fruit.type) + radius) * 1.1;
+        const double apart = std::hypot(fruit.at.x - x, fruit.at.y - landing.y);
+        if (&fruit != landing.on && fruit.type == type && apart < reach) worth += 2'000;
     }
     return worth;
+}
+
+/// The places most worth trying for a fruit of `type`, by their first guess, far enough apart.
+inline std::vector<double> placesToTry(const std::vector<FruitState>& box, int type, int count) {
+    const double half = std::floor(radiusOf(type));
+    const double low = Game::WALL_THICKNESS + half + 1;
+    const double high = stageRect().width - Game::WALL_THICKNESS - half - 1;
+    std::vector<std::pair<double, double>> places;
+    for (double x = low; x <= high; x += 8) places.emplace_back(roughWorth(box, type, x), x);
+    std::ranges::sort(places, std::greater{});
+    std::vector<double> tried;
+    for (const auto& [worth, x] : places) {
+        if (std::ssize(tried) == count) break;
+        if (std::ranges::none_of(tried, [x](double other) { return std::abs(other - x) < SPREAD; }))
+            tried.push_back(x);
+    }
+    return tried;
 }
 
 /// The box as it is, copied into a world of its own, where a drop is tried before it is made: the fruits
 /// fall, touch and grow as they would in the game, without its pauses.
 class Rehearsal {
 public:
-    Rehearsal(const Game& game, double x) : _world(Game::emptyBox()), _types(game.types()) {
-        for (const auto& fruit : game.fruits()) {
-            const physics::Body& body = *fruit->body;
-            const auto copy = add(body.position(), fruit->type());
-            copy->setRotation(body.rotation());
-            copy->setVelocity(body.velocity());
-            copy->setAngularVelocity(body.angularVelocity());
+    Rehearsal(const std::vector<FruitState>& box, int types, Point drop, int type)
+        : _world(Game::emptyBox()), _types(types) {
+        for (const FruitState& fruit : box) {
+            const auto copy = add(fruit.at, fruit.type);
+            copy->setRotation(fruit.rotation);
+            copy->setVelocity(fruit.velocity);
+            copy->setAngularVelocity(fruit.spin);
         }
-        add({x, game.hanging()->y()}, game.hanging()->type());
+        add(drop, type);
         _world.onPreSolve([this](const physics::Body& a, const physics::Body& b) {
             const auto one = find(a);
             const auto other = find(b);
@@ -123,14 +169,24 @@ public:
         }
         return promise;
     }
+    /// How good the box looks now: the points brought, the room left above it and what it promises.
+    double worth() const {
+        const double top = this->top();
+        double worth = POINT_WORTH * _gained + top + promise();
+        if (top < Game::DEADLINE + DEADLINE_MARGIN) worth -= 1e6;
+        return worth;
+    }
+    std::vector<FruitState> states() const {
+        std::vector<FruitState> states;
+        for (const Copy& fruit : _fruits) states.push_back(stateOf(*fruit.body, fruit.type));
+        return states;
+    }
 
 private:
     struct Copy {
         physics::BodyPtr body;
         int type;
     };
-
-    static double radiusOf(int type) { return Fruit::RADII.at(type - 1); }
 
     physics::BodyPtr add(Point at, int type) {
         const auto body = _world.add(physics::BodyKind::dynamic, at);
@@ -162,30 +218,60 @@ private:
     int _gained = 0;
 };
 
-/// The best place to let the hanging fruit go: of the places that look best at first sight, the one whose
-/// drop, tried out, brings the most points and leaves the box lowest and most promising.
-inline double bestDrop(const Game& game) {
-    const auto [low, high] = game.aimLimits();
-    std::vector<std::pair<double, double>> places;
-    for (double x = low; x <= high; x += 8) places.emplace_back(roughWorth(game, x), x);
-    std::ranges::sort(places, std::greater{});
-    std::vector<double> tried;
-    for (const auto& [worth, x] : places) {
-        if (std::ssize(tried) == CANDIDATES) break;
-        if (std::ranges::none_of(tried, [x](double other) { return std::abs(other - x) < SPREAD; }))
-            tried.push_back(x);
+/// The fruits that may hang next, about as often as each comes over a round of the three stages, the few
+/// larger ones left out: the queue itself is not shown.
+struct NextFruit {
+    int type;
+    double chance;
+};
+inline const std::array<NextFruit, 2> NEXT_FRUITS{{{1, 0.65}, {2, 0.35}}};
+
+/// How much a drop already tried promises once the next fruit, whichever it is, is let go at its best place.
+inline double worthWithNext(const Rehearsal& first, int types) {
+    const std::vector<FruitState> box = first.states();
+    double worth = 0;
+    for (const auto& [type, chance] : NEXT_FRUITS) {
+        double best = -1e18;
+        for (const double x : placesToTry(box, type, NEXT_CANDIDATES)) {
+            Rehearsal second(box, types, {x, Game::DEADLINE + radiusOf(type)}, type);
+            second.run(TRIED_FRAMES);
+            best = std::max(best, second.worth() + POINT_WORTH * first.gained());
+        }
+        worth += chance * best;
     }
-    double best = tried.front();
+    return worth;
+}
+
+/// The best place to let the hanging fruit go: of the places that look best at first sight, the one whose
+/// drop, tried out, brings the most points and leaves the box lowest and most promising; the few best are
+/// tried again with the next fruit let go after them.
+inline double bestDrop(const Game& game) {
+    const std::vector<FruitState> box = statesOf(game);
+    const Fruit& hanging = *game.hanging();
+    const auto [low, high] = game.aimLimits();
+    struct Tried {
+        double x;
+        double worth;
+        std::unique_ptr<Rehearsal> rehearsal;
+    };
+    std::vector<Tried> tried;
+    for (const double place : placesToTry(box, hanging.type(), CANDIDATES)) {
+        const double x = std::clamp(place, low, high);
+        auto rehearsal =
+            std::make_unique<Rehearsal>(box, game.types(), Point{x, hanging.y()}, hanging.type());
+        rehearsal->run(TRIED_FRAMES);
+        const double worth = rehearsal->worth();
+        tried.push_back({x, worth, std::move(rehearsal)});
+    }
+    std::ranges::stable_sort(tried, std::greater{}, &Tried::worth);
+    double best = tried.front().x;
     double bestWorth = -1e18;
-    for (const double x : tried) {
-        Rehearsal rehearsal(game, x);
-        rehearsal.run(TRIED_FRAMES);
-        const double top = rehearsal.top();
-        double worth = POINT_WORTH * rehearsal.gained() + top + rehearsal.promise();
-        if (top < Game::DEADLINE + DEADLINE_MARGIN) worth -= 1e6;
+    for (Tried& drop : tried | std::views::take(LOOKED_AHEAD)) {
+        drop.rehearsal->run(UNTIL_NEXT_FRAMES);
+        const double worth = worthWithNext(*drop.rehearsal, game.types());
         if (worth > bestWorth) {
             bestWorth = worth;
-            best = x;
+            best = drop.x;
         }
     }
     return best;
