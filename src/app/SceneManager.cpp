@@ -1,14 +1,11 @@
 #include "app/SceneManager.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "app/ResourceManager.h"
 #include "app/cloud/Cloud.h"
 #include "app/controller/SQLController.h"
 #include "app/view/analyzer/Analyzer.h"
-#include "app/view/base/BaseActivity.h"
-#include "app/view/base/BaseTitle.h"
 #include "app/view/menu/AllGames.h"
 #include "app/view/menu/Decision.h"
 #include "app/view/menu/HomeScene.h"
@@ -19,12 +16,9 @@
 #include "app/view/setting/StartMenu.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetManager.h"
-#include "engine/audio/Audio.h"
 #include "engine/display/Clip.h"
 #include "engine/display/Image.h"
-#include "engine/display/Preload.h"
 #include "engine/ports/WebView.h"
-#include "engine/ui/Button.h"
 
 namespace velko {
 namespace {
@@ -55,7 +49,8 @@ void SceneManager::build() {
     addLoadingBee();
     _screens = add<Node>();
     eachFrame([this] { hideCoveredPages(); });
-    addBackControl();
+    _host.emplace(*this, _assetManager, std::move(_registry), ResourceManager::getInstance(),
+                  SQLController::instance(), Cloud::instance(), _cloudSync, [this] { showMenu(); });
     _warning = make<Warning>();
     _decision = make<Decision>();
     _loading = make<Loading>();
@@ -79,7 +74,7 @@ void SceneManager::tellOfDamagedRecords() {
     };
     const bool kept = std::ranges::any_of(recovery.kept, [](const auto& table) { return table.second > 0; });
     if (!recovery.setAside && !kept && recovery.unread == 0) return;
-    const Json texts = screenTexts("scenemanager");
+    const Json texts = ResourceManager::getInstance().textSet("scenemanager");
     const Json& pieces = texts["recordsKept"];
     std::string message = pieces[0].text() + keptOf("TrainingTable") + pieces[1].text() +
                           keptOf("BadgeTable") + pieces[2].text();
@@ -90,20 +85,7 @@ void SceneManager::tellOfDamagedRecords() {
 // Hidden while anything covers it, or its wings alone would keep the whole screen redrawing.
 void SceneManager::addLoadingBee() {
     const auto bee = add<Clip>({.at = stageCenter(), .anchor = CENTER, .touchable = false}, "loadingbee");
-    eachFrame([this, bee] { bee->setVisible(!_activity && _screens->children().empty()); });
-}
-
-// Over a game, from its title to its game-over screen, where the activity says, above everything of the game:
-// the tutorial's band has a control of its own there, and once the balloons rise the back key does nothing.
-void SceneManager::addBackControl() {
-    _backControl = make<Button>(_assetManager.texture("icon_back"));
-    listen(*_backControl, TRIGGERED, [this] { forceStop(); });
-    eachFrame([this] {
-        const bool shows =
-            _activity && !_activityComplete && _activity->state() != BaseActivity::State::instruction;
-        _backControl->setVisible(shows);
-        if (shows) _backControl->setPosition(_activity->backControlBox().origin());
-    });
+    eachFrame([this, bee] { bee->setVisible(!activity() && _screens->children().empty()); });
 }
 
 // The home's animals and glows would otherwise redraw the whole screen under a page on which nothing moves.
@@ -239,148 +221,16 @@ void SceneManager::showWebView(const std::string& url) {
     });
 }
 
-std::shared_ptr<Preload> SceneManager::preloadGame(int gameNo) {
-    if (auto running = _preload.lock(); running && _preloadedGame == gameNo) return running;
-    const Catalogue::Entry* entry = ResourceManager::getInstance().catalogue().find(gameNo);
-    if (!entry) return nullptr;
-    AssetManager folder;
-    try {
-        folder.load(gameFolder(entry->gameData));
-    } catch (const DataError&) {
-        return nullptr;  // the launch tells of it
-    }
-    std::vector<std::shared_ptr<Bitmap>> pages = folder.pages();
-    for (const Texture& picture : BaseTitle::appPictures(_assetManager)) pages.push_back(picture.bitmap());
-    auto preload = std::make_shared<Preload>(std::move(pages));
-    _preload = preload;
-    _preloadedGame = gameNo;
-    return preload;
-}
-
 bool SceneManager::launchActivity(Launch launch) {
-    const Catalogue::Entry* entry = ResourceManager::getInstance().catalogue().find(launch.gameNo);
-    if (!entry || _activity) return false;
-
-    _launch = std::move(launch);
-    try {
-        _activity = makeActivity(entry->gameData);
-    } catch (const DataError& error) {
-        std::clog << "velkoqz: " << entry->className << " cannot start: " << error.what() << '\n';
-        engine().setAssets(&_assetManager);
-        return false;
-    }
+    if (!_host->launch(std::move(launch))) return false;
     _music.stopBgm();
     _screens->setVisible(false);
-    _activityComplete = false;
-    _activity->listen(ACTIVITY_COMPLETE, [this] { onActivityComplete(); });
-    addChild(_activity);
-    addChild(_backControl);
-    if (_preloadedGame == _launch.gameNo) {
-        _launchPreload = _preload.lock();
-        after(SCREEN_MOVE_TIME, [this] { _launchPreload.reset(); });
-    }
     return true;
 }
 
-Ptr<BaseActivity> SceneManager::makeActivity(GameData gameData) {
-    const auto factory = _registry.find(gameData.className);
-    if (factory == _registry.end()) throw DataError("its class is not in the registry");
-    gameData.calendarDate = playDate();
-    gameData.index = _launch.index;
-    return factory->second(std::move(gameData), *this);
-}
-
-std::string SceneManager::playDate() const {
-    return gameMode() == GameMode::challenge ? _launch.calendarDate : getDateString(today());
-}
-
-// The road of a finished play: its record is written, the game-over screen shows it, and its score goes on.
-
-PlayRecord SceneManager::keepPlay(const GameData& game, int score, int fullscore) {
-    const PlayRecord record{.email = ResourceManager::getInstance().user().email,
-                            .calendarDate = playDate(),
-                            .playTime = wallTime(),
-                            .gameNo = game.gameNo,
-                            .score = score,
-                            .fullscore = fullscore,
-                            .index = game.index};
-    // The badges that the play earns are written in its transaction, so that none is lost without it.
-    SQLController::instance().together([&] {
-        SQLController::instance().Put_GameData(record);
-        if (_launch.onScore) _launch.onScore(record);
-    });
-    return record;
-}
-
-bool SceneManager::isStored(const PlayRecord& record) const {
-    return SQLController::instance().isStored(record);
-}
-
-bool SceneManager::keepsWhatWaits() const {
-    return SQLController::instance().keepsWhatWaits();
-}
-
-void SceneManager::updateScore(const PlayRecord&) {
-    _cloudSync.uploadGameData();
-}
-
-void SceneManager::uploadBestScore(const PlayRecord& record) {
-    const ResourceManager& resources = ResourceManager::getInstance();
-    Cloud::instance().appUpdateScore(resources.user(), resources.getGameName(record.gameNo), record.score);
-}
-
-int SceneManager::nextAlternative(int gameNo, int level, int count) const {
-    return ResourceManager::getInstance().getGameLevel(gameNo, level, count);
-}
-
-std::filesystem::path SceneManager::gameFolder(const GameData& game) const {
-    const ResourceManager& resources = ResourceManager::getInstance();
-    return (game.storage ? resources.storageFolder() : resources.applicationFolder()) / game.assetPath;
-}
-
-Json SceneManager::screenTexts(std::string_view set) const {
-    return ResourceManager::getInstance().textSet(set);
-}
-
-const Catalogue::TitleTexts& SceneManager::titleTexts() const {
-    return ResourceManager::getInstance().catalogue().title;
-}
-
-std::vector<PlayRecord> SceneManager::recentPlays(int gameNo, int quantity) const {
-    return SQLController::instance().Get_Recent_GameScores(gameNo, quantity);
-}
-
-std::vector<PlayRecord> SceneManager::highScores(int gameNo) const {
-    return SQLController::instance().Get_HighScores(gameNo);
-}
-
-int SceneManager::bpi(int gameNo, int score) const {
-    return ResourceManager::getInstance().getBPI(gameNo, score);
-}
-
-std::optional<Reference> SceneManager::reference(int gameNo) const {
-    return ResourceManager::getInstance().storedReference(gameNo);
-}
-
-int SceneManager::topPercent(double z) const {
-    return ResourceManager::getInstance().ndTable().topPercent(z);
-}
-
-const Catalogue::GraphTexts& SceneManager::graphTexts() const {
-    return ResourceManager::getInstance().catalogue().graph;
-}
-
-void SceneManager::onActivityComplete() {
-    if (std::exchange(_activityComplete, true)) return;
-    _launch.onComplete ? _launch.onComplete() : showMenu();
-}
-
 void SceneManager::removeActivity() {
-    if (!_activity) return;
-    audio().stopAll();
-    std::exchange(_activity, nullptr)->dispose();
-    _backControl->removeFromParent();
-    engine().setAssets(&_assetManager);
+    if (!activity()) return;
+    _host->removeActivity();
     _screens->setVisible(true);
 }
 
@@ -390,15 +240,11 @@ void SceneManager::showMenu() {
 }
 
 void SceneManager::activate() {
-    if (!_activity) _music.initBGM();
+    if (!activity()) _music.initBGM();
 }
 
 void SceneManager::deactivate() {
     _music.stopBgm();
-}
-
-void SceneManager::forceStop() {
-    if (_activity && !_activityComplete) showMenu();
 }
 
 }  // namespace velko

@@ -839,7 +839,7 @@ TEST(ScoreGraph, SpacesTheLineAsEachLanguageWritesIt) {
 
 TEST_F(FrameworkTest, TheTrendArrowShowsFromFivePlaysAndFollowsTheirSlope) {
     const auto arrowOf = [](const std::vector<int>& scores) {
-        const auto chart = engine().stage().add<ActivityRegression>(SceneManager::instance().appAssets(),
+        const auto chart = engine().stage().add<ActivityRegression>(SceneManager::instance().assetManager(),
                                                                     Size{728, 320}, "Progress", "");
         chart->plot(scores);
         return std::dynamic_pointer_cast<Image>(chart->children().back());
@@ -860,7 +860,7 @@ TEST_F(FrameworkTest, TheProgressChartKeepsItsDotsInsideAndSaysWhatComesWhileEmp
     };
     // The chart's heights on the lowest and the tallest screen.
     for (const double height : {320.0, 440.0}) {
-        const auto chart = engine().stage().add<ActivityRegression>(SceneManager::instance().appAssets(),
+        const auto chart = engine().stage().add<ActivityRegression>(SceneManager::instance().assetManager(),
                                                                     Size{728, height}, "Progress", "Hint");
         chart->plot({100, 10, 100});
         const auto& parts = chart->children();
@@ -873,7 +873,7 @@ TEST_F(FrameworkTest, TheProgressChartKeepsItsDotsInsideAndSaysWhatComesWhileEmp
         EXPECT_GT(dots.height, area.height * 0.8) << height << ": the values span the chart";
         EXPECT_EQ(hintIn(*chart), nullptr) << height;
     }
-    const auto empty = engine().stage().add<ActivityRegression>(SceneManager::instance().appAssets(),
+    const auto empty = engine().stage().add<ActivityRegression>(SceneManager::instance().assetManager(),
                                                                 Size{728, 320}, "Progress", "Hint");
     empty->plot({});
     ASSERT_NE(hintIn(*empty), nullptr);

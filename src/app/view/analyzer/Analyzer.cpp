@@ -4,7 +4,7 @@
 
 #include "app/Constants.h"
 #include "app/Locale.h"
-#include "app/SceneManager.h"
+#include "app/SceneRoot.h"
 #include "app/view/setting/IconButton.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetManager.h"
@@ -35,7 +35,7 @@ void Analyzer::build() {
     alignIn(*_indicator, stageRect().inflated(-ReportPage::FOOTER_HEIGHT / 2), BOTTOM_CENTER);
     listen(*add<IconButton>("icon_quit"), TRIGGERED, [this] {
         removeFromParent();
-        SceneManager::instance().showSettingPage();
+        SceneRoot::instance().showSettingPage();
     });
 
     _page = makePage();

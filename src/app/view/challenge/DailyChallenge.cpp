@@ -1,7 +1,7 @@
 #include "app/view/challenge/DailyChallenge.h"
 
 #include "app/ResourceManager.h"
-#include "app/SceneManager.h"
+#include "app/SceneRoot.h"
 #include "app/view/challenge/Achievement.h"
 #include "app/view/challenge/Animal.h"
 #include "app/view/challenge/Tapestry.h"
@@ -105,7 +105,7 @@ void DailyChallenge::toggleCard(const Animal& animal) {
         closeCard();
         bubble(LAUNCH_ACTIVITY, slot);
     });
-    _preload = SceneManager::instance().preloadGame(game.no());
+    _preload = SceneRoot::instance().preloadGame(game.no());
 }
 
 void DailyChallenge::closeCard() {

@@ -6,7 +6,7 @@
 
 #include "app/Constants.h"
 #include "app/ResourceManager.h"
-#include "app/SceneManager.h"
+#include "app/SceneRoot.h"
 #include "app/controller/SQLController.h"
 #include "app/view/analyzer/Recordsets.h"
 #include "app/view/cognara/CognaraAlert.h"
@@ -133,7 +133,7 @@ void TrainingFidelityView::onSearchTriggered() {
     const int start = _startPicker->selected() + 1;
     const int end = _endPicker->selected() + 1;
     if (end < start) {
-        return SceneManager::instance().showScreen(
+        return SceneRoot::instance().showScreen(
             make<CognaraAlert>("종료 주차는 시작 주차보다\n크거나 같아야 합니다.", "기간 설정 오류"));
     }
     const int weeks = end - start + 1;

@@ -1,7 +1,8 @@
 #include "app/view/menu/AllGames.h"
 
+#include "app/Constants.h"
 #include "app/ResourceManager.h"
-#include "app/SceneManager.h"
+#include "app/SceneRoot.h"
 #include "app/view/menu/GameCardRenderer.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetManager.h"
@@ -21,10 +22,10 @@ void AllGames::build() {
     add<Image>({.at = stageCenter(), .anchor = CENTER}, Constants::START_BG_NAME);
     listen(*add<Button>(texture("icon_close")), TRIGGERED, [this] {
         removeFromParent();
-        SceneManager::instance().showSettingPage();
+        SceneRoot::instance().showSettingPage();
     });
     addList();
-    listen(GAME_CHOSEN, [](int gameNo) { SceneManager::instance().launchActivity({.gameNo = gameNo}); });
+    listen(GAME_CHOSEN, [](int gameNo) { SceneRoot::instance().launchActivity({.gameNo = gameNo}); });
 }
 
 void AllGames::addList() {

@@ -1,7 +1,7 @@
 #include "app/view/menu/GameCardRenderer.h"
 
 #include "app/ResourceManager.h"
-#include "app/SceneManager.h"
+#include "app/SceneRoot.h"
 #include "app/view/Labels.h"
 #include "app/view/Screenshot.h"
 #include "engine/display/Image.h"
@@ -35,7 +35,7 @@ void GameCardRenderer::show(int activityNo, int order) {
     _preload.reset();
     const auto button = add<Button>(face);
     button->listen(TOUCH_BEGAN,
-                   [this, activityNo] { _preload = SceneManager::instance().preloadGame(activityNo); });
+                   [this, activityNo] { _preload = SceneRoot::instance().preloadGame(activityNo); });
     button->listen(TRIGGERED, [this, activityNo] {
         // The launch takes the loading over.
         const std::shared_ptr<Preload> loading = _preload;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/ResourceManager.h"
-#include "app/SceneManager.h"
+#include "app/SceneRoot.h"
 #include "app/controller/SQLController.h"
 #include "app/model/Honey.h"
 #include "app/view/badge/BadgePage.h"
@@ -23,8 +23,8 @@ constexpr int MAX_GUIDE_DISPLAY_NUMBER = 3;
 constexpr Seconds ALBUM_ZOOM_TIME = 0.5s;
 constexpr double ALBUM_CLOSED_SCALE = 0.1;
 
-SceneManager& scene() {
-    return SceneManager::instance();
+SceneRoot& scene() {
+    return SceneRoot::instance();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "app/view/menu/MainMenu.h"
 
 #include "app/ResourceManager.h"
-#include "app/SceneManager.h"
+#include "app/SceneRoot.h"
 #include "app/model/Honey.h"
 #include "app/view/badge/BadgeScreen.h"
 #include "app/view/challenge/Curriculum.h"
@@ -43,7 +43,7 @@ void MainMenu::addProgrammeBar() {
 
 void MainMenu::addMenuButton() {
     _btnMenu = add<Button>({.at = stageRect().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, texture("icon_menu"));
-    listen(*_btnMenu, TRIGGERED, [] { SceneManager::instance().showParentGate(); });
+    listen(*_btnMenu, TRIGGERED, [] { SceneRoot::instance().showParentGate(); });
 }
 
 std::vector<BadgeRecord> MainMenu::update(const PlayRecord& play) {
@@ -62,7 +62,7 @@ bool MainMenu::addHoney(int gain) {
         const Date date = _programme.workday(_curriculum->selectedDay()).calendarDate;
         awardBadge(BadgeType::gift, date, letterOf(BadgeType::gift));
     }
-    SceneManager::instance().cloudSync().saveHoney(honey.kept());
+    SceneRoot::instance().cloudSync().saveHoney(honey.kept());
     return honey.earnsGift();
 }
 

@@ -1,7 +1,7 @@
 #include "app/view/setting/AccountPage.h"
 
 #include "app/Constants.h"
-#include "app/SceneManager.h"
+#include "app/SceneRoot.h"
 #include "engine/Engine.h"
 #include "engine/display/Shape.h"
 #include "engine/ui/Layout.h"
@@ -43,7 +43,7 @@ void AccountPage::addCard(Node& backdrop) const {
 TextInputStyle AccountPage::inputStyle(const Json& hint) {
     TextInputStyle style{.size = forms::CONTROL_SIZE,
                          .hint = hint.text(),
-                         .focusColor = SceneManager::instance().themeProps().mainColor};
+                         .focusColor = SceneRoot::instance().themeProps().mainColor};
     style.hintText.color = forms::PROMPT_COLOR;
     return style;
 }

@@ -1,7 +1,7 @@
 #include "app/view/setting/AppGuidePage.h"
 
 #include "app/Locale.h"
-#include "app/SceneManager.h"
+#include "app/SceneRoot.h"
 #include "engine/Engine.h"
 #include "engine/ports/WebView.h"
 
@@ -14,7 +14,7 @@ constexpr double VIEW_WIDTH = 1152;
 }  // namespace
 
 void AppGuidePage::update() {
-    SceneManager::instance().showWebView(Cloud::instance().hosts().guidePage);
+    SceneRoot::instance().showWebView(Cloud::instance().hosts().guidePage);
     WebView& view = *engine().ports().webView;
     view.confineTo({VIEW_X, 0, VIEW_WIDTH, scaledHeight()});
     // The web page has a close control of its own, and the frame leaves with it.

@@ -1,7 +1,7 @@
 #include "app/view/setting/BaseSettingPage.h"
 
 #include "app/Locale.h"
-#include "app/SceneManager.h"
+#include "app/SceneRoot.h"
 #include "app/view/setting/IconButton.h"
 #include "engine/Engine.h"
 #include "engine/ui/Layout.h"
@@ -51,7 +51,7 @@ void BaseSettingPage::onCloseWindow() {
 }
 
 TextInputStyle BaseSettingPage::inputStyle(const std::string& hint) {
-    const ThemeProps& theme = SceneManager::instance().themeProps();
+    const ThemeProps& theme = SceneRoot::instance().themeProps();
     TextInputStyle style{.size = forms::CONTROL_SIZE,
                          .hint = hint,
                          .fill = {theme.disabledColor, INPUT_FILL_ALPHA},

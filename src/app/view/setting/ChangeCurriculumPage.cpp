@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/Locale.h"
-#include "app/SceneManager.h"
+#include "app/SceneRoot.h"
 #include "app/util/Strings.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/ui/Spinner.h"
@@ -103,7 +103,7 @@ void ChangeCurriculumPage::change(const CurriculumRecord& curriculum) {
             user.startDate = startDate;
             user.period = 1;
         });
-        SceneManager::instance().resetCurriculum();
+        SceneRoot::instance().resetCurriculum();
         removeFromParent();
         forms::tell(_texts[7].text(), _texts[1]);
     };

@@ -1,6 +1,6 @@
 #include "app/view/setting/CheckParentPage.h"
 
-#include "app/SceneManager.h"
+#include "app/SceneRoot.h"
 #include "app/util/Strings.h"
 #include "engine/Random.h"
 #include "engine/audio/Audio.h"
@@ -39,7 +39,7 @@ void CheckParentPage::onSubmit() {
         return;
     }
     removeFromParent();
-    SceneManager::instance().showSettingPage();
+    SceneRoot::instance().showSettingPage();
 }
 
 void CheckParentPage::restoreGuide() {
@@ -47,7 +47,7 @@ void CheckParentPage::restoreGuide() {
     settings->numberOfPlays = 0;
     settings.flush();
     removeFromParent();
-    SceneManager::instance().showUserManualIfNeeded();
+    SceneRoot::instance().showUserManualIfNeeded();
 }
 
 }  // namespace velko

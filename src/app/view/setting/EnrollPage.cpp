@@ -1,6 +1,6 @@
 #include "app/view/setting/EnrollPage.h"
 
-#include "app/SceneManager.h"
+#include "app/SceneRoot.h"
 #include "app/util/Strings.h"
 #include "engine/Engine.h"
 
@@ -41,7 +41,7 @@ void EnrollPage::onEnrollUserComplete(const CloudReply& reply, const std::string
     switch (reply.result) {
         case CloudReply::Result::succeeded:
             storeAccount(reply, password);
-            return SceneManager::instance().startMainMenu();
+            return SceneRoot::instance().startMainMenu();
         case CloudReply::Result::duplicated:
             return forms::warn(_props["promptDuplicated"], _props["failTitle"]);
         case CloudReply::Result::fail:

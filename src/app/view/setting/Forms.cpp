@@ -1,31 +1,31 @@
 #include "app/view/setting/Forms.h"
 
 #include "app/ResourceManager.h"
-#include "app/SceneManager.h"
+#include "app/SceneRoot.h"
 #include "app/view/menu/Decision.h"
 
 namespace velko::forms {
 
 ButtonStyle barStyle(const Json& caption) {
     return {.size = CONTROL_SIZE,
-            .color = SceneManager::instance().themeProps().mainColor,
+            .color = SceneRoot::instance().themeProps().mainColor,
             .label = caption.text(),
             .fontSize = FONT_SIZE};
 }
 
 void warn(const Json& message, const Json& title) {
-    SceneManager::instance().showWarning(message.text(), title.text());
+    SceneRoot::instance().showWarning(message.text(), title.text());
 }
 
 void tell(const std::string& message, const Json& title) {
-    SceneManager::instance().showNews(message, title.text());
+    SceneRoot::instance().showNews(message, title.text());
 }
 
 void warnOfLength(const Json& texts, int firstPiece, const ValidationUtils::LengthRange& range) {
     const std::string message = texts[firstPiece].text() + std::to_string(range.min) +
                                 texts[firstPiece + 1].text() + std::to_string(range.max) +
                                 texts[firstPiece + 2].text();
-    SceneManager::instance().showWarning(message, texts[0].text());
+    SceneRoot::instance().showWarning(message, texts[0].text());
 }
 
 void warnOfNoConnection(const Json& title) {
@@ -33,15 +33,15 @@ void warnOfNoConnection(const Json& title) {
 }
 
 Cloud::Handler whileLoading(const Json& message, Cloud::Handler onReply) {
-    SceneManager::instance().showLoading(message.text());
+    SceneRoot::instance().showLoading(message.text());
     return [onReply = std::move(onReply)](const CloudReply& reply) {
-        SceneManager::instance().closeLoading();
+        SceneRoot::instance().closeLoading();
         onReply(reply);
     };
 }
 
 void ask(Scope& question, const Json& message, const Json& title, Action onOk) {
-    SceneManager& scene = SceneManager::instance();
+    SceneRoot& scene = SceneRoot::instance();
     question.cancel();
     question.listen(scene.decision(), RESPONSE_CANCEL, [&question] { question.cancel(); });
     question.listen(scene.decision(), RESPONSE_OK, [&question, onOk = std::move(onOk)] {

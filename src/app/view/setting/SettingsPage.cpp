@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/SceneManager.h"
+#include "app/SceneRoot.h"
 #include "app/view/setting/ChangeCurriculumPage.h"
 #include "app/view/setting/ChangeNicknamePage.h"
 #include "app/view/setting/ChangeStartDate.h"
@@ -36,7 +36,7 @@ bool isSoundOn() {
 
 void showAnalysis() {
     const std::string password = ResourceManager::getInstance().savedPassword().value_or("");
-    SceneManager::instance().showWebView(Cloud::instance().analysisPage(user().email, password));
+    SceneRoot::instance().showWebView(Cloud::instance().analysisPage(user().email, password));
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ void SettingsPage::addServiceTiles() {
         [this] {
             return Content{"metro_guide", text("guide", 0), "", text("guide", 1)};
         },
-        [] { SceneManager::instance().showWebView(Cloud::instance().hosts().guidePage); });
+        [] { SceneRoot::instance().showWebView(Cloud::instance().hosts().guidePage); });
     addTile(
         [this] {
             return Content{"metro_analyzer", text("analyzer", 0), "", text("analyzer", 1)};
@@ -115,7 +115,7 @@ void SettingsPage::addAccountTiles() {
         [this] {
             return Content{"metro_support", text("support", 1), "", text("support", 0)};
         },
-        [] { SceneManager::instance().showWebView(Cloud::instance().hosts().supportPage); });
+        [] { SceneRoot::instance().showWebView(Cloud::instance().hosts().supportPage); });
     addTile(
         [this] {
             return Content{"metro_id", text("account", 0), user().email, text("account", 1)};
@@ -161,7 +161,7 @@ void SettingsPage::openCurriculumPage() {
 
 void SettingsPage::showAllGames() {
     removeFromParent();
-    SceneManager::instance().showAllGames();
+    SceneRoot::instance().showAllGames();
 }
 
 void SettingsPage::toggleSound() {
@@ -171,7 +171,7 @@ void SettingsPage::toggleSound() {
 
 void SettingsPage::logout() {
     removeFromParent();
-    SceneManager::instance().logout();
+    SceneRoot::instance().logout();
 }
 
 }  // namespace velko

@@ -2,7 +2,7 @@
 
 #include "app/Constants.h"
 #include "app/Locale.h"
-#include "app/SceneManager.h"
+#include "app/SceneRoot.h"
 #include "app/util/Strings.h"
 #include "engine/ui/Layout.h"
 
@@ -36,7 +36,7 @@ void StartPage::addControls() {
 
     ButtonStyle signUp = forms::barStyle(_props["promptEnroll"]);
     signUp.labelColor = signUp.color;
-    signUp.color = mix(SceneManager::instance().themeProps().subColor, WHITE, SIGN_UP_PALENESS);
+    signUp.color = mix(SceneRoot::instance().themeProps().subColor, WHITE, SIGN_UP_PALENESS);
     addButton(signUp, [this] { bubble(ENROLL); });
     addLink(_props["autoLogin"][0], [this] { checkAutoLogin(); });
     addLink(_props["promptFindPassword"], [this] { bubble(FIND_PASSWORD); });
@@ -54,7 +54,7 @@ void StartPage::onGetUserComplete(const CloudReply& reply, const std::string& pa
     switch (reply.result) {
         case CloudReply::Result::succeeded:
             storeAccount(reply, password);
-            return SceneManager::instance().onLoginComplete();
+            return SceneRoot::instance().onLoginComplete();
         case CloudReply::Result::none: return forms::warn(_props["loginNone"], title);
         case CloudReply::Result::fail: return forms::warn(_props["loginFail"], title);
         // An answer that cannot be understood says no more than none at all.
@@ -67,7 +67,7 @@ void StartPage::onGetUserComplete(const CloudReply& reply, const std::string& pa
 void StartPage::checkAutoLogin() {
     const Json texts = _props["autoLogin"];
     if (!ResourceManager::getInstance().hasUser()) return forms::warn(texts[2], texts[0]);
-    forms::ask(_question, texts[1], texts[0], [] { SceneManager::instance().onLoginComplete(); });
+    forms::ask(_question, texts[1], texts[0], [] { SceneRoot::instance().onLoginComplete(); });
 }
 
 }  // namespace velko

@@ -5,7 +5,8 @@
 #include "app/Constants.h"
 #include "app/Locale.h"
 #include "app/ResourceManager.h"
-#include "app/SceneManager.h"
+#include "app/SceneRoot.h"
+#include "app/speech/VoiceANE.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
@@ -156,7 +157,7 @@ void UserManual::placeTexts(Anchor cell, const std::vector<Rect>& holes) {
 }
 
 void UserManual::speak() const {
-    if (VoiceANE* voice = SceneManager::instance().voiceANE()) {
+    if (VoiceANE* voice = SceneRoot::instance().voiceANE()) {
         voice->speak(slideTexts()[description].text(), isKorean() ? Constants::KO_KR : Constants::EN_US);
     }
 }

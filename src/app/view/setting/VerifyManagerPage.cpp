@@ -1,6 +1,6 @@
 #include "app/view/setting/VerifyManagerPage.h"
 
-#include "app/SceneManager.h"
+#include "app/SceneRoot.h"
 
 namespace velko {
 namespace {
@@ -38,7 +38,7 @@ void VerifyManagerPage::onSubmit() {
     if (!ID_LENGTH.admits(id)) return forms::warnOfLength(logInTexts["invalidEmail"], 1, ID_LENGTH);
     if (pin.size() != PIN_LENGTH) {
         const Json pieces = logInTexts["invalidPassword"];
-        return SceneManager::instance().showWarning(
+        return SceneRoot::instance().showWarning(
             pieces[1].text() + std::to_string(PIN_LENGTH) + pieces[2].text(), pieces[0].text());
     }
     const auto onReply = [this](const CloudReply& reply) { onGetManagerComplete(reply); };
