@@ -11,6 +11,12 @@
 
 namespace velko {
 
+/// The dashboard's row in whole units, for plays that share out the room below it in whole units.
+inline constexpr int DASHBOARD_ROW = static_cast<int>(BaseDashBoard::BOARD_HEIGHT);
+/// The band at the top of a play that the boards laid out below the dashboard keep clear: its row, which
+/// holds the back control too, and a line more.
+inline constexpr int DASHBOARD_BAND = DASHBOARD_ROW + 1;
+
 /// Exactly what the dashboard and the back control leave of the screen, for boards that bring their own
 /// margin.
 inline Rect belowDashboard() {

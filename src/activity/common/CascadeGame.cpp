@@ -15,7 +15,7 @@ void CascadeGame::build() {
     // The holder spans the screen, so that the tutorial can scale and centre it as a whole.
     addTouchCatcher(*this);
     _board = add<CascadeBoard>(boardOptions());
-    const double top = BaseDashBoard::BOARD_HEIGHT + 1;
+    const double top = DASHBOARD_BAND;
     _board->setPosition({stageRect().width / 2, top + std::floor((scaledHeight() - top) / 2)});
     listen(*_board, STREAK_SUCCESS,
            [this](int tiles) { emit(UPDATE_SCORE, {.result = SUCCESS, .score = tiles * POINTS_PER_TILE}); });

@@ -19,7 +19,7 @@ constexpr double ROD_RADIUS = 8;
 constexpr Color ROD_COLOR = 0xFFFF00;
 /// The row's sinking is timed as if it began with the ships' middles this far down, under the dashboard; they
 /// wait a little below the dashboard until that row reaches them, so each level lasts as long as ever.
-constexpr double ROW_Y = 65;
+constexpr double ROW_Y = DASHBOARD_BAND;
 /// Between the dashboard and the tops of the ships while they wait.
 constexpr double ROW_GAP = 8;
 /// The level is lost when the ships come nearer than this to the cannon's height.

@@ -21,7 +21,6 @@ constexpr double TITLE_MARGIN = 12;
 constexpr int TITLE_LOOSE_PER_SIDE = 3;
 /// Of the top quarter's height, a loose piece's cell on the title.
 constexpr double TITLE_PIECE_SHARE = 0.48;
-constexpr double BACK_CONTROL_WIDTH = 72;
 constexpr std::array TITLE_TURNS{-0.2, 0.15, 0.1, -0.12, -0.06, 0.22, 0.18, -0.16};
 constexpr Filter TITLE_PIECE_SHADOW = Filter::dropShadow({0, 4}, 6, 0.35);
 
@@ -88,7 +87,8 @@ void DaroZuvAri::arrangeTitle(Node& picture) {
     const Rect area = titleArea(TITLE_MARGIN);
     const double boardHalf = (SOURCE_SIZE.width / 2 + TRAY_LIP) * frame->scaleX() + TITLE_MARGIN;
     const double scale = std::min(1.0, area.height * TITLE_PIECE_SHARE / cut.pieceSize().height);
-    const double sideWidth = area.center().x - boardHalf - BACK_CONTROL_WIDTH;
+    const double sideWidth =
+        area.center().x - boardHalf - BaseDashBoard::backControlBox().right() - TITLE_MARGIN;
     const int perSide = std::min<int>(TITLE_LOOSE_PER_SIDE, std::ssize(loose) / 2);
     for (int i = 0; i < 2 * perSide; ++i) {
         const PieceBorders& borders = loose.at(i);

@@ -12,7 +12,7 @@ namespace velko::dozurerizi {
 namespace {
 
 constexpr double MARGIN = 112;
-constexpr double TOP_BAND = 65;
+constexpr double TOP_BAND = DASHBOARD_BAND;
 constexpr double PLANTS_X = MARGIN + 2 * TILE_SIZE;
 /// Of the near bank's picture, across the bottom of the screen.
 constexpr double BANK_HEIGHT = 120;

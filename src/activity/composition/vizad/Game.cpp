@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "activity/common/Areas.h"
 #include "app/controller/SoundManager.h"
 #include "app/view/base/Feedback.h"
 #include "engine/input/Touch.h"
@@ -11,7 +12,7 @@ constexpr Seconds ANIM_TIME = 0.5s;
 constexpr Seconds CARD_DELAY = 0.05s;
 constexpr double BASKET_X = 320;
 constexpr double OFF_RIGHT = 1580;
-constexpr double BAND = 65;
+constexpr double BAND = DASHBOARD_BAND;
 constexpr double PRESSED = 0.9;
 constexpr Rise SIGN_RISE{.distance = 200, .duration = 1s, .ease = ease::quadOut};
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/controller/SoundManager.h"
+#include "app/view/base/BaseDashBoard.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Text.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int DEFAULT_TIMELIMIT = 8;
 constexpr int SHORTEST_TIMELIMIT = 5;
-constexpr double TOP_BAND = 64;
+constexpr double TOP_BAND = BaseDashBoard::BOARD_HEIGHT;
 constexpr Color READY_COLOR = 0xA64D15;
 constexpr double READY_MARGIN = 25;
 

@@ -1,12 +1,11 @@
 #include "Game.h"
 
+#include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/GameFolder.h"
 #include "engine/assets/AssetManager.h"
 
 namespace velko::ziraduvezuzado {
 namespace {
-
-constexpr double DASHBOARD_HEIGHT = 64;
 
 WordLists& dictionary() {
     WordLists& lists = sharedByActivity<WordLists>();
@@ -17,9 +16,11 @@ WordLists& dictionary() {
 }  // namespace
 
 void Game::build() {
-    _playground = add<PlayGround>(
-        {.at = {0, DASHBOARD_HEIGHT +
-                       static_cast<int>(scaledHeight() - DASHBOARD_HEIGHT - PlayGround::SIZE.height) / 2}});
+    _playground =
+        add<PlayGround>({.at = {0, BaseDashBoard::BOARD_HEIGHT +
+                                       static_cast<int>(scaledHeight() - BaseDashBoard::BOARD_HEIGHT -
+                                                        PlayGround::SIZE.height) /
+                                           2}});
     listen(*_playground, WORD_ENDED, [this](Result result) { report(result); });
     eachFrame([this] {
         if (isPlaying()) _playground->roll();

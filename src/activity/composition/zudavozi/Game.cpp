@@ -4,12 +4,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/GameFolder.h"
 
 namespace velko::zudavozi {
 namespace {
 
-constexpr double DASHBOARD_HEIGHT = 64;
 constexpr double BOARD_AREA = 1000;
 constexpr double BAR_AREA = 280;
 constexpr Seconds FLIGHT_TIME = 0.5s;
@@ -19,12 +19,12 @@ constexpr Seconds FLIGHT_TIME = 0.5s;
 void Game::build() {
     _dictionary = Ring<std::u32string>(readWords(dataXML(), rng()));
     _board = add<Board>();
-    const double room = scaledHeight() - DASHBOARD_HEIGHT;
+    const double room = scaledHeight() - BaseDashBoard::BOARD_HEIGHT;
     const double scale = std::min(1.0, room / Board::SIZE.height);
     _board->setScale(scale);
     const Size size = Board::SIZE * scale;
-    _board->setPosition(
-        {std::floor((BOARD_AREA - size.width) / 2), DASHBOARD_HEIGHT + std::floor((room - size.height) / 2)});
+    _board->setPosition({std::floor((BOARD_AREA - size.width) / 2),
+                         BaseDashBoard::BOARD_HEIGHT + std::floor((room - size.height) / 2)});
     listen(*_board, UPDATE_COORDS, [this](const Swapped& swap) { onUpdateCoords(swap); });
 }
 
@@ -35,14 +35,14 @@ void Game::prepare(int /*level*/) {
     _board->init(_letters);
 
     clearGame();
-    const double room = scaledHeight() - DASHBOARD_HEIGHT;
+    const double room = scaledHeight() - BaseDashBoard::BOARD_HEIGHT;
     const double gap = std::round((room - NO_WORDS * BAR_LETTER) / (NO_WORDS + 1));
     for (int i = 0; i < NO_WORDS; ++i) {
         const auto bar = add<WordBar>(words[i]);
         const double width = BAR_LETTER * static_cast<double>(words[i].size());
         bar->setPivot({width / 2, BAR_LETTER / 2});
-        bar->setPosition(
-            {BOARD_AREA + BAR_AREA / 2, DASHBOARD_HEIGHT + gap + (gap + BAR_LETTER) * i + BAR_LETTER / 2});
+        bar->setPosition({BOARD_AREA + BAR_AREA / 2,
+                          BaseDashBoard::BOARD_HEIGHT + gap + (gap + BAR_LETTER) * i + BAR_LETTER / 2});
         _wordbars.push_back(bar);
         _bars.push_back(bar);
     }

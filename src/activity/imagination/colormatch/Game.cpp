@@ -10,7 +10,7 @@ namespace velko::colormatch {
 namespace {
 
 /// Kept clear above the board for the dashboard.
-constexpr double TOP_MARGIN = 65;
+constexpr double TOP_MARGIN = DASHBOARD_BAND;
 constexpr double TILE_WIDTH = 320;
 constexpr Seconds GROW_TIME = 1s;
 constexpr Seconds GROW_STAGGER = 0.1s;

@@ -1,12 +1,13 @@
 #include "Game.h"
 
+#include "activity/common/Areas.h"
 #include "app/util/Strings.h"
 #include "app/view/base/GameFolder.h"
 
 namespace velko::direvedevid {
 namespace {
 
-constexpr int TOP = 64;
+constexpr int TOP = DASHBOARD_ROW;
 
 }  // namespace
 

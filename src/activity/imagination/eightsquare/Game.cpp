@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activity/common/Areas.h"
 #include "activity/common/Drag.h"
 #include "activity/common/SunlitGround.h"
 #include "app/view/base/GameFolder.h"
@@ -13,7 +14,7 @@ namespace {
 
 /// The plot lies in the right half of the screen and the waiting plates in the left, both in the middle of
 /// what the dashboard leaves.
-constexpr int TOP = 64;
+constexpr int TOP = DASHBOARD_ROW;
 constexpr double PLOT_X = 704;
 constexpr int PLOT_SIDE = Plot::ROWS * static_cast<int>(PlayGround::TILE_SIZE);
 constexpr double TRAY_WIDTH = 640;

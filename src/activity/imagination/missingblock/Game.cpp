@@ -1,12 +1,13 @@
 #include "Game.h"
 
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseDashBoard.h"
 #include "engine/input/Touch.h"
 
 namespace velko::missingblock {
 namespace {
 
-constexpr double TOP_BAND = 64;
+constexpr double TOP_BAND = BaseDashBoard::BOARD_HEIGHT;
 constexpr double GAP = 10;
 constexpr int MOST_SLOT_COLS = 4;
 /// The candidates wait a tenth smaller than their squares, so that four across leave the right half a margin

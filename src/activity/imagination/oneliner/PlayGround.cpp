@@ -2,8 +2,8 @@
 
 #include <numbers>
 
+#include "activity/common/Areas.h"
 #include "app/Locale.h"
-#include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/BaseGame.h"
 
 namespace velko::oneliner {
@@ -13,7 +13,7 @@ constexpr Seconds ANIM_TIME = 0.5s;
 constexpr double SMALL_SCALE = 0.1;
 constexpr double FULL_TURN = 2 * std::numbers::pi;
 constexpr int HALF_WIDTH = 640;
-constexpr int TOP = static_cast<int>(BaseDashBoard::BOARD_HEIGHT);
+constexpr int TOP = DASHBOARD_ROW;
 
 }  // namespace
 

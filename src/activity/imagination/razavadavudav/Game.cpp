@@ -9,7 +9,7 @@ namespace {
 
 constexpr Color BACKING_COLOR = 0xC1F2DE;
 /// The dashboard's height, which the railroad keeps clear of.
-constexpr int TOP_MARGIN = 65;
+constexpr int TOP_MARGIN = DASHBOARD_BAND;
 constexpr Seconds CREATION_STEP = 1s;
 constexpr Seconds COMPLETE_DELAY = 1s;
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Size FIELD_SIZE{COLS * TILE_SIZE, ROWS* TILE_SIZE};
 /// Drawn from the edge of the dashboard.
-constexpr int TOP_MARGIN = 65;
+constexpr int TOP_MARGIN = DASHBOARD_BAND;
 
 Point fieldCorner() {
     return {(stageRect().width - FIELD_SIZE.width) / 2,

@@ -98,7 +98,7 @@ PlayGround::Camera PlayGround::cameraOn(World world) const {
 
 void PlayGround::build() {
     const double height = scaledHeight();
-    _spaceCenter = {640, 64 + static_cast<double>((scaledHeight() - 64) >> 1)};
+    _spaceCenter = {640, DASHBOARD_ROW + static_cast<double>((scaledHeight() - DASHBOARD_ROW) >> 1)};
     for (int i = 0; i < 4; ++i) {
         for (int column = 0; column < COLUMNS; ++column) {
             _startColumns.push_back(column);

@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "activity/common/Areas.h"
 #include "app/view/base/GameFolder.h"
 #include "engine/assets/Json.h"
 
@@ -9,7 +10,7 @@ namespace {
 constexpr Seconds DROP_TIME = 0.4s;
 /// The smallest board shows its pattern for two drops; a larger one longer, by its cards.
 constexpr int MIN_CARDS = 9;
-constexpr int TOP = 65;
+constexpr int TOP = DASHBOARD_BAND;
 
 std::vector<Layout> readLayouts() {
     std::vector<Layout> layouts;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/view/base/BaseDashBoard.h"
 #include "engine/Geometry.h"
 
 namespace velko::impossibleline {
@@ -62,7 +63,7 @@ public:
     static constexpr double TILE_SIZE = 64;
     static constexpr int COLS = 20;
     static constexpr int DEFAULT_ROWS = 15;
-    static constexpr double TOP = 64;
+    static constexpr double TOP = BaseDashBoard::BOARD_HEIGHT;
     static constexpr double HEART_REACH = 32;
 
     /// For a screen `height` units high.

@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include "app/Locale.h"
+#include "app/view/base/BaseDashBoard.h"
 
 namespace velko::railroadtycoon {
 namespace {
@@ -9,7 +10,7 @@ constexpr Seconds MOVE_TIME = 0.5s;
 constexpr Seconds SLIDE_IN_TIME = 1s;
 /// The blocks show for a second, fade for half a second, and then the board takes touches.
 constexpr Seconds TOUCHABLE_AFTER = 1.5s;
-constexpr double TOP = 64;
+constexpr double TOP = BaseDashBoard::BOARD_HEIGHT;
 /// Of the screen's height, in the tutorial.
 constexpr double DEMO_HEIGHT = 0.75;
 

@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "activity/common/Areas.h"
 #include "app/view/base/GameFolder.h"
 #include "engine/display/Text.h"
 
@@ -13,7 +14,7 @@ constexpr Seconds ANIM_TIME = 0.5s;
 constexpr double BUTTON_SIDE = 256;
 constexpr double BUTTON_MARGIN = 92;
 constexpr double BUTTON_ROUNDNESS = 10;
-constexpr int TOP = 65;
+constexpr int TOP = DASHBOARD_BAND;
 constexpr Seconds FIRST_LEAVES = 1s;
 constexpr Seconds FIRST_FALLS = 1.5s;
 constexpr Seconds SIGN_TIME = 1s;

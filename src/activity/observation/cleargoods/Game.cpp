@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "activity/common/Areas.h"
 #include "app/Locale.h"
 
 namespace velko::cleargoods {
@@ -9,7 +10,7 @@ namespace {
 
 constexpr std::array<std::array<int, 2>, 5> LEVELS{{{2, 2}, {3, 2}, {4, 2}, {4, 3}, {5, 3}}};
 constexpr Seconds SLIDE_TIME = 0.5s;
-constexpr int TOP = 64;
+constexpr int TOP = DASHBOARD_ROW;
 
 }  // namespace
 

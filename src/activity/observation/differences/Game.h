@@ -5,6 +5,7 @@
 #include "Goal.h"
 #include "PictureBoard.h"
 #include "SceneTable.h"
+#include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/BaseGame.h"
 #include "app/view/base/GameFolder.h"
 #include "engine/Random.h"
@@ -23,7 +24,7 @@ class Game : public BaseGame {
 public:
     static constexpr int DEFAULT_NO = 3;
     /// The dashboard's band above the boards, and the goal bar's below them.
-    static constexpr double TOP = 64;
+    static constexpr double TOP = BaseDashBoard::BOARD_HEIGHT;
     static constexpr double GOAL_HEIGHT = 2 * Goal::BG_RADIUS;
     /// The width of the bar between the pictures.
     static constexpr double CENTER_LINE = 4;

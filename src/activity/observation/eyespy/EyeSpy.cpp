@@ -75,7 +75,8 @@ void EyeSpy::arrangeTitle(Node& picture) {
     int next = 0;
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < cols && next < std::ssize(items); ++col) {
-            if (row == rows - 1 && col == 0) continue;
+            const Rect spot{SIDE + width * col, area.height - cell * (row + 1), width, cell};
+            if (spot.intersects(BaseDashBoard::backControlBox())) continue;
             items[next]->place({.at = {SIDE + width * col + width / 2, area.height - cell * row - cell / 2},
                                 .scale = cell / TITLE_CELL,
                                 .rotation = 0});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Circle.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseGame.h"
 #include "engine/Grid.h"
 
@@ -16,7 +17,7 @@ public:
     static constexpr double CELL_SIZE = 256;
     static constexpr int COLS = 5;
     /// The grid starts below the dashboard.
-    static constexpr double TOP = 65;
+    static constexpr double TOP = DASHBOARD_BAND;
     static constexpr int POOL_SIZE = 6;
     static constexpr Seconds CREATION_TIME = 0.5s;
     static constexpr int MAX_SCORE = 20;

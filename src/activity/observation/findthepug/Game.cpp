@@ -4,13 +4,14 @@
 #include <numbers>
 #include <numeric>
 
+#include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/GameFolder.h"
 #include "engine/input/Touch.h"
 
 namespace velko::findthepug {
 namespace {
 
-constexpr double TOP = 64;
+constexpr double TOP = BaseDashBoard::BOARD_HEIGHT;
 constexpr int EMPTY_ROWS = 2;
 constexpr Seconds MOVE_TIME = 0.1s;
 constexpr double MOVE_AMOUNT = 32;

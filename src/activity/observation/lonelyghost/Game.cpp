@@ -9,7 +9,7 @@
 namespace velko::lonelyghost {
 namespace {
 
-constexpr int TOP = 65;
+constexpr int TOP = DASHBOARD_BAND;
 constexpr Seconds FALL_TIME = 0.3s;
 constexpr Seconds FALL_STAGGER = 0.05s;
 constexpr Seconds SIGN_TIME = 1s;

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/GameFolder.h"
 
 namespace velko::mosaicartist {
 namespace {
 
-constexpr double TOP = 64;
+constexpr double TOP = BaseDashBoard::BOARD_HEIGHT;
 /// The backing board reaches this far round the mosaic, and the tray this far round its tiles: both lie in
 /// their frame's band, under the pieces.
 constexpr double BOARD_MARGIN = 14;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "activity/common/Areas.h"
 #include "app/view/base/GameFolder.h"
 #include "engine/assets/Json.h"
 #include "engine/input/Touch.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr Seconds ANIM_TIME = 0.5s;
 constexpr Seconds LEVEL_REPORT_AFTER = 1s;
 constexpr double STAGE_BOTTOM = 16;
-constexpr int TOP = 64;
+constexpr int TOP = DASHBOARD_ROW;
 constexpr double TURN = 2 * std::numbers::pi;
 /// Kept clear between a figure and the screen's left edge, and between neighbours on the stage.
 constexpr double SEAT_MARGIN = 12;

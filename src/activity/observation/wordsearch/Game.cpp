@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activity/common/Areas.h"
 #include "app/Locale.h"
 #include "app/util/Strings.h"
 #include "app/view/base/GameFolder.h"
@@ -10,7 +11,7 @@
 namespace velko::wordsearch {
 namespace {
 
-constexpr int TOP = 65;
+constexpr int TOP = DASHBOARD_BAND;
 constexpr double CARD_STEP = 84;
 
 /// The first vocabulary of the data file is English, the second Korean.

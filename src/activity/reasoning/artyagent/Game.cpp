@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "activity/common/Areas.h"
 #include "app/view/base/Feedback.h"
 #include "engine/input/Touch.h"
 
@@ -7,7 +8,7 @@ namespace velko::artyagent {
 namespace {
 
 constexpr double VIEW_SCALE = Game::BOARD_VIEW_SIZE / PhotoFrame::BOARD_SIZE;
-constexpr double DASHBOARD_ROOM = 65;
+constexpr double DASHBOARD_ROOM = DASHBOARD_BAND;
 constexpr double FIRST_SLOT_X = 184;
 constexpr double SLOT_STEP = 304;
 constexpr double SOURCE_START_Y = -200;

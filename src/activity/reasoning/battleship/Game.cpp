@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/view/base/BaseDashBoard.h"
 #include "engine/assets/Json.h"
 #include "engine/display/Clip.h"
 #include "engine/display/Effects.h"
@@ -20,7 +21,7 @@ constexpr std::string_view SOUND_EXPLODE = "sound_explode";
 constexpr std::string_view ANIM_ATTACK = "attack";
 constexpr std::string_view ANIM_FIRE = "fire";
 
-constexpr double BAR_HEIGHT = 64;
+constexpr double BAR_HEIGHT = BaseDashBoard::BOARD_HEIGHT;
 constexpr Size PANEL_SIZE{480, 360};
 constexpr double PANEL_X = 720;
 constexpr Borders PANEL_BORDERS{10, 10, 10, 10};

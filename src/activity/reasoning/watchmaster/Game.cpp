@@ -82,7 +82,7 @@ void Game::init(int level) {
             old.dispose();
         });
     }
-    const double middle = 65 + std::floor((scaledHeight() - 65) / 2);
+    const double middle = DASHBOARD_BAND + std::floor((scaledHeight() - DASHBOARD_BAND) / 2);
     tween(*_currClock, SLIDE_TIME).to(Y, middle).then([this, level] { buildLevel(level); });
     _board->setTouchable(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Shelf.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseGame.h"
 
 namespace velko::dazuvareroze {
@@ -31,7 +32,7 @@ public:
     static constexpr int BOARD_OFFSET = 553;
     static constexpr int ITEM_OFFSET = 106;
     /// The top of the shelves in the field's own space, under the dashboard.
-    static constexpr int TOP = 64;
+    static constexpr int TOP = DASHBOARD_ROW;
     /// The height the field needs: the objects' feet on the table and a margin under them. Shorter screens,
     /// and the tutorial's screen below its band, shrink the whole field to fit.
     static constexpr int FIELD_HEIGHT = BOARD_OFFSET + TOP + ITEM_OFFSET + 20;

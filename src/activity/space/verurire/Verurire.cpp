@@ -79,7 +79,10 @@ void Verurire::arrangeTitle(Node& picture) {
         ->tile({static_cast<double>(cols * TILE_SIZE), (TITLE_ROWS + 1) * TILE_SIZE});
     const std::vector<Texture> flowers = textures("flower_");
     for (int row = 0; row < TITLE_ROWS; ++row) {
-        for (int col = row == 0 ? 1 : 0; col < cols; ++col) {
+        for (int col = 0; col < cols; ++col) {
+            const double side = TILE_SIZE * scale;
+            if (Rect{col * side, TOP + row * side, side, side}.intersects(BaseDashBoard::backControlBox()))
+                continue;
             const int type = (row * 10 + col) % static_cast<int>(flowers.size());
             field->add<Image>({.at = flowerSpot({col, row}, type), .anchor = CENTER}, flowers[type]);
         }

@@ -1,11 +1,12 @@
 #include "Game.h"
 
+#include "activity/common/Areas.h"
 #include "app/view/base/GameFolder.h"
 
 namespace velko::vovivizizi {
 namespace {
 
-constexpr int TOP = 64;
+constexpr int TOP = DASHBOARD_ROW;
 
 }  // namespace
 

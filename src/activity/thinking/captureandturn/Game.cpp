@@ -5,6 +5,7 @@
 #include "activity/common/CastShadow.h"
 #include "activity/common/Sign.h"
 #include "app/controller/SoundManager.h"
+#include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/GameFolder.h"
 #include "engine/assets/Json.h"
 #include "engine/display/Shape.h"
@@ -13,7 +14,7 @@
 namespace velko::captureandturn {
 namespace {
 
-constexpr double TOP = 64;
+constexpr double TOP = BaseDashBoard::BOARD_HEIGHT;
 constexpr Rect SCALE9_RECT{16, 16, 32, 32};
 constexpr Seconds TURN_FIRST = 0.2s;
 constexpr Seconds TURN_EACH = 0.05s;

@@ -7,6 +7,7 @@
 #include "activity/common/MazeDataGenerator.h"
 #include "activity/common/MazePathFinder.h"
 #include "app/controller/SoundManager.h"
+#include "app/view/base/BaseDashBoard.h"
 #include "engine/display/Shape.h"
 #include "engine/motion/Ease.h"
 
@@ -23,7 +24,7 @@ constexpr Color SHADOW_COLOR = 0x4F5F2C;
 constexpr double PAD_RADIUS = 120;
 constexpr double BUTTON_RADIUS = 110;
 constexpr Color BUTTON_COLOR = 0x006654;
-constexpr double TOP = 64;
+constexpr double TOP = BaseDashBoard::BOARD_HEIGHT;
 constexpr Seconds START_AFTER = 1s;
 constexpr Seconds TURN_TIME = 2s;
 constexpr int DEMO_TILES = 3;

@@ -5,11 +5,12 @@
 #include <cmath>
 
 #include "activity/common/Sign.h"
+#include "app/view/base/BaseDashBoard.h"
 
 namespace velko::dotsboxes {
 namespace {
 
-constexpr double TOP = 64;
+constexpr double TOP = BaseDashBoard::BOARD_HEIGHT;
 constexpr int NO_TRIALS = 3;
 constexpr double MARKER_SPACING = 1.5;
 /// Dots of each board size: rows, then columns. Past the last, the last again.

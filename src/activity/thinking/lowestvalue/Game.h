@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Card.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseGame.h"
 
 namespace velko::lowestvalue {
@@ -14,7 +15,7 @@ struct EggTextures {
 class Game : public BaseGame {
 public:
     /// Above the slots, for the dashboard.
-    static constexpr double TOP_STRIP = 65;
+    static constexpr double TOP_STRIP = DASHBOARD_BAND;
 
     using BaseGame::BaseGame;
 

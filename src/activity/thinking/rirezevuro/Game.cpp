@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "activity/common/Areas.h"
 #include "app/controller/SoundManager.h"
 #include "app/view/base/GameFolder.h"
 #include "engine/Engine.h"
@@ -10,7 +11,7 @@ namespace velko::rirezevuro {
 namespace {
 
 /// The dashboard and the band under it.
-constexpr double TOP_BAND = 65;
+constexpr double TOP_BAND = DASHBOARD_BAND;
 constexpr Seconds SLIDE_TIME = 1s;
 constexpr Seconds SLIDE_OUT_AFTER = 1s;
 /// The pair that the tutorial asks for.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/GameFolder.h"
 #include "engine/assets/Json.h"
 #include "engine/display/Clip.h"
@@ -20,7 +21,7 @@ constexpr std::string_view SOUND_EXPLOSION = "sound_explosion";
 constexpr std::string_view ANIM_ATTACK = "attack";
 constexpr std::string_view ANIM_WIN = "win";
 
-constexpr double BAR_HEIGHT = 64;
+constexpr double BAR_HEIGHT = BaseDashBoard::BOARD_HEIGHT;
 constexpr double ROW1_START_X = 55;
 constexpr double ROW2_START_X = 156;
 constexpr double GAP_X = 195;

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseGame.h"
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"
@@ -51,7 +52,7 @@ class Game : public BaseGame {
 public:
     static constexpr int COLS = 4;
     static constexpr int ROWS = 2;
-    static constexpr int TOP = 65;
+    static constexpr int TOP = DASHBOARD_BAND;
 
     using BaseGame::BaseGame;
 

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/GameFolder.h"
 
 namespace velko::zeronumbers {
 namespace {
 
-constexpr double TOP = 64;
+constexpr double TOP = BaseDashBoard::BOARD_HEIGHT;
 // The rug shows this much round the board, less where a tall board leaves no room below it.
 constexpr double MAT_MARGIN = 28;
 constexpr double MAT_BOTTOM_GAP = 4;
