@@ -8,7 +8,7 @@
 namespace velko::tilemaster {
 namespace {
 
-constexpr double TOP = 64;
+constexpr double TOP = BaseDashBoard::BOARD_HEIGHT;
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 namespace velko::didorivuz {
 namespace {
 
-constexpr double TOP = 64;
+constexpr double TOP = BaseDashBoard::BOARD_HEIGHT;
 constexpr double DEMO_SCALE = 0.75;
 constexpr double MARK_RISE = 200;
 constexpr double TURNTABLE_MARGIN = 8;
