@@ -17,7 +17,9 @@ constexpr Color mix(Color from, Color to, double share) {
     for (const int shift : {16, 8, 0}) {
         const double a = (from >> shift) & 0xFF;
         const double b = (to >> shift) & 0xFF;
-        mixed |= static_cast<Color>(a + (b - a) * share + 0.5) << shift;
+        // Never negative, so a half added rounds, and the mix stays a constant expression.
+        mixed |= static_cast<Color>(a + (b - a) * share + 0.5)
+                 << shift;  // NOLINT(bugprone-incorrect-roundings)
     }
     return mixed;
 }

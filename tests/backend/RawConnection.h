@@ -21,10 +21,10 @@ public:
         : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in from{.sin_family = AF_INET};
         inet_pton(AF_INET, sender, &from.sin_addr);
-        bind(_socket, reinterpret_cast<sockaddr*>(&from), sizeof from);
         sockaddr_in address{
             .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        connected = connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        connected = bind(_socket, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
+                    connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     }
     ~RawConnection() { close(_socket); }
     RawConnection(const RawConnection&) = delete;

@@ -58,19 +58,20 @@ bool reportBackend() {
         within = within && !over;
         std::cout << std::left << std::setw(40) << wait.beside << std::right << std::setw(10)
                   << wait.waited.count() << std::setw(10) << wait.budget.count() << (over ? "  over" : "")
-                  << std::endl;
+                  << '\n'
+                  << std::flush;
     }
     return within;
 }
 
 /// Returns whether every screen could be measured.
 bool report(const std::vector<std::string>& screens, bool asJson) {
-    if (!asJson) std::cout << tableHeader() << std::endl;
+    if (!asJson) std::cout << tableHeader() << '\n' << std::flush;
     std::vector<Row> rows;
     for (const std::string& screen : screens) {
         if (const auto figures = measureApart(screen)) {
             rows.push_back({screen, *figures});
-            if (!asJson) std::cout << tableLine(rows.back()) << std::endl;
+            if (!asJson) std::cout << tableLine(rows.back()) << '\n' << std::flush;
         } else {
             std::cerr << "bench: could not measure " << screen << '\n';
         }

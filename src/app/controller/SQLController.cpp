@@ -174,7 +174,12 @@ SQLController::SQLController(const std::filesystem::path& storageFolder)
 }
 
 SQLController::~SQLController() {
-    if (saveUnsaved() || keepUnsaved()) return;
+    // Nothing may leave a destructor; what fails here is told, with what is lost.
+    try {
+        if (saveUnsaved() || keepUnsaved()) return;
+    } catch (const std::exception& error) {
+        std::clog << "velkoqz: " << storage::printable(error.what()) << '\n';
+    }
     const auto plays = std::ranges::count(_unsaved, INSERT_PLAY, &Write::sql);
     std::clog << "velkoqz: " << _file.filename().string() << " takes no writes, nor does "
               << _unsavedFile.filename().string() << "; plays lost: " << plays
