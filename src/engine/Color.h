@@ -18,8 +18,8 @@ constexpr Color mix(Color from, Color to, double share) {
         const double a = (from >> shift) & 0xFF;
         const double b = (to >> shift) & 0xFF;
         // Never negative, so a half added rounds, and the mix stays a constant expression.
-        mixed |= static_cast<Color>(a + (b - a) * share + 0.5)
-                 << shift;  // NOLINT(bugprone-incorrect-roundings)
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+        mixed |= static_cast<Color>(a + (b - a) * share + 0.5) << shift;
     }
     return mixed;
 }
