@@ -72,7 +72,7 @@ void SceneManager::build() {
 }
 
 void SceneManager::tellOfDamagedRecords() {
-    const Database::Recovery& recovery = SQLController::instance().recovery();
+    const storage::Database::Recovery& recovery = SQLController::instance().recovery();
     const auto keptOf = [&recovery](const char* table) {
         const auto kept = recovery.kept.find(table);
         return std::to_string(kept == recovery.kept.end() ? 0 : kept->second);

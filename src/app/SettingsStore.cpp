@@ -8,6 +8,7 @@
 #include "app/model/JsonForms.h"
 #include "app/util/Files.h"
 #include "storage/Printable.h"
+#include "storage/SetAside.h"
 
 namespace velko {
 namespace {
@@ -93,7 +94,7 @@ SettingsStore::SettingsStore(const std::filesystem::path& folder) : _file(folder
             _settings = readSettings(Json::parse(readFile(_file)));
             return;
         } catch (const DataError&) {
-            _mayWrite = setAside(_file).has_value();
+            _mayWrite = storage::setAside(_file).has_value();
         }
     }
     _settings.deviceId = _settings.clientId = randomUuid();

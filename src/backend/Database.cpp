@@ -1,20 +1,14 @@
 #include "backend/Database.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
-#include <iostream>
-
-#include "storage/Durability.h"
-#include "storage/Printable.h"
-#include "storage/SetAside.h"
+#include <stdexcept>
 
 namespace velko::backend {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int BUSY_TIMEOUT_MS = 2000;
+constexpr std::chrono::milliseconds BUSY_TIMEOUT{2000};
 
 constexpr const char* SCHEMA = R"(
     PRAGMA foreign_keys = ON;
@@ -63,110 +57,39 @@ constexpr const char* SCHEMA = R"(
     CREATE INDEX IF NOT EXISTS PlaysOfAccountByDate ON Plays (account, CalendarDate);
 )";
 
-int bindValue(sqlite3_stmt* statement, int index, const Json& value) {
-    if (value.is_null()) return sqlite3_bind_null(statement, index);
-    if (value.is_number()) return sqlite3_bind_int64(statement, index, value.get<sqlite3_int64>());
-    const auto& text = value.get_ref<const std::string&>();
-    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+/// What a column of a row holds, as the rows are given back.
+Json jsonOf(const storage::Database::Value& value) {
+    return std::visit([](const auto& held) -> Json { return held; }, value);
 }
 
-Json readColumn(sqlite3_stmt* statement, int column) {
-    switch (sqlite3_column_type(statement, column)) {
-        case SQLITE_INTEGER: return sqlite3_column_int64(statement, column);
-        case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
-        case SQLITE_TEXT: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-            return std::string(text, sqlite3_column_bytes(statement, column));
-        }
-        default: return nullptr;
-    }
-}
-
-Json readRow(sqlite3_stmt* statement) {
-    Json row = Json::object();
-    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-        row[sqlite3_column_name(statement, column)] = readColumn(statement, column);
-    }
-    return row;
-}
-
-/// Returns the new name, NAME.damaged-N with the first free number. A hot journal or a log beside the file
-/// belongs to it, and would spoil a new file of the same name.
-fs::path setAside(const fs::path& file) {
-    for (int number = 1;; ++number) {
-        const fs::path aside = file.string() + ".damaged-" + std::to_string(number);
-        if (fs::exists(aside)) continue;
-        fs::rename(file, aside);
-        std::error_code absent;
-        for (const char* journal : {"-journal", "-wal"}) {
-            if (fs::exists(file.string() + journal, absent))
-                fs::rename(file.string() + journal, aside.string() + journal, absent);
-        }
-        fs::remove(file.string() + "-shm", absent);
-        std::cerr << "velkoqz: the back end's damaged database was set aside as " << aside.string() << '\n';
-        return aside;
-    }
+storage::Database::Value valueOf(const Json& value) {
+    if (value.is_null()) return nullptr;
+    if (value.is_boolean()) return std::int64_t{value.get<bool>()};
+    if (value.is_number_float()) return value.get<double>();
+    if (value.is_number()) return value.get<std::int64_t>();
+    if (value.is_string()) return value.get<std::string>();
+    throw std::runtime_error("back end database: a value of no column's type");
 }
 
 }  // namespace
 
-Database::Database(const fs::path& file) : _connection(nullptr, sqlite3_close) {
-    fs::create_directories(file.parent_path());
-    open(file);
-    if (isDamaged()) {
-        _connection.reset();
-        setAside(file);
-        open(file);
-    }
-    storage::writeAhead(*_connection);
-    makeTables(file);
-}
-
-void Database::open(const fs::path& file) {
-    sqlite3* connection = nullptr;
-    const int status = sqlite3_open(file.c_str(), &connection);
-    _connection.reset(connection);
-    if (status != SQLITE_OK) throw std::runtime_error(file.string() + ": " + sqlite3_errmsg(connection));
-    sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS);
-    // On a read-only disk this fails, and the accounts can still be read.
-    std::error_code ignored;
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, ignored);
-}
-
-bool Database::isDamaged() {
-    try {
-        return run("PRAGMA quick_check(1)").at(0)["quick_check"] != "ok";
-    } catch (const std::runtime_error&) {
-        const int status = sqlite3_errcode(_connection.get());
-        return status == SQLITE_NOTADB || status == SQLITE_CORRUPT;
-    }
-}
-
-// A file set aside is read again at each start until its rows are back. Accounts come first, as the tables
-// were made: if they are lost, the foreign keys keep their rows from passing to a new account.
-void Database::makeTables(const fs::path& file) {
-    if (!attempt(SCHEMA) || !attempt(storage::SET_ASIDE_TABLE))
-        throw std::runtime_error(file.string() + ": " +
-                                 storage::printable(sqlite3_errmsg(_connection.get())));
-    storage::readSetAside(*_connection, file);
-}
-
-bool Database::attempt(const std::string& sql) {
-    return sqlite3_exec(_connection.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+Database::Database(const fs::path& file)
+    : _file((fs::create_directories(file.parent_path()), file), SCHEMA, {.busyTimeout = BUSY_TIMEOUT}) {
+    // A file on a read-only disk can still be read, but one that takes no tables cannot be used.
+    if (!_file.isOpen()) throw std::runtime_error(file.string() + ": cannot be opened, or takes no tables");
 }
 
 Json Database::run(const char* sql, const std::vector<Json>& parameters) {
-    sqlite3_stmt* statement = nullptr;
-    check(sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
-
-    int index = 0;
-    for (const Json& value : parameters) check(bindValue(statement, ++index, value));
-
+    storage::Database::Values values;
+    values.reserve(parameters.size());
+    for (const Json& parameter : parameters) values.push_back(valueOf(parameter));
+    const storage::Database::Result result = _file.run(sql, values);
     Json rows = Json::array();
-    int status = SQLITE_OK;
-    while ((status = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(readRow(statement));
-    check(status);
+    for (const storage::Database::Row& row : result.rowsOrThrow()) {
+        Json object = Json::object();
+        for (const std::string& column : row.columns()) object[column] = jsonOf(row.value(column));
+        rows.push_back(std::move(object));
+    }
     return rows;
 }
 
@@ -185,15 +108,8 @@ void Database::transaction(const std::function<void()>& changes) {
         changes();
         run("COMMIT");
     } catch (...) {
-        attempt("ROLLBACK");
+        _file.rollback();
         throw;
-    }
-}
-
-void Database::check(int status) const {
-    if (status != SQLITE_OK && status != SQLITE_DONE) {
-        throw std::runtime_error("back end database: " +
-                                 storage::printable(sqlite3_errmsg(_connection.get())));
     }
 }
 

@@ -2,11 +2,10 @@
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
 
-struct sqlite3;
+#include "storage/Database.h"
 
 namespace velko::backend {
 
@@ -19,8 +18,8 @@ public:
     /// aside is read again at each start until its rows could be written.
     explicit Database(const std::filesystem::path& file);
 
-    /// Runs one statement with its "?" bound to the texts and integers given. Returns the rows as an array
-    /// of objects keyed by column name.
+    /// Runs one statement with its "?" bound to the texts, numbers and nulls given. Returns the rows as an
+    /// array of objects keyed by column name.
     Json run(const char* sql, const std::vector<Json>& parameters = {});
 
     /// Adds a column, given as "name TYPE", to a table made before it was known. Returns whether the table
@@ -31,14 +30,7 @@ public:
     void transaction(const std::function<void()>& changes);
 
 private:
-    void open(const std::filesystem::path& file);
-    bool isDamaged();
-    void makeTables(const std::filesystem::path& file);
-    /// Returns whether the statements ran.
-    bool attempt(const std::string& sql);
-    void check(int status) const;
-
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    storage::Database _file;
 };
 
 }  // namespace velko::backend

@@ -33,7 +33,9 @@ struct Leaf {
 /// of each page are those with which the most rows read whole, so that a damaged header costs no row.
 ///
 /// Written by hand because the SQLite of the systems we ship on (Debian 12's, 3.40) is built without
-/// `sqlite_dbpage`, the virtual table that would give a file's raw pages.
+/// `sqlite_dbpage`, the virtual table that would give a file's raw pages, so that its own `.recover` stops
+/// there with an error; and of a file of 2,000 plays whose list of tables misnames their table, `.dump` keeps
+/// none, where this reader keeps every one.
 class Pages {
 public:
     /// Reads nothing from a file that cannot be read.

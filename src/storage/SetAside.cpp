@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -98,6 +99,21 @@ Recovered readSetAside(sqlite3& store, const fs::path& file) {
         if (forget) sqlite3_step(forget.get());
     }
     return recovered;
+}
+
+std::optional<fs::path> setAside(const fs::path& file) {
+    std::error_code error;
+    fs::path aside;
+    int number = 0;
+    do {
+        aside = file.string() + ".damaged-" + std::to_string(++number);
+    } while (fs::exists(aside, error));
+    fs::rename(file, aside, error);
+    if (error) return std::nullopt;
+    // A file of an earlier version may have been open to others.
+    fs::permissions(aside, fs::perms::owner_read | fs::perms::owner_write, error);
+    std::clog << "velkoqz: a damaged file was set aside as " << aside.string() << '\n';
+    return aside;
 }
 
 }  // namespace velko::storage

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 struct sqlite3;
@@ -20,6 +21,10 @@ struct Recovered {
     /// Files whose rows could not be written; they are read again at the next start.
     int unread = 0;
 };
+
+/// Renames a damaged file to NAME.damaged-N, keeping those set aside before, for the user's eyes only.
+/// Returns the new name, or nothing where it could not.
+std::optional<std::filesystem::path> setAside(const std::filesystem::path& file);
 
 /// Salvages into `store` each file set aside beside `file` (NAME.damaged-N) that no reader as new as this one
 /// has read whole, the newest first, since the first copy of a row is the one kept and a newer file may say

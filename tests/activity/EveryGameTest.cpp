@@ -116,50 +116,14 @@ struct KnownFault {
 };
 
 const KnownFault STILL_CAUGHT[] = {
-    {"BunnyHop2", "Island/Image under the centre box", 720, "232 x 100 at (684, 20) from 69.5 s"},
     {"Darud", "Fruit under the centre box", 720, "116 x 128 at (626, 37) from 107.2 s"},
-    {"Dot2Dot", "Game/Image beyond the right edge", 720, "69 x 29 at (1260, 337) from 20.5 s"},
-    {"FoodTruck", "Order/Image under the back control", BOTH,
-     "the menu board and an order: 422 x 501 at (0, 0) from 55.2 s"},
-    {"FoodTruck", "Order/Image under the left box", BOTH,
-     "the menu board and an order: 422 x 501 at (0, 0) from 55.2 s"},
-    {"FoodTruck", "PlayGround/Image under the centre box", BOTH,
-     "the menu board and an order: 720 x 559 at (525, 0) from 52.8 s"},
-    {"FoodTruck", "PlayGround/Image under the right box", BOTH,
-     "the menu board and an order: 720 x 559 at (525, 0) from 52.8 s"},
-    {"GrowVelko", "Pillar/Shape under the centre box", BOTH, "96 x 268 at (592, 0) from 19.3 s"},
-    {"GrowVelko", "Pillar/Shape under the left box", BOTH, "96 x 268 at (80, 0) from 22.7 s"},
-    {"GrowVelko", "Pillar/Shape under the right box", BOTH, "96 x 388 at (1104, 0) from 19.3 s"},
-    {"ImpossibleLine", "Game/Clip under the left box", 720, "66 x 67 at (127, 53) from 54.5 s"},
-    {"InsectCatcher", "Insect beyond the bottom edge", 720, "78 x 86 at (1131, 657) from 41.2 s"},
-    {"InsectCatcher", "Insect under the right box", 720, "78 x 86 at (1174, -3) from 35.3 s"},
-    {"LastEgg", "HungryFox/Image beyond the bottom edge", BOTH, "134 x 560 at (484, 406) from 15.5 s"},
-    {"MemoryArtist", "Bridge/Text beyond the bottom edge", BOTH, "33 x 58 at (143, 666) from 15.3 s"},
-    {"MemoryArtist", "Bridge/Text beyond the top edge", 960, "33 x 58 at (463, -54) from 15.3 s"},
-    {"MemoryArtist", "Bridge/Text under the left box", 960, "33 x 58 at (143, -54) from 17.7 s"},
-    {"Musician", "PlayGround/Image beyond the bottom edge", 720, "96 x 96 at (0, 672) from 17 s"},
-    {"Musician", "PlayGround/Image beyond the right edge", BOTH, "92 x 96 at (1248, 192) from 17 s"},
-    {"RazavadaVudav", "Stuff/Image beyond the bottom edge", 720, "65 x 86 at (349, 678) from 22.3 s"},
-    {"RazavadaVudav", "Stuff/Image beyond the right edge", BOTH, "62 x 68 at (1250, 125) from 22.3 s"},
-    {"RizidIzador", "Game/Image beyond the top edge", 720, "313 x 100 at (740, -30) from 13.3 s"},
-    {"RizidIzador", "Game/Image under the centre box", 720, "313 x 100 at (740, -30) from 13.3 s"},
-    {"RizidIzador", "Game/Image under the left box", 720, "240 x 118 at (180, 2) from 13.3 s"},
-    {"RizidIzador", "Game/Image under the right box", 720, "313 x 100 at (740, -30) from 13.3 s"},
-    {"RizidIzador", "Game/Shape beyond the bottom edge", BOTH, "1046 x 286 at (-3, 437) from 13.3 s"},
-    {"RizidIzador", "Game/Shape beyond the left edge", BOTH, "1046 x 286 at (-3, 437) from 13.3 s"},
-    {"RizidIzador", "PalmTree beyond the left edge", BOTH, "188 x 239 at (-11, 311) from 17.2 s"},
-    {"RizidIzador", "PalmTree beyond the right edge", 720, "188 x 239 at (1128, 297) from 24.5 s"},
     {"TileMaster", "Parasol/Image beyond the bottom edge", 720, "61 x 52 at (764, 699) from 38.2 s"},
     {"ZaviDarid", "Faucet/Image under the centre box", 720, "69 x 64 at (460, 0) from 26.5 s"},
     {"ZaviDarid", "Faucet/Image under the left box", 720, "69 x 64 at (301, 0) from 32.3 s"},
-    {"ZevAdaVudo", "Tree beyond the right edge", 720, "87 x 117 at (1206, 502) from 135.7 s"},
-    {"ZevAdaVudo", "Tree under the centre box", 720, "87 x 116 at (560, 54) from 152 s"},
     {"ZoruRizu", "PlayGround/Image under the back control", BOTH, "74 x 61 at (0, 0) from 25.5 s"},
     {"ZoruRizu", "PlayGround/Image under the centre box", BOTH, "44 x 61 at (507, 0) from 25.5 s"},
     {"ZoruRizu", "PlayGround/Image under the left box", BOTH, "44 x 61 at (123, 0) from 25.5 s"},
     {"ZoruRizu", "PlayGround/Image under the right box", BOTH, "44 x 46 at (1147, 0) from 20.3 s"},
-    {"ZuruzUduvazudiv", "Game/Image beyond the bottom edge", 720, "64 x 64 at (0, 704) from 19.8 s"},
-    {"ZuruzUduvazudiv", "Game/Image under the back control", BOTH, "64 x 64 at (0, 0) from 19.8 s"},
 };
 
 /// What the watch catches that is meant so, with why.
@@ -182,6 +146,30 @@ const KnownFault CAUGHT_AS_MEANT[] = {
     {"DonutSlamDunk", "Game/Image under the centre box", BOTH,
      "the hands rise from the bottom edge and the rope hangs from the top, where the rules put them: 6 x 10 "
      "at (639, -5) from 12.3 s"},
+    {"GrowVelko", "Pillar/Shape under the centre box", BOTH,
+     "the upper cliffs hang from the top edge, their ends well below the dashboard: 96 x 268 at (592, 0) "
+     "from 19.3 s"},
+    {"GrowVelko", "Pillar/Shape under the left box", BOTH,
+     "the upper cliffs hang from the top edge, their ends well below the dashboard: 96 x 268 at (80, 0) "
+     "from 22.7 s"},
+    {"GrowVelko", "Pillar/Shape under the right box", BOTH,
+     "the upper cliffs hang from the top edge, their ends well below the dashboard: 96 x 388 at (1104, 0) "
+     "from 19.3 s"},
+    {"InsectCatcher", "Insect beyond the bottom edge", 720,
+     "the insects fly on through the edges and come back at the opposite one; the slowest take more than "
+     "a second to pass an edge: 78 x 86 at (1131, 657) from 41.2 s"},
+    {"InsectCatcher", "Insect under the right box", 720,
+     "the insects fly on through the edges and come back at the opposite one; the slowest take more than "
+     "a second to pass a box: 78 x 86 at (1174, -3) from 35.3 s"},
+    {"Musician", "PlayGround/Image beyond the bottom edge", 720,
+     "the stage floor, whose lower row of planks the rules lay from y 672, runs on past the bottom edge: "
+     "96 x 96 at (0, 672) from 17 s"},
+    {"ZuruzUduvazudiv", "Game/Image beyond the bottom edge", 720,
+     "the side cliffs run from the top row down to the last, which reaches below a short screen, "
+     "scenery: 64 x 64 at (0, 704) from 19.8 s"},
+    {"ZuruzUduvazudiv", "Game/Image under the back control", BOTH,
+     "the left cliff runs from the top row down to the last, scenery that the control stands over: "
+     "64 x 64 at (0, 0) from 19.8 s"},
     {"SpaceTraveler", "Planet/Image beyond the right edge", BOTH,
      "the next planet peeks in, half seen, from the right edge, as the way on: 169 x 172 at (1165, 274) from "
      "20.3 s"},

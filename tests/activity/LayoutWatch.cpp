@@ -280,41 +280,61 @@ struct Walk {
     bool skipsTransient;
 };
 
-/// The showing nodes under `node` that draw something opaque enough, with what of it the clips above leave.
+/// What the clip rectangles and the masks above a piece leave of it, on the stage.
+struct Cuts {
+    std::optional<Rect> clip;
+    /// A mask is judged by its box. A picture seen through one keeps its size as ground: a background seen
+    /// through a spotlight is still a background.
+    std::optional<Rect> mask;
+
+    /// With those of a node, whose own space `own` maps to the stage.
+    Cuts under(const Node& node, const Matrix& own) const {
+        Cuts cuts = *this;
+        const auto narrow = [](std::optional<Rect>& kept, const Rect& by) {
+            kept = kept ? kept->intersection(by) : by;
+        };
+        if (node.clipRect()) narrow(cuts.clip, own.map(*node.clipRect()));
+        if (node.mask()) narrow(cuts.mask, own.map(node.mask()->bounds()));
+        return cuts;
+    }
+
+    Rect seenOf(Rect box) const {
+        if (clip) box = box.intersection(*clip);
+        if (mask && !isGround(box)) box = box.intersection(*mask);
+        return box;
+    }
+};
+
+/// The showing nodes under `node` that draw something opaque enough, with what of it the cuts above leave.
 /// `toStage` and `opacity` are those of its parent.
-void collect(const Node& node, const Matrix& toStage, double opacity, std::optional<Rect> clip,
-             const Walk& walk, std::vector<Seen>& seen) {
+void collect(const Node& node, const Matrix& toStage, double opacity, Cuts cuts, const Walk& walk,
+             std::vector<Seen>& seen) {
     if (!node.visible() || (walk.skipsTransient && node.isTransient())) return;
     // Endless scenery, whose sections come round from one edge to the other.
     if (!walk.textsOnly && dynamic_cast<const ScrollingBelt*>(&node)) return;
     opacity *= node.alpha();
     const Matrix own = toStage * node.transform();
-    if (node.clipRect()) {
-        const Rect kept = own.map(*node.clipRect());
-        clip = clip ? clip->intersection(kept) : kept;
-    }
+    cuts = cuts.under(node, own);
     if (opacity >= walk.leastOpacity && (!walk.textsOnly || dynamic_cast<const Text*>(&node))) {
-        if (std::optional<Rect> box = drawnBox(node, own, opacity)) {
-            if (clip) box = box->intersection(*clip);
-            if (!box->empty()) seen.push_back({&node, *box});
+        if (const std::optional<Rect> box = drawnBox(node, own, opacity)) {
+            const Rect shown = cuts.seenOf(*box);
+            if (!shown.empty()) seen.push_back({&node, shown});
         }
     }
-    for (const auto& child : node.children()) collect(*child, own, opacity, clip, walk, seen);
+    for (const auto& child : node.children()) collect(*child, own, opacity, cuts, walk, seen);
 }
 
 /// All that `collect` finds under `root`, and `root` itself.
 std::vector<Seen> collectUnder(const Node& root, const Walk& walk) {
     double opacity = 1;
-    std::optional<Rect> clip;
+    Cuts cuts;
     for (const Node* above = root.parent(); above; above = above->parent()) {
         opacity *= above->alpha();
-        if (!above->clipRect()) continue;
-        const Rect kept = above->transformTo(engine().stage()).map(*above->clipRect());
-        clip = clip ? clip->intersection(kept) : kept;
+        cuts = cuts.under(*above, above->transformTo(engine().stage()));
     }
     const Matrix toStage = root.parent() ? root.parent()->transformTo(engine().stage()) : Matrix{};
     std::vector<Seen> seen;
-    collect(root, toStage, opacity, clip, walk, seen);
+    collect(root, toStage, opacity, cuts, walk, seen);
     return seen;
 }
 

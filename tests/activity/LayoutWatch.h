@@ -19,8 +19,8 @@ namespace velko {
 ///
 /// A piece counts only where it stays: one that sweeps past, slides in from off the stage or follows the
 /// finger is let be, as is one faded more than half away and a passing effect; so is scenery, what spans 90 %
-/// of a side of the stage, a board or a background. A points label counts in every frame in which it can be
-/// read, down to a fifth opaque.
+/// of a side of the stage, a board or a background. What a clip rectangle or a mask cuts off is not seen. A
+/// points label counts in every frame in which it can be read, down to a fifth opaque.
 ///
 /// From the title to the end of the play, but for the tutorial, it also watches the back control: that it
 /// shows, whole on the stage, with nothing drawn over it, and takes a tap on its disc. A title's picture is

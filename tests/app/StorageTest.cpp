@@ -501,6 +501,59 @@ TEST_F(StorageTest, AWaitingWriteThatTheRecordsNeverMakeIsNotRun) {
     EXPECT_TRUE(fs::exists(storage.path() / "Marlo.db.waiting.damaged-1"));
 }
 
+// What waits is kept as writes by kind and row; the form kept before, each statement's text with its
+// parameters, is read too, and a kind that the records do not know is not run.
+TEST_F(StorageTest, WhatWaitedIsWrittenAtTheNextStartInEitherForm) {
+    const std::string play =
+        R"j(":email": "a@b.c", ":date": "20260302", ":time": 2, ":gameNo": 0, ":score": 42, ":synchronized": 0)j";
+    const struct {
+        const char* name;
+        std::string kept;
+        std::vector<int> scores;
+    } FORMS[] = {
+        {"by kind and row", R"j([{"kind": "insertPlay", "row": {)j" + play + "}}]", {41, 42}},
+        {"as a statement",
+         R"j([{"sql": "INSERT INTO TrainingTable VALUES (:email, :date, :time, :gameNo, :score, :synchronized)", )j"
+         R"j("parameters": [[":email", "a@b.c"], [":date", "20260302"], [":time", 2], [":gameNo", 0], )j"
+         R"j([":score", 42], [":synchronized", 0]]}])j",
+         {41, 42}},
+        {"of an unknown kind", R"j([{"kind": "dropEverything", "row": {":email": "a@b.c"}}])j", {41}},
+        {"an account deleted, as a statement a table",
+         R"j([{"sql": "DELETE FROM TrainingTable WHERE Email = :email", "parameters": [[":email", "a@b.c"]]}, )j"
+         R"j({"sql": "DELETE FROM BadgeTable WHERE Email = :email", "parameters": [[":email", "a@b.c"]]}])j",
+         {}},
+    };
+    for (const auto& [name, kept, scores] : FORMS) {
+        SCOPED_TRACE(name);
+        fs::remove_all(storage.path());
+        fs::create_directories(storage.path());
+        {
+            Stores stores(assets.path(), storage.path());
+            stores.resources.storeUser({.email = "a@b.c"});
+            stores.records.Put_GameData({.calendarDate = "20260302", .playTime = WallTime(1ms), .score = 41});
+        }
+        storage.write("Marlo.db.waiting", kept);
+        const Stores stores(assets.path(), storage.path());
+        EXPECT_EQ(scoresOf(stores.records.Get_Daily_Recordset("20260302")), scores);
+        EXPECT_FALSE(stores.records.hasUnsaved());
+    }
+}
+
+TEST_F(StorageTest, WhatWaitsIsKeptByKindAndRow) {
+    std::optional<Undo> undo;
+    {
+        Stores stores(assets.path(), storage.path());
+        stores.resources.storeUser({.email = "a@b.c"});
+        undo.emplace(lockTheFile(storage.path()));
+        stores.records.Put_GameData({.calendarDate = "20260302", .playTime = WallTime(2ms), .score = 42});
+        ASSERT_TRUE(stores.records.hasUnsaved());
+        const auto kept = nlohmann::json::parse(storage.read("Marlo.db.waiting"));
+        EXPECT_EQ(kept, nlohmann::json::parse(R"([{"kind": "insertPlay", "row": {":email": "a@b.c",
+            ":date": "20260302", ":time": 2, ":gameNo": 0, ":score": 42, ":synchronized": 0}}])"));
+    }
+    undo->now();
+}
+
 /// Overwrites a page of table rows in the middle of the file, and returns how many rows it held.
 int damageAPageOfRows(const TemporaryFolder& folder, const std::string& file) {
     constexpr unsigned char TABLE_LEAF = 0x0d;

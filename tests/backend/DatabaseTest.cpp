@@ -102,5 +102,21 @@ TEST(BackendDatabase, AFileSetAsideIsReadAgainUntilItsRowsAreBack) {
     EXPECT_EQ(countOf(database, "Accounts"), ACCOUNTS - 1);
 }
 
+// A play's counted score is a real number: bound as an integer, its fraction was lost, and the reference
+// figures read back after a restart were not those kept while the server ran.
+TEST(BackendDatabase, KeepsEachValueAsItsOwnType) {
+    const TemporaryFolder folder;
+    Database database(folder.path() / "backend.db");
+    fill(database);
+    database.run("UPDATE Plays SET counted = ? WHERE account = ?", {12.75, 1});
+    const Json row =
+        database.run("SELECT counted, Score, CalendarDate FROM Plays WHERE account = ?", {1}).at(0);
+    EXPECT_EQ(row["counted"], 12.75);
+    EXPECT_EQ(row["Score"], 50);
+    EXPECT_EQ(row["CalendarDate"], "20260302");
+    database.run("UPDATE Plays SET counted = ? WHERE account = ?", {nullptr, 1});
+    EXPECT_TRUE(database.run("SELECT counted FROM Plays WHERE account = ?", {1}).at(0)["counted"].is_null());
+}
+
 }  // namespace
 }  // namespace velko::backend

@@ -2,113 +2,39 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <iostream>
-#include <ranges>
-#include <set>
-
-#include <nlohmann/json.hpp>
 
 #include "app/ResourceManager.h"
-#include "app/controller/Database.h"
-#include "app/model/JsonForms.h"
-#include "app/util/Files.h"
 #include "app/util/Strings.h"
 #include "engine/Engine.h"
 #include "engine/Scope.h"
-#include "engine/assets/DataError.h"
 #include "storage/Printable.h"
 
 namespace velko {
 namespace {
 
-struct Table {
-    std::string name;
-    std::string definition;
-};
-
-// A play is one row whether it was sent or not, so that marking it as sent can never meet another.
-const std::string TRAINING_TABLE =
-    "Email TEXT, CalendarDate TEXT, PlayTime INTEGER, GameNo INTEGER, Score INTEGER, Synchronized INTEGER, "
-    "PRIMARY KEY (Email, CalendarDate, PlayTime, GameNo)";
-
-// A badge is one row whatever became of it, for the same reason.
-const std::string BADGE_TABLE =
-    "Email TEXT, CalendarDate TEXT, GetTime INTEGER, Type TEXT, Games TEXT, Animal TEXT, Used INTEGER, "
-    "Synchronized INTEGER, PRIMARY KEY (Email, CalendarDate, GetTime, Type)";
+using records::Write;
+using Database = storage::Database;
 
 /// A table that files made before keyed with its mark of being sent, and how its rows are keyed anew: a row
 /// stored twice, once sent and once not, is one row that was sent.
 struct Rekeying {
     std::string table;
-    const std::string& definition;
     std::string rows;
 };
 
 const std::array<Rekeying, 2> REKEYINGS{{
-    {"TrainingTable", TRAINING_TABLE,
+    {"TrainingTable",
      "SELECT Email, CalendarDate, PlayTime, GameNo, Score, MAX(Synchronized) FROM TrainingTable "
      "GROUP BY Email, CalendarDate, PlayTime, GameNo"},
     // A badge that was used once stays used.
-    {"BadgeTable", BADGE_TABLE,
+    {"BadgeTable",
      "SELECT Email, CalendarDate, GetTime, Type, Games, Animal, MAX(Used), MAX(Synchronized) FROM BadgeTable "
      "GROUP BY Email, CalendarDate, GetTime, Type"},
 }};
 
-/// Of the 64-bit FNV-1a hash, which names the file of what waits in a spare folder.
-constexpr std::uint64_t FNV_OFFSET = 0xcbf29ce484222325;
-constexpr std::uint64_t FNV_PRIME = 0x100000001b3;
-
 /// While the file takes no writes, what waits is tried again so often.
 constexpr Seconds RETRY_INTERVAL = 5s;
-
-// Nothing here uses BPITable, HighScoreTable or FitTestTable; they belong to the file's format.
-const std::array<Table, 6> TABLES{{
-    {"TrainingTable", TRAINING_TABLE},
-    {"BPITable",
-     "Email TEXT, PlayTime INTEGER, BPIList TEXT, OverallBPI INTEGER, Synchronized INTEGER, "
-     "PRIMARY KEY (Email, PlayTime, Synchronized)"},
-    {"HighScoreTable", "Email TEXT, GameName TEXT, Score INTEGER, FirebaseKey TEXT"},
-    {"CurriculumTable",
-     "Email TEXT, Period INTEGER, Workday TEXT, GameNo INTEGER, Position INTEGER, Scores TEXT, "
-     "Highscore INTEGER, Star INTEGER, PRIMARY KEY (Email, Period, Workday, GameNo, Position)"},
-    {"FitTestTable",
-     "Email TEXT, PlayTime INTEGER, OverallBPI INTEGER, GameResult TEXT, Synchronized INTEGER, "
-     "PRIMARY KEY (Email, PlayTime)"},
-    {"BadgeTable", BADGE_TABLE},
-}};
-
-// Every write there is. What waits for room is kept in a file of its own, and is run from there only if it is
-// one of these.
-const std::string INSERT_PLAY =
-    "INSERT INTO TrainingTable VALUES (:email, :date, :time, :gameNo, :score, :synchronized)";
-const std::string MARK_PLAY =
-    "UPDATE TrainingTable SET Synchronized = 1 "
-    "WHERE Email = :email AND CalendarDate = :date AND PlayTime = :time AND GameNo = :gameNo";
-const std::string INSERT_BADGE =
-    "INSERT INTO BadgeTable VALUES (:email, :date, :time, :type, :games, :animal, :used, :synchronized)";
-const std::string MARK_BADGE =
-    "UPDATE BadgeTable SET Synchronized = 1 WHERE Email = :email AND GetTime = :time";
-const std::string INSERT_CURRICULUM =
-    "INSERT INTO CurriculumTable "
-    "VALUES (:email, :period, :workday, :gameNo, :position, :scores, :highscore, :star)";
-const std::string UPDATE_CURRICULUM =
-    "UPDATE CurriculumTable SET Scores = :scores, Highscore = :highscore, Star = :star "
-    "WHERE Email = :email AND Workday = :workday AND GameNo = :gameNo";
-
-std::string deleteFrom(const Table& table) {
-    return "DELETE FROM " + table.name + " WHERE Email = :email";
-}
-
-bool isWriteOfOurs(const std::string& sql) {
-    static const std::set<std::string> WRITES = [] {
-        std::set<std::string> writes{INSERT_PLAY, MARK_PLAY,         INSERT_BADGE,
-                                     MARK_BADGE,  INSERT_CURRICULUM, UPDATE_CURRICULUM};
-        for (const Table& table : TABLES) writes.insert(deleteFrom(table));
-        return writes;
-    }();
-    return WRITES.contains(sql);
-}
 
 const std::string SELECT_PLAYS =
     "SELECT Email, CalendarDate, PlayTime, GameNo, Score, Synchronized FROM TrainingTable "
@@ -165,113 +91,35 @@ std::vector<BadgeRecord> badgesOf(const Database::Result& result) {
 }  // namespace
 
 SQLController::SQLController(const std::filesystem::path& storageFolder)
-    : _file(storageFolder / "Marlo.db"),
-      _unsavedFile(storageFolder / "Marlo.db.waiting"),
-      _retry(std::make_unique<Scope>()) {
+    : _file(storageFolder / "Marlo.db"), _journal(_file), _retry(std::make_unique<Scope>()) {
     openFile();
-    loadUnsaved();
+    _journal.load();
     if (!saveUnsaved()) retryLater();
 }
 
 SQLController::~SQLController() {
     // Nothing may leave a destructor; what fails here is told, with what is lost.
     try {
-        if (saveUnsaved() || keepUnsaved()) return;
+        if (saveUnsaved() || _journal.keep()) return;
     } catch (const std::exception& error) {
-        std::clog << "velkoqz: " << storage::printable(error.what()) << '\n';
+        std::clog << "velkoqz: " << storage::printable(error.what()) << '
+';
     }
-    const auto plays = std::ranges::count(_unsaved, INSERT_PLAY, &Write::sql);
+    const auto plays = std::ranges::count(_journal.writes(), Write::Kind::insertPlay, &Write::kind);
     std::clog << "velkoqz: " << _file.filename().string() << " takes no writes, nor does "
-              << _unsavedFile.filename().string() << "; plays lost: " << plays
-              << ", other writes lost: " << std::ssize(_unsaved) - plays << '\n';
-}
-
-// Named after the storage folder, so that the spare folders serve every one.
-std::vector<std::filesystem::path> SQLController::unsavedFiles() const {
-    std::uint64_t hash = FNV_OFFSET;
-    for (const unsigned char c : std::filesystem::absolute(_file.parent_path()).lexically_normal().string())
-        hash = (hash ^ c) * FNV_PRIME;
-    char name[48];
-    std::snprintf(name, sizeof name, "Marlo.db.waiting-%016llx", static_cast<unsigned long long>(hash));
-    std::vector<std::filesystem::path> files{_unsavedFile};
-    for (const auto& folder : spareFolders()) files.push_back(folder / name);
-    return files;
-}
-
-bool SQLController::keepUnsaved() {
-    const auto files = unsavedFiles();
-    std::error_code error;
-    if (_unsaved.empty()) {
-        _keptWhole = false;
-        for (const auto& file : files | std::views::drop(1)) std::filesystem::remove(file, error);
-        std::filesystem::remove(_unsavedFile, error);
-        return !error;
-    }
-    if (_keptWhole) return true;
-    nlohmann::json writes = nlohmann::json::array();
-    for (const Write& statement : _unsaved) {
-        nlohmann::json parameters = nlohmann::json::array();
-        for (const auto& [name, value] : statement.parameters) {
-            std::visit([&](const auto& bound) { parameters.push_back({name, bound}); }, value);
-        }
-        writes.push_back({{"sql", statement.sql}, {"parameters", parameters}});
-    }
-    const std::string text = jsonText(writes);
-    for (const auto& file : files) {
-        if (file != _unsavedFile && !makePrivateFolder(file.parent_path())) continue;
-        if (!replaceFile(file, text)) continue;
-        // The others hold older lists, whose writes this one holds too.
-        for (const auto& other : files) {
-            if (other != file) std::filesystem::remove(other, error);
-        }
-        if (file != _unsavedFile) std::clog << "velkoqz: what waits is kept in " << file.string() << '\n';
-        _keptWhole = true;
-        return true;
-    }
-    std::clog << "velkoqz: cannot write " << _unsavedFile.string() << " nor keep it elsewhere\n";
-    return false;
-}
-
-// Only the writes that this class makes are run; a file that cannot be read is set aside.
-void SQLController::loadUnsaved() {
-    for (const auto& file : unsavedFiles()) {
-        std::error_code absent;
-        if (!std::filesystem::exists(file, absent)) continue;
-        std::vector<Write> loaded;
-        try {
-            for (const auto& item : nlohmann::json::parse(readFile(file))) {
-                Write statement{.sql = item.at("sql").get<std::string>()};
-                if (!isWriteOfOurs(statement.sql)) throw DataError("an unknown write");
-                for (const auto& parameter : item.at("parameters")) {
-                    const auto& value = parameter.at(1);
-                    statement.parameters.emplace_back(parameter.at(0).get<std::string>(),
-                                                      value.is_string()
-                                                          ? Database::Value(value.get<std::string>())
-                                                          : Database::Value(value.get<std::int64_t>()));
-                }
-                loaded.push_back(std::move(statement));
-            }
-        } catch (const std::exception& error) {
-            std::clog << "velkoqz: " << file.string()
-                      << " cannot be read: " << storage::printable(error.what()) << '\n';
-            setAside(file);
-            continue;
-        }
-        std::clog << "velkoqz: " << loaded.size() << " writes waited in " << file.string() << '\n';
-        std::ranges::move(loaded, std::back_inserter(_unsaved));
-        _keptWhole = true;
-    }
+              << _journal.file().filename().string() << "; plays lost: " << plays
+              << ", other writes lost: " << std::ssize(_journal.writes()) - plays << '\n';
 }
 
 void SQLController::retryLater() {
-    if (!_unsaved.empty() && _retry->allJobs().empty())
+    if (!_journal.empty() && _retry->allJobs().empty())
         _retry->every(RETRY_INTERVAL, [this] { saveUnsaved(); });
 }
 
 void SQLController::openFile() {
     // What is deleted is overwritten, so that no page that a damaged file is read for brings it back.
     std::string schema = "PRAGMA secure_delete = ON;\n";
-    for (const Table& table : TABLES) {
+    for (const records::Table& table : records::tables()) {
         schema += "CREATE TABLE IF NOT EXISTS " + table.name + " (" + table.definition + ");\n";
     }
     _database = std::make_unique<Database>(_file, schema);
@@ -293,7 +141,8 @@ void SQLController::migrate() {
         const std::string keyed = "Keyed" + rekeying.table;
         const bool migrated =
             _database->begin() &&
-            _database->run("CREATE TABLE " + keyed + " (" + rekeying.definition + ")").done() &&
+            _database->run("CREATE TABLE " + keyed + " (" + records::table(rekeying.table).definition + ")")
+                .done() &&
             _database->run("INSERT INTO " + keyed + " " + rekeying.rows).done() &&
             _database->run("DROP TABLE " + rekeying.table).done() &&
             _database->run("ALTER TABLE " + keyed + " RENAME TO " + rekeying.table).done() &&
@@ -309,7 +158,7 @@ void SQLController::together(const std::function<void()>& writes) {
     }
     // What waits goes first, and the file keeps the order of the writes.
     saveUnsaved();
-    _group = Group{.running = _unsaved.empty() && _database->begin()};
+    _group = Group{.running = _journal.empty() && _database->begin()};
     try {
         writes();
     } catch (...) {
@@ -321,33 +170,42 @@ void SQLController::together(const std::function<void()>& writes) {
     if (group.running && _database->commit()) return;
     _database->rollback();
     if (group.writes.empty()) return;
-    if (_unsaved.empty()) {
+    if (_journal.empty()) {
         std::clog << "velkoqz: " << _file.filename().string() << " takes no writes; "
                   << "they wait and are tried again\n";
     }
-    std::ranges::move(group.writes, std::back_inserter(_unsaved));
-    _keptWhole = false;
-    keepUnsaved();
+    _journal.append(std::move(group.writes));
+    _journal.keep();
     retryLater();
 }
 
-void SQLController::write(Write statement) {
+// A write of several statements is refused if one of them is, and runs later if one cannot run now.
+Database::Outcome SQLController::run(const Write& write) {
+    Database::Outcome outcome = Database::Outcome::done;
+    for (const std::string& statement : records::statementsOf(write.kind)) {
+        const Database::Outcome ran = _database->run(statement, write.row).outcome;
+        if (ran == Database::Outcome::unavailable) return ran;
+        if (ran == Database::Outcome::refused) outcome = ran;
+    }
+    return outcome;
+}
+
+void SQLController::write(Write write) {
     together([&] {
         Group& group = *_group;
-        const auto outcome = group.running ? _database->run(statement.sql, statement.parameters).outcome
-                                           : Database::Outcome::unavailable;
+        const auto outcome = group.running ? run(write) : Database::Outcome::unavailable;
         if (outcome == Database::Outcome::refused) return;
-        group.writes.push_back(std::move(statement));
+        group.writes.push_back(std::move(write));
         if (outcome == Database::Outcome::unavailable) group.running = false;
     });
 }
 
 bool SQLController::saveUnsaved() {
-    if (_unsaved.empty()) return true;
+    if (_journal.empty()) return true;
     if (!_database->isOpen() || _database->isReadOnly()) openFile();
     if (!_database->begin()) return false;
-    for (const Write& statement : _unsaved) {
-        if (_database->run(statement.sql, statement.parameters).outcome == Database::Outcome::unavailable) {
+    for (const Write& write : _journal.writes()) {
+        if (run(write) == Database::Outcome::unavailable) {
             _database->rollback();
             return false;
         }
@@ -356,10 +214,10 @@ bool SQLController::saveUnsaved() {
         _database->rollback();
         return false;
     }
-    std::clog << "velkoqz: " << _file.filename().string() << " took the " << _unsaved.size()
+    std::clog << "velkoqz: " << _file.filename().string() << " took the " << _journal.writes().size()
               << " writes that waited\n";
-    _unsaved.clear();
-    keepUnsaved();
+    _journal.clear();
+    _journal.keep();
     _retry->cancel();
     return true;
 }
@@ -377,7 +235,7 @@ bool SQLController::isStored(const PlayRecord& play) const {
 }
 
 void SQLController::Put_GameData(const PlayRecord& record) {
-    write({INSERT_PLAY,
+    write({Write::Kind::insertPlay,
            {signedIn(),
             {":date", record.calendarDate},
             {":time", millisecondsOf(record.playTime)},
@@ -423,7 +281,7 @@ std::vector<PlayRecord> SQLController::Get_NotSynchronizedData() const {
 void SQLController::Put_DataToSynchronized(const std::vector<PlayRecord>& records) {
     together([&] {
         for (const PlayRecord& record : records) {
-            write({MARK_PLAY,
+            write({Write::Kind::markPlay,
                    {{":email", record.email},
                     {":date", record.calendarDate},
                     {":time", millisecondsOf(record.playTime)},
@@ -458,7 +316,7 @@ bool SQLController::hasBadgeAt(WallTime getTime) const {
 }
 
 void SQLController::insertBadge(const BadgeRecord& badge) {
-    write({INSERT_BADGE,
+    write({Write::Kind::insertBadge,
            {signedIn(),
             {":date", badge.calendarDate},
             {":time", millisecondsOf(badge.getTime)},
@@ -481,13 +339,13 @@ void SQLController::Put_BadgeDataToSynchronized(const std::string& email,
                                                 const std::vector<BadgeRecord>& badges) {
     together([&] {
         for (const BadgeRecord& badge : badges) {
-            write({MARK_BADGE, {{":email", email}, {":time", millisecondsOf(badge.getTime)}}});
+            write({Write::Kind::markBadge, {{":email", email}, {":time", millisecondsOf(badge.getTime)}}});
         }
     });
 }
 
 void SQLController::Put_Curriculum(const CurriculumRow& row) {
-    write({INSERT_CURRICULUM,
+    write({Write::Kind::insertCurriculum,
            {signedIn(),
             {":period", row.period},
             {":workday", row.workday},
@@ -500,7 +358,7 @@ void SQLController::Put_Curriculum(const CurriculumRow& row) {
 
 void SQLController::Update_Curriculum(const std::string& workday, int gameNo, int star,
                                       const std::vector<int>& scores) {
-    write({UPDATE_CURRICULUM,
+    write({Write::Kind::updateCurriculum,
            {signedIn(),
             {":workday", workday},
             {":gameNo", gameNo},
@@ -527,11 +385,7 @@ std::vector<CurriculumRow> SQLController::Get_LastWorkday() const {
 }
 
 void SQLController::Delete_Records(const std::string& email) {
-    together([&] {
-        for (const Table& table : TABLES) {
-            write({deleteFrom(table), {{":email", email}}});
-        }
-    });
+    write({Write::Kind::deleteAccount, {{":email", email}}});
 }
 
 }  // namespace velko

@@ -9,10 +9,11 @@
 #include <variant>
 #include <vector>
 
-#include "app/controller/Database.h"
+#include "app/controller/WriteJournal.h"
 #include "app/model/BadgeRecord.h"
 #include "app/model/PlayRecord.h"
 #include "app/util/SingleInstance.h"
+#include "storage/Database.h"
 
 namespace velko {
 
@@ -35,11 +36,9 @@ struct CurriculumRow {
 /// A read that fails gives no rows. A write that the file cannot take now (a full disk, read-only storage, a
 /// file size limit, a file that cannot be opened) is kept, in order, and written with the next write or on a
 /// timer, whichever comes first; a write that can never run, such as a row whose key is stored, is dropped.
-/// Both are logged. Reads see only what the file holds. What waits is also kept in a small file beside the
-/// records, "Marlo.db.waiting", so that it outlives the process and is written at the next start; where the
-/// storage folder takes no file at all (a disk with no room, a read-only folder), in one of the user's spare
-/// folders, such as the runtime folder, which lives in memory. Where nothing can be written anywhere, the
-/// exit logs what is lost, and `keepsWhatWaits` says so before.
+/// Both are logged. Reads see only what the file holds. What waits is also kept in its `WriteJournal`, beside
+/// the records, "Marlo.db.waiting", so that it outlives the process and is written at the next start. Where
+/// nothing can be written anywhere, the exit logs what is lost, and `keepsWhatWaits` says so before.
 class SQLController : public SingleInstance<SQLController> {
 public:
     /// A damaged file is set aside, and a new one keeps every row of it that can still be read. Writes that
@@ -53,12 +52,12 @@ public:
     void together(const std::function<void()>& writes);
     /// Whether the file holds the play; false while it waits to be written.
     bool isStored(const PlayRecord& play) const;
-    bool hasUnsaved() const { return !_unsaved.empty(); }
+    bool hasUnsaved() const { return !_journal.empty(); }
     /// Whether what waits to be written is kept to be written at the next start, should the process end
     /// first.
-    bool keepsWhatWaits() const { return _unsaved.empty() || _keptWhole; }
+    bool keepsWhatWaits() const { return _journal.empty() || _journal.keptWhole(); }
     /// What damaged records gave back since the start, and what could not be read yet.
-    const Database::Recovery& recovery() const { return _recovery; }
+    const storage::Database::Recovery& recovery() const { return _recovery; }
 
     void Put_GameData(const PlayRecord& record);
     /// Oldest first.
@@ -95,39 +94,28 @@ public:
     void Delete_Records(const std::string& email);
 
 private:
-    struct Write {
-        std::string sql;
-        std::vector<std::pair<std::string, std::variant<std::int64_t, std::string>>> parameters;
-    };
     struct Group {
-        std::vector<Write> writes;
+        std::vector<records::Write> writes;
         bool running = false;  ///< false once the file has failed one of them
     };
 
     void openFile();
     void migrate();
-    void write(Write statement);
+    void write(records::Write write);
+    storage::Database::Outcome run(const records::Write& write);
     /// Returns whether nothing waits any more.
     bool saveUnsaved();
     void retryLater();
-    /// Writes what waits to its own file, or removes the files when nothing does. Returns whether it could.
-    bool keepUnsaved();
-    /// Where what waits may be kept: beside the records first, then in the spare folders.
-    std::vector<std::filesystem::path> unsavedFiles() const;
-    void loadUnsaved();
     bool hasBadgeAt(WallTime getTime) const;
     void insertBadge(const BadgeRecord& badge);
 
     std::filesystem::path _file;
-    std::filesystem::path _unsavedFile;
-    std::unique_ptr<Database> _database;
-    std::vector<Write> _unsaved;
-    /// Whether one of the `unsavedFiles` holds every write of `_unsaved`.
-    bool _keptWhole = false;
+    WriteJournal _journal;
+    std::unique_ptr<storage::Database> _database;
     std::optional<Group> _group;
     std::unique_ptr<Scope> _retry;
     WallTime _lastBadgeTime;
-    Database::Recovery _recovery;
+    storage::Database::Recovery _recovery;
 };
 
 }  // namespace velko

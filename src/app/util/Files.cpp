@@ -62,19 +62,4 @@ bool makePrivateFolder(const fs::path& folder) {
     return (status.st_mode & (S_IRWXG | S_IRWXO)) == 0 || chmod(folder.c_str(), S_IRWXU) == 0;
 }
 
-std::optional<fs::path> setAside(const fs::path& file) {
-    std::error_code error;
-    fs::path aside;
-    int number = 0;
-    do {
-        aside = file.string() + ".damaged-" + std::to_string(++number);
-    } while (fs::exists(aside, error));
-    fs::rename(file, aside, error);
-    if (error) return std::nullopt;
-    // A file of an earlier version may have been open to others.
-    fs::permissions(aside, fs::perms::owner_read | fs::perms::owner_write, error);
-    std::clog << "velkoqz: a damaged file was set aside as " << aside.string() << '\n';
-    return aside;
-}
-
 }  // namespace velko

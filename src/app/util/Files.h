@@ -24,8 +24,4 @@ std::vector<std::filesystem::path> spareFolders();
 /// own and closed to others: in shared memory another user could have made it first.
 bool makePrivateFolder(const std::filesystem::path& folder);
 
-/// Renames a damaged file to NAME.damaged-N, keeping those set aside before, for the user's eyes only.
-/// Returns the new name, or nothing where it could not.
-std::optional<std::filesystem::path> setAside(const std::filesystem::path& file);
-
 }  // namespace velko

@@ -11,12 +11,13 @@
 #include <gmock/gmock.h>
 
 #include "TemporaryFolder.h"
-#include "app/controller/Database.h"
+#include "storage/Database.h"
 
 namespace velko {
 namespace {
 
 namespace fs = std::filesystem;
+using storage::Database;
 
 constexpr int PLAYS = 20000;
 const std::string SCHEMA =
@@ -107,7 +108,7 @@ TEST(Journal, ADamagedLogAfterAKillLosesNothingCommittedAndKeepsNothingElse) {
                     "SELECT count(*) AS plays, count(CASE WHEN Score = :committed THEN 1 END) AS "
                     "committed, count(CASE WHEN Score > :committed THEN 1 END) AS uncommitted "
                     "FROM TrainingTable",
-                    {{":committed", std::int64_t{rounds}}})
+                    Database::Parameters{{":committed", std::int64_t{rounds}}})
                 .rows;
         ASSERT_EQ(counts.size(), 1u);
         const int lost = PLAYS - counts[0].integer("committed");

@@ -18,6 +18,9 @@ constexpr int CLOUD_COLUMNS = 10;
 constexpr std::array<Point, 7> FROGGY_MOVES{
     {{20, 70}, {42, 60}, {24, 52}, {50, 35}, {62, 43}, {54, -38}, {68, -22}}};
 
+/// Over how far a row that comes down from under the dashboard fades into sight.
+constexpr double FADE_IN = ISLAND_DISTANCE / 2;
+
 constexpr Seconds ANIM_TIME = 0.5s;
 constexpr double FALL_ROTATION = 2 * PI;
 constexpr std::string_view SOUND_FROG = "sound_frog";
@@ -69,6 +72,7 @@ void Game::prepare(int /*level*/) {
     _islandContainer->removeChildren();
     _rows.clear();
     for (int row = 1; row <= MAX_ISLAND; ++row) addRow(baseY() - row * ISLAND_DISTANCE);
+    showRowsBelowDashboard();
     _ground->setY(scaledHeight() - ISLAND_DISTANCE);
 
     _onGround = true;
@@ -88,6 +92,13 @@ void Game::addRow(double y) {
         node->add<Island>({.at = {xOf(opposite(entry.side)), 0}});
     }
     _rows.push_back({entry, node, island});
+}
+
+// A row lies under the dashboard's boxes until it comes down far enough to be read, two rows ahead of the
+// frog on the short screen and three on the tall one; until then it is out of sight.
+void Game::showRowsBelowDashboard() {
+    const double top = belowDashboard().y;
+    for (const Row& row : _rows) row.node->setAlpha(std::clamp((row.node->y() - top) / FADE_IN, 0.0, 1.0));
 }
 
 void Game::onTouch(Side side) {
@@ -113,6 +124,7 @@ void Game::advanceHop() {
     _froggy->moveBy({dx * share, 0});
     if (_ground->y() < scaledHeight()) _ground->moveBy({0, dy});
     for (const Row& row : _rows) row.node->moveBy({0, dy});
+    showRowsBelowDashboard();
     if (++_jumpCount == std::ssize(FROGGY_MOVES)) land();
 }
 
@@ -123,6 +135,7 @@ void Game::land() {
         _rows.front().node->dispose();
         _rows.pop_front();
         addRow(_rows.back().node->y() - ISLAND_DISTANCE);
+        showRowsBelowDashboard();
     }
 
     const Row& row = _rows.front();

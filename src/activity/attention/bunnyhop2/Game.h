@@ -43,6 +43,7 @@ private:
     void build() override;
     void addClouds();
     void addRow(double y);
+    void showRowsBelowDashboard();
     void onTouch(Side side);
     void advanceHop();
     void land();

@@ -27,7 +27,7 @@ std::vector<int> makeLaneOrder() {
 }  // namespace
 
 void Game::build() {
-    _fox = add<HungryFox>();
+    _fox = add<HungryFox>(scaledHeight() - GROUND_OFFSET);
     for (int index = 0; index < CoopLane::NUM_LANES; ++index) {
         CoopLane& lane = *_lanes.emplace_back(add<CoopLane>(index));
         listen(lane, TOUCH_ENDED, [this, &lane] { moveFox(lane); });

@@ -4,6 +4,7 @@
 #include "activity/common/Areas.h"
 #include "activity/common/LevelComplete.h"
 #include "app/view/base/BaseActivity.h"
+#include "engine/display/Shape.h"
 
 namespace velko::vororoduderoz {
 namespace {
@@ -62,13 +63,48 @@ std::vector<Scene> VororoDuderoz::scenes(Tutorial& tutorial) {
             {.enter = tutorial.deal(), .until = Gate::playButton}};
 }
 
-// A fresh deal of the largest stack, as large as the top quarter of the screen holds it above the band, and
-// never wider than the screen.
+// A fresh deal of the largest stack in the shop, on a tray of chocolate that sets its tiles off from the
+// wall, as large as the top quarter of the screen holds it above the band, and never wider than the screen.
 void VororoDuderoz::arrangeTitle(Node& picture) {
+    constexpr double TRAY_RIM = 6;
+    constexpr Color TRAY = 0xF3D3A4;
+    constexpr Color TRAY_EDGE = 0xC98D4F;
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+                       "title_shop");
+    const auto tray = picture.add<Shape>({.touchable = false});
     const auto board = picture.add<Board>();
     board->init(layouts().at(TITLE_LAYOUT - 1), textures("item_"));
     board->setTouchable(false);
     board->fitInto(titleArea(TITLE_MARGIN), stageRect().width / board->frameSize().width);
+    const Rect stack = board->bounds().inflated(TRAY_RIM);
+    tray->fill(Path::rect(stack, 2 * TRAY_RIM), {.color = TRAY_EDGE})
+        .fill(Path::rect(stack.inflated(-TRAY_RIM / 2), 1.5 * TRAY_RIM), {.color = TRAY});
+
+    // Between the tray and each of the shop's shelves, where a short screen leaves room, a pair of one sweet
+    // lifted off the stack.
+    constexpr double SHELVES_END = 250;  // where the strip's left shelf ends, and as far from the right
+    constexpr double PAIR_RISE = 90;     // the pair's middle, above the band
+    constexpr double PAIR_SCALE = 0.5;
+    constexpr double PAIR_APART = 0.6;  // of a tile's width, from the pair's middle to each tile's
+    constexpr double TILT = 0.16;
+    constexpr double PAIR_MARGIN = 8;
+    constexpr double PAIR_ROOM = (2 * PAIR_APART + 1) * TILE_WIDTH * PAIR_SCALE + 2 * PAIR_MARGIN;
+    const double gap = stack.x - SHELVES_END;
+    if (gap < PAIR_ROOM) return;
+    const std::vector<Texture> sweets = textures("item_");
+    const double middle = titleQuarter().bottom() - PAIR_RISE;
+    const std::array<double, 2> gaps{SHELVES_END + gap / 2, stack.right() + gap / 2};
+    for (std::size_t side = 0; side < gaps.size(); ++side) {
+        const Texture& sweet = sweets.at(side * sweets.size() / 4);
+        for (const double turn : {-1.0, 1.0}) {
+            const auto tile = picture.add<Block>({.touchable = false});
+            tile->init(sweet, BLOCK_COLORS.at(side + 1));
+            tile->setPivot({TILE_WIDTH / 2, TILE_HEIGHT / 2});
+            tile->place({.at = {gaps[side] + turn * PAIR_APART * TILE_WIDTH * PAIR_SCALE, middle},
+                         .scale = PAIR_SCALE,
+                         .rotation = turn * TILT});
+        }
+    }
 }
 
 void VororoDuderoz::onLevelComplete(const LevelResult& level) {

@@ -22,6 +22,7 @@ private:
     Setup setup() override;
     /// Lets the player close one loop with six pieces.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
+    /// The demo's board lies in its frame on the play's table, as in the play.
     void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     void newLevel() override;
@@ -67,11 +68,17 @@ std::vector<Scene> Zadiz::scenes(Tutorial& tutorial) {
     };
 }
 
+// The table, the play's own backdrop, is drawn for the board where the play lays it out; on a screen whose
+// band would cover the top of the board's frame, the table and the demo are lowered together below it.
 void Zadiz::arrangeDemo(Tutorial& tutorial) {
+    constexpr double FRAME_RIM = 22;  // of the table's frame, round the board
+    constexpr double GAP = 8;
     Game& demo = tutorial.demo();
-    demo.setScale(0.75);
-    const Rect bounds = demo.bounds();
-    demo.setPosition(stageRect().center() - bounds.center() + demo.position());
+    const double drop = std::max(0.0, demoArea(GAP).y - (demo.playground().y() - FRAME_RIM));
+    const Ptr<Node> table = makeBackdrop(Backdrop{});
+    table->setY(drop);
+    tutorial.gameContainer().addChildAt(table, 0);
+    demo.setY(drop);
     demo.prepare(1);
 }
 

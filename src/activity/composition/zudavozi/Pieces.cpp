@@ -21,6 +21,11 @@ char32_t upper(char32_t letter) {
 }  // namespace
 
 void LetterBlock::build() {
+    // A space is the outline of a tile, with nothing in it.
+    if (_letter == U' ') {
+        add<Image>("space_hollow");
+        return;
+    }
     const std::vector<Texture> blocks = textures("block_");
     if (!blocks.empty()) {
         std::size_t& next = sharedByActivity<BlockTurn>().next;

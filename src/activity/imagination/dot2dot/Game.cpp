@@ -60,7 +60,7 @@ void Game::prepare(int level) {
 }
 
 // Bushes and flowers on whole tiles, a tile away from the board, off the top row under the bar and the
-// bottom one that the screen cuts.
+// bottom and right ones that the screen cuts.
 void Game::growMeadow(Cell corner, const Layout& layout) {
     const std::vector<Texture> plants = textures("decor_");
     _decor->removeChildren();
@@ -75,6 +75,7 @@ void Game::growMeadow(Cell corner, const Layout& layout) {
             const Rect tile{Point{col, row} * TILE_SIZE + Point{0, -meadowTop()}, Size{TILE_SIZE, TILE_SIZE}};
             if (std::ranges::any_of(MEADOW_SCENERY, [&](const Rect& r) { return r.intersects(tile); }))
                 continue;
+            if (tile.right() > stageRect().width) continue;
             _decor->add<Image>({.at = tile.origin() + Point{0, meadowTop()}}, plant);
         }
     }

@@ -9,6 +9,10 @@ namespace {
 constexpr double TOP_BAND = 64;
 constexpr double GAP = 10;
 constexpr int MOST_SLOT_COLS = 4;
+/// The candidates wait a tenth smaller than their squares, so that four across leave the right half a margin
+/// on both sides; each grows to its square's size as it flies onto the cover.
+constexpr double WAITING_SCALE = 0.9;
+constexpr double WAITING_SIZE = BLOCK_SIZE * WAITING_SCALE;
 constexpr Seconds SLIDE_TIME = 1s;
 constexpr Seconds DEAL_TIME = 0.5s;
 constexpr Seconds DEAL_STAGGER = 0.05s;
@@ -22,11 +26,9 @@ constexpr double COVER_RIM = 10;
 constexpr double PHOTO_AWAY = -IMAGE_SIZE;
 constexpr double COVER_AWAY = -BLOCK_SIZE;
 constexpr double BLOCK_AWAY = 1280;
-/// The felt under the candidates: its rim round them, its corners, and the least room it keeps from the
-/// screen's right edge.
+/// The felt under the candidates: its rim round them and its corners.
 constexpr double MAT_RIM = 18;
 constexpr double MAT_ROUND = 16;
-constexpr double MAT_EDGE = 2;
 constexpr Color MAT_SHADOW = 0x0B1E38;
 constexpr Color MAT_DARK = 0x2E6B5E;
 constexpr Color MAT_FELT = 0x3F8A78;
@@ -53,9 +55,9 @@ Rect photoRect() {
 Point slotCorner(int slot, int count) {
     const int cols = std::min(count, MOST_SLOT_COLS);
     const int rows = (count + cols - 1) / cols;
-    const double x0 = std::floor((640 - BLOCK_SIZE * cols - GAP * (cols - 1)) / 2);
-    const double y0 = std::floor((scaledHeight() - BLOCK_SIZE * rows - GAP * (rows - 1)) / 2);
-    return {640 + x0 + (BLOCK_SIZE + GAP) * (slot % cols), y0 + (BLOCK_SIZE + GAP) * (slot / cols)};
+    const double x0 = std::floor((640 - WAITING_SIZE * cols - GAP * (cols - 1)) / 2);
+    const double y0 = std::floor((scaledHeight() - WAITING_SIZE * rows - GAP * (rows - 1)) / 2);
+    return {640 + x0 + (WAITING_SIZE + GAP) * (slot % cols), y0 + (WAITING_SIZE + GAP) * (slot / cols)};
 }
 
 void Game::build() {
@@ -80,15 +82,13 @@ void Game::build() {
     if (_clock->frameCount() <= COUNTER) throw DataError("the clock needs a picture for every second");
 }
 
-// Round the grid of candidates with a rim of felt, as far as the screen has room for it: the widest grid
-// comes within a few units of the right edge, where the rim is only as wide as that.
+// Round the grid of candidates with a rim of felt.
 void Game::drawMat(int count) {
     const Point first = slotCorner(0, count);
     const Point last = slotCorner(count - 1, count);
-    const double right = slotCorner(std::min(count, MOST_SLOT_COLS) - 1, count).x + BLOCK_SIZE;
-    const Rect grid = Rect::between(first, {right, last.y + BLOCK_SIZE});
-    const double side = std::min(MAT_RIM, stageRect().width - MAT_EDGE - grid.right());
-    const Rect felt{grid.x - side, grid.y - MAT_RIM, grid.width + 2 * side, grid.height + 2 * MAT_RIM};
+    const double right = slotCorner(std::min(count, MOST_SLOT_COLS) - 1, count).x + WAITING_SIZE;
+    const Rect grid = Rect::between(first, {right, last.y + WAITING_SIZE});
+    const Rect felt = grid.inflated(MAT_RIM);
     const double round = MAT_ROUND;
     _mat->clear()
         .fill(Path::rect({felt.x, felt.y + 8, felt.width, felt.height}, round),
@@ -141,8 +141,11 @@ void Game::prepare(int level) {
         block.killTweens();
         block.setTexture(
             _sourceImage->texture().sub({at.col * BLOCK_SIZE, at.row * BLOCK_SIZE, BLOCK_SIZE, BLOCK_SIZE}));
-        block.place(
-            {.at = {BLOCK_AWAY, slotCorner(slot, count).y}, .alpha = 0, .visible = true, .touchable = true});
+        block.place({.at = {BLOCK_AWAY, slotCorner(slot, count).y},
+                     .scale = WAITING_SCALE,
+                     .alpha = 0,
+                     .visible = true,
+                     .touchable = true});
     }
 }
 
@@ -193,7 +196,7 @@ void Game::pick(int slot) {
 
     Image& block = *_blocksList[slot];
     block.bringToFront();
-    _round.tween(block, FLY_TIME).moveTo(cellCorner(_deal.covered[_index])).then([this, slot] {
+    _round.tween(block, FLY_TIME).moveTo(cellCorner(_deal.covered[_index])).scaleTo(1).then([this, slot] {
         judge(slot);
     });
 }

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
@@ -43,8 +45,19 @@ std::vector<Scene> PictureBlock::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
+// The gallery's wall edge to edge, and on it, spread evenly across the title's area and as large as the top
+// quarter holds them, a painting whole, one being mended under its blind, that one's loose pieces and a
+// painting under a darker blind.
 void PictureBlock::arrangeTitle(Node& picture) {
+    constexpr std::array PAINTINGS{"title_whole", "title_mending", "title_loose", "title_dark"};
+    constexpr double MARGIN = 8;
     picture.add<Image>({.at = {0, scaledHeight() / 4.0}, .anchor = BOTTOM_LEFT}, "screenshot");
+    const Rect area = titleArea();
+    const double share = area.width / PAINTINGS.size();
+    for (std::size_t i = 0; i < PAINTINGS.size(); ++i) {
+        const auto painting = picture.add<Image>({.anchor = CENTER}, PAINTINGS[i]);
+        fitInTitle(*painting, area.x + share * (static_cast<double>(i) + 0.5), MARGIN);
+    }
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

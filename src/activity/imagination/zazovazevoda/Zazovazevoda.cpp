@@ -12,6 +12,22 @@ constexpr Color BG_COLOR = 0x817612;
 constexpr int DEMO_LEVEL = 2;
 constexpr double DEMO_SCALE = 0.75;
 
+/// What lies about on the table keeps to the strips that the sheet leaves of `free` above and below it; the
+/// one above only where it is tall enough to show its things whole.
+void layDesk(Node& table, const Rect& sheet, const Rect& free) {
+    constexpr double LEAST_HIGH = 120;
+    table.add<Image>({.anchor = CENTER}, "desk_low")
+        ->fitInto(Rect::between({free.x, sheet.bottom()}, free.at(BOTTOM_RIGHT)));
+    if (sheet.y - free.y >= LEAST_HIGH)
+        table.add<Image>({.anchor = CENTER}, "desk_high")
+            ->fitInto(Rect::between(free.origin(), {free.right(), sheet.y}));
+}
+
+/// The sheet as the play lays it, in the middle of the screen.
+Rect sheetRect() {
+    return Rect::around(stageCenter(), PAGE_SIZE);
+}
+
 }  // namespace
 
 /// "Zazovazevoda": paint half a sheet so that, folded over, it prints the other half of a picture that is
@@ -30,9 +46,11 @@ private:
     void onLevelComplete(const LevelResult& level) override;
 };
 
+// The tutorial shows the painter's table too.
 Setup Zazovazevoda::setup() {
+    const Backdrop table{.texture = "wood6", .fit = Fit::tiled, .tint = BG_COLOR};
     return {
-        .backdrop = {.texture = "wood6", .fit = Fit::tiled, .tint = BG_COLOR},
+        .backdrop = table,
         .paper = {BG_COLOR, "wood6"},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -45,6 +63,7 @@ Setup Zazovazevoda::setup() {
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 0.5s, .shownAfter = 1s},
                             .curtainAfter = 1.5s},
                  .startSound = SOUND_SHUFFLE},
+        .tutorial = {.backdrop = table},
     };
 }
 
@@ -72,23 +91,19 @@ void Zazovazevoda::arrangeDemo(Tutorial& tutorial) {
     demo.prepare(DEMO_LEVEL);
     const Rect below = belowDashboard();
     const Size size = stageRect().size() * DEMO_SCALE;
-    demo.place({.at = Rect::around(below.center(), size).origin(), .scale = DEMO_SCALE});
+    const Point at = Rect::around(below.center(), size).origin();
+    demo.place({.at = at, .scale = DEMO_SCALE});
+    // Behind the shrunk demo, the things on the table lie round its sheet below the message band.
+    const Rect sheet = sheetRect();
+    const auto table = make<Node>();
+    table->setTouchable(false);
+    layDesk(*table, Rect::between(at + sheet.origin() * DEMO_SCALE, at + sheet.at(BOTTOM_RIGHT) * DEMO_SCALE),
+            Rect::between(demoArea(0).origin(), stageRect().at(BOTTOM_RIGHT)));
+    tutorial.gameContainer().addChildAt(table, 0);
 }
 
 void Zazovazevoda::initGame() {
-    // What lies about on the table keeps to the strips that the sheet leaves above and below it; the one
-    // above only where it is tall enough to show its things whole.
-    constexpr double LEAST_HIGH = 120;
-    const Rect below = belowDashboard();
-    const double top = stageCenter().y - PAGE_SIZE.height / 2;
-    const double foot = stageCenter().y + PAGE_SIZE.height / 2;
-    bgContainer()
-        .add<Image>({.anchor = CENTER}, "desk_low")
-        ->fitInto(Rect::between({0, foot}, below.at(BOTTOM_RIGHT)));
-    if (top - below.y >= LEAST_HIGH)
-        bgContainer()
-            .add<Image>({.anchor = CENTER}, "desk_high")
-            ->fitInto(Rect::between(below.origin(), {below.right(), top}));
+    layDesk(bgContainer(), sheetRect(), belowDashboard());
     game().prepare(1);
 }
 

@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "activity/common/Areas.h"
 #include "app/controller/SoundManager.h"
 #include "app/view/base/GameFolder.h"
 #include "engine/assets/Json.h"
@@ -87,8 +88,11 @@ void Game::prepare(int level) {
         _obstacles.push_back(_wallLayer->add<Obstacle>({.at = wall.origin()}, wall));
     }
     _start->place({.at = _field->start(), .visible = true});
+    // On the top row of a short screen the cupid sinks onto the symbol's rim rather than reach under the
+    // dashboard.
     const double cupidY =
-        _field->start().y - std::floor((_start->bounds().height + _cupid->bounds().height) / 2);
+        std::max(_field->start().y - std::floor((_start->bounds().height + _cupid->bounds().height) / 2),
+                 belowDashboard().y + std::ceil(_cupid->bounds().height / 2));
     _cupid->place({.at = {_field->start().x, cupidY}, .visible = true});
     _cupid->play();
     _heart->place({.at = _field->heart(), .visible = true});

@@ -15,6 +15,8 @@ constexpr double REPLAY_X = 100;
 void Game::build() {
     _layouts = readLayouts(dataXML());
     addTouchCatcher(*this);
+    _things = add<Image>({.touchable = false}, "sewing_things");
+    _things->setPosition({0, scaledHeight() - _things->height()});
     _playground = add<PlayGround>([this] { onCleared(); });
     _btnReplay = add<Button>(texture("icon_replay"));
     const Rect below = belowDashboard();
@@ -30,6 +32,7 @@ void Game::prepare(int level) {
     _playground->place({.at = {stageRect().width / 2, below.y + std::floor(below.height / 2)},
                         .scale = std::min(1.0, below.height / grid.height)});
     _playground->setPivot(grid.center());
+    _things->setVisible(!isInstruction() && _things->y() >= _playground->boundsIn(*this).bottom());
 }
 
 // A cleared layout takes no Replay until the next starts.

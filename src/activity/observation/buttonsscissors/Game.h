@@ -2,6 +2,7 @@
 
 #include "PlayGround.h"
 #include "app/view/base/BaseGame.h"
+#include "engine/display/Image.h"
 #include "engine/ui/Button.h"
 
 namespace velko::buttonsscissors {
@@ -25,6 +26,8 @@ private:
     void onCleared();
 
     std::vector<std::vector<Layout>> _layouts;
+    /// Sewing things on the seat below the jeans, where a tall screen leaves room for them.
+    Ptr<Image> _things;
     Ptr<PlayGround> _playground;
     Ptr<Button> _btnReplay;
 };

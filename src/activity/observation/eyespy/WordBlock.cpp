@@ -9,6 +9,11 @@ namespace velko::eyespy {
 namespace {
 
 constexpr double FONT_SIZE = 28;
+/// The tile's rounded corners and its shaded lower rim keep their size as the tile stretches to a name.
+constexpr Borders TILE_SLICES{8, 8, 8, 8};
+/// The line between two cells of a name, from rim to rim, as on squared writing paper.
+constexpr Rect DIVIDER{-0.5, 1, 1, 32};
+constexpr Color DIVIDER_COLOR = 0xE3CB98;
 
 }  // namespace
 
@@ -21,7 +26,13 @@ double WordBlock::blockWidth() const {
 
 void WordBlock::build() {
     const std::u32string letters = codePoints(_shown);
-    add<Image>("texture_block")->tile({blockWidth(), BLOCK_SIZE});
+    // One tile for the whole name, in cells: letters on tiles of their own, a little apart, read as words of
+    // their own, Korean syllables above all.
+    add<Image>("texture_block")->nineSlice({blockWidth(), BLOCK_SIZE}, TILE_SLICES);
+    for (std::size_t i = 1; i < letters.size(); ++i) {
+        add<Quad>({.at = DIVIDER.origin() + Point{BLOCK_SIZE * i, 0}, .touchable = false}, DIVIDER.size(),
+                  DIVIDER_COLOR);
+    }
     for (std::size_t i = 0; i < letters.size(); ++i) {
         add<Text>({.at = {BLOCK_SIZE * i, 0}, .touchable = false}, utf8(letters[i]),
                   TextStyle{.font = Font::label, .size = FONT_SIZE, .box = {BLOCK_SIZE, BLOCK_SIZE}});

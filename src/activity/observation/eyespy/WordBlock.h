@@ -11,17 +11,17 @@ class World;
 
 namespace velko::eyespy {
 
-/// The name of a picture, one letter tile to a character, centred on its position.
+/// The name of a picture on one tile, a character to a cell, centred on its position.
 class WordBlock : public Node {
 public:
     static constexpr double BLOCK_SIZE = 36;
-    /// As many tiles as the name column holds.
+    /// As many cells as the name column holds.
     static constexpr int MAX_LETTER = 12;
 
-    /// `shown` is what the tiles spell: the name in the player's language.
+    /// `shown` is what the tile spells: the name in the player's language.
     WordBlock(std::string word, std::string shown);
 
-    /// The picture's name as the data lists spell it, whatever the tiles show.
+    /// The picture's name as the data lists spell it, whatever the tile shows.
     const std::string& word() const { return _word; }
     const std::string& shown() const { return _shown; }
     double blockWidth() const;

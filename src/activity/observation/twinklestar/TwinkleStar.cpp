@@ -86,9 +86,11 @@ void TwinkleStar::arrangeDemo(Tutorial& tutorial) {
     demo.prepare(1);
 }
 
-// A zigzag row of every pattern, both its rows whole above the band: the stars shrink to fit on a short
-// screen, and the zigzag is as deep as the room they leave.
+// A zigzag row of every pattern over the night sky, both its rows whole above the band: the stars shrink to
+// fit on a short screen, and the zigzag is as deep as the room they leave.
 void TwinkleStar::arrangeTitle(Node& picture) {
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+                       "title_sky");
     const std::vector<Texture>& patterns = sharedByActivity<Patterns>().textures;
     const Rect area = titleArea(TITLE_MARGIN);
     const double size = std::min(Star::TILE_SIZE, std::floor(area.height / TITLE_ROWS_SPAN));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "activity/common/Areas.h"
 #include "app/util/Strings.h"
 #include "app/view/base/BaseGame.h"
 #include "app/view/base/GameFolder.h"
@@ -19,8 +20,11 @@ constexpr std::string_view SOUND_DRINK = "sound_drink";
 constexpr double BEACH_SCALE = 2;
 constexpr Point LEFT_PILLAR{5, -66};
 constexpr Point RIGHT_PILLAR{1213, -66};
-// Low enough that the top row of foods, which zigzags 50 above the first place, stays clear of the dashboard.
-constexpr Point MENU_BOARD{525, -1};
+constexpr double MENU_BOARD_X = 525;
+// Where the menu board's frame begins in its picture, which hangs low enough that the frame lies whole below
+// the dashboard with a little room, and the foods that stand in it with it.
+constexpr double MENU_FRAME_TOP = 48;
+constexpr double ROOM_UNDER_DASHBOARD = 6;
 constexpr Point ORDER_AT{170, PlayGround::DESK_Y - 254};
 constexpr double CUSTOMER_X = 406;
 constexpr double CUSTOMER_Y = PlayGround::DESK_Y + 86;
@@ -98,7 +102,9 @@ void PlayGround::buildStage() {
     add<Image>({.touchable = false}, "roof");
     _moneyBox = add<Image>({.touchable = false}, "moneybox");
     _moneyBox->setY(moneyTop());
-    _menuBoard = add<Image>({.at = MENU_BOARD, .touchable = false}, "menu_board");
+    _menuBoard = add<Image>({.at = {MENU_BOARD_X, belowDashboard().y + ROOM_UNDER_DASHBOARD - MENU_FRAME_TOP},
+                             .touchable = false},
+                            "menu_board");
     _foodLayer = add<Node>();
     _coinLayer = add<Node>();
     _coinLayer->setTouchable(false);

@@ -14,6 +14,8 @@ constexpr double HOLDER_GAP = 50;
 /// The tufts along the ground's edge rise above it.
 constexpr double GRASS_RISE = 18;
 constexpr double GRASS_HEIGHT = 40;
+/// The flowers stand on the ground's edge and rise above it, their feet behind the grass.
+constexpr double FLOWERS_RISE = 56;
 constexpr double BED_CORNER = 32;
 /// Room between the Submit button's middle and the things on the ground either side of it.
 constexpr double THINGS_GAP = 160;
@@ -52,6 +54,11 @@ void Game::build() {
     _bgContainer
         ->add<Image>({.at = {inset, groundTop() + GRASS_HEIGHT - GRASS_RISE}, .touchable = false}, "bed")
         ->tile({stageRect().width - 2 * inset, strip - GRASS_HEIGHT + GRASS_RISE - inset});
+    // Flowers along the back of the ground, in the play's garden only.
+    if (!isInstruction()) {
+        _bgContainer->add<Image>({.at = {0, groundTop() - FLOWERS_RISE}, .touchable = false},
+                                 "flower_border");
+    }
     _bgContainer->add<Image>({.at = {inset, groundTop() - GRASS_RISE}}, "grass")
         ->tile({stageRect().width - 2 * inset, GRASS_HEIGHT});
     // A sown row and a pot and basket either side of the Submit button, on the ground's upper part.

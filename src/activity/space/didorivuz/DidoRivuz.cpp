@@ -1,3 +1,6 @@
+#include <string_view>
+#include <utility>
+
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
@@ -14,6 +17,13 @@ constexpr double TITLE_SCALE = 0.75;
 constexpr double TITLE_X = 0.7;  // of the screen's width
 constexpr double TITLE_MARGIN = 6;
 constexpr int TITLE_LEVEL = 2;
+/// As large as a tall screen's quarter takes them, a little smaller than the turntable; a short one shrinks
+/// them.
+constexpr double TEA_SCALE = 1.15;
+constexpr double TEA_MARGIN = 24;
+/// Across the title, left of the turntable and right of it.
+constexpr std::pair<std::string_view, double> TEA_THINGS[] = {
+    {"tea_pot", 200}, {"tea_cup", 420}, {"tea_cookies", 630}, {"tea_flowers", 1110}};
 
 }  // namespace
 
@@ -31,8 +41,9 @@ private:
 };
 
 Setup DidoRivuz::setup() {
+    const Backdrop table{.texture = "table_cover_3", .fit = Fit::tiled};
     return {
-        .backdrop = {.texture = "table_cover_3", .fit = Fit::tiled},
+        .backdrop = table,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -42,6 +53,7 @@ Setup DidoRivuz::setup() {
                  .retry = Retry{},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
+        .tutorial = {.backdrop = table},
     };
 }
 
@@ -52,8 +64,18 @@ std::vector<Scene> DidoRivuz::scenes(Tutorial& tutorial) {
     return {practise(1), practise(2), {.until = Gate::playButton}};
 }
 
-// The circle that the saucers sweep lies whole in the top quarter of the screen, above the band, on its tray.
+// A tea table across the top quarter of the screen, above the band: the tea things set out on its cloth, and
+// on its tray the circle that the saucers sweep.
 void DidoRivuz::arrangeTitle(Node& picture) {
+    const Rect quarter = titleQuarter();
+    picture.add<Image>("cloth_tile")->tile(quarter.size());
+    const auto hem = picture.add<Image>("lace_hem");
+    hem->tile({quarter.width, hem->height()});
+    hem->setY(quarter.bottom() - hem->height());
+    for (const auto& [name, across] : TEA_THINGS) {
+        fitInTitle(*picture.add<Image>({.anchor = CENTER, .scale = TEA_SCALE}, name), across, TEA_MARGIN);
+    }
+
     const auto turntable = picture.add<Image>({.anchor = CENTER}, "turntable");
     const auto playground = picture.add<PlayGround>();
     const LevelData data = levelData(TITLE_LEVEL);

@@ -1,5 +1,8 @@
 #include "Game.h"
 
+#include <algorithm>
+
+#include "activity/common/Areas.h"
 #include "app/controller/SoundManager.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/motion/Ease.h"
@@ -10,6 +13,7 @@ namespace {
 constexpr double TOP = 64;
 constexpr double DEMO_SCALE = 0.75;
 constexpr double MARK_RISE = 200;
+constexpr double TURNTABLE_MARGIN = 8;
 
 }  // namespace
 
@@ -39,6 +43,8 @@ void Game::prepare(int level) {
     }
     const double middle = TOP + ((scaledHeight() - static_cast<int>(TOP)) >> 1);
     _playground->setPosition({stageRect().width + _playground->width(), middle});
+    // A short screen shrinks the tray a little, to lie whole between the dashboard and the bottom edge.
+    _turntable->setScale(std::min(1.0, boardArea(TURNTABLE_MARGIN).height / _turntable->texture().height()));
     _turntable->setPosition({stageRect().width / 2, middle});
 }
 

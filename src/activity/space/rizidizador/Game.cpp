@@ -62,6 +62,14 @@ bool isShared(const std::vector<std::vector<Point>>& pieces, const std::vector<P
     return false;
 }
 
+/// Whether an edge of the sand lies along the left, right or bottom edge of the stage, where the sand runs on
+/// out of sight. `bottom` is the lowest sand's y, as the layout gives it.
+bool runsOffStage(Point from, Point to, double bottom) {
+    const double right = stageRect().width;
+    return (from.x == 0 && to.x == 0) || (from.x == right && to.x == right) ||
+           (from.y == bottom && to.y == bottom);
+}
+
 /// From `upper` along and back along `lower`.
 std::vector<Point> between(std::vector<Point> upper, const std::vector<Point>& lower) {
     upper.insert(upper.end(), lower.rbegin(), lower.rend());
@@ -122,7 +130,7 @@ void Game::clearGame() {
 }
 
 // Each piece is lit from above: its upper edges catch the light, and its sides lie in shade. Where two
-// pieces meet, the sand runs on without an edge.
+// pieces meet, or the sand runs on beyond the screen, it has no edge.
 void Game::addSand(const Layout& layout) {
     _sand->clear();
     for (const auto& outline : layout.ground)
@@ -133,7 +141,9 @@ void Game::addSand(const Layout& layout) {
         for (std::size_t k = 0; k < outline.size(); ++k) {
             const Point from = outline[k];
             const Point to = outline[(k + 1) % outline.size()];
-            if (isShared(layout.ground, outline, (from + to) / 2)) continue;
+            if (isShared(layout.ground, outline, (from + to) / 2) ||
+                runsOffStage(from, to, layout.groundExtent()))
+                continue;
             Point outward{to.y - from.y, from.x - to.x};
             if (dot(outward, (from + to) / 2 - centroid) < 0) outward = -outward;
             const bool lit = outward.y < -std::abs(outward.x);
@@ -141,6 +151,8 @@ void Game::addSand(const Layout& layout) {
         }
     }
     _sand->setY(_groundY);
+    // The lines along the sand's edges end at the sides of the screen, where the sand runs on.
+    _sand->setClipRect(stageRect().translated({0, -_groundY}));
 }
 
 void Game::addSea(const Layout& layout) {

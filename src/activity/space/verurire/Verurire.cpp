@@ -28,13 +28,18 @@ private:
     Setup setup() override;
     /// Shows the first board, then lets the player plant it full.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
+    /// The board, shrunk if need be, lies clear of the band and the foot of the screen, as in the play it
+    /// lies clear of the dashboard.
+    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     void onLevelComplete(const LevelResult& level) override;
 };
 
+// The tutorial's board lies in the oasis too.
 Setup Verurire::setup() {
+    const Backdrop oasis{.fit = Fit::center};
     return {
-        .backdrop = {.fit = Fit::center},
+        .backdrop = oasis,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}},
         // A board solved after the time-out brings nothing.
@@ -46,7 +51,7 @@ Setup Verurire::setup() {
                  .onSuccess = {},
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
-        .tutorial = {.fitsDemo = true},
+        .tutorial = {.backdrop = oasis},
     };
 }
 
@@ -54,6 +59,12 @@ std::vector<Scene> Verurire::scenes(Tutorial& tutorial) {
     return {{},
             {.enter = tutorial.start(1), .touchable = true, .until = Gate::success},
             {.until = Gate::playButton}};
+}
+
+void Verurire::arrangeDemo(Tutorial& tutorial) {
+    Game& demo = tutorial.demo();
+    demo.prepare(1);
+    demo.fitInto(demoArea());
 }
 
 // Two rows of planted tiles, shrunk to fill the top quarter above the title's band, with room above them for

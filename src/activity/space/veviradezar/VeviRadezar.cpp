@@ -1,3 +1,5 @@
+#include <array>
+
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
@@ -9,10 +11,22 @@ namespace {
 constexpr Color BG_COLOR = 0x8ABFC6;
 constexpr int LEVEL_SCORE = 10;
 constexpr int LAYERS_TO_LEARN = 5;
-constexpr double DEMO_SCALE = 0.75;
-constexpr double TITLE_WIDTH = 640;
-constexpr double TITLE_SHRINK = 0.8;
-constexpr double TITLE_MARGIN = 12;
+/// From the band up to where the dish stands on the title's counter, and the room above the cake.
+constexpr double TITLE_COUNTER = 18;
+constexpr double TITLE_TOP = 10;
+/// The title's cake in the play's units, about the middle of its dish: each layer landed a little off the one
+/// below and was cut, and the next one slides in above them.
+struct TitleLayer {
+    double x;
+    double width;
+};
+constexpr double TITLE_DISH = 600;
+constexpr std::array<TitleLayer, 2> TITLE_LAYERS{{{0, 560}, {-20, 520}}};
+constexpr TitleLayer TITLE_SLIDING{130, 520};
+/// What the last landing cut off the left, falling away.
+constexpr TitleLayer TITLE_CUT{-318, 40};
+constexpr double TITLE_CUT_DROP = 44;
+constexpr double TITLE_CUT_TURN = -0.5;
 constexpr Pauses AT_ONCE{.prepareAfter = 0s, .initAfter = 0s};
 
 }  // namespace
@@ -27,18 +41,22 @@ private:
     Setup setup() override;
     /// Lets the player land five layers, and sends them off.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
+    /// The demo stands as the play does, its dish on the foot of the screen.
     void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     void onLevelComplete(const LevelResult& level) override;
 };
 
+// The tutorial builds its cake in the bakery too, just as the play does.
 Setup VeviRadezar::setup() {
+    const Backdrop bakery{.texture = "full_bg", .fit = Fit::center};
     return {
-        .backdrop = {.texture = "full_bg", .fit = Fit::center},
+        .backdrop = bakery,
         .paper = {BG_COLOR},
         .dashboard = {.center = DashBox{Label::level}, .right = DashBox{Label::score}},
         .flow = {.levelShown = LevelShown::atOnce},
         .scoring = {.playsSounds = false},
+        .tutorial = {.backdrop = bakery},
     };
 }
 
@@ -63,10 +81,6 @@ std::vector<Scene> VeviRadezar::scenes(Tutorial& tutorial) {
 
 void VeviRadezar::arrangeDemo(Tutorial& tutorial) {
     Game& demo = tutorial.demo();
-    const double height = scaledHeight();
-    demo.place({.at = {std::floor(stageRect().width * (1 - DEMO_SCALE) / 2),
-                       std::floor(height * (1 - DEMO_SCALE) / 2)},
-                .scale = DEMO_SCALE});
     demo.prepare(1);
     // Until the fifth, each landed layer brings the next at once, sliding on the way the last one went.
     // The tutorial hears the landing after this does: what it makes of it shows a moment later.
@@ -78,20 +92,31 @@ void VeviRadezar::arrangeDemo(Tutorial& tutorial) {
     });
 }
 
+// The bakery's counter across the top quarter, and on it the cake of the play's own layers, as tall as the
+// quarter lets it stand.
 void VeviRadezar::arrangeTitle(Node& picture) {
-    const auto tower = picture.add<Node>();
-    double width = TITLE_WIDTH;
-    int i = 0;
-    for (const std::string& texture : assets().textureNames("cake_")) {
-        const auto layer = tower->add<Image>(texture);
-        const double height = layer->texture().size().height;
-        layer->tile({std::floor(width), height});
-        layer->setAnchor(CENTER);
-        layer->setPosition({0, -height / 2 - height * i++});
-        width = std::floor(width * TITLE_SHRINK);
+    const Rect quarter = titleQuarter();
+    picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_bakery");
+    const std::vector<std::string> layers = assets().textureNames("cake_");
+    const auto cake = picture.add<Node>();
+    cake->add<Cake>("dish", TITLE_DISH);
+    double y = -Game::CAKE_HEIGHT;
+    // The layers in the order in which the play deals them, from the second on.
+    std::size_t next = 1;
+    for (const TitleLayer& layer : TITLE_LAYERS) {
+        cake->add<Cake>({.at = {layer.x, y}}, layers[next++ % layers.size()], layer.width);
+        y -= Game::CAKE_HEIGHT;
     }
-    // Every layer shows, above the band: the tower is as tall as the top quarter of the screen allows.
-    tower->fitInto(titleArea(TITLE_MARGIN));
+    const std::string& top = layers[(next - 1) % layers.size()];
+    const auto cut =
+        cake->add<Cake>({.at = {TITLE_CUT.x, y + Game::CAKE_HEIGHT + TITLE_CUT_DROP}}, top, TITLE_CUT.width);
+    cut->setRotation(TITLE_CUT_TURN);
+    cake->add<Cake>({.at = {TITLE_SLIDING.x, y - Game::CAKE_GAP}}, layers[next % layers.size()],
+                    TITLE_SLIDING.width);
+
+    const double stand = quarter.bottom() - TITLE_COUNTER;
+    const double height = Game::CAKE_GAP + (TITLE_LAYERS.size() + 2) * Game::CAKE_HEIGHT;
+    cake->place({.at = {quarter.center().x, stand}, .scale = (stand - TITLE_TOP) / height});
     picture.setTouchable(false);
 }
 

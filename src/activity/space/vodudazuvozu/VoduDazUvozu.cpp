@@ -25,9 +25,11 @@ private:
     void arrangeTitle(Node& picture) override;
 };
 
+// The tutorial's board lies in the wood too.
 Setup VoduDazUvozu::setup() {
+    const Backdrop wood{.texture = "bg", .fit = Fit::tiled, .tint = BG_COLOR};
     return {
-        .backdrop = {.texture = "bg", .fit = Fit::tiled, .tint = BG_COLOR},
+        .backdrop = wood,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -35,6 +37,7 @@ Setup VoduDazUvozu::setup() {
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT},
                  .onFail = {.points = -FAIL_SCORE, .sound = SOUND_WRONG},
                  .retry = Retry{}},
+        .tutorial = {.backdrop = wood},
     };
 }
 

@@ -31,6 +31,9 @@ Landing Game::landing(const Rect& burger, const Rect& piece) {
 void Game::build() {
     _menu = Menu::read(dataXML());
     addTouchCatcher(*this);
+    // The wall's things hang where the wall behind them is drawn, which is centred on the screen.
+    const auto things = add<Image>({.touchable = false}, "wall_things");
+    things->setY(std::trunc((scaledHeight() - things->height()) / 2));
     _counter = add<Image>({.at = {0, scaledHeight() - COUNTER_LIFT}, .touchable = false}, "counter");
     _itemLayer = add<Node>({.touchable = false});
     _burger = _itemLayer->add<Burger>({.at = {640, scaledHeight() - BURGER_LIFT}, .scale = ITEM_SCALE});

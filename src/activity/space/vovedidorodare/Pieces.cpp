@@ -77,13 +77,17 @@ void RecipeBoard::init(const std::vector<std::string>& itemNames, const std::vec
     for (std::size_t k = 0; k < itemNames.size(); ++k) {
         const Point at{WIDTH / 2, static_cast<double>(h * static_cast<int>(k + 1) + h / 2)};
         _entries->add<Image>({.at = at, .anchor = CENTER, .scale = ENTRY_SCALE}, itemNames[k]);
-        _entries->add<Image>({.at = at, .anchor = CENTER}, "count_tag");
-        _counts[itemNames[k]] =
+        // The count stands at the right end of its box, on a tag that leaves most of the picture in sight.
+        const auto tag = _entries->add<Image>({.anchor = CENTER}, "count_tag");
+        const auto count =
             _entries->add<Text>({.at = at - Point{WIDTH / 4, h / 2.0}}, std::to_string(quantities[k]),
                                 TextStyle{.size = COUNT_SIZE,
                                           .color = WHITE,
                                           .box = {WIDTH / 2, static_cast<double>(h)},
+                                          .align = CENTER_RIGHT,
                                           .outline = COUNT_OUTLINE});
+        tag->setPosition(count->position() + count->textBounds().center());
+        _counts[itemNames[k]] = count;
     }
 }
 

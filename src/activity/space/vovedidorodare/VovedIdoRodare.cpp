@@ -31,8 +31,10 @@ private:
 };
 
 Setup VovedIdoRodare::setup() {
+    // The tutorial shows the shop's wall too, behind its counter.
+    const Backdrop shop{.texture = "bg2", .fit = Fit::center, .tint = BG_COLOR};
     return {
-        .backdrop = {.texture = "bg2", .fit = Fit::center, .tint = BG_COLOR},
+        .backdrop = shop,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level},
                       .center = DashBox{Label::time},
@@ -46,7 +48,7 @@ Setup VovedIdoRodare::setup() {
                     .wrong = -WRONG_SCORE,
                     .label = BonusLabel::fresh,
                     .playsSounds = false},
-        .tutorial = {.band = InstructionLayout::Band::top, .maxLine = 2, .fade = 1s},
+        .tutorial = {.band = InstructionLayout::Band::top, .maxLine = 2, .fade = 1s, .backdrop = shop},
     };
 }
 

@@ -39,6 +39,17 @@ private:
     int _speed;  ///< units a frame, to the right
 };
 
+/// The sky's clouds in a slant down from the upper left, each drifting at a speed of its own, every other one
+/// leftwards.
+void addClouds(Node& sky, const std::vector<Texture>& clouds) {
+    for (std::size_t k = 0; k < clouds.size(); ++k) {
+        const int speed = 1 + static_cast<int>(std::ceil(rng().uniform() * 2));
+        const double step = static_cast<double>(k + 2);
+        sky.add<Cloud>({.at = {CLOUD_STEP_X * step, CLOUD_STEP_Y * step}}, clouds[k],
+                       k % 2 == 0 ? speed : -speed);
+    }
+}
+
 }  // namespace
 
 /// "Dede Vudovuz": an acrobat crosses from roof to roof on a ladder that grows while the finger is down, as
@@ -51,6 +62,8 @@ private:
     Setup setup() override;
     /// Three safe crossings in a row let the player go on.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
+    /// The demo crosses the play's town, under its drifting clouds.
+    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     void initGame() override;
     void onUpdateScore(const LevelResult& step) override;
@@ -58,12 +71,14 @@ private:
 };
 
 Setup ZidozAduDavire::setup() {
+    const Backdrop town{.texture = "ZidozAduDavire_bg"};
     return {
-        .backdrop = {.texture = "ZidozAduDavire_bg"},
+        .backdrop = town,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::time}, .center = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT, .trials = NO_TRIALS, .levelShown = LevelShown::atOnce},
         .scoring = {.playsSounds = false},
+        .tutorial = {.backdrop = town},
     };
 }
 
@@ -79,6 +94,14 @@ std::vector<Scene> ZidozAduDavire::scenes(Tutorial& tutorial) {
                      tutorial.deal()();
                  }},
             {.until = Gate::playButton}};
+}
+
+void ZidozAduDavire::arrangeDemo(Tutorial& tutorial) {
+    const auto sky = make<Node>();
+    sky->setTouchable(false);
+    addClouds(*sky, textures("cloud_"));
+    tutorial.gameContainer().addChildAt(sky, 0);
+    tutorial.demo().prepare(1);
 }
 
 void ZidozAduDavire::arrangeTitle(Node& picture) {
@@ -98,13 +121,7 @@ void ZidozAduDavire::arrangeTitle(Node& picture) {
 
 void ZidozAduDavire::initGame() {
     Activity::initGame();
-    const std::vector<Texture> clouds = textures("cloud_");
-    for (std::size_t k = 0; k < clouds.size(); ++k) {
-        const int speed = 1 + static_cast<int>(std::ceil(rng().uniform() * 2));
-        const double step = static_cast<double>(k + 2);
-        bgContainer().add<Cloud>({.at = {CLOUD_STEP_X * step, CLOUD_STEP_Y * step}}, clouds[k],
-                                 k % 2 == 0 ? speed : -speed);
-    }
+    addClouds(bgContainer(), textures("cloud_"));
 }
 
 // A safe crossing pays for every whole tile of the ladder, and counts toward the level; one that lands after

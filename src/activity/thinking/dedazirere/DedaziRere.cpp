@@ -49,6 +49,8 @@ std::vector<Scene> DedaziRere::scenes(Tutorial& tutorial) {
 
 void DedaziRere::arrangeTitle(Node& picture) {
     const double y = std::floor(scaledHeight() / 4.0);
+    // The play's fallen leaves, scenery that runs on off the top of a short screen.
+    picture.add<Image>({.at = {0, y}, .anchor = BOTTOM_LEFT}, "title_litter");
     picture.add<Image>({.at = {640, y}, .anchor = BOTTOM_CENTER}, "food");
     const auto red = picture.add<Avatar>(0xFF0000);
     red->face(Direction::right);

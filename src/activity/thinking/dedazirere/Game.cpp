@@ -201,7 +201,8 @@ void Navigator::build() {
 }
 
 void Game::build() {
-    add<Image>({.touchable = false}, "dapple")->setSize(stageRect().size());
+    // Drawn for the tallest screen and cut evenly at its top and bottom on a shorter one.
+    add<Image>({.at = {0, std::floor((scaledHeight() - 960) / 2.0)}, .touchable = false}, "forest_litter");
     _shadow = add<Shape>({.touchable = false});
     _maze = add<Maze>();
     _navigator = add<Navigator>([this](Direction direction) { onMove(direction); });

@@ -76,6 +76,8 @@ std::vector<Scene> VuzeVadovaz::scenes(Tutorial& tutorial) {
 void VuzeVadovaz::arrangeTitle(Node& picture) {
     constexpr std::array<std::pair<int, int>, 4> BALLS{{{0, 0}, {1, 1}, {4, 4}, {3, 5}}};
     const double middle = std::floor(scaledHeight() / 4.0);
+    // The play's park, scenery that runs on off the top of a short screen.
+    picture.add<Image>({.at = {0, middle}, .anchor = BOTTOM_LEFT}, "title_park");
     const auto fulcrum =
         picture.add<Image>({.at = {stageRect().width / 2, middle}, .anchor = CENTER}, "fulcrum");
     const auto bar = picture.add<Image>("frame_texture2");

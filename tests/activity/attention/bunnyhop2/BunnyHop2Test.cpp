@@ -2,6 +2,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
 
 namespace velko::bunnyhop2 {
 namespace {
@@ -85,6 +86,28 @@ TEST_F(BunnyHop2Test, ATimeOutDuringAFallCostsTwoTrials) {
     hop(opposite(game.nextRow().side));
     EXPECT_EQ(activity.trial(), 3);
     EXPECT_TRUE(frogStandsOnAnIsland());
+}
+
+// The rows come down from under the dashboard out of sight; the two ahead of the frog show whole.
+TEST(BunnyHop2Rows, ShowWholeBelowTheDashboardAndNotUnderIt) {
+    inPlayAtEachHeight<Game>("BunnyHop2", [](Driver& driver, Game& game, double height) {
+        const double frogRow = height - 100;
+        for (int hops = 0; hops < 6; ++hops) {
+            for (const Island* island : driver.findAll<Island>()) {
+                const Rect box = island->stageBounds();
+                const double alpha = island->parent()->alpha();
+                if (box.y < belowDashboard().y) {
+                    EXPECT_LT(alpha, 0.5) << "an island at " << box.y;
+                }
+                const double ahead = (frogRow - box.y) / 200;
+                if (ahead > 0.5 && ahead < 2.5) {
+                    EXPECT_EQ(alpha, 1) << "an island at " << box.y;
+                }
+            }
+            driver.tap(Player::spotOn(Player::bestSide(game.nextRow())));
+            driver.waitUntil([&] { return game.canHop(); });
+        }
+    });
 }
 
 TEST_F(BunnyHop2Test, TheTutorialRefusesTheWrongSide) {

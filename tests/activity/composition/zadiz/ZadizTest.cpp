@@ -1,4 +1,5 @@
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
 #include "activity/composition/zadiz/Game.h"
 
 namespace velko::zadiz {
@@ -148,6 +149,27 @@ TEST_F(ZadizTutorialTest, ADemoThatJamsIsDealtAgainFromAnEmptyBoard) {
     EXPECT_TRUE(demo.takesTouches());
     EXPECT_EQ(tutorial.scene(), 2);
     EXPECT_FALSE(tutorial.nextArrow().visible());
+}
+
+// The table's picture, 1280 by 960, draws the board's frame 22 wide round the board at 93, 232, and its
+// shadow 8 below: the demo's board must lie in it, and the frame below the band, at either height.
+TEST(ZadizTutorialLayout, TheDemosBoardLiesInTheTablesFrameBelowTheBand) {
+    constexpr Point BOARD_IN_PICTURE{93, 232};
+    constexpr double FRAME = 22;
+    constexpr double SHADOW = 8;
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "Zadiz", .size = {1280, height}});
+        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
+        const BaseInstruction& tutorial = *driver.find<BaseInstruction>();
+        const Rect board = dynamic_cast<const Game&>(tutorial.demo()).playground().stageBounds();
+        const Rect picture = tutorial.gameContainer().children().front()->children().front()->stageBounds();
+        EXPECT_NEAR(board.x - picture.x, BOARD_IN_PICTURE.x, 0.5);
+        EXPECT_NEAR(board.y - picture.y, BOARD_IN_PICTURE.y, 0.5);
+        EXPECT_EQ(board.size(), PlayGround::SIZE);
+        EXPECT_GE(board.y - FRAME, demoArea(0).y);
+        EXPECT_LE(board.bottom() + FRAME + SHADOW, height);
+    }
 }
 
 }  // namespace

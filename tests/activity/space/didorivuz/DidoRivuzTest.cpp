@@ -1,5 +1,6 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
 #include "engine/ui/Button.h"
 
 namespace velko::didorivuz {
@@ -111,6 +112,20 @@ TEST_F(DidoRivuzTest, TheTrayStaysWhileOneSetLeavesAndTheNextComes) {
     EXPECT_FALSE(tray.takesTouches());
     waitForASet();
     EXPECT_EQ(tray.position(), game.playground().position());
+}
+
+TEST(DidoRivuzLayout, TheTrayAndItsSetLieWholeBelowTheDashboardAtEitherHeight) {
+    for (const double height : {720, 960}) {
+        Driver driver({.game = "DidoRivuz", .size = {1280, height}});
+        auto& game = dynamic_cast<Game&>(runningActivity().game());
+        ScriptedPlayer::forRunningGame(driver)->startPlay();
+        driver.waitUntil([&game] { return game.playground().x() == stageRect().width / 2; });
+        const Rect below = belowDashboard();
+        const Rect tray = game.turntable().stageBounds();
+        EXPECT_TRUE(below.contains(tray))
+            << "the tray at " << tray.y << " to " << tray.bottom() << ", height " << height;
+        EXPECT_TRUE(tray.contains(game.playground().stageBounds())) << "height " << height;
+    }
 }
 
 TEST(DidoRivuzTutorial, AWrongPickDealsAgainAndARightOneLetsThePlayerOn) {

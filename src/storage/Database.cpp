@@ -1,0 +1,212 @@
+#include "storage/Database.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+
+#include "storage/Durability.h"
+#include "storage/Printable.h"
+#include "storage/SetAside.h"
+
+namespace velko::storage {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+/// Long enough to name the statement in a message, short enough to keep it on one line.
+constexpr std::size_t QUOTED_SQL = 60;
+
+int bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
+    return std::visit(
+        [statement, index](const auto& bound) {
+            using Type = std::decay_t<decltype(bound)>;
+            if constexpr (std::is_same_v<Type, std::nullptr_t>) {
+                return sqlite3_bind_null(statement, index);
+            } else if constexpr (std::is_same_v<Type, std::int64_t>) {
+                return sqlite3_bind_int64(statement, index, bound);
+            } else if constexpr (std::is_same_v<Type, double>) {
+                return sqlite3_bind_double(statement, index, bound);
+            } else {
+                return sqlite3_bind_text64(statement, index, bound.data(), bound.size(), SQLITE_STATIC,
+                                           SQLITE_UTF8);
+            }
+        },
+        value);
+}
+
+Database::Value valueOf(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(statement, column)};
+        case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+        case SQLITE_NULL: return nullptr;
+        default: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            return std::string(text ? text : "",
+                               static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+        }
+    }
+}
+
+bool isRefusal(int status) {
+    switch (status & 0xff) {
+        case SQLITE_CONSTRAINT:
+        case SQLITE_ERROR:
+        case SQLITE_MISMATCH:
+        case SQLITE_RANGE:
+        case SQLITE_TOOBIG: return true;
+        default: return false;
+    }
+}
+
+/// A hot journal or a log left beside the file belongs to it, and would spoil a new file of the same name.
+void setAsideWithJournal(const fs::path& file, const fs::path& aside) {
+    std::error_code absent;
+    for (const char* journal : {"-journal", "-wal"}) {
+        if (fs::exists(file.string() + journal, absent))
+            fs::rename(file.string() + journal, aside.string() + journal, absent);
+    }
+    fs::remove(file.string() + "-shm", absent);
+}
+
+}  // namespace
+
+const std::vector<Database::Row>& Database::Result::rowsOrThrow() const {
+    if (!done()) throw std::runtime_error(failure);
+    return rows;
+}
+
+Database::Database(const fs::path& file, const std::string& schema, Options options)
+    : _connection(nullptr, sqlite3_close), _name(file.filename().string()) {
+    open(file, options);
+    std::optional<fs::path> damaged;
+    if (isDamaged()) {
+        _connection.reset();
+        damaged = setAside(file);
+        if (!damaged) return;
+        setAsideWithJournal(file, *damaged);
+        open(file, options);
+    }
+    _recovery.setAside = damaged.has_value();
+    if (!_connection) {
+        _recovery.unread += damaged ? 1 : 0;
+        return;
+    }
+    writeAhead(*_connection);
+    // Without its tables a file would refuse every row, which would then be lost; while it cannot take them,
+    // it counts as closed.
+    if (sqlite3_exec(_connection.get(), (schema + ";\n" + SET_ASIDE_TABLE).c_str(), nullptr, nullptr,
+                     nullptr) != SQLITE_OK) {
+        failure("making the tables");
+        _connection.reset();
+        return;
+    }
+    Recovered recovered = readSetAside(*_connection, file);
+    _recovery.kept = std::move(recovered.kept);
+    _recovery.unread = recovered.unread;
+}
+
+void Database::open(const fs::path& file, Options options) {
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open(file.c_str(), &connection);
+    _connection.reset(connection);
+    if (status == SQLITE_OK) {
+        sqlite3_busy_timeout(connection, static_cast<int>(options.busyTimeout.count()));
+        // For the user's eyes only, whoever made the file; its journals take the same rights. A file on a
+        // read-only disk keeps its own.
+        std::error_code ignored;
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, ignored);
+        return;
+    }
+    failure("opening the file");
+    _connection.reset();
+}
+
+bool Database::isDamaged() {
+    if (!_connection) return false;
+    const auto verdict = run("PRAGMA quick_check(1)");
+    if (!verdict.rows.empty()) return verdict.rows.front().text("quick_check") != "ok";
+    const int status = sqlite3_errcode(_connection.get());
+    return status == SQLITE_NOTADB || status == SQLITE_CORRUPT;
+}
+
+bool Database::isReadOnly() const {
+    return _connection && sqlite3_db_readonly(_connection.get(), "main") == 1;
+}
+
+Database::Result Database::run(const std::string& sql, const Parameters& parameters) {
+    return execute(sql, [&parameters](sqlite3_stmt* statement) {
+        for (const auto& [name, value] : parameters) {
+            if (const int status =
+                    bind(statement, sqlite3_bind_parameter_index(statement, name.c_str()), value))
+                return status;
+        }
+        return SQLITE_OK;
+    });
+}
+
+Database::Result Database::run(const std::string& sql, const Values& values) {
+    return execute(sql, [&values](sqlite3_stmt* statement) {
+        for (std::size_t place = 0; place < values.size(); ++place) {
+            if (const int status = bind(statement, static_cast<int>(place + 1), values[place])) return status;
+        }
+        return SQLITE_OK;
+    });
+}
+
+Database::Result Database::execute(const std::string& sql, const std::function<int(sqlite3_stmt*)>& bindAll) {
+    sqlite3_stmt* prepared = nullptr;
+    if (!_connection) return {.outcome = Outcome::unavailable, .failure = _name + ": cannot open"};
+    if (sqlite3_prepare_v2(_connection.get(), sql.c_str(), -1, &prepared, nullptr) != SQLITE_OK)
+        return failure(sql);
+    const Statement statement(prepared, sqlite3_finalize);
+    if (bindAll(prepared) != SQLITE_OK) return failure(sql);
+
+    Result result;
+    int status = SQLITE_OK;
+    const int columns = sqlite3_column_count(prepared);
+    while ((status = sqlite3_step(prepared)) == SQLITE_ROW) {
+        Row& row = result.rows.emplace_back();
+        for (int column = 0; column < columns; ++column) {
+            const char* name = sqlite3_column_name(prepared, column);
+            // Its type first: once read as another type, a column's type is no longer told.
+            Value value = valueOf(prepared, column);
+            const std::int64_t number = sqlite3_column_int64(prepared, column);
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, column));
+            row._names.emplace_back(name);
+            row._cells[name] = {std::move(value), number, text ? text : ""};
+        }
+    }
+    if (status != SQLITE_DONE) return failure(sql);
+    _lastFailure.clear();
+    return result;
+}
+
+bool Database::begin() {
+    return run("BEGIN IMMEDIATE").done();
+}
+
+bool Database::commit() {
+    return run("COMMIT").done();
+}
+
+void Database::rollback() {
+    if (_connection && !sqlite3_get_autocommit(_connection.get())) run("ROLLBACK");
+}
+
+Database::Result Database::failure(const std::string& sql) {
+    const int status = _connection ? sqlite3_extended_errcode(_connection.get()) : SQLITE_CANTOPEN;
+    std::string message =
+        printable(_name + ": " + (_connection ? sqlite3_errmsg(_connection.get()) : "cannot open") + " (" +
+                  sql.substr(0, QUOTED_SQL) + ")");
+    if (message != _lastFailure) std::clog << "velkoqz: " << message << '\n';
+    _lastFailure = message;
+    return {.outcome = isRefusal(status) ? Outcome::refused : Outcome::unavailable,
+            .failure = std::move(message)};
+}
+
+}  // namespace velko::storage
