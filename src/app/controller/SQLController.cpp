@@ -102,8 +102,7 @@ SQLController::~SQLController() {
     try {
         if (saveUnsaved() || _journal.keep()) return;
     } catch (const std::exception& error) {
-        std::clog << "velkoqz: " << storage::printable(error.what()) << '
-';
+        std::clog << "velkoqz: " << storage::printable(error.what()) << '\n';
     }
     const auto plays = std::ranges::count(_journal.writes(), Write::Kind::insertPlay, &Write::kind);
     std::clog << "velkoqz: " << _file.filename().string() << " takes no writes, nor does "
