@@ -61,7 +61,7 @@ void serveUntilInterrupted(const Options& options) {
     std::filesystem::create_directories(options.storage);
     std::filesystem::permissions(options.storage, std::filesystem::perms::owner_all);
     const velko::backend::Server server(options);
-    std::cout << "Listening at " << server.baseUrl() << std::endl;
+    std::cout << "Listening at " << server.baseUrl() << '\n' << std::flush;
     int received = 0;
     sigwait(&signals, &received);
 }

@@ -17,6 +17,8 @@ constexpr Color mix(Color from, Color to, double share) {
     for (const int shift : {16, 8, 0}) {
         const double a = (from >> shift) & 0xFF;
         const double b = (to >> shift) & 0xFF;
+        // Never negative, so a half added rounds, and the mix stays a constant expression.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         mixed |= static_cast<Color>(a + (b - a) * share + 0.5) << shift;
     }
     return mixed;

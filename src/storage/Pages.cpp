@@ -203,7 +203,8 @@ bool Pages::readRow(std::uint32_t page, std::size_t at, StoredRow& row) const {
     int taken = readVarint(cursor, end, payloadSize);
     if (taken == 0) return false;
     cursor += taken;
-    if ((taken = readVarint(cursor, end, id)) == 0) return false;
+    taken = readVarint(cursor, end, id);
+    if (taken == 0) return false;
     cursor += taken;
     row.id = static_cast<std::int64_t>(id);
 
@@ -222,7 +223,8 @@ bool Pages::readRow(std::uint32_t page, std::size_t at, StoredRow& row) const {
     row.values.clear();
     while (types < typesEnd) {
         std::uint64_t type = 0;
-        if ((taken = readVarint(types, typesEnd, type)) == 0) return false;
+        taken = readVarint(types, typesEnd, type);
+        if (taken == 0) return false;
         types += taken;
         const auto size = sizeOf(type);
         if (!size || *size > static_cast<std::uint64_t>(recordEnd - content)) return false;

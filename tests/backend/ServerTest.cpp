@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "backend/Accounts.h"
+#include "backend/RawConnection.h"
 #include "backend/Server.h"
 
 namespace velko::backend {
@@ -45,52 +46,15 @@ Json changed(Json object, const char* key, Json value) {
     return object;
 }
 
-/// Waits for a condition that another thread of the server makes true, at most two seconds.
+/// Waits for a condition that another thread of the server makes true. Nothing signals it, so it is looked at
+/// now and then, for a minute at most.
 bool eventually(const std::function<bool()>& condition) {
-    for (int tries = 0; tries < 200; ++tries) {
+    for (const auto limit = std::chrono::steady_clock::now() + 1min; std::chrono::steady_clock::now() < limit;
+         std::this_thread::sleep_for(10ms)) {
         if (condition()) return true;
-        std::this_thread::sleep_for(10ms);
     }
     return condition();
 }
-
-/// A client that speaks to the server by hand, as slowly as it likes.
-class RawConnection {
-public:
-    /// From the sender given, of the loopback range.
-    explicit RawConnection(int port, const char* sender = "127.0.0.1")
-        : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in from{.sin_family = AF_INET};
-        inet_pton(AF_INET, sender, &from.sin_addr);
-        bind(_socket, reinterpret_cast<sockaddr*>(&from), sizeof from);
-        sockaddr_in address{
-            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        connected = connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
-    ~RawConnection() { close(_socket); }
-    RawConnection(const RawConnection&) = delete;
-    RawConnection& operator=(const RawConnection&) = delete;
-
-    void send(const std::string& text) const { ::send(_socket, text.data(), text.size(), MSG_NOSIGNAL); }
-    /// Whether the server has closed it, or answered, within the time.
-    bool hearsWithin(std::chrono::milliseconds time) const {
-        pollfd polled{_socket, POLLIN, 0};
-        return poll(&polled, 1, static_cast<int>(time.count())) > 0;
-    }
-    std::string answer() const {
-        std::string text;
-        std::array<char, 4096> buffer{};
-        for (ssize_t count = 0;
-             hearsWithin(2s) && (count = recv(_socket, buffer.data(), buffer.size(), 0)) > 0;)
-            text.append(buffer.data(), count);
-        return text;
-    }
-
-    bool connected = false;
-
-private:
-    int _socket;
-};
 
 /// A server with one account, spoken to over real HTTP.
 class Backend : public testing::Test {
@@ -787,14 +751,16 @@ TEST_F(Backend, AResetRequestSaysTheSameOfAnAddressWithoutAnAccount) {
 }
 
 // Four clients trickling a header line every 4 s once stalled the server for 74 s, and 2,000 idle ones made a
-// request wait over 40 s.
+// request wait over 40 s. How long a log-in waits beside them is measured by `./dev bench --backend`; here,
+// that it is answered while the slow ones still wait, long before any of them would be cut off. (So many
+// idle ones make room for themselves by closing the oldest that wait.)
 TEST_F(Backend, SlowAndIdleClientsKeepNobodyWaiting) {
-    _options.arrival = 500ms;
+    _options.arrival = 10min;
     restart();
     const int port = std::stoi(_server->baseUrl().substr(_server->baseUrl().rfind(':') + 1));
-    const auto answersAtOnce = [this] {
-        const auto start = std::chrono::steady_clock::now();
-        return logIn(PASSWORD) == "succeded" && std::chrono::steady_clock::now() - start < 500ms;
+    const auto stillWaiting = [](const std::vector<std::unique_ptr<RawConnection>>& slow) {
+        return std::ranges::none_of(slow,
+                                    [](const auto& connection) { return connection->hearsWithin(0ms); });
     };
 
     std::vector<std::unique_ptr<RawConnection>> slow;
@@ -802,37 +768,40 @@ TEST_F(Backend, SlowAndIdleClientsKeepNobodyWaiting) {
         slow.push_back(std::make_unique<RawConnection>(port));
         slow.back()->send("POST " + _prefix + "appLoginUser HTTP/1.1\r\nHost: x\r\n");
     }
-    EXPECT_TRUE(answersAtOnce());
-    for (int line = 0; line < 10 && !slow.back()->hearsWithin(100ms); ++line) {
-        for (const auto& connection : slow) connection->send("X-Slow: 1\r\n");
-    }
-    for (const auto& connection : slow) EXPECT_EQ(connection->answer(), "") << "cut off without an answer";
+    EXPECT_EQ(logIn(PASSWORD), "succeded");
+    for (const auto& connection : slow) connection->send("X-Slow: 1\r\n");
+    EXPECT_TRUE(stillWaiting(slow));
 
     std::vector<std::unique_ptr<RawConnection>> idle;
     for (int i = 0; i < 600; ++i) idle.push_back(std::make_unique<RawConnection>(port));
     ASSERT_TRUE(idle.back()->connected);
-    EXPECT_TRUE(answersAtOnce());
+    EXPECT_EQ(logIn(PASSWORD), "succeded");
 
     // A request may come in pieces, as long as it is whole in time.
     RawConnection pieces(port);
     const std::string body = Json{{"email", EMAIL}, {"password", PASSWORD}}.dump();
     pieces.send("POST " + _prefix + "appLoginUser HTTP/1.1\r\nHost: x\r\nContent-Length: " +
                 std::to_string(body.size()) + "\r\nExpect: 100-continue\r\n\r\n");
-    EXPECT_TRUE(pieces.hearsWithin(1s));
+    EXPECT_TRUE(pieces.hearsWithin(1min));
     pieces.send(body);
     EXPECT_THAT(pieces.answer(), testing::AllOf(HasSubstr("100 Continue"), HasSubstr("succeded")));
 }
 
-/// Sends the request on a connection of its own, all at once, and leaves the answer for later.
+TEST_F(Backend, ARequestThatIsNotWholeInTimeIsCutOffWithoutAnAnswerHoweverItTrickles) {
+    _options.arrival = 500ms;
+    restart();
+    const int port = std::stoi(_server->baseUrl().substr(_server->baseUrl().rfind(':') + 1));
+    RawConnection slow(port);
+    slow.send("POST " + _prefix + "appLoginUser HTTP/1.1\r\nHost: x\r\n");
+    // A line at a time, for a minute at most.
+    for (int line = 0; line < 600 && !slow.hearsWithin(100ms); ++line) slow.send("X-Slow: 1\r\n");
+    EXPECT_EQ(slow.answer(), "");
+    EXPECT_TRUE(slow.closedByServer);
+}
+
 std::unique_ptr<RawConnection> sendRaw(int port, const std::string& path, const Json& request,
                                        const std::string& session = "") {
-    auto connection = std::make_unique<RawConnection>(port);
-    const std::string body = request.dump();
-    const std::string authorization = session.empty() ? "" : "Authorization: Bearer " + session + "\r\n";
-    connection->send("POST " + path + " HTTP/1.1\r\nHost: x\r\n" + authorization +
-                     "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-                     "\r\n\r\n" + body);
-    return connection;
+    return backend::sendRaw(port, path, request.dump(), session);
 }
 
 // One client sending 100 right log-ins a second made a plain log-in wait 15.8 s, and 1 MiB bodies, queued
@@ -916,9 +885,7 @@ TEST_F(Backend, ConnectionsLeaveDescriptorsForTheDatabase) {
     }
     char byte = 0;
     ASSERT_EQ(read(ready[0], &byte, 1), 1);
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(logIn(PASSWORD), "succeded");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
     EXPECT_EQ(upload("appUpdateGameData", {play(1, 1, 50)}), "succeded");
     close(done[1]);
     waitpid(clients, nullptr, 0);
@@ -926,8 +893,11 @@ TEST_F(Backend, ConnectionsLeaveDescriptorsForTheDatabase) {
 }
 
 // Requests that a second reader in front of the server had judged otherwise than the server: each held one of
-// the four workers until the arrival deadline, so that eight of them made everybody wait.
+// the four workers until the arrival deadline, so that eight of them made everybody wait. With a deadline far
+// off, a log-in beside them is answered only if none of them holds a worker.
 TEST_F(Backend, MalformedRequestsAreRefusedAtOnceAndHoldNoWorker) {
+    _options.arrival = 10min;
+    restart();
     const int port = std::stoi(_server->baseUrl().substr(_server->baseUrl().rfind(':') + 1));
     const std::string head = "POST " + _prefix + "appLoginUser HTTP/1.1\r\nHost: x\r\n";
     struct Trick {
@@ -946,22 +916,17 @@ TEST_F(Backend, MalformedRequestsAreRefusedAtOnceAndHoldNoWorker) {
         {head + "Content-Length: 5\r\nTransfer-Encoding: gzip, chunked\r\n\r\n{}", "HTTP/1.1 400"},
         {head + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "HTTP/1.1 400"},
     };
-    const auto answersAtOnce = [this] {
-        const auto start = std::chrono::steady_clock::now();
-        return logIn(PASSWORD) == "succeded" && std::chrono::steady_clock::now() - start < 500ms;
-    };
     for (const Trick& trick : tricks) {
         std::vector<std::unique_ptr<RawConnection>> connections;
         for (int i = 0; i < 8; ++i) {
             connections.push_back(std::make_unique<RawConnection>(port));
             connections.back()->send(trick.text);
         }
-        EXPECT_TRUE(answersAtOnce()) << trick.text.substr(0, 120);
+        EXPECT_EQ(logIn(PASSWORD), "succeded") << trick.text.substr(0, 120);
         if (!trick.status) continue;
         for (const auto& connection : connections) {
-            const auto start = std::chrono::steady_clock::now();
             EXPECT_THAT(connection->answer(), testing::StartsWith(trick.status)) << trick.text.substr(0, 120);
-            EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms) << "closed after the answer";
+            EXPECT_TRUE(connection->closedByServer) << "closed after the answer";
         }
     }
 }

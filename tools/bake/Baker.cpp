@@ -84,13 +84,13 @@ bool runJobs(const Jobs& jobs, Job::Stage stage, Ledger& ledger, std::ostream& l
             Products products = job.run();
             const std::scoped_lock lock(mutex);
             ledger.record(job, std::move(products));
-            log << "[" << ++done << "/" << due.size() << "] Baked " << job.id() << std::endl;
+            log << "[" << ++done << "/" << due.size() << "] Baked " << job.id() << '\n' << std::flush;
         } catch (const std::exception& error) {
             const std::scoped_lock lock(mutex);
             faults.insert(error.what());
         }
     });
-    for (const auto& fault : faults) log << fault << std::endl;
+    for (const auto& fault : faults) log << fault << '\n' << std::flush;
     return faults.empty();
 }
 
@@ -130,7 +130,7 @@ bool bakeAssets(const BakeOptions& options, std::ostream& log) {
         if (succeeded) checkPictureNames(jobs, ledger);
         return succeeded;
     } catch (const std::exception& error) {
-        log << error.what() << std::endl;
+        log << error.what() << '\n' << std::flush;
         return false;
     }
 }

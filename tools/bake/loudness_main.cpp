@@ -37,7 +37,7 @@ std::map<std::string, double> softnessIn(const fs::path& source) {
     for (const fs::path& file : filesIn(source, ".score")) {
         try {
             for (const Score& score : parseScores(readFile(file))) softness[score.name] = score.softer;
-        } catch (const std::exception&) {
+        } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
             // The baker reports a score that cannot be read; its sounds are measured against the usual
             // target.
         }

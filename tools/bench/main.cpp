@@ -7,6 +7,7 @@
 #include <iostream>
 #include <optional>
 
+#include "bench/Backend.h"
 #include "bench/Screens.h"
 #include "host/system/Memory.h"
 
@@ -15,11 +16,14 @@ namespace {
 
 constexpr std::string_view USAGE = R"(Usage: ./dev bench [--json] [SCREEN...]
        ./dev bench --growth CLASS
+       ./dev bench --backend
 Measures screens at 1280x720: home, all-games, album and the games by class name; by default all of them.
 The launch time of home is that of the application, without its two waits.
 
   --json            print a list of objects in place of the table
   --growth CLASS    print how much memory grows over 100 launches of a game and returns from it
+  --backend         print how long a log-in to the back end waits beside slow, idle and malformed clients,
+                    against its budget; exits with 1 if one waits longer
 )";
 
 /// In a process of its own, so that the screen starts cold and the peak memory is its own.
@@ -44,14 +48,30 @@ std::optional<Figures> measureApart(const std::string& screen) {
     return complete ? std::optional(figures) : std::nullopt;
 }
 
+/// Returns whether every wait is within its budget.
+bool reportBackend() {
+    bool within = true;
+    std::cout << std::left << std::setw(40) << "beside" << std::right << std::setw(10) << "waited_ms"
+              << std::setw(10) << "budget" << '\n';
+    for (const Wait& wait : measureBackend()) {
+        const bool over = wait.waited > wait.budget;
+        within = within && !over;
+        std::cout << std::left << std::setw(40) << wait.beside << std::right << std::setw(10)
+                  << wait.waited.count() << std::setw(10) << wait.budget.count() << (over ? "  over" : "")
+                  << '\n'
+                  << std::flush;
+    }
+    return within;
+}
+
 /// Returns whether every screen could be measured.
 bool report(const std::vector<std::string>& screens, bool asJson) {
-    if (!asJson) std::cout << tableHeader() << std::endl;
+    if (!asJson) std::cout << tableHeader() << '\n' << std::flush;
     std::vector<Row> rows;
     for (const std::string& screen : screens) {
         if (const auto figures = measureApart(screen)) {
             rows.push_back({screen, *figures});
-            if (!asJson) std::cout << tableLine(rows.back()) << std::endl;
+            if (!asJson) std::cout << tableLine(rows.back()) << '\n' << std::flush;
         } else {
             std::cerr << "bench: could not measure " << screen << '\n';
         }
@@ -69,6 +89,7 @@ bool run(std::vector<std::string> arguments) {
         std::cout << std::fixed << std::setprecision(1) << memoryGrowthMb(arguments.back()) << " MB\n";
         return true;
     }
+    if (arguments.size() == 1 && arguments.front() == "--backend") return reportBackend();
     const bool asJson = std::erase(arguments, "--json") > 0;
     const std::vector<std::string> known = screenNames();
     for (const std::string& name : arguments) {

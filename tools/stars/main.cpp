@@ -57,7 +57,8 @@ Options parse(const std::vector<std::string>& arguments) {
 /// Whether the play earned the stars expected; a play that breaks down prints why and earns none.
 bool playsWell(const std::string& game, int seed, const Screen& screen, bool every) {
     const auto print = [&](const std::string& what) {
-        std::cout << game << " seed " << seed << " height " << screen.size.height << ' ' << what << std::endl;
+        std::cout << game << " seed " << seed << " height " << screen.size.height << ' ' << what << '\n'
+                  << std::flush;
     };
     const auto miss = [&](const std::string& what) {
         print(what);

@@ -25,7 +25,7 @@ std::optional<Route> Astar::search(Cell start, Cell goal) const {
     // By cost so far plus the estimate of the rest. A multimap keeps equal keys in their order of arrival.
     std::multimap<double, Route> queue = {{0, Route{.cells = {start}}}};
     while (!queue.empty() && _options.now() - began <= _options.maxSearchTime) {
-        const Route route = std::move(queue.extract(queue.begin()).mapped());
+        Route route = std::move(queue.extract(queue.begin()).mapped());
         const Cell last = route.cells.back();
         if (last == goal) return route;
         if (!closed.insert(last).second) continue;

@@ -1,5 +1,7 @@
 #include "app/cloud/Cloud.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "app/ResourceManager.h"
@@ -93,7 +95,8 @@ void Cloud::appLoginUser(Scope& owner, const User& known, const std::optional<st
                          Handler onReply) const {
     nlohmann::json request = {{"email", known.email}};
     if (password) request["password"] = *password;
-    call(owner, jsonPost(_hosts.functionsV2Home + "appLoginUser", request), onReply, userReader(known));
+    call(owner, jsonPost(_hosts.functionsV2Home + "appLoginUser", request), std::move(onReply),
+         userReader(known));
 }
 
 void Cloud::appEnrollUser(Scope& owner, const Enrolment& enrolment, Handler onReply) const {
@@ -106,55 +109,56 @@ void Cloud::appEnrollUser(Scope& owner, const Enrolment& enrolment, Handler onRe
                                     {"clientId", enrolment.clientId},
                                     {"deviceId", enrolment.deviceId},
                                     {"period", 1}};
-    call(owner, jsonPost(_hosts.functionsV2Home + "appEnrollUser", request), onReply,
+    call(owner, jsonPost(_hosts.functionsV2Home + "appEnrollUser", request), std::move(onReply),
          userReader({.nickname = enrolment.nickname, .startDate = date}));
 }
 
 void Cloud::appRequestPasswordReset(Scope& owner, const std::string& email, Handler onReply) const {
-    call(owner, jsonPost(_hosts.functionsV2Home + "appRequestPasswordReset", {{"email", email}}), onReply,
-         [](const Json& body) { return CloudReply{resultOf(body, SUCCEEDED)}; });
+    call(owner, jsonPost(_hosts.functionsV2Home + "appRequestPasswordReset", {{"email", email}}),
+         std::move(onReply), [](const Json& body) { return CloudReply{resultOf(body, SUCCEEDED)}; });
 }
 
 void Cloud::Delete_Account(Scope& owner, const std::string& email, const std::string& password,
                            Handler onReply) const {
     const nlohmann::json request = {{"email", email}, {"password", password}};
-    call(owner, formPost(_hosts.functionsHome + "Delete_Account", request), onReply);
+    call(owner, formPost(_hosts.functionsHome + "Delete_Account", request), std::move(onReply));
 }
 
 void Cloud::updateHoney(Scope& owner, const std::string& email, int dotori, Handler onReply) const {
     const nlohmann::json request = {{"email", email}, {"dotori", dotori}};
-    call(owner, jsonPost(_hosts.functionsV2Home + "appUpdateUser", request), onReply);
+    call(owner, jsonPost(_hosts.functionsV2Home + "appUpdateUser", request), std::move(onReply));
 }
 
 void Cloud::updateNickname(Scope& owner, const std::string& email, const std::string& nickname,
                            Handler onReply) const {
     const nlohmann::json request = {{"email", email}, {"nickname", nickname}};
-    call(owner, jsonPost(_hosts.functionsV2Home + "appUpdateUser", request), onReply);
+    call(owner, jsonPost(_hosts.functionsV2Home + "appUpdateUser", request), std::move(onReply));
 }
 
 void Cloud::updateStartDate(Scope& owner, const User& known, const std::string& startDate,
                             Handler onReply) const {
     const nlohmann::json request = {{"email", known.email}, {"startDate", startDate}, {"period", 1}};
-    call(owner, formPost(_hosts.functionsHome + "appUpdateUser", request), onReply, userReader(known));
+    call(owner, formPost(_hosts.functionsHome + "appUpdateUser", request), std::move(onReply),
+         userReader(known));
 }
 
 void Cloud::updateCurriculum(Scope& owner, const std::string& email, const CurriculumRecord& curriculum,
                              Handler onReply) const {
     const nlohmann::json request = {
         {"email", email}, {"curriculum", curriculum}, {"period", 1}, {"startDate", getDateString(today())}};
-    call(owner, formPost(_hosts.functionsHome + "appUpdateUser", request), onReply);
+    call(owner, formPost(_hosts.functionsHome + "appUpdateUser", request), std::move(onReply));
 }
 
 void Cloud::appUpdateGameData(Scope& owner, const std::string& email, const std::vector<PlayRecord>& plays,
                               Handler onReply) const {
     const nlohmann::json request = {{"email", email}, {"recordset", plays}};
-    call(owner, jsonPost(_hosts.functionsV2Home + "appUpdateGameData", request), onReply);
+    call(owner, jsonPost(_hosts.functionsV2Home + "appUpdateGameData", request), std::move(onReply));
 }
 
 void Cloud::appPutBadges(Scope& owner, const std::string& email, const std::vector<BadgeRecord>& badges,
                          Handler onReply) const {
     const nlohmann::json request = {{"email", email}, {"recordset", badges}};
-    call(owner, jsonPost(_hosts.functionsV2Home + "appPutBadges", request), onReply);
+    call(owner, jsonPost(_hosts.functionsV2Home + "appPutBadges", request), std::move(onReply));
 }
 
 void Cloud::appUpdateScore(const User& user, const std::string& activity, int score) const {
@@ -164,15 +168,16 @@ void Cloud::appUpdateScore(const User& user, const std::string& activity, int sc
 }
 
 void Cloud::Get_Manager(Scope& owner, const std::string& id, const std::string& pin, Handler onReply) const {
-    call(owner, formPost(_hosts.functionsHome + "Get_Manager", {{"email", id}, {"password", pin}}), onReply);
+    call(owner, formPost(_hosts.functionsHome + "Get_Manager", {{"email", id}, {"password", pin}}),
+         std::move(onReply));
 }
 
 void Cloud::Get_Curriculums(Scope& owner, Handler onReply) const {
-    call(owner, {_hosts.functionsHome + "Get_Curriculums"}, onReply, readCurricula);
+    call(owner, {_hosts.functionsHome + "Get_Curriculums"}, std::move(onReply), readCurricula);
 }
 
 void Cloud::Get_BPIData(Scope& owner, Handler onReply) const {
-    call(owner, {_hosts.bpiData}, onReply, readBpiData);
+    call(owner, {_hosts.bpiData}, std::move(onReply), readBpiData);
 }
 
 }  // namespace velko

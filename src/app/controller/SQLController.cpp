@@ -98,7 +98,12 @@ SQLController::SQLController(const std::filesystem::path& storageFolder)
 }
 
 SQLController::~SQLController() {
-    if (saveUnsaved() || _journal.keep()) return;
+    // Nothing may leave a destructor; what fails here is told, with what is lost.
+    try {
+        if (saveUnsaved() || _journal.keep()) return;
+    } catch (const std::exception& error) {
+        std::clog << "velkoqz: " << storage::printable(error.what()) << '\n';
+    }
     const auto plays = std::ranges::count(_journal.writes(), Write::Kind::insertPlay, &Write::kind);
     std::clog << "velkoqz: " << _file.filename().string() << " takes no writes, nor does "
               << _journal.file().filename().string() << "; plays lost: " << plays

@@ -21,12 +21,13 @@ struct Json::Value {
 };
 
 Json Json::parse(std::string_view text, std::string origin) {
+    std::shared_ptr<const nlohmann::json> document;
     try {
-        const auto document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text));
-        return Json(std::make_shared<Value>(document, *document, origin));
+        document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text));
     } catch (const nlohmann::json::exception& error) {
         throw DataError(origin + ": " + error.what());
     }
+    return Json(std::make_shared<Value>(document, *document, std::move(origin)));
 }
 
 bool Json::isText() const {

@@ -7,6 +7,8 @@ namespace velko {
 Rgba premultiplied(Shade shade) {
     const double alpha = std::clamp(shade.alpha, 0.0, 1.0);
     const auto scaled = [alpha](Color channel) {
+        // Never negative, so a half added rounds; a call to round each channel would cost more.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<std::uint8_t>((channel & 0xFF) * alpha + 0.5);
     };
     return {scaled(shade.color >> 16), scaled(shade.color >> 8), scaled(shade.color), scaled(0xFF)};

@@ -43,7 +43,8 @@ Tween& Tween::from(const Property& property, double value) {
 
 Tween& Tween::along(std::function<Point(double)> path) {
     _plan.tracks.push_back({.property = &X, .path = [path](double progress) { return path(progress).x; }});
-    _plan.tracks.push_back({.property = &Y, .path = [path](double progress) { return path(progress).y; }});
+    _plan.tracks.push_back(
+        {.property = &Y, .path = [path = std::move(path)](double progress) { return path(progress).y; }});
     return *this;
 }
 

@@ -23,6 +23,8 @@ struct Tone {
 
     Rgba pixel() const {
         const auto byte = [](float share) {
+            // Never negative, so a half added rounds; this runs for every pixel drawn.
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings)
             return static_cast<std::uint8_t>(std::clamp(share, 0.0F, 1.0F) * 255 + 0.5F);
         };
         return {byte(red), byte(green), byte(blue), byte(alpha)};

@@ -29,7 +29,7 @@ void Navigator::slideTo(Ptr<Node> page, Direction direction, Seconds duration, A
     }
     _page->place({.at = -way, .touchable = false});
     addChild(_page);
-    _slide.tween(*_page, duration).moveTo({}).ease(ease::cubicOut).then([this, then] {
+    _slide.tween(*_page, duration).moveTo({}).ease(ease::cubicOut).then([this, then = std::move(then)] {
         finishSlide();
         if (then) then();
     });

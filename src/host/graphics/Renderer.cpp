@@ -86,7 +86,8 @@ void Renderer::resetState() {
                                  std::size_t offset) {
         glEnableVertexAttribArray(attribute);
         glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex),
-                              reinterpret_cast<void*>(offset));
+                              // The offset into the bound buffer, which GL takes as a pointer.
+                              reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr)
     };
     describe(ShaderCache::position, 2, GL_FLOAT, offsetof(Vertex, x));
     describe(ShaderCache::uv, 2, GL_FLOAT, offsetof(Vertex, u));

@@ -41,7 +41,7 @@ std::vector<std::string> Library::searchClipArt(const std::string& word) const {
     for (const auto& [prefix, package] : _clipArt) {
         if (colon != word.npos && word.substr(0, colon) != prefix) continue;
         for (const auto& name : package.search(colon == word.npos ? word : word.substr(colon + 1))) {
-            references.push_back(prefix + ":" + name);
+            references.push_back(std::string(prefix).append(":").append(name));
         }
     }
     return references;

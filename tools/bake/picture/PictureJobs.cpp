@@ -88,7 +88,7 @@ Products bakeSheet(const fs::path& file, const Folder& folder, const Library& li
 
 std::optional<fs::path> cardOf(const Folder& game) {
     for (const char* extension : {".png", ".jpg"}) {
-        if (const auto file = game.source / (CARD + std::string(extension)); fs::exists(file)) return file;
+        if (auto file = game.source / (CARD + std::string(extension)); fs::exists(file)) return file;
     }
     return std::nullopt;
 }

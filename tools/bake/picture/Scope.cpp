@@ -30,7 +30,7 @@ Scope Scope::within(const Element& element) const {
             inner._time -= std::floor(inner._time);
         } else if (auto change = colourChange(name, value)) {
             inner._changes.insert(inner._changes.begin() + place++, std::move(change));
-            inner._changesKey += name + "=" + value + ";";
+            inner._changesKey.append(name).append("=").append(value).append(";");
         }
     }
     return inner;
@@ -59,7 +59,8 @@ std::string Scope::paint(const std::string& text) const {
 
 std::string Scope::key() const {
     std::string key = _changesKey + toText(_time);
-    for (const auto& [parameter, value] : _parameters) key += ";" + parameter + "=" + value;
+    for (const auto& [parameter, value] : _parameters)
+        key.append(";").append(parameter).append("=").append(value);
     return key;
 }
 

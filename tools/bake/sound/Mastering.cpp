@@ -111,7 +111,7 @@ void trimSilence(Audio& audio) {
 }
 
 /// Raises the samples of a range from silence to their full size.
-void ramp(auto begin, auto end, double seconds) {
+void ramp(auto begin, auto end, double seconds) {  // NOLINT(performance-unnecessary-value-param): iterators
     const auto count = std::min<std::ptrdiff_t>(end - begin, samplesIn(seconds));
     for (std::ptrdiff_t i = 0; i < count; ++i) begin[i] *= static_cast<float>(i) / static_cast<float>(count);
 }

@@ -109,7 +109,8 @@ void Game::moveRod() {
     struck == _ships.end() ? reportStep(FAIL) : hit(*struck);
 }
 
-void Game::hit(Ptr<SpaceShip> ship) {
+// By value: it may be one of `_ships`, which it leaves.
+void Game::hit(Ptr<SpaceShip> ship) {  // NOLINT(performance-unnecessary-value-param)
     const bool right = matches(*ship);
     playSound(right ? SOUND_CORRECT : SOUND_WRONG);
     if (right) {

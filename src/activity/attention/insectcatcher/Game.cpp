@@ -117,7 +117,8 @@ void Game::update() {
     reportStep(resultOf(right));
 }
 
-void Game::collect(Ptr<Insect> insect) {
+// By value: it may be one of `_insectList`, which it leaves.
+void Game::collect(Ptr<Insect> insect) {  // NOLINT(performance-unnecessary-value-param)
     std::erase(_insectList, insect);
     Cage& cage = **std::ranges::find_if(_cages, &Cage::isEmpty);
     const auto lockUp = [this, &cage, insect] {

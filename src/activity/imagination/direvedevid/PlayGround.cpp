@@ -20,7 +20,7 @@ Point centerOf(Cell cell) {
     return cornerOf(cell) + Point{PlayGround::CELL_SIZE / 2, PlayGround::CELL_SIZE / 2};
 }
 
-void fadeAway(Scope& scope, Ptr<Image> picture) {
+void fadeAway(Scope& scope, const Ptr<Image>& picture) {
     if (!picture) return;
     scope.tween(*picture, DISAPPEAR_TIME).to(ALPHA, 0).then([&picture = *picture] {
         picture.removeFromParent();

@@ -13,7 +13,7 @@ constexpr int MAX_SPEED = 24;
 using enum Side;
 
 /// From the table of the shapes, which counts (row offset, column offset).
-TubeShape shape(int cols, int rows, std::vector<std::array<int, 4>> cells, std::array<Side, 2> open) {
+TubeShape shape(int cols, int rows, const std::vector<std::array<int, 4>>& cells, std::array<Side, 2> open) {
     TubeShape tube{.cols = cols, .rows = rows, .openSides = open};
     for (const auto [row, col, a, b] : cells) {
         tube.cells.push_back({col, row});

@@ -120,6 +120,8 @@ void WaterLayer::paintRow(int y, Pixels& pixels) {
         }
         return made;
     }();
+    // Shares and channels are never negative, so a half added rounds; this runs for every pixel of the water.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     const auto byte = [](float value) { return static_cast<std::uint8_t>(value + 0.5F); };
 
     const auto [begin, end] = _reaches[y];
@@ -144,6 +146,7 @@ void WaterLayer::paintRow(int y, Pixels& pixels) {
                                     (1 - std::max(inside, 0.0F) / RIM_WIDTH);
         const float deepening = std::clamp((here - DEEP_FROM) / DEEP_RANGE, 0.0F, 1.0F);
         if (coverage == 1 && rim == 0) {
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings)
             pixels.at(x, y) = deepShades[static_cast<int>(deepening * DEEP_STEPS + 0.5F)];
             continue;
         }

@@ -68,7 +68,8 @@ std::optional<Cell> LeftCase::cellAt(Point onStage) const {
     return cell;
 }
 
-void LeftCase::addItem(Ptr<Node> item, Cell cell) {
+// By value: the parent it leaves may hold the only other reference.
+void LeftCase::addItem(Ptr<Node> item, Cell cell) {  // NOLINT(performance-unnecessary-value-param)
     item->removeFromParent();
     _items->addChild(item);
     item->setPosition(centerOf(cell));

@@ -211,7 +211,8 @@ void Game::onSelectItem(ItemBlock& item) {
     if (named == _activeWords.rend()) return reportStep(FAIL);
 
     reportStep(SUCCESS);
-    const Ptr<WordBlock> word = *named;
+    // A copy: the list it is taken from lets it go.
+    const Ptr<WordBlock> word = *named;  // NOLINT(performance-unnecessary-copy-initialization)
     _activeWords.erase(std::next(named).base());
     take(item, item.body);
     take(*word, word->body);

@@ -152,7 +152,7 @@ bool BattleField::resolve(Cell cell) {
     return true;
 }
 
-void BattleField::show(Cell cell, Ptr<Node> marker) {
+void BattleField::show(Cell cell, const Ptr<Node>& marker) {
     _markers->addChild(marker);
     marker->setAnchor(CENTER);
     marker->setPosition(centerOf(cell));

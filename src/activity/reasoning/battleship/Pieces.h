@@ -63,7 +63,7 @@ public:
     /// view.
     bool resolve(Cell cell);
     /// Puts a marker on a cell, above the ships.
-    void show(Cell cell, Ptr<Node> marker);
+    void show(Cell cell, const Ptr<Node>& marker);
 
     /// Where a cell's centre lies, in field units.
     static Point centerOf(Cell cell) {

@@ -110,7 +110,8 @@ void Game::onRun(int result) {
     for (auto bomb = _bombs.rbegin(); bomb != _bombs.rend(); ++bomb) {
         if ((*bomb)->number() != result) continue;
         emitStep(SUCCESS, std::nullopt);
-        const Ptr<Bomb> hit = *bomb;
+        // A copy: the list it is taken from lets it go.
+        const Ptr<Bomb> hit = *bomb;  // NOLINT(performance-unnecessary-copy-initialization)
         explode(*hit);
         removeBomb(hit);
         return checkForLevelEnd();

@@ -24,7 +24,7 @@ std::vector<Texture> crystalPictures() {
 Texture nextCrystalPicture() {
     const std::vector<Texture> pictures = crystalPictures();
     int& next = sharedByActivity<CrystalDeal>().next;
-    const Texture picture = pictures.at(next % pictures.size());
+    const Texture& picture = pictures.at(next % pictures.size());
     next = (next + 1) % static_cast<int>(pictures.size());
     return picture;
 }

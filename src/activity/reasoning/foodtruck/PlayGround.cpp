@@ -235,7 +235,8 @@ void PlayGround::onSelectFood(Image& image) {
     if (chosen == _candidates.end()) return;
     _awaitsServe = false;
     playSound(SOUND_SELECT);
-    const Food food = *chosen;
+    // A copy: the candidates may be dealt anew before the serve lands.
+    const Food food = *chosen;  // NOLINT(performance-unnecessary-copy-initialization)
     const Point home = menuPlace(static_cast<int>(chosen - _candidates.begin()));
     _round.tween(image, ANIM_TIME).moveTo(_currCustomer->mouth()).then([this, food, home] {
         checkAnswer(food, home);

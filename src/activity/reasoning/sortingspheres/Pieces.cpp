@@ -21,7 +21,7 @@ void TestTube::build() {
     add<Image>({.at = {FRONT_GAP, 0}, .anchor = TOP_CENTER}, "testtube_front");
 }
 
-void TestTube::add(Ptr<Sphere> sphere) {
+void TestTube::add(const Ptr<Sphere>& sphere) {
     const int place = static_cast<int>(_spheres.size());
     _container->addChild(sphere);
     sphere->setPosition({0, 0});

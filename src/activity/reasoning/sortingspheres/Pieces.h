@@ -35,7 +35,7 @@ public:
 
     using Node::add;
     /// Puts a sphere on top: it shows at the top edge and glides down to its place.
-    void add(Ptr<Sphere> sphere);
+    void add(const Ptr<Sphere>& sphere);
     /// Takes the top sphere out.
     Ptr<Sphere> remove();
     /// Lifts the top sphere to the top edge, and lets it back down.

@@ -130,7 +130,7 @@ void Game::catchPieces() {
 }
 
 void Game::take(Item& item) {
-    const std::string type = item.type();
+    const std::string& type = item.type();
     _burger->add(type);
     switch (_recipe.take(type)) {
         case Catch::topBun:

@@ -237,7 +237,8 @@ void PlayGround::drawView() {
 void PlayGround::checkItemOnTile() {
     const auto flower = std::ranges::find(_flowers, _catTile, &Flower::at);
     if (flower != _flowers.end()) {
-        const Flower picked = *flower;
+        // A copy: the list it is taken from lets it go.
+        const Flower picked = *flower;  // NOLINT(performance-unnecessary-copy-initialization)
         _flowers.erase(flower);
         return pick(picked);
     }
@@ -246,7 +247,7 @@ void PlayGround::checkItemOnTile() {
     bubble(LEVEL_COMPLETE, {SUCCESS});
 }
 
-void PlayGround::pick(Flower flower) {
+void PlayGround::pick(const Flower& flower) {
     Image& image = *flower.image;
     image.reparent(*_flyingLayer);
     bubble(UPDATE_SCORE, {SUCCESS});

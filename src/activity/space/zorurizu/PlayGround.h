@@ -59,7 +59,7 @@ private:
     void walk();
     void drawView();
     void checkItemOnTile();
-    void pick(Flower flower);
+    void pick(const Flower& flower);
 
     std::optional<Maze> _maze;
     Camera2D _camera{Size{}, Size{}};

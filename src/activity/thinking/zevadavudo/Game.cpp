@@ -157,10 +157,7 @@ void Game::show(const Board::Verdicts& verdicts) {
     }
     for (int i = 0; i < std::ssize(_avatars); ++i) {
         const Board::Avatar& avatar = _board.avatars()[i];
-        if (avatar.moveDone)
-            _avatars[i]->setOrientation(avatar.pose);
-        else if (avatar.walk)
-            _avatars[i]->setOrientation(avatar.pose);
+        if (avatar.moveDone || avatar.walk) _avatars[i]->setOrientation(avatar.pose);
     }
     if (!verdicts.result) return;
     setPlaying(false);

@@ -51,8 +51,9 @@ void BaseDashBoard::addDisplay(const DashBox& box, Point at) {
 
 void BaseDashBoard::update() {
     for (const auto& [box, label, text] : _displays) {
-        const std::string limit = box.limit ? " / " + std::to_string(box.limit()) : "";
-        text->setText(label + box.separator + std::to_string(box.value()) + limit);
+        std::string shown = label + box.separator + std::to_string(box.value());
+        if (box.limit) shown += " / " + std::to_string(box.limit());
+        text->setText(shown);
     }
 }
 

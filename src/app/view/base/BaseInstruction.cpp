@@ -171,7 +171,9 @@ void BaseInstruction::navigate(int step) {
 }
 
 void BaseInstruction::count(Gate happened) {
-    if (_awaited == 0 || current().until != happened || --_awaited > 0) return;
+    if (_awaited == 0 || current().until != happened) return;
+    --_awaited;
+    if (_awaited > 0) return;
     const Scene& scene = current();
     if (happened != Gate::messageShown) _demo->setTouchable(false);
     if (scene.onPass) scene.onPass();

@@ -1,0 +1,183 @@
+#include "bench/Backend.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+
+#include "backend/RawConnection.h"
+#include "backend/Server.h"
+
+namespace velko::bench {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using backend::RawConnection;
+using Clock = std::chrono::steady_clock;
+
+const std::string EMAIL = "bench@example.org";
+const std::string PASSWORD = "honey&bee+1";
+
+std::chrono::milliseconds since(Clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+}
+
+bool succeeds(const std::string& answer) {
+    return answer.find("\"succeded\"") != std::string::npos;
+}
+
+/// A back end with one account, in a folder of its own.
+class Stage {
+public:
+    explicit Stage(std::chrono::milliseconds arrival = 10s) {
+        std::string folder = fs::temp_directory_path() / "velkoqz-bench-XXXXXX";
+        if (!mkdtemp(folder.data())) throw std::runtime_error("no folder for the back end");
+        _options = {.storage = folder, .arrival = arrival, .cheapHashing = true};
+        _options.catalogue = _options.storage / "policy.xml";
+        std::ofstream(_options.catalogue) << R"(<data><source>
+            <activity no="1" className="attention.arrowswipe.ArrowSwipe" fullscore="100"/></source></data>)";
+        _server.emplace(_options);
+        const std::string url = _server->baseUrl();
+        const std::size_t path = url.find('/', std::size("http://"));
+        port = std::stoi(url.substr(url.rfind(':', path) + 1));
+        prefix = url.substr(path);
+        const nlohmann::json enrolment = {
+            {"email", EMAIL},          {"password", PASSWORD},      {"nickname", "Mina"},
+            {"startDate", "20260302"}, {"installDate", "20260302"}, {"period", 1}};
+        if (!succeeds(backend::sendRaw(port, prefix + "appEnrollUser", enrolment.dump())->answer()))
+            throw std::runtime_error("the back end enrolled nobody");
+    }
+    ~Stage() {
+        _server.reset();
+        std::error_code ignored;
+        fs::remove_all(_options.storage, ignored);
+    }
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    /// From sending the request to the end of the answer.
+    std::chrono::milliseconds logIn() const {
+        const auto start = Clock::now();
+        const std::string body = nlohmann::json{{"email", EMAIL}, {"password", PASSWORD}}.dump();
+        if (!succeeds(backend::sendRaw(port, prefix + "appLoginUser", body)->answer()))
+            throw std::runtime_error("a log-in failed");
+        return since(start);
+    }
+
+    int port = 0;
+    std::string prefix;
+
+private:
+    backend::Options _options;
+    std::optional<backend::Server> _server;
+};
+
+std::chrono::milliseconds besideSlowAndIdleClients() {
+    const Stage stage(1min);
+    std::vector<std::unique_ptr<RawConnection>> others;
+    for (int i = 0; i < 4; ++i) {
+        others.push_back(std::make_unique<RawConnection>(stage.port));
+        others.back()->send("POST " + stage.prefix + "appLoginUser HTTP/1.1\r\nHost: x\r\n");
+    }
+    for (int i = 0; i < 600; ++i) others.push_back(std::make_unique<RawConnection>(stage.port));
+    return stage.logIn();
+}
+
+struct Malformed {
+    std::string text;
+    bool answered;  ///< at once, with an error; else it waits for the rest
+};
+
+/// Requests that a reader in front of the server may judge otherwise than the server does.
+std::vector<Malformed> malformedRequests(const std::string& prefix) {
+    const std::string head = "POST " + prefix + "appLoginUser HTTP/1.1\r\nHost: x\r\n";
+    return {{head + "X-Long: " + std::string(17 << 10, 'x'), true},
+            {"GET /" + std::string(17 << 10, 'x'), true},
+            {head + "Content-Length: +100\r\n\r\n", true},
+            {head + "Content-Length: 2000000\r\n\r\n", true},
+            {head + "Transfer-Encoding: chunked\r\n\r\n10\r\n" + std::string(11, 'x') + "0\r\n\r\n", false},
+            {head + "Transfer-Encoding: identity\r\nContent-Length: 5\r\n\r\n{}", true},
+            {head + "Transfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\n{}", true},
+            {head + "Content-Length: 5\r\nTransfer-Encoding: gzip, chunked\r\n\r\n{}", true},
+            {head + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", true}};
+}
+
+/// The longest of a log-in beside eight of each malformed request, and of one of those answered and closed.
+std::pair<std::chrono::milliseconds, std::chrono::milliseconds> besideMalformedRequests() {
+    const Stage stage(1min);
+    std::chrono::milliseconds logIn{};
+    std::chrono::milliseconds closed{};
+    for (const Malformed& request : malformedRequests(stage.prefix)) {
+        std::vector<std::unique_ptr<RawConnection>> connections;
+        for (int i = 0; i < 8; ++i) {
+            connections.push_back(std::make_unique<RawConnection>(stage.port));
+            connections.back()->send(request.text);
+        }
+        logIn = std::max(logIn, stage.logIn());
+        if (!request.answered) continue;
+        for (const auto& connection : connections) {
+            const auto start = Clock::now();
+            connection->answer();
+            closed = std::max(closed, since(start));
+        }
+    }
+    return {logIn, closed};
+}
+
+/// With a hundred descriptors to spare, beside 200 idle clients of another process.
+std::chrono::milliseconds atAHundredDescriptors() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    const rlimit before = limit;
+    limit.rlim_cur = static_cast<rlim_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {})) + 100;
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0) throw std::runtime_error("cannot lower the descriptor limit");
+    std::optional<std::chrono::milliseconds> waited;
+    {
+        const Stage stage;
+        int ready[2];
+        int done[2];
+        if (pipe(ready) != 0 || pipe(done) != 0) throw std::runtime_error("no pipe");
+        const pid_t clients = fork();
+        if (clients == 0) {
+            close(done[1]);
+            const rlimit own{.rlim_cur = 4096, .rlim_max = before.rlim_max};
+            setrlimit(RLIMIT_NOFILE, &own);
+            std::vector<std::unique_ptr<RawConnection>> idle;
+            for (int i = 0; i < 200; ++i) idle.push_back(std::make_unique<RawConnection>(stage.port));
+            const char byte = 0;
+            (void)!write(ready[1], &byte, 1);
+            char ignored = 0;
+            (void)!read(done[0], &ignored, 1);
+            _exit(0);
+        }
+        char byte = 0;
+        if (read(ready[0], &byte, 1) == 1) waited = stage.logIn();
+        close(done[1]);
+        waitpid(clients, nullptr, 0);
+        for (const int end : {ready[0], ready[1], done[0]}) close(end);
+    }
+    setrlimit(RLIMIT_NOFILE, &before);
+    if (!waited) throw std::runtime_error("the idle clients did not start");
+    return *waited;
+}
+
+}  // namespace
+
+std::vector<Wait> measureBackend() {
+    std::vector<Wait> waits;
+    waits.push_back({"nobody", Stage().logIn(), 500ms});
+    waits.push_back({"4 slow and 600 idle clients", besideSlowAndIdleClients(), 500ms});
+    const auto [logIn, closed] = besideMalformedRequests();
+    waits.push_back({"8 of each malformed request", logIn, 500ms});
+    waits.push_back({"(each malformed one, to its close)", closed, 1500ms});
+    waits.push_back({"200 idle clients, 100 descriptors", atAHundredDescriptors(), 1s});
+    return waits;
+}
+
+}  // namespace velko::bench
