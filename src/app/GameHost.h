@@ -40,7 +40,7 @@ struct Launch {
 /// The host of the one running game: it launches the game over the scene, lends it the application's texts
 /// and the player's records through `ActivityHost`, keeps the back control over it, and takes it away. It
 /// reaches the stores only through the references it is given, and knows nothing of the screens.
-class GameHost : public ActivityHost {
+class GameHost final : public ActivityHost {
 public:
     /// The games go on top of `scene`, which outlives the host, as do the stores. `showMenu` takes the game
     /// away and brings the screens back: the host calls it where Home is pressed and the launch has no
