@@ -3,13 +3,16 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace velko::backend {
 
@@ -67,5 +70,46 @@ inline std::unique_ptr<RawConnection> sendRaw(int port, const std::string& path,
                      "\r\n\r\n" + body);
     return connection;
 }
+
+/// Connections that stay idle, held by another process whose descriptors are its own, until this goes.
+class IdleClients {
+public:
+    IdleClients(int port, int count) {
+        if (pipe(_ready.data()) != 0 || pipe(_done.data()) != 0) return;
+        _clients = fork();
+        if (_clients != 0) return;
+        close(_done[1]);
+        rlimit own{};
+        getrlimit(RLIMIT_NOFILE, &own);
+        own.rlim_cur = own.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &own);
+        std::vector<std::unique_ptr<RawConnection>> idle;
+        for (int i = 0; i < count; ++i) idle.push_back(std::make_unique<RawConnection>(port));
+        const char byte = 0;
+        (void)!write(_ready[1], &byte, 1);
+        char ignored = 0;
+        (void)!read(_done[0], &ignored, 1);
+        _exit(0);
+    }
+    ~IdleClients() {
+        if (_clients <= 0) return;
+        close(_done[1]);
+        waitpid(_clients, nullptr, 0);
+        for (const int end : {_ready[0], _ready[1], _done[0]}) close(end);
+    }
+    IdleClients(const IdleClients&) = delete;
+    IdleClients& operator=(const IdleClients&) = delete;
+
+    /// Waits until every one of them is connected; false where the process could not start.
+    bool ready() const {
+        char byte = 0;
+        return _clients > 0 && read(_ready[0], &byte, 1) == 1;
+    }
+
+private:
+    std::array<int, 2> _ready{-1, -1};
+    std::array<int, 2> _done{-1, -1};
+    pid_t _clients = -1;
+};
 
 }  // namespace velko::backend

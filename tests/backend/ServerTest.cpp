@@ -861,35 +861,10 @@ TEST_F(Backend, ConnectionsLeaveDescriptorsForTheDatabase) {
     restart();
     const int port = std::stoi(_server->baseUrl().substr(_server->baseUrl().rfind(':') + 1));
 
-    // The idle clients are another process, whose descriptors are its own.
-    int ready[2];
-    int done[2];
-    ASSERT_EQ(pipe(ready), 0);
-    ASSERT_EQ(pipe(done), 0);
-    const pid_t clients = fork();
-    if (clients == 0) {
-        close(done[1]);
-        rlimit own{.rlim_cur = 4096, .rlim_max = limit.rlim_max};
-        setrlimit(RLIMIT_NOFILE, &own);
-        sockaddr_in address{
-            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        for (int i = 0; i < 200; ++i) {
-            const int idle = socket(AF_INET, SOCK_STREAM, 0);
-            connect(idle, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        }
-        const char byte = 0;
-        (void)!write(ready[1], &byte, 1);
-        char ignored = 0;
-        (void)!read(done[0], &ignored, 1);
-        _exit(0);
-    }
-    char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    const IdleClients idle(port, 200);
+    ASSERT_TRUE(idle.ready());
     EXPECT_EQ(logIn(PASSWORD), "succeded");
     EXPECT_EQ(upload("appUpdateGameData", {play(1, 1, 50)}), "succeded");
-    close(done[1]);
-    waitpid(clients, nullptr, 0);
-    for (const int end : {ready[0], ready[1], done[0]}) close(end);
 }
 
 // Requests that a second reader in front of the server had judged otherwise than the server: each held one of

@@ -140,27 +140,8 @@ std::chrono::milliseconds atAHundredDescriptors() {
     std::optional<std::chrono::milliseconds> waited;
     {
         const Stage stage;
-        int ready[2];
-        int done[2];
-        if (pipe(ready) != 0 || pipe(done) != 0) throw std::runtime_error("no pipe");
-        const pid_t clients = fork();
-        if (clients == 0) {
-            close(done[1]);
-            const rlimit own{.rlim_cur = 4096, .rlim_max = before.rlim_max};
-            setrlimit(RLIMIT_NOFILE, &own);
-            std::vector<std::unique_ptr<RawConnection>> idle;
-            for (int i = 0; i < 200; ++i) idle.push_back(std::make_unique<RawConnection>(stage.port));
-            const char byte = 0;
-            (void)!write(ready[1], &byte, 1);
-            char ignored = 0;
-            (void)!read(done[0], &ignored, 1);
-            _exit(0);
-        }
-        char byte = 0;
-        if (read(ready[0], &byte, 1) == 1) waited = stage.logIn();
-        close(done[1]);
-        waitpid(clients, nullptr, 0);
-        for (const int end : {ready[0], ready[1], done[0]}) close(end);
+        const backend::IdleClients idle(stage.port, 200);
+        if (idle.ready()) waited = stage.logIn();
     }
     setrlimit(RLIMIT_NOFILE, &before);
     if (!waited) throw std::runtime_error("the idle clients did not start");
