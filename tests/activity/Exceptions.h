@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+namespace velko {
+
+/// Both heights that the shared tests play and look at, 720 and 960 high.
+inline constexpr int BOTH = 0;
+
+/// What the layout watch catches in a game's play: the kind of fault, at one height or both, and what a child
+/// sees there.
+struct LayoutFault {
+    std::string_view kind;
+    int height = BOTH;
+    std::string_view shows;
+};
+
+/// A title whose picture the band or an edge of the screen cuts as it is meant to: each cut as the title's
+/// check names it ("into the band", "off the top", "off the left side", "off the right side"), at one height
+/// or both, and why.
+struct TitleCut {
+    struct Cut {
+        std::string_view fault;
+        int height = BOTH;
+    };
+    std::vector<Cut> cuts;
+    std::string_view why;
+};
+
+/// A result's sound that the game's rules ring more than once for one result: its key, and why.
+struct RingsAgain {
+    std::string_view key;
+    std::string_view why;
+};
+
+/// A run on which the game's player once fell short of three stars, which the shared tests play again.
+struct HardRun {
+    std::uint64_t seed = 1;
+    double height = 720;
+};
+
+/// Where a game departs from what the tests of every game hold, and why. Each departure is checked in turn:
+/// one that is no longer needed fails, and comes off.
+struct Exceptions {
+    /// The class name of the game's main class.
+    std::string_view game;
+    /// Faults of the layout still to mend, each with the box that the watch measured; each comes off as it is
+    /// mended.
+    std::vector<LayoutFault> stillCaught;
+    /// What the layout watch catches that is meant so, such as scenery that runs on past an edge by the
+    /// game's rules, each with why.
+    std::vector<LayoutFault> caughtAsMeant;
+    std::optional<TitleCut> titleCut;
+    std::optional<RingsAgain> ringsAgain;
+    /// Why the title's pieces answer touches, where they do, as they would in play.
+    std::string_view titleAnswers;
+    std::vector<HardRun> hardRuns;
+};
+
+/// A game's exceptions to the shared tests. A game declares its own in a source file of its test folder,
+/// Exceptions.cpp, and the shared tests look them up by the class name of its main class:
+///
+///     const GameExceptions exceptions{{.game = "WhoLiar", .titleAnswers = "its tags speak when tapped"}};
+class GameExceptions {
+public:
+    explicit GameExceptions(Exceptions exceptions) {
+        const std::string_view game = exceptions.game;
+        if (!registry().emplace(game, std::move(exceptions)).second)
+            throw std::logic_error("a game declares its exceptions twice");
+    }
+    GameExceptions(const GameExceptions&) = delete;
+    GameExceptions& operator=(const GameExceptions&) = delete;
+
+    /// Those of a game, none for a game that declares none.
+    static const Exceptions& of(std::string_view game) {
+        static const Exceptions none;
+        const auto found = registry().find(game);
+        return found == registry().end() ? none : found->second;
+    }
+
+    /// Those of every game of this build that declares some, by game.
+    static const std::map<std::string_view, Exceptions>& all() { return registry(); }
+
+private:
+    static std::map<std::string_view, Exceptions>& registry() {
+        static std::map<std::string_view, Exceptions> games;
+        return games;
+    }
+};
+
+}  // namespace velko

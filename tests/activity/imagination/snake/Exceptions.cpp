@@ -1,0 +1,11 @@
+#include "activity/Exceptions.h"
+
+namespace velko::snake {
+namespace {
+
+const GameExceptions exceptions{{.game = "Snake",
+                                 .titleCut = TitleCut{.cuts = {{"into the band", BOTH}},
+                                                      .why = "the snake slides out from behind the band"}}};
+
+}  // namespace
+}  // namespace velko::snake

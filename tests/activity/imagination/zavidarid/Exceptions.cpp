@@ -1,0 +1,12 @@
+#include "activity/Exceptions.h"
+
+namespace velko::zavidarid {
+namespace {
+
+const GameExceptions exceptions{
+    {.game = "ZaviDarid",
+     .stillCaught = {{"Faucet/Image under the centre box", 720, "69 x 64 at (460, 0) from 26.5 s"},
+                     {"Faucet/Image under the left box", 720, "69 x 64 at (301, 0) from 32.3 s"}}}};
+
+}  // namespace
+}  // namespace velko::zavidarid

@@ -1,0 +1,11 @@
+#include "activity/Exceptions.h"
+
+namespace velko::zidozadudavire {
+namespace {
+
+const GameExceptions exceptions{{.game = "ZidozAduDavire",
+                                 .titleCut = TitleCut{.cuts = {{"into the band", BOTH}},
+                                                      .why = "the buildings stand on the band's edge"}}};
+
+}  // namespace
+}  // namespace velko::zidozadudavire

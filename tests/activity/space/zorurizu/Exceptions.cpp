@@ -1,0 +1,17 @@
+#include "activity/Exceptions.h"
+
+namespace velko::zorurizu {
+namespace {
+
+const GameExceptions exceptions{
+    {.game = "ZoruRizu",
+     .stillCaught = {{"PlayGround/Image under the back control", BOTH, "74 x 61 at (0, 0) from 25.5 s"},
+                     {"PlayGround/Image under the centre box", BOTH, "44 x 61 at (507, 0) from 25.5 s"},
+                     {"PlayGround/Image under the left box", BOTH, "44 x 61 at (123, 0) from 25.5 s"},
+                     {"PlayGround/Image under the right box", BOTH, "44 x 46 at (1147, 0) from 20.3 s"}},
+     .titleCut =
+         TitleCut{.cuts = {{"off the left side", BOTH}, {"off the right side", BOTH}, {"off the top", BOTH}},
+                  .why = "its forest fills the whole picture"}}};
+
+}  // namespace
+}  // namespace velko::zorurizu
