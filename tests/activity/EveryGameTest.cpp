@@ -121,7 +121,7 @@ protected:
     /// That nothing a player must see or touch lay under the dashboard or off the stage, but for the faults
     /// that the game declares.
     static void expectClearLayout(const LayoutWatch& watch) {
-        const Exceptions& exceptions = GameExceptions::of(GetParam());
+        const Exceptions& exceptions = exceptionsOf(GetParam());
         const int height = static_cast<int>(stageRect().height);
         std::vector<std::string_view> known;
         for (const auto* list : {&exceptions.stillCaught, &exceptions.caughtAsMeant}) {
@@ -235,7 +235,7 @@ TEST_P(EveryGame, RingsEachResultsSoundOnce) {
     // Random touches bring the wrong answers that a good player does not.
     const Seconds end = engineTime() + 40s;
     while (engineTime() < end && runningActivity().state() != State::gameOver) driver.monkey(0.2s);
-    const std::optional<RingsAgain>& excused = GameExceptions::of(GetParam()).ringsAgain;
+    const std::optional<RingsAgain>& excused = exceptionsOf(GetParam()).ringsAgain;
     const ResultSounds::Doubled doubled = sounds.doubled(excused ? excused->key : "");
     EXPECT_THAT(doubled.others, testing::IsEmpty()) << "of " << sounds.results() << " results";
     // The exception was taken on the first seed, whose run rings the sound again.
@@ -247,7 +247,7 @@ TEST_P(EveryGame, RingsEachResultsSoundOnce) {
 
 // A title's pieces answer touches only where their game says so, and then they do.
 TEST_P(EveryGame, ItsTitlePictureIsStillUnderTouches) {
-    const std::string_view answers = GameExceptions::of(GetParam()).titleAnswers;
+    const std::string_view answers = exceptionsOf(GetParam()).titleAnswers;
     Driver driver({.game = GetParam(), .seed = seed()});
     std::vector<Rect> buttons;
     for (const Button* button : driver.findAll<Button>()) buttons.push_back(button->stageBounds());
@@ -281,7 +281,7 @@ struct DeclaredRun {
 
 std::vector<DeclaredRun> hardRuns() {
     std::vector<DeclaredRun> runs;
-    for (const auto& [game, exceptions] : GameExceptions::all()) {
+    for (const auto& [game, exceptions] : Declared<Exceptions>::all()) {
         for (const HardRun& run : exceptions.hardRuns) runs.push_back({std::string(game), run});
     }
     return runs;

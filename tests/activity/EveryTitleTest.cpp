@@ -139,7 +139,7 @@ class EveryTitle : public testing::TestWithParam<std::tuple<std::string, Height>
 // all of them on the first seed, whose pictures its game's developer looked at.
 TEST_P(EveryTitle, ShowsItsPiecesWholeAboveTheBandOrWhollyBehindIt) {
     const auto& [game, height] = GetParam();
-    const std::optional<TitleCut>& declared = GameExceptions::of(game).titleCut;
+    const std::optional<TitleCut>& declared = exceptionsOf(game).titleCut;
     std::set<std::string_view> excused;
     for (const TitleCut::Cut& cut : declared ? declared->cuts : std::vector<TitleCut::Cut>{}) {
         if (cut.height == BOTH || cut.height == height) excused.insert(cut.fault);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 #include <vector>
+
+#include "activity/Declared.h"
 
 namespace velko {
 
@@ -62,35 +62,14 @@ struct Exceptions {
     std::vector<HardRun> hardRuns;
 };
 
-/// A game's exceptions to the shared tests. A game declares its own in a source file of its test folder,
-/// Exceptions.cpp, and the shared tests look them up by the class name of its main class:
+/// A game's exceptions, none for a game that declares none. A game declares its own in Exceptions.cpp of its
+/// test folder:
 ///
-///     const GameExceptions exceptions{{.game = "WhoLiar", .titleAnswers = "its tags speak when tapped"}};
-class GameExceptions {
-public:
-    explicit GameExceptions(Exceptions exceptions) {
-        const std::string_view game = exceptions.game;
-        if (!registry().emplace(game, std::move(exceptions)).second)
-            throw std::logic_error("a game declares its exceptions twice");
-    }
-    GameExceptions(const GameExceptions&) = delete;
-    GameExceptions& operator=(const GameExceptions&) = delete;
-
-    /// Those of a game, none for a game that declares none.
-    static const Exceptions& of(std::string_view game) {
-        static const Exceptions none;
-        const auto found = registry().find(game);
-        return found == registry().end() ? none : found->second;
-    }
-
-    /// Those of every game of this build that declares some, by game.
-    static const std::map<std::string_view, Exceptions>& all() { return registry(); }
-
-private:
-    static std::map<std::string_view, Exceptions>& registry() {
-        static std::map<std::string_view, Exceptions> games;
-        return games;
-    }
-};
+///     const Declared<Exceptions> exceptions{{.game = "WhoLiar", .titleAnswers = "its tags speak"}};
+inline const Exceptions& exceptionsOf(std::string_view game) {
+    static const Exceptions none;
+    const Exceptions* declared = Declared<Exceptions>::of(game);
+    return declared ? *declared : none;
+}
 
 }  // namespace velko

@@ -3,7 +3,7 @@
 namespace velko::arrowswipe {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "ArrowSwipe",
      .titleCut = TitleCut{.cuts = {{"off the right side", BOTH}, {"into the band", 960}},
                           .why = "its fish swim in rows down the whole picture"}}};

@@ -3,7 +3,7 @@
 namespace velko::bunnyhop2 {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "BunnyHop2",
      .titleCut = TitleCut{.cuts = {{"into the band", BOTH}}, .why = "the islands float on the band's edge"}}};
 

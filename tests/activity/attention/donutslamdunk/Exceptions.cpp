@@ -3,7 +3,7 @@
 namespace velko::donutslamdunk {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "DonutSlamDunk",
      .caughtAsMeant = {{"Game/Image beyond the bottom edge", BOTH,
                         "the hands rise from the bottom edge and the rope hangs from the top, where the "

@@ -3,7 +3,7 @@
 namespace velko::findingnemo {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "FindingNemo",
      .titleCut = TitleCut{
          .cuts = {{"into the band", BOTH}, {"off the left side", BOTH}, {"off the right side", BOTH}},

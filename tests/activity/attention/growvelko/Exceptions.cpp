@@ -3,7 +3,7 @@
 namespace velko::growvelko {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "GrowVelko",
      .caughtAsMeant = {{"Pillar/Shape under the centre box", BOTH,
                         "the upper cliffs hang from the top edge, their ends well below the dashboard: 96 x "

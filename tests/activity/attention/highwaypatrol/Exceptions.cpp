@@ -3,7 +3,7 @@
 namespace velko::highwaypatrol {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "HighwayPatrol",
      .titleCut = TitleCut{.cuts = {{"into the band", BOTH}}, .why = "the road runs along the band's edge"}}};
 

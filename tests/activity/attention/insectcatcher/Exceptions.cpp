@@ -3,7 +3,7 @@
 namespace velko::insectcatcher {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "InsectCatcher",
      .caughtAsMeant = {{"Insect beyond the bottom edge", 720,
                         "the insects fly on through the edges and come back at the opposite one; the slowest "

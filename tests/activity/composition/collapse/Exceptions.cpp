@@ -3,7 +3,7 @@
 namespace velko::collapse {
 namespace {
 
-const GameExceptions exceptions{{.game = "Collapse", .hardRuns = {{5, 960}, {6}}}};
+const Declared<Exceptions> exceptions{{.game = "Collapse", .hardRuns = {{5, 960}, {6}}}};
 
 }  // namespace
 }  // namespace velko::collapse

@@ -3,7 +3,7 @@
 namespace velko::dozurerizi {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "DozuRerizi",
      .caughtAsMeant = {{"Game/Image beyond the bottom edge", 720,
                         "the column of water plants from the top edge down to the bottom, scenery: 109 x 199 "

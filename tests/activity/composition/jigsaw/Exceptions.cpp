@@ -3,7 +3,7 @@
 namespace velko::jigsaw {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "Jigsaw",
      .titleCut = TitleCut{.cuts = {{"into the band", BOTH}, {"off the left side", BOTH}},
                           .why = "its pieces lie scattered over the whole table"}}};

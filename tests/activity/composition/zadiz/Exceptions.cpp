@@ -3,7 +3,7 @@
 namespace velko::zadiz {
 namespace {
 
-const GameExceptions exceptions{{.game = "Zadiz", .hardRuns = {{17}, {378163}}}};
+const Declared<Exceptions> exceptions{{.game = "Zadiz", .hardRuns = {{17}, {378163}}}};
 
 }  // namespace
 }  // namespace velko::zadiz

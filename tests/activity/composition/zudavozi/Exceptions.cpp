@@ -3,7 +3,7 @@
 namespace velko::zudavozi {
 namespace {
 
-const GameExceptions exceptions{{.game = "Zudavozi", .hardRuns = {{4}, {18}, {94}}}};
+const Declared<Exceptions> exceptions{{.game = "Zudavozi", .hardRuns = {{4}, {18}, {94}}}};
 
 }  // namespace
 }  // namespace velko::zudavozi

@@ -3,7 +3,7 @@
 namespace velko::direvedevid {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "DirevEdevid",
      .titleCut = TitleCut{.cuts = {{"into the band", BOTH}}, .why = "the crops grow along the band's edge"},
      .hardRuns = {{10}}}};

@@ -3,9 +3,9 @@
 namespace velko::doviduruvavizi {
 namespace {
 
-const GameExceptions exceptions{{.game = "DoviduRuvavizi",
-                                 .titleCut = TitleCut{.cuts = {{"into the band", BOTH}},
-                                                      .why = "the riders ride along the band's edge"}}};
+const Declared<Exceptions> exceptions{{.game = "DoviduRuvavizi",
+                                       .titleCut = TitleCut{.cuts = {{"into the band", BOTH}},
+                                                            .why = "the riders ride along the band's edge"}}};
 
 }  // namespace
 }  // namespace velko::doviduruvavizi

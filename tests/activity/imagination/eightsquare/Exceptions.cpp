@@ -3,10 +3,11 @@
 namespace velko::eightsquare {
 namespace {
 
-const GameExceptions exceptions{{.game = "EightSquare",
-                                 .titleCut = TitleCut{.cuts = {{"off the top", 720}},
-                                                      .why = "the moles climb out of mounds behind the band"},
-                                 .hardRuns = {{3}}}};
+const Declared<Exceptions> exceptions{
+    {.game = "EightSquare",
+     .titleCut =
+         TitleCut{.cuts = {{"off the top", 720}}, .why = "the moles climb out of mounds behind the band"},
+     .hardRuns = {{3}}}};
 
 }  // namespace
 }  // namespace velko::eightsquare

@@ -3,7 +3,7 @@
 namespace velko::oneliner {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "OneLiner",
      .titleCut = TitleCut{.cuts = {{"into the band", BOTH}}, .why = "the ghosts rise from behind the band"}}};
 

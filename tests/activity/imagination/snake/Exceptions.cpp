@@ -3,9 +3,10 @@
 namespace velko::snake {
 namespace {
 
-const GameExceptions exceptions{{.game = "Snake",
-                                 .titleCut = TitleCut{.cuts = {{"into the band", BOTH}},
-                                                      .why = "the snake slides out from behind the band"}}};
+const Declared<Exceptions> exceptions{
+    {.game = "Snake",
+     .titleCut =
+         TitleCut{.cuts = {{"into the band", BOTH}}, .why = "the snake slides out from behind the band"}}};
 
 }  // namespace
 }  // namespace velko::snake

@@ -3,7 +3,7 @@
 namespace velko::videzazo {
 namespace {
 
-const GameExceptions exceptions{{.game = "Videzazo", .hardRuns = {{14}}}};
+const Declared<Exceptions> exceptions{{.game = "Videzazo", .hardRuns = {{14}}}};
 
 }  // namespace
 }  // namespace velko::videzazo

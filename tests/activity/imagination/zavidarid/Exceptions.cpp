@@ -3,7 +3,7 @@
 namespace velko::zavidarid {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "ZaviDarid",
      .stillCaught = {{"Faucet/Image under the centre box", 720, "69 x 64 at (460, 0) from 26.5 s"},
                      {"Faucet/Image under the left box", 720, "69 x 64 at (301, 0) from 32.3 s"}}}};

@@ -3,7 +3,7 @@
 namespace velko::feedingbee {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "FeedingBee",
      .titleCut =
          TitleCut{.cuts = {{"off the right side", BOTH}, {"off the top", BOTH}, {"into the band", 720}},

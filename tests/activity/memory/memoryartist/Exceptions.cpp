@@ -3,7 +3,7 @@
 namespace velko::memoryartist {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "MemoryArtist",
      .titleCut = TitleCut{.cuts = {{"into the band", BOTH}},
                           .why = "the drums and the bridge stand on the band's edge"}}};

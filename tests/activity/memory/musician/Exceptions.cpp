@@ -3,7 +3,7 @@
 namespace velko::musician {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "Musician",
      .caughtAsMeant = {{"PlayGround/Image beyond the bottom edge", 720,
                         "the stage floor, whose lower row of planks the rules lay from y 672, runs on past "

@@ -3,7 +3,7 @@
 namespace velko::scratchsniff {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "ScratchSniff",
      .titleCut =
          TitleCut{.cuts = {{"into the band", 960}},

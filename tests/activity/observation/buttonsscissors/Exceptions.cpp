@@ -4,7 +4,7 @@
 namespace velko::buttonsscissors {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "ButtonsScissors",
      .ringsAgain = RingsAgain{.key = SOUND_CORRECT,
                               .why = "the last cut of a layout rings, and then the layout cleared"}}};

@@ -3,7 +3,7 @@
 namespace velko::cleargoods {
 namespace {
 
-const GameExceptions exceptions{{.game = "ClearGoods", .hardRuns = {{22}}}};
+const Declared<Exceptions> exceptions{{.game = "ClearGoods", .hardRuns = {{22}}}};
 
 }  // namespace
 }  // namespace velko::cleargoods

@@ -4,7 +4,7 @@
 namespace velko::fluffycuddlies {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "FluffyCuddlies",
      .ringsAgain = RingsAgain{.key = SOUND_CORRECT, .why = "each fruit of a chain rings as it goes"}}};
 

@@ -4,7 +4,7 @@
 namespace velko::myshadow {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "MyShadow",
      .ringsAgain =
          RingsAgain{.key = SOUND_WRONG, .why = "a wrong drop rings from the board and from the main class"}}};

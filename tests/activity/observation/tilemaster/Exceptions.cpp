@@ -3,7 +3,7 @@
 namespace velko::tilemaster {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "TileMaster",
      .stillCaught = {{"Parasol/Image beyond the bottom edge", 720, "61 x 52 at (764, 699) from 38.2 s"}}}};
 

@@ -3,7 +3,7 @@
 namespace velko::brokencalculator {
 namespace {
 
-const GameExceptions exceptions{{.game = "BrokenCalculator", .hardRuns = {{108}}}};
+const Declared<Exceptions> exceptions{{.game = "BrokenCalculator", .hardRuns = {{108}}}};
 
 }  // namespace
 }  // namespace velko::brokencalculator

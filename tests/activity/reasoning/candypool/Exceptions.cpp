@@ -3,7 +3,7 @@
 namespace velko::candypool {
 namespace {
 
-const GameExceptions exceptions{{.game = "CandyPool", .hardRuns = {{16}, {71}, {84}}}};
+const Declared<Exceptions> exceptions{{.game = "CandyPool", .hardRuns = {{16}, {71}, {84}}}};
 
 }  // namespace
 }  // namespace velko::candypool

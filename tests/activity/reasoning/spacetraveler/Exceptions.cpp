@@ -3,7 +3,7 @@
 namespace velko::spacetraveler {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "SpaceTraveler",
      .caughtAsMeant = {{"Planet/Image beyond the right edge", BOTH,
                         "the next planet peeks in, half seen, from the right edge, as the way on: 169 x 172 "

@@ -3,7 +3,7 @@
 namespace velko::rizidizador {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "RizidIzador",
      .titleCut = TitleCut{.cuts = {{"off the top", 720}},
                           .why = "its beach runs on behind the band, and the goal stands at its edge"}}};

@@ -3,9 +3,10 @@
 namespace velko::zidozadudavire {
 namespace {
 
-const GameExceptions exceptions{{.game = "ZidozAduDavire",
-                                 .titleCut = TitleCut{.cuts = {{"into the band", BOTH}},
-                                                      .why = "the buildings stand on the band's edge"}}};
+const Declared<Exceptions> exceptions{
+    {.game = "ZidozAduDavire",
+     .titleCut =
+         TitleCut{.cuts = {{"into the band", BOTH}}, .why = "the buildings stand on the band's edge"}}};
 
 }  // namespace
 }  // namespace velko::zidozadudavire

@@ -3,7 +3,7 @@
 namespace velko::zorurizu {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "ZoruRizu",
      .stillCaught = {{"PlayGround/Image under the back control", BOTH, "74 x 61 at (0, 0) from 25.5 s"},
                      {"PlayGround/Image under the centre box", BOTH, "44 x 61 at (507, 0) from 25.5 s"},

@@ -3,7 +3,7 @@
 namespace velko::zuruzuduvazudiv {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "ZuruzUduvazudiv",
      .caughtAsMeant = {{"Game/Image beyond the bottom edge", 720,
                         "the side cliffs run from the top row down to the last, which reaches below a short "

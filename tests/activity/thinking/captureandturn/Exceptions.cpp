@@ -3,7 +3,7 @@
 namespace velko::captureandturn {
 namespace {
 
-const GameExceptions exceptions{{.game = "CaptureAndTurn", .hardRuns = {{54, 960}, {102}}}};
+const Declared<Exceptions> exceptions{{.game = "CaptureAndTurn", .hardRuns = {{54, 960}, {102}}}};
 
 }  // namespace
 }  // namespace velko::captureandturn

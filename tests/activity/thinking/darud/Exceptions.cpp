@@ -3,7 +3,7 @@
 namespace velko::darud {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "Darud",
      .stillCaught = {{"Fruit under the centre box", 720, "116 x 128 at (626, 37) from 107.2 s"}}}};
 

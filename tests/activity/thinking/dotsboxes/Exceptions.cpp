@@ -3,7 +3,7 @@
 namespace velko::dotsboxes {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "DotsBoxes",
      .titleCut = TitleCut{.cuts = {{"into the band", 720}}, .why = "its tiles pave the whole picture"}}};
 

@@ -3,7 +3,7 @@
 namespace velko::numberpyramid {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "NumberPyramid",
      .titleCut = TitleCut{.cuts = {{"into the band", BOTH}}, .why = "its floors rise from behind the band"}}};
 

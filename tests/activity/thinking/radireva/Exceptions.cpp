@@ -3,7 +3,7 @@
 namespace velko::radireva {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "RadirEva",
      .titleCut = TitleCut{.cuts = {{"into the band", 720}},
                           .why = "the puppies stand on blocks that run on behind the band"}}};

@@ -3,9 +3,10 @@
 namespace velko::rocketlauncher {
 namespace {
 
-const GameExceptions exceptions{{.game = "RocketLauncher",
-                                 .titleCut = TitleCut{.cuts = {{"into the band", BOTH}},
-                                                      .why = "the rockets stand on a pad behind the band"}}};
+const Declared<Exceptions> exceptions{
+    {.game = "RocketLauncher",
+     .titleCut =
+         TitleCut{.cuts = {{"into the band", BOTH}}, .why = "the rockets stand on a pad behind the band"}}};
 
 }  // namespace
 }  // namespace velko::rocketlauncher

@@ -3,7 +3,7 @@
 namespace velko::vudodozorivuv {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "VudodoZorivuv",
      .titleCut = TitleCut{.cuts = {{"into the band", BOTH}},
                           .why = "the fruit and the plane fly through the whole sky"}}};

@@ -3,9 +3,9 @@
 namespace velko::vuzevadovaz {
 namespace {
 
-const GameExceptions exceptions{{.game = "VuzeVadovaz",
-                                 .titleCut = TitleCut{.cuts = {{"into the band", BOTH}},
-                                                      .why = "the balance stands on the band's edge"}}};
+const Declared<Exceptions> exceptions{{.game = "VuzeVadovaz",
+                                       .titleCut = TitleCut{.cuts = {{"into the band", BOTH}},
+                                                            .why = "the balance stands on the band's edge"}}};
 
 }  // namespace
 }  // namespace velko::vuzevadovaz

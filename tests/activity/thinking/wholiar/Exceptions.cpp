@@ -3,7 +3,7 @@
 namespace velko::wholiar {
 namespace {
 
-const GameExceptions exceptions{
+const Declared<Exceptions> exceptions{
     {.game = "WhoLiar", .titleAnswers = "its tags speak when tapped, as in play; its own test shows it"}};
 
 }  // namespace
