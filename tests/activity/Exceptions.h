@@ -44,8 +44,8 @@ struct HardRun {
     double height = 720;
 };
 
-/// Where a game departs from what the tests of every game hold, and why. Each departure is checked in turn:
-/// one that is no longer needed fails, and comes off.
+/// Where a game departs from what the tests of every game hold, and why. Each departure is checked in its
+/// turn, so that one no longer needed fails and comes off; the hard runs are played again as well.
 struct Exceptions {
     /// The class name of the game's main class.
     std::string_view game;
