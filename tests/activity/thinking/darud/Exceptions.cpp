@@ -5,7 +5,10 @@ namespace {
 
 const Declared<Exceptions> exceptions{
     {.game = "Darud",
-     .stillCaught = {{"Fruit under the centre box", 720, "116 x 128 at (626, 37) from 107.2 s"}}}};
+     .caughtAsMeant = {{"Fruit under the centre box", 720,
+                        "a fruit that rises over the deadline, which the rules draw along the dashboard's "
+                        "lower edge, lies under the boxes while the warning blinks, and ends the play if it "
+                        "stays five seconds: 321 x 321 at (206, 31) from 96.3 s"}}}};
 
 }  // namespace
 }  // namespace velko::darud
