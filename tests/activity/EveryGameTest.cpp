@@ -1,11 +1,11 @@
 #include <algorithm>
-#include <array>
 #include <map>
+#include <optional>
 #include <set>
-#include <span>
 #include <string_view>
 
 #include "TestSeed.h"
+#include "activity/Exceptions.h"
 #include "activity/GameFixture.h"
 #include "activity/LayoutWatch.h"
 #include "activity/LevelWatch.h"
@@ -34,13 +34,11 @@ public:
     /// A main class sounds one within a frame or so of hearing it.
     static constexpr Seconds LAG = 0.1s;
 
-    /// Leaves out the sound of a key that the game's rules ring more than once for one result.
-    ResultSounds(Driver& driver, std::string_view ringsAgain) : _driver(driver) {
+    explicit ResultSounds(Driver& driver) : _driver(driver) {
         for (const XmlNode& binding : dataXML().children("sound")) {
             const std::string key = binding.attribute("type");
-            if (key == ringsAgain) continue;
             if (key == SOUND_CORRECT || key == SOUND_WRONG || key == SOUND_SUCCESS || key == SOUND_FAIL) {
-                _names.insert(binding.attribute("id"));
+                _keys[binding.attribute("id")].insert(key);
             }
         }
         BaseActivity& activity = runningActivity();
@@ -53,7 +51,7 @@ public:
             // The game-over screen's own fanfare is no result's.
             const bool over = runningActivity().state() == State::gameOver;
             for (std::string& name : _driver.sounds()) {
-                if (!over && _names.contains(name)) _plays.emplace_back(engineTime(), std::move(name));
+                if (!over && _keys.contains(name)) _plays.emplace_back(engineTime(), std::move(name));
             }
         };
     }
@@ -64,9 +62,14 @@ public:
     int results() const { return static_cast<int>(_results.size()); }
 
     /// The plays, as "name at seconds", that came with a result, or just before it, which had already rung
-    /// that sound. Each result may ring each sound once.
-    std::vector<std::string> doubled() const {
-        std::vector<std::string> found;
+    /// that sound: those of a sound that only `excused` binds apart from the others. Each result may ring
+    /// each sound once.
+    struct Doubled {
+        std::vector<std::string> others;
+        std::vector<std::string> excused;
+    };
+    Doubled doubled(std::string_view excused) const {
+        Doubled found;
         std::map<std::string, std::vector<bool>> rung;
         for (const auto& [at, name] : _plays) {
             std::vector<bool>& taken = rung.try_emplace(name, _results.size(), false).first->second;
@@ -79,7 +82,11 @@ public:
                 taken[i] = true;
                 matched = true;
             }
-            if (near && !matched) found.push_back(name + " at " + std::to_string(at.count()) + " s");
+            if (!near || matched) continue;
+            const std::set<std::string>& keys = _keys.at(name);
+            const bool onlyExcused = keys.size() == 1 && *keys.begin() == excused;
+            (onlyExcused ? found.excused : found.others)
+                .push_back(name + " at " + std::to_string(at.count()) + " s");
         }
         return found;
     }
@@ -92,107 +99,12 @@ private:
     }
 
     Driver& _driver;
-    std::set<std::string> _names;
+    /// The result's sounds by name, each with the keys that bind it.
+    std::map<std::string, std::set<std::string>> _keys;
     Scope _heard;
     std::vector<Seconds> _results;
     std::vector<Seconds> _touches;
     std::vector<std::pair<Seconds, std::string>> _plays;
-};
-
-/// Where a game's rules ring a sound more than once for one result: each fruit of a chain as it goes, the
-/// last cut of a layout and then the layout cleared, a wrong drop from the board and from the main class.
-const std::map<std::string, std::string_view, std::less<>> RINGS_AGAIN{
-    {"ButtonsScissors", SOUND_CORRECT}, {"FluffyCuddlies", SOUND_CORRECT}, {"MyShadow", SOUND_WRONG}};
-
-/// Both heights of the two full plays.
-constexpr int BOTH = 0;
-
-/// What the layout watch still catches in a game's play: the kind of fault, at one height or both, and what a
-/// child sees there. Each comes off as it is mended; an entry that no longer catches fails.
-struct KnownFault {
-    std::string_view game;
-    std::string_view kind;
-    int height;
-    std::string_view shows;
-};
-
-const std::array<KnownFault, 0> STILL_CAUGHT{};
-
-/// What the watch catches that is meant so, with why.
-const KnownFault CAUGHT_AS_MEANT[] = {
-    {"Darud", "Fruit under the centre box", 720,
-     "a fruit that rises over the deadline, which the rules draw along the dashboard's lower edge, lies "
-     "under the boxes while the warning blinks, and ends the play if it stays five seconds: 321 x 321 at "
-     "(206, 31) from 96.3 s"},
-    {"DozuRerizi", "Game/Image beyond the bottom edge", 720,
-     "the column of water plants from the top edge down to the bottom, scenery: 109 "
-     "x 199 at (249, 569) from 11.7 s"},
-    {"DozuRerizi", "Game/Image beyond the top edge", BOTH,
-     "the column of water plants from the top edge down to the bottom, scenery: 109 "
-     "x 199 at (249, -103) from 11.7 s"},
-    {"DozuRerizi", "Game/Image under the left box", BOTH,
-     "the column of water plants from the top edge down to the bottom, scenery: 109 "
-     "x 199 at (249, -103) from 11.7 s"},
-    {"DonutSlamDunk", "Game/Image beyond the bottom edge", BOTH,
-     "the hands rise from the bottom edge and the rope hangs from the top, where the rules put them: 200 x "
-     "190 at (732, 549) from 12 s"},
-    {"DonutSlamDunk", "Game/Image beyond the top edge", BOTH,
-     "the hands rise from the bottom edge and the rope hangs from the top, where the rules put them: 6 x 10 "
-     "at (639, -5) from 12.3 s"},
-    {"DonutSlamDunk", "Game/Image under the centre box", BOTH,
-     "the hands rise from the bottom edge and the rope hangs from the top, where the rules put them: 6 x 10 "
-     "at (639, -5) from 12.3 s"},
-    {"GrowVelko", "Pillar/Shape under the centre box", BOTH,
-     "the upper cliffs hang from the top edge, their ends well below the dashboard: 96 x 268 at (592, 0) "
-     "from 19.3 s"},
-    {"GrowVelko", "Pillar/Shape under the left box", BOTH,
-     "the upper cliffs hang from the top edge, their ends well below the dashboard: 96 x 268 at (80, 0) "
-     "from 22.7 s"},
-    {"GrowVelko", "Pillar/Shape under the right box", BOTH,
-     "the upper cliffs hang from the top edge, their ends well below the dashboard: 96 x 388 at (1104, 0) "
-     "from 19.3 s"},
-    {"InsectCatcher", "Insect beyond the bottom edge", 720,
-     "the insects fly on through the edges and come back at the opposite one; the slowest take more than "
-     "a second to pass an edge: 78 x 86 at (1131, 657) from 41.2 s"},
-    {"InsectCatcher", "Insect under the right box", 720,
-     "the insects fly on through the edges and come back at the opposite one; the slowest take more than "
-     "a second to pass a box: 78 x 86 at (1174, -3) from 35.3 s"},
-    {"Musician", "PlayGround/Image beyond the bottom edge", 720,
-     "the stage floor, whose lower row of planks the rules lay from y 672, runs on past the bottom edge: "
-     "96 x 96 at (0, 672) from 17 s"},
-    {"ZuruzUduvazudiv", "Game/Image beyond the bottom edge", 720,
-     "the side cliffs run from the top row down to the last, which reaches below a short screen, "
-     "scenery: 64 x 64 at (0, 704) from 19.8 s"},
-    {"ZuruzUduvazudiv", "Game/Image under the back control", BOTH,
-     "the left cliff runs from the top row down to the last, scenery that the control stands over: "
-     "64 x 64 at (0, 0) from 19.8 s"},
-    {"SpaceTraveler", "Planet/Image beyond the right edge", BOTH,
-     "the next planet peeks in, half seen, from the right edge, as the way on: 169 x 172 at (1165, 274) from "
-     "20.3 s"},
-    {"TileMaster", "Parasol/Image beyond the bottom edge", 720,
-     "the parasols that find no room wait below the screen, by the rules, and rise into view as those above "
-     "them go: 61 x 52 at (764, 699) from 38.2 s"},
-    {"ZaviDarid", "Faucet/Image under the centre box", 720,
-     "the faucet's pipe runs up behind the dashboard to the reservoir out of sight, as the rules stand it on "
-     "the top edge; the faucet hangs whole below the boxes: 69 x 64 at (460, 0) from 26.5 s"},
-    {"ZaviDarid", "Faucet/Image under the left box", 720,
-     "the faucet's pipe runs up behind the dashboard to the reservoir out of sight, as the rules stand it on "
-     "the top edge; the faucet hangs whole below the boxes: 69 x 64 at (301, 0) from 32.3 s"},
-    {"ZoruRizu", "PlayGround/Image under the back control", BOTH,
-     "the maze's trees, a world larger than the screen whose view is the whole screen, run on under the "
-     "dashboard as the camera follows the cat, its outer wall along the top: 74 x 61 at (0, 0) from 25.5 s"},
-    {"ZoruRizu", "PlayGround/Image under the centre box", BOTH,
-     "the maze's trees, a world larger than the screen whose view is the whole screen, run on under the "
-     "dashboard as the camera follows the cat, its outer wall along the top: 44 x 61 at (507, 0) from 25.5 "
-     "s"},
-    {"ZoruRizu", "PlayGround/Image under the left box", BOTH,
-     "the maze's trees, a world larger than the screen whose view is the whole screen, run on under the "
-     "dashboard as the camera follows the cat, its outer wall along the top: 44 x 61 at (123, 0) from 25.5 "
-     "s"},
-    {"ZoruRizu", "PlayGround/Image under the right box", BOTH,
-     "the maze's trees, a world larger than the screen whose view is the whole screen, run on under the "
-     "dashboard as the camera follows the cat, its outer wall along the top: 44 x 46 at (1147, 0) from 20.3 "
-     "s"},
 };
 
 class EveryGame : public testing::TestWithParam<std::string> {
@@ -207,16 +119,14 @@ protected:
     }
 
     /// That nothing a player must see or touch lay under the dashboard or off the stage, but for the faults
-    /// still known.
+    /// that the game declares.
     static void expectClearLayout(const LayoutWatch& watch) {
-        const std::string_view game = GetParam();
+        const Exceptions& exceptions = exceptionsOf(GetParam());
         const int height = static_cast<int>(stageRect().height);
         std::vector<std::string_view> known;
-        for (const std::span<const KnownFault> list :
-             {std::span<const KnownFault>(STILL_CAUGHT), std::span<const KnownFault>(CAUGHT_AS_MEANT)}) {
-            for (const KnownFault& fault : list) {
-                if (fault.game == game && (fault.height == BOTH || fault.height == height))
-                    known.push_back(fault.kind);
+        for (const auto* list : {&exceptions.stillCaught, &exceptions.caughtAsMeant}) {
+            for (const LayoutFault& fault : *list) {
+                if (fault.height == BOTH || fault.height == height) known.push_back(fault.kind);
             }
         }
         const std::vector<std::string> kinds = watch.kinds();
@@ -225,7 +135,7 @@ protected:
             if (std::ranges::find(known, kinds[i]) == known.end())
                 ADD_FAILURE() << "at " << height << " high: " << faults[i];
         }
-        // What a play catches follows its seed; the list was taken on the first.
+        // What a play catches follows its seed; the exceptions were taken on the first.
         if (seed() != 1) return;
         for (const std::string_view kind : known) {
             EXPECT_THAT(kinds, testing::Contains(kind))
@@ -320,18 +230,24 @@ TEST_P(EveryGame, RingsEachResultsSoundOnce) {
     Driver driver({.game = GetParam(), .seed = seed() + 3});
     const auto player = ScriptedPlayer::forRunningGame(driver);
     player->startPlay();
-    const auto excused = RINGS_AGAIN.find(GetParam());
-    const ResultSounds sounds(driver, excused == RINGS_AGAIN.end() ? "" : excused->second);
+    const ResultSounds sounds(driver);
     player->playFor(40s);
     // Random touches bring the wrong answers that a good player does not.
     const Seconds end = engineTime() + 40s;
     while (engineTime() < end && runningActivity().state() != State::gameOver) driver.monkey(0.2s);
-    EXPECT_THAT(sounds.doubled(), testing::IsEmpty()) << "of " << sounds.results() << " results";
+    const std::optional<RingsAgain>& excused = exceptionsOf(GetParam()).ringsAgain;
+    const ResultSounds::Doubled doubled = sounds.doubled(excused ? excused->key : "");
+    EXPECT_THAT(doubled.others, testing::IsEmpty()) << "of " << sounds.results() << " results";
+    // The exception was taken on the first seed, whose run rings the sound again.
+    if (excused && seed() == 1) {
+        EXPECT_THAT(doubled.excused, testing::Not(testing::IsEmpty()))
+            << excused->key << " no longer rings again (" << excused->why << "): the exception comes off";
+    }
 }
 
-// A title's pieces answer touches only where their game says so: WhoLiar's tags speak, as its own test shows.
+// A title's pieces answer touches only where their game says so, and then they do.
 TEST_P(EveryGame, ItsTitlePictureIsStillUnderTouches) {
-    if (GetParam() == "WhoLiar") GTEST_SKIP() << "its tags speak";
+    const std::string_view answers = exceptionsOf(GetParam()).titleAnswers;
     Driver driver({.game = GetParam(), .seed = seed()});
     std::vector<Rect> buttons;
     for (const Button* button : driver.findAll<Button>()) buttons.push_back(button->stageBounds());
@@ -345,28 +261,37 @@ TEST_P(EveryGame, ItsTitlePictureIsStillUnderTouches) {
         }
     }
     driver.wait(1s);
-    EXPECT_THAT(driver.sounds(), testing::IsEmpty());
+    if (answers.empty()) {
+        EXPECT_THAT(driver.sounds(), testing::IsEmpty());
+    } else {
+        EXPECT_THAT(driver.sounds(), testing::Not(testing::IsEmpty()))
+            << "no piece answers any more (" << answers << "): the exception comes off";
+    }
     EXPECT_EQ(runningActivity().state(), State::title);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryGame, testing::ValuesIn(gameClassNames()),
                          [](const auto& game) { return game.param; });
 
-/// A run on which a game's player once fell short of three stars.
-struct HardRun {
+/// A run that a game declares hard, for its player once fell short of three stars on it.
+struct DeclaredRun {
     std::string game;
-    std::uint64_t seed = 1;
-    double height = 720;
+    HardRun run;
 };
 
-class HardRuns : public testing::TestWithParam<HardRun> {};
+std::vector<DeclaredRun> hardRuns() {
+    std::vector<DeclaredRun> runs;
+    for (const auto& [game, exceptions] : Declared<Exceptions>::all()) {
+        for (const HardRun& run : exceptions.hardRuns) runs.push_back({std::string(game), run});
+    }
+    return runs;
+}
+
+class HardRuns : public testing::TestWithParam<DeclaredRun> {};
 
 TEST_P(HardRuns, AreTakenToThreeStarsAsWell) {
-    const HardRun& run = GetParam();
-    const std::vector<std::string> games = gameClassNames();
-    if (std::ranges::find(games, run.game) == games.end())
-        GTEST_SKIP() << run.game << " is not in this build";
-    Driver driver({.game = run.game,
+    const auto& [game, run] = GetParam();
+    Driver driver({.game = game,
                    .seed = run.seed,
                    .size = {1280, run.height},
                    .lang = run.height == 720 ? "en-US" : "ko-KR"});
@@ -379,19 +304,11 @@ TEST_P(HardRuns, AreTakenToThreeStarsAsWell) {
         << "score " << activity.score() << " of " << activity.fullscore();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , HardRuns,
-    testing::Values(HardRun{"BrokenCalculator", 108}, HardRun{"CandyPool", 16}, HardRun{"CandyPool", 71},
-                    HardRun{"CandyPool", 84}, HardRun{"CaptureAndTurn", 54, 960},
-                    HardRun{"CaptureAndTurn", 102}, HardRun{"ClearGoods", 22}, HardRun{"Collapse", 5, 960},
-                    HardRun{"Collapse", 6}, HardRun{"DirevEdevid", 10}, HardRun{"DozuRerizi", 16},
-                    HardRun{"DozuRerizi", 20}, HardRun{"DozuRerizi", 27}, HardRun{"EightSquare", 3},
-                    HardRun{"Videzazo", 14}, HardRun{"Zadiz", 17}, HardRun{"Zadiz", 378163},
-                    HardRun{"Zudavozi", 4}, HardRun{"Zudavozi", 18}, HardRun{"Zudavozi", 94}),
-    [](const auto& run) {
-        const std::string name = run.param.game + std::to_string(run.param.seed);
-        return run.param.height == 720 ? name : name + "At960";
-    });
+INSTANTIATE_TEST_SUITE_P(, HardRuns, testing::ValuesIn(hardRuns()), [](const auto& declared) {
+    const std::string name = declared.param.game + std::to_string(declared.param.run.seed);
+    return declared.param.run.height == 720 ? name : name + "At960";
+});
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(HardRuns);
 
 }  // namespace
 }  // namespace velko

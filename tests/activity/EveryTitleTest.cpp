@@ -2,11 +2,13 @@
 
 #include <cxxabi.h>
 
-#include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <sstream>
 
 #include "TestSeed.h"
+#include "activity/Exceptions.h"
 #include "app/view/base/BaseTitle.h"
 #include "drive/Driver.h"
 #include "engine/display/Image.h"
@@ -129,53 +131,44 @@ std::string describe(const std::vector<Stray>& strays) {
     return text.str();
 }
 
-/// Titles that the band or the top of the screen cuts as they are meant to be: the band's edge is the ground
-/// that their pieces stand on or rise from, or their picture runs on behind it like scenery, as in the best
-/// of our titles. Each was looked at at both heights.
-const std::map<std::string, std::string> CUT_AS_MEANT{
-    {"ArrowSwipe", "its fish swim in rows down the whole picture"},
-    {"BunnyHop2", "the islands float on the band's edge"},
-    {"DirevEdevid", "the crops grow along the band's edge"},
-    {"DonutSlamDunk", "the hands rise from behind the band"},
-    {"DotsBoxes", "its tiles pave the whole picture"},
-    {"DoviduRuvavizi", "the riders ride along the band's edge"},
-    {"EightSquare", "the moles climb out of mounds behind the band"},
-    {"FeedingBee", "the bushes grow from behind the band"},
-    {"FindingNemo", "the sea and its fish run on down behind the band"},
-    {"HighwayPatrol", "the road runs along the band's edge"},
-    {"Jigsaw", "its pieces lie scattered over the whole table"},
-    {"MemoryArtist", "the drums and the bridge stand on the band's edge"},
-    {"NumberPyramid", "its floors rise from behind the band"},
-    {"OneLiner", "the ghosts rise from behind the band"},
-    {"RadirEva", "the puppies stand on blocks that run on behind the band"},
-    {"RizidIzador", "its beach runs on behind the band, and the goal stands at its edge"},
-    {"RocketLauncher", "the rockets stand on a pad behind the band"},
-    {"ScratchSniff", "its bears rise inside their frames, whose windows hide them until they are up"},
-    {"Snake", "the snake slides out from behind the band"},
-    {"VudodoZorivuv", "the fruit and the plane fly through the whole sky"},
-    {"VuzeVadovaz", "the balance stands on the band's edge"},
-    {"WareHouse", "its floor tiles pave the whole picture"},
-    {"ZidozAduDavire", "the buildings stand on the band's edge"},
-    {"ZoruRizu", "its forest fills the whole picture"},
-};
-
 using Height = int;
 
 class EveryTitle : public testing::TestWithParam<std::tuple<std::string, Height>> {};
 
+// A title that its game declares cut as meant is checked for its cuts at each height: for no other, and for
+// all of them on the first seed, whose pictures its game's developer looked at.
 TEST_P(EveryTitle, ShowsItsPiecesWholeAboveTheBandOrWhollyBehindIt) {
     const auto& [game, height] = GetParam();
-    if (CUT_AS_MEANT.contains(game)) GTEST_SKIP() << CUT_AS_MEANT.at(game);
+    const std::optional<TitleCut>& declared = exceptionsOf(game).titleCut;
+    std::set<std::string_view> excused;
+    for (const TitleCut::Cut& cut : declared ? declared->cuts : std::vector<TitleCut::Cut>{}) {
+        if (cut.height == BOTH || cut.height == height) excused.insert(cut.fault);
+    }
     Driver driver({.game = game, .seed = seed(), .size = {1280, static_cast<double>(height)}});
     const BaseTitle* title = driver.find<BaseTitle>();
     ASSERT_NE(title, nullptr);
-    if (!title->veiled()) GTEST_SKIP() << "its picture is meant for the whole screen";
+    if (!title->veiled()) {
+        EXPECT_TRUE(excused.empty()) << "no band cuts a picture meant for the whole screen: the exception "
+                                        "comes off";
+        GTEST_SKIP() << "its picture is meant for the whole screen";
+    }
     const double bandTop = std::floor(stageRect().height / 4);
+    std::set<std::string_view> seen;
     for (int look = 0; look < LOOKS; ++look) {
         if (look > 0) driver.wait(BETWEEN_LOOKS);
-        const std::vector<Stray> strays = straysOf(title->picture(), bandTop);
+        std::vector<Stray> strays = straysOf(title->picture(), bandTop);
+        std::erase_if(strays, [&](const Stray& stray) {
+            const auto cut = excused.find(stray.fault);
+            if (cut != excused.end()) seen.insert(*cut);
+            return cut != excused.end();
+        });
         ASSERT_TRUE(strays.empty()) << "at " << height << ", look " << look + 1 << ", the band from "
                                     << bandTop << ":" << describe(strays);
+    }
+    if (seed() != 1) return;
+    for (const std::string_view cut : excused) {
+        EXPECT_TRUE(seen.contains(cut)) << "no longer cut " << cut << " at " << height << " ("
+                                        << declared->why << "): the exception comes off";
     }
 }
 

@@ -48,8 +48,7 @@ LevelWatch::LevelWatch(Driver& driver)
     : _driver(driver), _outer(std::move(driver.aroundFrame)), _start(engineTime()) {
     const std::string& path = runningActivity().gameData().className;
     _game = path.substr(path.rfind('.') + 1);
-    const auto row = std::ranges::find(LEVEL_SHOWN, _game, &LevelShownRow::game);
-    if (row != LEVEL_SHOWN.end()) _row = &*row;
+    _row = Declared<LevelShownRow>::of(_game);
     const auto box = static_cast<std::size_t>(_row ? _row->box : Label::level);
     _label = ResourceManager::getInstance().textSet("activity")["dashboard"][box].text();
     _driver.aroundFrame = [this](const Action& logic) {

@@ -11,9 +11,9 @@
 namespace velko {
 
 /// Watches a play, frame by frame, for each rise of its level and the frame at which the dashboard's level
-/// box first shows the new one, and holds the game to its row of `LEVEL_SHOWN`. The result that brought a
-/// rise is the last one that the play view reported up to the frame of the rise; a level past the last shows
-/// nowhere.
+/// box first shows the new one, and holds the game to the `LevelShownRow` that it declares. The result that
+/// brought a rise is the last one that the play view reported up to the frame of the rise; a level past the
+/// last shows nowhere.
 class LevelWatch {
 public:
     /// How far a level may show from its moment: a frame or two.

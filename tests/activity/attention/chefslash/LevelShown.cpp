@@ -1,0 +1,9 @@
+#include "activity/LevelShown.h"
+
+namespace velko::chefslash {
+namespace {
+
+const Declared<LevelShownRow> levelShown{{.game = "ChefSlash", .when = NewLevel::atOnce}};
+
+}  // namespace
+}  // namespace velko::chefslash

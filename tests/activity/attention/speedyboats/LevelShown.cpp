@@ -1,0 +1,9 @@
+#include "activity/LevelShown.h"
+
+namespace velko::speedyboats {
+namespace {
+
+const Declared<LevelShownRow> levelShown{{.game = "SpeedyBoats", .when = NewLevel::atOnce}};
+
+}  // namespace
+}  // namespace velko::speedyboats

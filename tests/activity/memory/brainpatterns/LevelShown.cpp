@@ -1,0 +1,9 @@
+#include "activity/LevelShown.h"
+
+namespace velko::brainpatterns {
+namespace {
+
+const Declared<LevelShownRow> levelShown{{.game = "BrainPatterns", .when = NewLevel::atOnce}};
+
+}  // namespace
+}  // namespace velko::brainpatterns

@@ -1,0 +1,13 @@
+#include "activity/Exceptions.h"
+
+namespace velko::tilemaster {
+namespace {
+
+const Declared<Exceptions> exceptions{
+    {.game = "TileMaster",
+     .caughtAsMeant = {{"Parasol/Image beyond the bottom edge", 720,
+                        "the parasols that find no room wait below the screen, by the rules, and rise into "
+                        "view as those above them go: 61 x 52 at (764, 699) from 38.2 s"}}}};
+
+}  // namespace
+}  // namespace velko::tilemaster

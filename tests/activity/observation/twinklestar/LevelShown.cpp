@@ -1,0 +1,9 @@
+#include "activity/LevelShown.h"
+
+namespace velko::twinklestar {
+namespace {
+
+const Declared<LevelShownRow> levelShown{{.game = "TwinkleStar", .when = NewLevel::atOnce}};
+
+}  // namespace
+}  // namespace velko::twinklestar

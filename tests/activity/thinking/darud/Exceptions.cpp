@@ -1,0 +1,14 @@
+#include "activity/Exceptions.h"
+
+namespace velko::darud {
+namespace {
+
+const Declared<Exceptions> exceptions{
+    {.game = "Darud",
+     .caughtAsMeant = {{"Fruit under the centre box", 720,
+                        "a fruit that rises over the deadline, which the rules draw along the dashboard's "
+                        "lower edge, lies under the boxes while the warning blinks, and ends the play if it "
+                        "stays five seconds: 321 x 321 at (206, 31) from 96.3 s"}}}};
+
+}  // namespace
+}  // namespace velko::darud

@@ -1,0 +1,9 @@
+#include "activity/LevelShown.h"
+
+namespace velko::darud {
+namespace {
+
+const Declared<LevelShownRow> levelShown{{.game = "Darud", .when = NewLevel::never}};
+
+}  // namespace
+}  // namespace velko::darud

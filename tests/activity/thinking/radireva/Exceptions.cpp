@@ -1,0 +1,12 @@
+#include "activity/Exceptions.h"
+
+namespace velko::radireva {
+namespace {
+
+const Declared<Exceptions> exceptions{
+    {.game = "RadirEva",
+     .titleCut = TitleCut{.cuts = {{"into the band", 720}},
+                          .why = "the puppies stand on blocks that run on behind the band"}}};
+
+}  // namespace
+}  // namespace velko::radireva

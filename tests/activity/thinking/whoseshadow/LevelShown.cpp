@@ -1,0 +1,9 @@
+#include "activity/LevelShown.h"
+
+namespace velko::whoseshadow {
+namespace {
+
+const Declared<LevelShownRow> levelShown{{.game = "WhoseShadow", .when = NewLevel::withTick}};
+
+}  // namespace
+}  // namespace velko::whoseshadow
