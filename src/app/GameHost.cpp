@@ -152,6 +152,19 @@ int GameHost::nextAlternative(int gameNo, int level, int count) const {
     return _resources.getGameLevel(gameNo, level, count);
 }
 
+const std::string& GameHost::language() const {
+    return _resources.language();
+}
+
+bool GameHost::isSwitchedOn(SoundType type) const {
+    switch (type) {
+        case SoundType::effect: return _resources.soundEffectState;
+        case SoundType::music: return _resources.musicState;
+        case SoundType::voice: return _resources.voiceState;
+    }
+    return true;
+}
+
 std::filesystem::path GameHost::gameFolder(const GameData& game) const {
     return (game.storage ? _resources.storageFolder() : _resources.applicationFolder()) / game.assetPath;
 }

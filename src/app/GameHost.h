@@ -76,6 +76,8 @@ public:
     const Catalogue::TitleTexts& titleTexts() const override;
     const Catalogue::GraphTexts& graphTexts() const override;
     const ThemeProps& theme() const override;
+    const std::string& language() const override;
+    bool isSwitchedOn(SoundType type) const override;
     std::vector<PlayRecord> recentPlays(int gameNo, int quantity) const override;
     std::vector<PlayRecord> highScores(int gameNo) const override;
     int bpi(int gameNo, int score) const override;

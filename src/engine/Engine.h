@@ -91,6 +91,10 @@ inline WallTime wallTime() {
 inline Rect stageRect() {
     return {{}, engine().stageSize()};
 }
+/// The height of the stage, in whole design units.
+inline int scaledHeight() {
+    return static_cast<int>(engine().stageSize().height);
+}
 /// In whole units.
 inline Point stageCenter() {
     const Point center = stageRect().center();

@@ -8,11 +8,13 @@
 #include "activity/Exceptions.h"
 #include "activity/GameFixture.h"
 #include "activity/LayoutWatch.h"
+#include "activity/LentHost.h"
 #include "activity/LevelWatch.h"
 #include "app/ResourceManager.h"
 #include "app/SceneManager.h"
 #include "app/view/base/BaseGameOver.h"
 #include "app/view/base/GameFolder.h"
+#include "engine/display/Text.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/Button.h"
 
@@ -268,6 +270,53 @@ TEST_P(EveryGame, ItsTitlePictureIsStillUnderTouches) {
             << "no piece answers any more (" << answers << "): the exception comes off";
     }
     EXPECT_EQ(runningActivity().state(), State::title);
+}
+
+/// What a stretch of play showed in the game's play view and let be heard.
+struct Witnessed {
+    std::set<std::string> texts;
+    std::vector<std::string> sounds;
+    std::vector<std::string> heardWhileOff;
+};
+
+/// Watches a play from its start for `time`, and then, where the lent host stands in front, hears it for
+/// `silence` with every sound switched off.
+Witnessed playAWhile(DriverOptions options, Seconds time, Seconds silence = 0s) {
+    Driver driver(std::move(options));
+    Witnessed seen;
+    driver.aroundFrame = [&](const Action& logic) {
+        logic();
+        const BaseGame& game = runningActivity().game();
+        for (const Text* text : driver.findAll<Text>()) {
+            if (game.contains(*text)) seen.texts.insert(text->text());
+        }
+        std::ranges::move(driver.sounds(), std::back_inserter(seen.sounds));
+    };
+    const auto player = ScriptedPlayer::forRunningGame(driver);
+    player->startPlay();
+    player->playFor(time);
+    driver.aroundFrame = nullptr;
+    if (silence > 0s) {
+        LentHost::instance().switchedOff = {SoundType::effect, SoundType::music, SoundType::voice};
+        driver.sounds();
+        player->playFor(silence);
+        seen.heardWhileOff = driver.sounds();
+    }
+    return seen;
+}
+
+// A game learns the language and the sound switches from its host alone: lent Korean in an English
+// application, it shows and sounds what it does in a Korean one, and nothing is heard once the host switches
+// sounds off.
+TEST_P(EveryGame, TakesItsLanguageAndSoundSwitchesFromItsHost) {
+    LentHost::instance().lang = "ko-KR";
+    LentHost::instance().switchedOff.clear();
+    const Witnessed lent =
+        playAWhile({.game = GetParam(), .seed = seed(), .registry = LentHost::lendingRegistry()}, 10s, 10s);
+    const Witnessed korean = playAWhile({.game = GetParam(), .seed = seed(), .lang = "ko-KR"}, 10s);
+    EXPECT_EQ(lent.texts, korean.texts);
+    EXPECT_EQ(lent.sounds, korean.sounds);
+    EXPECT_THAT(lent.heardWhileOff, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryGame, testing::ValuesIn(gameClassNames()),

@@ -2,6 +2,7 @@
 
 #include "activity/GameFixture.h"
 #include "activity/LayoutWatch.h"
+#include "activity/LentHost.h"
 #include "activity/Registry.h"
 #include "activity/common/Areas.h"
 #include "activity/common/Drag.h"
@@ -901,6 +902,42 @@ TEST_F(FrameworkTest, ADraggedPieceSnapsOrGoesBack) {
         driver.drag(0.2s, {{125, 125}, {x, 300}});
         driver.wait(0.3s);
         EXPECT_EQ(piece.position(), rest);
+    }
+}
+
+// The framework learns the language and the sound switches from the host alone: in an application that runs
+// in English with every sound on, a host that lends Korean and only music has the play in Korean and silent
+// but for its music, while the application's own texts stay English.
+TEST(LentHost, ItsLanguageAndSoundSwitchesAreTheFrameworks) {
+    LentHost& lent = LentHost::instance();
+    lent.lang = "ko-KR";
+    lent.switchedOff = {SoundType::effect, SoundType::voice};
+    ActivityRegistry lending = probes();
+    for (auto& [name, factory] : lending) {
+        factory = [](GameData data, ActivityHost& host) -> Ptr<BaseActivity> {
+            return make<Probe>(std::move(data), LentHost::instance().before(host));
+        };
+    }
+    Driver driver({.signedIn = true, .registry = lending});
+    driver.launch(gameClassNames().front());
+
+    EXPECT_EQ(language(), "ko-KR");
+    EXPECT_TRUE(isKorean());
+    const XmlNode instruction = localizedChild(dataXML(), "instruction");
+    EXPECT_EQ(instruction.attribute("language"), "ko-KR");
+    EXPECT_EQ(GameFolder::current().messages().front(), instruction.text("message"));
+    EXPECT_TRUE(GameFolder::current().voiceKey(1).ends_with("_kr"));
+    const XmlNode names = localizedChild(dataXML().child("activity"), "locale");
+    EXPECT_EQ(names.attribute("language"), "ko-KR");
+    EXPECT_TRUE(driver.sees(names.attribute("nickname")));
+    EXPECT_TRUE(driver.sees("Instructions"));
+
+    for (const auto& [type, heard] :
+         {std::pair{SoundType::effect, false}, {SoundType::music, true}, {SoundType::voice, false}}) {
+        driver.sounds();
+        playSound(SOUND_SUCCESS, {.type = type});
+        driver.step();
+        EXPECT_EQ(driver.sounds().size(), heard ? 1 : 0) << static_cast<int>(type);
     }
 }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "activity/common/Areas.h"
-#include "app/Locale.h"
 #include "app/controller/SoundManager.h"
 #include "app/view/base/GameFolder.h"
 #include "engine/Engine.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "activity/common/Areas.h"
-#include "app/Locale.h"
+#include "engine/Engine.h"
 
 namespace velko {
 

@@ -1,6 +1,5 @@
 #include "activity/common/Notice.h"
 
-#include "app/Locale.h"
 #include "engine/Engine.h"
 #include "engine/display/Effects.h"
 #include "engine/display/Shape.h"

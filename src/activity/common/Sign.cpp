@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/Locale.h"
 #include "engine/Engine.h"
 #include "engine/display/Clip.h"
 #include "engine/display/Effects.h"

@@ -1,22 +1,8 @@
 #include "app/controller/SoundManager.h"
 
-#include "app/ResourceManager.h"
 #include "engine/audio/Audio.h"
 
 namespace velko {
-namespace {
-
-bool isSwitchedOn(SoundType type) {
-    const ResourceManager& resources = ResourceManager::getInstance();
-    switch (type) {
-        case SoundType::effect: return resources.soundEffectState;
-        case SoundType::music: return resources.musicState;
-        case SoundType::voice: return resources.voiceState;
-    }
-    return true;
-}
-
-}  // namespace
 
 void SoundManager::addSound(std::string_view key, Sound sound) {
     _entries[std::string(key)].sound = std::move(sound);
@@ -24,7 +10,7 @@ void SoundManager::addSound(std::string_view key, Sound sound) {
 
 void SoundManager::playSound(std::string_view key, const SoundOptions& options) {
     const auto found = _entries.find(key);
-    if (found == _entries.end() || !found->second.sound || !isSwitchedOn(options.type)) return;
+    if (found == _entries.end() || !found->second.sound || !_isSwitchedOn(options.type)) return;
 
     Entry& entry = found->second;
     PlayOptions play{.loops = options.loops, .offset = options.offset, .volume = options.volume};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -38,6 +39,10 @@ struct SoundOptions {
 /// The sounds of the running activity, by key. They stop when it goes.
 class SoundManager : public EventSource {
 public:
+    /// Asked before each play whether sounds of its kind are switched on.
+    explicit SoundManager(std::function<bool(SoundType)> isSwitchedOn)
+        : _isSwitchedOn(std::move(isSwitchedOn)) {}
+
     /// Replaces a sound that had the key before.
     void addSound(std::string_view key, Sound sound);
     /// A key without a sound plays nothing. An earlier play of the key goes on beside the new one.
@@ -53,6 +58,7 @@ private:
         int plays = 0;
     };
 
+    std::function<bool(SoundType)> _isSwitchedOn;
     std::map<std::string, Entry, std::less<>> _entries;
     Task _soundTrack;
     Scope _playing;

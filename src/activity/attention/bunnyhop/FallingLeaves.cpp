@@ -1,7 +1,7 @@
 #include "FallingLeaves.h"
 
 #include "Pillar.h"
-#include "app/Locale.h"
+#include "engine/Engine.h"
 
 namespace velko::bunnyhop {
 namespace {

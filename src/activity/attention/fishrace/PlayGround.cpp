@@ -1,6 +1,5 @@
 #include "PlayGround.h"
 
-#include "app/Locale.h"
 #include "app/view/base/BaseDashBoard.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetManager.h"

@@ -1,6 +1,5 @@
 #include "Landscape.h"
 
-#include "app/Locale.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Clip.h"

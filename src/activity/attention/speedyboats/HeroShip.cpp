@@ -1,7 +1,7 @@
 #include "HeroShip.h"
 
 #include "River.h"
-#include "app/Locale.h"
+#include "engine/Engine.h"
 #include "engine/display/ParticleEmitter.h"
 
 namespace velko::speedyboats {

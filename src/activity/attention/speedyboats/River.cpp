@@ -1,6 +1,5 @@
 #include "River.h"
 
-#include "app/Locale.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetManager.h"
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <optional>
 
-#include "app/Locale.h"
 #include "app/controller/SoundManager.h"
 #include "app/view/base/GameFolder.h"
 #include "engine/input/Touch.h"

@@ -6,7 +6,7 @@
 
 #include "activity/common/Areas.h"
 #include "activity/common/Notice.h"
-#include "app/Locale.h"
+#include "engine/Engine.h"
 
 namespace velko::dozurerizi {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "activity/common/Areas.h"
 #include "activity/common/Notice.h"
-#include "app/Locale.h"
 #include "app/view/base/BaseDashBoard.h"
+#include "app/view/base/GameFolder.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/assets/Json.h"
 

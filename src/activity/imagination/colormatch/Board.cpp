@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "app/Locale.h"
+#include "app/view/base/GameFolder.h"
 
 namespace velko::colormatch {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/Locale.h"
+#include "engine/Engine.h"
 
 namespace velko::dot2dot {
 namespace {

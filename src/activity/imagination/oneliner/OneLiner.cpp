@@ -2,8 +2,8 @@
 
 #include "Game.h"
 #include "activity/common/Areas.h"
-#include "app/Locale.h"
 #include "app/view/base/BaseActivity.h"
+#include "engine/Engine.h"
 #include "engine/motion/Timeline.h"
 
 namespace velko::oneliner {

@@ -3,8 +3,8 @@
 #include <numbers>
 
 #include "activity/common/Areas.h"
-#include "app/Locale.h"
 #include "app/view/base/BaseGame.h"
+#include "engine/Engine.h"
 
 namespace velko::oneliner {
 namespace {

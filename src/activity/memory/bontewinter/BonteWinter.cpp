@@ -1,6 +1,6 @@
 #include "Game.h"
-#include "app/Locale.h"
 #include "app/view/base/BaseActivity.h"
+#include "engine/Engine.h"
 
 namespace velko::bontewinter {
 namespace {

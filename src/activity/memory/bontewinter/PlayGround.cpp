@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "activity/common/Areas.h"
-#include "app/Locale.h"
 #include "app/view/base/GameFolder.h"
+#include "engine/Engine.h"
 
 namespace velko::bontewinter {
 namespace {

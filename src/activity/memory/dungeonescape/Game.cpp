@@ -1,7 +1,7 @@
 #include "Game.h"
 
-#include "app/Locale.h"
 #include "app/view/base/GameFolder.h"
+#include "engine/Engine.h"
 
 namespace velko::dungeonescape {
 namespace {

@@ -1,7 +1,7 @@
 #include "PlayGround.h"
 
-#include "app/Locale.h"
 #include "app/view/base/BaseGame.h"
+#include "engine/Engine.h"
 #include "engine/input/Touch.h"
 
 namespace velko::dungeonescape {

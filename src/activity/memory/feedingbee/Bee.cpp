@@ -1,6 +1,6 @@
 #include "Bee.h"
 
-#include "app/Locale.h"
+#include "engine/Engine.h"
 
 namespace velko::feedingbee {
 

@@ -1,7 +1,7 @@
 #include "Drum.h"
 
-#include "app/Locale.h"
 #include "app/view/base/GameFolder.h"
+#include "engine/Engine.h"
 #include "engine/display/Shape.h"
 
 namespace velko::memoryartist {

@@ -1,6 +1,6 @@
 #include "PlayGround.h"
 
-#include "app/Locale.h"
+#include "engine/Engine.h"
 #include "engine/display/Image.h"
 
 namespace velko::memoryartist {

@@ -1,7 +1,7 @@
 #include "Game.h"
 
-#include "app/Locale.h"
 #include "app/view/base/BaseDashBoard.h"
+#include "engine/Engine.h"
 
 namespace velko::railroadtycoon {
 namespace {

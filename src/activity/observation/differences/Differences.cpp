@@ -1,7 +1,7 @@
 #include "Game.h"
 #include "activity/common/Areas.h"
-#include "app/Locale.h"
 #include "app/view/base/BaseActivity.h"
+#include "engine/Engine.h"
 #include "engine/display/Image.h"
 
 namespace velko::differences {

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "activity/common/Areas.h"
-#include "app/Locale.h"
 #include "app/util/Strings.h"
 #include "app/view/base/GameFolder.h"
+#include "engine/Engine.h"
 #include "engine/assets/Json.h"
 #include "engine/input/Touch.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "activity/common/Areas.h"
-#include "app/Locale.h"
 #include "app/util/Strings.h"
 #include "app/view/base/GameFolder.h"
+#include "engine/Engine.h"
 #include "engine/Utf8.h"
 
 namespace velko::wordsearch {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/Locale.h"
 #include "app/view/base/GameFolder.h"
+#include "engine/Engine.h"
 
 namespace velko::pincracker {
 namespace {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/Locale.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetManager.h"
 

@@ -3,9 +3,9 @@
 #include <numbers>
 
 #include "activity/common/Areas.h"
-#include "app/Locale.h"
 #include "app/util/Strings.h"
 #include "app/view/base/GameFolder.h"
+#include "engine/Engine.h"
 #include "engine/input/Touch.h"
 
 namespace velko::dazuvareroze {

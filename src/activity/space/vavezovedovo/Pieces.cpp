@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/Locale.h"
 #include "engine/Engine.h"
 
 namespace velko::vavezovedovo {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/Locale.h"
+#include "engine/Engine.h"
 #include "engine/assets/AssetManager.h"
 
 namespace velko::vovedidorodare {

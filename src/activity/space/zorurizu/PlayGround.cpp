@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "activity/common/Areas.h"
-#include "app/Locale.h"
 #include "app/view/base/BaseGame.h"
+#include "engine/Engine.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/input/Touch.h"
 #include "engine/motion/Tween.h"

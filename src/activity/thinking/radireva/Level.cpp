@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/Locale.h"
 #include "app/view/base/GameFolder.h"
 
 namespace velko::radireva {

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "activity/common/Areas.h"
-#include "app/Locale.h"
 #include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/BaseGame.h"
 #include "app/view/base/GameFolder.h"
+#include "engine/Engine.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/assets/Json.h"
 #include "engine/input/Touch.h"

@@ -2,8 +2,8 @@
 #include <numbers>
 
 #include "Game.h"
-#include "app/Locale.h"
 #include "app/view/base/BaseActivity.h"
+#include "engine/Engine.h"
 #include "engine/assets/AssetManager.h"
 
 namespace velko::vudodozorivuv {

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "app/Constants.h"
-#include "app/Locale.h"
 #include "app/SceneRoot.h"
 #include "app/view/setting/IconButton.h"
 #include "engine/Engine.h"

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/Catalogue.h"
+#include "app/controller/SoundManager.h"
 #include "app/model/GameData.h"
 #include "app/model/PlayRecord.h"
 #include "app/model/Reference.h"
@@ -15,9 +17,9 @@ namespace velko {
 
 class AssetManager;
 
-/// What the application lends a game that it launches: its own pictures and texts, the player's records of
-/// the game, and the road that a finished play takes. The activity framework reaches nothing else of the
-/// application, so that anything may stand in for it.
+/// What the application lends a game that it launches: its own pictures and texts, the language and the
+/// sound switches, the player's records of the game, and the road that a finished play takes. The activity
+/// framework reaches nothing else of the application, so that anything may stand in for it.
 class ActivityHost {
 public:
     /// The application's own pictures and sounds.
@@ -29,6 +31,11 @@ public:
     virtual const Catalogue::TitleTexts& titleTexts() const = 0;
     virtual const Catalogue::GraphTexts& graphTexts() const = 0;
     virtual const ThemeProps& theme() const = 0;
+
+    /// The device's first preferred language, such as "en-US". It may be one for which there are no texts.
+    virtual const std::string& language() const = 0;
+    /// Whether sounds of the kind may play now.
+    virtual bool isSwitchedOn(SoundType type) const = 0;
 
     /// The signed-in player's latest plays of a game, newest first.
     virtual std::vector<PlayRecord> recentPlays(int gameNo, int quantity) const = 0;

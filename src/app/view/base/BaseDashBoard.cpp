@@ -1,6 +1,6 @@
 #include "app/view/base/BaseDashBoard.h"
 
-#include "app/Locale.h"
+#include "engine/Engine.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Text.h"
 

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "app/Locale.h"
 #include "app/view/base/GameFolder.h"
 #include "engine/Engine.h"
 

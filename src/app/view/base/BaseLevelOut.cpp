@@ -1,6 +1,5 @@
 #include "app/view/base/BaseLevelOut.h"
 
-#include "app/Locale.h"
 #include "engine/Engine.h"
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"

@@ -3,7 +3,6 @@
 #include <map>
 #include <ranges>
 
-#include "app/Locale.h"
 #include "app/util/Strings.h"
 #include "app/view/base/GameFolder.h"
 #include "app/view/leaderboard/ActivityRegression.h"

@@ -3,7 +3,6 @@
 #include <pugixml.hpp>
 
 #include "app/Constants.h"
-#include "app/Locale.h"
 #include "engine/Engine.h"
 
 namespace velko {
@@ -21,13 +20,20 @@ pugi::xml_node childInLanguage(pugi::xml_node parent, const char* name, std::str
 
 }  // namespace
 
+bool isKorean() {
+    return language() == Constants::KO_KR;
+}
+
 XmlNode localizedChild(XmlNode parent, const char* name) {
-    const pugi::xml_node own = childInLanguage(parent.pugi(), name, language());
-    return own ? own : childInLanguage(parent.pugi(), name, Constants::DEFAULT_LANGUAGE);
+    return GameFolder::current().localized(parent, name);
 }
 
 GameFolder::GameFolder(const GameData& gameData, const ActivityHost& host)
-    : _host(host), _gameNo(gameData.gameNo), _appAssets(host.appAssets()), _assets(&_appAssets) {
+    : _host(host),
+      _gameNo(gameData.gameNo),
+      _appAssets(host.appAssets()),
+      _assets(&_appAssets),
+      _soundManager([&host](SoundType type) { return host.isSwitchedOn(type); }) {
     _assets.load(host.gameFolder(gameData));
     _dataXML = _assets.xml(gameData.data);
     if (!_dataXML.child("activity")) throw DataError(gameData.data + ": there is no activity element");
@@ -59,6 +65,11 @@ void GameFolder::bindSounds() {
     }
 }
 
+XmlNode GameFolder::localized(XmlNode parent, const char* name) const {
+    const pugi::xml_node own = childInLanguage(parent.pugi(), name, language());
+    return own ? own : childInLanguage(parent.pugi(), name, Constants::DEFAULT_LANGUAGE);
+}
+
 std::string GameFolder::localName(const char* attribute) const {
     const pugi::xml_node names = _dataXML.pugi().child("activity");
     return childInLanguage(names, "locale", language())
@@ -76,7 +87,7 @@ std::string GameFolder::category() const {
 
 std::vector<std::string> GameFolder::messages() const {
     std::vector<std::string> texts;
-    for (const XmlNode message : localizedChild(_dataXML, "instruction").children("message")) {
+    for (const XmlNode message : localized(_dataXML, "instruction").children("message")) {
         texts.emplace_back(message.text());
     }
     return texts;
@@ -87,7 +98,7 @@ int GameFolder::fullscore() const {
 }
 
 std::string GameFolder::voiceKey(int scene) const {
-    const bool korean = localizedChild(_dataXML, "instruction").attribute("language") == Constants::KO_KR;
+    const bool korean = localized(_dataXML, "instruction").attribute("language") == Constants::KO_KR;
     return std::string(VOICE_PREFIX) + std::to_string(scene) + std::string(korean ? SUFFIX_KR : SUFFIX_EN);
 }
 

@@ -30,6 +30,10 @@ public:
     SoundManager& soundManager() { return _soundManager; }
     /// The application's own, which the game's may hide.
     const AssetManager& appAssets() const { return _appAssets; }
+    /// The host's, such as "en-US".
+    const std::string& language() const { return _host.language(); }
+    /// The child of that name whose `language` is the folder's language, or else English.
+    XmlNode localized(XmlNode parent, const char* name) const;
 
     // In the current language, or else in English.
     std::string nickname() const;
@@ -69,7 +73,13 @@ private:
 inline XmlNode dataXML() {
     return GameFolder::current().dataXML();
 }
-/// The child of that name whose `language` is the current one, or else English.
+/// The language that the running game's host lends it, such as "en-US". It may be one for which there are no
+/// texts.
+inline const std::string& language() {
+    return GameFolder::current().language();
+}
+bool isKorean();
+/// See `GameFolder::localized`.
 XmlNode localizedChild(XmlNode parent, const char* name);
 
 /// The one `T` of the running activity, made at first use: for a list that title, tutorial, play and replays

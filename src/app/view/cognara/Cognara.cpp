@@ -1,7 +1,6 @@
 #include "app/view/cognara/Cognara.h"
 
 #include "app/Constants.h"
-#include "app/Locale.h"
 #include "app/view/cognara/CognaraStyle.h"
 #include "app/view/cognara/TrainingFidelityView.h"
 #include "engine/Engine.h"

@@ -1,6 +1,5 @@
 #include "app/view/menu/Preloader.h"
 
-#include "app/Locale.h"
 #include "engine/Engine.h"
 #include "engine/display/Image.h"
 #include "engine/display/Shape.h"

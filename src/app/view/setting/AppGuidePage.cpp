@@ -1,6 +1,5 @@
 #include "app/view/setting/AppGuidePage.h"
 
-#include "app/Locale.h"
 #include "app/SceneRoot.h"
 #include "engine/Engine.h"
 #include "engine/ports/WebView.h"

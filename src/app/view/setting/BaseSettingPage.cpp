@@ -1,6 +1,5 @@
 #include "app/view/setting/BaseSettingPage.h"
 
-#include "app/Locale.h"
 #include "app/SceneRoot.h"
 #include "app/view/setting/IconButton.h"
 #include "engine/Engine.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/Locale.h"
 #include "app/SceneRoot.h"
 #include "app/util/Strings.h"
+#include "engine/Engine.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/ui/Spinner.h"
 

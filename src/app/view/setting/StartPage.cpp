@@ -1,9 +1,9 @@
 #include "app/view/setting/StartPage.h"
 
 #include "app/Constants.h"
-#include "app/Locale.h"
 #include "app/SceneRoot.h"
 #include "app/util/Strings.h"
+#include "engine/Engine.h"
 #include "engine/ui/Layout.h"
 
 namespace velko {

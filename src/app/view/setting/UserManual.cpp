@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/Constants.h"
-#include "app/Locale.h"
 #include "app/ResourceManager.h"
 #include "app/SceneRoot.h"
 #include "app/speech/VoiceANE.h"
@@ -158,7 +157,8 @@ void UserManual::placeTexts(Anchor cell, const std::vector<Rect>& holes) {
 
 void UserManual::speak() const {
     if (VoiceANE* voice = SceneRoot::instance().voiceANE()) {
-        voice->speak(slideTexts()[description].text(), isKorean() ? Constants::KO_KR : Constants::EN_US);
+        const bool korean = ResourceManager::getInstance().language() == Constants::KO_KR;
+        voice->speak(slideTexts()[description].text(), korean ? Constants::KO_KR : Constants::EN_US);
     }
 }
 

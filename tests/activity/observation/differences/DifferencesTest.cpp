@@ -2,7 +2,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
-#include "app/Locale.h"
+#include "engine/Engine.h"
 
 namespace velko::differences {
 namespace {

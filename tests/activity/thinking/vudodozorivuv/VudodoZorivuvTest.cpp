@@ -6,7 +6,7 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
-#include "app/Locale.h"
+#include "engine/Engine.h"
 #include "engine/display/Text.h"
 #include "engine/ui/Button.h"
 
