@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/ResourceManager.h"
 #include "app/model/JsonForms.h"
 #include "app/util/Dates.h"
 #include "app/util/Strings.h"
@@ -71,15 +70,16 @@ CloudReply understand(const Http::Reply& body, const Reader& read) {
     }
 }
 
-void send(Http::Request request, std::function<void(Http::Reply)> onReply) {
-    if (const auto session = ResourceManager::getInstance().savedSession()) {
+void send(const Cloud& cloud, Http::Request request, std::function<void(Http::Reply)> onReply) {
+    if (const auto session = cloud.session()) {
         request.authorization = "Bearer " + *session;
     }
     engine().ports().http->send(request, std::move(onReply));
 }
 
-void call(Scope& owner, const Http::Request& request, Cloud::Handler onReply, Reader read = readResult) {
-    send(request,
+void call(const Cloud& cloud, Scope& owner, const Http::Request& request, Cloud::Handler onReply,
+          Reader read = readResult) {
+    send(cloud, request,
          owner.guard<Http::Reply>({[onReply = std::move(onReply), read = std::move(read)](
                                        const Http::Reply& body) { onReply(understand(body, read)); }}));
 }
@@ -95,7 +95,7 @@ void Cloud::appLoginUser(Scope& owner, const User& known, const std::optional<st
                          Handler onReply) const {
     nlohmann::json request = {{"email", known.email}};
     if (password) request["password"] = *password;
-    call(owner, jsonPost(_hosts.functionsV2Home + "appLoginUser", request), std::move(onReply),
+    call(*this, owner, jsonPost(_hosts.functionsV2Home + "appLoginUser", request), std::move(onReply),
          userReader(known));
 }
 
@@ -109,36 +109,36 @@ void Cloud::appEnrollUser(Scope& owner, const Enrolment& enrolment, Handler onRe
                                     {"clientId", enrolment.clientId},
                                     {"deviceId", enrolment.deviceId},
                                     {"period", 1}};
-    call(owner, jsonPost(_hosts.functionsV2Home + "appEnrollUser", request), std::move(onReply),
+    call(*this, owner, jsonPost(_hosts.functionsV2Home + "appEnrollUser", request), std::move(onReply),
          userReader({.nickname = enrolment.nickname, .startDate = date}));
 }
 
 void Cloud::appRequestPasswordReset(Scope& owner, const std::string& email, Handler onReply) const {
-    call(owner, jsonPost(_hosts.functionsV2Home + "appRequestPasswordReset", {{"email", email}}),
+    call(*this, owner, jsonPost(_hosts.functionsV2Home + "appRequestPasswordReset", {{"email", email}}),
          std::move(onReply), [](const Json& body) { return CloudReply{resultOf(body, SUCCEEDED)}; });
 }
 
 void Cloud::Delete_Account(Scope& owner, const std::string& email, const std::string& password,
                            Handler onReply) const {
     const nlohmann::json request = {{"email", email}, {"password", password}};
-    call(owner, formPost(_hosts.functionsHome + "Delete_Account", request), std::move(onReply));
+    call(*this, owner, formPost(_hosts.functionsHome + "Delete_Account", request), std::move(onReply));
 }
 
 void Cloud::updateHoney(Scope& owner, const std::string& email, int dotori, Handler onReply) const {
     const nlohmann::json request = {{"email", email}, {"dotori", dotori}};
-    call(owner, jsonPost(_hosts.functionsV2Home + "appUpdateUser", request), std::move(onReply));
+    call(*this, owner, jsonPost(_hosts.functionsV2Home + "appUpdateUser", request), std::move(onReply));
 }
 
 void Cloud::updateNickname(Scope& owner, const std::string& email, const std::string& nickname,
                            Handler onReply) const {
     const nlohmann::json request = {{"email", email}, {"nickname", nickname}};
-    call(owner, jsonPost(_hosts.functionsV2Home + "appUpdateUser", request), std::move(onReply));
+    call(*this, owner, jsonPost(_hosts.functionsV2Home + "appUpdateUser", request), std::move(onReply));
 }
 
 void Cloud::updateStartDate(Scope& owner, const User& known, const std::string& startDate,
                             Handler onReply) const {
     const nlohmann::json request = {{"email", known.email}, {"startDate", startDate}, {"period", 1}};
-    call(owner, formPost(_hosts.functionsHome + "appUpdateUser", request), std::move(onReply),
+    call(*this, owner, formPost(_hosts.functionsHome + "appUpdateUser", request), std::move(onReply),
          userReader(known));
 }
 
@@ -146,38 +146,38 @@ void Cloud::updateCurriculum(Scope& owner, const std::string& email, const Curri
                              Handler onReply) const {
     const nlohmann::json request = {
         {"email", email}, {"curriculum", curriculum}, {"period", 1}, {"startDate", getDateString(today())}};
-    call(owner, formPost(_hosts.functionsHome + "appUpdateUser", request), std::move(onReply));
+    call(*this, owner, formPost(_hosts.functionsHome + "appUpdateUser", request), std::move(onReply));
 }
 
 void Cloud::appUpdateGameData(Scope& owner, const std::string& email, const std::vector<PlayRecord>& plays,
                               Handler onReply) const {
     const nlohmann::json request = {{"email", email}, {"recordset", plays}};
-    call(owner, jsonPost(_hosts.functionsV2Home + "appUpdateGameData", request), std::move(onReply));
+    call(*this, owner, jsonPost(_hosts.functionsV2Home + "appUpdateGameData", request), std::move(onReply));
 }
 
 void Cloud::appPutBadges(Scope& owner, const std::string& email, const std::vector<BadgeRecord>& badges,
                          Handler onReply) const {
     const nlohmann::json request = {{"email", email}, {"recordset", badges}};
-    call(owner, jsonPost(_hosts.functionsV2Home + "appPutBadges", request), std::move(onReply));
+    call(*this, owner, jsonPost(_hosts.functionsV2Home + "appPutBadges", request), std::move(onReply));
 }
 
 void Cloud::appUpdateScore(const User& user, const std::string& activity, int score) const {
     const nlohmann::json request = {
         {"email", user.email}, {"nickname", user.nickname}, {"activity", activity}, {"score", score}};
-    send(jsonPost(_hosts.leaderboardHome + "appUpdateScore", request), [](const Http::Reply&) {});
+    send(*this, jsonPost(_hosts.leaderboardHome + "appUpdateScore", request), [](const Http::Reply&) {});
 }
 
 void Cloud::Get_Manager(Scope& owner, const std::string& id, const std::string& pin, Handler onReply) const {
-    call(owner, formPost(_hosts.functionsHome + "Get_Manager", {{"email", id}, {"password", pin}}),
+    call(*this, owner, formPost(_hosts.functionsHome + "Get_Manager", {{"email", id}, {"password", pin}}),
          std::move(onReply));
 }
 
 void Cloud::Get_Curriculums(Scope& owner, Handler onReply) const {
-    call(owner, {_hosts.functionsHome + "Get_Curriculums"}, std::move(onReply), readCurricula);
+    call(*this, owner, {_hosts.functionsHome + "Get_Curriculums"}, std::move(onReply), readCurricula);
 }
 
 void Cloud::Get_BPIData(Scope& owner, Handler onReply) const {
-    call(owner, {_hosts.bpiData}, std::move(onReply), readBpiData);
+    call(*this, owner, {_hosts.bpiData}, std::move(onReply), readBpiData);
 }
 
 }  // namespace velko

@@ -52,9 +52,14 @@ public:
         std::string deviceId;
     };
 
-    explicit Cloud(Hosts hosts) : _hosts(std::move(hosts)) {}
+    /// Where every call finds the session that proves the account, when one is saved.
+    using Session = std::function<std::optional<std::string>()>;
+
+    explicit Cloud(Hosts hosts, Session session = {})
+        : _hosts(std::move(hosts)), _session(std::move(session)) {}
 
     const Hosts& hosts() const { return _hosts; }
+    std::optional<std::string> session() const { return _session ? _session() : std::nullopt; }
     /// The analysis page's address for an account. It holds the password, so it must never be logged.
     std::string analysisPage(const std::string& email, const std::string& password) const;
 
@@ -95,6 +100,7 @@ public:
 
 private:
     Hosts _hosts;
+    Session _session;
 };
 
 }  // namespace velko
