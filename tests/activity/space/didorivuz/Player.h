@@ -10,7 +10,7 @@ class Player : public PlayerOf<Game> {
 public:
     using PlayerOf::PlayerOf;
 
-    Seconds cardMoment() const override { return 6s; }
+    Seconds cardMoment() const override { return 8s; }
 
     static const Saucer* matching(const Game& game) {
         for (const Ptr<Saucer>& saucer : game.playground().saucers()) {
