@@ -54,7 +54,7 @@ class Player : public PlayerOf<Game> {
 public:
     using PlayerOf::PlayerOf;
 
-    Seconds cardMoment() const override { return 7s; }
+    Seconds cardMoment() const override { return 10s; }
 
 private:
     void turn(Game& game) override {

@@ -31,7 +31,7 @@ class Player : public PlayerOf<Game> {
 public:
     using PlayerOf::PlayerOf;
 
-    Seconds cardMoment() const override { return 9s; }
+    Seconds cardMoment() const override { return 16s; }
 
 private:
     void turn(Game& game) override {

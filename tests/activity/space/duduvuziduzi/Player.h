@@ -10,7 +10,7 @@ class Player : public PlayerOf<Game> {
 public:
     using PlayerOf::PlayerOf;
 
-    Seconds cardMoment() const override { return 2.6s; }
+    Seconds cardMoment() const override { return 10s; }
 
 private:
     void turn(Game& game) override {
