@@ -149,8 +149,11 @@ TEST_P(DarudScreensTest, FruitsComeToRestInsideTheWallsAndOnTheFloor) {
     constexpr std::size_t SECOND = 30;
     std::map<const Fruit*, std::deque<double>> beyond;
     double deepest = 0;
+    // The box may overflow before the time is up.
+    std::size_t most = 0;
     driver.aroundFrame = [&](const Action& logic) {
         logic();
+        most = std::max(most, game.fruits().size());
         for (const auto& fruit : game.fruits()) {
             const double r = fruit->radius();
             const double past = std::max({inside.x - (fruit->x() - r), fruit->x() + r - inside.right(),
@@ -164,7 +167,7 @@ TEST_P(DarudScreensTest, FruitsComeToRestInsideTheWallsAndOnTheFloor) {
     player->playUntil([&] { return engineTime() > 150s; });
     driver.aroundFrame = nullptr;
     EXPECT_LT(deepest, 1);
-    EXPECT_GE(game.fruits().size(), 8u);
+    EXPECT_GE(most, 8u);
 }
 
 TEST_F(DarudTest, TwoCherriesThatMeetBecomeAGrapeForTwoPoints) {

@@ -18,16 +18,22 @@ constexpr double DEADLINE_MARGIN = 20;
 constexpr double CLOSE = 1.3;
 constexpr double PAIR_WORTH = 30;
 constexpr double BURIED_COST = 20;
-constexpr int CANDIDATES = 10;
 /// How far apart, at least, the places tried lie.
 constexpr double SPREAD = 40;
 /// How long a drop is tried for: long enough for the fruit to fall the height of the box and settle.
 constexpr int TRIED_FRAMES = 40;
-/// Of the drops tried, how many are tried again with the next fruit after them, which hangs a second after
-/// the release; and how many places are tried for that one.
+/// How many drops the search tries out in the box's copy, the hanging fruit's first, and how many places it
+/// tries for each: more for the drop that is made than for those after it.
 constexpr int LOOKED_AHEAD = 3;
-constexpr int UNTIL_NEXT_FRAMES = 25;
-constexpr int NEXT_CANDIDATES = 4;
+constexpr std::array PLACES_TRIED{8, 4, 4};
+/// How many of the boxes tried go on to the next drop.
+constexpr int BEAM = 3;
+/// From a release to the next: the next fruit hangs a second later and is let go at once.
+constexpr int BETWEEN_DROPS_FRAMES = 32;
+/// How many of the fruits that the queue brings after those are let go roughly, each at its first guess,
+/// and what the points that they would bring weigh against those tried out.
+constexpr int ROUGHLY_AHEAD = 20;
+constexpr double ROUGH_POINT_WORTH = 0.3 * POINT_WORTH;
 
 /// A fruit in the box as a drop is tried: where it lies and how it moves.
 struct FruitState {
@@ -218,63 +224,128 @@ private:
     int _gained = 0;
 };
 
-/// The fruits that may hang next, about as often as each comes over a round of the three stages, the few
-/// larger ones left out: the queue itself is not shown.
+/// A type that may hang, and how likely it is.
 struct NextFruit {
     int type;
     double chance;
 };
-inline const std::array<NextFruit, 2> NEXT_FRUITS{{{1, 0.65}, {2, 0.35}}};
 
-/// How much a drop already tried promises once the next fruit, whichever it is, is let go at its best place.
-inline double worthWithNext(const Rehearsal& first, int types) {
-    const std::vector<FruitState> box = first.states();
-    double worth = 0;
-    for (const auto& [type, chance] : NEXT_FRUITS) {
-        double best = -1e18;
-        for (const double x : placesToTry(box, type, NEXT_CANDIDATES)) {
-            Rehearsal second(box, types, {x, Game::DEADLINE + radiusOf(type)}, type);
-            second.run(TRIED_FRAMES);
-            best = std::max(best, second.worth() + POINT_WORTH * first.gained());
+/// What hangs `ahead` drops after the hanging fruit: the queue tells it while it lasts; after it, the next
+/// stage's fruits come in an order not yet drawn, each type as often as the stage holds it.
+inline std::vector<NextFruit> comingAt(const Game& game, int ahead) {
+    if (ahead == 0) return {{game.hanging()->type(), 1}};
+    if (ahead <= std::ssize(game.queue())) return {{game.queue()[ahead - 1], 1}};
+    const std::vector<int> types = Game::stageTypes(game.stage() % Game::NUM_LEVELS + 1);
+    std::vector<NextFruit> coming;
+    for (const int type : types) {
+        if (coming.empty() || coming.back().type != type) coming.push_back({type, 0});
+        coming.back().chance += 1 / static_cast<double>(types.size());
+    }
+    return coming;
+}
+
+/// The points that the fruits of `coming` bring, let go one after another each at its first guess, taken to
+/// stay where they land: one that lands on its kind grows in its place, and again while it touches its new
+/// kind.
+inline int roughPoints(std::vector<FruitState> box, int types, const std::vector<int>& coming) {
+    int points = 0;
+    for (const int type : coming) {
+        const double x = placesToTry(box, type, 1).front();
+        const Landing landing = landingOf(box, type, x);
+        if (!landing.on || landing.on->type != type) {
+            box.push_back({.at = {x, landing.y}, .type = type});
+            continue;
         }
-        worth += chance * best;
+        auto grown = static_cast<std::size_t>(landing.on - box.data());
+        for (;;) {
+            points += 2 * box[grown].type + (box[grown].type == types - 1 ? 50 : 0);
+            const FruitState& fruit = box[grown];
+            if (++box[grown].type == types) break;
+            const auto partner = std::ranges::find_if(box, [&](const FruitState& other) {
+                return &other != &fruit && other.type == fruit.type &&
+                       std::hypot(other.at.x - fruit.at.x, other.at.y - fruit.at.y) <
+                           (radiusOf(other.type) + radiusOf(fruit.type)) * 1.05;
+            });
+            if (partner == box.end()) break;
+            const auto gone = static_cast<std::size_t>(partner - box.begin());
+            box.erase(partner);
+            if (gone < grown) --grown;
+        }
+    }
+    return points;
+}
+
+/// A box on the way of the search: the drops tried so far, where the first of them was let go, the points
+/// that they brought and how good the box looks.
+struct Tried {
+    double firstX;
+    int gained;
+    std::unique_ptr<Rehearsal> rehearsal;
+    double worth;
+};
+
+/// Tries a fruit at the places that look best at first sight in `box`, reached with `gained` points; each
+/// box tried runs until the next drop, or, as the last of the search, until it has settled.
+inline void tryPlaces(const std::vector<FruitState>& box, int types, int type, int places,
+                      std::optional<double> firstX, int gained, bool last, std::vector<Tried>& into) {
+    for (const double x : placesToTry(box, type, places)) {
+        auto rehearsal =
+            std::make_unique<Rehearsal>(box, types, Point{x, Game::DEADLINE + radiusOf(type)}, type);
+        rehearsal->run(last ? TRIED_FRAMES : BETWEEN_DROPS_FRAMES);
+        const double worth = rehearsal->worth() + POINT_WORTH * gained;
+        into.push_back({firstX.value_or(x), gained + rehearsal->gained(), std::move(rehearsal), worth});
+    }
+}
+
+/// How much a box tried promises once a fruit that the queue does not tell yet is let go at its best place,
+/// whichever type it turns out to be.
+inline double worthWithUnknown(const Tried& box, int types, const std::vector<NextFruit>& coming,
+                               int places) {
+    const std::vector<FruitState> states = box.rehearsal->states();
+    double worth = 0;
+    for (const auto& [type, chance] : coming) {
+        std::vector<Tried> tried;
+        tryPlaces(states, types, type, places, box.firstX, box.gained, true, tried);
+        worth += chance * std::ranges::max_element(tried, {}, &Tried::worth)->worth;
     }
     return worth;
 }
 
-/// The best place to let the hanging fruit go: of the places that look best at first sight, the one whose
-/// drop, tried out, brings the most points and leaves the box lowest and most promising; the few best are
-/// tried again with the next fruit let go after them.
+/// The best place to let the hanging fruit go. The search tries it at the places that look best at first
+/// sight, takes the few best boxes on to the fruits that the queue brings next, and so on; the boxes it ends
+/// with are weighed again by the points that the fruits after those would bring, let go roughly; and the
+/// hanging fruit goes where the best of them began.
 inline double bestDrop(const Game& game) {
-    const std::vector<FruitState> box = statesOf(game);
-    const Fruit& hanging = *game.hanging();
-    const auto [low, high] = game.aimLimits();
-    struct Tried {
-        double x;
-        double worth;
-        std::unique_ptr<Rehearsal> rehearsal;
-    };
-    std::vector<Tried> tried;
-    for (const double place : placesToTry(box, hanging.type(), CANDIDATES)) {
-        const double x = std::clamp(place, low, high);
-        auto rehearsal =
-            std::make_unique<Rehearsal>(box, game.types(), Point{x, hanging.y()}, hanging.type());
-        rehearsal->run(TRIED_FRAMES);
-        const double worth = rehearsal->worth();
-        tried.push_back({x, worth, std::move(rehearsal)});
-    }
-    std::ranges::stable_sort(tried, std::greater{}, &Tried::worth);
-    double best = tried.front().x;
-    double bestWorth = -1e18;
-    for (Tried& drop : tried | std::views::take(LOOKED_AHEAD)) {
-        drop.rehearsal->run(UNTIL_NEXT_FRAMES);
-        const double worth = worthWithNext(*drop.rehearsal, game.types());
-        if (worth > bestWorth) {
-            bestWorth = worth;
-            best = drop.x;
+    std::vector<Tried> beam;
+    tryPlaces(statesOf(game), game.types(), game.hanging()->type(), PLACES_TRIED[0], std::nullopt, 0,
+              LOOKED_AHEAD == 1, beam);
+    int ahead = 1;
+    for (; ahead < LOOKED_AHEAD; ++ahead) {
+        std::ranges::stable_sort(beam, std::greater{}, &Tried::worth);
+        if (std::ssize(beam) > BEAM) beam.resize(BEAM);
+        const std::vector<NextFruit> coming = comingAt(game, ahead);
+        if (coming.size() > 1) {
+            for (Tried& box : beam)
+                box.worth = worthWithUnknown(box, game.types(), coming, PLACES_TRIED[ahead]);
+            break;
         }
+        std::vector<Tried> next;
+        for (const Tried& box : beam) {
+            tryPlaces(box.rehearsal->states(), game.types(), coming.front().type, PLACES_TRIED[ahead],
+                      box.firstX, box.gained, ahead == LOOKED_AHEAD - 1, next);
+        }
+        beam = std::move(next);
     }
-    return best;
+    if (ahead == LOOKED_AHEAD) {
+        const auto after =
+            game.queue().begin() + std::min<std::ptrdiff_t>(LOOKED_AHEAD - 1, std::ssize(game.queue()));
+        const std::vector<int> rest(
+            after, after + std::min<std::ptrdiff_t>(ROUGHLY_AHEAD, game.queue().end() - after));
+        for (Tried& box : beam)
+            box.worth += ROUGH_POINT_WORTH * roughPoints(box.rehearsal->states(), game.types(), rest);
+    }
+    const auto [low, high] = game.aimLimits();
+    return std::clamp(std::ranges::max_element(beam, {}, &Tried::worth)->firstX, low, high);
 }
 
 class Player : public PlayerOf<Game> {
