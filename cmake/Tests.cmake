@@ -9,7 +9,8 @@ function(velko_tests name)
 endfunction()
 
 function(velko_register_tests name)
-    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/KeepLibrariesLoaded.cpp)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/KeepLibrariesLoaded.cpp
+                                   ${PROJECT_SOURCE_DIR}/tests/QuietPipes.cpp)
     target_link_options(${name} PRIVATE -Wl,--export-dynamic-symbol=dlclose)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
