@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iostream>
+#include <optional>
 
 #include "app/ResourceManager.h"
 #include "app/util/Strings.h"
@@ -8,16 +9,19 @@
 namespace velko {
 namespace {
 
-constexpr std::string_view USAGE = R"(Usage: stars [--seeds N] [--from SEED] [--every] [CLASS...]
+constexpr std::string_view USAGE = R"(Usage: stars [--seeds N] [--from SEED] [--height H] [--every] [CLASS...]
 Lets each game's scripted player take the tutorial and play to the end, on seeds SEED to SEED + N - 1 (1 and
-20 unless given), at 1280x720 in English and at 1280x960 in Korean. Prints each play that earns fewer stars
-than the player expects, as: game, seed, height, score, full score and stars; exits with 1 if there is one.
-With --every, prints every play so. Without a class, every game of the build.
+20 unless given), at 1280x720 in English and at 1280x960 in Korean, or at the one of those H high. Prints
+each play that earns fewer stars than the player expects, as: game, seed, height, score, full score and
+stars; exits with 1 if there is one. With --every, prints every play so. Without a class, every game of the
+build.
 )";
 
 struct Options {
     int seeds = 20;
     int from = 1;
+    /// Of the one screen to play on; both when unset.
+    std::optional<int> height;
     bool every = false;
     std::vector<std::string> games;
 };
@@ -42,6 +46,13 @@ Options parse(const std::vector<std::string>& arguments) {
         if (argument == "--seeds" || argument == "--from") {
             if (i + 1 == arguments.size()) throw DriveError(argument + " needs a value");
             (argument == "--seeds" ? options.seeds : options.from) = number(argument, arguments[++i]);
+        } else if (argument == "--height") {
+            if (i + 1 == arguments.size()) throw DriveError(argument + " needs a value");
+            options.height = number(argument, arguments[++i]);
+            if (std::ranges::none_of(
+                    SCREENS, [&](const Screen& screen) { return screen.size.height == *options.height; })) {
+                throw DriveError("--height must be 720 or 960");
+            }
         } else if (argument == "--every") {
             options.every = true;
         } else if (argument.starts_with("--")) {
@@ -100,8 +111,10 @@ int main(int argc, char** argv) {
         bool allWell = true;
         for (const std::string& game : options.games) {
             for (int seed = options.from; seed < options.from + options.seeds; ++seed) {
-                for (const velko::Screen& screen : velko::SCREENS)
+                for (const velko::Screen& screen : velko::SCREENS) {
+                    if (options.height && screen.size.height != *options.height) continue;
                     allWell = velko::playsWell(game, seed, screen, options.every) && allWell;
+                }
             }
         }
         return allWell ? 0 : 1;
