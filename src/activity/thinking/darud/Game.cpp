@@ -10,11 +10,6 @@ namespace {
 /// Rings as a merge makes the largest fruit.
 constexpr std::string_view SOUND_ACCENT = "sound_accent";
 constexpr double GRAVITY = 900;
-constexpr Seconds UPGRADE_TIME = 0.2s;
-/// From the release to the fruit counting as dropped.
-constexpr Seconds DROP_TIME = 2 * UPGRADE_TIME;
-/// The world stands still this long after a merge.
-constexpr Seconds MERGE_PAUSE = UPGRADE_TIME / 2;
 constexpr Seconds NEXT_FRUIT_TIME = 1s;
 constexpr Seconds BLINK_SHOWN = 1s;
 constexpr Seconds BLINK_HIDDEN = 0.3s;

@@ -19,6 +19,11 @@ public:
     /// top on it, clear of the dashboard.
     static constexpr double DEADLINE = 64;
     static constexpr Seconds DEADLINE_TIME = 5s;
+    static constexpr Seconds UPGRADE_TIME = 0.2s;
+    /// From the release to the fruit counting as dropped.
+    static constexpr Seconds DROP_TIME = 2 * UPGRADE_TIME;
+    /// The world stands still this long after a merge.
+    static constexpr Seconds MERGE_PAUSE = UPGRADE_TIME / 2;
     static constexpr int NUM_LEVELS = 3;
     static constexpr double ELASTICITY = 0.1;
     static constexpr double FRICTION = 5;

@@ -7,13 +7,14 @@
 
 #include "activity/thinking/darud/Game.h"
 #include "drive/ScriptedPlayer.h"
+#include "engine/Engine.h"
 
 namespace velko::darud {
 
 /// How a tried drop is weighed: its points, the room left above the box, and what it promises.
 constexpr double POINT_WORTH = 20;
-/// A drop that leaves a fruit this close under the deadline is not made while there is another.
-constexpr double DEADLINE_MARGIN = 20;
+/// A drop that leaves a fruit over the deadline is not made while there is another.
+constexpr double LOST = -1e6;
 /// How close two fruits of a kind lie, beside their radii, that will likely meet soon.
 constexpr double CLOSE = 1.3;
 constexpr double PAIR_WORTH = 30;
@@ -22,18 +23,44 @@ constexpr double BURIED_COST = 20;
 constexpr double SPREAD = 40;
 /// How long a drop is tried for: long enough for the fruit to fall the height of the box and settle.
 constexpr int TRIED_FRAMES = 40;
-/// How many drops the search tries out in the box's copy, the hanging fruit's first, and how many places it
-/// tries for each: more for the drop that is made than for those after it.
-constexpr int LOOKED_AHEAD = 3;
-constexpr std::array PLACES_TRIED{8, 4, 4};
-/// How many of the boxes tried go on to the next drop.
-constexpr int BEAM = 3;
+/// How far the search looks.
+struct Search {
+    /// By drop that it tries out in the box's copy, the hanging fruit's first: how many places it tries.
+    std::vector<int> placesTried;
+    /// How many of the boxes tried go on to the next drop.
+    int beam;
+};
+/// More places for the drop that is made than for those after it.
+const Search SEARCH{{8, 4, 4}, 3};
+/// Once the deadline watch runs, or every drop looks lost, the few drops left before the end are searched
+/// wider and deeper.
+const Search LAST_SEARCH{{16, 8, 6, 6}, 5};
 /// From a release to the next: the next fruit hangs a second later and is let go at once.
 constexpr int BETWEEN_DROPS_FRAMES = 32;
 /// How many of the fruits that the queue brings after those are let go roughly, each at its first guess,
 /// and what the points that they would bring weigh against those tried out.
 constexpr int ROUGHLY_AHEAD = 20;
 constexpr double ROUGH_POINT_WORTH = 0.3 * POINT_WORTH;
+/// A box whose play the deadline has ended is worth less than any box that plays on, and above all the
+/// points that it brought before then.
+constexpr double ENDED = 2 * LOST;
+
+/// How many frames pass in `time`.
+constexpr int frames(Seconds time) {
+    return static_cast<int>(time / FRAME_TIME + 0.5);
+}
+constexpr int WATCH_FRAMES = frames(Game::DEADLINE_TIME);
+/// A fruit counts toward the deadline this long after it was let go.
+constexpr int DROP_FRAMES = frames(Game::DROP_TIME);
+/// The deadline watch runs on while the world stands still after a merge.
+constexpr int MERGE_PAUSE_FRAMES = frames(Game::MERGE_PAUSE);
+
+/// The deadline watch as the game keeps it: how many frames it has left while it runs, and whether it ran
+/// out with a fruit over the line.
+struct Watch {
+    std::optional<int> left;
+    bool ended = false;
+};
 
 /// A fruit in the box as a drop is tried: where it lies and how it moves.
 struct FruitState {
@@ -113,11 +140,11 @@ inline std::vector<double> placesToTry(const std::vector<FruitState>& box, int t
 }
 
 /// The box as it is, copied into a world of its own, where a drop is tried before it is made: the fruits
-/// fall, touch and grow as they would in the game, without its pauses.
+/// fall, touch and grow as they would in the game, without its pauses, and the deadline watch runs as there.
 class Rehearsal {
 public:
-    Rehearsal(const std::vector<FruitState>& box, int types, Point drop, int type)
-        : _world(Game::emptyBox()), _types(types) {
+    Rehearsal(const std::vector<FruitState>& box, int types, Point drop, int type, Watch watch)
+        : _world(Game::emptyBox()), _types(types), _watch(watch), _hurried(watch.left.has_value()) {
         for (const FruitState& fruit : box) {
             const auto copy = add(fruit.at, fruit.type);
             copy->setRotation(fruit.rotation);
@@ -125,6 +152,7 @@ public:
             copy->setAngularVelocity(fruit.spin);
         }
         add(drop, type);
+        _fruits.back().fresh = true;
         _world.onPreSolve([this](const physics::Body& a, const physics::Body& b) {
             const auto one = find(a);
             const auto other = find(b);
@@ -136,13 +164,26 @@ public:
         });
     }
 
-    /// Lets `frames` pass.
+    /// Lets `frames` pass, or fewer if the deadline ends the play first.
     void run(int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
+        for (int frame = 0; frame < frames && !_watch.ended; ++frame) {
             _world.step();
-            if (_pair) merge();
+            int passed = 1;
+            if (_pair) {
+                merge();
+                passed += MERGE_PAUSE_FRAMES;
+            }
+            _since += passed;
+            if (_since >= DROP_FRAMES)
+                for (Copy& fruit : _fruits) fruit.fresh = false;
+            watchDeadline(passed);
         }
     }
+    /// Runs on while the deadline watch does, until it ends the play or stops.
+    void settleWatch() {
+        while (_watch.left && !_watch.ended) run(std::max(*_watch.left, 1));
+    }
+    const Watch& watch() const { return _watch; }
 
     /// The points that the merges brought.
     int gained() const { return _gained; }
@@ -175,11 +216,15 @@ public:
         }
         return promise;
     }
-    /// How good the box looks now: the points brought, the room left above it and what it promises.
+    /// How good the box looks now: the points brought, the room left above it and what it promises; or, once
+    /// the deadline has ended its play, above all the points brought until then.
     double worth() const {
         const double top = this->top();
+        // Once the watch ran as the fruit was let go, the end is too near for the room and the promise to
+        // count; before, the end foreseen may yet not come.
+        if (_watch.ended) return ENDED + POINT_WORTH * _gained + (_hurried ? 0 : top + promise());
         double worth = POINT_WORTH * _gained + top + promise();
-        if (top < Game::DEADLINE + DEADLINE_MARGIN) worth -= 1e6;
+        if (top < Game::DEADLINE) worth += LOST;
         return worth;
     }
     std::vector<FruitState> states() const {
@@ -192,7 +237,31 @@ private:
     struct Copy {
         physics::BodyPtr body;
         int type;
+        /// Let go so lately that it does not count toward the deadline yet.
+        bool fresh = false;
     };
+
+    /// As the game's watch: it starts once a fruit let go long enough ago reaches over the line by its
+    /// circle, stops once none does, and, running out, ends the play if a fruit's picture still reaches over.
+    void watchDeadline(int passed) {
+        const auto over = [](const Copy& fruit, double reach) {
+            return !fruit.fresh && fruit.body->position().y - reach < Game::DEADLINE;
+        };
+        if (std::ranges::none_of(_fruits,
+                                 [&](const Copy& fruit) { return over(fruit, radiusOf(fruit.type)); })) {
+            _watch.left.reset();
+        } else if (!_watch.left) {
+            _watch.left = WATCH_FRAMES;
+        } else if ((*_watch.left -= passed) <= 0) {
+            // The picture, a square about the circle, stands taller when turned.
+            _watch.left.reset();
+            _watch.ended = std::ranges::any_of(_fruits, [&](const Copy& fruit) {
+                const double turn = fruit.body->rotation();
+                return over(fruit,
+                            radiusOf(fruit.type) * (std::abs(std::cos(turn)) + std::abs(std::sin(turn))));
+            });
+        }
+    }
 
     physics::BodyPtr add(Point at, int type) {
         const auto body = _world.add(physics::BodyKind::dynamic, at);
@@ -213,12 +282,17 @@ private:
         body->addCircle(radiusOf(grown.type + 1), Game::FRUIT_MATERIAL);
         _world.remove(*grown.body);
         _world.remove(*_fruits[going].body);
-        grown = {body, grown.type + 1};
+        grown = {body, grown.type + 1, grown.fresh};
         _fruits.erase(_fruits.begin() + going);
     }
 
     physics::World _world;
     int _types;
+    Watch _watch;
+    /// Whether the watch already ran as the tried fruit was let go.
+    bool _hurried;
+    /// Since the tried fruit was let go.
+    int _since = 0;
     std::vector<Copy> _fruits;
     std::optional<std::pair<std::ptrdiff_t, std::ptrdiff_t>> _pair;
     int _gained = 0;
@@ -285,13 +359,15 @@ struct Tried {
 };
 
 /// Tries a fruit at the places that look best at first sight in `box`, reached with `gained` points; each
-/// box tried runs until the next drop, or, as the last of the search, until it has settled.
-inline void tryPlaces(const std::vector<FruitState>& box, int types, int type, int places,
+/// box tried runs until the next drop, or, as the last of the search, until it has settled and the deadline
+/// watch, if it runs, has ended the play or stopped.
+inline void tryPlaces(const std::vector<FruitState>& box, const Watch& watch, int types, int type, int places,
                       std::optional<double> firstX, int gained, bool last, std::vector<Tried>& into) {
     for (const double x : placesToTry(box, type, places)) {
         auto rehearsal =
-            std::make_unique<Rehearsal>(box, types, Point{x, Game::DEADLINE + radiusOf(type)}, type);
+            std::make_unique<Rehearsal>(box, types, Point{x, Game::DEADLINE + radiusOf(type)}, type, watch);
         rehearsal->run(last ? TRIED_FRAMES : BETWEEN_DROPS_FRAMES);
+        if (last) rehearsal->settleWatch();
         const double worth = rehearsal->worth() + POINT_WORTH * gained;
         into.push_back({firstX.value_or(x), gained + rehearsal->gained(), std::move(rehearsal), worth});
     }
@@ -301,51 +377,67 @@ inline void tryPlaces(const std::vector<FruitState>& box, int types, int type, i
 /// whichever type it turns out to be.
 inline double worthWithUnknown(const Tried& box, int types, const std::vector<NextFruit>& coming,
                                int places) {
+    if (box.rehearsal->watch().ended) return box.worth;
     const std::vector<FruitState> states = box.rehearsal->states();
     double worth = 0;
     for (const auto& [type, chance] : coming) {
         std::vector<Tried> tried;
-        tryPlaces(states, types, type, places, box.firstX, box.gained, true, tried);
+        tryPlaces(states, box.rehearsal->watch(), types, type, places, box.firstX, box.gained, true, tried);
         worth += chance * std::ranges::max_element(tried, {}, &Tried::worth)->worth;
     }
     return worth;
 }
 
-/// The best place to let the hanging fruit go. The search tries it at the places that look best at first
-/// sight, takes the few best boxes on to the fruits that the queue brings next, and so on; the boxes it ends
-/// with are weighed again by the points that the fruits after those would bring, let go roughly; and the
-/// hanging fruit goes where the best of them began.
-inline double bestDrop(const Game& game) {
+/// The best box that the search finds from the box as it is. It tries the hanging fruit at the places that
+/// look best at first sight, takes the few best boxes on to the fruits that the queue brings next, and so on;
+/// the boxes it ends with are weighed again by the points that the fruits after those would bring, let go
+/// roughly; and the best of them is the box that the search returns.
+inline Tried searched(const Game& game, const Watch& watch, const Search& search) {
+    const int lookedAhead = std::ssize(search.placesTried);
     std::vector<Tried> beam;
-    tryPlaces(statesOf(game), game.types(), game.hanging()->type(), PLACES_TRIED[0], std::nullopt, 0,
-              LOOKED_AHEAD == 1, beam);
+    tryPlaces(statesOf(game), watch, game.types(), game.hanging()->type(), search.placesTried[0],
+              std::nullopt, 0, lookedAhead == 1, beam);
     int ahead = 1;
-    for (; ahead < LOOKED_AHEAD; ++ahead) {
+    for (; ahead < lookedAhead; ++ahead) {
         std::ranges::stable_sort(beam, std::greater{}, &Tried::worth);
-        if (std::ssize(beam) > BEAM) beam.resize(BEAM);
+        if (std::ssize(beam) > search.beam) beam.resize(search.beam);
         const std::vector<NextFruit> coming = comingAt(game, ahead);
         if (coming.size() > 1) {
             for (Tried& box : beam)
-                box.worth = worthWithUnknown(box, game.types(), coming, PLACES_TRIED[ahead]);
+                box.worth = worthWithUnknown(box, game.types(), coming, search.placesTried[ahead]);
             break;
         }
         std::vector<Tried> next;
-        for (const Tried& box : beam) {
-            tryPlaces(box.rehearsal->states(), game.types(), coming.front().type, PLACES_TRIED[ahead],
-                      box.firstX, box.gained, ahead == LOOKED_AHEAD - 1, next);
+        for (Tried& box : beam) {
+            if (box.rehearsal->watch().ended) {
+                next.push_back(std::move(box));
+                continue;
+            }
+            tryPlaces(box.rehearsal->states(), box.rehearsal->watch(), game.types(), coming.front().type,
+                      search.placesTried[ahead], box.firstX, box.gained, ahead == lookedAhead - 1, next);
         }
         beam = std::move(next);
     }
-    if (ahead == LOOKED_AHEAD) {
+    if (ahead == lookedAhead) {
         const auto after =
-            game.queue().begin() + std::min<std::ptrdiff_t>(LOOKED_AHEAD - 1, std::ssize(game.queue()));
+            game.queue().begin() + std::min<std::ptrdiff_t>(lookedAhead - 1, std::ssize(game.queue()));
         const std::vector<int> rest(
             after, after + std::min<std::ptrdiff_t>(ROUGHLY_AHEAD, game.queue().end() - after));
-        for (Tried& box : beam)
-            box.worth += ROUGH_POINT_WORTH * roughPoints(box.rehearsal->states(), game.types(), rest);
+        for (Tried& box : beam) {
+            if (!box.rehearsal->watch().ended)
+                box.worth += ROUGH_POINT_WORTH * roughPoints(box.rehearsal->states(), game.types(), rest);
+        }
     }
+    return std::move(*std::ranges::max_element(beam, {}, &Tried::worth));
+}
+
+/// The best place to let the hanging fruit go, `watch` being the game's deadline watch: where the best box
+/// of the search began.
+inline double bestDrop(const Game& game, const Watch& watch = {}) {
+    Tried best = searched(game, watch, watch.left ? LAST_SEARCH : SEARCH);
+    if (!watch.left && best.worth < LOST / 2) best = searched(game, watch, LAST_SEARCH);
     const auto [low, high] = game.aimLimits();
-    return std::clamp(std::ranges::max_element(beam, {}, &Tried::worth)->firstX, low, high);
+    return std::clamp(best.firstX, low, high);
 }
 
 class Player : public PlayerOf<Game> {
@@ -364,9 +456,20 @@ public:
     Seconds cardMoment() const override { return 45s; }
 
 private:
+    /// The last moment at which the deadline watch was seen stopped: it started after that.
+    Seconds _watchStopped{};
+
+    /// The game's deadline watch as far as the player can tell: it gives it the least time left that it may
+    /// have.
+    Watch watchNow(const Game& game) const {
+        if (!game.watchRunning()) return {};
+        return {WATCH_FRAMES - frames(engineTime() - _watchStopped)};
+    }
+
     void turn(Game& game) override {
+        if (!game.watchRunning()) _watchStopped = engineTime();
         if (!game.hanging() || !game.canAim()) return driver.wait(0.1s);
-        drop(game, bestDrop(game));
+        drop(game, bestDrop(game, watchNow(game)));
         driver.wait(0.2s);
     }
 };
