@@ -122,11 +122,15 @@ inline double roughWorth(const std::vector<FruitState>& box, int type, double x)
     return worth;
 }
 
+/// Between which the middle of a fruit of `type` may be let go, as the game keeps it.
+inline std::pair<double, double> dropLimits(int type) {
+    const double half = std::floor(radiusOf(type));
+    return {Game::WALL_THICKNESS + half + 1, stageRect().width - Game::WALL_THICKNESS - half - 1};
+}
+
 /// The places most worth trying for a fruit of `type`, by their first guess, far enough apart.
 inline std::vector<double> placesToTry(const std::vector<FruitState>& box, int type, int count) {
-    const double half = std::floor(radiusOf(type));
-    const double low = Game::WALL_THICKNESS + half + 1;
-    const double high = stageRect().width - Game::WALL_THICKNESS - half - 1;
+    const auto [low, high] = dropLimits(type);
     std::vector<std::pair<double, double>> places;
     for (double x = low; x <= high; x += 8) places.emplace_back(roughWorth(box, type, x), x);
     std::ranges::sort(places, std::greater{});
@@ -137,6 +141,50 @@ inline std::vector<double> placesToTry(const std::vector<FruitState>& box, int t
             tried.push_back(x);
     }
     return tried;
+}
+
+/// How far apart, at most, two fruits of a kind lie, beside their radii, that a drop may bring together.
+constexpr double APART = 1.0;
+/// How far from a fruit's middle, beside the two radii, a fruit let go lands on its shoulder and pushes it.
+constexpr std::array SHOULDERS{0.45, 0.7};
+/// How close a place may lie to one already tried.
+constexpr double NEAR = 12;
+
+/// The places that may bring a fruit to its kind, which a first guess at the landings would not hand: beside
+/// each of two fruits of a kind that lie near but apart, the shoulder away from the other, to push it over;
+/// and each smaller fruit that lies between such two, to shift it.
+inline std::vector<double> mendingPlaces(const std::vector<FruitState>& box, int type) {
+    const auto [low, high] = dropLimits(type);
+    std::vector<double> places;
+    for (const FruitState& one : box) {
+        for (const FruitState& other : box) {
+            if (&one == &other || one.type != other.type) continue;
+            const double reach = 2 * radiusOf(one.type);
+            if (std::hypot(other.at.x - one.at.x, other.at.y - one.at.y) > reach * (1 + APART)) continue;
+            const double away = one.at.x < other.at.x ? -1 : 1;
+            for (const double shoulder : SHOULDERS)
+                places.push_back(one.at.x + away * shoulder * (radiusOf(one.type) + radiusOf(type)));
+            if (&one > &other) continue;
+            for (const FruitState& between : box) {
+                if (between.type < one.type && std::min(one.at.x, other.at.x) < between.at.x &&
+                    between.at.x < std::max(one.at.x, other.at.x))
+                    places.push_back(between.at.x);
+            }
+        }
+    }
+    std::erase_if(places, [&](double x) { return x < low || x > high; });
+    return places;
+}
+
+/// The places to try a fruit of `type` at: the `count` that look best at first sight, and those that may
+/// bring a fruit to its kind.
+inline std::vector<double> placesWithMending(const std::vector<FruitState>& box, int type, int count) {
+    std::vector<double> places = placesToTry(box, type, count);
+    for (const double x : mendingPlaces(box, type)) {
+        if (std::ranges::none_of(places, [x](double other) { return std::abs(other - x) < NEAR; }))
+            places.push_back(x);
+    }
+    return places;
 }
 
 /// The box as it is, copied into a world of its own, where a drop is tried before it is made: the fruits
@@ -358,12 +406,13 @@ struct Tried {
     double worth;
 };
 
-/// Tries a fruit at the places that look best at first sight in `box`, reached with `gained` points; each
-/// box tried runs until the next drop, or, as the last of the search, until it has settled and the deadline
-/// watch, if it runs, has ended the play or stopped.
-inline void tryPlaces(const std::vector<FruitState>& box, const Watch& watch, int types, int type, int places,
-                      std::optional<double> firstX, int gained, bool last, std::vector<Tried>& into) {
-    for (const double x : placesToTry(box, type, places)) {
+/// Tries a fruit at `places` in `box`, reached with `gained` points; each box tried runs until the next drop,
+/// or, as the last of the search, until it has settled and the deadline watch, if it runs, has ended the play
+/// or stopped.
+inline void tryPlaces(const std::vector<FruitState>& box, const Watch& watch, int types, int type,
+                      const std::vector<double>& places, std::optional<double> firstX, int gained, bool last,
+                      std::vector<Tried>& into) {
+    for (const double x : places) {
         auto rehearsal =
             std::make_unique<Rehearsal>(box, types, Point{x, Game::DEADLINE + radiusOf(type)}, type, watch);
         rehearsal->run(last ? TRIED_FRAMES : BETWEEN_DROPS_FRAMES);
@@ -382,21 +431,25 @@ inline double worthWithUnknown(const Tried& box, int types, const std::vector<Ne
     double worth = 0;
     for (const auto& [type, chance] : coming) {
         std::vector<Tried> tried;
-        tryPlaces(states, box.rehearsal->watch(), types, type, places, box.firstX, box.gained, true, tried);
+        tryPlaces(states, box.rehearsal->watch(), types, type, placesToTry(states, type, places), box.firstX,
+                  box.gained, true, tried);
         worth += chance * std::ranges::max_element(tried, {}, &Tried::worth)->worth;
     }
     return worth;
 }
 
 /// The best box that the search finds from the box as it is. It tries the hanging fruit at the places that
-/// look best at first sight, takes the few best boxes on to the fruits that the queue brings next, and so on;
-/// the boxes it ends with are weighed again by the points that the fruits after those would bring, let go
-/// roughly; and the best of them is the box that the search returns.
+/// look best at first sight and at those that may bring a fruit to its kind, takes the few best boxes on to
+/// the fruits that the queue brings next, and so on; the boxes it ends with are weighed again by the points
+/// that the fruits after those would bring, let go roughly; and the best of them is the box that the search
+/// returns.
 inline Tried searched(const Game& game, const Watch& watch, const Search& search) {
     const int lookedAhead = std::ssize(search.placesTried);
     std::vector<Tried> beam;
-    tryPlaces(statesOf(game), watch, game.types(), game.hanging()->type(), search.placesTried[0],
-              std::nullopt, 0, lookedAhead == 1, beam);
+    const std::vector<FruitState> box = statesOf(game);
+    tryPlaces(box, watch, game.types(), game.hanging()->type(),
+              placesWithMending(box, game.hanging()->type(), search.placesTried[0]), std::nullopt, 0,
+              lookedAhead == 1, beam);
     int ahead = 1;
     for (; ahead < lookedAhead; ++ahead) {
         std::ranges::stable_sort(beam, std::greater{}, &Tried::worth);
@@ -413,8 +466,10 @@ inline Tried searched(const Game& game, const Watch& watch, const Search& search
                 next.push_back(std::move(box));
                 continue;
             }
-            tryPlaces(box.rehearsal->states(), box.rehearsal->watch(), game.types(), coming.front().type,
-                      search.placesTried[ahead], box.firstX, box.gained, ahead == lookedAhead - 1, next);
+            const std::vector<FruitState> states = box.rehearsal->states();
+            tryPlaces(states, box.rehearsal->watch(), game.types(), coming.front().type,
+                      placesToTry(states, coming.front().type, search.placesTried[ahead]), box.firstX,
+                      box.gained, ahead == lookedAhead - 1, next);
         }
         beam = std::move(next);
     }
