@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -74,6 +76,7 @@ protected:
     }
 
     void TearDown() override {
+        releaseTheTurn();
         _server.reset();
         fs::remove_all(_options.storage);
     }
@@ -159,6 +162,32 @@ protected:
         return _client->Post(_prefix + "views/reset.html", form).value().status;
     }
 
+    /// Restarts the server with a clock that can hold the one turn in which requests are answered.
+    void restartWithAHeldTurn() {
+        _options.now = [gate = _gate, clock = _options.now] {
+            std::unique_lock lock(gate->mutex);
+            gate->held = gate->holding;
+            gate->changed.notify_all();
+            gate->changed.wait(lock, [&] { return !gate->holding; });
+            return clock();
+        };
+        restart();
+    }
+    /// Holds the answer to what `send` sends, and with it the turn, until `releaseTheTurn`: what a flood sent
+    /// meanwhile leaves in the queue depends on the queue's bounds alone, and not on how fast this side
+    /// sends.
+    bool holdTheTurnWith(const std::function<void()>& send) {
+        std::unique_lock lock(_gate->mutex);
+        _gate->holding = true;
+        send();
+        return _gate->changed.wait_for(lock, 1min, [&] { return _gate->held; });
+    }
+    void releaseTheTurn() {
+        const std::scoped_lock lock(_gate->mutex);
+        _gate->holding = false;
+        _gate->changed.notify_all();
+    }
+
     /// The Monday of the plays that the tests upload.
     std::atomic<std::chrono::system_clock::time_point> _now{
         std::chrono::sys_days(std::chrono::year(2026) / 3 / 2) + std::chrono::hours(10)};
@@ -167,6 +196,13 @@ protected:
     std::optional<httplib::Client> _client;
     std::string _prefix;
     std::string _session;
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool holding = false;
+        bool held = false;  ///< Whether an answer reads the clock while the turn is held.
+    };
+    std::shared_ptr<Gate> _gate = std::make_shared<Gate>();
 };
 
 TEST_F(Backend, LogsInWithTheRightPasswordOnly) {
@@ -807,12 +843,25 @@ std::unique_ptr<RawConnection> sendRaw(int port, const std::string& path, const 
 // One client sending 100 right log-ins a second made a plain log-in wait 15.8 s, and 1 MiB bodies, queued
 // without a bound, grew the server by 320 MB.
 TEST_F(Backend, AFloodOfWholeRequestsIsTurnedAwayBeyondTheQueue) {
+    restartWithAHeldTurn();
     const int port = std::stoi(_server->baseUrl().substr(_server->baseUrl().rfind(':') + 1));
     const Json request = {{"email", EMAIL}, {"password", PASSWORD}};
     std::vector<std::unique_ptr<RawConnection>> flood;
-    for (int i = 0; i < 120; ++i) flood.push_back(sendRaw(port, _prefix + "appLoginUser", request));
+    ASSERT_TRUE(holdTheTurnWith([&] { flood.push_back(sendRaw(port, _prefix + "appLoginUser", request)); }));
+    for (int i = 1; i < 120; ++i) flood.push_back(sendRaw(port, _prefix + "appLoginUser", request));
+    // One address queues 16 requests, the held one among them; the rest are answered at once.
+    const auto answered = [&] {
+        return std::ranges::count_if(flood,
+                                     [](const auto& connection) { return connection->hearsWithin(0ms); });
+    };
+    const bool judged = eventually([&] { return answered() >= 104; });
     const auto bystander = sendRaw(port, _prefix + "appLoginUser", request);
-    EXPECT_THAT(bystander->answer(), testing::ContainsRegex("^HTTP/1.1 (200|429|503)"));
+    const bool bystanderJudged = bystander->hearsWithin(1min);
+    releaseTheTurn();
+    ASSERT_TRUE(judged);
+    EXPECT_TRUE(bystanderJudged);
+
+    EXPECT_THAT(bystander->answer(), testing::StartsWith("HTTP/1.1 503"));
     std::map<std::string, int> statuses;
     for (const auto& connection : flood) {
         const std::string answer = connection->answer();
@@ -821,25 +870,36 @@ TEST_F(Backend, AFloodOfWholeRequestsIsTurnedAwayBeyondTheQueue) {
             EXPECT_THAT(answer, HasSubstr("Retry-After: 1\r\n"));
         }
     }
-    EXPECT_GT(statuses["HTTP/1.1 503"], 0);
-    EXPECT_GT(statuses["HTTP/1.1 200"] + statuses["HTTP/1.1 429"], 0);
-    EXPECT_EQ(statuses["HTTP/1.1 503"] + statuses["HTTP/1.1 200"] + statuses["HTTP/1.1 429"], 120);
+    EXPECT_EQ(statuses["HTTP/1.1 503"], 104);
+    EXPECT_GT(statuses["HTTP/1.1 200"], 0);
+    EXPECT_EQ(statuses["HTTP/1.1 200"] + statuses["HTTP/1.1 429"], 16);
     _now = _now.load() + 1min;
     EXPECT_EQ(logIn(PASSWORD), "succeded");
 }
 
 // At 200 uploads a second from one client with its own session, a bystander's log-in waited 11 s.
 TEST_F(Backend, AClientFloodingWithItsSessionLeavesRoomForOthersAtItsAddress) {
-    const int port = std::stoi(_server->baseUrl().substr(_server->baseUrl().rfind(':') + 1));
     const std::string other = "other@example.org";
     ASSERT_EQ(result("appEnrollUser", enrolment({{"email", other}}), ""), "succeded");
+    restartWithAHeldTurn();
+    const int port = std::stoi(_server->baseUrl().substr(_server->baseUrl().rfind(':') + 1));
     std::vector<std::unique_ptr<RawConnection>> flood;
-    for (int i = 0; i < 120; ++i) {
-        const Json upload = {{"email", EMAIL}, {"recordset", {play(i, 1, 50)}}};
-        flood.push_back(sendRaw(port, _prefix + "appUpdateGameData", upload, _session));
-    }
+    const auto upload = [&](int time) {
+        const Json rows = {{"email", EMAIL}, {"recordset", {play(time, 1, 50)}}};
+        flood.push_back(sendRaw(port, _prefix + "appUpdateGameData", rows, _session));
+    };
+    ASSERT_TRUE(holdTheTurnWith([&] { upload(0); }));
+    for (int i = 1; i < 120; ++i) upload(i);
+    // One credential queues 8 requests, the held one among them; the rest are answered at once.
+    const bool judged = eventually([&] {
+        return std::ranges::count_if(
+                   flood, [](const auto& connection) { return connection->hearsWithin(0ms); }) >= 112;
+    });
     const auto bystander =
         sendRaw(port, _prefix + "appLoginUser", {{"email", other}, {"password", PASSWORD}});
+    releaseTheTurn();
+    ASSERT_TRUE(judged);
+
     EXPECT_THAT(bystander->answer(), testing::StartsWith("HTTP/1.1 200"));
     int turnedAway = 0;
     for (const auto& connection : flood) {
@@ -847,7 +907,7 @@ TEST_F(Backend, AClientFloodingWithItsSessionLeavesRoomForOthersAtItsAddress) {
         EXPECT_THAT(answer, testing::ContainsRegex("^HTTP/1.1 (200|503)"));
         turnedAway += answer.starts_with("HTTP/1.1 503");
     }
-    EXPECT_GT(turnedAway, 0);
+    EXPECT_EQ(turnedAway, 112);
 }
 
 // Under 64 descriptors, 100 idle connections made a log-in wait 9.7 s while the accept loop spun, and at
@@ -855,6 +915,11 @@ TEST_F(Backend, AClientFloodingWithItsSessionLeavesRoomForOthersAtItsAddress) {
 TEST_F(Backend, ConnectionsLeaveDescriptorsForTheDatabase) {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
+    // Given back, for the tests that run after this one in the same process.
+    struct Restored {
+        rlimit kept;
+        ~Restored() { setrlimit(RLIMIT_NOFILE, &kept); }
+    } const restored{limit};
     const auto open = static_cast<rlim_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
     limit.rlim_cur = open + 100;
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
