@@ -30,13 +30,15 @@ struct Search {
     /// How many of the boxes tried go on to the next drop.
     int beam;
 };
-/// More places for the drop that is made than for those after it.
-const Search SEARCH{{8, 4, 4}, 3};
-/// Once the deadline watch runs, or every drop looks lost, the few drops left before the end are searched
-/// wider and deeper.
-const Search LAST_SEARCH{{16, 8, 6, 6}, 5};
-/// From a release to the next: the next fruit hangs a second later and is let go at once.
+/// Four drops deep, with more places for the drop that is made than for those after it.
+const Search SEARCH{{16, 8, 6, 6}, 5};
+/// From a release to the next at the soonest: the next fruit hangs a second later and is let go at once.
 constexpr int BETWEEN_DROPS_FRAMES = 32;
+/// How long, at most, a fruit that has come to hang waits for the box to come to rest before it is let go,
+/// so that the drop is tried in a box that its copy takes as it is; and what counts as at rest.
+constexpr Seconds LONGEST_REST = 1.5s;
+constexpr double RESTING_SPEED = 4;
+constexpr double RESTING_SPIN = 0.05;
 /// How many of the fruits that the queue brings after those are let go roughly, each at its first guess,
 /// and what the points that they would bring weigh against those tried out.
 constexpr int ROUGHLY_AHEAD = 20;
@@ -489,10 +491,15 @@ inline Tried searched(const Game& game, const Watch& watch, const Search& search
 /// The best place to let the hanging fruit go, `watch` being the game's deadline watch: where the best box
 /// of the search began.
 inline double bestDrop(const Game& game, const Watch& watch = {}) {
-    Tried best = searched(game, watch, watch.left ? LAST_SEARCH : SEARCH);
-    if (!watch.left && best.worth < LOST / 2) best = searched(game, watch, LAST_SEARCH);
     const auto [low, high] = game.aimLimits();
-    return std::clamp(best.firstX, low, high);
+    return std::clamp(searched(game, watch, SEARCH).firstX, low, high);
+}
+
+/// Whether a fruit in the box still moves.
+inline bool moving(const Fruit& fruit) {
+    const physics::Body& body = *fruit.body;
+    return std::hypot(body.velocity().x, body.velocity().y) > RESTING_SPEED ||
+           std::abs(body.angularVelocity()) > RESTING_SPIN;
 }
 
 class Player : public PlayerOf<Game> {
@@ -513,6 +520,8 @@ public:
 private:
     /// The last moment at which the deadline watch was seen stopped: it started after that.
     Seconds _watchStopped{};
+    /// Since when the fruit that may be let go has hung.
+    std::optional<Seconds> _hungSince;
 
     /// The game's deadline watch as far as the player can tell: it gives it the least time left that it may
     /// have.
@@ -523,7 +532,15 @@ private:
 
     void turn(Game& game) override {
         if (!game.watchRunning()) _watchStopped = engineTime();
-        if (!game.hanging() || !game.canAim()) return driver.wait(0.1s);
+        if (!game.hanging() || !game.canAim()) {
+            _hungSince.reset();
+            return driver.wait(0.1s);
+        }
+        if (!_hungSince) _hungSince = engineTime();
+        // While the watch runs, every moment counts.
+        if (!game.watchRunning() && engineTime() - *_hungSince < LONGEST_REST &&
+            std::ranges::any_of(game.fruits(), [](const auto& fruit) { return moving(*fruit); }))
+            return driver.wait(0.1s);
         drop(game, bestDrop(game, watchNow(game)));
         driver.wait(0.2s);
     }
