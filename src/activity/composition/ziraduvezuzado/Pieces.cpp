@@ -36,9 +36,9 @@ void Holder::setStone(Ptr<LetterStone> stone) {
     _stone->setPosition({});
 }
 
-void Holder::move(double pace) {
-    moveBy({-SPEED * pace, 0});
-    _wheel->setRotation(_wheel->rotation() - ANGULAR_SPEED * pace);
+void Holder::move() {
+    moveBy({-SPEED, 0});
+    _wheel->setRotation(_wheel->rotation() - ANGULAR_SPEED);
 }
 
 void Holder::reset() {

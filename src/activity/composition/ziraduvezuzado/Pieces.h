@@ -43,8 +43,8 @@ public:
     void setStone(Ptr<LetterStone> stone);
     /// Forgets the stone, which stays where it is until it is moved.
     Ptr<LetterStone> removeStone() { return std::exchange(_stone, nullptr); }
-    /// One frame of rolling, at that share of the full speed.
-    void move(double pace);
+    /// One frame of rolling.
+    void move();
     /// Stands still and upright again.
     void reset();
 

@@ -50,12 +50,10 @@ void PlayGround::init(const std::u32string& word) {
     const std::u32string letters = scramble(word, rng());
     const int count = static_cast<int>(word.size());
     const int firstCell = (TRAIL_CELLS - count) / 2;
-    // The whole row stands on the screen, the last wheel against its right edge where need be.
-    const double first = std::min(FIRST_HOLDER_X, SIZE.width - HOLDER_RADIUS * (2 * count - 1));
-    _pace = (first - LEFT_END) / (FIRST_HOLDER_X - LEFT_END);
+    // A long word's last holders start beyond the right edge and roll in.
     for (int i = 0; i < count; ++i) {
         const Ptr<Holder> holder = takeHolder();
-        const double x = first + 2 * HOLDER_RADIUS * i;
+        const double x = FIRST_HOLDER_X + 2 * HOLDER_RADIUS * i;
         holder->setPosition({x, UPPER_TRAIL});
         tween(*holder, SLIDE_TIME).from(X, x + SLIDE_IN);
         _holders.push_back(holder);
@@ -91,7 +89,7 @@ void PlayGround::clearGame() {
 
 void PlayGround::roll() {
     if (!_isPlaying) return;
-    for (const Ptr<Holder>& holder : _holders) holder->move(_pace);
+    for (const Ptr<Holder>& holder : _holders) holder->move();
     if (!_holders.empty() && _holders.front()->position().x < LEFT_END) {
         playSound(SOUND_WRONG);
         clearBoard(FAIL);

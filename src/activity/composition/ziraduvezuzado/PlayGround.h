@@ -21,8 +21,7 @@ public:
     static constexpr Size SIZE{1280, 504};
     static constexpr double UPPER_TRAIL = 64;
     static constexpr double LOWER_TRAIL = 400;
-    /// Where the first holder starts, unless the row would then run off the right edge, and the line whose
-    /// crossing loses the word.
+    /// Where the first holder starts, and the line whose crossing loses the word.
     static constexpr double FIRST_HOLDER_X = 960;
     static constexpr double LEFT_END = 64;
 
@@ -73,8 +72,6 @@ private:
     LetterStone* _currStone = nullptr;
     Holder* _currHolder = nullptr;
     bool _isPlaying = false;
-    /// Of the holders' speed: a row that starts further left rolls slower, so that every word has as long.
-    double _pace = 1;
     bool _takesTaps = false;
     /// What is pending for the word on the trails.
     Scope _round{this};

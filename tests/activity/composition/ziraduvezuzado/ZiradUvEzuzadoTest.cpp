@@ -133,8 +133,9 @@ TEST_F(ZiradUvEzuzadoTest, ALostWordCostsFiveAtMostAndTheNextWordOfTheSameLevelF
     EXPECT_EQ(activity.level(), 2);
 }
 
-// Its row would reach past the right edge from where a short word's starts.
-TEST_F(ZiradUvEzuzadoTest, ALongWordsRowStandsWholeOnTheScreenAndHasAsLongAsAShortOne) {
+// A long word's row starts where a short word's does, its last two holders beyond the right edge, and rolls
+// in at the same speed.
+TEST_F(ZiradUvEzuzadoTest, ALongWordsLastHoldersRollInFromBeyondTheRightEdge) {
     player->startPlay();
     for (int word = 0; word < 4; ++word) {
         waitForWord();
@@ -143,10 +144,16 @@ TEST_F(ZiradUvEzuzadoTest, ALongWordsRowStandsWholeOnTheScreenAndHasAsLongAsASho
     }
     waitForWord();
     ASSERT_EQ(board().word().size(), 5U);
-    for (const Ptr<Holder>& holder : board().holders()) {
-        EXPECT_LE(holder->toStage({HOLDER_RADIUS, 0}).x, stageRect().width) << "holder at " << holder->x();
+    const auto& holders = board().holders();
+    // It has rolled a few frames since.
+    EXPECT_NEAR(holders.front()->x(), PlayGround::FIRST_HOLDER_X, 8);
+    for (std::size_t i = 0; i < holders.size(); ++i) {
+        EXPECT_DOUBLE_EQ(holders[i]->x() - holders.front()->x(), 2 * HOLDER_RADIUS * static_cast<double>(i));
+        EXPECT_EQ(holders[i]->toStage({HOLDER_RADIUS, 0}).x > stageRect().width, i >= 3) << "holder " << i;
     }
     const Seconds start = engineTime();
+    driver.waitUntil([&] { return holders.back()->toStage({HOLDER_RADIUS, 0}).x <= stageRect().width; }, 70s);
+    EXPECT_TRUE(board().isRolling()) << "the last holder came into sight only as the word was lost";
     driver.waitUntil([this] { return !board().isRolling(); }, 70s);
     EXPECT_NEAR((engineTime() - start) / 1s, 1793 / 30.0, 0.2);
 }
