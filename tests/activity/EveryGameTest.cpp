@@ -48,18 +48,17 @@ public:
         _heard.listen(activity.game(), UPDATE_SCORE, [this] { _results.push_back(engineTime()); });
         _heard.listen(activity, TOUCH_BEGAN, [this] { _touches.push_back(engineTime()); });
         driver.sounds();
-        driver.aroundFrame = [this](const Action& logic) {
+        _hooked = driver.aroundEachFrame([this](const Action& logic) {
             logic();
             // The game-over screen's own fanfare is no result's.
             const bool over = runningActivity().state() == State::gameOver;
             for (std::string& name : _driver.sounds()) {
                 if (!over && _keys.contains(name)) _plays.emplace_back(engineTime(), std::move(name));
             }
-        };
+        });
     }
     ResultSounds(const ResultSounds&) = delete;
     ResultSounds& operator=(const ResultSounds&) = delete;
-    ~ResultSounds() { _driver.aroundFrame = nullptr; }
 
     int results() const { return static_cast<int>(_results.size()); }
 
@@ -107,6 +106,7 @@ private:
     std::vector<Seconds> _results;
     std::vector<Seconds> _touches;
     std::vector<std::pair<Seconds, std::string>> _plays;
+    Driver::Hooked _hooked;
 };
 
 class EveryGame : public testing::TestWithParam<std::string> {
@@ -131,6 +131,7 @@ protected:
                 if (fault.height == BOTH || fault.height == height) known.push_back(fault.kind);
             }
         }
+        EXPECT_EQ(watch.framesMissed(), 0) << "the layout watch was blind at " << height << " high";
         const std::vector<std::string> kinds = watch.kinds();
         const std::vector<std::string> faults = watch.faults();
         for (std::size_t i = 0; i < kinds.size(); ++i) {
@@ -166,6 +167,7 @@ TEST_P(EveryGame, IsLearntAndPlayedWellByTouchesAlone) {
     const LevelWatch levels(driver);
     expectStars(*player);
     EXPECT_THAT(levels.faults(), testing::IsEmpty());
+    EXPECT_EQ(levels.framesMissed(), 0) << "the level watch was blind";
     EXPECT_EQ(recordedScores().size(), 1);
     expectClearLayout(watch);
 }
@@ -187,6 +189,7 @@ TEST_P(EveryGame, IsPlayedWellInAReplayOnATallKoreanScreen) {
     const LevelWatch levels(driver);
     expectStars(*ScriptedPlayer::forRunningGame(driver));
     EXPECT_THAT(levels.faults(), testing::IsEmpty());
+    EXPECT_EQ(levels.framesMissed(), 0) << "the level watch was blind";
     EXPECT_EQ(recordedScores().size(), 2);
     expectClearLayout(watch);
 }
@@ -284,18 +287,18 @@ struct Witnessed {
 Witnessed playAWhile(DriverOptions options, Seconds time, Seconds silence = 0s) {
     Driver driver(std::move(options));
     Witnessed seen;
-    driver.aroundFrame = [&](const Action& logic) {
+    Driver::Hooked hooked = driver.aroundEachFrame([&](const Action& logic) {
         logic();
         const BaseGame& game = runningActivity().game();
         for (const Text* text : driver.findAll<Text>()) {
             if (game.contains(*text)) seen.texts.insert(text->text());
         }
         std::ranges::move(driver.sounds(), std::back_inserter(seen.sounds));
-    };
+    });
     const auto player = ScriptedPlayer::forRunningGame(driver);
     player->startPlay();
     player->playFor(time);
-    driver.aroundFrame = nullptr;
+    hooked.drop();
     if (silence > 0s) {
         LentHost::instance().switchedOff = {SoundType::effect, SoundType::music, SoundType::voice};
         driver.sounds();

@@ -304,6 +304,32 @@ TEST_F(FrameworkTest, TheLayoutWatchJudgesATurnedPictureByWhereItsPixelsTurnTo) 
     EXPECT_THAT(watch.kinds(), ElementsAre("TurnedSquare beyond the right edge"));
 }
 
+// The watches once shared one frame hook: a dashboard watch took it over and, when it ended, left the layout
+// watch blind for the rest of the play. Now every watcher sees every frame, whichever comes or goes first.
+TEST_F(FrameworkTest, TheLayoutWatchSeesEveryFrameWhateverElseWatchesBesideIt) {
+    startPlay();
+    const LayoutWatch watch(driver);
+    std::optional<DashboardWatch> dashboard(driver);
+    std::int64_t heard = 0;
+    const std::int64_t first = driver.frames();
+    Driver::Hooked counting = driver.aroundEachFrame([&heard](const Action& logic) {
+        logic();
+        ++heard;
+    });
+    driver.wait(0.5s);
+    dashboard.reset();
+    game().add<Stuck>({.at = {1100, 20}});
+    driver.wait(2s);
+    counting.drop();
+    const std::int64_t counted = driver.frames() - first;
+    driver.wait(0.5s);
+
+    EXPECT_THAT(watch.kinds(), ElementsAre("Stuck under the right box"));
+    EXPECT_EQ(watch.framesMissed(), 0);
+    EXPECT_EQ(heard, counted);
+    EXPECT_GT(counted, 60);
+}
+
 struct Tucked : Quad {
     Tucked() : Quad({20, 20}) {}
 };

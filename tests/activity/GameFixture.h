@@ -39,13 +39,12 @@ void inPlayAtEachHeight(const std::string& name, const std::function<void(Driver
 class DashboardWatch {
 public:
     explicit DashboardWatch(Driver& driver) : _driver(driver), _start(engineTime()) {
-        _driver.aroundFrame = [this](const Action& logic) {
+        _hooked = _driver.aroundEachFrame([this](const Action& logic) {
             logic();
             const BaseActivity* activity = SceneManager::instance().activity();
             _readings.push_back({engineTime() - _start, reading(), activity ? activity->level() : 0});
-        };
+        });
     }
-    ~DashboardWatch() { _driver.aroundFrame = nullptr; }
     DashboardWatch(const DashboardWatch&) = delete;
     DashboardWatch& operator=(const DashboardWatch&) = delete;
 
@@ -94,6 +93,7 @@ private:
     Driver& _driver;
     Seconds _start;
     std::vector<Reading> _readings;
+    Driver::Hooked _hooked;
 };
 
 /// The real application, on the title screen of one game, whose play view is a `Game`.

@@ -365,11 +365,12 @@ std::optional<Seen> drawnOver(const Button& back) {
 
 }  // namespace
 
-LayoutWatch::LayoutWatch(Driver& driver) : _driver(driver) {
-    _driver.aroundFrame = [this](const Action& logic) {
+LayoutWatch::LayoutWatch(Driver& driver) : _driver(driver), _firstFrame(driver.frames()) {
+    _hooked = _driver.aroundEachFrame([this](const Action& logic) {
         logic();
         look();
-    };
+        ++_looked;
+    });
     // A play's title is mostly over by the first frame that the watch sees.
     if (const BaseActivity* activity = SceneManager::instance().activity()) lookAtBackControl(*activity);
     _ears.listen(engine().stage(), TOUCH_BEGAN, [this](const Touch& touch) { onTouch(touch); });
@@ -387,10 +388,6 @@ void LayoutWatch::onTouch(const Touch& touch) {
                  "on " + describe(*touch.target, activity->game()) + ", under " + plate.label);
         }
     }
-}
-
-LayoutWatch::~LayoutWatch() {
-    _driver.aroundFrame = nullptr;
 }
 
 std::vector<std::string> LayoutWatch::faults() const {

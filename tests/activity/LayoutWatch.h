@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -32,7 +33,6 @@ public:
 
     /// Watches from the next frame on, in the play only, until it is destroyed.
     explicit LayoutWatch(Driver& driver);
-    ~LayoutWatch();
     LayoutWatch(const LayoutWatch&) = delete;
     LayoutWatch& operator=(const LayoutWatch&) = delete;
 
@@ -41,6 +41,8 @@ public:
     std::vector<std::string> faults() const;
     /// The same, without the places: what the list of faults still known is matched against.
     std::vector<std::string> kinds() const;
+    /// The frames since its start that it did not look at: none, unless something blinds it.
+    std::int64_t framesMissed() const { return _driver.frames() - _firstFrame - _looked; }
 
 private:
     struct Fault {
@@ -60,6 +62,9 @@ private:
     std::map<std::pair<const Node*, std::string>, Seconds> _stays;
     std::map<const Node*, Rect> _lastBoxes;
     std::vector<Fault> _faults;
+    std::int64_t _firstFrame;
+    std::int64_t _looked = 0;
+    Driver::Hooked _hooked;
 };
 
 }  // namespace velko

@@ -44,27 +44,20 @@ bool near(Seconds time, Seconds due) {
 
 }  // namespace
 
-LevelWatch::LevelWatch(Driver& driver)
-    : _driver(driver), _outer(std::move(driver.aroundFrame)), _start(engineTime()) {
+LevelWatch::LevelWatch(Driver& driver) : _driver(driver), _start(engineTime()), _firstFrame(driver.frames()) {
     const std::string& path = runningActivity().gameData().className;
     _game = path.substr(path.rfind('.') + 1);
     _row = Declared<LevelShownRow>::of(_game);
     const auto box = static_cast<std::size_t>(_row ? _row->box : Label::level);
     _label = ResourceManager::getInstance().textSet("activity")["dashboard"][box].text();
-    _driver.aroundFrame = [this](const Action& logic) {
-        const Action both = [&] {
-            logic();
-            look();
-        };
-        _outer ? _outer(both) : both();
-    };
+    _hooked = _driver.aroundEachFrame([this](const Action& logic) {
+        logic();
+        look();
+        ++_looked;
+    });
     const auto heard = [this] { _lastResult = engineTime() - _start; };
     _ears.listen(runningActivity().game(), LEVEL_COMPLETE, heard);
     _ears.listen(runningActivity().game(), UPDATE_SCORE, heard);
-}
-
-LevelWatch::~LevelWatch() {
-    _driver.aroundFrame = std::move(_outer);
 }
 
 std::optional<int> LevelWatch::shownLevel() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +21,6 @@ public:
 
     /// Watches from the next frame on, until it is destroyed; the frame's other watchers go on as before.
     explicit LevelWatch(Driver& driver);
-    ~LevelWatch();
     LevelWatch(const LevelWatch&) = delete;
     LevelWatch& operator=(const LevelWatch&) = delete;
 
@@ -45,6 +44,8 @@ public:
     const std::vector<Rise>& rises() const { return _rises; }
     /// Each rise that the game's row does not allow, or that its row is missing.
     std::vector<std::string> faults() const;
+    /// The frames since its start that it did not look at: none, unless something blinds it.
+    std::int64_t framesMissed() const { return _driver.frames() - _firstFrame - _looked; }
 
 private:
     void look();
@@ -53,7 +54,6 @@ private:
     std::optional<int> shownLevel() const;
 
     Driver& _driver;
-    std::function<void(const Action& logic)> _outer;
     Scope _ears;
     Seconds _start;
     const LevelShownRow* _row = nullptr;
@@ -64,6 +64,9 @@ private:
     bool _levelOutSeen = false;
     std::optional<Seconds> _lastResult;
     std::vector<Rise> _rises;
+    std::int64_t _firstFrame;
+    std::int64_t _looked = 0;
+    Driver::Hooked _hooked;
 };
 
 }  // namespace velko

@@ -39,7 +39,7 @@ host::PixelSize stagePixels() {
 }  // namespace
 
 Meter::Meter() : _camera(stagePixels()) {
-    _driver.aroundFrame = [this](const Action& logic) { runFrame(logic); };
+    _hooked = _driver.aroundEachFrame([this](const Action& logic) { runFrame(logic); });
     _driver.step();
 }
 

@@ -41,6 +41,7 @@ private:
     std::optional<ReferenceScene> _reference;
     Samples _samples;
     double _launchMs = 0;
+    Driver::Hooked _hooked;
 };
 
 /// A line of the kernel's account of this process, such as "VmRSS", in megabytes.

@@ -28,11 +28,11 @@ void takeCard(const std::string& game, const std::filesystem::path& sources) {
 
     player->startPlay();
     const Seconds moment = engineTime() + player->cardMoment();
-    driver.aroundFrame = [&](const Action& logic) {
+    Driver::Hooked hooked = driver.aroundEachFrame([&](const Action& logic) {
         logic();
         if (engineTime() < moment || exists(shot)) return;
         if (!showsPassingEffect() || engineTime() > moment + PATIENCE) driver.shot(shot);
-    };
+    });
     player->playUntil([&] { return exists(shot); });
 
     const QImage picture =

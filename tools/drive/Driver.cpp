@@ -202,10 +202,42 @@ void Driver::open(const std::string& page) {
     wait(SCREEN_MOVE_TIME);
 }
 
+Driver::Hooked::Hooked(Hooked&& other) noexcept
+    : _driver(std::exchange(other._driver, nullptr)), _id(other._id) {}
+
+Driver::Hooked& Driver::Hooked::operator=(Hooked&& other) noexcept {
+    if (this != &other) {
+        drop();
+        _driver = std::exchange(other._driver, nullptr);
+        _id = other._id;
+    }
+    return *this;
+}
+
+void Driver::Hooked::drop() {
+    if (!_driver) return;
+    std::erase_if(_driver->_hooks, [this](const auto& hook) { return hook.first == _id; });
+    _driver = nullptr;
+}
+
+Driver::Hooked Driver::aroundEachFrame(FrameHook hook) {
+    _hooks.emplace_back(++_lastHook, std::make_shared<const FrameHook>(std::move(hook)));
+    return {*this, _lastHook};
+}
+
+void Driver::runHooked(std::size_t outermost, const Action& logic) const {
+    if (outermost == 0) return logic();
+    (*_running[outermost - 1])([&] { runHooked(outermost - 1, logic); });
+}
+
 void Driver::step() {
     _machine->clock.tick();
-    const Action logic = [this] { _engine->step(); };
-    aroundFrame ? aroundFrame(logic) : logic();
+    ++_frames;
+    std::vector<std::shared_ptr<const FrameHook>> hooks;
+    for (const auto& [id, hook] : _hooks) hooks.push_back(hook);
+    const auto saved = std::exchange(_running, std::move(hooks));
+    runHooked(_running.size(), [this] { _engine->step(); });
+    _running = saved;
     network().exchange();
 
     std::string missing;

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/view/base/ActivityRegistry.h"
@@ -95,8 +98,29 @@ public:
     void waitForText(const std::string& text, Seconds timeout = 30s);
     /// The wall clock moves on from there with the frames.
     void setNow(WallTime now);
-    /// Runs each frame's logic in the driver's place, so that it can time it or draw after it.
-    std::function<void(const Action& logic)> aroundFrame;
+    /// Runs around a frame's logic, in the driver's place, so that it can time the frame or look at what it
+    /// left. It must run the logic it is handed, once.
+    using FrameHook = std::function<void(const Action& logic)>;
+    /// Keeps a frame hook in force until it goes.
+    class Hooked {
+    public:
+        Hooked() = default;
+        Hooked(Hooked&& other) noexcept;
+        Hooked& operator=(Hooked&& other) noexcept;
+        ~Hooked() { drop(); }
+        void drop();
+
+    private:
+        friend class Driver;
+        Hooked(Driver& driver, int id) : _driver(&driver), _id(id) {}
+        Driver* _driver = nullptr;
+        int _id = 0;
+    };
+    /// Hooks nest, so that any number of watchers see every frame: the newest runs outermost. One dropped
+    /// during a frame still finishes that frame.
+    [[nodiscard]] Hooked aroundEachFrame(FrameHook hook);
+    /// How many frames have run since the start.
+    std::int64_t frames() const { return _frames; }
 
     // Input. Each takes effect in a frame of its own.
 
@@ -163,7 +187,13 @@ private:
     void quit();
     void signIn();
 
+    void runHooked(std::size_t outermost, const Action& logic) const;
+
     DriverOptions _options;
+    std::vector<std::pair<int, std::shared_ptr<const FrameHook>>> _hooks;
+    std::vector<std::shared_ptr<const FrameHook>> _running;
+    int _lastHook = 0;
+    std::int64_t _frames = 0;
     RecordingMixer _mixer;
     RecordingSpeech _speech;
     PrivateDesktop _desktop;

@@ -151,7 +151,7 @@ TEST_P(DarudScreensTest, FruitsComeToRestInsideTheWallsAndOnTheFloor) {
     double deepest = 0;
     // The box may overflow before the time is up.
     std::size_t most = 0;
-    driver.aroundFrame = [&](const Action& logic) {
+    Driver::Hooked hooked = driver.aroundEachFrame([&](const Action& logic) {
         logic();
         most = std::max(most, game.fruits().size());
         for (const auto& fruit : game.fruits()) {
@@ -163,9 +163,9 @@ TEST_P(DarudScreensTest, FruitsComeToRestInsideTheWallsAndOnTheFloor) {
             if (last.size() > SECOND) last.pop_front();
             if (last.size() == SECOND) deepest = std::max(deepest, std::ranges::min(last));
         }
-    };
+    });
     player->playUntil([&] { return engineTime() > 150s; });
-    driver.aroundFrame = nullptr;
+    hooked.drop();
     EXPECT_LT(deepest, 1);
     EXPECT_GE(most, 8u);
 }
@@ -199,11 +199,11 @@ TEST_F(DarudTallTest, AWatermelonBringsTwelveAndHalfASecondLaterFifty) {
     // Each change of the score, with when it came.
     std::vector<std::pair<Seconds, int>> changes;
     int score = activity.score();
-    driver.aroundFrame = [&](const Action& logic) {
+    Driver::Hooked hooked = driver.aroundEachFrame([&](const Action& logic) {
         logic();
         if (activity.score() != score) changes.emplace_back(engineTime(), activity.score() - score);
         score = activity.score();
-    };
+    });
     const auto melons = [this] {
         return std::ranges::count_if(game.fruits(),
                                      [this](const auto& fruit) { return fruit->type() == game.types(); });
@@ -212,7 +212,7 @@ TEST_F(DarudTallTest, AWatermelonBringsTwelveAndHalfASecondLaterFifty) {
     ASSERT_EQ(melons(), 1) << "score " << activity.score();
     const Seconds made = engineTime();
     driver.wait(1s);
-    driver.aroundFrame = nullptr;
+    hooked.drop();
 
     const auto twelve = std::ranges::find_if(changes, [&](const auto& change) {
         return change.second == 2 * (game.types() - 1) && made - change.first < 1s;

@@ -143,15 +143,15 @@ TEST(LowestValuePoints, RiseFromTheCardAndStayOnTheStage) {
         const auto player = ScriptedPlayer::forRunningGame(driver);
         player->startPlay();
         double top = scaledHeight();
-        driver.aroundFrame = [&](const Action& logic) {
+        Driver::Hooked hooked = driver.aroundEachFrame([&](const Action& logic) {
             logic();
             for (const Text* label : driver.findAll<Text>()) {
                 if (label->text() == "+10" || label->text() == "-5")
                     top = std::min(top, label->stageBounds().y);
             }
-        };
+        });
         player->playFor(20s);
-        driver.aroundFrame = nullptr;
+        hooked.drop();
         EXPECT_GE(top, 0) << "at a height of " << height;
         EXPECT_LT(top, scaledHeight() / 2.0) << "some rose from the top row";
     }

@@ -196,14 +196,14 @@ TEST_F(RadirEvaTest, EachJumpSoundsWhenTheStepsBeforeItHaveTakenTheirTimes) {
         const std::vector<Seconds> expected = predicted(12);
         std::vector<Seconds> heard;
         driver.sounds();
-        driver.aroundFrame = [&](const Action& logic) {
+        Driver::Hooked hooked = driver.aroundEachFrame([&](const Action& logic) {
             logic();
             for (const std::string& name : driver.sounds())
                 if (name == "fast_gliss_up") heard.push_back(engineTime());
-        };
+        });
         driver.tap(game.playButton());
         driver.wait(expected.back() + 0.5s);
-        driver.aroundFrame = nullptr;
+        hooked.drop();
         driver.tap(game.cancelButton());
 
         ASSERT_EQ(heard.size(), expected.size()) << "level " << level;
