@@ -5,6 +5,8 @@
 #include "app/view/leaderboard/Podium.h"
 #include "engine/Engine.h"
 #include "engine/display/Clip.h"
+#include "engine/display/Effects.h"
+#include "engine/display/Shape.h"
 #include "engine/display/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
@@ -18,6 +20,13 @@ constexpr double FONT_SIZE = 24;
 constexpr Size BUTTON_SIZE{192, 96};
 constexpr Size GRAPH_SIZE{608, 384};
 constexpr double FIREWORK_FPS = 15;
+/// The card that the chart stands on: how far it reaches past the chart's frame, and its corners.
+constexpr double CARD_MARGIN_ACROSS = 6;
+constexpr double CARD_MARGIN_DOWN = 10;
+constexpr double CARD_RADIUS = 24;
+constexpr Filter CARD_SHADOW = Filter::dropShadow({0, 6}, 14, 0.16);
+/// A screen taller than this leaves sky above the chart, where balloons and a kite fly.
+constexpr double BALLOONS_FROM_HEIGHT = 800;
 
 /// A score that earlier plays share takes the lowest of their places.
 const char* medalFor(int score, const std::vector<PlayRecord>& best) {
@@ -40,13 +49,23 @@ void BaseGameOver::build() {
 
     setClipRect(stage);
     add<Image>({.at = stageCenter(), .anchor = CENTER}, appTexture(Constants::START_BG_NAME));
+    addScenery(stage);
     addLeftColumn(left);
     addRightColumn(right);
     _firework = add<Clip>({.at = right.center(), .anchor = CENTER, .touchable = false},
                           appTextures("firework_"), Playback{.fps = FIREWORK_FPS});
 }
 
+void BaseGameOver::addScenery(const Rect& stage) {
+    const auto scenery = add<Node>({.touchable = false});
+    scenery->add<Image>({.at = {stage.center().x, 0}, .anchor = TOP_CENTER}, appTexture("gameover_garland"));
+    if (stage.height < BALLOONS_FROM_HEIGHT) return;
+    scenery->add<Image>({.at = {72, 52}}, appTexture("gameover_balloons"));
+    scenery->add<Image>({.at = {stage.right(), 64}, .anchor = TOP_RIGHT}, appTexture("gameover_kite"));
+}
+
 void BaseGameOver::addLeftColumn(const Rect& area) {
+    const auto card = add<Shape>({.touchable = false});
     const auto column = add<Node>();
     _graph = column->add<ActivityScoreGraph>(_host, GRAPH_SIZE);
     const auto buttons = column->add<Node>();
@@ -63,6 +82,11 @@ void BaseGameOver::addLeftColumn(const Rect& area) {
     stackAcross(*buttons, 4 * GAP);
     stackDown(*column, GAP);
     alignIn(*column, area);
+    // Its dark curve reads on any sky.
+    card->fill(
+        Path::rect(_graph->boundsIn(*this).inflated(CARD_MARGIN_ACROSS, CARD_MARGIN_DOWN), CARD_RADIUS),
+        {.color = WHITE});
+    card->setFilter(CARD_SHADOW);
 }
 
 void BaseGameOver::addRightColumn(const Rect& area) {

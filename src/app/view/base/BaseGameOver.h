@@ -23,6 +23,7 @@ protected:
     void build() override;
 
 private:
+    void addScenery(const Rect& stage);
     void addLeftColumn(const Rect& area);
     void addRightColumn(const Rect& area);
 
