@@ -1,4 +1,5 @@
 #include <numeric>
+#include <ranges>
 #include <set>
 
 #include "activity/GameFixture.h"
@@ -174,6 +175,21 @@ TEST(ZideviZadedaLayout, ThePaintingHangsWholeBelowTheDashboardAndAPieceLandsOnI
                                                         << painting.right() << ", " << painting.bottom();
             EXPECT_LE(painting.bottom(), game.deskY());
             const Point hole = photo.toStage(photo.maskPosition() + Point{BLOCK_SIZE / 2, BLOCK_SIZE / 2});
+            // The hole and its cut edge lie within the block; with the right piece both go, and the painting
+            // shows whole.
+            const Rect block = Rect::around(hole, {BLOCK_SIZE, BLOCK_SIZE}).inflated(0.5);
+            // What the frame draws over its picture and itself.
+            const auto holeParts = [&photo] {
+                std::vector<const Node*> parts;
+                for (const Ptr<Node>& part : photo.children() | std::views::drop(2))
+                    parts.push_back(part.get());
+                return parts;
+            };
+            ASSERT_FALSE(holeParts().empty());
+            for (const Node* part : holeParts()) {
+                EXPECT_TRUE(part->visible());
+                EXPECT_TRUE(block.contains(part->stageBounds()));
+            }
             const Piece* right = nullptr;
             for (const Piece* piece : game.candidates()) {
                 if (piece->missingBlock() == photo.missingBlock()) right = piece;
@@ -184,6 +200,8 @@ TEST(ZideviZadedaLayout, ThePaintingHangsWholeBelowTheDashboardAndAPieceLandsOnI
             const Point landed = right->parent()->toStage(right->position());
             EXPECT_NEAR(landed.x, hole.x, 0.5);
             EXPECT_NEAR(landed.y, hole.y, 0.5);
+            EXPECT_FALSE(right->visible());
+            for (const Node* part : holeParts()) EXPECT_FALSE(part->visible());
             driver.waitUntil([round] { return runningActivity().level() == round + 1; }, 6s);
         }
     });
