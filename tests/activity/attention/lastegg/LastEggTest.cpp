@@ -2,6 +2,8 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/attention/lastegg/HungryFox.h"
+#include "engine/display/Image.h"
 
 namespace velko::lastegg {
 namespace {
@@ -68,6 +70,36 @@ TEST_F(LastEggTest, ATenthCatchJustBeforeTheTimeOutStartsNoLevelUnderTheCurtain)
     EXPECT_FALSE(game.isPlaying());
     player->playToTheEnd();
     EXPECT_THAT(recordedScores(), testing::ElementsAre(70));
+}
+
+// The coops stand in from the screen's sides and the fox's places follow them: at each coop, at either
+// height, its eggs leave the ramp over the mouth of his basket and drop into it.
+TEST(LastEggCoops, EachCoopsEggsLeaveTheRampOverTheFoxsBasketAndAreCaught) {
+    inPlayAtEachHeight<Game>("LastEgg", [](Driver& driver, Game& game, double height) {
+        const HungryFox& fox = *driver.find<HungryFox>();
+        const Image* basket = nullptr;
+        for (const Ptr<Node>& part : fox.children()) {
+            const auto* image = dynamic_cast<const Image*>(part.get());
+            if (image && image->texture() == texture("hungry_fox_back")) basket = image;
+        }
+        ASSERT_NE(basket, nullptr);
+        for (const Ptr<CoopLane>& lane : game.lanes()) {
+            SCOPED_TRACE(testing::Message()
+                         << "coop at " << lane->x() << ", " << lane->y() << ", " << height);
+            driver.tap(Player::nestOf(*lane));
+            ASSERT_EQ(&game.foxLane(), lane.get());
+            driver.waitUntil([&lane] { return !lane->eggs().empty(); }, 20s);
+            const Ptr<Node> egg = lane->eggs().front();
+            driver.waitUntil([&] { return lane->eggs().empty() || lane->eggs().front() != egg; }, 5s);
+            const Point offRamp = egg->parent()->toStage(egg->position());
+            const Rect mouth = basket->stageBounds();
+            EXPECT_GE(offRamp.x, mouth.x);
+            EXPECT_LE(offRamp.x, mouth.right());
+            EXPECT_NEAR(offRamp.y, fox.parent()->toStage(fox.position()).y, 32);
+            driver.wait(0.2s);
+            EXPECT_TRUE(fox.contains(*egg));
+        }
+    });
 }
 
 }  // namespace

@@ -172,5 +172,23 @@ TEST_F(VizAdTutorialTest, AWrongPairDealsAgainAndOnlyARightOneLeadsOn) {
     EXPECT_EQ(tutorial.scene(), 3);
 }
 
+// The first problem flies in with the first message, which speaks of it, but only the second scene lets it be
+// played: a right pair touched in the first does nothing.
+TEST_F(VizAdTutorialTest, TheFirstSceneShowsItsProblemButTakesNoTouches) {
+    player->takeTutorial(1);
+    Game& demo = *driver.find<Game>();
+    const BaseInstruction& tutorial = *driver.find<BaseInstruction>();
+    driver.waitUntil([&demo] { return demo.isPlaying() && !demo.card(NUM_EXAMPLES - 1).isTweening(); });
+    ASSERT_EQ(tutorial.scene(), 1);
+    for (int slot = 0; slot < NUM_EXAMPLES; ++slot) EXPECT_TRUE(demo.card(slot).showing());
+    driver.sounds();
+    // At the trays' middles: the driver's own tap of a node would refuse one that takes no touch.
+    for (const int slot : demo.problem().answer()) driver.tap(demo.card(slot).stageBounds().center());
+    driver.wait(1.5s);
+    EXPECT_THAT(driver.sounds(), testing::IsEmpty());
+    EXPECT_EQ(tutorial.scene(), 1);
+    EXPECT_TRUE(tutorial.nextArrow().visible());
+}
+
 }  // namespace
 }  // namespace velko::vizad

@@ -1,7 +1,9 @@
 #include <numeric>
+#include <ranges>
 #include <set>
 
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
 #include "activity/composition/zidevizadeda/Game.h"
 #include "engine/display/Bitmap.h"
 #include "engine/ui/Button.h"
@@ -154,6 +156,55 @@ TEST_F(ZideviZadedaTest, ARoundCutShortByTheTimeLeavesNothingBehindInTheReplay) 
     EXPECT_EQ(activity.level(), 1);
     EXPECT_EQ(activity.score(), 0);
     EXPECT_EQ(game.candidates().size(), 2U);
+}
+
+// The painting hangs in the board's area, clear of the left edge and the dashboard, and a tapped piece still
+// comes to rest exactly over its hole wherever the painting hangs.
+TEST(ZideviZadedaLayout, ThePaintingHangsWholeBelowTheDashboardAndAPieceLandsOnItsHoleAtBothHeights) {
+    inPlayAtEachHeight<Game>("ZideviZadeda", [](Driver& driver, Game& game, double height) {
+        for (int round = 1; round <= 3; ++round) {
+            SCOPED_TRACE(testing::Message() << "round " << round << " at " << height);
+            driver.waitUntil([&game] {
+                if (!game.takesPicks() || game.photo().isTweening()) return false;
+                return std::ranges::none_of(game.candidates(),
+                                            [](const Piece* piece) { return piece->isTweening(); });
+            });
+            const PhotoFrame& photo = game.photo();
+            const Rect painting = photo.stageBounds();
+            EXPECT_TRUE(boardArea().contains(painting)) << painting.x << ", " << painting.y << " to "
+                                                        << painting.right() << ", " << painting.bottom();
+            EXPECT_LE(painting.bottom(), game.deskY());
+            const Point hole = photo.toStage(photo.maskPosition() + Point{BLOCK_SIZE / 2, BLOCK_SIZE / 2});
+            // The hole and its cut edge lie within the block; with the right piece both go, and the painting
+            // shows whole.
+            const Rect block = Rect::around(hole, {BLOCK_SIZE, BLOCK_SIZE}).inflated(0.5);
+            // What the frame draws over its picture and itself.
+            const auto holeParts = [&photo] {
+                std::vector<const Node*> parts;
+                for (const Ptr<Node>& part : photo.children() | std::views::drop(2))
+                    parts.push_back(part.get());
+                return parts;
+            };
+            ASSERT_FALSE(holeParts().empty());
+            for (const Node* part : holeParts()) {
+                EXPECT_TRUE(part->visible());
+                EXPECT_TRUE(block.contains(part->stageBounds()));
+            }
+            const Piece* right = nullptr;
+            for (const Piece* piece : game.candidates()) {
+                if (piece->missingBlock() == photo.missingBlock()) right = piece;
+            }
+            ASSERT_NE(right, nullptr);
+            driver.tap(*right);
+            driver.waitUntil([right] { return !right->isTweening(); }, 3s);
+            const Point landed = right->parent()->toStage(right->position());
+            EXPECT_NEAR(landed.x, hole.x, 0.5);
+            EXPECT_NEAR(landed.y, hole.y, 0.5);
+            EXPECT_FALSE(right->visible());
+            for (const Node* part : holeParts()) EXPECT_FALSE(part->visible());
+            driver.waitUntil([round] { return runningActivity().level() == round + 1; }, 6s);
+        }
+    });
 }
 
 class ZideviZadedaTutorialTest : public GameFixture<Game> {

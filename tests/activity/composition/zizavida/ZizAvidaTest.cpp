@@ -2,10 +2,27 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
 #include "engine/Utf8.h"
 
 namespace velko::zizavida {
 namespace {
+
+// The balls drop from just under the dashboard rather than from the top edge, so that none, falling or piled,
+// lies under its boxes, at either height; the full box still holds its thirty-seven.
+TEST(ZizAvidaLayout, NoBallFallsOrPilesUnderTheDashboardAtBothHeights) {
+    inPlayAtEachHeight<Game>("ZizAvida", [](Driver& driver, Game& game, double height) {
+        double highest = height;
+        for (int frame = 0; frame < 15 * FRAME_RATE; ++frame) {
+            driver.step();
+            for (const auto& ball : game.balls()) {
+                highest = std::min(highest, ball->parent()->toStage(ball->position()).y - Game::BALL_RADIUS);
+            }
+        }
+        EXPECT_GE(highest, belowDashboard().y - 1);
+        EXPECT_EQ(game.balls().size(), Game::MIN_BALLS - Game::WALL_PICTURES);
+    });
+}
 
 class ZizAvidaTest : public GameFixture<Game> {
 protected:
