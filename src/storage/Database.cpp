@@ -81,45 +81,58 @@ const std::vector<Database::Row>& Database::Result::rowsOrThrow() const {
 }
 
 Database::Database(const fs::path& file, const std::string& schema, Options options)
-    : _connection(nullptr, sqlite3_close), _name(file.filename().string()) {
-    open(file, options);
-    std::optional<fs::path> damaged;
+    : _file(file),
+      _schema(schema),
+      _options(options),
+      _connection(nullptr, sqlite3_close),
+      _name(file.filename().string()) {
+    open();
     if (isDamaged()) {
-        _connection.reset();
-        damaged = setAside(file);
-        if (!damaged) return;
-        setAsideWithJournal(file, *damaged);
-        open(file, options);
+        rebuild();
+    } else if (_connection) {
+        makeTables();
     }
-    _recovery.setAside = damaged.has_value();
+}
+
+void Database::rebuild() {
+    _connection.reset();
+    const std::optional<fs::path> damaged = setAside(_file);
+    if (!damaged) return;
+    setAsideWithJournal(_file, *damaged);
+    _recovery.setAside = true;
+    open();
     if (!_connection) {
-        _recovery.unread += damaged ? 1 : 0;
+        ++_recovery.unread;
         return;
     }
+    makeTables();
+}
+
+void Database::makeTables() {
     writeAhead(*_connection);
     // Without its tables a file would refuse every row, which would then be lost; while it cannot take them,
     // it counts as closed.
-    if (sqlite3_exec(_connection.get(), (schema + ";\n" + SET_ASIDE_TABLE).c_str(), nullptr, nullptr,
+    if (sqlite3_exec(_connection.get(), (_schema + ";\n" + SET_ASIDE_TABLE).c_str(), nullptr, nullptr,
                      nullptr) != SQLITE_OK) {
         failure("making the tables");
         _connection.reset();
         return;
     }
-    Recovered recovered = readSetAside(*_connection, file);
-    _recovery.kept = std::move(recovered.kept);
+    const Recovered recovered = readSetAside(*_connection, _file);
+    for (const auto& [table, rows] : recovered.kept) _recovery.kept[table] += rows;
     _recovery.unread = recovered.unread;
 }
 
-void Database::open(const fs::path& file, Options options) {
+void Database::open() {
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open(file.c_str(), &connection);
+    const int status = sqlite3_open(_file.c_str(), &connection);
     _connection.reset(connection);
     if (status == SQLITE_OK) {
-        sqlite3_busy_timeout(connection, static_cast<int>(options.busyTimeout.count()));
+        sqlite3_busy_timeout(connection, static_cast<int>(_options.busyTimeout.count()));
         // For the user's eyes only, whoever made the file; its journals take the same rights. A file on a
         // read-only disk keeps its own.
         std::error_code ignored;
-        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, ignored);
+        fs::permissions(_file, fs::perms::owner_read | fs::perms::owner_write, ignored);
         return;
     }
     failure("opening the file");
@@ -128,7 +141,7 @@ void Database::open(const fs::path& file, Options options) {
 
 bool Database::isDamaged() {
     if (!_connection) return false;
-    const auto verdict = run("PRAGMA quick_check(1)");
+    const auto verdict = attempt("PRAGMA quick_check(1)", [](sqlite3_stmt*) { return SQLITE_OK; });
     if (!verdict.rows.empty()) return verdict.rows.front().text("quick_check") != "ok";
     const int status = sqlite3_errcode(_connection.get());
     return status == SQLITE_NOTADB || status == SQLITE_CORRUPT;
@@ -159,6 +172,17 @@ Database::Result Database::run(const std::string& sql, const Values& values) {
 }
 
 Database::Result Database::execute(const std::string& sql, const std::function<int(sqlite3_stmt*)>& bindAll) {
+    Result result = attempt(sql, bindAll);
+    if (result.done() || !_connection) return result;
+    const int status = sqlite3_errcode(_connection.get()) & 0xff;
+    if (status != SQLITE_CORRUPT && status != SQLITE_NOTADB) return result;
+    const bool inTransaction = sqlite3_get_autocommit(_connection.get()) == 0;
+    rebuild();
+    if (inTransaction) return {.outcome = Outcome::unavailable, .failure = std::move(result.failure)};
+    return attempt(sql, bindAll);
+}
+
+Database::Result Database::attempt(const std::string& sql, const std::function<int(sqlite3_stmt*)>& bindAll) {
     sqlite3_stmt* prepared = nullptr;
     if (!_connection) return {.outcome = Outcome::unavailable, .failure = _name + ": cannot open"};
     if (sqlite3_prepare_v2(_connection.get(), sql.c_str(), -1, &prepared, nullptr) != SQLITE_OK)

@@ -21,7 +21,8 @@ namespace velko::storage {
 ///
 /// A damaged file is set aside at the start, and a new one keeps every row of it that can still be read; a
 /// file set aside is read again at each start until its rows could be written, and once more by each newer
-/// reader of damaged files (see `readSetAside`).
+/// reader of damaged files (see `readSetAside`). Damage that the check at the start does not see, such as a
+/// page of an index, is set aside in the same way by the first statement that finds it.
 class Database {
 public:
     using Value = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
@@ -72,9 +73,9 @@ public:
         const std::vector<Row>& rowsOrThrow() const;
     };
 
-    /// What the damaged files set aside beside this one gave back at this start.
+    /// What the damaged files set aside beside this one gave back since the start.
     struct Recovery {
-        /// Whether the file was found damaged at this start, and set aside.
+        /// Whether the file was found damaged since the start, and set aside.
         bool setAside = false;
         /// Rows given back, by table.
         std::map<std::string, int> kept;
@@ -89,6 +90,10 @@ public:
 
     /// Makes the file with the tables of `schema` when it is missing. A file that cannot be opened, or that
     /// takes no tables, counts as closed: every statement on it is unavailable.
+    ///
+    /// A statement that finds the file damaged sets it aside, and the new file keeps what can be read of it;
+    /// then the statement runs once more on the new file, unless a transaction was open, whose statements
+    /// went with the old one: then it is unavailable.
     Database(const std::filesystem::path& file, const std::string& schema, Options options);
     Database(const std::filesystem::path& file, const std::string& schema) : Database(file, schema, {}) {}
 
@@ -106,11 +111,19 @@ public:
     void rollback();
 
 private:
-    void open(const std::filesystem::path& file, Options options);
+    void open();
     bool isDamaged();
+    /// Sets the file aside, and reads it into a new one.
+    void rebuild();
+    void makeTables();
+    /// Runs the statement, and once more on a new file where it found this one damaged.
     Result execute(const std::string& sql, const std::function<int(sqlite3_stmt*)>& bind);
+    Result attempt(const std::string& sql, const std::function<int(sqlite3_stmt*)>& bind);
     Result failure(const std::string& sql);
 
+    std::filesystem::path _file;
+    std::string _schema;
+    Options _options;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
     std::string _name;
     std::string _lastFailure;  ///< logged already; a failure that repeats is logged once

@@ -205,6 +205,69 @@ TEST_F(DamageTest, EveryWholePageOfRowsIsKeptInItsTable) {
               << " damaged copies kept every row of their whole pages\n";
 }
 
+/// The first leaf page of an index, by SQLite's own account of the file's pages.
+std::size_t firstLeafOf(const fs::path& file, const std::string& index) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database,
+                       "SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf' ORDER BY pageno", -1,
+                       &statement, nullptr);
+    sqlite3_bind_text(statement, 1, index.c_str(), -1, SQLITE_TRANSIENT);
+    const std::size_t page =
+        statement && sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : 0;
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return page;
+}
+
+std::size_t varintLength(const std::string& bytes, std::size_t at) {
+    std::size_t length = 1;
+    while (length < 9 && (static_cast<unsigned char>(bytes.at(at + length - 1)) & 0x80)) ++length;
+    return length;
+}
+
+/// Flips the bit of a cell of an index's first leaf that makes its first field a blob of another length: the
+/// page passes SQLite's quick check, but every read through the index finds the file damaged.
+void damageTheIndexOfPlays(const TemporaryFolder& folder) {
+    const std::size_t page = firstLeafOf(folder.path() / "Marlo.db", "sqlite_autoindex_TrainingTable_1");
+    ASSERT_GT(page, 1u);
+    std::string bytes = folder.read("Marlo.db");
+    const std::size_t header = (page - 1) * PAGE;
+    ASSERT_EQ(bytes.at(header), '\x0a') << "an index's leaf";
+    const std::size_t cell = static_cast<unsigned char>(bytes.at(header + 8)) << 8 |
+                             static_cast<unsigned char>(bytes.at(header + 9));
+    const std::size_t recordHeader = header + cell + varintLength(bytes, header + cell);
+    flip(bytes, recordHeader + varintLength(bytes, recordHeader), 0x80);
+    folder.write("Marlo.db", bytes);
+}
+
+// The first read through the damaged index sets the file aside, as the check at the start would have, and
+// the table's rows, which are whole, come back at once.
+TEST_F(DamageTest, AReadThatFindsAnIndexDamagedBringsEveryPlayBack) {
+    Stores(assets.path(), storage.path()).storePlaysAndBadges(PLAYS, BADGES, SENT);
+    ASSERT_NO_FATAL_FAILURE(damageTheIndexOfPlays(storage));
+
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        const Stores stores(assets.path(), storage.path());
+        EXPECT_THAT(stores.records.Get_Daily_Recordset("20260302"), SizeIs(PLAYS));
+        int best = 0;
+        for (int game = 1; game <= 7; ++game) {
+            const auto scores = stores.records.Get_HighScores(game);
+            best = std::max(best, scores.empty() ? 0 : scores.front().score);
+        }
+        EXPECT_EQ(best, PLAYS);
+        if (start == 1) {
+            EXPECT_TRUE(stores.records.recovery().setAside);
+            EXPECT_EQ(stores.records.recovery().kept.at("TrainingTable"), PLAYS);
+            EXPECT_EQ(stores.records.recovery().kept.at("BadgeTable"), BADGES);
+        } else {
+            EXPECT_FALSE(stores.records.recovery().setAside);
+        }
+    }
+}
+
 // What a damaged file holds reaches the log as valid UTF-8, a message to a line.
 TEST_F(DamageTest, TheLogStaysTextWhateverADamagedFileHolds) {
     {
@@ -289,6 +352,21 @@ TEST_F(DamageTest, TheUserIsToldWhatDamagedRecordsKept) {
     driver.restart();
     driver.waitUntilRunning();
     EXPECT_THAT(driver.texts(), testing::Not(testing::Contains(HasSubstr("Kept:"))));
+}
+
+// So with damage that only a read finds: the title shows the best score, and the user is told what was kept.
+TEST_F(DamageTest, TheUserIsToldWhatADamagedIndexKept) {
+    {
+        Driver driver(options({.game = "Idle"}));
+        finishPlay(driver, 50);
+        driver.wait(4s);
+    }
+    ASSERT_NO_FATAL_FAILURE(damageTheIndexOfPlays(storage));
+    Driver driver(options());
+    driver.waitUntilRunning();
+    EXPECT_TRUE(driver.sees(
+        "Some of the records on this device were damaged, and were read again. Kept: 1 plays and 0 badges."));
+    EXPECT_THAT(records().Get_HighScores(idle), SizeIs(1));
 }
 
 }  // namespace

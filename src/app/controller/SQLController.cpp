@@ -121,12 +121,16 @@ void SQLController::openFile() {
     for (const records::Table& table : records::tables()) {
         schema += "CREATE TABLE IF NOT EXISTS " + table.name + " (" + table.definition + ");\n";
     }
+    if (_database) _earlier = recovery();
     _database = std::make_unique<Database>(_file, schema);
-    const Database::Recovery& recovery = _database->recovery();
-    _recovery.setAside = _recovery.setAside || recovery.setAside;
-    for (const auto& [table, rows] : recovery.kept) _recovery.kept[table] += rows;
-    _recovery.unread = recovery.unread;
     migrate();
+}
+
+Database::Recovery SQLController::recovery() const {
+    Database::Recovery recovery = _database->recovery();
+    recovery.setAside = recovery.setAside || _earlier.setAside;
+    for (const auto& [table, rows] : _earlier.kept) recovery.kept[table] += rows;
+    return recovery;
 }
 
 // Files made before the plays and badges were keyed without their marks keep every row of them.

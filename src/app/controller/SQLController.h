@@ -57,7 +57,7 @@ public:
     /// first.
     bool keepsWhatWaits() const { return _journal.empty() || _journal.keptWhole(); }
     /// What damaged records gave back since the start, and what could not be read yet.
-    const storage::Database::Recovery& recovery() const { return _recovery; }
+    storage::Database::Recovery recovery() const;
 
     void Put_GameData(const PlayRecord& record);
     /// Oldest first.
@@ -115,7 +115,8 @@ private:
     std::optional<Group> _group;
     std::unique_ptr<Scope> _retry;
     WallTime _lastBadgeTime;
-    storage::Database::Recovery _recovery;
+    /// What the files opened before this one gave back.
+    storage::Database::Recovery _earlier;
 };
 
 }  // namespace velko
