@@ -14,8 +14,11 @@ constexpr double TOP = BaseDashBoard::BOARD_HEIGHT;
 constexpr double BOARD_MARGIN = 14;
 constexpr Borders BOARD_BORDERS{BOARD_MARGIN, BOARD_MARGIN, BOARD_MARGIN, BOARD_MARGIN};
 constexpr double TRAY_MARGIN = 16;
-/// Below its tiles the tray keeps only a lip, which the bottom edge leaves whole at 720.
+/// Below its tiles the tray keeps only a lip.
 constexpr double TRAY_LIP = 6;
+/// Kept free above the board's rim, under the dashboard's boxes, and below the tray's lip, above the bottom
+/// edge, so that neither seems to run on beyond them.
+constexpr double AIR = 8;
 constexpr Borders TRAY_BORDERS{TRAY_MARGIN, TRAY_MARGIN, TRAY_MARGIN, TRAY_LIP};
 
 }  // namespace
@@ -35,11 +38,11 @@ void Game::prepare(int level) {
     board.setScale(1);
     board.init(rng().pick(group));
     // The board's rim above the mosaic and the tray's lip below it are seen too: all of it lies below the
-    // dashboard, in the middle of the room.
+    // dashboard, in the middle of the room, with air above and below; a board too high for that shrinks.
     const double free = scaledHeight() - TOP;
     const Size size = board.bounds().size();
     const double drawn = size.height + BOARD_MARGIN + TRAY_LIP;
-    const double scale = drawn > free ? free / drawn : 1;
+    const double scale = drawn > free - 2 * AIR ? (free - 2 * AIR) / drawn : 1;
     board.setScale(scale);
     board.setPosition({std::floor((stageRect().width - size.width * scale) / 2),
                        TOP + BOARD_MARGIN * scale + std::floor((free - drawn * scale) / 2)});

@@ -22,7 +22,7 @@ constexpr Color SKY_BOTTOM = 0xF3FAFF;
 constexpr double FOLLOW = 0.1;
 /// Balloons stand this share of their height apart.
 constexpr double BALLOON_SPACING = 1.2;
-/// Between the balloons and the end of the score board.
+/// Between the balloons and the end of the score board, the dashboard's boxes and the bottom edge.
 constexpr double BALLOON_GAP = 8;
 /// Far clouds pass at this share of the giraffe's pace.
 constexpr double CLOUD_PACE = 0.1;
@@ -229,9 +229,9 @@ void PlayGround::showProblemIfPossible() {
 
     const double width = stageRect().width;
     // The three stand about the middle, but on a low screen they close up and move down enough to show
-    // whole below the dashboard.
+    // whole below the dashboard, clear of its boxes and of the bottom edge.
     const double height = _answers.front()->height();
-    const Rect room = belowDashboard();
+    const Rect room = belowDashboard().inflated(0, -BALLOON_GAP);
     const double step = std::min(height * BALLOON_SPACING, (room.height - height) / 2);
     const double middle = std::clamp(static_cast<double>(scaledHeight() >> 1), room.y + step + height / 2,
                                      std::max(room.y + step + height / 2, room.bottom() - step - height / 2));

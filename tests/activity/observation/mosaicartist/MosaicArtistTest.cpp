@@ -1,5 +1,9 @@
+#include <set>
+#include <tuple>
+
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
 
 namespace velko::mosaicartist {
 namespace {
@@ -67,6 +71,65 @@ TEST(MosaicArtistPalette, AShuffleLeavesNoColourAtItsIndex) {
         const Palette before = palette;
         palette.shuffle(random);
         for (int index = 0; index < NO_COLORS; ++index) EXPECT_NE(palette.at(index), before.at(index));
+    }
+}
+
+// Every mosaic of the play, with the board under it and the tray under its loose tiles, lies whole on the
+// screen with air between it and the bottom edge and between it and the dashboard's row, at both heights;
+// the playground keeps its own size and lays its pieces where the rules put them, however it is scaled.
+TEST(MosaicArtistLayout, EveryMosaicAndItsTrayLieWholeWithAirBelowTheDashboardAtBothHeights) {
+    constexpr double AIR = 4;
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "MosaicArtist", .size = {1280, height}});
+        Game& game = dynamic_cast<Game&>(runningActivity().game());
+        const PlayGround& ground = game.playground();
+        const Node& board = *game.children().at(0);
+        const Node& tray = *game.children().at(1);
+        const Rect room = belowDashboard().inflated(-AIR);
+        const std::vector<std::vector<Plan>>& plans = sharedByActivity<Plans>().byPosition;
+        // A board's layout follows from its grid and the length of its tray.
+        const auto shape = [](const Plan& plan) {
+            return std::tuple{plan.rows, plan.cols, plan.movables.size()};
+        };
+        for (std::size_t position = 1; position < plans.size(); ++position) {
+            std::set<std::tuple<int, int, std::size_t>> shapes;
+            for (const Plan& plan : plans[position]) shapes.insert(shape(plan));
+            for (int deal = 0; deal < 100 && !shapes.empty(); ++deal) {
+                game.prepare(static_cast<int>(position));
+                driver.wait(PlayGround::TRAY_DELAY + FRAME_TIME);
+                const Plan& plan = ground.mosaic().plan();
+                if (shapes.erase(shape(plan)) == 0) continue;
+                SCOPED_TRACE(testing::Message() << "position " << position << ", " << plan.rows << " x "
+                                                << plan.cols << ", " << plan.movables.size() << " loose");
+                EXPECT_TRUE(room.contains(board.stageBounds())) << board.stageBounds().y;
+                EXPECT_TRUE(room.contains(tray.stageBounds())) << tray.stageBounds().bottom();
+                ASSERT_TRUE(ground.trayLaid());
+
+                // The rules' sizes and places, in the playground's own units.
+                EXPECT_EQ(ground.localBounds().height, (plan.rows + 2) * 128.0)
+                    << "the grid, a row and the tray";
+                const auto count = static_cast<double>(plan.movables.size());
+                const double left =
+                    std::floor(plan.cols * 64.0) - std::floor((32 * (count - 1) + 128 * count) / 2);
+                std::vector<double> xs;
+                for (const Ptr<Tile>& tile : ground.tiles()) {
+                    if (tile->locked()) {
+                        EXPECT_EQ(tile->position(),
+                                  (Point{tile->cell->col * 128.0, tile->cell->row * 128.0}));
+                        continue;
+                    }
+                    EXPECT_EQ(tile->position(), tile->origin);
+                    EXPECT_EQ(tile->origin.y, (plan.rows + 1) * 128.0);
+                    xs.push_back(tile->origin.x);
+                    EXPECT_TRUE(tile->touchable());
+                    EXPECT_TRUE(tray.stageBounds().contains(tile->stageBounds()));
+                }
+                std::ranges::sort(xs);
+                for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_EQ(xs[i], left + 160.0 * i);
+            }
+            EXPECT_TRUE(shapes.empty()) << "position " << position << " never dealt every board";
+        }
     }
 }
 
@@ -153,8 +216,9 @@ TEST_F(MosaicArtistTest, ABoardFramesTheMosaicAndATrayItsLooseTilesUnderThemTaki
         EXPECT_NEAR(corner.y - frame.y, margin, 1e-6);
         EXPECT_NEAR(frame.right() - end.x, margin, 1e-6);
         EXPECT_NEAR(frame.bottom() - end.y, margin, 1e-6);
-        // The mosaic's size alone places it: centred across, as it was before it had a board.
-        EXPECT_NEAR(corner.x + end.x, stageRect().width, 1);
+        // The mosaic's size alone places it: centred across, to the unit below, as it was before it had a
+        // board.
+        EXPECT_NEAR(corner.x, std::floor((stageRect().width - (end.x - corner.x)) / 2), 1e-9);
         for (const Ptr<Tile>& tile : ground.tiles()) {
             if (tile->locked() || tile->cell) continue;
             EXPECT_TRUE(tray.stageBounds().contains(tile->stageBounds()));

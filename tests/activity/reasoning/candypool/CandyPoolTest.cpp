@@ -1,5 +1,6 @@
 #include "activity/reasoning/candypool/Game.h"
 
+#include <optional>
 #include <set>
 
 #include "Player.h"
@@ -145,6 +146,40 @@ TEST_F(CandyPoolTest, ALostLevelCostsATrialDealsAFullBoardAgainAndCountsItsShots
     loseTheWhiteStone();
     player->playToTheEnd();
     EXPECT_THAT(recordedScores(), ElementsAre(BaseActivity::PATIENCE_SCORE));
+}
+
+// A level's end keeps the rules' timeline, whether the white stone or the last black one decides it: from the
+// deciding exit the stones stand for a second, the board then stands empty until the next deal two seconds
+// later, the result coming between, and the new board takes shots a second after its deal.
+TEST_F(CandyPoolTest, ALevelsEndRunsOnTheRulesClockFromTheDecidingExitToTheNextShot) {
+    struct Moments {
+        std::optional<Seconds> cleared, result, dealt, shot;
+    };
+    const auto follow = [this](const std::function<bool()>& resulted) {
+        const Seconds exit = engineTime();
+        Moments seen;
+        while (!seen.shot && engineTime() - exit < 10s) {
+            driver.step();
+            const Seconds now = engineTime() - exit;
+            const bool standing = !game.table().fixed().empty();
+            if (!seen.cleared && !standing) seen.cleared = now;
+            if (!seen.result && resulted()) seen.result = now;
+            if (seen.cleared && !seen.dealt && standing) seen.dealt = now;
+            if (seen.dealt && game.takesShot()) seen.shot = now;
+        }
+        for (const auto& [moment, when] :
+             {std::pair{seen.cleared, 1s}, {seen.result, 2s}, {seen.dealt, 3s}, {seen.shot, 4s}}) {
+            ASSERT_TRUE(moment) << when.count();
+            EXPECT_NEAR(moment->count(), when.count(), 1.5 * FRAME_TIME.count());
+        }
+    };
+    loseTheWhiteStone();
+    driver.waitUntil([this] { return !game.table().whiteOnBoard(); });
+    follow([this] { return activity.trial() == 2; });
+
+    player->playUntil([this] { return game.table().blacksLeft() == 0; });
+    ASSERT_EQ(activity.level(), 1);
+    follow([this] { return activity.level() == 2; });
 }
 
 // A shot that sends the white stone off with the last black one ends the level once.

@@ -66,6 +66,14 @@ TEST(ZoruRizuMaze, AddsOnlyNeighboursToAPathAndGoesRoundCornersByTheTileAboveOrB
     }
 }
 
+/// The pictures that a piece of the board and what it holds show.
+int picturesOn(const Node& node) {
+    if (!node.visible()) return 0;
+    int count = dynamic_cast<const Image*>(&node) ? 1 : 0;
+    for (const Ptr<Node>& child : node.children()) count += picturesOn(*child);
+    return count;
+}
+
 class ZoruRizuTest : public GameFixture<Game> {
 protected:
     ZoruRizuTest() : GameFixture({.game = "ZoruRizu"}) { player->startPlay(); }
@@ -155,6 +163,7 @@ TEST_F(ZoruRizuTest, AnEscapeScoresAtOnceAndBringsTheNextLevelAndMazeASecondLate
     driver.wait(0.9s);
     EXPECT_EQ(activity.level(), 1);
     EXPECT_FALSE(board().isPlaying());
+    EXPECT_EQ(picturesOn(board()), 0) << "the rules leave the board empty for that second";
     driver.wait(0.2s);
     EXPECT_EQ(activity.level(), 2);
     EXPECT_TRUE(board().isPlaying());

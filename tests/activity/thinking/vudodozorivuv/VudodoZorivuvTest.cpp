@@ -96,9 +96,11 @@ TEST(VudodoZorivuvPatterns, EveryPairOfKindsComesInTurnAndMaySwap) {
     EXPECT_EQ(candidates.pairs().front(), again);
 }
 
-// The three answers stand whole below the dashboard and clear of the score board once they have come in, at
-// both heights.
+// The three answers stand whole below the dashboard, with air between them and its boxes and between them and
+// the bottom edge, and clear of the score board once they have come in, at both heights; the giraffe can
+// still fly into each of them, and they still stand one above another, the lowest first.
 TEST(VudodoZorivuvLayout, TheAnswerBalloonsStandBelowTheDashboardAtBothHeights) {
+    constexpr double AIR = 4;
     for (const double height : {720.0, 960.0}) {
         SCOPED_TRACE(height);
         Driver driver({.game = "VudodoZorivuv", .size = {1280, height}});
@@ -107,10 +109,16 @@ TEST(VudodoZorivuvLayout, TheAnswerBalloonsStandBelowTheDashboardAtBothHeights) 
         const PlayGround& ground = dynamic_cast<Game&>(runningActivity().game()).playground();
         player->playUntil([&ground] { return ground.isProblemMode(); });
         driver.wait(PlayGround::ANIM_TIME);
+        const Rect room = belowDashboard().inflated(0, -AIR);
+        const double highest = std::floor(ground.hero().height() / 2);
+        const double lowest = height - highest;
         for (const auto& balloon : ground.answers()) {
-            EXPECT_TRUE(belowDashboard().contains(balloon->stageBounds())) << "at " << balloon->y();
+            EXPECT_TRUE(room.contains(balloon->stageBounds())) << "at " << balloon->y();
             EXPECT_FALSE(balloon->stageBounds().intersects(ground.scoreBoard().stageBounds()))
                 << balloon->y();
+            // Passing by at most a frame's way to either side of her, at a height she can fly to.
+            const double off = std::abs(balloon->y() - std::clamp(balloon->y(), highest, lowest));
+            EXPECT_LE(std::hypot(off, Hero::MAX_SPEED / 2.0), ground.reach(*balloon)) << balloon->y();
         }
         EXPECT_GE(ground.answers()[0]->y() - ground.answers()[1]->y(), ground.answers()[0]->height());
         EXPECT_GE(ground.answers()[1]->y() - ground.answers()[2]->y(), ground.answers()[0]->height());

@@ -202,6 +202,29 @@ TEST_P(ZevAdaVudoHeights, TheScriptedPlayerWinsEveryLevelByTouchesWithTimeToSpar
     EXPECT_GT(scores[0], 20 * 5 + 10 * 50);
 }
 
+// A level's end keeps the rules' timeline: the board stands as the walks left it for two seconds after the
+// last avatar has stopped, then clears with its result; the next board is built a second after the result and
+// takes paths a second after that.
+TEST_F(ZevAdaVudoTest, ALevelsEndRunsOnTheRulesClockFromTheLastStopToTheNextBoard) {
+    const Node& pieces = *game.children().at(1);
+    player->playUntil([this] { return game.board().decided(); });
+    ASSERT_EQ(activity.level(), 1);
+    const Seconds stop = engineTime();
+    std::optional<Seconds> cleared, result, built, started;
+    while (!started && engineTime() - stop < 10s) {
+        driver.step();
+        const Seconds now = engineTime() - stop;
+        if (!cleared && pieces.children().empty()) cleared = now;
+        if (!result && activity.level() == 2) result = now;
+        if (cleared && !built && !pieces.children().empty()) built = now;
+        if (built && game.takesPaths()) started = now;
+    }
+    for (const auto& [moment, when] : {std::pair{cleared, 2s}, {result, 2s}, {built, 3s}, {started, 4s}}) {
+        ASSERT_TRUE(moment) << when.count();
+        EXPECT_NEAR(moment->count(), when.count(), 1.5 * FRAME_TIME.count());
+    }
+}
+
 TEST_F(ZevAdaVudoTest, ALostLevelCostsFiveButNotBelowZeroAndIsTriedAgain) {
     player->startPlay();
     driver.waitUntil([&] { return game.takesPaths(); });
