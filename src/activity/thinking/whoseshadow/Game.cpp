@@ -184,8 +184,12 @@ void Game::showProblem() {
     _round.after(ANIM_TIME, [this, &guest] {
         playSound(SOUND_SHUFFLE);
         const Rect bounds = guest.localBounds();
-        // A tall guest on a short screen stands higher, feet on the bottom edge rather than beyond it.
-        guest.setPosition({-bounds.width - bounds.x, std::min(GUEST_AT.y, scaledHeight() - bounds.bottom())});
+        // A tall guest on a short screen stands higher, feet on the bottom edge rather than beyond it, but
+        // never so high that it, or what it carries above its head, hides the goods on the shelf behind it:
+        // the child must see every item to find the one it asks for. A short screen then cuts its legs.
+        const double top = std::min(GUEST_AT.y, scaledHeight() - bounds.bottom());
+        guest.setPosition(
+            {-bounds.width - bounds.x, std::max(top, GOODS_BEHIND_GUEST + GOODS_GAP - bounds.y)});
         _guestLayer->addChild(_currGuest);
         _round.tween(guest, ANIM_TIME)
             .to(X, GUEST_AT.x - std::floor(bounds.width / 2) - bounds.x)

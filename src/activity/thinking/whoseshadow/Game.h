@@ -89,6 +89,10 @@ public:
          {1160, TOP_SHELF_Y + SHELF_PITCH},
          {960, TOP_SHELF_Y + 2 * SHELF_PITCH},
          {1160, TOP_SHELF_Y + 2 * SHELF_PITCH}}};
+    /// The foot of the lowest goods that a serving guest stands in front of, on the left shelves' middle row,
+    /// and how far below it the guest's top stays.
+    static constexpr double GOODS_BEHIND_GUEST = DISPLACEMENT_LOCATIONS[3].y;
+    static constexpr double GOODS_GAP = 2;
     /// Where each guest carries the silhouette, by level and guest index, in the figure's own units.
     static constexpr int MAX_GUESTS = 9;
     static constexpr std::array<std::array<Point, MAX_GUESTS>, 3> GUEST_LOCATIONS{{

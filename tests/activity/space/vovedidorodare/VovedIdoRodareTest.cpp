@@ -154,6 +154,36 @@ TEST(VovedIdoRodareCounter, TheBunRestsOnTheCounterAtEachHeight) {
     });
 }
 
+// Each entry of the recipe is its ingredient's picture with the count over it, in a box 128 wide and as high
+// as an entry, centred on the picture: the count's tag may cover the picture's right end, but never most of
+// it.
+TEST(VovedIdoRodareRecipeBoard, EachCountStandsOverItsPictureAndLeavesMostOfItInSight) {
+    inPlayAtEachHeight<Game>("VovedIdoRodare", [](Driver&, const Game& game, double height) {
+        const std::vector<std::string>& items = game.recipe().items();
+        ASSERT_FALSE(items.empty());
+        const Node& entries = *game.recipeBoard().children().back();
+        ASSERT_EQ(entries.children().size(), 3 * items.size());
+        const double rows =
+            static_cast<double>(static_cast<int>(height) / static_cast<int>(items.size() + 2));
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            SCOPED_TRACE(items[k]);
+            const Node& picture = *entries.children()[3 * k];
+            const Node& tag = *entries.children()[3 * k + 1];
+            const auto* count = dynamic_cast<const Text*>(entries.children()[3 * k + 2].get());
+            ASSERT_NE(count, nullptr);
+            const Rect seen = picture.boundsIn(game.recipeBoard());
+            EXPECT_EQ(seen.center().x, RecipeBoard::WIDTH / 2);
+            EXPECT_NEAR(seen.center().y, rows * static_cast<double>(k + 1) + std::floor(rows / 2), 1);
+            const Rect box = Rect::around(seen.center(), {RecipeBoard::WIDTH / 2, rows});
+            EXPECT_TRUE(box.contains(count->transformTo(game.recipeBoard()).map(count->textBounds())));
+            EXPECT_EQ(game.recipeBoard().countOf(items[k]),
+                      std::to_string(game.recipe().remaining(items[k])));
+            const Rect covered = tag.boundsIn(game.recipeBoard()).intersection(seen);
+            EXPECT_LT(covered.width * covered.height, seen.width * seen.height / 2);
+        }
+    });
+}
+
 TEST_F(VovedIdoRodareTest, AFinishedBurgerPaysForEachPieceAndItsTopBun) {
     player->playUntil([this] { return activity.level() == 2; });
     EXPECT_EQ(activity.score(), 3 * 10 + 20);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Player.h"
 #include "activity/DashboardBoxes.h"
 #include "activity/GameFixture.h"
@@ -258,6 +260,41 @@ TEST(WhoseShadowLayout, EveryItemFitsEveryShelfPlaceClearOfTheDashboard) {
                         << game.kindOf(level) << " at " << place.x << ", " << place.y << ", height "
                         << height;
                 }
+            }
+        }
+    }
+}
+
+// The guest at the counter stands in front of the left shelves: neither its figure nor the silhouette it
+// carries may hide any of the goods there, for the child must see every item to find the one that casts it.
+TEST(WhoseShadowLayout, NoGuestHidesAnyOfTheGoodsAtEitherHeight) {
+    for (const double height : {720, 960}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "WhoseShadow", .size = {1280, height}});
+        auto& game = dynamic_cast<Game&>(runningActivity().game());
+        ScriptedPlayer::forRunningGame(driver)->startPlay();
+        for (int level = 1; level <= 3; ++level) {
+            std::set<std::string> guests;
+            int coins = 0;
+            while (std::ssize(guests) < Game::MAX_GUESTS || coins < Game::NUM_ANSWERS) {
+                driver.waitUntil([&game] { return game.isOpen(); });
+                ASSERT_EQ(runningActivity().level(), level);
+                const Guest& guest = *game.currGuest();
+                guests.insert(guest.name());
+                for (const Stuff& stuff : game.goods()) {
+                    if (!stuff.goods->showing() || stuff.goods->position() != stuff.location) continue;
+                    EXPECT_FALSE(guest.stageBounds().intersects(stuff.goods->stageBounds()))
+                        << guest.name() << " on level " << level << " hides " << stuff.name;
+                }
+                // Four coins early, the fifth once every guest has come, so that each of them is looked at.
+                const bool right = coins < Game::NUM_ANSWERS - 1 || std::ssize(guests) == Game::MAX_GUESTS;
+                for (const Stuff& stuff : game.goods()) {
+                    if ((stuff.name == game.currStuff()->name) != right || !stuff.goods->showing()) continue;
+                    driver.tap(*stuff.goods);
+                    break;
+                }
+                coins += right ? 1 : 0;
+                driver.waitUntil([&game, &guest] { return game.currGuest() != &guest; });
             }
         }
     }
