@@ -15,6 +15,8 @@ public:
     void clearGame() override { _playground->clearStage(); }
 
     const PlayGround& playground() const { return *_playground; }
+    /// The bushes and flowers on the meadow round the board.
+    const Node& meadowPlants() const { return *_decor; }
 
 private:
     void build() override;

@@ -40,6 +40,11 @@ public:
     /// A tick or a cross that rises from the tile's corner.
     void showResult(Cell cell, bool isCorrect);
 
+    const Node& tiles() const { return *_tileLayer; }
+    /// The shaded spots of the switches, which take the taps.
+    const Node& spots() const { return *_spotLayer; }
+    const std::vector<Ptr<IsoItem>>& items() const { return _items; }
+
 private:
     void build() override;
     void addItem(const Ptr<IsoItem>& item, Point at);

@@ -36,6 +36,8 @@ public:
     /// the planets' layer.
     Rect worldExtent(World world) const;
     const Node& world(World world) const { return *_globes[static_cast<int>(world)].node; }
+    /// The balls laid on a world, picked or not.
+    const std::vector<Ptr<Image>>& balls(World world) const { return _globes[static_cast<int>(world)].balls; }
     const Node& boy() const { return *_boy; }
     const Node& girl() const { return *_girl; }
 

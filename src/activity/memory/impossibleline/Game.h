@@ -44,6 +44,7 @@ public:
     const std::vector<Point>& line() const { return _paths; }
     const std::vector<Ptr<Obstacle>>& obstacles() const { return _obstacles; }
     const Node& startSymbol() const { return *_start; }
+    const Node& cupid() const { return *_cupid; }
     const Node& heart() const { return *_heart; }
 
 private:

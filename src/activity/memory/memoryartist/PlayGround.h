@@ -14,6 +14,7 @@ public:
 
     int level() const { return _level; }
     void setLevel(int level);
+    const Text& label() const { return *_label; }
 
 private:
     void build() override;

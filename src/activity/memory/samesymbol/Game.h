@@ -38,6 +38,8 @@ public:
     bool isAnswerOpen() const { return _answerOpen; }
     const Button& yesButton() const { return *_btnYes; }
     const Button& noButton() const { return *_btnNo; }
+    /// The question that rises while an answer is open.
+    const Text& question() const { return *_notice; }
 
 private:
     /// Where the question waits, out of sight.

@@ -5,6 +5,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
 
 namespace velko::dot2dot {
 namespace {
@@ -173,6 +174,31 @@ void clearBoard(Driver& driver, const Game& game) {
     driver.waitUntil([&] { return game.isPlaying() && game.playground().board().drawable(); });
     const Layout& layout = game.playground().board().layout();
     layBridge(driver, game.playground(), layout.startings[0], solve(layout).value());
+}
+
+// The meadow's bushes and flowers keep a tile from the swamp, so that none stands on a tile to be bridged or
+// beside it where it could be taken for one, and each grows whole on the screen below the dashboard. Many
+// boards of every level are drawn at each height.
+TEST(Dot2DotMeadow, NoPlantGrowsOnOrBesideTheSwampOrOffTheScreen) {
+    inPlayAtEachHeight<Game>("Dot2Dot", [](Driver&, Game& game, double height) {
+        const Rect screen = Rect::between({0, belowDashboard().y}, {1280, height});
+        int plants = 0;
+        for (int round = 0; round < 8; ++round) {
+            for (int level = 1; level <= NO_LEVELS; ++level) {
+                game.prepare(level);
+                const Rect swamp = game.playground().stageBounds().inflated(TILE_SIZE - 1);
+                for (const Ptr<Node>& plant : game.meadowPlants().children()) {
+                    const Rect at = plant->stageBounds();
+                    EXPECT_FALSE(at.intersects(swamp))
+                        << "level " << level << ", a plant at " << at.x << ", " << at.y;
+                    EXPECT_TRUE(screen.contains(at))
+                        << "level " << level << ", a plant at " << at.x << ", " << at.y;
+                    ++plants;
+                }
+            }
+        }
+        EXPECT_GT(plants, 0);
+    });
 }
 
 class Dot2DotTest : public GameFixture<Game> {

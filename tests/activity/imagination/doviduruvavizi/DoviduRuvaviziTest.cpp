@@ -184,6 +184,9 @@ TEST_P(DoviduRuvaviziHintTest, TheHintHidesNoCardAndNoRider) {
     for (int i = 0; i < 2; ++i) {
         EXPECT_FALSE(band.intersects(game.playground().rider(i).stageBounds())) << "rider " << i + 1;
     }
+    // The band takes the touches that fall on it, so it must leave the panel's buttons free.
+    EXPECT_FALSE(band.intersects(game.program().playButton().stageBounds())) << "the Go button";
+    EXPECT_FALSE(band.intersects(game.program().replayButton().stageBounds())) << "the restart button";
     EXPECT_TRUE(stageRect().contains(band));
 }
 

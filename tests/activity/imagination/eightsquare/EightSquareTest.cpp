@@ -88,6 +88,24 @@ TEST(EightSquareCycle, EveryPlateComesOnceAndAnyThreeInARowFromThreeGroups) {
     }
 }
 
+// Under its crate and garden the play keeps the places its rules give: the plot at x 704, in the middle of
+// what the dashboard leaves, and each waiting plate in the left half, centred on the same height.
+TEST(EightSquareLayout, ThePlotAndTheWaitingPlatesKeepTheirPlacesAtEachHeight) {
+    inPlayAtEachHeight<Game>("EightSquare", [](Driver& driver, Game& game, double height) {
+        const int h = static_cast<int>(height);
+        driver.waitUntil([&] { return isReady(game); });
+        EXPECT_EQ(game.playground().position(), (Point{704, static_cast<double>(64 + ((h - 576) >> 1))}));
+        ASSERT_EQ(game.blocks().size(), 3u);
+        for (const Ptr<LawnBlock>& plate : game.blocks()) {
+            const int plateHeight = static_cast<int>(plate->size().height);
+            EXPECT_EQ(plate->origin().y, 64 + ((h - 64 - plateHeight) >> 1));
+            EXPECT_EQ(plate->position(), plate->origin());
+            EXPECT_GE(plate->position().x, 0);
+            EXPECT_LE(plate->position().x + plate->size().width, 640);
+        }
+    });
+}
+
 class EightSquareTest : public GameFixture<Game> {
 protected:
     EightSquareTest() : GameFixture({.game = "EightSquare"}) { player->startPlay(); }

@@ -5,6 +5,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
 #include "engine/display/Bitmap.h"
 #include "engine/ui/Button.h"
 
@@ -230,6 +231,58 @@ TEST_F(MissingBlockTest, AfterTwoFailuresTheLastLevelBringsNoTrialBonus) {
     EXPECT_FALSE(driver.sees("+0"));
     player->playToTheEnd();
     EXPECT_THAT(recordedScores(), ElementsAre(150 + 150));
+}
+
+// The candidates wait a little smaller than their squares, yet in the grid that the rules lay out: slot after
+// slot across the right half and down, centred there and on the screen's height, inside the screen and below
+// the dashboard; at the first level the square that belongs under the cover is the right-hand one. A picked
+// square grows back as it flies, so that it lands on its cover at its own size.
+TEST(MissingBlockCandidates, WaitInTheirGridInTheRightHalfAndLandOnTheCoverAtTheirSize) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "MissingBlock", .size = {1280, height}});
+        const auto player = ScriptedPlayer::forRunningGame(driver);
+        player->startPlay();
+        auto& game = dynamic_cast<Game&>(runningActivity().game());
+        for (int level = 1; level <= MAX_LEVELS; ++level) {
+            SCOPED_TRACE("level " + std::to_string(level));
+            driver.waitUntil([&] { return game.isPlaying() && runningActivity().level() == level; }, 60s);
+            const int count = 2 * level;
+            const int cols = std::min(count, 4);
+            std::vector<Rect> slots;
+            for (int slot = 0; slot < count; ++slot) slots.push_back(game.block(slot).stageBounds());
+            Rect grid = slots.front();
+            for (const Rect& slot : slots) {
+                grid = grid.united(slot);
+                EXPECT_TRUE(Rect::between({640, belowDashboard().y}, {1280, height}).contains(slot));
+            }
+            EXPECT_NEAR(grid.center().x, 960, 1);
+            EXPECT_NEAR(grid.center().y, height / 2, 1);
+            for (int slot = 1; slot < count; ++slot) {
+                const Rect& before = slots[slot - 1];
+                if (slot % cols == 0) {
+                    EXPECT_GT(slots[slot].y, before.bottom()) << "slot " << slot << " starts a row";
+                } else {
+                    EXPECT_EQ(slots[slot].y, before.y) << "slot " << slot;
+                    EXPECT_GT(slots[slot].x, before.right()) << "slot " << slot;
+                }
+            }
+            if (level == 1) {
+                EXPECT_EQ(rightSlot(game), 1);
+            }
+            if (level == MAX_LEVELS) {
+                const int right = rightSlot(game);
+                const int cell = game.deal().covered.at(game.index());
+                driver.tap(game.block(right));
+                driver.waitUntil([&] { return !game.block(right).visible(); }, 2s);
+                EXPECT_EQ(game.block(right).stageBounds(),
+                          Rect(photoRect().origin() +
+                                   Point{cellOf(cell).col * BLOCK_SIZE, cellOf(cell).row * BLOCK_SIZE},
+                               Size{BLOCK_SIZE, BLOCK_SIZE}));
+            }
+            player->playUntil([&] { return runningActivity().level() > level || level == MAX_LEVELS; });
+        }
+    }
 }
 
 TEST(MissingBlockTutorial, AMissDealsAFreshBoardWithTheNextPhoto) {

@@ -163,6 +163,54 @@ TEST_F(RazavadaVudavTest, CarsDriveInTheirLanesAndTheRailroadSitsBelowTheDashboa
     }
 }
 
+// The school and a house at a side of the screen are drawn in from it, yet each still stands at the end of
+// its road; and no decoration, which is drawn over the road, hides the middle of a switch's spot that the
+// player must find and tap.
+TEST(RazavadaVudavMap, HousesStandWholeAtTheirRoadsAndNoTreeHidesASwitch) {
+    inPlayAtEachHeight<Game>("RazavadaVudav", [](Driver&, Game& game, double) {
+        const PlayGround& ground = game.playground();
+        const Railroad& railroad = game.railroad();
+        std::vector<std::pair<Cell, Rect>> tiles;
+        for (const Ptr<Node>& tile : ground.tiles().children()) {
+            const auto& road = dynamic_cast<const RoadTile&>(*tile);
+            tiles.emplace_back(road.cell(), road.stageBounds());
+        }
+        int houses = 0;
+        for (const Ptr<IsoItem>& item : ground.items()) {
+            if (!dynamic_cast<const StationView*>(item.get())) continue;
+            const Cell cell{item->footprint.col, item->footprint.row};
+            const auto station = std::ranges::find(railroad.stations(), cell, &Station::cell);
+            ASSERT_NE(station, railroad.stations().end());
+            const Rect box = item->stageBounds();
+            EXPECT_GE(box.x, 0) << "station at " << cell.col << ", " << cell.row;
+            EXPECT_LE(box.right(), 1280) << "station at " << cell.col << ", " << cell.row;
+            // The house's own tile and the road's end before it.
+            bool atItsRoad = false;
+            for (const Cell next : {Cell{cell.col - 1, cell.row}, Cell{cell.col, cell.row - 1},
+                                    Cell{cell.col, cell.row + 1}, cell}) {
+                for (const auto& [at, tile] : tiles) {
+                    if (at == next && tile.intersects(box)) atItsRoad = true;
+                }
+            }
+            EXPECT_TRUE(atItsRoad) << "station at " << cell.col << ", " << cell.row;
+            ++houses;
+        }
+        EXPECT_EQ(houses, 7);
+        int switches = 0;
+        for (const Ptr<Node>& spot : ground.spots().children()) {
+            const Point middle = spot->stageBounds().center();
+            for (const Ptr<IsoItem>& item : ground.items()) {
+                if (!dynamic_cast<const Stuff*>(item.get())) continue;
+                EXPECT_FALSE(item->stageBounds().contains(middle))
+                    << "a decoration at " << item->footprint.col << ", " << item->footprint.row
+                    << " over the switch at " << middle.x << ", " << middle.y;
+            }
+            ++switches;
+        }
+        EXPECT_EQ(switches, 5);
+    });
+}
+
 TEST_F(RazavadaVudavTest, AWrongCarAtALowScoreTakesItToZeroAndTheLevelOutShowsTheNextLevel) {
     player->startPlay();
     // With no tap, every car goes to the second house; the first, unless it belongs there, is wrong.

@@ -2,6 +2,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseGameOver.h"
 
 namespace velko::videzazo {
@@ -52,6 +53,44 @@ protected:
     }
     PlayGround& board() { return game.playground(); }
 };
+
+/// Every piece, as the figure starts, lies whole in the tray and on the screen below the dashboard, and shows
+/// enough of itself to be picked up there.
+void expectEveryPieceInSightInTheTray(const Game& game, PlayGround& board) {
+    const Rect below = belowDashboard();
+    std::optional<Rect> tray;
+    for (const Ptr<Node>& child : game.children()) {
+        if (dynamic_cast<const Image*>(child.get())) tray = child->stageBounds();
+    }
+    ASSERT_TRUE(tray);
+    for (int type = 0; type < NUM_PIECES; ++type) {
+        const Rect box = board.piece(type).stageBounds();
+        EXPECT_TRUE(tray->contains(box)) << "piece " << type << " at " << box.x << ", " << box.y;
+        EXPECT_TRUE(below.contains(box)) << "piece " << type << " at " << box.x << ", " << box.y;
+        EXPECT_TRUE(grip(board, board.piece(type))) << "piece " << type << " is hidden";
+    }
+}
+
+// The pieces start spread over the tray's right side rather than in one stack: each in sight, whichever way
+// the last figure left it turned, at both heights.
+TEST(VidezazoPile, EveryPieceStartsInSightInTheTray) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "Videzazo", .size = {1280, height}});
+        const auto player = ScriptedPlayer::forRunningGame(driver);
+        player->startPlay();
+        auto& game = dynamic_cast<Game&>(runningActivity().game());
+        PlayGround& board = game.playground();
+        driver.waitUntil([&] { return board.takesTouches(); });
+        expectEveryPieceInSightInTheTray(game, board);
+        for (int figure = 2; figure <= 3; ++figure) {
+            SCOPED_TRACE("figure " + std::to_string(figure));
+            player->playUntil([&] { return runningActivity().score() == 100 * (figure - 1); });
+            driver.waitUntil([&] { return board.takesTouches(); }, 5s);
+            expectEveryPieceInSightInTheTray(game, board);
+        }
+    }
+}
 
 TEST_F(VidezazoTest, EveryShippedFigureHasSixtyFourQuartersAndIsCovered) {
     const auto groups = readGroups();

@@ -259,6 +259,42 @@ TEST_P(BonteWinterHeights, TheBoysWorldShowsWholeAtTheEarthsSizeAndTakesTheTouch
     }
 }
 
+/// How opaque a node shows, with the layers it lies in.
+double shownAlpha(const Node& node) {
+    double alpha = 1;
+    for (const Node* at = &node; at; at = at->parent()) alpha *= at->visible() ? at->alpha() : 0;
+    return alpha;
+}
+
+// Once the girl has shown her lists, the balls of all three worlds are out. From the earth the moons lie far
+// below in a haze, yet the balls on them still show there, however faintly, as the balls of the earth show
+// whole.
+TEST_P(BonteWinterHeights, FromTheEarthTheBallsOfEveryWorldShowOnceTheListsHaveBeenSeen) {
+    const PlayGround& playground = game.playground();
+    const auto allOut = [&](World world) {
+        const auto& balls = playground.balls(world);
+        return !balls.empty() && std::ranges::all_of(balls, [](const auto& ball) {
+            return ball->visible() && ball->alpha() == 1;
+        });
+    };
+    // The first level with a moon, as its balls have come out and faded in.
+    player->playUntil([&] { return playground.round().level().globe(World::moon1).present; });
+    driver.waitUntil([&] { return allOut(World::moon1); }, 10s);
+    ASSERT_TRUE(allOut(World::moon1));
+    ASSERT_EQ(playground.round().world(), World::earth);
+    for (const World world : {World::earth, World::moon1, World::moon2}) {
+        if (!playground.round().level().globe(world).present) continue;
+        for (const Ptr<Image>& ball : playground.balls(world)) {
+            if (!ball->visible()) continue;
+            if (world == World::earth) {
+                EXPECT_EQ(shownAlpha(*ball), 1);
+            } else {
+                EXPECT_GE(shownAlpha(*ball), 0.4 - 1e-9) << "a ball of moon " << static_cast<int>(world);
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothHeights, BonteWinterHeights, testing::Values(720, 960),
                          [](const auto& info) { return std::to_string(info.param); });
 

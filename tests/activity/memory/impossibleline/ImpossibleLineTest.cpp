@@ -1,5 +1,6 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
 
 namespace velko::impossibleline {
 namespace {
@@ -62,6 +63,32 @@ TEST(ImpossibleLineLevels, EveryFieldHasAWayAtEveryHeight) {
             EXPECT_GT(field.heart().x - field.start().x, 400) << "level " << i + 1;
         }
     }
+}
+
+// The cupid stands right on top of the start symbol. Only where that would reach under the dashboard, on the
+// top row of a short screen, does it sink onto the symbol's rim, and never so far that it hides the symbol's
+// middle, where every line begins.
+TEST(ImpossibleLineCupid, StandsOnTheStartSymbolBelowTheDashboard) {
+    inPlayAtEachHeight<Game>("ImpossibleLine", [](Driver&, Game& game, double height) {
+        int sunk = 0;
+        for (int level = 1; level <= 12; ++level) {
+            SCOPED_TRACE("level " + std::to_string(level));
+            game.prepare(level);
+            const Rect symbol = game.startSymbol().stageBounds();
+            const Rect cupid = game.cupid().stageBounds();
+            EXPECT_NEAR(cupid.center().x, symbol.center().x, 0.5);
+            EXPECT_GE(cupid.y, belowDashboard().y);
+            EXPECT_LT(cupid.bottom(), symbol.center().y);
+            if (symbol.y - cupid.height >= belowDashboard().y) {
+                EXPECT_NEAR(cupid.bottom(), symbol.y, 1);
+            } else {
+                EXPECT_NEAR(cupid.y, belowDashboard().y, 1);
+                ++sunk;
+            }
+        }
+        // Only the short screen's top row makes it sink.
+        EXPECT_EQ(sunk > 0, height == 720);
+    });
 }
 
 class ImpossibleLineTest : public GameFixture<Game> {

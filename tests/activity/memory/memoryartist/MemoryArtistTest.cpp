@@ -22,6 +22,30 @@ TEST(MemoryArtistNotes, EachRoundOfFivePlaysEveryDrumOnceAndNoneInItsOwnPlace) {
     }
 }
 
+// The goat stands at the foot of the screen on the bridge that counts its hops, and that bridge's number
+// shows whole, above the bottom edge, at each height and after every hop.
+TEST(MemoryArtistTower, TheGoatsBridgeShowsItsNumberWholeOnTheScreen) {
+    inPlayAtEachHeight<Game>("MemoryArtist", [](Driver& driver, Game& game, double height) {
+        const auto player = ScriptedPlayer::forRunningGame(driver);
+        const PlayGround& tower = game.playground();
+        for (int hops = 0; hops <= 6; ++hops) {
+            SCOPED_TRACE("hop " + std::to_string(hops));
+            player->playUntil([&] { return tower.jumps() >= hops && game.isTurnOpen(); });
+            driver.wait(0.3s);
+            const auto under = std::ranges::find(tower.bridges(), tower.jumps(), &Bridge::level);
+            ASSERT_NE(under, tower.bridges().end());
+            const Text& number = (*under)->label();
+            EXPECT_EQ(number.text(), std::to_string(tower.jumps()));
+            const Rect shown = number.stageBounds();
+            EXPECT_TRUE(Rect::between({0, 64}, {640, height}).contains(shown))
+                << "at " << shown.x << ", " << shown.y << " to " << shown.right() << ", " << shown.bottom();
+            const Rect goat = tower.goat().stageBounds();
+            EXPECT_GE(goat.y, 64);
+            EXPECT_LE(goat.bottom(), height);
+        }
+    });
+}
+
 class MemoryArtistTest : public GameFixture<Game> {
 protected:
     MemoryArtistTest() : GameFixture({.game = "MemoryArtist"}) { player->startPlay(); }

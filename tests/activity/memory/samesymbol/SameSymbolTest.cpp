@@ -19,6 +19,29 @@ TEST(SameSymbolSameness, HalfTheCardsAreTheSameAndNoAnswerComesEightTimesInARow)
     }
 }
 
+// The question waits wholly out of sight below the screen, letters and all, rises to 1.5 of its height above
+// the bottom edge in half a second when an answer opens, and is out of sight again half a second after it.
+TEST(SameSymbolQuestion, RisesIntoSightOnlyWhileAnAnswerIsOpen) {
+    inPlayAtEachHeight<Game>("SameSymbol", [](Driver& driver, Game& game, double height) {
+        const Text& question = game.question();
+        const auto lettersTop = [&] { return question.toStage(question.textBounds().origin()).y; };
+        const auto lettersBottom = [&] { return question.toStage(question.textBounds().at(BOTTOM_LEFT)).y; };
+        for (int card = 0; card < 3; ++card) {
+            SCOPED_TRACE("card " + std::to_string(card));
+            EXPECT_FALSE(game.isAnswerOpen());
+            EXPECT_GE(lettersTop(), height);
+            driver.waitUntil([&] { return game.isAnswerOpen(); }, 5s);
+            driver.wait(0.55s);
+            EXPECT_EQ(question.stageBounds().y, height - 108);
+            EXPECT_GT(lettersTop(), 64);
+            EXPECT_LE(lettersBottom(), height);
+            answer(driver, game);
+            driver.wait(0.55s);
+            EXPECT_GE(lettersTop(), height);
+        }
+    });
+}
+
 class SameSymbolTest : public GameFixture<Game> {
 protected:
     SameSymbolTest() : GameFixture({.game = "SameSymbol"}) { player->startPlay(); }
