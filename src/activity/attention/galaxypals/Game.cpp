@@ -17,11 +17,9 @@ constexpr double SHIP_SPEED = 0.25;  // units a frame
 constexpr double BARREL_LENGTH = 90;
 constexpr double ROD_RADIUS = 8;
 constexpr Color ROD_COLOR = 0xFFFF00;
-/// The row's sinking is timed as if it began with the ships' middles this far down, under the dashboard; they
-/// wait a little below the dashboard until that row reaches them, so each level lasts as long as ever.
+/// The row comes to rest with the ships' middles this far down: their tops behind the dashboard, their
+/// numbers just below it. From there it sinks into view.
 constexpr double ROW_Y = DASHBOARD_BAND;
-/// Between the dashboard and the tops of the ships while they wait.
-constexpr double ROW_GAP = 8;
 /// The level is lost when the ships come nearer than this to the cannon's height.
 constexpr double CLEARANCE = 100;
 
@@ -66,12 +64,11 @@ void Game::addShip(int value) {
     const auto ship = _fleet->add<SpaceShip>({.at = {shipX(index, NO_SHIPS), 0}}, value, index);
     _ships.push_back(ship);
     if (isInstruction()) return ship->setY(scaledHeight() / 4);
-    tween(*ship, ARRIVAL_TIME).to(Y, belowDashboard().y + ROW_GAP + ship->height());
+    tween(*ship, ARRIVAL_TIME).to(Y, ROW_Y + ship->height() / 2);
 }
 
 void Game::clearGame() {
     setPlaying(false);
-    _sunk = 0;
     _ships.clear();
     _fleet->removeChildren();
     _fuelrod->setVisible(false);
@@ -89,11 +86,7 @@ void Game::onRotateCannon(Point toward) {
 void Game::update() {
     if (!isPlaying()) return;
     if (!isInstruction()) {
-        _sunk += SHIP_SPEED;
-        for (const auto& ship : _ships) {
-            const double bottom = ROW_Y + ship->height() / 2 + _sunk;
-            if (bottom > ship->y()) ship->setY(bottom);
-        }
+        for (const auto& ship : _ships) ship->moveBy({0, SHIP_SPEED});
     }
     if (!_ships.empty() && _ships.front()->y() > _cannon->y() - CLEARANCE) return endLevel(FAIL);
     if (_fuelrod->visible()) moveRod();

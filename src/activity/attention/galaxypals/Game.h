@@ -40,7 +40,6 @@ private:
     std::vector<Ptr<SpaceShip>> _ships;
     Ptr<Node> _fuelrod;  ///< visible while it flies
     Point _rodVelocity;
-    double _sunk = 0;  ///< how far the row has sunk in this level
 };
 
 }  // namespace velko::galaxypals

@@ -1,5 +1,6 @@
 #include "Meadow.h"
 
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseGame.h"
 #include "engine/display/Effects.h"
 #include "engine/input/Touch.h"
@@ -18,7 +19,11 @@ void Meadow::build() {
     for (const std::string& name : assets().textureNames("tree_")) {
         _trees.push_back(_backLayer->add<Image>({.anchor = CENTER}, name));
     }
+    // A bee that flies in from above comes out from under the hedge behind the dashboard: above the
+    // dashboard's edge none is drawn or touched, so that none shows under a box.
     _beeLayer = add<Node>();
+    _beeLayer->setClipRect(belowDashboard());
+    _hedge = add<Image>({.touchable = false}, "meadow_hedge");
     _clock = add<Clock>({.at = stageRect().at(BOTTOM_CENTER), .visible = false, .touchable = false});
     _flower = add<Image>({.anchor = CENTER, .visible = false, .touchable = false}, "icon_flower");
 }

@@ -32,6 +32,8 @@ public:
     const Clock& clock() const { return *_clock; }
     const Image& flower() const { return *_flower; }
     const std::vector<Ptr<Image>>& trees() const { return _trees; }
+    /// Along the top, behind the dashboard, over the bees.
+    const Image& hedge() const { return *_hedge; }
     int noFoods() const { return _noFoods; }
     bool isStarted() const { return !_bees.empty(); }
 
@@ -46,6 +48,7 @@ private:
     std::vector<Ptr<Image>> _trees;
     Ptr<Node> _beeLayer;
     std::vector<Ptr<Bee>> _bees;
+    Ptr<Image> _hedge;
     Ptr<Clock> _clock;
     Ptr<Image> _flower;
     Bee* _touched = nullptr;

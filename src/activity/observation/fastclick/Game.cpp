@@ -33,7 +33,6 @@ Point Game::cellCenter(Cell cell) {
 void Game::build() {
     addTouchCatcher(*this);
     addBeds();
-    _glowLayer = add<Node>({.touchable = false});
     _itemLayer = add<Node>();
     _symbolLayer = add<Node>({.touchable = false});
 
@@ -42,7 +41,6 @@ void Game::build() {
         Circle& touched = *circle;
         circle->listen(TOUCH_ENDED, [this, &touched] { onTouch(touched); });
         _pools.push_back(circle);
-        _glows.push_back(_glowLayer->add<Image>({.anchor = CENTER, .visible = false}, "bed_glow"));
     }
     std::vector<Cell> cells;
     for (int row = 0; row < rows(); ++row) {
@@ -50,10 +48,7 @@ void Game::build() {
     }
     _positions = Ring<Cell>{rng().shuffled(std::move(cells))};
 
-    eachFrame([this] {
-        age();
-        showGlows();
-    });
+    eachFrame([this] { age(); });
 }
 
 void Game::init(int /*level*/) {
@@ -68,8 +63,8 @@ void Game::clearGame() {
     _circles.clear();
 }
 
-// A bed of earth marks each cell, so that the lawn shows where flowers will come up. Neighbours are edged
-// differently.
+// A bed of earth marks each cell, so that the lawn shows where flowers may come up. Neighbours are edged
+// differently, but no bed tells whether a flower shows in it or is coming: spotting it is the game.
 void Game::addBeds() {
     const auto beds = add<Node>({.touchable = false});
     for (int row = 0; row < rows(); ++row) {
@@ -101,14 +96,6 @@ void Game::age() {
         }
         (*circle)->removeFromParent();
         circle = std::make_reverse_iterator(_circles.erase(std::next(circle).base()));
-    }
-}
-
-// The bed of each showing flower is lit, so that the eye finds even a flower that has only just come up.
-void Game::showGlows() {
-    for (std::size_t i = 0; i < _pools.size(); ++i) {
-        _glows[i]->setVisible(_pools[i]->parent() != nullptr);
-        _glows[i]->setPosition(_pools[i]->position());
     }
 }
 

@@ -44,17 +44,13 @@ private:
     void init(int level) override;
     void spawn();
     void age();
-    void showGlows();
     void onTouch(Circle& circle);
     void hide(Circle& circle);
 
     std::vector<Ptr<Circle>> _pools;
-    /// A light for each flower of the pool, on the beds of those showing.
-    std::vector<Ptr<Image>> _glows;
     std::vector<Ptr<Circle>> _circles;
     Ring<Cell> _positions;
     Task _timer;
-    Ptr<Node> _glowLayer;
     Ptr<Node> _itemLayer;
     Ptr<Node> _symbolLayer;
 };

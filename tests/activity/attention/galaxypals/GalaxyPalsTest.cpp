@@ -3,8 +3,11 @@
 #include <set>
 
 #include "Player.h"
+#include "activity/DashboardBoxes.h"
 #include "activity/GameFixture.h"
 #include "activity/attention/galaxypals/Sums.h"
+#include "activity/common/Areas.h"
+#include "engine/display/Text.h"
 
 namespace velko::galaxypals {
 namespace {
@@ -81,6 +84,49 @@ TEST_F(GalaxyPalsTest, ARodInFlightEndsWithItsLevel) {
     driver.wait(4s);
     EXPECT_EQ(activity.level(), 2);
     EXPECT_EQ(activity.score(), 100);
+}
+
+// The row comes to rest with the ships' bottoms 65 units and half a ship down and sinks from its first frame
+// of play, a quarter of a unit a frame, on every level.
+TEST_F(GalaxyPalsTest, EveryLevelsShipsSinkFromTheirArrival) {
+    constexpr int FRAMES = 15;
+    for (int level = 1; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        player->playUntil([&] { return activity.level() == level; });
+        driver.waitUntil([&] { return game.isPlaying(); });
+        ASSERT_EQ(game.ships().size(), NO_SHIPS);
+        std::vector<double> heights;
+        for (const auto& ship : game.ships()) {
+            EXPECT_NEAR(ship->y(), DASHBOARD_BAND + ship->height() / 2, 0.25 + 1e-9);
+            heights.push_back(ship->y());
+        }
+        for (int frame = 1; frame <= FRAMES; ++frame) {
+            driver.step();
+            for (std::size_t i = 0; i < NO_SHIPS; ++i) {
+                ASSERT_DOUBLE_EQ(game.ships()[i]->y(), heights[i] + 0.25 * frame) << "ship " << i;
+            }
+        }
+    }
+}
+
+// The ships' tops come in from behind the dashboard, but their numbers never lie under it.
+TEST(GalaxyPalsRow, TheShipsNumbersStayClearOfTheDashboard) {
+    inPlayAtEachHeight<Game>("GalaxyPals", [](Driver& driver, Game& game, double /*height*/) {
+        driver.waitUntil([&] { return game.isPlaying(); });
+        for (int frame = 0; frame < 300; ++frame) {
+            for (const auto& ship : game.ships()) {
+                for (const auto& child : ship->children()) {
+                    const auto* number = dynamic_cast<const Text*>(child.get());
+                    if (!number) continue;
+                    const Rect box = number->transformTo(engine().stage()).map(number->textBounds());
+                    ASSERT_TRUE(clearOfTheDashboard(driver, box))
+                        << number->text() << " at (" << box.x << ", " << box.y << ") " << box.width << "x"
+                        << box.height << ", frame " << frame;
+                }
+            }
+            driver.step();
+        }
+    });
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
+#include <set>
+
 #include "Player.h"
+#include "activity/DashboardBoxes.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseDashBoard.h"
 
 namespace velko::feedingbee {
@@ -162,6 +166,68 @@ TEST(FeedingBeeTrees, StandWhereTheDataPutsThemWithTheTallAreaCentredOnTheScreen
         // Level 1 takes the second layout.
         EXPECT_EQ(trees[0]->position(), Point(420, 300 - shift)) << height;
         EXPECT_EQ(trees[4]->position(), Point(640, 520 - shift)) << height;
+    }
+}
+
+std::string placeOf(const Rect& box) {
+    return "(" + std::to_string(std::lround(box.x)) + ", " + std::to_string(std::lround(box.y)) + ") " +
+           std::to_string(std::lround(box.width)) + "x" + std::to_string(std::lround(box.height)) + " at " +
+           std::to_string(engineTime().count()) + " s";
+}
+
+/// What of a piece shows on the stage, with what the clip rectangles above it cut off.
+Rect shownPart(const Node& piece) {
+    Rect shown = piece.stageBounds();
+    for (const Node* above = piece.parent(); above; above = above->parent()) {
+        if (above->clipRect())
+            shown = shown.intersection(above->transformTo(engine().stage()).map(*above->clipRect()));
+    }
+    return shown;
+}
+
+// Through a whole play at each height: a bee flying in from above comes out from under the hedge behind the
+// dashboard, so that no bee ever shows under a box; and once a bee is in (it has made its first turn), it
+// keeps the whole of itself on the screen below the hedge, swaying, turning or waiting for a flower to land.
+TEST(FeedingBeeMeadow, NoBeeShowsUnderTheDashboardAndEveryBeeInStaysWhole) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "FeedingBee", .size = {1280, height}});
+        const auto player = ScriptedPlayer::forRunningGame(driver);
+        BaseActivity& activity = runningActivity();
+        std::set<const Bee*> in;
+        int looked = 0;
+        int waiting = 0;
+        std::set<std::string> under;
+        std::set<std::string> cut;
+        const Driver::Hooked hooked = driver.aroundEachFrame([&](const Action& logic) {
+            logic();
+            if (activity.state() != BaseActivity::State::gamePlay) return;
+            const Meadow& meadow = dynamic_cast<const Game&>(activity.game()).meadow();
+            if (meadow.y() != 0) return;
+            const Rect open =
+                Rect::between({0, meadow.hedge().stageBounds().bottom()}, stageRect().at(BOTTOM_RIGHT));
+            for (const auto& bee : meadow.bees()) {
+                const Rect shown = shownPart(*bee);
+                for (const Rect& box : dashboardBoxes(driver)) {
+                    const Rect shared = box.intersection(shown);
+                    if (shared.width >= 1 && shared.height >= 1 && under.size() < 3)
+                        under.insert(placeOf(shown));
+                }
+                if (bee->flight().isTurning()) in.insert(bee.get());
+                if (!in.contains(bee.get())) continue;
+                const Rect frame =
+                    Rect::around(bee->toStage(bee->localBounds().center()), bee->localBounds().size());
+                ++looked;
+                if (meadow.flower().visible()) ++waiting;
+                if (!open.contains(frame) && cut.size() < 3) cut.insert(placeOf(frame));
+            }
+        });
+        player->takeTutorial();
+        player->playToTheEnd();
+        EXPECT_THAT(under, testing::IsEmpty()) << "bees under a box";
+        EXPECT_THAT(cut, testing::IsEmpty()) << "bees that were in, cut";
+        EXPECT_GT(looked, 10000);
+        EXPECT_GT(waiting, 1000);
     }
 }
 

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "activity/common/Areas.h"
 #include "activity/memory/feedingbee/Game.h"
 #include "drive/ScriptedPlayer.h"
 
 namespace velko::feedingbee {
 
-/// Whether a touch at the bee's centre would reach it: it is on the screen, and no bee flies over it there.
+/// Whether a touch at the bee's centre would reach it: it is on the screen below the dashboard, from behind
+/// which the bees come in, and no bee flies over it there.
 inline bool isReachable(const Meadow& meadow, const Bee& bee) {
     const Point at = bee.stageBounds().center();
-    if (!stageRect().inflated(-10).contains(at)) return false;
+    if (!belowDashboard().inflated(-10).contains(at)) return false;
     const auto& bees = meadow.bees();
     const auto self = std::ranges::find_if(bees, [&bee](const auto& other) { return other.get() == &bee; });
     return std::none_of(std::next(self), bees.end(),

@@ -2,6 +2,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "engine/display/Image.h"
 #include "engine/ui/Button.h"
 
 namespace velko::fastclick {
@@ -100,6 +101,56 @@ TEST_F(FastClickTest, TheTutorialGoesOnAfterTheTenthFlowerWithoutANextArrow) {
     EXPECT_FALSE(demo.takesTouches());
     driver.wait(Game::CREATION_TIME);
     EXPECT_FALSE(demo.circles().empty()) << "the flowers run on through every scene";
+}
+
+// How a piece of the lawn looks on the screen.
+struct Look {
+    const Node* node;
+    bool visible;
+    double alpha;
+    Color tint;
+    ColorMode colorMode;
+    std::optional<Filter> filter;
+    std::optional<Rect> drawn;
+    /// Of what a picture shows, which any change to it raises; a container has none.
+    std::optional<std::uint64_t> revision;
+
+    bool operator==(const Look&) const = default;
+};
+
+/// Everything on the board but the flowers, and the points that float up from them.
+std::vector<Look> lawn(const Node& root) {
+    std::vector<Look> looks;
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        if (dynamic_cast<const Circle*>(&node) || node.isTransient()) return;
+        Look look{&node, node.visible(), node.alpha(), node.tint(), node.colorMode(), node.filter()};
+        if (const std::optional<Rect> content = node.content()) {
+            look.drawn = node.transformTo(engine().stage()).map(*content);
+            look.revision = node.revision();
+        }
+        looks.push_back(look);
+        for (const auto& child : node.children()) visit(*child);
+    };
+    visit(root);
+    return looks;
+}
+
+// Spotting a flower as it comes up is the game: no bed may give it away, before it comes or while it shows.
+TEST_F(FastClickTest, TheBedsLookTheSameWhetherOrNotAFlowerShowsInThem) {
+    player->startPlay();
+    const std::vector<Look> before = lawn(game);
+    std::set<const Circle*> seen;
+    for (int frame = 0; frame < 150; ++frame) {
+        driver.step();
+        for (const auto& circle : game.circles()) seen.insert(circle.get());
+        const std::vector<Look> now = lawn(game);
+        ASSERT_EQ(now.size(), before.size()) << "frame " << frame;
+        const auto [changed, was] = std::ranges::mismatch(now, before);
+        ASSERT_TRUE(changed == now.end())
+            << typeid(*changed->node).name() << " changed in frame " << frame << ": visible " << was->visible
+            << " to " << changed->visible << ", with " << game.circles().size() << " flowers showing";
+    }
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(Game::POOL_SIZE));
 }
 
 // The cells take turns in one shuffled order, so two showing flowers never share one.
