@@ -50,7 +50,9 @@ void Game::prepare(int /*level*/) {
     _donut->setTexture(nextDonut());
     _donut->setAlpha(1);
 
-    _swing.emplace(Swing::Layout{stageRect().size(), _basket->bounds(), _donut->size().width / 2});
+    const double radius = _donut->size().width / 2;
+    _swing.emplace(
+        Swing::Layout{stageRect().size(), _basket->bounds(), radius, Swing::dropFor(scaledHeight(), radius)});
     _swing->donut().carry(*_donut);
     _rope->setPosition(_swing->ropePosition());
     drawRope();

@@ -1,5 +1,9 @@
 #include "Swing.h"
 
+#include <algorithm>
+
+#include "activity/common/Areas.h"
+
 namespace velko::donutslamdunk {
 namespace {
 
@@ -24,18 +28,29 @@ constexpr double BOTTOM_Y = 35;
 /// A donut that has lain still for more frames than this is stuck.
 constexpr int SLEEP_COUNT = 30;
 
+/// The height of a wide screen. A taller one has room to spare between the swing and the hands.
+constexpr double WIDE_HEIGHT = 720;
+/// What the donut at the top of its swing keeps clear below the dashboard's row.
+constexpr double ROW_MARGIN = 8;
+
 }  // namespace
 
 Swing::Swing(const Layout& layout) : _layout(layout), _world({.gravity = {0, GRAVITY_Y}}) {
     addWalls();
     addBasket();
-    const auto ceiling = _world.add(BodyKind::fixed, ropePosition());
+    const auto ceiling = _world.add(BodyKind::fixed, hangingPoint());
     ceiling->addBox(Rect::around({}, {WALL, WALL}));
 
     const double ropeLength = std::floor(layout.stage.height * ROPE_RATIO);
-    _donut = _world.add(BodyKind::dynamic, ropePosition() + Point{ropeLength, START_Y});
+    _donut = _world.add(BodyKind::dynamic, hangingPoint() + Point{ropeLength, START_Y});
     _donut->addCircle(layout.donutRadius, BOUNCY);
-    _world.addPivot(ceiling, _donut, ropePosition() + Point{0, PIVOT_Y}, PIVOT_FREQUENCY);
+    _world.addPivot(ceiling, _donut, hangingPoint() + Point{0, PIVOT_Y}, PIVOT_FREQUENCY);
+}
+
+// The donut swings back up to the height it starts at, and no higher.
+double Swing::dropFor(double stageHeight, double donutRadius) {
+    const double clear = DASHBOARD_ROW + ROW_MARGIN + donutRadius - START_Y;
+    return std::max(0.0, clear) + std::max(0.0, stageHeight - WIDE_HEIGHT) / 2;
 }
 
 void Swing::addWalls() {

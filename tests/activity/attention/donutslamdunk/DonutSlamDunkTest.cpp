@@ -4,15 +4,20 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
 
 namespace velko::donutslamdunk {
 namespace {
 
 using enum Swing::Outcome;
 
+constexpr double RADIUS = 60;
+
 Swing::Layout layoutFor(int column, double height) {
-    return {
-        .stage = {1280, height}, .basket = {128 * column - 36, height - 171, 200, 190}, .donutRadius = 60};
+    return {.stage = {1280, height},
+            .basket = {128 * column - 36, height - 171, 200, 190},
+            .donutRadius = RADIUS,
+            .drop = Swing::dropFor(height, RADIUS)};
 }
 
 constexpr int FULL_SWING = 5 * FRAME_RATE;
@@ -24,6 +29,26 @@ TEST(DonutSlamDunkSwing, EveryColumnIsInReach) {
             while (frames < FULL_SWING && outcomeOfCut(layoutFor(column, height), frames) != caught) ++frames;
             EXPECT_LT(frames, FULL_SWING) << "column " << column << " at " << height;
         }
+    }
+}
+
+// The swing hangs lower than the top edge; how it swings, how far and how fast, is the same as from there,
+// but for the rounding of the world's single precision.
+TEST(DonutSlamDunkSwing, HangingLowerMovesTheSwingAndNothingElse) {
+    for (const double height : {720, 960}) {
+        Swing::Layout layout = layoutFor(4, height);
+        Swing lowered(layout);
+        layout.drop = 0;
+        Swing fromTheTop(layout);
+        ASSERT_GT(lowered.layout().drop, 0);
+        double apart = 0;
+        for (int frame = 0; frame < 90 * FRAME_RATE; ++frame) {
+            lowered.step();
+            fromTheTop.step();
+            const Point moved = fromTheTop.donut().position() + Point{0, lowered.layout().drop};
+            apart = std::max(apart, (lowered.donut().position() - moved).length());
+        }
+        EXPECT_LT(apart, 0.5) << "at " << height;
     }
 }
 
@@ -55,6 +80,27 @@ TEST(DonutSlamDunkSwing, ADonutWedgedBetweenHandAndWallIsAMiss) {
     while (swing.step() == open) ASSERT_LT(++frames, 10 * FRAME_RATE);
     EXPECT_EQ(swing.step(), missed);
     EXPECT_LT(swing.donut().position().y, 549);
+}
+
+// At the top of its swing the donut stays clear of the dashboard's row, and it swings down past the middle of
+// the screen, over the hands that stand on the bottom edge as ever.
+TEST(DonutSlamDunkLayout, TheSwingStaysBelowTheDashboardAndFillsTheScreenDownToTheHands) {
+    inPlayAtEachHeight<Game>("DonutSlamDunk", [](Driver& driver, Game& game, double height) {
+        driver.waitUntil([&] { return game.isPlaying(); });
+        const Swing::Layout& layout = game.swing().layout();
+        EXPECT_DOUBLE_EQ(layout.basket.y, height - 0.9 * layout.basket.height);
+        Swing swing(layout);
+        double top = height;
+        double bottom = 0;
+        for (int frame = 0; frame < 90 * FRAME_RATE; ++frame) {
+            swing.step();
+            top = std::min(top, swing.donut().position().y - layout.donutRadius);
+            bottom = std::max(bottom, swing.donut().position().y + layout.donutRadius);
+        }
+        EXPECT_GE(top, DASHBOARD_ROW);
+        EXPECT_GT(bottom, height / 2);
+        EXPECT_LT(bottom, layout.basket.y);
+    });
 }
 
 class DonutSlamDunkTest : public GameFixture<Game> {

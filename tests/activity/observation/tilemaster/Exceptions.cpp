@@ -5,9 +5,10 @@ namespace {
 
 const Declared<Exceptions> exceptions{
     {.game = "TileMaster",
-     .caughtAsMeant = {{"Parasol/Image beyond the bottom edge", 720,
+     .caughtAsMeant = {{"Parasol/Image beyond the bottom edge", BOTH,
                         "the parasols that find no room wait below the screen, by the rules, and rise into "
-                        "view as those above them go: 61 x 52 at (764, 699) from 38.2 s"}}}};
+                        "view as those above them go: 61 x 52 at (764, 699) from 38.2 s at 720, 123 x 123 at "
+                        "(49, 842) from 52 s at 960"}}}};
 
 }  // namespace
 }  // namespace velko::tilemaster
