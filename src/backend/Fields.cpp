@@ -4,6 +4,8 @@
 #include <regex>
 #include <vector>
 
+#include "text/Names.h"
+
 namespace velko::backend {
 namespace {
 
@@ -19,35 +21,6 @@ size_t countUnits(const std::string& text) {
     const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
     const auto startsPair = [](unsigned char byte) { return byte >= 0xF0; };
     return std::ranges::count_if(text, startsCharacter) + std::ranges::count_if(text, startsPair);
-}
-
-/// The code points of a UTF-8 text; the request's parser has refused any text that is not UTF-8.
-std::vector<char32_t> codePoints(const std::string& text) {
-    std::vector<char32_t> points;
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t point = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (int k = 1; k < length && i + k < text.size(); ++k) {
-            point = point << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        }
-        points.push_back(point);
-        i += length;
-    }
-    return points;
-}
-
-/// The control characters (Cc) and the format characters (Cf) of Unicode 15.
-bool isControlOrFormat(char32_t point) {
-    static constexpr std::pair<char32_t, char32_t> RANGES[] = {
-        {0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},
-        {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
-        {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},
-        {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
-        {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
-    };
-    return std::ranges::any_of(
-        RANGES, [point](const auto& range) { return point >= range.first && point <= range.second; });
 }
 
 }  // namespace
@@ -129,9 +102,7 @@ std::string Fields::newNickname() const {
     std::string nickname = text("nickname");
     const size_t units = countUnits(nickname);
     require(units >= MIN_NICKNAME_UNITS && units <= MAX_NICKNAME_UNITS);
-    // A name is shown, on the screen and in pages: control characters, NUL among them, have no place in it,
-    // nor format characters, which turn or hide the text around them.
-    require(std::ranges::none_of(codePoints(nickname), isControlOrFormat));
+    require(!velko::text::faultOf(nickname));
     return nickname;
 }
 

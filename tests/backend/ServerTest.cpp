@@ -277,6 +277,17 @@ TEST_F(Backend, RefusesBadRequestsAndChangesNothing) {
         {"appUpdateUser", {{"email", EMAIL}, {"nickname", "\u202Eanim"}}},
         {"appUpdateUser", {{"email", EMAIL}, {"nickname", "Mi\u200Bna"}}},
         {"appUpdateUser", {{"email", EMAIL}, {"nickname", "Mina\U000E0041"}}},
+        // Names that show nothing, or break the line, or that no face draws.
+        {"appUpdateUser", {{"email", EMAIL}, {"nickname", "\u3164\u3164"}}},
+        {"appUpdateUser", {{"email", EMAIL}, {"nickname", "\u2800\u2800\u2800"}}},
+        {"appUpdateUser", {{"email", EMAIL}, {"nickname", "    "}}},
+        {"appUpdateUser", {{"email", EMAIL}, {"nickname", "\u3000\u00A0 "}}},
+        {"appUpdateUser", {{"email", EMAIL}, {"nickname", "Mi\u2028na"}}},
+        {"appUpdateUser", {{"email", EMAIL}, {"nickname", "Mina\uFFFF"}}},
+        {"appUpdateUser", {{"email", EMAIL}, {"nickname", "Mina\U0010FFFE"}}},
+        {"appUpdateUser", {{"email", EMAIL}, {"nickname", "Mina\uE000"}}},
+        {"appUpdateUser", {{"email", EMAIL}, {"nickname", "Mina\U0001F41D\U0001F308"}}},
+        {"appUpdateUser", {{"email", EMAIL}, {"nickname", "Mina\U0001F1F0\U0001F1F7"}}},
     };
     for (const auto& [function, request] : requests) EXPECT_EQ(result(function, request), "fail") << request;
     for (const std::string& body :
@@ -294,6 +305,10 @@ TEST_F(Backend, RefusesBadRequestsAndChangesNothing) {
 
 TEST_F(Backend, UpdatesTheUserInBothRequestForms) {
     EXPECT_EQ(result("appUpdateUser", {{"email", EMAIL}, {"dotori", 450}}), "succeded");
+    // Any script, marks, signs and spaces between what shows.
+    for (const char* nickname : {"Ana María", "김 민지", "Zoë ☺", "O'Neil-2", "ㅋㅋ", "  Mina  "})
+        EXPECT_EQ(result("appUpdateUser", {{"email", EMAIL}, {"nickname", nickname}}), "succeded")
+            << nickname;
     EXPECT_EQ(result("appUpdateUser", {{"email", EMAIL}, {"nickname", "꿀벌 & co"}}), "succeded");
     const Json curriculum = Json::parse(get("Get_Curriculums").body)["records"][1];
     const Json reply =

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace velko {
 
@@ -14,6 +15,31 @@ std::vector<std::size_t> placesIn(std::string_view text) {
     places.push_back(text.size());
     return places;
 }
+
+namespace {
+
+/// The line breaks of pasted text, longest first so that CR LF is one.
+constexpr std::string_view LINE_BREAKS[] = {"\r\n", "\n", "\r", "\v", "\f", "\u0085", "\u2028", "\u2029"};
+
+/// A line holds what is pasted on several lines as words apart, not run together.
+std::string spacedLines(std::string_view text) {
+    std::string spaced;
+    bool broken = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto* line = std::ranges::find_if(
+            LINE_BREAKS, [&](std::string_view brk) { return text.substr(at).starts_with(brk); });
+        if (line != std::end(LINE_BREAKS)) {
+            broken = true;
+            at += line->size();
+            continue;
+        }
+        if (std::exchange(broken, false) && !spaced.empty()) spaced += ' ';
+        spaced += text[at++];
+    }
+    return spaced;
+}
+
+}  // namespace
 
 std::string LineEditor::selection() const {
     return _text.substr(selectionStart(), selectionEnd() - selectionStart());
@@ -35,7 +61,7 @@ void LineEditor::selectAll() {
 }
 
 void LineEditor::insert(std::string_view text) {
-    std::string allowed(text);
+    std::string allowed = _limits.digitsOnly ? std::string(text) : spacedLines(text);
     std::erase_if(allowed, [this](unsigned char byte) {
         return _limits.digitsOnly ? !std::isdigit(byte) : byte < ' ' || byte == '\x7F';
     });

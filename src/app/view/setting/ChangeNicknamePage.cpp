@@ -18,6 +18,7 @@ void ChangeNicknamePage::onSubmit() {
     const Json warnings = _props["nicknameWarning"];
     if (nickname == currentUser().nickname) return forms::warn(warnings[1], warnings[0]);
     if (!NICKNAME_LENGTH.admits(nickname)) return forms::warnOfLength(warnings, 2, NICKNAME_LENGTH);
+    if (forms::warnOfUnshownNickname(nickname, warnings[0])) return;
 
     const auto onReply = [this, nickname](const CloudReply& reply) { onUpdateUserComplete(reply, nickname); };
     Cloud::instance().updateNickname(*this, currentUser().email, nickname,

@@ -27,6 +27,7 @@ void EnrollPage::submit() {
     if (!NICKNAME_LENGTH.admits(enrolment.nickname)) {
         return forms::warnOfLength(_props["invalidNickname"], 1, NICKNAME_LENGTH);
     }
+    if (forms::warnOfUnshownNickname(enrolment.nickname, _props["invalidNickname"][0])) return;
     if (!checkEmail(enrolment.email)) return;
     if (!isValidPassword(enrolment.password)) {
         return forms::warn(_props["invalidPassword"][3], _props["invalidPassword"][0]);

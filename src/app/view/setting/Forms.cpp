@@ -3,6 +3,7 @@
 #include "app/ResourceManager.h"
 #include "app/SceneRoot.h"
 #include "app/view/menu/Decision.h"
+#include "text/Names.h"
 
 namespace velko::forms {
 
@@ -26,6 +27,15 @@ void warnOfLength(const Json& texts, int firstPiece, const ValidationUtils::Leng
                                 texts[firstPiece + 1].text() + std::to_string(range.max) +
                                 texts[firstPiece + 2].text();
     SceneRoot::instance().showWarning(message, texts[0].text());
+}
+
+bool warnOfUnshownNickname(const std::string& nickname, const Json& title) {
+    const std::optional<text::NameFault> fault = text::faultOf(nickname);
+    if (!fault) return false;
+    warn(ResourceManager::getInstance().textSet(
+             "startpage")["unshownNickname"][static_cast<std::size_t>(*fault)],
+         title);
+    return true;
 }
 
 void warnOfNoConnection(const Json& title) {

@@ -26,6 +26,8 @@ void tell(const std::string& message, const Json& title);
 /// Warns of a length; the message is the limits between three elements of `texts` from `firstPiece` on, and
 /// the title is its first element.
 void warnOfLength(const Json& texts, int firstPiece, const ValidationUtils::LengthRange& range);
+/// Warns of a nickname that would not show as it is typed, if it would not; the title is `title`.
+bool warnOfUnshownNickname(const std::string& nickname, const Json& title);
 /// Warns that a request got no answer.
 void warnOfNoConnection(const Json& title);
 

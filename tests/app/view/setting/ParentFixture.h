@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+#include <utility>
+
 #include "app/ResourceManager.h"
 #include "app/SceneManager.h"
 #include "app/controller/SQLController.h"
@@ -10,6 +13,18 @@
 #include "engine/ui/TextInput.h"
 
 namespace velko {
+
+/// Nicknames that would not show as they are typed, each with the warning that it brings.
+inline const std::pair<std::string, std::string> UNSHOWN_NICKNAMES[] = {
+    {"\u3164\u3164", "Your nickname needs at least one letter or number."},
+    {"\u2800\u2800", "Your nickname needs at least one letter or number."},
+    {"    ", "Your nickname needs at least one letter or number."},
+    {"\n\n\n", "Enter your nickname with at least 2 characters and no more than 30 characters."},
+    {"Mina\U0001F41D\U0001F308",
+     "Pictures such as emoji cannot be shown in a nickname. Please use letters or numbers."},
+    {"Mi\u200Dna", "Your nickname has a character that cannot be shown. Please leave it out."},
+    {"Mina\uE000", "Your nickname has a character that cannot be shown. Please leave it out."},
+};
 
 /// The application with its embedded back end, and a parent's ways with its pages.
 class ParentFixture : public testing::Test {

@@ -74,6 +74,10 @@ TEST_F(ParentArea, ANewNicknameIsCheckedAndThenWrittenOutAtOnce) {
     dismiss("Please enter a different nickname.");
     submit({std::string(31, 'x')});
     dismiss("Enter your nickname with at least 2 characters and no more than 30 characters.");
+    for (const auto& [nickname, warning] : UNSHOWN_NICKNAMES) {
+        submit({nickname});
+        dismiss(warning);
+    }
     driver.network().online = false;
     submit({"Honey Bee"});
     dismiss("Nickname update failed. Please try again.");

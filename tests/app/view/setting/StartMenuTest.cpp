@@ -51,6 +51,11 @@ TEST_F(StartPages, SignUpNamesTheFirstFaultAndSendsNothing) {
     const std::size_t sent = requestCount();
     submit({"M", "mina", "short"});
     dismiss("Enter your nickname with at least 2 characters and no more than 30 characters.");
+    // What would not show as it is typed; the field takes pasted lines as words of one.
+    for (const auto& [nickname, warning] : UNSHOWN_NICKNAMES) {
+        submit({nickname, EMAIL, PASSWORD});
+        dismiss(warning);
+    }
     submit({"Mina", "mina", "short"});
     dismiss("Invalid email format.");
     submit({"Mina", EMAIL, "short"});
