@@ -53,6 +53,9 @@ constexpr const char* SCHEMA = R"(
         tokenDigest TEXT PRIMARY KEY,
         account INTEGER NOT NULL REFERENCES Accounts ON DELETE CASCADE,
         expires INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS DayBounds (
+        day TEXT PRIMARY KEY,
+        bounds TEXT NOT NULL);
     CREATE INDEX IF NOT EXISTS SessionsOfAccount ON Sessions (account, expires);
     CREATE INDEX IF NOT EXISTS PlaysOfAccountByDate ON Plays (account, CalendarDate);
 )";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "backend/Fields.h"
 
@@ -51,20 +52,36 @@ ReferenceFigures::ReferenceFigures(Database& database, const Catalogue& catalogu
     publish();
 }
 
-double ReferenceFigures::counted(int gameNo, int64_t score) {
-    if (const auto today = std::chrono::floor<std::chrono::days>(_now()); today != _boundsDay) {
-        _boundsDay = today;
-        _bounds.clear();
-        for (const auto& [game, sums] : _sums) {
-            const auto entry = _catalogue.find(game);
-            if (entry == _catalogue.end() || sums.plays < MIN_PLAYS) continue;
-            const double mean = sums.sum / sums.plays;
-            const double deviation = std::sqrt(std::max(sums.sumOfSquares / sums.plays - mean * mean, 0.0));
-            const double width =
-                std::min(WIDEST_DEVIATIONS * deviation, static_cast<double>(entry->second.fullscore));
-            _bounds[game] = {mean - width, mean + width};
-        }
+void ReferenceFigures::takeBounds(std::chrono::sys_days today) {
+    _boundsDay = today;
+    _bounds.clear();
+    const std::string day = dateText(today);
+    const Json kept = _database.run("SELECT bounds FROM DayBounds WHERE day = ?", {day});
+    if (!kept.empty()) {
+        const Json games = Json::parse(kept.at(0)["bounds"].get<std::string>());
+        for (const auto& [game, bounds] : games.items())
+            _bounds[std::stoi(game)] = {bounds.at(0).get<double>(), bounds.at(1).get<double>()};
+        return;
     }
+    Json bounds = Json::object();
+    for (const auto& [game, sums] : _sums) {
+        const auto entry = _catalogue.find(game);
+        if (entry == _catalogue.end() || sums.plays < MIN_PLAYS) continue;
+        const double mean = sums.sum / sums.plays;
+        const double deviation = std::sqrt(std::max(sums.sumOfSquares / sums.plays - mean * mean, 0.0));
+        const double width =
+            std::min(WIDEST_DEVIATIONS * deviation, static_cast<double>(entry->second.fullscore));
+        _bounds[game] = {mean - width, mean + width};
+        bounds[std::to_string(game)] = {mean - width, mean + width};
+    }
+    _database.run("DELETE FROM DayBounds WHERE day <> ?", {day});
+    _database.run("INSERT INTO DayBounds (day, bounds) VALUES (?, ?)", {day, bounds.dump()});
+    _boundsPending = true;
+}
+
+double ReferenceFigures::counted(int gameNo, int64_t score) {
+    if (const auto today = std::chrono::floor<std::chrono::days>(_now()); today != _boundsDay)
+        takeBounds(today);
     const auto bounds = _bounds.find(gameNo);
     if (bounds == _bounds.end()) {
         return static_cast<double>(std::min(score, int64_t{_catalogue.at(gameNo).fullscore}));
@@ -100,6 +117,7 @@ void ReferenceFigures::forget(int64_t account) {
 }
 
 void ReferenceFigures::commit() {
+    _boundsPending = false;
     if (_pending.empty()) return;
     for (const auto& [gameNo, change] : std::exchange(_pending, {})) _sums[gameNo].add(change, 1);
     publish();
@@ -107,6 +125,8 @@ void ReferenceFigures::commit() {
 
 void ReferenceFigures::discard() {
     _pending.clear();
+    // The bounds went with the transaction; the next play takes them again, from the same figures.
+    if (std::exchange(_boundsPending, false)) _boundsDay = {};
 }
 
 std::shared_ptr<const Json> ReferenceFigures::reply() const {

@@ -20,7 +20,8 @@ namespace velko::backend {
 /// than a child who plays every day. A score counts within the day's bounds of its game, taken from the
 /// figures as they stood when the server's day began, so that no play of the day moves them: four deviations
 /// of the mean, and never more than the game's full score away from it; for a game without figures, up to the
-/// full score. Plays that are all made up then move a mean by a full score a day at the most.
+/// full score. Plays that are all made up then move a mean by a full score a day at the most. The day's bounds
+/// are kept with the figures, so that a start of the server in the day takes them as they were.
 class ReferenceFigures {
 public:
     static constexpr int PLAYS_A_WEEK = 60;
@@ -55,6 +56,9 @@ private:
 
     /// The score as it counts, within the day's bounds.
     double counted(int gameNo, int64_t score);
+    /// The day's bounds as they were kept, or else from the figures now, which are then kept with the
+    /// transaction under way.
+    void takeBounds(std::chrono::sys_days today);
     void publish();
 
     Database& _database;
@@ -64,6 +68,7 @@ private:
     Clock _now;
     std::chrono::sys_days _boundsDay;
     std::map<int, std::pair<double, double>> _bounds;  ///< Of the games with figures on `_boundsDay`.
+    bool _boundsPending = false;  ///< Taken in the transaction under way, and kept only with it.
     mutable std::mutex _replyLock;
     std::shared_ptr<const Json> _reply;
 };

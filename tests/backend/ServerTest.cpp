@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -638,6 +639,33 @@ TEST_F(Backend, ThrowAwayAccountsMoveAMeanByLessThanAFullScore) {
         EXPECT_LE(mean(), 22 + 100 * day) << "a full score a day at the most";
     }
     EXPECT_GT(mean(), 22) << "the plays count, within bounds";
+}
+
+// Three restarts in one day, each after 100 throw-away accounts, moved a mean of 22 to 361: each start took
+// the day's bounds anew from figures that the day's plays had moved.
+TEST_F(Backend, RestartsWithinADayLeaveItsBoundsAsTheDayBegan) {
+    std::vector<Json> plays;
+    for (int i = 0; i < 60; ++i) plays.push_back(play(i, 1, 12 + i % 3 * 10));
+    upload("appUpdateGameData", plays);
+    const auto mean = [this] {
+        return Json::parse(get("Get_BPIData").body)["bpiData"]["ArrowSwipe"]["mean"].get<double>();
+    };
+    // Four deviations above a mean of 22, as the figures stood when the day began.
+    const double dayBound = 22 + 4 * std::sqrt(200.0 / 3) + 1e-6;
+    _now = _now.load() + std::chrono::days(1);
+    for (int start = 0; start < 3; ++start) {
+        for (int account = 0; account < 20; ++account) {
+            const std::string email = "throwaway" + std::to_string(start * 100 + account) + "@example.org";
+            const std::string session =
+                post("appEnrollUser", enrolment({{"email", email}}).dump())["session"];
+            std::vector<Json> made;
+            for (int i = 0; i < 60; ++i) made.push_back(play(i, 1, 2'500, "20260303"));
+            ASSERT_EQ(result("appUpdateGameData", {{"email", email}, {"recordset", made}}, session),
+                      "succeded");
+        }
+        EXPECT_LE(mean(), dayBound) << "after " << start << " restarts";
+        restart();
+    }
 }
 
 // Twelve refused uploads of 2,400 rows each wrote every row before the count refused them.
