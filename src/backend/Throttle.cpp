@@ -39,11 +39,13 @@ void Throttle::prune() {
         return now - entry.second.last >= _policy.memory && now >= entry.second.freeAt;
     });
     if (_records.size() <= MOST_NAMES) return;
-    // Failures spread over ever new names: the names that are free and failed longest ago go first. A held
-    // name is never dropped, so that no flood of other names frees it.
-    std::vector<std::pair<std::chrono::system_clock::time_point, const std::string*>> free;
+    // Failures spread over ever new names: of the names that are free, those with the fewest failures go
+    // first, and of those the ones that failed longest ago, so that what a guesser has earned outlasts a
+    // flood of single failures at fresh names. A held name is never dropped, so that no flood frees it.
+    using Rank = std::pair<int, std::chrono::system_clock::time_point>;
+    std::vector<std::pair<Rank, const std::string*>> free;
     for (const auto& [name, record] : _records) {
-        if (now >= record.freeAt) free.emplace_back(record.last, &name);
+        if (now >= record.freeAt) free.emplace_back(Rank{record.failures, record.last}, &name);
     }
     const size_t dropped = std::min(free.size(), _records.size() - NAMES_KEPT);
     std::ranges::nth_element(free, free.begin() + static_cast<std::ptrdiff_t>(dropped));

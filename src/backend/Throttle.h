@@ -36,7 +36,7 @@ private:
     };
 
     /// Drops what has been forgotten, so that guesses under ever new names cannot fill the memory, and then,
-    /// while there are still too many names, the free ones that failed longest ago.
+    /// while there are still too many names, the free ones with the fewest failures, the oldest first.
     void prune();
 
     Policy _policy;

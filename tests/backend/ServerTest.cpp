@@ -816,6 +816,24 @@ TEST(Throttle, NoFloodOfOtherNamesFreesAHeldOne) {
     EXPECT_GT(throttle.heldFor("100000"), 0s) << "the newest names are kept";
 }
 
+// 130,000 failures at fresh names dropped a parent's record as soon as its hold had lapsed: the guesser had 6
+// free guesses again, and a hold of a second where it had earned 128.
+TEST(Throttle, NoFloodOfOtherNamesWipesAHistoryWhoseHoldHasLapsed) {
+    auto now = std::chrono::system_clock::time_point();
+    const Throttle::Policy policy{.freeFailures = 5, .firstHold = 1s, .longestHold = 15min, .memory = 1h};
+    Throttle throttle(policy, [&] { return now; });
+    for (int guess = 0; guess < 12; ++guess) {
+        now += throttle.heldFor("parent@example.org");
+        throttle.fail("parent@example.org");
+    }
+    const auto earned = throttle.heldFor("parent@example.org");
+    ASSERT_EQ(earned, 64s);
+    now += earned;
+    for (int name = 0; name < 130'000; ++name) throttle.fail("fresh" + std::to_string(name));
+    throttle.fail("parent@example.org");
+    EXPECT_EQ(throttle.heldFor("parent@example.org"), 128s);
+}
+
 TEST_F(Backend, AResetRequestSaysTheSameOfAnAddressWithoutAnAccount) {
     const auto ask = [this](const std::string& email) {
         return send("appRequestPasswordReset", Json{{"email", email}}.dump())->body;
