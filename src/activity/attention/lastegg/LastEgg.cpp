@@ -34,16 +34,18 @@ private:
     int _numEggsCollect = 0;
 };
 
+// The tutorial's coops stand in the play's farmyard.
 Setup LastEgg::setup() {
+    const Backdrop farm{.fit = Fit::bottom};
     return {
-        .backdrop = {.fit = Fit::bottom},
+        .backdrop = farm,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = {.prepareAfter = 0.5s, .initAfter = 1s},
                  .levelShown = LevelShown::atOnce},
         .scoring = {.label = BonusLabel::fresh},
-        .tutorial = {.fade = 0.5s, .scenery = "farmyard"},
+        .tutorial = {.fade = 0.5s, .backdrop = farm},
     };
 }
 

@@ -115,6 +115,13 @@ void Zazovazevoda::arrangeTitle(Node& picture) {
     const auto photo = picture.add<Photo>();
     photo->draw(Pattern::generate(PAINTED, COLORS, std::ssize(palette), rng()), palette);
     photo->fitInto(titleArea(MARGIN));
+    // The painter's things lie on the table either side of the picture, and only show.
+    const Rect area = titleArea(MARGIN);
+    const Rect shown = photo->boundsIn(picture);
+    fitInTitle(*picture.add<Image>({.anchor = CENTER}, "title_left"), (area.x + shown.x) / 2, MARGIN);
+    fitInTitle(*picture.add<Image>({.anchor = CENTER}, "title_right"), (shown.right() + area.right()) / 2,
+               MARGIN);
+    picture.setTouchable(false);
 }
 
 // Only a painting without a wrong cell earns anything, and then the whole of its score.

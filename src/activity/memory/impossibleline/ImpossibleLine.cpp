@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::impossibleline {
@@ -26,9 +27,11 @@ private:
     void arrangeTitle(Node& picture) override;
 };
 
+// The tutorial's field lies in the play's sky.
 Setup ImpossibleLine::setup() {
+    const Backdrop sky{.fit = Fit::top};
     return {
-        .backdrop = {.fit = Fit::top},
+        .backdrop = sky,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         // The game plays its own sounds when it judges a line; a line judged after the time is up counts
@@ -46,7 +49,7 @@ Setup ImpossibleLine::setup() {
                                     .pointsAfter = 0s, .labelAfter = 1s, .clock = ClockAfterBonus::emptied},
                             .curtainAfter = 2s},
                  .lateResults = LateResults::ignored},
-        .tutorial = {.band = InstructionLayout::Band::bottom},
+        .tutorial = {.band = InstructionLayout::Band::bottom, .backdrop = sky},
     };
 }
 
@@ -60,6 +63,9 @@ std::vector<Scene> ImpossibleLine::scenes(Tutorial& tutorial) {
 
 void ImpossibleLine::arrangeTitle(Node& picture) {
     const double line = std::floor(scaledHeight() / 4.0);
+    // The play's sky behind them, with walls and a line drawn round them; it only shows.
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_sky");
+    picture.setTouchable(false);
     Clip& cupid = *picture.add<Clip>("cupid_", Playback{.fps = 30});
     cupid.setPosition({cupid.bounds().width, line - cupid.bounds().height});
     Clip& heart = *picture.add<Clip>({.scale = TITLE_HEART_SCALE}, "heart_", Playback{.fps = 30});

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::spacetraveler {
@@ -28,9 +29,11 @@ private:
     void arrangeTitle(Node& picture) override;
 };
 
+// The tutorial's shrunk demo flies in the play's depths of space.
 Setup SpaceTraveler::setup() {
+    const Backdrop space{.texture = "STARS1", .fit = Fit::stretched, .tint = BG_COLOR};
     return {
-        .backdrop = {.texture = "STARS1", .fit = Fit::stretched, .tint = BG_COLOR},
+        .backdrop = space,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::trial, .showsLimit = true},
                       .center = DashBox{Label::level}},
@@ -41,6 +44,7 @@ Setup SpaceTraveler::setup() {
                  .retry = Retry{.costsTrial = true},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
+        .tutorial = {.backdrop = space},
     };
 }
 
@@ -63,13 +67,29 @@ void SpaceTraveler::arrangeDemo(Tutorial& tutorial) {
     demo.prepare(1);
 }
 
+// The ship has left a planet at the left and flies for the one in rings, with the next planet beyond it.
 void SpaceTraveler::arrangeTitle(Node& picture) {
-    const double band = std::floor(scaledHeight() / 4.0);
-    const auto stars = picture.add<Image>("stars");
-    stars->setSize({stageRect().width, band});
-    const auto planet = picture.add<Planet>({.at = {760, band / 2}, .scale = band / 640}, TITLE_LEVEL);
+    constexpr double MARGIN = 8;
+    constexpr double RINGS_ACROSS = 2 * (256 + 32);  // the outer ring's radius and its largest comet
+    constexpr double PLANET_SHARE = 0.85;  // of the top quarter's height, for the planets without rings
+    const Rect quarter = titleQuarter();
+    const Rect area = titleArea(MARGIN);
+    const double middle = quarter.height / 2;
+    picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_space");
+    picture.add<Image>("stars")->setSize(quarter.size());
+    const double planetScale = PLANET_SHARE * area.height / 200;
+    picture.add<Image>({.at = {area.x + 100 * planetScale, middle}, .anchor = CENTER, .scale = planetScale},
+                       "title_home");
+    picture.add<Image>(
+        {.at = {area.right() - 100 * planetScale, middle + 4}, .anchor = CENTER, .scale = 0.8 * planetScale},
+        "title_far");
+    const Point target{700, middle};
+    const double ringsScale = area.height / RINGS_ACROSS;
+    picture.add<Image>({.at = target, .anchor = CENTER, .scale = ringsScale}, "title_orbits");
+    const auto planet = picture.add<Planet>({.at = target, .scale = ringsScale}, TITLE_LEVEL);
     planet->buildRings();
-    picture.add<SpaceShip>({.at = {420, band / 2 + 20}, .scale = 0.8, .rotation = -0.2});
+    picture.add<SpaceShip>(
+        {.at = {area.x + 260 * planetScale + 40, middle - 4}, .scale = area.height / 120, .rotation = -0.12});
     picture.setTouchable(false);
 }
 

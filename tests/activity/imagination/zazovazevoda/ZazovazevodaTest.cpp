@@ -4,11 +4,31 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::zazovazevoda {
 namespace {
 
 constexpr int PALETTE_SIZE = 6;
+
+// The title's table lays the painter's things either side of the target picture, which stays whole in view.
+TEST(ZazovazevodaTitle, ThePaintersThingsLieBesideThePicture) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "Zazovazevoda", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const Photo* photo = driver.findIn<Photo>(picture);
+        ASSERT_NE(photo, nullptr) << height;
+        const Rect target = photo->stageBounds();
+        std::vector<Rect> things;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (picture.contains(*image) && !photo->contains(*image)) things.push_back(image->stageBounds());
+        }
+        ASSERT_EQ(std::ssize(things), 2) << height;
+        std::ranges::sort(things, {}, &Rect::x);
+        EXPECT_LE(things[0].right(), target.x) << height;
+        EXPECT_GE(things[1].x, target.right()) << height;
+    }
+}
 
 TEST(ZazovazevodaPattern, EachLevelPaintsFewerCellsInMoreColoursSharedEvenly) {
     struct Case {

@@ -1,8 +1,36 @@
+#include <map>
+
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::spacetraveler {
 namespace {
+
+// However its rings have turned, the title's planet in rings stands clear of the ship that flies for it and
+// of the planets either side.
+TEST(SpaceTravelerTitle, ThePlanetInRingsStandsClearOfTheShipAndTheOtherPlanets) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "SpaceTraveler", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const Planet* target = driver.findIn<Planet>(picture);
+        ASSERT_NE(target, nullptr) << height;
+        std::map<std::string, Rect> others;
+        for (const std::string name : {"title_home", "spaceship", "title_far"}) {
+            for (const Image* image : driver.findAll<Image>()) {
+                if (picture.contains(*image) && image->texture() == texture(name))
+                    others[name] = image->stageBounds();
+            }
+        }
+        ASSERT_EQ(others.size(), 3U) << height;
+        for (int look = 0; look < 8; ++look) {
+            driver.wait(0.5s);
+            const Rect rings = target->stageBounds();
+            for (const auto& [name, bounds] : others)
+                EXPECT_FALSE(bounds.intersects(rings)) << name << " at " << height;
+        }
+    }
+}
 
 TEST(SpaceTravelerPlanet, EachLevelLaysOutItsPatternAndTurnsFasterEveryFifteenLevels) {
     struct Case {
