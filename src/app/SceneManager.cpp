@@ -1,5 +1,7 @@
 #include "app/SceneManager.h"
 
+#include "app/util/Files.h"
+
 #include <algorithm>
 
 #include "app/ResourceManager.h"
@@ -60,26 +62,37 @@ void SceneManager::build() {
         showStartMenu();
     }
 
-    tellOfDamagedRecords();
+    tellOfRecords();
 
     listen(ResourceManager::getInstance(), LOGIN_REFUSED, [this] { forceReset(); });
     _cloudSync.updateBPIData();
 }
 
-void SceneManager::tellOfDamagedRecords() {
+void SceneManager::tellOfRecords() {
+    const Json texts = ResourceManager::getInstance().textSet("scenemanager");
+    std::string message = damagedRecords(texts);
+    const NoWrites noWrites = whyNoWrites(ResourceManager::getInstance().storageFolder());
+    if (noWrites != NoWrites::none) {
+        const Json& why = texts["storage"];
+        message =
+            why[static_cast<std::size_t>(noWrites) - 1].text() + (message.empty() ? "" : "\n" + message);
+    }
+    if (!message.empty()) showNews(message, texts["recordsTitle"].text());
+}
+
+std::string SceneManager::damagedRecords(const Json& texts) {
     const storage::Database::Recovery& recovery = SQLController::instance().recovery();
     const auto keptOf = [&recovery](const char* table) {
         const auto kept = recovery.kept.find(table);
         return std::to_string(kept == recovery.kept.end() ? 0 : kept->second);
     };
     const bool kept = std::ranges::any_of(recovery.kept, [](const auto& table) { return table.second > 0; });
-    if (!recovery.setAside && !kept && recovery.unread == 0) return;
-    const Json texts = ResourceManager::getInstance().textSet("scenemanager");
+    if (!recovery.setAside && !kept && recovery.unread == 0) return "";
     const Json& pieces = texts["recordsKept"];
     std::string message = pieces[0].text() + keptOf("TrainingTable") + pieces[1].text() +
                           keptOf("BadgeTable") + pieces[2].text();
     if (recovery.unread > 0) message += " " + texts["recordsUnread"].text();
-    showNews(message, texts["recordsTitle"].text());
+    return message;
 }
 
 // Hidden while anything covers it, or its wings alone would keep the whole screen redrawing.

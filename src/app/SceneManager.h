@@ -91,7 +91,10 @@ private:
     void hideCoveredPages();
     void showStartMenu();
     /// Says what damaged records gave back, and what could not be read yet.
-    void tellOfDamagedRecords();
+    /// Tells the family of records that a damaged file kept, and of a storage folder that takes no writes
+    /// now, with what to do.
+    void tellOfRecords();
+    static std::string damagedRecords(const Json& texts);
     void removeActivity();
 
     const AssetManager& _assetManager;

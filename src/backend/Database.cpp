@@ -74,13 +74,16 @@ storage::Database::Value valueOf(const Json& value) {
     throw std::runtime_error("back end database: a value of no column's type");
 }
 
+/// A folder that cannot be made leaves a file that cannot be opened, and statements that are unavailable.
+const fs::path& withFolder(const fs::path& file) {
+    std::error_code ignored;
+    fs::create_directories(file.parent_path(), ignored);
+    return file;
+}
+
 }  // namespace
 
-Database::Database(const fs::path& file)
-    : _file((fs::create_directories(file.parent_path()), file), SCHEMA, {.busyTimeout = BUSY_TIMEOUT}) {
-    // A file on a read-only disk can still be read, but one that takes no tables cannot be used.
-    if (!_file.isOpen()) throw std::runtime_error(file.string() + ": cannot be opened, or takes no tables");
-}
+Database::Database(const fs::path& file) : _file(withFolder(file), SCHEMA, {.busyTimeout = BUSY_TIMEOUT}) {}
 
 Json Database::run(const char* sql, const std::vector<Json>& parameters) {
     storage::Database::Values values;

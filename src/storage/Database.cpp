@@ -73,6 +73,20 @@ void setAsideWithJournal(const fs::path& file, const fs::path& aside) {
     fs::remove(file.string() + "-shm", absent);
 }
 
+/// A path as a URI's, with what a URI would read otherwise escaped.
+std::string uriPath(const fs::path& file) {
+    std::string escaped;
+    for (const char c : fs::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char HEX[] = "0123456789ABCDEF";
+            escaped += {'%', HEX[static_cast<unsigned char>(c) >> 4], HEX[c & 0xF]};
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
 }  // namespace
 
 const std::vector<Database::Row>& Database::Result::rowsOrThrow() const {
@@ -87,10 +101,54 @@ Database::Database(const fs::path& file, const std::string& schema, Options opti
       _connection(nullptr, sqlite3_close),
       _name(file.filename().string()) {
     open();
-    if (isDamaged()) {
+    Check found = check();
+    if (found == Check::unreadable) {
+        openForReading();
+        found = check();
+    }
+    if (found == Check::damaged) {
         rebuild();
     } else if (_connection) {
         makeTables();
+    }
+}
+
+Database::Check Database::check() {
+    if (!_connection) return Check::whole;
+    const auto verdict = attempt("PRAGMA quick_check(1)", [](sqlite3_stmt*) { return SQLITE_OK; });
+    if (!verdict.rows.empty())
+        return verdict.rows.front().text("quick_check") == "ok" ? Check::whole : Check::damaged;
+    switch (sqlite3_errcode(_connection.get()) & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT: return Check::damaged;
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_FULL: return Check::unreadable;
+        default: return Check::whole;
+    }
+}
+
+// A full disk or a read-only one refuses the file that the log's index lives in, and with it every read.
+// Holding the file alone, a connection keeps that index in its own memory; on a disk that takes no writes at
+// all the file is read as it stands, without the log.
+void Database::openForReading() {
+    _connection.reset();
+    open();
+    if (_connection)
+        sqlite3_exec(_connection.get(), "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+    if (check() != Check::unreadable) return;
+    _connection.reset();
+    std::error_code absent;
+    if (!fs::exists(_file, absent)) return;
+    sqlite3* connection = nullptr;
+    const std::string uri = "file:" + uriPath(_file) + "?immutable=1";
+    const int status =
+        sqlite3_open_v2(uri.c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    _connection.reset(connection);
+    if (status != SQLITE_OK) {
+        failure("opening the file to read");
+        _connection.reset();
     }
 }
 
@@ -109,12 +167,20 @@ void Database::rebuild() {
 }
 
 void Database::makeTables() {
+    // A file that is only read keeps the tables it has.
+    if (isReadOnly()) return;
     writeAhead(*_connection);
     // Without its tables a file would refuse every row, which would then be lost; while it cannot take them,
     // it counts as closed.
     if (sqlite3_exec(_connection.get(), (_schema + ";\n" + SET_ASIDE_TABLE).c_str(), nullptr, nullptr,
                      nullptr) != SQLITE_OK) {
+        const int status = sqlite3_errcode(_connection.get()) & 0xff;
         failure("making the tables");
+        // A disk that takes no writes now leaves the file to be read as it is, with no write refused.
+        if (status == SQLITE_FULL || status == SQLITE_IOERR || status == SQLITE_READONLY) {
+            _tablesMissing = true;
+            return;
+        }
         _connection.reset();
         return;
     }
@@ -139,16 +205,8 @@ void Database::open() {
     _connection.reset();
 }
 
-bool Database::isDamaged() {
-    if (!_connection) return false;
-    const auto verdict = attempt("PRAGMA quick_check(1)", [](sqlite3_stmt*) { return SQLITE_OK; });
-    if (!verdict.rows.empty()) return verdict.rows.front().text("quick_check") != "ok";
-    const int status = sqlite3_errcode(_connection.get());
-    return status == SQLITE_NOTADB || status == SQLITE_CORRUPT;
-}
-
 bool Database::isReadOnly() const {
-    return _connection && sqlite3_db_readonly(_connection.get(), "main") == 1;
+    return _connection && (_tablesMissing || sqlite3_db_readonly(_connection.get(), "main") == 1);
 }
 
 Database::Result Database::run(const std::string& sql, const Parameters& parameters) {
@@ -229,7 +287,7 @@ Database::Result Database::failure(const std::string& sql) {
                   sql.substr(0, QUOTED_SQL) + ")");
     if (message != _lastFailure) std::clog << "velkoqz: " << message << '\n';
     _lastFailure = message;
-    return {.outcome = isRefusal(status) ? Outcome::refused : Outcome::unavailable,
+    return {.outcome = isRefusal(status) && !_tablesMissing ? Outcome::refused : Outcome::unavailable,
             .failure = std::move(message)};
 }
 

@@ -23,6 +23,9 @@ namespace velko::storage {
 /// file set aside is read again at each start until its rows could be written, and once more by each newer
 /// reader of damaged files (see `readSetAside`). Damage that the check at the start does not see, such as a
 /// page of an index, is set aside in the same way by the first statement that finds it.
+///
+/// A file on a disk that is full, or that takes no writes, is read as it is, and takes its writes once it
+/// can.
 class Database {
 public:
     using Value = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
@@ -112,7 +115,14 @@ public:
 
 private:
     void open();
-    bool isDamaged();
+    enum class Check {
+        whole,
+        damaged,
+        /// The disk refuses what reading needs, as a full one or one that takes no writes does.
+        unreadable,
+    };
+    Check check();
+    void openForReading();
     /// Sets the file aside, and reads it into a new one.
     void rebuild();
     void makeTables();
@@ -128,6 +138,8 @@ private:
     std::string _name;
     std::string _lastFailure;  ///< logged already; a failure that repeats is logged once
     Recovery _recovery;
+    /// The disk took none of the tables that the file lacked: a statement that fails waits for a new file.
+    bool _tablesMissing = false;
 };
 
 }  // namespace velko::storage

@@ -489,6 +489,53 @@ TEST_F(StorageTest, APlayOutlivesAnExitWithNoRoomForIt) {
 
 // The file of what waits lies in the user's folder; what it asks is not run unless it is a write of the
 // records.
+// The application once ended at once, its window never shown, when its disk was full or took no writes from
+// the start: the back end's file could not even be read. Now it starts, shows what it has, says in plain
+// words what is wrong and what to do, and keeps the next play until the disk takes it.
+TEST_F(StorageTest, TheApplicationStartsOnADiskThatTakesNoWritesAndSaysWhatToDo) {
+    const struct {
+        const char* name;
+        std::function<std::function<void()>(const SmallDisk& disk)> refuse;
+        const char* told;
+    } CASES[] = {
+        {"a full disk", [](const SmallDisk& disk) { return disk.fill(0); },
+         "This computer's disk is full, so velkoQz cannot save new plays and badges."},
+        {"a read-only disk", [](const SmallDisk& disk) { return disk.makeReadOnly(); },
+         "velkoQz may not write in its folder on this computer, so it cannot save new plays and badges."},
+    };
+    for (const auto& [name, refuse, told] : CASES) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder folder;
+        const SmallDisk disk(folder.path() / "disk", 4 << 20);
+        if (!disk.mounted()) GTEST_SKIP() << "this process may not mount a file system";
+        DriverOptions chosen = options({.game = "Idle"});
+        chosen.storage = folder.path() / "disk" / "velkoqz";
+        {
+            Driver driver(chosen);
+            finishPlay(driver, 50);
+            driver.wait(4s);
+        }
+        std::function<void()> undo = refuse(disk);
+        {
+            chosen.game.clear();
+            Driver driver(chosen);
+            driver.waitUntilRunning();
+            EXPECT_THAT(driver.texts(), testing::Contains(HasSubstr(told)));
+            EXPECT_THAT(records().Get_HighScores(idle), SizeIs(1)) << "what was written before is read";
+            records().Put_GameData({.email = resources().user().email,
+                                    .calendarDate = "20260302",
+                                    .playTime = WallTime(7ms),
+                                    .gameNo = idle,
+                                    .score = 60});
+            EXPECT_TRUE(records().hasUnsaved());
+            undo();
+            driver.wait(6s);
+            EXPECT_FALSE(records().hasUnsaved()) << "written once the disk takes it";
+            EXPECT_THAT(records().Get_HighScores(idle), SizeIs(2));
+        }
+    }
+}
+
 TEST_F(StorageTest, AWaitingWriteThatTheRecordsNeverMakeIsNotRun) {
     {
         Stores stores(assets.path(), storage.path());

@@ -62,4 +62,37 @@ bool makePrivateFolder(const fs::path& folder) {
     return (status.st_mode & (S_IRWXG | S_IRWXO)) == 0 || chmod(folder.c_str(), S_IRWXU) == 0;
 }
 
+namespace {
+
+/// As much as a play and its badge take, so that a disk with less room than that counts as full.
+constexpr std::size_t PROBE_BYTES = 16 * 1024;
+
+NoWrites kindOf(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT: return NoWrites::full;
+        case EROFS:
+        case EACCES:
+        case EPERM: return NoWrites::readOnly;
+        default: return NoWrites::refused;
+    }
+}
+
+}  // namespace
+
+NoWrites whyNoWrites(const fs::path& folder) {
+    std::string name = (folder / ".write-test-XXXXXX").string();
+    const int descriptor = mkstemp(name.data());
+    if (descriptor < 0) return kindOf(errno);
+    const std::string bytes(PROBE_BYTES, '\0');
+    int error = 0;
+    errno = 0;
+    if (write(descriptor, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        fsync(descriptor) != 0)
+        error = errno == 0 ? ENOSPC : errno;
+    close(descriptor);
+    unlink(name.c_str());
+    return error == 0 ? NoWrites::none : kindOf(error);
+}
+
 }  // namespace velko
