@@ -75,7 +75,7 @@ storage::Database::Value valueOf(const Json& value) {
 }
 
 /// A folder that cannot be made leaves a file that cannot be opened, and statements that are unavailable.
-const fs::path& withFolder(const fs::path& file) {
+fs::path withFolder(const fs::path& file) {
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
     return file;

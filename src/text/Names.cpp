@@ -56,6 +56,8 @@ std::optional<NameFault> faultOf(std::string_view name) {
     const auto length = static_cast<int32_t>(name.size());
     for (int32_t at = 0; at < length;) {
         UChar32 point = 0;
+        // ICU's own decoder, which turns a malformed sequence into a negative point.
+        // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions)
         U8_NEXT(reinterpret_cast<const uint8_t*>(name.data()), at, length, point);
         const NameFault found = point < 0            ? NameFault::hidden
                                 : isLineBreak(point) ? NameFault::lineBreak
