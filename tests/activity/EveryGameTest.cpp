@@ -194,6 +194,15 @@ TEST_P(EveryGame, IsPlayedWellInAReplayOnATallKoreanScreen) {
     expectClearLayout(watch);
 }
 
+// The rule that a game's flow states for its new level can bring the moment that its row holds both full
+// plays to (see `whyApart`).
+TEST_P(EveryGame, StatesARuleForItsNewLevelThatBringsTheMomentOfItsRow) {
+    Driver driver({.game = GetParam(), .seed = seed()});
+    const LevelShownRow* row = Declared<LevelShownRow>::of(GetParam());
+    ASSERT_NE(row, nullptr) << "no row in its LevelShown.cpp";
+    EXPECT_EQ(whyApart(runningActivity().flow(), *row), std::nullopt);
+}
+
 TEST_P(EveryGame, SurvivesRandomTouchesAndRecordsEachFinishedPlayOnce) {
     Driver driver({.game = GetParam(), .seed = seed() + 2});
     const int gameNo = runningActivity().gameData().gameNo;

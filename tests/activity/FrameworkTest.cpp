@@ -3,6 +3,7 @@
 #include "activity/GameFixture.h"
 #include "activity/LayoutWatch.h"
 #include "activity/LentHost.h"
+#include "activity/LevelWatch.h"
 #include "activity/Registry.h"
 #include "activity/common/Areas.h"
 #include "activity/common/Drag.h"
@@ -59,6 +60,8 @@ class Probe : public Activity<ProbeGame> {
 public:
     using Activity::Activity;
     using Activity::addScore;
+    using Activity::nextBoard;
+    using Activity::setLevel;
 
     static inline Flow flow = PLAIN_FLOW;
     static inline InstructionLayout tutorial;
@@ -706,6 +709,87 @@ TEST_F(FrameworkTest, AnEndedPlayKeepsItsLevelUntilTheDashboardGoesAndAReplaySta
     EXPECT_THAT(watch.readsOf("LEVEL"), ElementsAre("LEVEL  2", "LEVEL  1"));
     EXPECT_EQ(watch.firstShows("LEVEL  1"), watch.firstShows("SCORE  0"));
     EXPECT_EQ(watch.firstShows("LEVEL  1"), watch.firstShows("TIME  3"));
+}
+
+// The level watch holds a level that falls to its row's rule for a fall, as it holds a rise to the row's own,
+// and takes a fall in a game whose row has no such rule for a fault.
+TEST_F(FrameworkTest, TheLevelWatchTimesAFallAsItTimesARise) {
+    const LevelMoment withStart{.when = NewLevel::withStart, .after = 1s};
+    const struct {
+        const char* what;
+        std::optional<LevelMoment> fall;
+        Shown shown;
+        /// Some of the one fault, or empty for none.
+        std::string fault;
+    } CASES[] = {
+        {"shown at once, as its row has it", LevelMoment{.when = NewLevel::atOnce}, Shown::atOnce, ""},
+        {"shown as the next board starts, as its row has it", withStart, Shown::later, ""},
+        {"shown at once, where its row waits for the board", withStart, Shown::atOnce, "level 1 fell from 3"},
+        {"in a game whose row has no rule for it", std::nullopt, Shown::atOnce, "no rule for a fall"},
+    };
+    for (const auto& [what, fall, shown, fault] : CASES) {
+        startPlay({.timeLimit = 60, .pauses = {0s, 1s}, .levelShown = LevelShown::atOnce});
+        for (int level = 2; level <= 3; ++level) {
+            game().report(SUCCESS);
+            driver.wait(1.5s);
+        }
+        ASSERT_EQ(probe().level(), 3);
+        const LevelShownRow row{.game = "Probe", .when = NewLevel::atOnce, .fall = fall};
+        const LevelWatch watch(driver, &row);
+        driver.step();
+        game().report(FAIL);
+        probe().setLevel(1, shown);
+        probe().nextBoard({.prepareAfter = 0s, .initAfter = 1s});
+        driver.wait(2s);
+        ASSERT_EQ(watch.changes().size(), 1) << what;
+        EXPECT_TRUE(watch.changes().front().fell()) << what;
+        if (fault.empty()) {
+            EXPECT_THAT(watch.faults(), IsEmpty()) << what;
+        } else {
+            EXPECT_THAT(watch.faults(), ElementsAre(testing::HasSubstr(fault))) << what;
+        }
+        driver.back();
+        driver.wait(3s);
+    }
+}
+
+// A flow's rule for the new level goes with the moments that it can bring, and with no other.
+TEST(LevelRule, GoesWithTheMomentsOfARowThatItCanBring) {
+    const LevelOut screen{[](int) { return "Done"; }};
+    const struct {
+        LevelShown stated;
+        bool levelOut;
+        NewLevel when;
+        bool together;
+    } CASES[] = {
+        {LevelShown::atOnce, false, NewLevel::atOnce, true},
+        {LevelShown::atOnce, true, NewLevel::atOnce, false},
+        {LevelShown::withBoard, false, NewLevel::atOnce, false},
+        {LevelShown::atOnce, true, NewLevel::withLevelOut, true},
+        {LevelShown::atOnce, false, NewLevel::withLevelOut, false},
+        {LevelShown::withBoard, false, NewLevel::withBoard, true},
+        {LevelShown::atOnce, false, NewLevel::withBoard, true},
+        {LevelShown::withStart, false, NewLevel::withBoard, false},
+        {LevelShown::withStart, false, NewLevel::withStart, true},
+        {LevelShown::withStart, true, NewLevel::withStart, false},
+        {LevelShown::withStart, true, NewLevel::afterLevelOut, true},
+        {LevelShown::withStart, false, NewLevel::afterLevelOut, false},
+        {LevelShown::atOnce, true, NewLevel::afterLevelOut, false},
+        {LevelShown::withTick, false, NewLevel::withTick, true},
+        {LevelShown::withBoard, false, NewLevel::withTick, false},
+        {LevelShown::withBoard, false, NewLevel::later, true},
+        {LevelShown::atOnce, false, NewLevel::later, true},
+        {LevelShown::withTick, false, NewLevel::later, false},
+        {LevelShown::atOnce, false, NewLevel::never, true},
+        {LevelShown::withTick, false, NewLevel::never, false},
+    };
+    for (const auto& [stated, levelOut, when, together] : CASES) {
+        Flow flow{.levelShown = stated};
+        if (levelOut) flow.levelOut = screen;
+        const std::optional<std::string> apart = whyApart(flow, {.game = "Probe", .when = when});
+        EXPECT_EQ(!apart, together) << static_cast<int>(stated) << " with " << static_cast<int>(when) << ": "
+                                    << apart.value_or("together");
+    }
 }
 
 TEST_F(FrameworkTest, ALateResultBringsItsPointsOnlyWhereHeardAndEndsNoLevel) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "activity/Declared.h"
@@ -28,6 +29,12 @@ enum class NewLevel {
     never,
 };
 
+/// When a level that the play has gone to shows: what shows it, and the seconds after the result.
+struct LevelMoment {
+    NewLevel when;
+    Seconds after{};
+};
+
 /// A game's rule for its new level: what shows it and when. Every game declares its own in LevelShown.cpp of
 /// its test folder, from its own rules:
 ///
@@ -35,10 +42,16 @@ enum class NewLevel {
 struct LevelShownRow {
     /// The class name of the game's main class.
     std::string_view game;
+    /// For a level that rises.
     NewLevel when;
     Seconds after{};
     /// The box that shows the level.
     Label box = Label::level;
+    /// Whether the box shows the level behind " / ", as what its value counts up to, rather than as its
+    /// value.
+    bool asLimit = false;
+    /// For a game whose level can go down: when the lower level shows. A fall in any other game is a fault.
+    std::optional<LevelMoment> fall;
 };
 
 }  // namespace velko

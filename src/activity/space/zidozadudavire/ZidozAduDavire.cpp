@@ -132,11 +132,12 @@ void ZidozAduDavire::onUpdateScore(const LevelResult& step) {
     raiseLevel();
 }
 
-// A fall costs points and a trial, and the next scene takes a press a second later.
+// A fall costs points and a trial, and the next scene takes a press a second later; the level goes back to 1
+// at once, and shows so with that scene.
 void ZidozAduDavire::onLevelComplete(const LevelResult& level) {
     addScore(-FALL_COST);
     if (level.late || !loseTrial()) return;
-    setLevel(1);
+    setLevel(1, Shown::later);
     nextBoard(AFTER_A_FALL);
 }
 

@@ -218,9 +218,9 @@ bool BaseActivity::stepLevel() {
     return true;
 }
 
-void BaseActivity::setLevel(int level) {
+void BaseActivity::setLevel(int level, Shown shown) {
     _currLevel = level;
-    showLevel();
+    if (shown == Shown::atOnce) showLevel();
 }
 
 void BaseActivity::showLevel() {

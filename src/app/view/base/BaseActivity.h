@@ -56,6 +56,7 @@ public:
     int trial() const { return _currTrial; }
     int remainedTime() const { return _remainedTime; }
     BaseGame& game() const { return *_game; }
+    const Flow& flow() const { return _setup->flow; }
 
     /// Ends the play; a second call does nothing.
     void showGameOver();
@@ -118,8 +119,9 @@ protected:
     /// Raises the level and shows it, for games whose board runs on into the next level; after the last the
     /// play ends as `advanceLevel` ends it. Says whether the play goes on.
     bool raiseLevel();
-    /// Shows a level, for games whose levels are no steps of the flow.
-    void setLevel(int level);
+    /// Shows a level, for games whose levels are no steps of the flow. One that shows `later` stays off the
+    /// dashboard until the next board starts, or `showStanding`.
+    void setLevel(int level, Shown shown = Shown::atOnce);
     bool isLastLevel() const { return _setup->flow.levels > 0 && _currLevel >= _setup->flow.levels; }
     /// Counts a trial as lost and says whether one is left; if not, the play ends.
     bool loseTrial();

@@ -2,6 +2,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/LevelWatch.h"
 
 namespace velko::zidozadudavire {
 namespace {
@@ -182,6 +183,30 @@ TEST_F(ZidozAduDavireTest, ThreeFallsEndThePlayWithTimeLeftAndAFallCostsTenPoint
     driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; });
     EXPECT_THAT(recordedScores(), ElementsAre(std::max(BaseActivity::PATIENCE_SCORE, earned - 30)));
     EXPECT_GT(activity.remainedTime(), 200);
+}
+
+// A fall takes the level back to 1, which the dashboard shows as the fresh scene takes presses, a second
+// after the fall; until then it keeps the level that fell.
+TEST_F(ZidozAduDavireTest, ALevelThatFallsShowsAsTheFreshSceneTakesPresses) {
+    for (int level = 2; level <= 3; ++level) {
+        waitForInput();
+        raiseLadder(Player::ladderToNextRoof(game));
+        driver.waitUntil([&] { return activity.level() == level; }, 10s);
+    }
+    waitForInput();
+    const DashboardWatch watch(driver);
+    const LevelWatch levels(driver);
+    fall();
+    waitForInput();
+    driver.wait(0.5s);
+    EXPECT_THAT(watch.readsOf("LEVEL"), ElementsAre("LEVEL  3", "LEVEL  1"));
+    ASSERT_THAT(levels.changes(), SizeIs(1));
+    EXPECT_TRUE(levels.changes().front().fell());
+    EXPECT_THAT(levels.faults(), testing::IsEmpty());
+    const std::optional<Seconds> fell = watch.levelReached(1);
+    const std::optional<Seconds> shown = watch.firstShows("LEVEL  1");
+    ASSERT_TRUE(fell && shown);
+    EXPECT_NEAR((*shown - *fell).count(), 1.0, LevelWatch::SLACK.count());
 }
 
 TEST_F(ZidozAduDavireTest, AFallAfterTheTimeOutStartsNothingAndThePlayEndsOnce) {
