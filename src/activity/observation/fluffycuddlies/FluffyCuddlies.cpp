@@ -75,8 +75,12 @@ void FluffyCuddlies::arrangeTitle(Node& picture) {
     // Whole fruit only, the rows in the middle across.
     const int cols = std::floor(area.width / cell);
     const int cells = cols * rows;
+    // The copies are dealt for whole fruit at their own size across the whole quarter, and the rows show the
+    // first of them.
+    const Rect quarter = titleQuarter();
+    const int dealt = static_cast<int>(std::floor(quarter.width / CELL) * std::floor(quarter.height / CELL));
     std::vector<int> kinds;
-    while (std::ssize(kinds) < cells) {
+    while (std::ssize(kinds) < std::max(cells, dealt)) {
         for (int kind = 0; kind < Order::NO_KINDS; ++kind) kinds.push_back(kind);
     }
     rng().shuffle(kinds);
