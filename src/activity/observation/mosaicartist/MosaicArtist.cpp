@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 #include <numeric>
@@ -11,7 +12,6 @@ constexpr int TIME_LIMIT = 150;
 constexpr int SUCCESS_SCORE = 100;
 constexpr int WRONG_SCORE = -2;
 constexpr Color BG_COLOR = 0x005C7D;
-constexpr int TITLE_TILES = 10;
 /// The tutorial's mosaic.
 constexpr int DEMO_LEVEL = 0;
 
@@ -59,20 +59,32 @@ void MosaicArtist::arrangeDemo(Tutorial& tutorial) {
     tutorial.demo().prepare(DEMO_LEVEL);
 }
 
-// Neighbours match: each tile after the first takes its left side from the right side of the one before.
+// Neighbours match: a tile takes its left side from the right side of the one before, and its top from the
+// bottom of the one above; its other sides go on round the colours.
 void MosaicArtist::arrangeTitle(Node& picture) {
     std::vector<int> indexes(NO_COLORS);
     std::iota(indexes.begin(), indexes.end(), 0);
     Ring<int> colors(rng().shuffled(indexes));
-    const double bottom = std::floor(scaledHeight() / 4.0);
-    Sides previous{};
-    for (int i = 0; i < TITLE_TILES; ++i) {
-        // Braced lists are read from left to right, so the sides come in the list's order.
-        const Sides sides = i == 0 ? Sides{colors.next(), colors.next(), colors.next(), colors.next()}
-                                   : Sides{colors.next(), colors.next(), colors.next(), previous[1]};
-        picture.add<Tile>({.at = {TILE_SIZE * i, bottom - TILE_SIZE}})->init(sides, i % 2 == 0);
-        previous = sides;
+    // Whole rows of whole tiles, as many as the room beside the back control's corner holds, in the middle
+    // across and on the band.
+    const Rect area = titleArea();
+    const int rows = std::max(1, static_cast<int>(std::round(area.height / TILE_SIZE)));
+    const double size = std::min<double>(TILE_SIZE, std::floor(area.height / rows));
+    const int cols = static_cast<int>(std::floor(area.width / size));
+    const Point corner{std::floor((stageRect().width - cols * size) / 2), area.bottom() - rows * size};
+    std::vector<Sides> laid;
+    for (int i = 0; i < rows * cols; ++i) {
+        const int row = i / cols, col = i % cols;
+        Sides sides{};
+        sides[0] = row > 0 ? laid[i - cols][2] : colors.next();
+        sides[1] = colors.next();
+        sides[2] = colors.next();
+        sides[3] = col > 0 ? laid[i - 1][1] : colors.next();
+        picture.add<Tile>({.at = corner + Point{col, row} * size, .scale = size / TILE_SIZE})
+            ->init(sides, (row + col) % 2 == 0);
+        laid.push_back(sides);
     }
+    picture.setTouchable(false);
 }
 
 // A mosaic is worth less for every drop it took, but never takes points away.

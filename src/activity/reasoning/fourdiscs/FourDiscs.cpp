@@ -81,18 +81,26 @@ void FourDiscs::arrangeDemo(Tutorial& tutorial) {
     demo.parent()->addChildAt(ground, 0);
 }
 
-// A strip of the board, every opening filled, the two kinds of disc in a random order.
+// A stretch of the board, every opening filled, the two kinds of disc in a random order.
 void FourDiscs::arrangeTitle(Node& picture) {
-    const int cols = static_cast<int>(std::ceil(stageRect().width / TILE_SIZE));
-    const auto strip = picture.add<Node>({.at = {0, std::floor(titleArea().center().y - TILE_SIZE / 2)}});
-    std::vector<int> order(cols);
+    // Whole rows of whole cells, as many as the room beside the back control's corner holds, in the middle.
+    const Rect area = titleArea();
+    const int rows = std::max(1, static_cast<int>(std::round(area.height / TILE_SIZE)));
+    const double size = std::min(TILE_SIZE, std::floor(area.height / rows));
+    const int cols = static_cast<int>(std::floor(area.width / size));
+    const int cells = rows * cols;
+    const auto strip = picture.add<Node>({.at = {std::floor((stageRect().width - cols * size) / 2),
+                                                 std::floor(area.center().y - rows * size / 2)},
+                                          .scale = size / TILE_SIZE});
+    std::vector<int> order(cells);
     std::iota(order.begin(), order.end(), 0);
     rng().shuffle(order);
-    for (int turn = 0; turn < cols; ++turn) {
-        const Point center{order[turn] * TILE_SIZE + TILE_SIZE / 2, TILE_SIZE / 2};
+    for (int turn = 0; turn < cells; ++turn) {
+        const Point center = Point{order[turn] % cols + 0.5, order[turn] / cols + 0.5} * TILE_SIZE;
         strip->add<Image>({.at = center, .anchor = CENTER}, turn % 2 == 0 ? "disc_player" : "disc_ai");
     }
-    for (int col = 0; col < cols; ++col) strip->add<Image>({.at = {col * TILE_SIZE, 0}}, "tex_tile");
+    for (int cell = 0; cell < cells; ++cell)
+        strip->add<Image>({.at = Point{cell % cols, cell / cols} * TILE_SIZE}, "tex_tile");
 }
 
 // Without a countdown every board comes through here; the sound rings for the first of a play.

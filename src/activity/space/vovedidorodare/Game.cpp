@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "activity/common/Areas.h"
+#include "activity/common/SunlitGround.h"
 #include "app/controller/SoundManager.h"
 #include "app/view/base/GameFolder.h"
 #include "engine/input/Touch.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr double BURGER_LIFT = 128;
 /// The counter's top lies a little above the bun's lower edge, so that the bun rests on it.
 constexpr double COUNTER_LIFT = 96;
+/// How much the shop in its own colours covers the tinted one.
+constexpr double SUNLIT_SHOP = 0.85;
 
 }  // namespace
 
@@ -31,6 +34,7 @@ Landing Game::landing(const Rect& burger, const Rect& piece) {
 void Game::build() {
     _menu = Menu::read(dataXML());
     addTouchCatcher(*this);
+    addSunlitGround(*this, "bg2", SUNLIT_SHOP);
     // The wall's things hang where the wall behind them is drawn, which is centred on the screen.
     const auto things = add<Image>({.touchable = false}, "wall_things");
     things->setY(std::trunc((scaledHeight() - things->height()) / 2));

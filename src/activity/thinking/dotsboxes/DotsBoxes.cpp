@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 #include "engine/audio/Audio.h"
 #include "engine/display/Image.h"
@@ -16,6 +17,8 @@ constexpr Seconds LEAD_AFTER = 1s;
 constexpr Pauses AFTER_A_WIN{.prepareAfter = 2s, .initAfter = 3s};
 constexpr Pauses AFTER_A_LOSS{.prepareAfter = 1s, .initAfter = 2s};
 constexpr double TITLE_TILE = 128;
+/// How much larger than a tile a title's cell may grow to fill the strip.
+constexpr double TITLE_GROWTH = 1.2;
 
 }  // namespace
 
@@ -77,21 +80,27 @@ std::vector<Scene> DotsBoxes::scenes(Tutorial& tutorial) {
 }
 
 void DotsBoxes::arrangeTitle(Node& picture) {
-    const int cols = static_cast<int>(std::ceil(stageRect().width / TITLE_TILE));
-    const int rows = static_cast<int>(std::ceil(scaledHeight() * 0.25 / TITLE_TILE));
+    // Whole rows of fenced cells about a tile high stand on the band, clear of the back control's corner and
+    // in the middle across; one row grows to fill the strip, within bounds.
+    const Rect area = titleArea();
+    const int rows = std::max(1, static_cast<int>(std::round(area.height / TITLE_TILE)));
+    const double cell = std::floor(std::min(area.height / rows, TITLE_TILE * TITLE_GROWTH));
+    const int cols = static_cast<int>(std::floor(area.width / cell));
+    const Point corner{std::floor((stageRect().width - cols * cell) / 2), area.bottom() - rows * cell};
     std::vector<std::pair<int, int>> cells;
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < cols; ++col) {
-            picture.add<Image>({.at = {TITLE_TILE * col, TITLE_TILE * row}}, "tile_fence")
-                ->setSize({TITLE_TILE, TITLE_TILE});
+            picture.add<Image>({.at = corner + Point{cell * col, cell * row}}, "tile_fence")
+                ->setSize({cell, cell});
             cells.emplace_back(row, col);
         }
     }
     rng().shuffle(cells);
     for (const auto& [row, col] : cells) {
-        picture.add<Image>(
-            {.at = {TITLE_TILE * col + TITLE_TILE / 2, TITLE_TILE * row + TITLE_TILE / 2}, .anchor = CENTER},
-            (10 * row + col) % 2 == 0 ? "tile_grass" : "tile_snow");
+        picture.add<Image>({.at = corner + Point{cell * (col + 0.5), cell * (row + 0.5)},
+                            .anchor = CENTER,
+                            .scale = cell / TITLE_TILE},
+                           (row + col) % 2 == 0 ? "tile_grass" : "tile_snow");
     }
     picture.setTouchable(false);
 }

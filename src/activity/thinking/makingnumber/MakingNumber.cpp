@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 #include "engine/display/Image.h"
 
@@ -53,23 +54,27 @@ std::vector<Scene> MakingNumber::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-// The rails across the top quarter, the sign at the left edge, and a train beside it.
+// The rails across the top quarter; on them the sign and the train beside it, as wide as the room beside the
+// back control's corner lets them be, in the middle across.
 void MakingNumber::arrangeTitle(Node& picture) {
     const double bottom = std::floor(scaledHeight() / 4.0);
     const auto rails = picture.add<Image>({.touchable = false}, "texture_railroad");
     rails->tile({stageRect().width, rails->texture().size().height});
     rails->setY(bottom - rails->height());
-    const auto sign = picture.add<Image>({.touchable = false}, "wood_sign");
-    sign->setY(bottom - sign->height());
-    picture.add<Text>({.at = {0, sign->y() + SIGN_TEXT_Y}, .touchable = false}, "STOP",
-                      TextStyle{.font = Font::label,
-                                .size = SIGN_FONT_SIZE,
-                                .color = BLACK,
-                                .box = {sign->width(), SIGN_TEXT_HEIGHT}});
-    const auto train = picture.add<Train>();
+    const auto stop = picture.add<Node>({.touchable = false});
+    const auto sign = stop->add<Image>("wood_sign");
+    sign->setY(-sign->height());
+    stop->add<Text>({.at = {0, sign->y() + SIGN_TEXT_Y}}, "STOP",
+                    TextStyle{.font = Font::label,
+                              .size = SIGN_FONT_SIZE,
+                              .color = BLACK,
+                              .box = {sign->width(), SIGN_TEXT_HEIGHT}});
+    const auto train = stop->add<Train>();
     train->reset({1, 2, 3});
-    train->setPosition({sign->width(), bottom});
-    train->setTouchable(false);
+    train->setPosition({sign->width(), 0});
+    const Rect area = titleArea();
+    stop->fitInto(area);
+    stop->moveBy({0, area.bottom() - stop->bounds().bottom()});
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
