@@ -11,8 +11,6 @@ constexpr int CORRECT_SCORE = 10;
 constexpr int WRONG_SCORE = 5;
 constexpr Color BG_COLOR = 0xBC601B;
 constexpr Color TITLE_MOUNTAIN_COLOR = 0xE7831F;
-/// Of the strip's height, how far down the clouds float.
-constexpr double TITLE_CLOUDS_AT = 0.5;
 constexpr double DEMO_SCALE = 0.75;
 constexpr int DEMO_ITEMS = 5;
 constexpr Color FRAME_COLOR = 0x7A3E12;
@@ -80,8 +78,7 @@ void HighwayPatrol::arrangeTitle(Node& picture) {
     const Rect quarter = titleQuarter();
     const auto sky = picture.add<Node>(Placement{.touchable = false});
     sky->add<Quad>(quarter.size(), Corners::vertical({SKY_TOP_COLOR}, {SKY_BOTTOM_COLOR}));
-    sky->add<Image>({.at = {quarter.center().x, quarter.height * TITLE_CLOUDS_AT}, .anchor = CENTER},
-                    "clouds");
+    sky->add<Image>({.at = quarter.at(TOP_CENTER), .anchor = TOP_CENTER}, "clouds");
     sky->setClipRect(quarter);
     addMountains(picture, baseline, TITLE_MOUNTAIN_COLOR);
     int place = 0;
