@@ -8,6 +8,7 @@ namespace {
 
 constexpr int WRONG_SCORE = 5;
 constexpr Color BG_COLOR = 0x6369C7;
+constexpr double TITLE_MARGIN = 8;
 
 }  // namespace
 
@@ -26,12 +27,15 @@ private:
 };
 
 Setup ChefSlash::setup() {
+    const Backdrop kitchen{.texture = "ChefSlash_bg"};
     return {
-        .backdrop = {.texture = "ChefSlash_bg"},
+        .backdrop = kitchen,
         .paper = {BG_COLOR},
         .dashboard = {.center = DashBox{.label = Label::level, .showsLimit = true}},
         .flow = {.levels = NO_LEVELS, .levelShown = LevelShown::atOnce},
         .scoring = {.wrong = WRONG_SCORE, .playsSounds = false},
+        // The kitchen table of the play, whose cutting board lies under the food.
+        .tutorial = {.backdrop = kitchen},
     };
 }
 
@@ -41,13 +45,19 @@ std::vector<Scene> ChefSlash::scenes(Tutorial& /*tutorial*/) {
 
 void ChefSlash::arrangeDemo(Tutorial& tutorial) {
     tutorial.demo().prepare(1);
-    const Point underFood = tutorial.demo().playGround().position();
-    tutorial.gameContainer().add<Image>({.at = underFood, .anchor = CENTER}, "cutting_board")->sendToBack();
 }
 
+// The knife and two foods, as large as the strip lets them be, on the wooden table of the play.
 void ChefSlash::arrangeTitle(Node& picture) {
+    const Rect quarter = titleQuarter();
+    const auto table = picture.add<Node>(Placement{.touchable = false});
+    table->add<Image>({}, "title_table");
+    table->setClipRect(quarter);
     for (const auto& [name, x] : {std::pair{"knife", 256}, {"food_pizza2", 640}, {"food_cheese2", 1024}}) {
-        fitInTitle(*picture.add<Image>({.anchor = CENTER}, name), x);
+        const auto piece =
+            picture.add<Image>({.at = {x, quarter.center().y}, .anchor = CENTER, .touchable = false}, name);
+        piece->setScale(quarter.height / piece->height());
+        fitInTitle(*piece, x, TITLE_MARGIN);
     }
 }
 

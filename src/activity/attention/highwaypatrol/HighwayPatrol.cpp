@@ -1,5 +1,7 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
+#include "engine/display/Shape.h"
 
 namespace velko::highwaypatrol {
 namespace {
@@ -11,6 +13,8 @@ constexpr Color BG_COLOR = 0xBC601B;
 constexpr Color TITLE_MOUNTAIN_COLOR = 0xE7831F;
 constexpr double DEMO_SCALE = 0.75;
 constexpr int DEMO_ITEMS = 5;
+constexpr Color FRAME_COLOR = 0x7A3E12;
+constexpr double FRAME_WIDTH = 10;
 
 }  // namespace
 
@@ -49,13 +53,33 @@ std::vector<Scene> HighwayPatrol::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
+// The desert runs on around the smaller road of the demo, its horizon level with the demo's, and a frame
+// sets the demo off from it.
 void HighwayPatrol::arrangeDemo(Tutorial& tutorial) {
     tutorial.demo().setPivot(stageCenter());
     tutorial.demo().place({.at = stageCenter(), .scale = DEMO_SCALE});
+    const auto around = make<Node>();
+    around->setTouchable(false);
+    addDesert(*around, stageCenter().y + DEMO_SCALE * (Landscape::horizonY() - stageCenter().y));
+    Ring cacti{textures("plant_")};
+    const Rect demo = Rect::between(stageCenter() * (1 - DEMO_SCALE), stageCenter() * (1 + DEMO_SCALE));
+    for (const double x : {demo.x / 2, (stageRect().width + demo.right()) / 2}) {
+        around->add<Image>({.at = {x, demo.bottom()}, .anchor = BOTTOM_CENTER}, cacti.next());
+    }
+    around->add<Shape>()
+        ->stroke(Path::rect(demo.inflated(FRAME_WIDTH / 2)), {.color = FRAME_COLOR, .width = FRAME_WIDTH})
+        .stroke(Path::rect(demo.inflated(1)), {.color = WHITE, .width = 2, .alpha = 0.8});
+    tutorial.gameContainer().addChildAt(around, 0);
 }
 
 void HighwayPatrol::arrangeTitle(Node& picture) {
     const int baseline = scaledHeight() / 4;
+    // The sky of the play, with its clouds, over the mountains.
+    const Rect quarter = titleQuarter();
+    const auto sky = picture.add<Node>(Placement{.touchable = false});
+    sky->add<Quad>(quarter.size(), Corners::vertical({SKY_TOP_COLOR}, {SKY_BOTTOM_COLOR}));
+    sky->add<Image>({.at = quarter.at(TOP_CENTER), .anchor = TOP_CENTER}, "clouds");
+    sky->setClipRect(quarter);
     addMountains(picture, baseline, TITLE_MOUNTAIN_COLOR);
     int place = 0;
     for (const Texture& rock : textures(ROCK_PICTURES)) {

@@ -7,8 +7,6 @@
 namespace velko::highwaypatrol {
 namespace {
 
-constexpr Color SKY_TOP_COLOR = 0x00D9F0;
-constexpr Color SKY_BOTTOM_COLOR = 0xFFFF95;
 constexpr Color GROUND_COLOR = 0xDFBC50;
 constexpr Color MOUNTAIN_COLOR = 0xC4DDA1;
 constexpr double LINE_SPACING = 2;
@@ -32,14 +30,26 @@ void addMountains(Node& parent, double baseline, Color tint) {
         ->setWidth(stageRect().width);
 }
 
+void addDesert(Node& parent, double horizon) {
+    const Rect stage = stageRect();
+    parent.add<Quad>(stage.size(), Corners::vertical({SKY_TOP_COLOR}, {SKY_BOTTOM_COLOR}));
+    parent.add<Quad>({.at = {0, horizon}}, Size{stage.width, stage.height - horizon}, GROUND_COLOR);
+    addMountains(parent, horizon, MOUNTAIN_COLOR);
+    parent.add<Image>({.at = {stage.center().x, horizon}, .anchor = CENTER}, "foggy")->setWidth(stage.width);
+}
+
+double Landscape::horizonY() {
+    return scaledHeight() - ((ROAD_LINES - 1) * LINE_SPACING + texture("highway").height());
+}
+
 void Landscape::build() {
     _roadTextures = {texture("highway"), texture("highway2")};
     _rockTextures = textures(ROCK_PICTURES);
     _coneTexture = texture("icon_construction");
 
     const Rect stage = stageRect();
-    const double groundHeight = (ROAD_LINES - 1) * LINE_SPACING + _roadTextures.front().height();
-    const Point horizon{stage.center().x, stage.height - groundHeight};
+    const Point horizon{stage.center().x, horizonY()};
+    const double groundHeight = stage.height - horizon.y;
     add<Quad>(stage.size(), Corners::vertical({SKY_TOP_COLOR}, {SKY_BOTTOM_COLOR}));
     add<Image>({.at = {horizon.x, horizon.y * 0.45}, .anchor = CENTER}, "clouds");
     add<Quad>({.at = {0, horizon.y}}, Size{stage.width, groundHeight}, GROUND_COLOR);

@@ -7,9 +7,15 @@ namespace velko::highwaypatrol {
 
 inline constexpr std::string_view ROCK_PICTURES = "obstacle_";
 inline constexpr double TRUCK_SCALE = 0.5;
+inline constexpr Color SKY_TOP_COLOR = 0x00D9F0;
+inline constexpr Color SKY_BOTTOM_COLOR = 0xFFFF95;
 
 /// Adds the mountains, as wide as the screen and standing on `baseline`.
 void addMountains(Node& parent, double baseline, Color tint);
+
+/// Adds the desert without its road: the sky over the whole screen, and the ground, the mountains and the
+/// haze from the horizon `horizon` down.
+void addDesert(Node& parent, double horizon);
 
 /// Shows the road through the desert, with the truck and the item on it.
 class Landscape : public Node {
@@ -20,6 +26,8 @@ public:
     void showTruck(int lane);
 
     double truckX() const { return _truck->x(); }
+    /// Where the ground meets the sky, in the landscape's space.
+    static double horizonY();
 
 private:
     void build() override;

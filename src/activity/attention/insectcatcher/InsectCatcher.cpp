@@ -33,8 +33,9 @@ private:
 };
 
 Setup InsectCatcher::setup() {
+    const Backdrop garden{.fit = Fit::bottom, .veil = Corners::all({BLACK, 0.1})};
     return {
-        .backdrop = {.fit = Fit::bottom, .veil = Corners::all({BLACK, 0.1})},
+        .backdrop = garden,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -44,7 +45,8 @@ Setup InsectCatcher::setup() {
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_SUCCESS},
                  .finish = {.timeBonus = TimeBonus{.clock = ClockAfterBonus::emptied}, .curtainAfter = 2s}},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
-        .tutorial = {.scenery = "flower_bed"},
+        // The garden of the play, so that the insects already fly where they will be caught.
+        .tutorial = {.backdrop = garden},
     };
 }
 

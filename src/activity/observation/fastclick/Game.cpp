@@ -13,13 +13,16 @@ namespace velko::fastclick {
 namespace {
 
 constexpr Rise POINTS_UP{.distance = 100, .duration = 0.5s, .ease = ease::cubicIn, .fades = true};
-/// The beds are edged in these ways, each row and each column showing every one.
-constexpr std::array BEDS{"bed_pebbles", "bed_bricks", "bed_logs", "bed_stones", "bed_willow"};
 
 }  // namespace
 
 int pointsFor(int framesLeft) {
     return std::max(1, Game::MAX_SCORE * framesLeft / Circle::TOTAL_COUNT);
+}
+
+const char* Game::bedOf(Cell cell) {
+    constexpr std::array BEDS{"bed_pebbles", "bed_bricks", "bed_logs", "bed_stones", "bed_willow"};
+    return BEDS[(2 * cell.col + 3 * cell.row) % BEDS.size()];
 }
 
 int Game::rows() {
@@ -69,7 +72,7 @@ void Game::addBeds() {
     const auto beds = add<Node>({.touchable = false});
     for (int row = 0; row < rows(); ++row) {
         for (int col = 0; col < COLS; ++col) {
-            const char* bed = BEDS[(2 * col + 3 * row) % BEDS.size()];
+            const char* bed = bedOf({col, row});
             beds->add<Image>({.at = cellCenter({col, row}), .anchor = CENTER}, bed);
         }
     }

@@ -15,6 +15,8 @@ int pointsFor(int framesLeft);
 class Game : public BaseGame {
 public:
     static constexpr double CELL_SIZE = 256;
+    /// Across the picture of a bed of earth, in design units.
+    static constexpr double BED_SIZE = 184;
     static constexpr int COLS = 5;
     /// The grid starts below the dashboard.
     static constexpr double TOP = DASHBOARD_BAND;
@@ -24,6 +26,8 @@ public:
 
     using BaseGame::BaseGame;
 
+    /// How a cell's bed is edged: each row and each column shows every edging.
+    static const char* bedOf(Cell cell);
     /// As many as fit below the dashboard.
     static int rows();
     /// The middle of a cell, in the game's space.

@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
+#include "app/view/base/BaseTitle.h"
 #include "engine/display/Image.h"
 #include "engine/ui/Button.h"
 
@@ -184,6 +188,39 @@ TEST_P(FastClickGrid, EveryCellTakesItsTurnBeforeAnyComesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, FastClickGrid, testing::Values(720, 960));
+
+/// How near a flower's round picture comes to a box: less than its radius where they overlap.
+double distanceTo(const Rect& box, Point centre) {
+    const double dx = std::max({box.x - centre.x, 0.0, centre.x - box.right()});
+    const double dy = std::max({box.y - centre.y, 0.0, centre.y - box.bottom()});
+    return std::hypot(dx, dy);
+}
+
+// Through a whole life of the title's row, every flower stays round the back control's corner and within the
+// strip above the band, in full bloom too.
+TEST_P(FastClickGrid, TheTitlesFlowersBloomClearOfTheBackControl) {
+    const auto* title = driver.find<BaseTitle>();
+    ASSERT_NE(title, nullptr);
+    std::vector<Circle*> row;
+    for (Circle* flower : driver.findAll<Circle>()) {
+        if (title->picture().contains(*flower)) row.push_back(flower);
+    }
+    ASSERT_EQ(row.size(), 10U);
+    const Rect control = BaseDashBoard::backControlBox();
+    const Rect strip = titleQuarter();
+    double largest = 0;
+    for (int frame = 0; frame < Circle::TOTAL_COUNT; ++frame) {
+        driver.step();
+        for (const Circle* flower : row) {
+            const Rect drawn = flower->stageBounds();
+            largest = std::max(largest, drawn.width);
+            ASSERT_GT(distanceTo(control, drawn.center()), drawn.width / 2) << "frame " << frame;
+            ASSERT_TRUE(strip.inflated(1).contains(drawn)) << "frame " << frame;
+        }
+    }
+    // Large enough to read, beside the play's.
+    EXPECT_GT(largest, 0.5 * 2 * Circle::MAX_RAD);
+}
 
 }  // namespace
 }  // namespace velko::fastclick
