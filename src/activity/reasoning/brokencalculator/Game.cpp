@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/view/base/BaseDashBoard.h"
 #include "engine/display/Clip.h"
 #include "engine/display/Image.h"
 
@@ -134,8 +133,9 @@ void Game::onCreateBomb() {
         return;
     }
     ++_sliding;
-    // From just above the top edge it slides in past the dashboard, to stand whole below it.
-    _round.tween(*bomb, SLIDE_TIME).to(Y, BaseDashBoard::BOARD_HEIGHT + bomb->height()).then([this, bomb] {
+    // From just above the top edge it slides in by its height and sinks from there, so that it lasts as long
+    // on every screen. Its number then shows just below the dashboard; the rest of it sinks into view.
+    _round.tween(*bomb, SLIDE_TIME).by(Y, bomb->height()).then([this, bomb] {
         --_sliding;
         _bombs.push_back(bomb);
     });

@@ -15,6 +15,7 @@ class Bomb : public Node {
 public:
     void init(int number);
     int number() const { return _number; }
+    const Text& label() const { return *_label; }
 
     /// Fall a frame, in units.
     double vy = 0;

@@ -118,9 +118,35 @@ double topOf(const ItemBlock& item) {
     return top;
 }
 
-/// Every picture on the field lies wholly below `lid`.
+/// Faster than this, in units a second, a picture still falls in from above the screen.
+constexpr double FALLING_IN = 60;
+
+/// Every picture that has come down on the field lies wholly below `lid`; one still on its way in, above the
+/// screen or falling fast, may pass behind the dashboard.
 void expectUnder(const Game& game, double lid) {
-    for (const ItemBlock* item : game.items()) EXPECT_GE(topOf(*item), lid - 0.5) << item->word();
+    for (const ItemBlock* item : game.items()) {
+        const bool fast = item->body->velocity().y > FALLING_IN;
+        if (item->y() < 0 || (fast && item->y() < lid + ItemBlock::CIRCLE_RADIUS)) continue;
+        EXPECT_GE(topOf(*item), lid - 0.5)
+            << item->word() << " at " << item->y() << ", falling " << item->body->velocity().y;
+    }
+}
+
+// However the pictures fall, roll and press on one another, none comes to rest across the lid, on either
+// screen, for the length of a play in which nothing is answered.
+TEST(EyeSpyPile, NeverRestsAcrossTheLidOnManySeeds) {
+    for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+        for (const double height : {720.0, 960.0}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " at " << height);
+            Driver driver({.game = "EyeSpy", .seed = seed, .size = {1280, height}});
+            auto& game = dynamic_cast<Game&>(runningActivity().game());
+            ScriptedPlayer::forRunningGame(driver)->startPlay();
+            for (int check = 0; check < 9; ++check) {
+                driver.wait(10s);
+                expectUnder(game, BaseDashBoard::BOARD_HEIGHT);
+            }
+        }
+    }
 }
 
 // The 74 pictures do not fit under the dashboard of a low screen: those that would land on the pile wait, and

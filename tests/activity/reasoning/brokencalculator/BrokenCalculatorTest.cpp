@@ -84,16 +84,28 @@ TEST(BrokenCalculatorTargets, DigitsThatCannotMakeTenTargetsGiveWay) {
     }
 }
 
-// A bomb slides in from above the top edge and comes to rest whole below the dashboard, in every lane and at
-// both heights, so that its number shows before it can be hit.
-TEST(BrokenCalculatorLayout, EveryBombComesToRestBelowTheDashboardAtBothHeights) {
+// A bomb slides in by its own height from just above the top edge, so that its top meets the top edge as it
+// begins to sink, and sinks from there: it lasts as long at every height. Its number shows whole below the
+// dashboard from then on (its line's box less than a unit into the dashboard's row at first), in every lane
+// and at both heights, while the rest of it sinks into view.
+TEST(BrokenCalculatorLayout, EveryBombSinksFromTheTopEdgeWithItsNumberBelowTheDashboardAtBothHeights) {
     inPlayAtEachHeight<Game>("BrokenCalculator", [](Driver& driver, const Game& game, double) {
         std::set<double> lanes;
         driver.waitUntil(
             [&] {
                 for (const auto& bomb : game.bombs()) {
                     if (!lanes.insert(bomb->x()).second) continue;
-                    EXPECT_TRUE(belowDashboard().contains(bomb->stageBounds())) << "lane at " << bomb->x();
+                    // Caught in the first frame in which it sinks, it has sunk by one frame's fall at most.
+                    const Rect bounds = bomb->stageBounds();
+                    EXPECT_GE(bounds.y, 0) << "lane at " << bomb->x();
+                    EXPECT_LE(bounds.y, bomb->vy + 1e-9) << "lane at " << bomb->x();
+                    const Text& label = bomb->label();
+                    const Rect ink = label.textBounds();
+                    const Rect number =
+                        Rect::between(label.toStage(ink.at(TOP_LEFT)), label.toStage(ink.at(BOTTOM_RIGHT)));
+                    // The line's box begins less than a unit above the row's edge, above the figures' tops.
+                    EXPECT_TRUE(belowDashboard().contains(number.translated({0, 1})))
+                        << "lane at " << bomb->x();
                 }
                 return lanes.size() == 5;
             },

@@ -1,5 +1,6 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
 
 namespace velko::pincracker {
 namespace {
@@ -29,6 +30,27 @@ TEST(PinCrackerCode, EachDigitIsJudgedByItself) {
                                                                       {9, 3, Judgement::correct}}) {
         EXPECT_EQ(code.judge(digit, position), judgement) << digit << " at " << position;
     }
+}
+
+// The safe stands at the left edge, or a little in from it so as to stand whole in its niche, centred in the
+// height; the display is centred in the width to its right with its bottom 5 above the middle line, and the
+// pad's top 5 below it with the same left edge; all of it below the dashboard and on the screen, at both
+// heights.
+TEST(PinCrackerLayout, TheSafeStandsOnTheLeftAndTheDisplayAndPadAroundTheMiddleToItsRightAtBothHeights) {
+    inPlayAtEachHeight<Game>("PinCracker", [](Driver&, const Game& game, double height) {
+        const Rect safe = game.safe().stageBounds();
+        const Rect display = game.display().stageBounds();
+        const Rect pad = game.keyPad().stageBounds();
+        const double middle = height / 2;
+        EXPECT_GE(safe.x, 0);
+        EXPECT_LE(safe.x, 24);
+        EXPECT_NEAR(safe.center().y, middle, 1);
+        EXPECT_NEAR(display.center().x, (safe.right() + stageRect().width) / 2, 1);
+        EXPECT_NEAR(display.bottom(), middle - 5, 0.5);
+        EXPECT_NEAR(pad.y, middle + 5, 0.5);
+        EXPECT_NEAR(pad.x, display.x, 0.5);
+        for (const Rect& piece : {safe, display, pad}) EXPECT_TRUE(belowDashboard().contains(piece));
+    });
 }
 
 class PinCrackerTest : public GameFixture<Game> {
