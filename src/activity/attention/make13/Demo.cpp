@@ -16,8 +16,9 @@ constexpr double BOTTOM_MARGIN = 64;
 void Demo::build() {
     const double top = demoArea().y;
     const Point stock{stageCenter().x - CARD_WIDTH / 2, scaledHeight() - BOTTOM_MARGIN - CARD_HEIGHT - top};
-    addTableFrame(*this, top + stock.y + CARD_HEIGHT);
+    addTableFrame(*this, top + stock.y + CARD_HEIGHT, TableWidth::small);
     _pyramid = add<Pyramid>({.at = {0, top}}, stock);
+    _pyramid->markPlaces(DEMO_ROWS);
     listen(*_pyramid, CARDS_REMOVED, [this] {
         if (_pyramid->solitaire().isPyramidEmpty()) after(0.5s, [this] { report(SUCCESS); });
     });

@@ -8,11 +8,11 @@ namespace {
 
 constexpr int PYRAMID_HEIGHT = 416;
 /// The table's wooden rim: how far its inner edge lies from the screen's sides, and how thick it is. It runs
-/// on above the top edge, and below it stands as far under the lowest cards as the screen allows.
+/// on above the top edge, and its near rail stands a little under the lowest cards.
 constexpr double TABLE_INSET = 150;
 constexpr double RIM = 24;
 constexpr double RIM_UNDER_CARDS = 22;
-constexpr double RIM_OVER_EDGE = 6;
+constexpr double SMALL_TABLE_INSET = 340;
 /// The room under the rim that shows the dunes.
 constexpr double DUNES_ROOM = 60;
 constexpr double FELT_ALPHA = 0.2;
@@ -53,37 +53,47 @@ void Game::build() {
 }
 
 // The cloth is framed by a wooden rim, and the desert night lies beside it and, on a tall screen, below it.
-void addTableFrame(Node& view, double cardsBottom) {
+// Where the screen leaves no room for the dunes under the near rail, the table runs on past the bottom edge,
+// as seen from the player's seat.
+void addTableFrame(Node& view, double cardsBottom, TableWidth width) {
     const Rect stage = stageRect();
-    const double clothBottom = std::min(cardsBottom + RIM_UNDER_CARDS, stage.bottom() - RIM - RIM_OVER_EDGE);
+    const bool nearRail = cardsBottom + RIM_UNDER_CARDS + RIM + DUNES_ROOM <= stage.bottom();
+    const double clothBottom = nearRail ? cardsBottom + RIM_UNDER_CARDS : stage.bottom() + RIM;
     const double rimBottom = clothBottom + RIM;
-    const double side = TABLE_INSET - RIM;
+    const bool small = width == TableWidth::small;
+    const double inset = small ? SMALL_TABLE_INSET : TABLE_INSET;
+    const double side = inset - RIM;
+    const std::string sides = small ? "wide_" : "side_";
     const Fill sky{.gradient = Gradient{{0, 0}, {0, stage.height}, {{NIGHT_TOP}, {NIGHT_LOW}}}};
     view.add<Shape>({.touchable = false})
         ->fill(Path::rect({0, 0, side, stage.height}), sky)
         .fill(Path::rect({stage.right() - side, 0, side, stage.height}), sky);
-    view.add<Image>({.at = {0, belowDashboard().y}, .touchable = false}, "side_sky_left");
-    view.add<Image>({.at = {stage.right() - side, belowDashboard().y}, .touchable = false}, "side_sky_right");
+    view.add<Image>({.at = {0, belowDashboard().y}, .touchable = false}, sides + "sky_left");
+    view.add<Image>({.at = {stage.right() - side, belowDashboard().y}, .touchable = false},
+                    sides + "sky_right");
     // The side rails run from above the top to the bottom edge, and the night below the near rail hides
     // their ends.
-    const Rect inner{TABLE_INSET, -RIM, stage.width - 2 * TABLE_INSET, clothBottom + RIM};
+    const Rect inner{inset, -RIM, stage.width - 2 * inset, clothBottom + RIM};
     view.add<Shape>({.touchable = false})
         ->fill(Path::rect(inner), {.alpha = FELT_ALPHA, .texture = texture("felt")});
     view.add<Image>({.at = {side, 0}, .touchable = false}, "rim_side")->setSize({RIM, stage.height});
     view.add<Image>({.at = {inner.right(), 0}, .touchable = false}, "rim_side")->setSize({RIM, stage.height});
-    view.add<Shape>({.touchable = false})
-        ->fill(Path::rect({0, rimBottom, stage.width, stage.bottom() - rimBottom}), sky);
-    if (stage.bottom() - rimBottom >= DUNES_ROOM)
+    if (nearRail) {
+        view.add<Shape>({.touchable = false})
+            ->fill(Path::rect({0, rimBottom, stage.width, stage.bottom() - rimBottom}), sky);
         view.add<Image>({.at = stage.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
                         "desert_foot");
+    }
     view.add<Image>({.at = stage.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
-                    "side_foot_left");
+                    sides + "foot_left");
     view.add<Image>({.at = stage.at(BOTTOM_RIGHT), .anchor = BOTTOM_RIGHT, .touchable = false},
-                    "side_foot_right");
+                    sides + "foot_right");
     view.add<Shape>({.touchable = false})
         ->stroke(Path::rect(inner.inflated(-4)), {.color = BLACK, .width = 10, .alpha = 0.25});
-    view.add<Image>({.at = {side, clothBottom}, .touchable = false}, "rim_foot")
-        ->setSize({inner.width + 2 * RIM, RIM});
+    if (nearRail) {
+        view.add<Image>({.at = {side, clothBottom}, .touchable = false}, "rim_foot")
+            ->setSize({inner.width + 2 * RIM, RIM});
+    }
 }
 
 void Game::prepare(int /*level*/) {

@@ -8,8 +8,11 @@ namespace velko::make13 {
 
 /// The green table over the whole screen.
 Ptr<Node> makeTable();
+/// How far the table's cloth lies from the screen's sides: the play's wide table, and the tutorial's small
+/// one for its few cards, with more of the desert beside it.
+enum class TableWidth { play, small };
 /// Frames the table's cloth, down to a little below the given line, and lays the night round it.
-void addTableFrame(Node& view, double cardsBottom);
+void addTableFrame(Node& view, double cardsBottom, TableWidth width = TableWidth::play);
 
 /// The table with the pyramid, and under it the deck area: stock, deal button and waste.
 class Game : public BaseGame {

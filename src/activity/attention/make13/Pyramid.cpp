@@ -5,6 +5,7 @@
 #include "app/view/base/GameFolder.h"
 #include "engine/Engine.h"
 #include "engine/display/Image.h"
+#include "engine/display/Shape.h"
 #include "engine/input/Touch.h"
 
 namespace velko::make13 {
@@ -15,6 +16,11 @@ constexpr Seconds DEAL_DELAY = 0.02s;
 constexpr double CIRCLE_RADIUS = 100;
 constexpr int ROW_STEP = 48;
 constexpr int COL_STEP = CARD_WIDTH * 3 / 2;
+constexpr Color PLACES_COLOR = 0xE8FFE8;
+constexpr double PLACES_ALPHA = 0.07;
+constexpr double PLACE_CORNER = 10;
+constexpr double PLACES_LINE = 3;
+constexpr double PLACES_LINE_ALPHA = 0.35;
 
 Point cornerOf(Cell place) {
     const int rowWidth = CARD_WIDTH + COL_STEP * place.row;
@@ -37,6 +43,28 @@ void Pyramid::stack(Solitaire solitaire) {
         _cards.push_back(card);
     }
     for (const auto& card : _cards | std::views::reverse) addChild(card);
+}
+
+// Each place shows as much of its outline as the row below leaves in sight, as the dealt cards will.
+void Pyramid::markPlaces(int rows) {
+    const auto marks = add<Shape>({.touchable = false});
+    for (int row = 0; row < rows; ++row) {
+        const double seen = row + 1 < rows ? ROW_STEP : CARD_HEIGHT;
+        for (int col = 0; col <= row; ++col) {
+            const Rect place{cornerOf({.col = col, .row = row}), Size{CARD_WIDTH, CARD_HEIGHT}};
+            marks->fill(Path::rect(place, PLACE_CORNER), {.color = PLACES_COLOR, .alpha = PLACES_ALPHA});
+            Path outline;
+            outline.moveTo(place.origin() + Point{0, seen})
+                .lineTo(place.origin() + Point{0, PLACE_CORNER})
+                .quadTo(place.origin(), place.origin() + Point{PLACE_CORNER, 0})
+                .lineTo(place.at(TOP_RIGHT) - Point{PLACE_CORNER, 0})
+                .quadTo(place.at(TOP_RIGHT), place.at(TOP_RIGHT) + Point{0, PLACE_CORNER})
+                .lineTo(place.at(TOP_RIGHT) + Point{0, seen});
+            if (seen == CARD_HEIGHT) outline.close();
+            marks->stroke(outline, {.color = PLACES_COLOR, .width = PLACES_LINE, .alpha = PLACES_LINE_ALPHA});
+        }
+    }
+    marks->sendToBack();
 }
 
 void Pyramid::deal() {

@@ -16,6 +16,8 @@ public:
 
     /// Puts all cards of a new deal on the stock, the first on top.
     void stack(Solitaire solitaire);
+    /// Marks on the cloth, under the cards, where a pyramid of so many rows comes to lie.
+    void markPlaces(int rows);
     void deal();
     /// Turns the stock by the rules and slides the cards there. Returns how long that takes.
     Seconds turnStock(Point wastePlace);

@@ -52,6 +52,8 @@ Setup ScratchSniff::setup() {
                  .levelShown = LevelShown::atOnce,
                  .lateResults = LateResults::ignored},
         .scoring = {.correct = CORRECT_SCORE, .wrong = -WRONG_SCORE, .label = BonusLabel::fresh},
+        // The clues and the photos show in the bears' own room, as in play.
+        .tutorial = {.backdrop = Backdrop{}},
     };
 }
 

@@ -20,6 +20,8 @@ constexpr double BED_CORNER = 32;
 /// Room between the Submit button's middle and the things on the ground either side of it.
 constexpr double THINGS_GAP = 160;
 constexpr double THINGS_DROP = 0;
+/// The height of ground from which its front shows a path and garden things.
+constexpr double NEAR_GROUND_ROOM = 240;
 constexpr double SHELF_MARGIN = 50;
 constexpr double PANEL_MARGIN = 20;
 constexpr double PANEL_CORNER = 5;
@@ -68,6 +70,11 @@ void Game::build() {
         "sown_row");
     _bgContainer->add<Image>({.at = {stageRect().width / 2 + THINGS_GAP, things}, .touchable = false},
                              "garden_things");
+    // On a tall screen the front of the ground has room for more of the garden.
+    if (!isInstruction() && strip >= NEAR_GROUND_ROOM) {
+        _bgContainer->add<Image>(
+            {.at = stageRect().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false}, "garden_near");
+    }
     _itemContainer = _board->add<Node>();
     _criteriaContainer = _board->add<Node>();
     _symbolContainer = _board->add<Node>();

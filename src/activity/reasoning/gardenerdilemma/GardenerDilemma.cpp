@@ -35,8 +35,9 @@ private:
 };
 
 Setup GardenerDilemma::setup() {
+    const Backdrop garden{.texture = "paper", .fit = Fit::bottom, .tint = BG_COLOR};
     return {
-        .backdrop = {.texture = "paper", .fit = Fit::bottom, .tint = BG_COLOR},
+        .backdrop = garden,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::level,
                                       .value = [this] { return game().preparedLevel(); },
@@ -53,7 +54,8 @@ Setup GardenerDilemma::setup() {
                                     .pointsAfter = 0s, .labelAfter = 1s, .score = ScoreAfterBonus::stands}},
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
-        .tutorial = {.maxLine = 2},
+        // The small board stands as a bed of its own in the play's sunlit garden.
+        .tutorial = {.maxLine = 2, .scenery = "tutorial_sunlight", .backdrop = garden},
     };
 }
 
