@@ -74,9 +74,9 @@ void Jigsaw::initGame() {
 // A fan of large pieces at the left, their first lying apart at the right; between them, a row of small ones.
 // Each group is shrunk to stand whole above the band.
 void Jigsaw::arrangeTitle(Node& picture) {
-    constexpr double MARGIN = 12;
-    constexpr double FAN_WIDTH = 360;
-    constexpr double APART_WIDTH = 300;
+    constexpr double MARGIN = 8;
+    constexpr double FAN_WIDTH = 320;
+    constexpr double APART_WIDTH = 260;
     const Rect area = titleArea(MARGIN);
     const auto show = [](Node& group, const Ptr<JigsawPiece>& piece, Point at, double rotation) {
         piece->place({.at = at, .scale = 0.75, .rotation = rotation});
@@ -84,6 +84,8 @@ void Jigsaw::arrangeTitle(Node& picture) {
         piece->setTouchable(false);
         group.addChild(piece);
     };
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+                       "title_table");
     const auto fan = picture.add<Node>({.touchable = false});
     const auto apart = picture.add<Node>({.touchable = false});
     const auto row = picture.add<Node>({.touchable = false});
