@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::jigsaw {
@@ -14,6 +15,8 @@ constexpr Color BG_COLOR = 0x552211;
 /// How long a picture shows whole.
 constexpr Seconds VIEWING_TIME = 2s;
 constexpr double TOP_BAND = 70;
+/// How far apart the title's small pieces lie.
+constexpr double TITLE_ROW_STEP = 152;
 
 }  // namespace
 
@@ -68,26 +71,44 @@ void Jigsaw::initGame() {
     game().fitInto(Rect::between({0, TOP_BAND}, stageRect().at(BOTTOM_RIGHT)));
 }
 
+// A fan of large pieces at the left, their first lying apart at the right; between them, a row of small ones.
+// Each group is shrunk to stand whole above the band.
 void Jigsaw::arrangeTitle(Node& picture) {
-    const auto show = [&picture](const Ptr<JigsawPiece>& piece, Point at, double rotation) {
+    constexpr double MARGIN = 8;
+    constexpr double FAN_WIDTH = 320;
+    constexpr double APART_WIDTH = 260;
+    const Rect area = titleArea(MARGIN);
+    const auto show = [](Node& group, const Ptr<JigsawPiece>& piece, Point at, double rotation) {
         piece->place({.at = at, .scale = 0.75, .rotation = rotation});
         piece->setFilter(Filter::glow(BG_COLOR, 6, 1, 10));
-        picture.addChild(piece);
+        piece->setTouchable(false);
+        group.addChild(piece);
     };
-    // A fan of large pieces in the corner, with its first lying apart; between them, a row of small ones.
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+                       "title_table");
+    const auto fan = picture.add<Node>({.touchable = false});
+    const auto apart = picture.add<Node>({.touchable = false});
+    const auto row = picture.add<Node>({.touchable = false});
     const auto board = make<Game>();
     board->prepare(1);
     for (int i = 0; const auto& piece : board->pieces()) {
-        const Point apart{stageRect().width - piece->sourceRect().width, scaledHeight() / 8};
-        show(piece, i == 0 ? apart : Point{}, 0.1 * i);
+        if (i == 0) {
+            show(*apart, piece, {}, 0);
+        } else {
+            show(*fan, piece, {}, 0.1 * i);
+        }
         ++i;
     }
+    fan->fitInto({area.x, area.y, FAN_WIDTH, area.height});
+    apart->fitInto({area.right() - APART_WIDTH, area.y, APART_WIDTH, area.height});
     board->prepare(NO_LEVELS);
     for (int col = 1; col <= 4; ++col) {
         const Ptr<JigsawPiece>& piece = board->pieces()[{col, 1}];
         piece->setAnchor(CENTER);
-        show(piece, {210 + 152 * col, scaledHeight() / 8}, col % 2 == 0 ? 0.1 : -0.1);
+        show(*row, piece, {TITLE_ROW_STEP * col, 0}, col % 2 == 0 ? 0.1 : -0.1);
     }
+    const double left = area.x + FAN_WIDTH;
+    row->fitInto({left, area.y, area.right() - APART_WIDTH - left, area.height});
 }
 
 void Jigsaw::newLevel() {

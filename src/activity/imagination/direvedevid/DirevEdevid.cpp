@@ -13,6 +13,8 @@ constexpr int CORRECT_SCORE = 10;
 constexpr Color BG_COLOR = 0x534224;
 constexpr int TITLE_VEGGIES = 10;
 constexpr double TITLE_SPACING = 128;
+/// How far above the band the veggies stand, in their bed of soil.
+constexpr double TITLE_BED = 8;
 
 }  // namespace
 
@@ -73,15 +75,19 @@ void DirevEdevid::initGame() {
     Activity::initGame();
 }
 
+// The veggies stand in a row on the farm's bed along the band, and the farmer at its right end.
 void DirevEdevid::arrangeTitle(Node& picture) {
     const std::vector<Texture>& veggies = sharedByActivity<Veggies>().textures;
     const double line = std::floor(scaledHeight() / 4.0);
+    picture.add<Image>({.at = {0, line}, .anchor = BOTTOM_LEFT, .touchable = false}, "title_farm");
     for (int i = 0; i < TITLE_VEGGIES; ++i) {
-        picture.add<Image>({.at = {TITLE_SPACING / 2 + TITLE_SPACING * i, line}, .anchor = CENTER},
+        picture.add<Image>({.at = {TITLE_SPACING / 2 + TITLE_SPACING * i, line - TITLE_BED},
+                            .anchor = BOTTOM_CENTER,
+                            .touchable = false},
                            veggies[i % veggies.size()]);
     }
-    const auto farmer = picture.add<Image>("old_macdonald");
-    farmer->place({.at = {stageRect().width - farmer->width() / 2, line}, .anchor = CENTER});
+    const auto farmer = picture.add<Image>({.touchable = false}, "old_macdonald");
+    farmer->place({.at = {stageRect().width - farmer->width() / 2, line}, .anchor = BOTTOM_CENTER});
 }
 
 void DirevEdevid::onUpdateScore(const LevelResult& step) {

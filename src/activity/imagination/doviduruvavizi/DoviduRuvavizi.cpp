@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "Game.h"
 #include "app/view/base/BaseActivity.h"
 
@@ -12,6 +15,9 @@ constexpr Color BG_COLOR = 0x928921;
 constexpr Seconds BONUS_LABEL_AFTER = 1s;
 constexpr Pauses AFTER_SUCCESS{.prepareAfter = 2s, .initAfter = 3s};
 constexpr Seconds RETRY_AFTER = 1s;
+/// Where the title's two riders stand, and the side of its parking places.
+constexpr std::array TITLE_RIDERS{528.0, 816.0};
+constexpr double TITLE_PLACE = 96;
 
 }  // namespace
 
@@ -41,7 +47,7 @@ Setup DoviduRuvavizi::setup() {
                  .timeOutStopsSounds = false,
                  .levelShown = LevelShown::withStart,
                  .startSound = SOUND_SHUFFLE},
-        .tutorial = {.fitsDemo = true},
+        .tutorial = {.scenery = "tutorial_verge", .fitsDemo = true},
     };
 }
 
@@ -56,11 +62,27 @@ void DoviduRuvavizi::initGame() {
     game().prepare(1);
 }
 
+// Along the top of the road runs a row of parking places, the cars parked in them but for the two glowing
+// ones that the riders are heading into; the riders stand on the band's edge.
 void DoviduRuvavizi::arrangeTitle(Node& picture) {
     const Rect stage = stageRect();
-    picture.add<Image>("tile_road")->tile({stage.width, std::floor(stage.height / 2)});
+    picture.add<Image>({.touchable = false}, "tile_road")->tile({stage.width, std::floor(stage.height / 2)});
     const double y = std::floor(stage.height / 4);
-    for (const double x : {528, 816}) picture.add<Rider>({.at = {x, y}});
+    const std::vector<Texture> cars = textures("car_");
+    const int places = static_cast<int>(stage.width / TITLE_PLACE);
+    for (int i = 0; i < places; ++i) {
+        const Point middle{TITLE_PLACE * (i + 0.5), TITLE_PLACE / 2};
+        const bool free = std::ranges::find(TITLE_RIDERS, middle.x) != TITLE_RIDERS.end();
+        picture.add<Image>({.at = middle, .anchor = CENTER, .touchable = false},
+                           free ? "tile_empty" : "tile_occupied");
+        const Rect corner = BaseDashBoard::backControlBox().inflated(TITLE_PLACE / 4);
+        if (free || corner.contains(middle)) continue;
+        picture.add<Image>({.at = middle, .anchor = CENTER, .touchable = false}, cars[i % cars.size()]);
+    }
+    for (const double x : TITLE_RIDERS) {
+        const auto rider = picture.add<Rider>({.touchable = false});
+        rider->setPosition({x, y - rider->height() / 2});
+    }
 }
 
 // A solved board pays its points and the seconds left; a failed attempt costs points and deals the level

@@ -1,3 +1,7 @@
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
@@ -13,6 +17,11 @@ constexpr int PRACTICE_FRUITS = 3;
 constexpr Pauses NEXT_TRIAL{.prepareAfter = 1s, .initAfter = 1.5s};
 constexpr double TITLE_LEFT = 384;
 constexpr double TITLE_STEP = 128;
+/// The height of the wall that lines the title's floor.
+constexpr double TITLE_WALL = 32;
+/// The side of a cell of the title's snake, and where the snake's head begins.
+constexpr double TITLE_CELL = 64;
+constexpr double TITLE_SNAKE_X = 800;
 
 }  // namespace
 
@@ -38,6 +47,7 @@ Setup Snake::setup() {
         .dashboard = {.left = DashBox{.label = Label::trial, .showsLimit = true}},
         .flow = {.timeLimit = TIME_LIMIT, .trials = NO_TRIALS, .levelShown = LevelShown::atOnce},
         .scoring = {.correct = FRUIT_SCORE, .playsSounds = false},
+        .tutorial = {.scenery = "tutorial_beds"},
     };
 }
 
@@ -52,11 +62,34 @@ std::vector<Scene> Snake::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
+// The board's floor runs edge to edge above the band, lined with its wall, and the three pictures stand on
+// it.
 void Snake::arrangeTitle(Node& picture) {
     const double line = titleArea().bottom();
-    picture.add<Image>({.at = {TITLE_LEFT, line}, .anchor = CENTER_LEFT}, "icon_snake");
-    picture.add<Image>({.at = {TITLE_LEFT + TITLE_STEP, line}, .anchor = BOTTOM_LEFT}, "icon_wall");
-    picture.add<Image>({.at = {TITLE_LEFT + 2 * TITLE_STEP, line}, .anchor = BOTTOM_LEFT}, "icon_apple");
+    const auto floor = picture.add<Image>({.touchable = false}, "floor_tile");
+    floor->tile({stageRect().width, line});
+    const auto wall = picture.add<Image>({.touchable = false}, "wall_tile");
+    wall->tile({stageRect().width, TITLE_WALL});
+    wall->place({.at = {0, line}, .anchor = BOTTOM_LEFT});
+    // A hungry snake of the play, drawn large, crawls along the wall to the apple, and more fruit waits at
+    // the other end.
+    const double crawl = line - TITLE_WALL - TITLE_CELL / 2;
+    const std::array<std::string_view, 6> snake{"head_0",  "body_02", "body_02",
+                                                "body_02", "body_02", "tail_0"};
+    for (int i = 0; i < std::ssize(snake); ++i) {
+        const Point at{TITLE_SNAKE_X + TITLE_CELL * (i + 0.5), crawl};
+        picture.add<Image>({.at = at, .anchor = CENTER, .scale = TITLE_CELL / 32, .touchable = false},
+                           std::string(snake[i]));
+    }
+    for (const Point at : {Point{140, crawl - TITLE_CELL}, Point{260, crawl}}) {
+        picture.add<Image>({.at = at, .anchor = CENTER, .scale = TITLE_CELL / 32, .touchable = false},
+                           "item_fruit");
+    }
+    picture.add<Image>({.at = {TITLE_LEFT, line}, .anchor = BOTTOM_LEFT, .touchable = false}, "icon_snake");
+    picture.add<Image>({.at = {TITLE_LEFT + TITLE_STEP, line}, .anchor = BOTTOM_LEFT, .touchable = false},
+                       "icon_wall");
+    picture.add<Image>({.at = {TITLE_LEFT + 2 * TITLE_STEP, line}, .anchor = BOTTOM_LEFT, .touchable = false},
+                       "icon_apple");
 }
 
 // A death ends the trial at once, and the next one's minute runs from then; a trial's board is dealt a

@@ -91,6 +91,10 @@ void TwinkleStar::arrangeDemo(Tutorial& tutorial) {
 void TwinkleStar::arrangeTitle(Node& picture) {
     picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
                        "title_sky");
+    const auto band =
+        picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .touchable = false}, "title_band");
+    band->setHeight(titleQuarter().height);
+    band->setWidth(titleQuarter().width);
     const std::vector<Texture>& patterns = sharedByActivity<Patterns>().textures;
     const Rect area = titleArea(TITLE_MARGIN);
     const double size = std::min(Star::TILE_SIZE, std::floor(area.height / TITLE_ROWS_SPAN));

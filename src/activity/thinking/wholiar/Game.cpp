@@ -18,6 +18,8 @@ constexpr int MAX_LEVEL = 10;
 constexpr std::array NO_CORRECT{1, 2, 2, 3, 3};
 constexpr double TILE_WIDTH = 320;
 constexpr double LABEL_SIZE = 48;
+/// Where the tag's picture leaves room for its name: its plate, below the point and inside the rounded ends.
+constexpr Rect TAG_WRITING{20, 14, 200, 56};
 constexpr Seconds REVEAL_TIME = 1s;
 constexpr Seconds GROW_TIME = 1s;
 constexpr Seconds GROW_STEP = 0.1s;
@@ -40,9 +42,11 @@ void Card::build() {
     add<Quad>({.alpha = 0}, Size{side, side}, WHITE);
     _tag = add<Image>("icon_callout");
     _tag->setPosition({(side - _tag->width()) / 2, side - _tag->height()});
+    // The name is written on the tag's plate, below its point and inside its rounded ends, and shrinks to
+    // stay there.
     _label = add<Text>(
-        {.at = _tag->position(), .visible = false, .touchable = false}, "",
-        TextStyle{.font = Font::label, .size = LABEL_SIZE, .color = BLACK, .box = _tag->bounds().size()});
+        {.at = _tag->position() + TAG_WRITING.origin(), .visible = false, .touchable = false}, "",
+        TextStyle{.font = Font::label, .size = LABEL_SIZE, .color = BLACK, .box = TAG_WRITING.size()});
     _right =
         add<Image>({.at = {BG_RADIUS, BG_RADIUS}, .anchor = CENTER, .visible = false, .touchable = false},
                    "icon_correct");

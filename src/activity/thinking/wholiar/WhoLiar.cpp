@@ -42,6 +42,7 @@ Setup WhoLiar::setup() {
                  .onSuccess = {.points = CORRECT_SCORE, .sound = SOUND_CORRECT},
                  .onFail = {.points = WRONG_SCORE, .sound = SOUND_WRONG},
                  .retry = Retry{}},
+        .tutorial = {.scenery = "tutorial_seabed"},
     };
 }
 
@@ -72,13 +73,19 @@ void WhoLiar::arrangeTitle(Node& picture) {
     for (int i = 0; i < std::ssize(types); ++i) types[i] = i;
     rng().shuffle(types);
     const std::vector<std::string> names = splitTrimmed(localizedChild(dataXML(), "cards").text(), ',');
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+                       "title_sea");
     for (int i = 0; i < TITLE_CARDS; ++i) {
+        const auto bubble = picture.add<Image>({.anchor = CENTER, .touchable = false}, "bubble");
         const auto card = picture.add<Card>([](Card&) {});
         card->setType(types[i]);
         int label = rng().below(static_cast<int>(ALL_TYPES.size()) - 1);
         if (label >= types[i]) ++label;
         card->update(names.at(label), true, label);
         fitInTitle(*card, 256.0 * (i + 1));
+        // The animal sits in a bubble of the sea, as in play.
+        bubble->setScale(card->scaleX() * 2 * Card::BG_RADIUS / bubble->width());
+        bubble->setPosition(card->bounds().center());
     }
 }
 

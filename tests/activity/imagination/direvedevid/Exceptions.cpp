@@ -3,10 +3,7 @@
 namespace velko::direvedevid {
 namespace {
 
-const Declared<Exceptions> exceptions{
-    {.game = "DirevEdevid",
-     .titleCut = TitleCut{.cuts = {{"into the band", BOTH}}, .why = "the crops grow along the band's edge"},
-     .hardRuns = {{10}}}};
+const Declared<Exceptions> exceptions{{.game = "DirevEdevid", .hardRuns = {{10}}}};
 
 }  // namespace
 }  // namespace velko::direvedevid

@@ -31,6 +31,42 @@ TEST(WhoLiarTitle, ItsTagsSpeakAsInPlayAndTheAnimalsTakeNoPick) {
     }
 }
 
+// A tag's name is written on its plate, which the picture draws 6 units in from either side and 14 below its
+// top, where the point is: the longest names shrink to stay there, on the title's small cards as in play.
+TEST(WhoLiarTags, WriteEvenTheLongestNameOnThePlateAtBothHeights) {
+    struct Case {
+        std::string lang;
+        std::vector<std::string> names;
+    };
+    for (const auto& [lang, names] :
+         std::vector<Case>{{"en-US", {"sea anemone", "seahorse", "crayfish", "ray"}},
+                           {"ko-KR", {"말미잘", "해마", "가재", "가오리"}}}) {
+        for (const double height : {720.0, 960.0}) {
+            Driver driver({.game = "WhoLiar", .size = {1280, height}, .lang = lang});
+            for (Card* card : driver.findAll<Card>()) {
+                for (const std::string& name : names) {
+                    card->update(name, true, 0);
+                    const Rect tag = card->tag().stageBounds();
+                    const double unit = tag.width / 240;
+                    // With a unit's slack, for the rounding of a line's height.
+                    const Rect plate =
+                        Rect{tag.x + 6 * unit, tag.y + 14 * unit, 228 * unit, 56 * unit}.inflated(1);
+                    for (const auto& child : card->children()) {
+                        const auto* text = dynamic_cast<const Text*>(child.get());
+                        if (!text || !text->visible()) continue;
+                        const Rect written = text->transformTo(engine().stage()).map(text->textBounds());
+                        EXPECT_TRUE(plate.contains(written))
+                            << lang << " at " << height << ": \"" << name << "\" at " << written.x << ", "
+                            << written.y << " to " << written.right() << ", " << written.bottom()
+                            << " on a plate at " << plate.x << ", " << plate.y << " to " << plate.right()
+                            << ", " << plate.bottom();
+                    }
+                }
+            }
+        }
+    }
+}
+
 // The bubbles behind the slots frame each animal: one a slot, round its card, below the dashboard and clear
 // of one another, and none takes a touch.
 TEST(WhoLiarBubbles, FrameEachSlotBelowTheDashboardAndApartAtBothHeights) {
