@@ -614,28 +614,34 @@ TEST_F(Backend, NoAccountWeighsMoreThanAChildsWeek) {
     EXPECT_EQ(Json::parse(get("Get_BPIData").body), left);
 }
 
-// Twenty throw-away accounts moved a mean of 22 to 1,250: each play moved the bound that clamped the next.
-TEST_F(Backend, ThrowAwayAccountsMoveAMeanByLessThanAFullScore) {
-    std::vector<Json> plays;
-    for (int i = 0; i < 60; ++i) plays.push_back(play(i, 1, 12 + i % 3 * 10));
-    upload("appUpdateGameData", plays);
-    const auto mean = [this] {
+/// ArrowSwipe played 60 times for a mean of 22, and accounts made only to upload 60 plays of 25 full scores.
+class ThrowAwayAccounts : public Backend {
+protected:
+    void SetUp() override {
+        Backend::SetUp();
+        std::vector<Json> plays;
+        for (int i = 0; i < 60; ++i) plays.push_back(play(i, 1, 12 + i % 3 * 10));
+        upload("appUpdateGameData", plays);
+    }
+    double mean() {
         return Json::parse(get("Get_BPIData").body)["bpiData"]["ArrowSwipe"]["mean"].get<double>();
-    };
-    ASSERT_EQ(mean(), 22);
+    }
+    void throwAway(int number, const char* date) {
+        const std::string email = "throwaway" + std::to_string(number) + "@example.org";
+        const std::string session = post("appEnrollUser", enrolment({{"email", email}}).dump())["session"];
+        std::vector<Json> made;
+        for (int i = 0; i < 60; ++i) made.push_back(play(i, 1, 2'500, date));
+        ASSERT_EQ(result("appUpdateGameData", {{"email", email}, {"recordset", made}}, session), "succeded");
+    }
+};
 
+// Twenty throw-away accounts moved a mean of 22 to 1,250: each play moved the bound that clamped the next.
+TEST_F(ThrowAwayAccounts, MoveAMeanByLessThanAFullScore) {
+    ASSERT_EQ(mean(), 22);
     for (int day = 1; day <= 2; ++day) {
         _now = _now.load() + std::chrono::days(1);
-        for (int account = 0; account < 10; ++account) {
-            const std::string email = "throwaway" + std::to_string(day * 100 + account) + "@example.org";
-            const std::string session =
-                post("appEnrollUser", enrolment({{"email", email}}).dump())["session"];
-            std::vector<Json> made;
-            for (int i = 0; i < 60; ++i)
-                made.push_back(play(i, 1, 2'500, day == 1 ? "20260303" : "20260304"));
-            ASSERT_EQ(result("appUpdateGameData", {{"email", email}, {"recordset", made}}, session),
-                      "succeded");
-        }
+        for (int account = 0; account < 10; ++account)
+            throwAway(day * 100 + account, day == 1 ? "20260303" : "20260304");
         EXPECT_LE(mean(), 22 + 100 * day) << "a full score a day at the most";
     }
     EXPECT_GT(mean(), 22) << "the plays count, within bounds";
@@ -643,26 +649,12 @@ TEST_F(Backend, ThrowAwayAccountsMoveAMeanByLessThanAFullScore) {
 
 // Three restarts in one day, each after 100 throw-away accounts, moved a mean of 22 to 361: each start took
 // the day's bounds anew from figures that the day's plays had moved.
-TEST_F(Backend, RestartsWithinADayLeaveItsBoundsAsTheDayBegan) {
-    std::vector<Json> plays;
-    for (int i = 0; i < 60; ++i) plays.push_back(play(i, 1, 12 + i % 3 * 10));
-    upload("appUpdateGameData", plays);
-    const auto mean = [this] {
-        return Json::parse(get("Get_BPIData").body)["bpiData"]["ArrowSwipe"]["mean"].get<double>();
-    };
+TEST_F(ThrowAwayAccounts, LeaveADaysBoundsAsTheDayBeganThroughRestarts) {
     // Four deviations above a mean of 22, as the figures stood when the day began.
     const double dayBound = 22 + 4 * std::sqrt(200.0 / 3) + 1e-6;
     _now = _now.load() + std::chrono::days(1);
     for (int start = 0; start < 3; ++start) {
-        for (int account = 0; account < 20; ++account) {
-            const std::string email = "throwaway" + std::to_string(start * 100 + account) + "@example.org";
-            const std::string session =
-                post("appEnrollUser", enrolment({{"email", email}}).dump())["session"];
-            std::vector<Json> made;
-            for (int i = 0; i < 60; ++i) made.push_back(play(i, 1, 2'500, "20260303"));
-            ASSERT_EQ(result("appUpdateGameData", {{"email", email}, {"recordset", made}}, session),
-                      "succeded");
-        }
+        for (int account = 0; account < 20; ++account) throwAway(start * 100 + account, "20260303");
         EXPECT_LE(mean(), dayBound) << "after " << start << " restarts";
         restart();
     }
