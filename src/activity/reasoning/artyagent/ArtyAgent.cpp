@@ -41,6 +41,8 @@ Setup ArtyAgent::setup() {
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT, .pauses = NEXT_PICTURE, .levelShown = LevelShown::withStart},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
+        .tutorial = {.scenery = "gallery_foot",
+                     .backdrop = Backdrop{.texture = "gallery_lamps", .fit = Fit::top, .veil = std::nullopt}},
     };
 }
 

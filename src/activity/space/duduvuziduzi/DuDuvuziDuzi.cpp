@@ -1,4 +1,7 @@
+#include <array>
+
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 #include "engine/display/Image.h"
 
@@ -14,6 +17,15 @@ constexpr Color BG_COLOR = 0x008000;
 constexpr Seconds RETRY_SHOWS = 4s;
 constexpr Pauses NEXT{.prepareAfter = 1s, .initAfter = 1s};
 constexpr Pauses AGAIN{.prepareAfter = std::nullopt, .initAfter = 1s};
+
+/// A condor of the title's flock: its middle across the title's area and down its height, in shares of them,
+/// and its size in shares of that height.
+struct Flier {
+    double across, down, size;
+};
+/// The flock heads left over the peaks, its leader nearest.
+constexpr std::array TITLE_FLOCK{Flier{0.36, 0.48, 0.92}, Flier{0.58, 0.26, 0.54}, Flier{0.62, 0.7, 0.5},
+                                 Flier{0.82, 0.2, 0.36},  Flier{0.86, 0.6, 0.34},  Flier{0.1, 0.34, 0.36}};
 
 }  // namespace
 
@@ -93,6 +105,15 @@ void DuDuvuziDuzi::arrangeDemo(Tutorial& tutorial) {
 
 void DuDuvuziDuzi::arrangeTitle(Node& picture) {
     picture.add<Image>({.at = {0, static_cast<double>((scaledHeight() - 960) >> 1)}}, "main_bg");
+    const Rect strip = titleQuarter();
+    picture.add<Image>({.at = strip.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_range");
+    const Rect area = titleArea(8);
+    for (const Flier& flier : TITLE_FLOCK) {
+        const auto condor = picture.add<Image>(
+            {.at = {area.x + flier.across * area.width, area.y + flier.down * area.height}, .anchor = CENTER},
+            "icon_condor");
+        condor->setScale(flier.size * area.height / condor->height());
+    }
     picture.setTouchable(false);
 }
 

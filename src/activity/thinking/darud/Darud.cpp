@@ -37,8 +37,9 @@ private:
 };
 
 Setup Darud::setup() {
+    const Backdrop orchard{.fit = Fit::bottom, .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})};
     return {
-        .backdrop = {.fit = Fit::bottom, .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})},
+        .backdrop = orchard,
         .paper = {BG_COLOR},
         .flow = {.timeLimit = TIME_LIMIT,
                  .timeOutStopsSounds = false,
@@ -46,7 +47,10 @@ Setup Darud::setup() {
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.label = BonusLabel::fresh},
-        .tutorial = {.band = InstructionLayout::Band::top, .maxLine = 2},
+        .tutorial = {.band = InstructionLayout::Band::top,
+                     .maxLine = 2,
+                     .scenery = std::string{Game::LIGHTS},
+                     .backdrop = orchard},
     };
 }
 

@@ -39,10 +39,10 @@ std::vector<int> Game::stageTypes(int stage) {
 
 void Game::build() {
     addTouchCatcher(*this);
-    // The orchard's lamps and the evening light glow through the veil over the backdrop, in the play only:
-    // the tutorial's box lies on paper.
+    // The orchard's lamps and the evening light glow through the veil over the backdrop. The tutorial's box
+    // is smaller than the orchard, so the tutorial lays them behind it, where they meet the backdrop.
     if (!isInstruction()) {
-        add<Image>({.at = {0, stageRect().height}, .anchor = BOTTOM_LEFT, .touchable = false}, "lights");
+        add<Image>({.at = {0, stageRect().height}, .anchor = BOTTOM_LEFT, .touchable = false}, LIGHTS);
     }
     _warning = add<Quad>({.at = {0, DEADLINE - WARNING_HEIGHT / 2}, .visible = false},
                          Size{stageRect().width, WARNING_HEIGHT}, WARNING_COLOR);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string_view>
 
 #include "Fruit.h"
 #include "app/view/base/BaseGame.h"
@@ -15,6 +16,8 @@ namespace velko::darud {
 class Game : public BaseGame {
 public:
     static constexpr double WALL_THICKNESS = 16;
+    /// The picture of the orchard's glowing lamps, for the whole screen from its bottom edge up.
+    static constexpr std::string_view LIGHTS = "lights";
     /// The line that the box must stay under, along the dashboard's lower edge. The hanging fruit rests its
     /// top on it, clear of the dashboard.
     static constexpr double DEADLINE = 64;

@@ -1,5 +1,6 @@
 #include "Demo.h"
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::numberpyramid {
@@ -11,7 +12,7 @@ constexpr int CORRECT_SCORE = 20;
 constexpr int WRONG_SCORE = 5;
 constexpr Color BG_COLOR = 0x78506D;
 constexpr double BACKDROP_SCALE = 2;
-/// The point of the title's pyramid at the middle of the top quarter: the centre of its five floors.
+/// The floors that the title's pyramid gains, one after another.
 constexpr std::array TITLE_FLOORS{3, 4, 5};
 constexpr Seconds TITLE_FLOOR_INTERVAL = 1s;
 
@@ -31,8 +32,9 @@ private:
 };
 
 Setup NumberPyramid::setup() {
+    const Backdrop desert{.texture = "desert_bg", .fit = Fit::bottom, .scale = BACKDROP_SCALE};
     return {
-        .backdrop = {.texture = "desert_bg", .fit = Fit::bottom, .scale = BACKDROP_SCALE},
+        .backdrop = desert,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -43,6 +45,7 @@ Setup NumberPyramid::setup() {
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
+        .tutorial = {.backdrop = desert},
     };
 }
 
@@ -57,15 +60,29 @@ std::vector<Scene> NumberPyramid::scenes(Tutorial& tutorial) {
 }
 
 void NumberPyramid::arrangeTitle(Node& picture) {
-    // The whole pyramid that it builds stands in the top half, and each new floor rises from behind the band.
+    const Rect strip = titleQuarter();
+    picture.add<Image>({.at = strip.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_desert");
+    const Rect area = titleArea();
+    const auto prop = [&](const char* name, double across, double size, double foot) {
+        const auto image =
+            picture.add<Image>({.at = {area.x + across * area.width, foot}, .anchor = BOTTOM_CENTER}, name);
+        image->setScale(size * strip.height / image->height());
+    };
+    prop("title_sun", 0.9, 0.5, strip.height * 0.52);
+    prop("title_camel", 0.12, 0.5, strip.bottom() - 6);
+    prop("title_camel", 0.25, 0.36, strip.bottom() - 14);
+    prop("title_cactus", 0.76, 0.5, strip.bottom() - 4);
+    prop("title_cactus", 0.84, 0.3, strip.bottom() - 12);
+
+    // The whole pyramid that it builds stands on the band, and each new floor rises from behind it.
     constexpr int FIRST_FLOORS = 2;
-    constexpr double MARGIN = 12;
+    constexpr double MARGIN = 10;
     const double floors = (FIRST_FLOORS + std::ssize(TITLE_FLOORS)) * Block::BLOCK_HEIGHT;
-    const Rect built{0, Pyramid::FRAME_HEIGHT - floors, Pyramid::FRAME_WIDTH, floors};
-    const Rect area = Rect{0, 0, stageRect().width, std::floor(stageRect().height / 2)}.inflated(-MARGIN);
-    const double scale = std::min(1.0, area.height / built.height);
-    const auto pyramid = picture.add<Pyramid>(
-        {.at = area.center() - built.center() * scale, .scale = scale, .touchable = false});
+    const double scale = (strip.height - MARGIN) / floors;
+    const auto pyramid = picture.add<Pyramid>({.at = {strip.center().x - Pyramid::FRAME_WIDTH * scale / 2,
+                                                      strip.bottom() - Pyramid::FRAME_HEIGHT * scale},
+                                               .scale = scale,
+                                               .touchable = false});
     for (int i = 0; i < std::ssize(TITLE_FLOORS); ++i) {
         const int blocks = TITLE_FLOORS[i];
         pyramid->after(TITLE_FLOOR_INTERVAL * i, [&pyramid = *pyramid, blocks] { pyramid.addFloor(blocks); });

@@ -31,8 +31,9 @@ private:
 };
 
 Setup RireZevuro::setup() {
+    const Backdrop cellar{.fit = Fit::top, .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})};
     return {
-        .backdrop = {.fit = Fit::top, .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})},
+        .backdrop = cellar,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}},
         // A board cleared after the time-out brings nothing.
@@ -44,7 +45,7 @@ Setup RireZevuro::setup() {
                  .onSuccess = {},
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
-        .tutorial = {.fitsDemo = true},
+        .tutorial = {.backdrop = cellar, .fitsDemo = true},
     };
 }
 
@@ -55,6 +56,8 @@ std::vector<Scene> RireZevuro::scenes(Tutorial& tutorial) {
 }
 
 void RireZevuro::arrangeTitle(Node& picture) {
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+                       "title_workshop");
     const auto board = picture.add<PlayGround>({.touchable = false});
     board->lay(game().firstBoard());
     fitInTitle(*board, 0.7 * 1280);
