@@ -54,7 +54,8 @@ Pictures::Pictures() {
         for (const std::string& word : namesIn(dataXML().text(list))) {
             itemBlocks.push_back(make<ItemBlock>(word, shape, colors.next()));
             const auto shown = local.find(word);
-            wordBlocks.push_back(make<WordBlock>(word, shown == local.end() ? word : shown->second));
+            wordBlocks.push_back(
+                make<WordBlock>(word, shown == local.end() ? word : shown->second, Game::nameHeight()));
         }
     }
     if (itemBlocks.size() != Game::TOTAL_ITEMS) {
@@ -62,12 +63,20 @@ Pictures::Pictures() {
     }
 }
 
+int Game::namesInAColumn() {
+    return static_cast<int>(std::ceil((scaledHeight() - WALL_THICKNESS) / WordBlock::BLOCK_SIZE));
+}
+
+// As many names fill the column as would from the floor to the top edge, but they stand below the dashboard,
+// under whose boxes no name of a column that is nearly full may lie.
+double Game::nameHeight() {
+    return std::min(WordBlock::BLOCK_SIZE, (belowDashboard().height - WALL_THICKNESS) / namesInAColumn());
+}
+
 void Game::build() {
     sharedByActivity<Pictures>();
     _cols = Ring<int>(rng().shuffled(DROP_COLUMNS));
-    // From the floor up to the dashboard, under whose boxes no name of a column that is nearly full may lie.
-    _maxStackWords =
-        static_cast<int>(std::ceil((belowDashboard().height - WALL_THICKNESS) / WordBlock::BLOCK_SIZE));
+    _maxStackWords = namesInAColumn();
     addTouchCatcher(*this);
     _itemLayer = add<Node>();
     eachFrame([this] {

@@ -57,6 +57,12 @@ public:
     /// Where the names fall.
     static constexpr double WORD_X = 1048;
 
+    /// The names that fill the column: as many as cells of a name's width would from the floor to the top
+    /// edge.
+    static int namesInAColumn();
+    /// A name's height, which lets that many stand below the dashboard.
+    static double nameHeight();
+
     using BaseGame::BaseGame;
 
     /// A new world with its walls; the level plays no part.

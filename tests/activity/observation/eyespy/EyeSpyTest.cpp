@@ -50,18 +50,19 @@ TEST_F(EyeSpyTest, TheFirstNameFallsAfterFiveSecondsWithThirteenPicturesDown) {
     expectNamesOfPicturesDown();
 }
 
-// With nothing answered the column of 18 names, from the floor up to the dashboard, fills at 90 s, and the 30
-// seconds left are the score.
+// With nothing answered the column of 20 names, as many as would fill it from the floor to the top edge,
+// fills at 100 s, and the 20 seconds left are the score. The names stand below the dashboard: a change for
+// looks once made it 18, which ended the play 10 s early.
 TEST_F(EyeSpyTest, AFullColumnEndsThePlayAndPaysTheSecondsLeft) {
-    EXPECT_EQ(game.maxStackWords(), 18);
-    driver.wait(89.9s);
+    EXPECT_EQ(game.maxStackWords(), 20);
+    driver.wait(99.9s);
     EXPECT_EQ(activity.state(), BaseActivity::State::gamePlay);
-    EXPECT_EQ(game.activeWords().size(), 17u);
+    EXPECT_EQ(game.activeWords().size(), 19u);
     for (const auto& word : game.activeWords()) EXPECT_GE(word->stageBounds().y, BaseDashBoard::BOARD_HEIGHT);
     driver.wait(0.2s);
     EXPECT_NE(activity.state(), BaseActivity::State::gamePlay);
     const int left = activity.remainedTime();
-    EXPECT_THAT(left, testing::AllOf(testing::Ge(30), testing::Le(31)));
+    EXPECT_THAT(left, testing::AllOf(testing::Ge(20), testing::Le(21)));
     EXPECT_EQ(activity.score(), left);
     player->playToTheEnd();
     EXPECT_THAT(recordedScores(), testing::ElementsAre(left));
@@ -262,7 +263,7 @@ TEST(EyeSpyPictures, AreSharedByTitleTutorialAndPlayAndNamedInTheLanguage) {
     auto player = ScriptedPlayer::forRunningGame(driver);
     player->takeTutorial();
     player->startPlay();
-    EXPECT_EQ(game.maxStackWords(), 25);
+    EXPECT_EQ(game.maxStackWords(), 27);
     // The pictures fall in the order of the shared list; finds make room for the last of them.
     player->playUntil([&game] { return game.placedItems() == Game::TOTAL_ITEMS; });
     std::set<const ItemBlock*> played;
