@@ -1,6 +1,9 @@
 #include "app/view/base/BaseGameOver.h"
 
+#include <algorithm>
+
 #include "app/Constants.h"
+#include "app/view/base/BaseDashBoard.h"
 #include "app/view/leaderboard/ActivityScoreGraph.h"
 #include "app/view/leaderboard/Podium.h"
 #include "engine/Engine.h"
@@ -20,11 +23,15 @@ constexpr double FONT_SIZE = 24;
 constexpr Size BUTTON_SIZE{192, 96};
 constexpr Size GRAPH_SIZE{608, 384};
 constexpr double FIREWORK_FPS = 15;
-/// The card that the chart stands on: how far it reaches past the chart's frame, and its corners.
-constexpr double CARD_MARGIN_ACROSS = 6;
-constexpr double CARD_MARGIN_DOWN = 10;
+/// The card that the chart stands on: how far it reaches above the chart's frame (it keeps to the frame's
+/// sides and foot, which the column's margins leave clear of the screen's edge and of the buttons), its
+/// corners, and the room that it leaves under the back control.
+constexpr double CARD_MARGIN_ABOVE = 8;
 constexpr double CARD_RADIUS = 24;
-constexpr Filter CARD_SHADOW = Filter::dropShadow({0, 6}, 14, 0.16);
+constexpr double CARD_BELOW_CONTROL = 10;
+constexpr Color CARD_RIM = 0xCFE8E2;
+constexpr double CARD_RIM_WIDTH = 2;
+constexpr Filter CARD_SHADOW = Filter::dropShadow({0, 6}, 14, 0.22);
 /// A screen taller than this leaves sky above the chart, where balloons and a kite fly.
 constexpr double BALLOONS_FROM_HEIGHT = 800;
 
@@ -83,9 +90,12 @@ void BaseGameOver::addLeftColumn(const Rect& area) {
     stackDown(*column, GAP);
     alignIn(*column, area);
     // Its dark curve reads on any sky.
-    card->fill(
-        Path::rect(_graph->boundsIn(*this).inflated(CARD_MARGIN_ACROSS, CARD_MARGIN_DOWN), CARD_RADIUS),
-        {.color = WHITE});
+    Rect frame = _graph->boundsIn(*this);
+    const double top =
+        std::max(frame.y - CARD_MARGIN_ABOVE, BaseDashBoard::backControlBox().bottom() + CARD_BELOW_CONTROL);
+    frame = {frame.x, top, frame.width, frame.bottom() - top};
+    const Path outline = Path::rect(frame, CARD_RADIUS);
+    card->fill(outline, {.color = WHITE}).stroke(outline, {.color = CARD_RIM, .width = CARD_RIM_WIDTH});
     card->setFilter(CARD_SHADOW);
 }
 
