@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::brainpatterns {
@@ -37,7 +38,7 @@ Setup BrainPatterns::setup() {
                  .onSuccess = {},
                  .retry = Retry{}},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
-        .tutorial = {.fade = 0.5s},
+        .tutorial = {.fade = 0.5s, .backdrop = Backdrop{.texture = "main_bg"}},
     };
 }
 
@@ -59,6 +60,8 @@ std::vector<Scene> BrainPatterns::scenes(Tutorial& tutorial) {
 
 void BrainPatterns::arrangeTitle(Node& picture) {
     constexpr Layout ROW{.cols = 8, .rows = 2, .targets = 8};
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+                       "title_shore");
     const auto board = picture.add<PlayGround>();
     board->init(ROW);
     board->setPosition({PlayGround::CARD_SIZE, std::floor(scaledHeight() / 4.0) - PlayGround::CARD_SIZE});

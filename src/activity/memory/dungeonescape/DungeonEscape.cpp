@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::dungeonescape {
@@ -58,6 +59,8 @@ std::vector<Scene> DungeonEscape::scenes(Tutorial& tutorial) {
 void DungeonEscape::arrangeTitle(Node& picture) {
     constexpr double TILE = PlayGround::TILE_SIZE;
     const double ground = scaledHeight() / 4;
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+                       "title_river");
     picture.add<LionJones>({.at = {TILE * 1.5, ground}})->idle();
     std::vector<int> cols{2, 3, 4, 5, 6, 7, 8, 9};
     rng().shuffle(cols);

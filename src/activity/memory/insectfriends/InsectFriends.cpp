@@ -71,6 +71,20 @@ void InsectFriends::arrangeTitle(Node& picture) {
         ->tile({stageRect().width, static_cast<double>(height)});
     // The play's sunlit lawn over it, its trees and flowers in the top quarter.
     picture.add<Image>({.alpha = Game::SUNLIT_LAWN}, "lawn_sunlit");
+    // The edge of a picnic cloth along the band, which the upper row of insects has come onto, hemmed and
+    // casting its shadow on the lawn; where the screen is tall enough, the picnic is set out above it.
+    constexpr double CLOTH = 150;
+    constexpr double HEM = 8;
+    constexpr double PICNIC = 80;
+    const double clothTop = height / 4.0 - CLOTH;
+    const double width = stageRect().width;
+    if (clothTop - HEM >= PICNIC)
+        picture.add<Image>({.at = {0, clothTop - HEM}, .anchor = BOTTOM_LEFT, .touchable = false},
+                           "title_picnic");
+    picture.add<Quad>({.at = {0, clothTop - HEM}, .alpha = 0.18, .touchable = false}, Size{width, HEM},
+                      BLACK);
+    picture.add<Image>({.at = {0, clothTop}, .touchable = false}, "table_1_red")->tile({width, CLOTH});
+    picture.add<Quad>({.at = {0, clothTop}, .alpha = 0.7, .touchable = false}, Size{width, HEM});
     // One to a cell of a row across the title's area, so that none is cut by a side; those for which the row
     // has no room would lie beyond the right side, and are left out.
     const std::vector<Texture>& insects = sharedByActivity<Shared>().insects;

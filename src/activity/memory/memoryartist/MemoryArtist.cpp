@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::memoryartist {
@@ -60,6 +61,8 @@ std::vector<Scene> MemoryArtist::scenes(Tutorial& tutorial) {
 void MemoryArtist::arrangeTitle(Node& picture) {
     const double line = scaledHeight() / 4;
     const double width = stageRect().width;
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+                       "title_peaks");
     for (int i = 0; i < 3; ++i) picture.add<Drum>({.at = {width * (0.4 + 0.25 * i), line}}, i);
     const auto bridge = picture.add<Bridge>(0);
     bridge->setPosition({width * 0.15, line - bridge->height() / 2});
