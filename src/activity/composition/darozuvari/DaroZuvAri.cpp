@@ -17,7 +17,7 @@ constexpr std::string_view TITLE_PICTURE = "bug_jigsaw_06";
 constexpr Cell TITLE_BUG{2, 1};
 /// How much the lawn in its own colours covers the title's tinted paper.
 /// The title's bug is drawn larger than in play, to be seen in the open middle of the small board.
-constexpr double TITLE_BUG_SCALE = 1.6;
+constexpr double TITLE_BUG_SCALE = 2;
 constexpr double TITLE_MARGIN = 12;
 constexpr int TITLE_LOOSE_PER_SIDE = 3;
 /// Of the top quarter's height, a loose piece's cell on the title.
