@@ -16,11 +16,12 @@ constexpr Color BG_COLOR = 0x9E9313;
 constexpr std::string_view TITLE_PICTURE = "bug_jigsaw_06";
 constexpr Cell TITLE_BUG{2, 1};
 /// How much the lawn in its own colours covers the title's tinted paper.
-constexpr double TITLE_LAWN = 0.85;
+/// The title's bug is drawn larger than in play, to be seen in the open middle of the small board.
+constexpr double TITLE_BUG_SCALE = 2;
 constexpr double TITLE_MARGIN = 12;
 constexpr int TITLE_LOOSE_PER_SIDE = 3;
 /// Of the top quarter's height, a loose piece's cell on the title.
-constexpr double TITLE_PIECE_SHARE = 0.48;
+constexpr double TITLE_PIECE_SHARE = 0.58;
 constexpr std::array TITLE_TURNS{-0.2, 0.15, 0.1, -0.12, -0.06, 0.22, 0.18, -0.16};
 constexpr Filter TITLE_PIECE_SHADOW = Filter::dropShadow({0, 4}, 6, 0.35);
 
@@ -63,8 +64,8 @@ std::vector<Scene> DaroZuvAri::scenes(Tutorial& tutorial) {
 void DaroZuvAri::arrangeTitle(Node& picture) {
     const Cut& cut = cutOf(1);
     const auto lawn = picture.add<Node>(Placement{.touchable = false});
-    lawn->add<Image>({.alpha = TITLE_LAWN}, "lawn_sunlit");
-    lawn->setClipRect(titleArea());
+    lawn->add<Image>("lawn_sunlit");
+    lawn->setClipRect(titleQuarter());
     const Ptr<Image> source = picture.add<Image>({.visible = false}, std::string{TITLE_PICTURE});
     const Ptr<Node> frame =
         picture.add<Node>(Placement{.at = {(stageRect().width - SOURCE_SIZE.width) / 2,
@@ -79,7 +80,8 @@ void DaroZuvAri::arrangeTitle(Node& picture) {
         }
         frame->add<JigsawPiece>({.at = borders.sourceRect().origin()}, source->texture(), borders);
     }
-    frame->add<Bug>({.at = Point{TITLE_BUG.col + 0.5, TITLE_BUG.row + 0.5} * cut.pieceSize().width});
+    frame->add<Bug>({.at = Point{TITLE_BUG.col + 0.5, TITLE_BUG.row + 0.5} * cut.pieceSize().width,
+                     .scale = TITLE_BUG_SCALE});
     fitInTitle(*frame, stageRect().width / 2);
 
     // Three pieces a side, spread over the grass between the board and the edge, clear of the back control,

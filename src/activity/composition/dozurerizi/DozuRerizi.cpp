@@ -15,6 +15,11 @@ constexpr int LEVEL_GOAL = 5;
 constexpr Color BG_COLOR = 0x60C2E3;
 /// How far above the foot of its cell a frog of the title stands, at full size.
 constexpr double FEET_ABOVE_CELL = 10;
+/// Where the middle of a frog's lily pad lies above the foot of its cell, how wide the pad is for a cell, and
+/// how flat it looks, seen from the side, so that it shows under the frog and stays above the band.
+constexpr double PAD_BELOW_FEET = 24;
+constexpr double PAD_SCALE = 1.05;
+constexpr double PAD_SQUASH = 0.55;
 
 }  // namespace
 
@@ -69,10 +74,19 @@ std::vector<Scene> DozuRerizi::scenes(Tutorial& tutorial) {
 }
 
 // A wall of idle frogs in whole rows above the band, in colours that come round evenly, grown or shrunk a
-// little to fill their cells; the lower rows are made first, so that each frog stands in front of the row
-// above it.
+// little to fill their cells, each sitting on a lily pad of the pond; the lower rows are made first, so that
+// each frog stands in front of the row above it.
 void DozuRerizi::arrangeTitle(Node& picture) {
     const std::vector<Rect> cells = titleCells(TILE_SIZE);
+    const auto pond = picture.add<Node>(Placement{.touchable = false});
+    pond->add<Image>("frog_bg")->tile(titleQuarter().size());
+    pond->setClipRect(titleQuarter());
+    for (const Rect& cell : cells) {
+        const double scale = cell.height / TILE_SIZE;
+        pond->add<Image>({.at = cell.at(BOTTOM_CENTER) - Point{0, PAD_BELOW_FEET * scale}, .anchor = CENTER},
+                         "lotus_leaf")
+            ->setScale(scale * PAD_SCALE, scale * PAD_SCALE * PAD_SQUASH);
+    }
     Ring<int> kinds = kindPool(static_cast<int>(cells.size()));
     std::vector<int> dealt;
     for (std::size_t i = 0; i < cells.size(); ++i) dealt.push_back(kinds.next());

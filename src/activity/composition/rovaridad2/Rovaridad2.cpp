@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::rovaridad2 {
@@ -24,7 +25,7 @@ private:
     Setup setup() override;
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeDemo(Tutorial& tutorial) override;
-    void arrangeTitle(Node& picture) override { arrangeTiles(picture, TILE_SIZE, cookies().pictures); }
+    void arrangeTitle(Node& picture) override;
 };
 
 Setup Rovaridad2::setup() {
@@ -51,6 +52,16 @@ std::vector<Scene> Rovaridad2::scenes(Tutorial& tutorial) {
 
 void Rovaridad2::arrangeDemo(Tutorial& tutorial) {
     tutorial.demo().place({.at = {DEMO_X, 0.1 * scaledHeight()}, .scale = DEMO_SCALE});
+}
+
+// Fresh sweets laid out in the hollows of a baking tray, a hollow to each, as on the board of play.
+void Rovaridad2::arrangeTitle(Node& picture) {
+    const auto tray = picture.add<Node>(Placement{.touchable = false});
+    for (const Rect& cell : titleCells(TILE_SIZE)) {
+        tray->add<Image>({.at = cell.center(), .anchor = CENTER, .scale = cell.height / TILE_SIZE},
+                         "grid_tile");
+    }
+    arrangeTiles(picture, TILE_SIZE, cookies().pictures);
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

@@ -12,6 +12,8 @@ constexpr Color BG_COLOR = 0x3E4A1D;
 /// From a pair to the next problem's deal, and to its flight in.
 constexpr Pauses NEXT_PROBLEM{.prepareAfter = 1s, .initAfter = 1.5s};
 constexpr Seconds FLIGHT_AFTER_DEAL = 1s;
+/// The height of the title's orchard, whose foot stands on the band.
+constexpr double TITLE_STRIP_HEIGHT = 240;
 
 }  // namespace
 
@@ -35,7 +37,8 @@ Setup VizAd::setup() {
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT, .pauses = NEXT_PROBLEM, .levelShown = LevelShown::withBoard},
-        .tutorial = {.fade = 0.5s},
+        // The first problem is shown on the market table of the orchard, as in play.
+        .tutorial = {.fade = 0.5s, .backdrop = Backdrop{}},
     };
 }
 
@@ -67,9 +70,13 @@ void VizAd::arrangeDemo(Tutorial& tutorial) {
     tutorial.demo().prepare(1);
 }
 
-// The basket of 25 and two crates, in a row above the band.
+// The basket of 25 and two crates, in a row above the band, standing on the market table of the orchard.
 void VizAd::arrangeTitle(Node& picture) {
     constexpr double MARGIN = 12;
+    const Rect quarter = titleQuarter();
+    const auto orchard = picture.add<Node>(Placement{.touchable = false});
+    orchard->add<Image>({.at = {0, quarter.height - TITLE_STRIP_HEIGHT}}, "title_orchard");
+    orchard->setClipRect(quarter);
     const auto row = picture.add<Node>();
     const auto basket = row->add<ProblemCard>();
     basket->setValue(25);
