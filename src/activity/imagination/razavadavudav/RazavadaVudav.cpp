@@ -73,6 +73,18 @@ void RazavadaVudav::arrangeTitle(Node& picture) {
     const auto school = picture.add<StationView>(Station{.cell = {}}, WHITE);
     school->setPosition({0, line - school->height()});
     school->setTouchable(false);
+    // Where the strip is tall, a grove stands behind the trees along the lane.
+    constexpr double GROVE_ROOM = 60;
+    const double treeTops = roadside + 12 - TREE_SCALE * texture(TREES[0]).height();
+    if (treeTops > GROVE_ROOM) {
+        for (std::size_t i = 0; i + 1 < TREES.size(); ++i) {
+            picture.add<Image>({.at = {1.5 * school->width() + TITLE_CAR_STEP * (static_cast<double>(i) + 1),
+                                       treeTops + GROVE_ROOM / 2},
+                                .anchor = BOTTOM_CENTER,
+                                .touchable = false},
+                               TREES[TREES.size() - 1 - i]);
+        }
+    }
     for (std::size_t i = 0; i < TREES.size(); ++i) {
         picture.add<Image>(
             {.at = {1.5 * school->width() + TITLE_CAR_STEP * (static_cast<double>(i) + 0.5), roadside + 12},
