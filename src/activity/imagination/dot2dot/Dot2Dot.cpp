@@ -21,6 +21,7 @@ private:
     Setup setup() override;
     /// Tells the story, lets the player lay the bridge of the first board, and shows one of the next level.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
 };
 
@@ -48,19 +49,44 @@ std::vector<Scene> Dot2Dot::scenes(Tutorial& tutorial) {
             {.enter = showNextBoard, .until = Gate::playButton}};
 }
 
-// A row of swamp across the screen, with both homes and their moles at work.
+// The meadow drawn nearer, so that the tiles, homes and moles read large while the bridge is shown and drawn.
+void Dot2Dot::arrangeDemo(Tutorial& tutorial) {
+    constexpr double NEARER = 1.3;
+    const Point middle = stageRect().center();
+    tutorial.demo().prepare(1);
+    tutorial.demo().place({.at = middle * (1 - NEARER), .scale = NEARER});
+}
+
+// A row of swamp across the screen, with both homes and their moles at work, on the meadow of the play among
+// its trees, pond, flowers and the moles' timber.
 void Dot2Dot::arrangeTitle(Node& picture) {
+    constexpr std::array MEADOW{"title_tree",    "title_pond",      "title_timber",
+                                "title_flowers", "title_mushrooms", "title_pine"};
+    // How far the meadow's things stand behind the swamp's row, and what they leave clear at the top.
+    constexpr double BEHIND = 36;
+    constexpr double MARGIN = 6;
     // As many whole tiles as the screen is wide, in the middle.
     const int cols = static_cast<int>(stageRect().width / TILE_SIZE);
     const double left = std::floor((stageRect().width - cols * TILE_SIZE) / 2);
     const std::array homeCols{2, cols - 3};
     const double top = titleArea().bottom() - TILE_SIZE;
+
+    picture.add<Image>({.touchable = false}, "ground")->tile(titleQuarter().size());
+    const Rect area = titleArea();
+    const double share = area.width / MEADOW.size();
+    for (std::size_t i = 0; i < MEADOW.size(); ++i) {
+        const auto thing = picture.add<Image>({.anchor = BOTTOM_CENTER, .touchable = false}, MEADOW[i]);
+        const double room = top + BEHIND - MARGIN;
+        thing->setScale(std::min(1.0, room / thing->height()));
+        thing->setPosition({area.x + share * (static_cast<double>(i) + 0.5), top + BEHIND});
+    }
     for (int col = 0; col < cols; ++col) {
-        picture.add<Clip>({.at = {left + col * TILE_SIZE, top}}, "swamp_", Playback{.fps = swampRate()});
+        picture.add<Clip>({.at = {left + col * TILE_SIZE, top}, .touchable = false}, "swamp_",
+                          Playback{.fps = swampRate()});
     }
     for (int i = 0; i < 2; ++i) {
         const Point corner{left + homeCols[i] * TILE_SIZE, top};
-        picture.add<Image>({.at = corner}, "home");
+        picture.add<Image>({.at = corner, .touchable = false}, "home");
         const Ptr<Clip> mole = makeMole(i == 1);
         mole->setPosition(corner + Point{TILE_SIZE, TILE_SIZE} / 2);
         picture.addChild(mole);

@@ -89,9 +89,12 @@ void Game::drawMat(int count) {
     const Point last = slotCorner(count - 1, count);
     const double right = slotCorner(std::min(count, MOST_SLOT_COLS) - 1, count).x + WAITING_SIZE;
     const Rect grid = Rect::between(first, {right, last.y + WAITING_SIZE});
-    const Rect felt = grid.inflated(MAT_RIM);
+    layFelt(*_mat, grid.inflated(MAT_RIM));
+}
+
+void layFelt(Shape& mat, const Rect& felt) {
     const double round = MAT_ROUND;
-    _mat->clear()
+    mat.clear()
         .fill(Path::rect({felt.x, felt.y + 8, felt.width, felt.height}, round),
               {.color = MAT_SHADOW, .alpha = 0.35})
         .fill(Path::rect(felt, round), {.color = MAT_DARK})

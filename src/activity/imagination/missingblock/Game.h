@@ -69,4 +69,7 @@ private:
     Ptr<Clip> _clock;
 };
 
+/// Draws the felt on which squares wait to be placed, over that box, on the mat's shape.
+void layFelt(Shape& mat, const Rect& felt);
+
 }  // namespace velko::missingblock

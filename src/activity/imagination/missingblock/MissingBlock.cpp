@@ -75,12 +75,13 @@ void MissingBlock::arrangeDemo(Tutorial& tutorial) {
     tutorial.demo().place({.at = {63, 0.1 * scaledHeight()}, .scale = 0.9});
 }
 
-// The photo with four squares covered, in the clear above the band, and those four squares in a row beside
-// it.
+// The photo in its frame with four squares covered, in the clear above the band before the play's shelf of
+// toys, and those four squares in a row beside it on the felt.
 void MissingBlock::arrangeTitle(Node& picture) {
     constexpr int SHOWN = 4;
     constexpr double INSET = 5;
     constexpr double MARGIN = 12;
+    constexpr double FELT_RIM = 6;
     std::vector<Texture> photos = textures("photo_");
     shuffleRounded(photos, rng());
     std::vector<int> cells(NO_CELLS);
@@ -88,17 +89,27 @@ void MissingBlock::arrangeTitle(Node& picture) {
     shuffleRounded(cells, rng());
 
     const Texture& photo = photos.at(0);
-    const auto covered = picture.add<Node>();
-    covered->add<Image>(photo);
     const Rect area = titleArea(MARGIN);
+    // The play's shelf of toys along the band, behind the photo and the squares.
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+                       "shelf");
+    // The felt under the squares, as the play lays it under its candidates.
+    const auto felt = picture.add<Shape>({.touchable = false});
+    layFelt(*felt,
+            Rect{640.0, area.bottom() - BLOCK_SIZE, SHOWN * 160.0 - 10, BLOCK_SIZE}.inflated(FELT_RIM));
+    const auto covered = picture.add<Node>({.touchable = false});
+    // The play's frame round the photo.
+    covered->add<Image>({.at = Point{IMAGE_SIZE, IMAGE_SIZE} / 2, .anchor = CENTER}, "frame");
+    covered->add<Image>(photo);
     for (int i = 0; i < SHOWN; ++i) {
         const Cell at = cellOf(cells[i]);
         const Rect square{at.col * BLOCK_SIZE, at.row * BLOCK_SIZE, BLOCK_SIZE, BLOCK_SIZE};
         covered->add<Quad>({.at = square.origin()}, square.size(), BLACK);
         covered->add<Quad>({.at = square.origin() + Point{INSET, INSET}},
                            Size{BLOCK_SIZE - 2 * INSET, BLOCK_SIZE - 2 * INSET}, 0x808080);
-        picture.add<Image>({.at = {640.0 + 160 * i, area.bottom()}, .anchor = BOTTOM_LEFT},
-                           photo.sub(square));
+        picture.add<Image>(
+            {.at = {640.0 + 160 * i, area.bottom()}, .anchor = BOTTOM_LEFT, .touchable = false},
+            photo.sub(square));
     }
     covered->fitInto(Rect{area.x, area.y, 640 - 2 * area.x, area.height});
 }

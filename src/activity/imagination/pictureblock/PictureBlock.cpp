@@ -46,16 +46,18 @@ std::vector<Scene> PictureBlock::scenes(Tutorial& tutorial) {
 }
 
 // The gallery's wall edge to edge, and on it, spread evenly across the title's area and as large as the top
-// quarter holds them, a painting whole, one being mended under its blind, that one's loose pieces and a
-// painting under a darker blind.
+// quarter holds them, a painting whole, one being mended under its blind, that one's loose pieces, another
+// painting whole and one under a darker blind.
 void PictureBlock::arrangeTitle(Node& picture) {
-    constexpr std::array PAINTINGS{"title_whole", "title_mending", "title_loose", "title_dark"};
-    constexpr double MARGIN = 8;
-    picture.add<Image>({.at = {0, scaledHeight() / 4.0}, .anchor = BOTTOM_LEFT}, "screenshot");
+    constexpr std::array PAINTINGS{"title_whole", "title_mending", "title_loose", "title_forest",
+                                   "title_dark"};
+    constexpr double MARGIN = 6;
+    picture.add<Image>({.at = {0, scaledHeight() / 4.0}, .anchor = BOTTOM_LEFT, .touchable = false},
+                       "screenshot");
     const Rect area = titleArea();
     const double share = area.width / PAINTINGS.size();
     for (std::size_t i = 0; i < PAINTINGS.size(); ++i) {
-        const auto painting = picture.add<Image>({.anchor = CENTER}, PAINTINGS[i]);
+        const auto painting = picture.add<Image>({.anchor = CENTER, .touchable = false}, PAINTINGS[i]);
         fitInTitle(*painting, area.x + share * (static_cast<double>(i) + 0.5), MARGIN);
     }
 }

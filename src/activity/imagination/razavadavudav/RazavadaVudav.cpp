@@ -60,13 +60,49 @@ std::vector<Scene> RazavadaVudav::scenes(Tutorial& tutorial) {
             {.enter = [&tutorial] { tutorial.demo().stop(); }, .until = Gate::playButton}};
 }
 
+// The school and its cars on the lane out of it, over the park's grass, with the park's trees between the
+// cars and its fountain and benches beyond the last.
 void RazavadaVudav::arrangeTitle(Node& picture) {
+    constexpr std::array TREES{"stuff_tree1", "stuff_tree2", "stuff_tree4", "stuff_tree3", "stuff_tree1"};
+    constexpr double TREE_SCALE = 1.25;
     const double line = titleArea().bottom();
+    picture.add<Image>({.touchable = false}, "isotile_earth")->tile(titleQuarter().size());
+    const auto road =
+        picture.add<Image>({.at = {0, line}, .anchor = BOTTOM_LEFT, .touchable = false}, "title_road");
+    const double roadside = line - road->height();
     const auto school = picture.add<StationView>(Station{.cell = {}}, WHITE);
     school->setPosition({0, line - school->height()});
+    school->setTouchable(false);
+    // Where the strip is tall, a grove stands behind the trees along the lane.
+    constexpr double GROVE_ROOM = 60;
+    const double treeTops = roadside + 12 - TREE_SCALE * texture(TREES[0]).height();
+    if (treeTops > GROVE_ROOM) {
+        for (std::size_t i = 0; i + 1 < TREES.size(); ++i) {
+            picture.add<Image>({.at = {1.5 * school->width() + TITLE_CAR_STEP * (static_cast<double>(i) + 1),
+                                       treeTops + GROVE_ROOM / 2},
+                                .anchor = BOTTOM_CENTER,
+                                .touchable = false},
+                               TREES[TREES.size() - 1 - i]);
+        }
+    }
+    for (std::size_t i = 0; i < TREES.size(); ++i) {
+        picture.add<Image>(
+            {.at = {1.5 * school->width() + TITLE_CAR_STEP * (static_cast<double>(i) + 0.5), roadside + 12},
+             .anchor = BOTTOM_CENTER,
+             .scale = TREE_SCALE,
+             .touchable = false},
+            TREES[i]);
+    }
+    const double beyond = 1.5 * school->width() + TITLE_CAR_STEP * (TITLE_CAR_COLORS.size() - 0.5);
+    picture.add<Image>({.at = {(beyond + stageRect().width) / 2, roadside + 16},
+                        .anchor = BOTTOM_CENTER,
+                        .scale = TREE_SCALE,
+                        .touchable = false},
+                       "stuff_fountain");
     for (std::size_t i = 0; i < TITLE_CAR_COLORS.size(); ++i) {
         const auto car = picture.add<Train>(Car{}, TITLE_CAR_COLORS[i]);
         car->setPosition({1.5 * school->width() + TITLE_CAR_STEP * i, line - car->height() / 2});
+        car->setTouchable(false);
     }
 }
 
