@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "Game.h"
+#include "PlayGround.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
@@ -84,9 +87,11 @@ void Zadiz::arrangeDemo(Tutorial& tutorial) {
 
 void Zadiz::arrangeTitle(Node& picture) {
     // The five kinds in a row, each centred on its bounds, all at one scale at which the tallest lies whole
-    // in the top quarter, spread evenly across the title's area.
+    // in the top quarter, spread evenly across the title's area and set on the cells of the play's lawn,
+    // which runs from edge to edge.
     constexpr double MARGIN = 12;
     const Rect area = titleArea(MARGIN);
+    const auto lawn = picture.add<Shape>({.touchable = false});
     std::vector<Ptr<Block>> blocks;
     double tallest = 0;
     for (int kind = 0; kind < NO_KINDS; ++kind) {
@@ -94,17 +99,26 @@ void Zadiz::arrangeTitle(Node& picture) {
         tallest = std::max(tallest, blocks.back()->bounds().height);
     }
     const double scale = std::min(1.0, area.height / tallest);
+    const double cell = TILE_SIZE * scale;
     double widths = 0;
     for (const Ptr<Block>& block : blocks) {
         block->setScale(scale);
         widths += block->bounds().width;
     }
-    // As much room between each two as half of it at either end.
+    const double top = area.center().y - tallest * scale / 2;
+    const Point origin{0, top};
+    const Rect quarter = titleQuarter();
+    lawn->setScale(scale);
+    lawn->fill(Path::rect(Rect{0, 0, quarter.width / scale, quarter.height / scale}),
+               {.texture = texture("tile_green"), .textureOrigin = origin / scale});
+    // As much room between each two as half of it at either end, each piece then on whole cells.
     const double gap = (area.width - widths) / NO_KINDS;
     double left = area.x + gap / 2;
     for (const Ptr<Block>& block : blocks) {
         const Rect bounds = block->bounds();
-        block->moveBy(Point{left + bounds.width / 2, area.center().y} - bounds.center());
+        const Point corner{std::round(left / cell) * cell,
+                           top + std::round((tallest * scale - bounds.height) / 2 / cell) * cell};
+        block->moveBy(corner - bounds.at(TOP_LEFT));
         left += bounds.width + gap;
     }
 }
