@@ -105,6 +105,31 @@ void VororoDuderoz::arrangeTitle(Node& picture) {
             }
         }
     }
+
+    // Between the tray and each of the shop's shelves, where a short screen leaves room, a pair of one sweet
+    // lifted off the stack.
+    constexpr double SHELVES_END = 250;  // where the strip's left shelf ends, and as far from the right
+    constexpr double PAIR_RISE = 90;     // the pair's middle, above the band
+    constexpr double PAIR_SCALE = 0.55;
+    constexpr double PAIR_APART = 0.6;  // of a tile's width, from the pair's middle to each tile's
+    constexpr double TILT = 0.16;
+    constexpr double PAIR_MARGIN = 8;
+    constexpr double PAIR_ROOM = (2 * PAIR_APART + 1) * TILE_WIDTH * PAIR_SCALE + 2 * PAIR_MARGIN;
+    const double gap = stack.x - SHELVES_END;
+    if (gap < PAIR_ROOM) return;
+    const double middle = titleQuarter().bottom() - PAIR_RISE;
+    const std::array<double, 2> gaps{SHELVES_END + gap / 2, stack.right() + gap / 2};
+    for (std::size_t side = 0; side < gaps.size(); ++side) {
+        const Texture& sweet = sweets.at(side * sweets.size() / 4);
+        for (const double turn : {-1.0, 1.0}) {
+            const auto tile = picture.add<Block>({.touchable = false});
+            tile->init(sweet, BLOCK_COLORS.at(side + 1));
+            tile->setPivot({TILE_WIDTH / 2, TILE_HEIGHT / 2});
+            tile->place({.at = {gaps[side] + turn * PAIR_APART * TILE_WIDTH * PAIR_SCALE, middle},
+                         .scale = PAIR_SCALE,
+                         .rotation = turn * TILT});
+        }
+    }
 }
 
 void VororoDuderoz::onLevelComplete(const LevelResult& level) {
