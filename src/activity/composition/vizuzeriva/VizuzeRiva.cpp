@@ -1,3 +1,5 @@
+#include <array>
+
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
@@ -18,6 +20,13 @@ constexpr double KING_LEAN = -PI / 6;
 constexpr double DRAGON_STRIDE = 128;
 /// The row of the bay's picture that the title's figures stand on.
 constexpr double TITLE_BAY_FOOT = 540;
+/// The wooden tiles that the title floats on the water between the king and the dragon, their path laid
+/// and a treasure on each.
+constexpr double TITLE_TILE_SCALE = 0.88;
+constexpr double TITLE_TREASURE_SCALE = 1.4;
+constexpr double TITLE_TILES_LEFT = 400;
+constexpr double TITLE_TILES_RISE = 14;  // of their foot, above the band
+constexpr std::array<const char*, 3> TITLE_TREASURES{"bonus_1_gem", "bonus_2_coin", "bonus_3_crown"};
 
 }  // namespace
 
@@ -68,7 +77,17 @@ void VizuzeRiva::arrangeTitle(Node& picture) {
     // dragon.
     const auto bay = picture.add<Node>(Placement{.touchable = false});
     bay->add<Image>({.at = {0, foot - TITLE_BAY_FOOT}}, "bay");
-    bay->setClipRect(titleArea());
+    bay->setClipRect(titleQuarter());
+    const double side = 128 * TITLE_TILE_SCALE;
+    for (std::size_t i = 0; i < TITLE_TREASURES.size(); ++i) {
+        const Point centre{TITLE_TILES_LEFT + (static_cast<double>(i) + 0.5) * side,
+                           foot - TITLE_TILES_RISE - side / 2};
+        const Placement at{.at = centre, .anchor = CENTER, .scale = TITLE_TILE_SCALE, .touchable = false};
+        bay->add<Image>(at, "wood_plate");
+        bay->add<Image>(at, "path_0_2");
+        bay->add<Image>({.at = centre, .anchor = CENTER, .scale = TITLE_TREASURE_SCALE, .touchable = false},
+                        TITLE_TREASURES.at(i));
+    }
     const auto king = picture.add<Image>({.at = {256, foot}}, "icon_king");
     king->setPivot({41, king->texture().height()});
     const auto dragon = picture.add<Image>({.at = {960, foot}, .anchor = BOTTOM_CENTER}, "icon_dragon");

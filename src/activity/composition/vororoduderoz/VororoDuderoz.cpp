@@ -39,9 +39,11 @@ private:
     void endLevel(int secondsLeft);
 };
 
+// The tutorial's demo is dealt in the shop too.
 Setup VororoDuderoz::setup() {
+    const Backdrop shop{.fit = Fit::center};
     return {
-        .backdrop = {.fit = Fit::center},
+        .backdrop = shop,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::level}, .opacity = 0.75},
         .flow = {.countdown = Countdown::perLevel,
@@ -54,6 +56,7 @@ Setup VororoDuderoz::setup() {
                     .wrong = WRONG_SCORE,
                     .label = BonusLabel::fresh,
                     .playsSounds = false},
+        .tutorial = {.backdrop = shop},
     };
 }
 
@@ -80,18 +83,40 @@ void VororoDuderoz::arrangeTitle(Node& picture) {
     tray->fill(Path::rect(stack, 2 * TRAY_RIM), {.color = TRAY_EDGE})
         .fill(Path::rect(stack.inflated(-TRAY_RIM / 2), 1.5 * TRAY_RIM), {.color = TRAY});
 
+    // On each of the shop's shelves, a little stack of sweets for sale: three tiles and two more on them.
+    constexpr double SHELF_RISE = 90;  // the shelves' top, above the band
+    constexpr std::array<double, 2> SHELVES{145, 1135};
+    constexpr double STACK_SCALE = 0.5;
+    constexpr double FLOOR_RISE = 0.75;  // of a tile's height, from a floor's foot to the next
+    const std::vector<Texture> sweets = textures("item_");
+    const double foot = titleQuarter().bottom() - SHELF_RISE;
+    const double width = TILE_WIDTH * STACK_SCALE;
+    int next = 0;
+    for (const double middle : SHELVES) {
+        for (const int floor : {0, 1}) {
+            const int count = 3 - floor;
+            for (int i = 0; i < count; ++i) {
+                const auto tile = picture.add<Block>({.touchable = false});
+                tile->init(sweets.at(next++ * 7 % sweets.size()), BLOCK_COLORS.at(floor));
+                tile->setPivot({TILE_WIDTH / 2, TILE_HEIGHT});
+                tile->place({.at = {middle + (i - (count - 1) / 2.0) * width,
+                                    foot - floor * FLOOR_RISE * TILE_HEIGHT * STACK_SCALE},
+                             .scale = STACK_SCALE});
+            }
+        }
+    }
+
     // Between the tray and each of the shop's shelves, where a short screen leaves room, a pair of one sweet
     // lifted off the stack.
     constexpr double SHELVES_END = 250;  // where the strip's left shelf ends, and as far from the right
     constexpr double PAIR_RISE = 90;     // the pair's middle, above the band
-    constexpr double PAIR_SCALE = 0.5;
+    constexpr double PAIR_SCALE = 0.55;
     constexpr double PAIR_APART = 0.6;  // of a tile's width, from the pair's middle to each tile's
     constexpr double TILT = 0.16;
     constexpr double PAIR_MARGIN = 8;
     constexpr double PAIR_ROOM = (2 * PAIR_APART + 1) * TILE_WIDTH * PAIR_SCALE + 2 * PAIR_MARGIN;
     const double gap = stack.x - SHELVES_END;
     if (gap < PAIR_ROOM) return;
-    const std::vector<Texture> sweets = textures("item_");
     const double middle = titleQuarter().bottom() - PAIR_RISE;
     const std::array<double, 2> gaps{SHELVES_END + gap / 2, stack.right() + gap / 2};
     for (std::size_t side = 0; side < gaps.size(); ++side) {

@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "Game.h"
+#include "PlayGround.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
@@ -83,29 +86,59 @@ void Zadiz::arrangeDemo(Tutorial& tutorial) {
 }
 
 void Zadiz::arrangeTitle(Node& picture) {
-    // The five kinds in a row, each centred on its bounds, all at one scale at which the tallest lies whole
-    // in the top quarter, spread evenly across the title's area.
+    // The five kinds in a row, each centred on its bounds, set on whole cells of the play's lawn, which runs
+    // from edge to edge. After them, a loop of three by three that has just closed lights up, as in play.
+    // The six are spread evenly across the title's area with a cell at least between each two, all at one
+    // scale at which the tallest lies whole in the top quarter.
     constexpr double MARGIN = 12;
+    constexpr int LOOP_SIDE = 3;
+    constexpr int ITEMS = NO_KINDS + 1;
     const Rect area = titleArea(MARGIN);
+    const auto lawn = picture.add<Shape>({.touchable = false});
     std::vector<Ptr<Block>> blocks;
-    double tallest = 0;
+    std::vector<int> widths;  // in cells
+    int rows = LOOP_SIDE;
     for (int kind = 0; kind < NO_KINDS; ++kind) {
         blocks.push_back(picture.add<Block>(kind, 0));
-        tallest = std::max(tallest, blocks.back()->bounds().height);
+        const Rect bounds = blocks.back()->bounds();
+        widths.push_back(static_cast<int>(std::lround(bounds.width / TILE_SIZE)));
+        rows = std::max(rows, static_cast<int>(std::lround(bounds.height / TILE_SIZE)));
     }
-    const double scale = std::min(1.0, area.height / tallest);
-    double widths = 0;
-    for (const Ptr<Block>& block : blocks) {
-        block->setScale(scale);
-        widths += block->bounds().width;
-    }
+    widths.push_back(LOOP_SIDE);
+    int cellsUsed = 0;
+    for (const int width : widths) cellsUsed += width;
+    const double scale =
+        std::min({1.0, area.height / (rows * TILE_SIZE), area.width / ((cellsUsed + ITEMS) * TILE_SIZE)});
+    const double cell = TILE_SIZE * scale;
+    const int cells = static_cast<int>(area.width / cell);
+    const Point origin{area.x + (area.width - cells * cell) / 2, area.center().y - rows * cell / 2};
+    const Rect quarter = titleQuarter();
+    lawn->setScale(scale);
+    lawn->fill(Path::rect(Rect{0, 0, quarter.width / scale, quarter.height / scale}),
+               {.texture = texture("tile_green"), .textureOrigin = origin / scale});
+
     // As much room between each two as half of it at either end.
-    const double gap = (area.width - widths) / NO_KINDS;
-    double left = area.x + gap / 2;
-    for (const Ptr<Block>& block : blocks) {
+    const double gap = static_cast<double>(cells - cellsUsed) / ITEMS;
+    double left = gap / 2;
+    const auto cornerOf = [&](double height) {
+        return origin + Point{static_cast<double>(std::lround(left)) * cell,
+                              std::round((rows * cell - height) / 2 / cell) * cell};
+    };
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const Ptr<Block>& block = blocks[i];
+        block->setScale(scale);
         const Rect bounds = block->bounds();
-        block->moveBy(Point{left + bounds.width / 2, area.center().y} - bounds.center());
-        left += bounds.width + gap;
+        block->moveBy(cornerOf(bounds.height) - bounds.at(TOP_LEFT));
+        left += widths[i] + gap;
+    }
+    const Point loop = cornerOf(LOOP_SIDE * cell);
+    for (int row = 1; row <= LOOP_SIDE; ++row) {
+        for (int col = 1; col <= LOOP_SIDE; ++col) {
+            if (row == 2 && col == 2) continue;
+            picture.add<Image>(
+                {.at = loop + Point{(col - 1) * cell, (row - 1) * cell}, .scale = scale, .touchable = false},
+                "block_highlight_" + std::to_string(row) + std::to_string(col));
+        }
     }
 }
 

@@ -51,19 +51,77 @@ std::vector<Scene> ZideviZadeda::scenes(Tutorial& tutorial) {
     };
 }
 
-// A gallery wall above the band: the middle painting has a hole, the others hang whole.
+// A gallery wall above the band, from edge to edge: the paintings hang under their lamps, the middle one with
+// a hole, the others whole, and a rope on brass posts keeps the visitors back.
 void ZideviZadeda::arrangeTitle(Node& picture) {
     constexpr int FRAMES = 5;
     constexpr double MARGIN = 12;
-    const std::vector<Texture> photos = rng().shuffled(textures("photo_"));
+    constexpr Color WALL = 0xF7E6CC;
+    constexpr Color WALL_STRIPE = 0xF0D8B6;
+    constexpr double STRIPE = 24;
+    constexpr Color RAIL = 0x9C6235;
+    constexpr double RAIL_HEIGHT = 7;
+    constexpr Color LAMP = 0x5D4037;
+    constexpr Color GLOW = 0xFFF8E1;
+    constexpr Color ROPE = 0xC62828;
+    constexpr Color BRASS = 0xD4A02A;
+    constexpr Color BRASS_DARK = 0xA0761A;
+    constexpr double POST_HEIGHT = 34;
+    constexpr double POST_WIDTH = 8;
+    constexpr double ROPE_SAG = 20;
+    const Rect wall = titleQuarter();
     const Rect area = titleArea(MARGIN);
     const double slot = std::floor(std::min(area.height * 1.4, area.width / FRAMES));
+    const auto centreOf = [&](int i) { return area.center().x + (i - FRAMES / 2) * slot; };
+
+    const auto back = picture.add<Shape>({.touchable = false});
+    back->fill(Path::rect(wall), {.color = WALL});
+    for (double x = STRIPE; x < wall.width; x += 2 * STRIPE) {
+        back->fill(Path::rect(Rect{x, 0, STRIPE, wall.height}), {.color = WALL_STRIPE});
+    }
+    for (int i = 0; i < FRAMES; ++i) {
+        const double x = centreOf(i);
+        back->fill(Path::polygon({{x - slot * 0.12, 0},
+                                  {x + slot * 0.12, 0},
+                                  {x + slot * 0.55, wall.height},
+                                  {x - slot * 0.55, wall.height}}),
+                   {.color = GLOW, .alpha = 0.55});
+    }
+    back->fill(Path::rect(Rect{0, 0, wall.width, RAIL_HEIGHT}), {.color = RAIL});
+
+    const std::vector<Texture> photos = rng().shuffled(textures("photo_"));
     for (int i = 0; i < FRAMES; ++i) {
         const int side = i - FRAMES / 2;
         const auto frame =
             picture.add<PhotoFrame>(photos.at((i + FRAMES / 2 + 1) % FRAMES % photos.size()), i);
         if (side == 0) frame->updateMask(rng().below(MASK_COUNT));
-        frame->fitInto(Rect{area.center().x + side * slot - slot / 2, area.y, slot, area.height});
+        frame->fitInto(Rect{centreOf(i) - slot / 2, area.y, slot, area.height});
+    }
+
+    const auto front = picture.add<Shape>({.touchable = false});
+    for (int i = 0; i < FRAMES; ++i) {
+        const double x = centreOf(i);
+        front->fill(Path::rect(Rect{x - slot * 0.12, 0, slot * 0.24, RAIL_HEIGHT + 3}, 3), {.color = LAMP});
+    }
+    const double hook = wall.bottom() - POST_HEIGHT + POST_WIDTH;
+    std::vector<double> posts;
+    for (int i = 0; i <= FRAMES; ++i) posts.push_back(centreOf(i) - slot / 2);
+    posts.front() = wall.x + 2 * POST_WIDTH;
+    posts.back() = wall.right() - 2 * POST_WIDTH;
+    for (std::size_t i = 0; i + 1 < posts.size(); ++i) {
+        const double middle = (posts[i] + posts[i + 1]) / 2;
+        front->stroke(Path::line({posts[i], hook}, {posts[i], hook})
+                          .quadTo({middle, hook + 2 * ROPE_SAG}, {posts[i + 1], hook}),
+                      {.color = ROPE, .width = 6});
+    }
+    for (const double x : posts) {
+        front->fill(
+            Path::rect(Rect{x - POST_WIDTH / 2, wall.bottom() - POST_HEIGHT, POST_WIDTH, POST_HEIGHT}),
+            {.color = BRASS_DARK});
+        front->fill(
+            Path::rect(Rect{x - POST_WIDTH / 2, wall.bottom() - POST_HEIGHT, POST_WIDTH / 2, POST_HEIGHT}),
+            {.color = BRASS});
+        front->fill(Path::circle({x, wall.bottom() - POST_HEIGHT}, POST_WIDTH * 0.9), {.color = BRASS});
     }
 }
 
