@@ -1,5 +1,7 @@
 #include "FlipCard.h"
 
+#include "engine/display/Shape.h"
+
 namespace velko::zazovazevoda {
 namespace {
 
@@ -7,6 +9,10 @@ constexpr Color GRID_COLOR = 0xC0C0C0;
 constexpr Size CANVAS_SIZE{COLS * TILE_SIZE, ROWS* TILE_SIZE};
 constexpr double CREASE_WIDTH = 28;
 constexpr double CREASE_DEPTH = 0.16;
+constexpr double BACK_EDGE_WIDTH = 6;
+constexpr double BACK_EDGE_ALPHA = 0.4;
+constexpr Shade BACK_LIGHT{WHITE, 0.18};
+constexpr Shade BACK_SHADOW{BLACK, 0.16};
 
 }  // namespace
 
@@ -36,6 +42,14 @@ void FlipCard::build() {
     back()
         .add<Image>({.at = {0, corner.y}, .tint = BACK_COLOR, .touchable = false}, "paper")
         ->tile(PAGE_SIZE);
+    // The light falls on it from above and its edge catches it, so that the turned page reads as paper over
+    // the table, not a hole in it.
+    back().add<Quad>({.at = {0, corner.y}, .touchable = false}, PAGE_SIZE,
+                     Corners::vertical(BACK_LIGHT, BACK_SHADOW));
+    back()
+        .add<Shape>({.touchable = false})
+        ->stroke(Path::rect(Rect{{0, corner.y}, PAGE_SIZE}.inflated(-BACK_EDGE_WIDTH / 2), BACK_EDGE_WIDTH),
+                 {.color = WHITE, .width = BACK_EDGE_WIDTH, .alpha = BACK_EDGE_ALPHA});
     back().addChild(makeCrease(true));
     prepare();
 }
