@@ -36,6 +36,18 @@ Ptr<ScrollingBelt> addBelt(Node& parent, double y, const Texture& picture) {
 
 }  // namespace
 
+void addOpenWater(Node& parent, Size size) {
+    parent.add<Quad>(size, Corners::vertical({WATER_TOP_COLOR}, {WATER_BOTTOM_COLOR}));
+    parent.add<Image>("far_water")->setSize(size);
+}
+
+Ptr<Image> addFinishLine(Node& parent, double height) {
+    const auto line = parent.add<Image>("finish_line");
+    line->tile({line->width(), height});
+    line->setFilter(Filter::glow(FINISH_GLOW_COLOR));
+    return line;
+}
+
 void PlayGround::build() {
     addSea();
     addTrack();
@@ -46,9 +58,7 @@ void PlayGround::build() {
     for (int place = 0; place < NUM_LANES; ++place) {
         _medals[place] = add<Image>({.anchor = CENTER}, MEDALS[place]);
     }
-    _finishLine = add<Image>("finish_line");
-    _finishLine->tile({_finishLine->width(), scaledHeight()});
-    _finishLine->setFilter(Filter::glow(FINISH_GLOW_COLOR));
+    _finishLine = addFinishLine(*this, scaledHeight());
 }
 
 void PlayGround::addSea() {
