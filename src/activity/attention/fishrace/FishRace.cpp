@@ -40,7 +40,7 @@ Setup FishRace::setup() {
 }
 
 std::vector<Scene> FishRace::scenes(Tutorial& tutorial) {
-    return {{.until = Gate::messageShown},
+    return {{.enter = [&tutorial] { tutorial.demo().lineUp(1); }, .until = Gate::messageShown},
             {.enter = tutorial.start(), .touchable = true, .until = Gate::success, .onFail = tutorial.deal()},
             {.until = Gate::playButton}};
 }
@@ -55,7 +55,8 @@ void FishRace::arrangeTitle(Node& picture) {
     for (const double side : {-1, 1}) {
         const Texture& rope = texture("swim_lane");
         const double y = strip.height * (0.5 + side * ROPE_SPAN);
-        picture.add<Image>({.at = {0, std::floor(y - rope.height() / 2)}}, rope)->tile({strip.width, rope.height()});
+        picture.add<Image>({.at = {0, std::floor(y - rope.height() / 2)}}, rope)
+            ->tile({strip.width, rope.height()});
     }
     addFinishLine(picture, strip.height)->setX(FINISH_X);
     const auto hero = picture.add<Fish>({.at = {960, scaledHeight() / 8}}, Fish::HERO_FRAMES);

@@ -89,7 +89,7 @@ void PlayGround::clearGame() {
     _fishes[HERO]->setX(-fishLength(HERO));
 }
 
-void PlayGround::init(int level) {
+void PlayGround::lineUp(int level) {
     Fish& upper = *_fishes[UPPER];
     Fish& lower = *_fishes[LOWER];
     upper.setFrames(Fish::opponentFrames(2 * level - 1));
@@ -99,8 +99,15 @@ void PlayGround::init(int level) {
     lower.setY(_fishes[HERO]->y() + spacing - LOWER_LIFT * lower.height());
 
     for (const auto& fish : _fishes) {
-        fish->place({.at = {-fish->width(), fish->y()}, .visible = true});
+        fish->place({.at = {HERO_X, fish->y()}, .visible = true});
         fish->setFps(fish == _fishes[HERO] ? MIN_SPEED : Playback{}.fps);
+    }
+}
+
+void PlayGround::init(int level) {
+    lineUp(level);
+    for (const auto& fish : _fishes) {
+        fish->setX(-fish->width());
         tween(*fish, MOVE_TIME).to(X, HERO_X);
     }
 }

@@ -19,6 +19,8 @@ class PlayGround : public Node {
 public:
     /// Leaves the sea empty, with the hero waiting just outside.
     void clearGame();
+    /// Shows the hero and this level's opponents still, at the start.
+    void lineUp(int level);
     /// Lets the hero and this level's opponents swim to the start.
     void init(int level);
     /// Shows the next frame of a race.
