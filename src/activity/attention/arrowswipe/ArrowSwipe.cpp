@@ -63,7 +63,7 @@ void ArrowSwipe::arrangeTitle(Node& picture) {
     }
     picture.add<Image>({.at = {0, REEF_TOP}}, "title_reef");
     const auto kelp = picture.add<Image>({.at = strip.at(BOTTOM_RIGHT), .anchor = BOTTOM_RIGHT}, "kelp");
-    kelp->setScale(strip.height / kelp->height(), strip.height / kelp->height());
+    kelp->setScale(strip.height / kelp->height());
 }
 
 // Every board is one swipe, right or wrong, and the next follows a second later.

@@ -21,9 +21,10 @@ void addBand(Node& picture, std::string_view name, double y, Color tint) {
     picture.add<Quad>({.at = below.origin()}, below.size(), tint);
 }
 
-/// A row of logs, the bunny's among them, whose tops stand just above the band: a gap, food and a fire on it.
+/// A row of logs, the bunny's among them, whose tops stand just above the band, with a gap in it and food and
+/// a fire on it.
 void addLogRow(Node& picture, double band) {
-    /// Of the log, what stands above the band, as far as the bunny's feet sink into its top.
+    /// What shows of a log above the band: as much as the bunny's feet stand below its top.
     constexpr int ABOVE = 28;
     /// Long enough that the band hides the most of it.
     constexpr int LOG_HEIGHT = 144;
