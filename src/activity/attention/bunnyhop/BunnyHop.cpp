@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "Pillar.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
@@ -18,6 +19,42 @@ void addBand(Node& picture, std::string_view name, double y, Color tint) {
     strip->tile({stageRect().width, strip->height()});
     const Rect below = Rect::between(strip->bounds().at(BOTTOM_LEFT), stageRect().at(BOTTOM_RIGHT));
     picture.add<Quad>({.at = below.origin()}, below.size(), tint);
+}
+
+/// A row of logs, the bunny's among them, whose tops stand just above the band, with a gap in it and food and
+/// a fire on it.
+void addLogRow(Node& picture, double band) {
+    /// What shows of a log above the band: as much as the bunny's feet stand below its top.
+    constexpr int ABOVE = 28;
+    /// Long enough that the band hides the most of it.
+    constexpr int LOG_HEIGHT = 144;
+    constexpr std::array ROW{Tile::simple, Tile::simple, Tile::simple, Tile::simple, Tile::food,
+                             Tile::gap,    Tile::simple, Tile::fire,   Tile::simple, Tile::food};
+    constexpr std::array FOOD{"food_1", "food_2"};
+    int meals = 0;
+    for (int column = 0; column < std::ssize(ROW); ++column) {
+        const Tile tile = ROW[column];
+        const auto log =
+            picture.add<Pillar>({.at = {column * TILE_SIZE + TILE_SIZE / 2, band - ABOVE}}, tile, LOG_HEIGHT);
+        if (tile == Tile::food) log->seat(make<Image>(FOOD[meals++]));
+        if (tile == Tile::fire) log->seat(make<Clip>("fire_1", Playback{.fps = 24}));
+    }
+}
+
+/// Autumn leaves drifting in the air above the row.
+void addLeaves(Node& picture, const Rect& strip) {
+    struct Drift {
+        Point at;      // as shares of the strip
+        double angle;  // in radians
+    };
+    constexpr std::array DRIFTS{Drift{{0.14, 0.2}, -0.5}, Drift{{0.44, 0.34}, 0.7}, Drift{{0.6, 0.14}, 1.3},
+                                Drift{{0.72, 0.3}, -1}, Drift{{0.9, 0.16}, 0.35}};
+    Ring<Texture> leaves{textures("leaves_")};
+    for (const Drift& drift : DRIFTS) {
+        picture.add<Image>(
+            {.at = strip.at({drift.at.x, drift.at.y}), .anchor = CENTER, .rotation = drift.angle},
+            leaves.next());
+    }
 }
 
 }  // namespace
@@ -89,8 +126,10 @@ void BunnyHop::arrangeTitle(Node& picture) {
     const Rect top = titleQuarter();
     addBand(picture, "bg_forest1", 0, FOREST_COLOR);
     addBand(picture, "bg_grass1", top.bottom(), GRASS_COLOR);
+    addLogRow(picture, top.bottom());
     picture.add<Quad>({.at = top.at(BOTTOM_LEFT), .alpha = 0.3}, top.size(), BLACK);
     picture.add<Quad>({.at = {0, stageCenter().y}, .alpha = 0.5}, Size{top.width, stageCenter().y}, WHITE);
+    addLeaves(picture, top);
     picture.add<Bunny>({.at = top.at({0.25, 1})});
 }
 

@@ -1,4 +1,6 @@
 #include "Game.h"
+#include "PlayGround.h"
+#include "activity/common/Areas.h"
 #include "activity/common/LevelComplete.h"
 #include "app/view/base/BaseActivity.h"
 #include "engine/Random.h"
@@ -38,13 +40,25 @@ Setup FishRace::setup() {
 }
 
 std::vector<Scene> FishRace::scenes(Tutorial& tutorial) {
-    return {{.until = Gate::messageShown},
+    return {{.enter = [&tutorial] { tutorial.demo().lineUp(1); }, .until = Gate::messageShown},
             {.enter = tutorial.start(), .touchable = true, .until = Gate::success, .onFail = tutorial.deal()},
             {.until = Gate::playButton}};
 }
 
+// The racers swim between two lane ropes toward the finish line.
 void FishRace::arrangeTitle(Node& picture) {
     constexpr int CHASERS = 2;
+    constexpr double ROPE_SPAN = 0.4;
+    constexpr double FINISH_X = 1120;
+    const Rect strip = titleQuarter();
+    addOpenWater(picture, strip.size());
+    for (const double side : {-1, 1}) {
+        const Texture& rope = texture("swim_lane");
+        const double y = strip.height * (0.5 + side * ROPE_SPAN);
+        picture.add<Image>({.at = {0, std::floor(y - rope.height() / 2)}}, rope)
+            ->tile({strip.width, rope.height()});
+    }
+    addFinishLine(picture, strip.height)->setX(FINISH_X);
     const auto hero = picture.add<Fish>({.at = {960, scaledHeight() / 8}}, Fish::HERO_FRAMES);
     const std::vector<int> kinds = rng().shuffledIndices(Fish::OPPONENT_KINDS);
     for (int i = 0; i < CHASERS; ++i) {

@@ -15,6 +15,8 @@ public:
     void init(int level) override;
 
     const Race& race() const { return _race; }
+    /// Shows the racers of a level waiting at the start, for a race that has not begun.
+    void lineUp(int level) { _playGround->lineUp(level); }
 
 private:
     void build() override;

@@ -36,6 +36,18 @@ Ptr<ScrollingBelt> addBelt(Node& parent, double y, const Texture& picture) {
 
 }  // namespace
 
+void addOpenWater(Node& parent, Size size) {
+    parent.add<Quad>(size, Corners::vertical({WATER_TOP_COLOR}, {WATER_BOTTOM_COLOR}));
+    parent.add<Image>("far_water")->setSize(size);
+}
+
+Ptr<Image> addFinishLine(Node& parent, double height) {
+    const auto line = parent.add<Image>("finish_line");
+    line->tile({line->width(), height});
+    line->setFilter(Filter::glow(FINISH_GLOW_COLOR));
+    return line;
+}
+
 void PlayGround::build() {
     addSea();
     addTrack();
@@ -46,9 +58,7 @@ void PlayGround::build() {
     for (int place = 0; place < NUM_LANES; ++place) {
         _medals[place] = add<Image>({.anchor = CENTER}, MEDALS[place]);
     }
-    _finishLine = add<Image>("finish_line");
-    _finishLine->tile({_finishLine->width(), scaledHeight()});
-    _finishLine->setFilter(Filter::glow(FINISH_GLOW_COLOR));
+    _finishLine = addFinishLine(*this, scaledHeight());
 }
 
 void PlayGround::addSea() {
@@ -79,7 +89,7 @@ void PlayGround::clearGame() {
     _fishes[HERO]->setX(-fishLength(HERO));
 }
 
-void PlayGround::init(int level) {
+void PlayGround::lineUp(int level) {
     Fish& upper = *_fishes[UPPER];
     Fish& lower = *_fishes[LOWER];
     upper.setFrames(Fish::opponentFrames(2 * level - 1));
@@ -89,8 +99,15 @@ void PlayGround::init(int level) {
     lower.setY(_fishes[HERO]->y() + spacing - LOWER_LIFT * lower.height());
 
     for (const auto& fish : _fishes) {
-        fish->place({.at = {-fish->width(), fish->y()}, .visible = true});
+        fish->place({.at = {HERO_X, fish->y()}, .visible = true});
         fish->setFps(fish == _fishes[HERO] ? MIN_SPEED : Playback{}.fps);
+    }
+}
+
+void PlayGround::init(int level) {
+    lineUp(level);
+    for (const auto& fish : _fishes) {
+        fish->setX(-fish->width());
         tween(*fish, MOVE_TIME).to(X, HERO_X);
     }
 }

@@ -1,4 +1,6 @@
 #include "Game.h"
+#include "Pillar.h"
+#include "Spaceship.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
@@ -58,8 +60,29 @@ std::vector<Scene> GrowVelko::scenes(Tutorial& tutorial) {
     return {{.until = Gate::messageShown}, flight, {.until = Gate::playButton}};
 }
 
+// The saucer lifts between two pairs of cliffs over the planet's ground.
 void GrowVelko::arrangeTitle(Node& picture) {
-    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "alien_sky");
+    struct Cliffs {
+        double x;
+        double upper;  // how far the upper one hangs, as a share of the strip
+        double lower;  // where the tip of the lower one, which runs on behind the band, stands
+        int difficulty;
+    };
+    constexpr std::array CLIFFS{Cliffs{360, 0.3, 0.62, 0}, Cliffs{800, 0.4, 0.72, 1}};
+    constexpr Point SAUCER{0.455, 0.62};
+    constexpr double SAUCER_TILT = -0.14;
+    const Rect strip = titleQuarter();
+    picture.add<Image>({.at = strip.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "alien_sky");
+    for (const Cliffs& cliffs : CLIFFS) {
+        const int hanging = static_cast<int>(cliffs.upper * strip.height);
+        const int tip = static_cast<int>(cliffs.lower * strip.height);
+        picture.add<Pillar>({.at = {cliffs.x, 0}}, hanging, cliffs.difficulty, Pillar::Side::upper);
+        picture.add<Pillar>({.at = {cliffs.x, tip}}, static_cast<int>(strip.bottom()) - tip,
+                            cliffs.difficulty, Pillar::Side::lower);
+    }
+    const auto saucer =
+        picture.add<Spaceship>({.at = strip.at({SAUCER.x, SAUCER.y}), .rotation = SAUCER_TILT});
+    saucer->lift();
 }
 
 void GrowVelko::onUpdateScore(const LevelResult& /*pass*/) {

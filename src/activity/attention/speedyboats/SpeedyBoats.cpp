@@ -1,6 +1,8 @@
 #include "Game.h"
 #include "River.h"
 #include "app/view/base/BaseActivity.h"
+#include "engine/Engine.h"
+#include "engine/assets/AssetManager.h"
 
 namespace velko::speedyboats {
 namespace {
@@ -10,6 +12,19 @@ constexpr int NO_TRIALS = 3;
 constexpr int CORRECT_SCORE = 2;
 constexpr int WRONG_SCORE = -10;
 constexpr Color BG_COLOR = 0x6369C7;
+
+// Between the trees, the player's boat and three others wait in their moorings.
+void addMooredBoats(Node& picture) {
+    constexpr int GAP = 256;
+    constexpr int HERO_MOORING = 2;
+    constexpr double BOAT_Y = 96;
+    Ring<Texture> others{textures("enemy_")};
+    for (int k = 1; k * GAP < stageRect().width; ++k) {
+        picture.add<Image>({.at = {k * GAP, 0}, .anchor = TOP_CENTER}, "slip");
+        const Texture& boat = k == HERO_MOORING ? texture("hero_boat") : others.next();
+        picture.add<Image>({.at = {k * GAP, BOAT_Y}, .anchor = CENTER}, boat);
+    }
+}
 
 }  // namespace
 
@@ -65,6 +80,7 @@ void SpeedyBoats::arrangeTitle(Node& picture) {
     addWater(picture);
     addMiddleStream(picture);
     addBank(picture, UPPER_LANE, trees);
+    addMooredBoats(picture);
 }
 
 // A level passed speeds the river up at once: not by `nextBoard`, as the river must not miss a frame.

@@ -1,6 +1,9 @@
 #include "activity/attention/fishrace/Game.h"
 
+#include <algorithm>
+
 #include "activity/GameFixture.h"
+#include "activity/attention/fishrace/Player.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/ui/Button.h"
 
@@ -95,6 +98,32 @@ TEST_F(FishRaceTest, AWinPaysItsLeadAndTheLevelOutButtonWorksOnce) {
     driver.wait(2.1s);
     driver.tap("시작");
     EXPECT_FALSE(driver.findIn<Button>(*driver.find<BaseLevelOut>())->takesTouches());
+}
+
+// The tutorial opens on the racers of the first race, still, each whole in its own lane and the hero in the
+// middle one, and the race starts only when the next scene lets the player tap.
+TEST(FishRaceTutorial, OpensOnTheFirstRacesFishWaitingInTheirLanes) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "FishRace", .size = {1280, height}});
+        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
+        const BaseInstruction& tutorial = *driver.find<BaseInstruction>();
+        driver.waitUntil([&tutorial] { return tutorial.nextArrow().visible(); });
+        const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+        std::vector<Rect> fishes;
+        for (const Fish* fish : driver.findAll<Fish>()) {
+            if (tutorial.contains(*fish)) fishes.push_back(fish->boundsIn(engine().stage()));
+        }
+        ASSERT_EQ(fishes.size(), NUM_LANES);
+        std::ranges::sort(fishes, {}, &Rect::y);
+        for (const Rect& fish : fishes) EXPECT_TRUE(stageRect().contains(fish));
+        for (int lane = 1; lane < NUM_LANES; ++lane) {
+            EXPECT_GE(fishes[lane].y, fishes[lane - 1].y + fishes[lane - 1].height / 2) << "lane " << lane;
+        }
+        driver.wait(3s);
+        EXPECT_FALSE(demo.isPlaying());
+        EXPECT_EQ(demo.race().swimmer(HERO).distance, 0);
+    }
 }
 
 }  // namespace
