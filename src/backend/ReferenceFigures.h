@@ -20,8 +20,8 @@ namespace velko::backend {
 /// than a child who plays every day. A score counts within the day's bounds of its game, taken from the
 /// figures as they stood when the server's day began, so that no play of the day moves them: four deviations
 /// of the mean, and never more than the game's full score away from it; for a game without figures, up to the
-/// full score. Plays that are all made up then move a mean by a full score a day at the most. The day's bounds
-/// are kept with the figures, so that a start of the server in the day takes them as they were.
+/// full score. Plays that are all made up then move a mean by a full score a day at the most. The day's
+/// bounds are kept with the figures, so that a start of the server in the day takes them as they were.
 class ReferenceFigures {
 public:
     static constexpr int PLAYS_A_WEEK = 60;
