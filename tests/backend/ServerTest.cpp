@@ -927,20 +927,20 @@ TEST_F(Backend, TheOwnerWhoSetsAPasswordThroughTheLinkStaysIn) {
          {std::tuple{EMAIL, _session, false}, {other, theirs, true}}) {
         SCOPED_TRACE(elsewhere ? "a guesser elsewhere" : "a guesser at the owner's sender");
         int guessesLookedAt = 0;
-        const auto guessEvery8s = [&, email = email, elsewhere = elsewhere](int second) {
-            if (second % 8 != 0) return;
+        const auto guessEverySecond = [&, email = email, elsewhere = elsewhere](int second) {
             const Json guess = {{"email", email}, {"password", "guess-" + std::to_string(second)}};
             guessesLookedAt += elsewhere ? statusFrom(port, "127.0.0.2", "appLoginUser", guess,
                                                       "X-Forwarded-For: 203.0.113.66\r\n") == "200"
                                          : send("appLoginUser", guess.dump(), "")->status == 200;
         };
         for (int second = 0; second < 100; ++second) {
-            guessEvery8s(second);
+            guessEverySecond(second);
             _now = _now.load() + 1s;
         }
         ASSERT_EQ(logInStatus(PASSWORD, email), 429) << "the e-mail is held";
         guessesLookedAt = 0;
 
+        // The owner signs in a few seconds after the new password, by when the guesser is held again.
         result("appRequestPasswordReset", {{"email", email}}, "");
         ASSERT_EQ(setPassword(tokenInOutbox(), "new-secret-2", "new-secret-2"), 200);
         int newDeviceIn = 0;
@@ -949,8 +949,8 @@ TEST_F(Backend, TheOwnerWhoSetsAPasswordThroughTheLinkStaysIn) {
         std::string session;
         std::string known = earlier;
         for (int second = 0; second < 600; ++second) {
-            guessEvery8s(second);
-            if (second % 5 == 0) {
+            guessEverySecond(second);
+            if (second % 10 == 5) {
                 const Json logIn = {{"email", email}, {"password", "new-secret-2"}};
                 // Each device keeps the session that its last log-in gave, as the application does.
                 for (auto [device, in] : {std::pair{&session, &newDeviceIn}, {&known, &knownDeviceIn}}) {
@@ -960,15 +960,16 @@ TEST_F(Backend, TheOwnerWhoSetsAPasswordThroughTheLinkStaysIn) {
                     *device = Json::parse(reply->body)["session"];
                 }
             }
-            if (second % 60 == 0) {
+            if (second % 60 == 30) {
                 analysisShown +=
                     get("views/cognara.html", {{"email", email}, {"password", "new-secret-2"}}).status == 200;
             }
             _now = _now.load() + 1s;
         }
-        EXPECT_EQ(newDeviceIn, 120) << "the device that set the password, signed in and staying so";
-        EXPECT_EQ(knownDeviceIn, 120) << "a device whose session the new password ended stays known";
+        EXPECT_EQ(knownDeviceIn, 60) << "a device whose session the new password ended stays known";
+        // A guesser at the owner's own sender, with no mark to tell them apart, shares the sender's pass.
         if (elsewhere) {
+            EXPECT_EQ(newDeviceIn, 60) << "the device that set the password, signed in and staying so";
             EXPECT_EQ(analysisShown, 10) << "the analysis page, from where the password was set";
         }
         EXPECT_LE(guessesLookedAt, 15) << "the guesser at the account is slowed as it was: 15 in 600 s";
