@@ -12,6 +12,8 @@ constexpr std::chrono::seconds RESET_LINK_LIFE = std::chrono::hours(1);
 /// The sessions of one account; beyond them, the one used longest ago ends. A device signs in at each start,
 /// so one device leaves several unused behind it, and another device must not be signed out by them.
 constexpr int SESSIONS_PER_ACCOUNT = 64;
+/// The devices that stay known to an account after their sessions have ended.
+constexpr int DEVICES_PER_ACCOUNT = 64;
 
 using namespace std::chrono_literals;
 // An owner who mistypes gets a few tries at once; a guesser gets one more a quarter of an hour.
@@ -24,9 +26,10 @@ constexpr Throttle::Policy GUESSES_FROM_AN_ADDRESS{
 // and is turned away before its password costs a hash.
 constexpr Throttle::Policy LOG_INS_AT_AN_ACCOUNT{
     .freeFailures = 10, .firstHold = 1s, .longestHold = 4s, .memory = 5s};
-// A household or a school may make a few accounts at once; throw-away accounts come one an hour at the most.
+// A school signs a class of 40 and its teachers up in one lesson, behind one address; throw-away accounts
+// then come one an hour at the most.
 constexpr Throttle::Policy SIGN_UPS_FROM_AN_ADDRESS{
-    .freeFailures = 10, .firstHold = 1min, .longestHold = 1h, .memory = 24h};
+    .freeFailures = 50, .firstHold = 1min, .longestHold = 1h, .memory = 24h};
 // A parent who waits for the message may ask again once or twice.
 constexpr Throttle::Policy RESETS_ASKED{
     .freeFailures = 3, .firstHold = 1min, .longestHold = 1h, .memory = 24h};
@@ -64,6 +67,7 @@ Accounts::Accounts(Database& database, const Options& options, std::string baseU
       _logInsAtAccounts(LOG_INS_AT_AN_ACCOUNT, _now),
       _resetsAsked(RESETS_ASKED, _now),
       _signUpsFromAddresses(SIGN_UPS_FROM_AN_ADDRESS, _now),
+      _hashOfNothing(hashPassword(randomToken(), _hashCost)),
       _holdsSenders(!options.randomPrefix) {
     // Accounts made before their day was kept have none: their plays may bear any date, as they could.
     _database.addColumn("Accounts", "created TEXT");
@@ -76,37 +80,65 @@ std::optional<Account> Accounts::find(const std::string& email) {
 bool Accounts::checkPassword(const std::string& email, const std::optional<Account>& account,
                              const std::string& password, const std::string& address,
                              const std::string& session) {
-    // The device has signed in before: a guesser elsewhere, or at the sender it shares, holds it back not.
-    const std::string device = account && holdsSession(*account, session) ? digest(session) : "";
-    if (device.empty()) {
-        checkHeld(email, address);
-    } else if (const auto wait = _guessesOnDevices.heldFor(device); wait > std::chrono::seconds()) {
-        throw Held{wait};
+    const std::string name = lowerCase(email);
+    const auto now = _now();
+    // The device has signed in before, or its sender has just set the password: a guesser elsewhere, or at
+    // the sender it shares, holds it back not.
+    std::string device = account && knowsDevice(*account, session) ? digest(session) : "";
+    // A guesser at that sender shares the owner's mark there, so the owner's log-ins leave its failures be.
+    bool sharedMark = false;
+    if (const auto reset = _resetFrom.find(name); reset != _resetFrom.end() && device.empty() && account) {
+        if (now >= reset->second.second) {
+            _resetFrom.erase(reset);
+        } else if (reset->second.first == address) {
+            device = name + '\n' + address;
+            sharedMark = true;
+        }
     }
+    const auto hold = [](std::chrono::seconds wait) {
+        if (wait > std::chrono::seconds()) throw Held{wait};
+    };
+    hold(device.empty() ? _guessesAtAccounts.heldFor(name) : _guessesOnDevices.heldFor(device));
+    const auto senderWait =
+        _holdsSenders && device.empty() ? _guessesFromAddresses.heldFor(address) : std::chrono::seconds();
     if (account) {
         const std::string id = std::to_string(account->id);
-        if (const auto wait = _logInsAtAccounts.heldFor(id); wait > std::chrono::seconds()) throw Held{wait};
+        hold(_logInsAtAccounts.heldFor(id));
         const Json rows = _database.run("SELECT passwordHash FROM Accounts WHERE id = ?", {account->id});
         if (matchesHash(password, rows.at(0)["passwordHash"])) {
-            device.empty() ? _guessesAtAccounts.forget(lowerCase(email)) : _guessesOnDevices.forget(device);
+            if (device.empty()) {
+                _guessesAtAccounts.forget(name);
+            } else if (!sharedMark) {
+                _guessesOnDevices.forget(device);
+            }
             _logInsAtAccounts.fail(id);
             return true;
         }
+    } else if (senderWait > std::chrono::seconds()) {
+        // As long as a wrong password takes, so that the wait tells nothing either.
+        matchesHash(password, _hashOfNothing);
     }
-    device.empty() ? failGuess(email, address) : _guessesOnDevices.fail(device);
+    if (device.empty()) {
+        _guessesAtAccounts.fail(name);
+        if (_holdsSenders) _guessesFromAddresses.fail(address);
+    } else {
+        _guessesOnDevices.fail(device);
+    }
+    hold(senderWait);
     return false;
 }
 
-void Accounts::checkHeld(const std::string& email, const std::string& address) {
-    const auto wait =
-        std::max(_holdsSenders ? _guessesFromAddresses.heldFor(address) : std::chrono::seconds(),
-                 _guessesAtAccounts.heldFor(lowerCase(email)));
-    if (wait > std::chrono::seconds()) throw Held{wait};
+void Accounts::checkHeld(const std::string& email) {
+    if (const auto wait = _guessesAtAccounts.heldFor(lowerCase(email)); wait > std::chrono::seconds()) {
+        throw Held{wait};
+    }
 }
 
 void Accounts::failGuess(const std::string& email, const std::string& address) {
+    const auto wait = _holdsSenders ? _guessesFromAddresses.heldFor(address) : std::chrono::seconds();
     _guessesAtAccounts.fail(lowerCase(email));
     if (_holdsSenders) _guessesFromAddresses.fail(address);
+    if (wait > std::chrono::seconds()) throw Held{wait};
 }
 
 // Not held back by sender: an owner kept out by a guesser at the sender they share needs the link, and a link
@@ -149,9 +181,20 @@ void Accounts::remove(const Account& account) {
     _database.run("DELETE FROM Accounts WHERE id = ?", {account.id});
 }
 
-std::string Accounts::openSession(const Account& account) {
+std::string Accounts::openSession(const Account& account, const std::string& previous) {
     const std::string token = randomToken();
     _database.transaction([&] {
+        // One device signs in at each start: its mark moves to the new session, and the marks of the others
+        // stay.
+        if (!previous.empty()) {
+            _database.run("DELETE FROM Devices WHERE account = ? AND tokenDigest = ?",
+                          {account.id, digest(previous)});
+        }
+        _database.run("INSERT OR IGNORE INTO Devices VALUES (?, ?)", {account.id, digest(token)});
+        _database.run(
+            "DELETE FROM Devices WHERE account = ? AND rowid NOT IN "
+            "(SELECT rowid FROM Devices WHERE account = ? ORDER BY rowid DESC LIMIT ?)",
+            {account.id, account.id, DEVICES_PER_ACCOUNT});
         _database.run("DELETE FROM Sessions WHERE account = ? AND expires <= ?", {account.id, secondsNow()});
         _database.run(
             "DELETE FROM Sessions WHERE account = ? AND tokenDigest NOT IN (SELECT tokenDigest FROM Sessions "
@@ -170,6 +213,15 @@ bool Accounts::holdsSession(const Account& account, const std::string& token) {
                     "UPDATE Sessions SET expires = ? WHERE tokenDigest = ? AND account = ? AND expires > ? "
                     "RETURNING account",
                     {secondsNow() + SESSION_LIFE.count(), digest(token), account.id, secondsNow()})
+                .empty();
+}
+
+bool Accounts::knowsDevice(const Account& account, const std::string& token) {
+    if (token.empty()) return false;
+    return holdsSession(account, token) ||
+           !_database
+                .run("SELECT account FROM Devices WHERE account = ? AND tokenDigest = ?",
+                     {account.id, digest(token)})
                 .empty();
 }
 
@@ -203,8 +255,11 @@ void Accounts::resetPassword(const Account& account, const std::string& password
         _database.run("DELETE FROM Sessions WHERE account = ?", {account.id});
         _outbox.discard(account.id);
     });
-    _guessesAtAccounts.forget(lowerCase(account.email));
+    const std::string name = lowerCase(account.email);
+    _guessesAtAccounts.forget(name);
     _guessesFromAddresses.forget(address);
+    std::erase_if(_resetFrom, [now = _now()](const auto& entry) { return now >= entry.second.second; });
+    _resetFrom[name] = {address, _now() + RESET_LINK_LIFE};
 }
 
 std::string Accounts::today() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -37,14 +38,19 @@ public:
 
     std::optional<Account> find(const std::string& email);
     /// Failed guesses at one e-mail address, whether it has an account or not, hold the next ones at it back
-    /// for a while, and so do failed guesses from one sender unless the server's address is secret: then this
-    /// throws `Held` without looking at the password. A device that holds a session of the account is held
-    /// back by its own failures only, so that nobody else's guesses keep it out.
+    /// for a while: then this throws `Held` without looking at the password. A device that has held a session
+    /// of the account, and the sender that set its password through the reset link, are held back by their
+    /// own failures only, so that nobody else's guesses keep them out. Failed guesses from one sender, unless
+    /// the server's address is secret, hold back what it is told: while they do, a wrong password, or an
+    /// address without an account, throws `Held`, so that a guesser learns nothing, and a right password
+    /// gets in, so that the families who share the sender are kept out by nobody's failures but their own.
     bool checkPassword(const std::string& email, const std::optional<Account>& account,
                        const std::string& password, const std::string& address,
                        const std::string& session = "");
     /// For a request whose answer tells whether an e-mail address has an account, held back as a guess at it.
-    void checkHeld(const std::string& email, const std::string& address);
+    void checkHeld(const std::string& email);
+    /// A request that found an account where a guess would find none. Throws `Held` while the sender is held,
+    /// so that the answer tells nothing.
     void failGuess(const std::string& email, const std::string& address);
     /// A request for a reset link, held back after a few at one e-mail address; throws `Held`.
     void askForReset(const std::string& email);
@@ -60,9 +66,13 @@ public:
 
     /// A new credential for the account's later requests. Only its digest is kept; it lasts `SESSION_LIFE`
     /// after its last use, and a new password or the account's deletion ends it.
-    std::string openSession(const Account& account);
+    /// `previous` is the credential that the device sent, if any.
+    std::string openSession(const Account& account, const std::string& previous = "");
     /// Whether the credential was given to this account and still lasts; if so, it lasts longer.
     bool holdsSession(const Account& account, const std::string& token);
+    /// Whether a session of the account was given with this credential, even one that has ended since: the
+    /// device has signed in before, and it stays known.
+    bool knowsDevice(const Account& account, const std::string& token);
 
     /// Puts a link that sets a new password in the outbox. It works once, for an hour; while an earlier link
     /// still works, that one stays, so that asking again, from anywhere, voids no link already sent.
@@ -84,10 +94,17 @@ private:
     HashCost _hashCost;
     Throttle _guessesAtAccounts;  ///< By e-mail address, in lower case.
     Throttle _guessesFromAddresses;
-    Throttle _guessesOnDevices;  ///< By the digest of the session that the device holds.
+    /// By the digest of the session that the device holds, or by the e-mail address and the sender that set
+    /// its password through the link.
+    Throttle _guessesOnDevices;
     Throttle _logInsAtAccounts;  ///< Right passwords, by account.
     Throttle _resetsAsked;
     Throttle _signUpsFromAddresses;
+    /// Where each password set through the link was set from, by e-mail address in lower case, and until when
+    /// a log-in from there is its owner's.
+    std::map<std::string, std::pair<std::string, std::chrono::system_clock::time_point>> _resetFrom;
+    /// What a wrong password costs, for an address without an account while its sender is held.
+    std::string _hashOfNothing;
     /// Only the application knows a secret address, and its own requests are not held back by sender.
     bool _holdsSenders;
 };

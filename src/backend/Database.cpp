@@ -53,6 +53,10 @@ constexpr const char* SCHEMA = R"(
         tokenDigest TEXT PRIMARY KEY,
         account INTEGER NOT NULL REFERENCES Accounts ON DELETE CASCADE,
         expires INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS Devices (
+        account INTEGER NOT NULL REFERENCES Accounts ON DELETE CASCADE,
+        tokenDigest TEXT NOT NULL,
+        PRIMARY KEY (account, tokenDigest));
     CREATE TABLE IF NOT EXISTS DayBounds (
         day TEXT PRIMARY KEY,
         bounds TEXT NOT NULL);

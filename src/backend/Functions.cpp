@@ -119,7 +119,7 @@ Json Functions::logIn(const Request& request) {
     }
     require(
         _accounts.checkPassword(email, account, request.text("password"), request.address, request.session));
-    return signedIn(*account, request.language);
+    return signedIn(*account, request.language, request.session);
 }
 
 Json Functions::enroll(const Request& request) {
@@ -132,7 +132,7 @@ Json Functions::enroll(const Request& request) {
     account.period = request.integer("period", 1);
     account.curriculum = DEFAULT_CURRICULUM;
     // The answer tells whether the address has an account, so asking is held back as guessing is.
-    _accounts.checkHeld(account.email, request.address);
+    _accounts.checkHeld(account.email);
     if (_accounts.find(account.email)) {
         _accounts.failGuess(account.email, request.address);
         return reply("duplicated");
@@ -325,9 +325,9 @@ const Curriculum& Functions::curriculumWithId(const std::string& id) const {
     return *curriculum;
 }
 
-Json Functions::signedIn(const Account& account, Language language) {
+Json Functions::signedIn(const Account& account, Language language, const std::string& previous) {
     Json reply = successWithUser(account, language);
-    reply["session"] = _accounts.openSession(account);
+    reply["session"] = _accounts.openSession(account, previous);
     return reply;
 }
 

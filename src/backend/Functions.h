@@ -73,8 +73,8 @@ private:
     int64_t score(const Fields& fields, const char* key, const Game& game) const;
     const Curriculum& curriculumWithId(const std::string& id) const;
     Json successWithUser(const Account& account, Language language);
-    /// With a new session.
-    Json signedIn(const Account& account, Language language);
+    /// With a new session, which takes over the device's mark from `previous`.
+    Json signedIn(const Account& account, Language language, const std::string& previous = "");
 
     Database& _database;
     Accounts& _accounts;

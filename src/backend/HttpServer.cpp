@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <boost/asio/executor_work_guard.hpp>
@@ -13,9 +14,12 @@
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <charconv>
+#include <deque>
 #include <filesystem>
 #include <iostream>
 #include <list>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -79,12 +83,75 @@ std::string decodeComponent(std::string_view text) {
     return decoded;
 }
 
-/// Every sender on the loopback range is this machine.
-std::string senderOf(const tcp::endpoint& end) {
-    const asio::ip::address address = end.address();
+/// An IPv4 address as the IPv6 one that maps it, so that one comparison serves both.
+std::array<unsigned char, 16> bytesOf(const asio::ip::address& address) {
+    return address.is_v4() ? asio::ip::make_address_v6(asio::ip::v4_mapped, address.to_v4()).to_bytes()
+                           : address.to_v6().to_bytes();
+}
+
+/// Every sender on the loopback range is this machine, and one household holds an IPv6 network of 64 bits
+/// whole, so that each of its addresses is the same sender.
+std::string senderName(asio::ip::address address) {
+    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+        address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+    }
     if (address.is_v4() && address.to_v4().to_bytes()[0] == 127) return "127.0.0.1";
     if (address.is_loopback()) return "127.0.0.1";
-    return address.to_string();
+    if (address.is_v4()) return address.to_string();
+    auto bytes = address.to_v6().to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return asio::ip::address_v6(bytes).to_string() + "/64";
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+/// An address as the headers write it: quoted or not, an IPv6 one in brackets, with a port or without.
+/// "unknown" and the names that a proxy makes up to hide one are none.
+std::optional<asio::ip::address> addressIn(std::string_view text) {
+    text = trimmed(text);
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+    if (text.starts_with('[')) {
+        text = text.substr(1, text.find(']') == std::string_view::npos ? 0 : text.find(']') - 1);
+    } else if (std::ranges::count(text, ':') == 1) {
+        text = text.substr(0, text.find(':'));
+    }
+    beast::error_code error;
+    const auto address = asio::ip::make_address(std::string(text), error);
+    return error ? std::nullopt : std::optional(address);
+}
+
+/// The values of every header of that name, one list.
+std::vector<std::string_view> listIn(const Headers& headers, std::string_view name) {
+    std::vector<std::string_view> items;
+    for (const auto& [key, value] : headers) {
+        if (!sameWord(key, name)) continue;
+        for (std::string_view rest = value; !rest.empty();) {
+            const size_t comma = std::min(rest.find(','), rest.size());
+            items.push_back(trimmed(rest.substr(0, comma)));
+            rest.remove_prefix(std::min(comma + 1, rest.size()));
+        }
+    }
+    return items;
+}
+
+/// The `for=` of each element of `Forwarded`; an element without one names nobody.
+std::vector<std::string_view> forwardedFor(const Headers& headers) {
+    std::vector<std::string_view> clients;
+    for (std::string_view element : listIn(headers, "Forwarded")) {
+        std::string_view client;
+        for (std::string_view rest = element; !rest.empty();) {
+            const size_t semicolon = std::min(rest.find(';'), rest.size());
+            const std::string_view pair = trimmed(rest.substr(0, semicolon));
+            if (pair.size() > 4 && sameWord(pair.substr(0, 4), "for=")) client = pair.substr(4);
+            rest.remove_prefix(std::min(semicolon + 1, rest.size()));
+        }
+        clients.push_back(client);
+    }
+    return clients;
 }
 
 /// Whether the body's length is told in one way only: by `Content-Length`, or by chunks and nothing else.
@@ -131,10 +198,64 @@ std::string HttpRequest::header(std::string_view name) const {
     return "";
 }
 
+TrustedProxies::TrustedProxies(const std::vector<std::string>& entries) {
+    for (const std::string& entry : entries) {
+        const size_t slash = std::min(entry.find('/'), entry.size());
+        const auto address = addressIn(std::string_view(entry).substr(0, slash));
+        int bits = address && address->is_v4() ? 32 : 128;
+        if (address && slash < entry.size()) {
+            const std::string_view length = std::string_view(entry).substr(slash + 1);
+            const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), bits);
+            if (error != std::errc() || end != length.data() + length.size() || bits < 0 ||
+                bits > (address->is_v4() ? 32 : 128)) {
+                bits = -1;
+            }
+        }
+        if (!address || bits < 0 || entry.find_first_of("[]\"") != std::string::npos) {
+            throw std::invalid_argument("not an address or a range of them: " + entry);
+        }
+        _ranges.push_back({bytesOf(*address), address->is_v4() ? bits + 96 : bits});
+    }
+}
+
+bool TrustedProxies::trusts(const std::string& text) const {
+    const auto address = addressIn(text);
+    if (!address) return false;
+    const auto bytes = bytesOf(*address);
+    return std::ranges::any_of(_ranges, [&](const Range& range) {
+        for (int bit = 0; bit < range.bits; ++bit) {
+            const auto mask = static_cast<unsigned char>(0x80 >> (bit % 8));
+            if ((bytes[bit / 8] & mask) != (range.bytes[bit / 8] & mask)) return false;
+        }
+        return true;
+    });
+}
+
+std::string TrustedProxies::senderOf(const std::string& peer, const Headers& headers) const {
+    const auto own = addressIn(peer);
+    if (!own) return peer;
+    std::string proxy = senderName(*own);
+    if (!trusts(peer)) return proxy;
+    // Each proxy appends the address that it was sent from: right to left, past the proxies of our own.
+    const auto clientIn = [this](const std::vector<std::string_view>& chain) -> std::optional<std::string> {
+        for (auto hop = chain.rbegin(); hop != chain.rend(); ++hop) {
+            const auto address = addressIn(*hop);
+            if (!address) return "";
+            if (!trusts(address->to_string()) || std::next(hop) == chain.rend()) return senderName(*address);
+        }
+        return std::nullopt;
+    };
+    const auto forwarded = clientIn(forwardedFor(headers));
+    const auto listed = clientIn(listIn(headers, "X-Forwarded-For"));
+    if (forwarded && listed && *forwarded != *listed) return proxy;
+    const std::string client = forwarded.value_or(listed.value_or(""));
+    return client.empty() ? proxy : client;
+}
+
 /// What the connections share. Only the I/O thread touches the list of those that wait.
 struct HttpServer::Core {
-    Core(Limits limits, Respond respond)
-        : limits(limits), respond(std::move(respond)), workers(limits.workers) {}
+    Core(Limits limits, TrustedProxies proxies, Respond respond)
+        : limits(limits), proxies(std::move(proxies)), respond(std::move(respond)), workers(limits.workers) {}
 
     struct Waiting {
         std::weak_ptr<Connection> connection;
@@ -159,8 +280,12 @@ struct HttpServer::Core {
     /// its credential (empty for none) from that address.
     bool joinQueue(const std::string& address, const std::string& credential, size_t bytes);
     void leaveQueue(const std::string& address, const std::string& credential, size_t bytes);
+    /// Gives a request to the workers. They take the senders in turn, the oldest request of each, so that one
+    /// sender's many wait behind each other and not in front of everybody else.
+    void hand(const std::string& address, std::function<void()> answer);
 
     Limits limits;
+    TrustedProxies proxies;
     Respond respond;
     asio::io_context io{1};
     asio::executor_work_guard<asio::io_context::executor_type> keepRunning = asio::make_work_guard(io);
@@ -176,6 +301,10 @@ struct HttpServer::Core {
     /// Accepting waits for a connection to close.
     bool acceptPaused = false;
     asio::steady_timer acceptTimer{io};
+    /// What `hand` gave, by sender, and the senders in the order of their turns; the workers' to share.
+    std::mutex handedMutex;
+    std::map<std::string, std::deque<std::function<void()>>> handed;
+    std::deque<std::string> turns;
     /// Requests handed to the workers whose answers and errands are not yet under way.
     std::atomic<int> answering = 0;
     std::thread loop;
@@ -183,8 +312,11 @@ struct HttpServer::Core {
 
 class HttpServer::Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Core& core, tcp::socket socket, std::string address)
-        : _core(core), _stream(std::move(socket)), _address(std::move(address)) {
+    Connection(Core& core, tcp::socket socket, std::string peer)
+        : _core(core),
+          _stream(std::move(socket)),
+          _peer(std::move(peer)),
+          _address(_core.proxies.senderOf(_peer, {})) {
         _parser.header_limit(static_cast<std::uint32_t>(core.limits.headBytes));
         _parser.body_limit(core.limits.bodyBytes);
         ++_core.connections;
@@ -203,6 +335,9 @@ public:
             _stream, _buffer, _parser,
             [self = shared_from_this()](beast::error_code error, size_t) { self->onHead(error); });
     }
+
+    /// The sender that it is counted as.
+    const std::string& address() const { return _address; }
 
     /// Closes a connection whose request has not come whole.
     void abandon() {
@@ -272,6 +407,8 @@ private:
         leaveWaiting();
         _stream.expires_never();
         HttpRequest request = requestOf(_parser.release());
+        // Until now the connection was counted under its peer, which a proxy may share with every client.
+        _address = request.address = _core.proxies.senderOf(_peer, request.headers);
         _credential = request.header("Authorization");
         if (!_core.joinQueue(_address, _credential, request.body.size())) {
             return answerAlone(SERVICE_UNAVAILABLE, false);
@@ -279,7 +416,7 @@ private:
         _queuedBytes = request.body.size();
         _queued = true;
         ++_core.answering;
-        asio::post(_core.workers, [self = shared_from_this(), request = std::move(request)] {
+        _core.hand(_address, [self = shared_from_this(), request = std::move(request)] {
             HttpAnswer answer;
             try {
                 answer = self->_core.respond(request);
@@ -361,6 +498,7 @@ private:
 
     Core& _core;
     beast::tcp_stream _stream;
+    std::string _peer;
     std::string _address;
     beast::flat_buffer _buffer;
     http::request_parser<http::string_body> _parser;
@@ -454,14 +592,41 @@ void HttpServer::Core::leaveQueue(const std::string& address, const std::string&
     }
 }
 
+void HttpServer::Core::hand(const std::string& address, std::function<void()> answer) {
+    {
+        const std::scoped_lock lock(handedMutex);
+        auto& waiting = handed[address];
+        if (waiting.empty()) turns.push_back(address);
+        waiting.push_back(std::move(answer));
+    }
+    // One task for each request: each takes whichever is next.
+    asio::post(workers, [this] {
+        std::function<void()> next;
+        {
+            const std::scoped_lock lock(handedMutex);
+            const std::string address = std::move(turns.front());
+            turns.pop_front();
+            auto& waiting = handed[address];
+            next = std::move(waiting.front());
+            waiting.pop_front();
+            if (waiting.empty()) {
+                handed.erase(address);
+            } else {
+                turns.push_back(address);
+            }
+        }
+        next();
+    });
+}
+
 void HttpServer::Core::admit(tcp::socket socket) {
     beast::error_code error;
     const tcp::endpoint remote = socket.remote_endpoint(error);
     if (error) return;
     socket.set_option(tcp::no_delay(true), error);
-    const std::string address = senderOf(remote);
+    auto connection = std::make_shared<Connection>(*this, std::move(socket), remote.address().to_string());
+    const std::string address = connection->address();
     makeRoom(address);
-    auto connection = std::make_shared<Connection>(*this, std::move(socket), address);
     ++waitingAt[address];
     connection->start(waiting.insert(waiting.end(), {connection, address}));
 }
@@ -478,8 +643,8 @@ void HttpServer::Core::makeRoom(const std::string& address) {
     if (waiting.size() >= limits.waitingInAll) end(waiting.front());
 }
 
-HttpServer::HttpServer(Limits limits, Respond respond)
-    : _core(std::make_unique<Core>(limits, std::move(respond))) {}
+HttpServer::HttpServer(Limits limits, TrustedProxies proxies, Respond respond)
+    : _core(std::make_unique<Core>(limits, std::move(proxies), std::move(respond))) {}
 
 HttpServer::~HttpServer() {
     if (!_core->loop.joinable()) return;

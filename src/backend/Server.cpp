@@ -1,5 +1,6 @@
 #include "backend/Server.h"
 
+#include <condition_variable>
 #include <csignal>
 #include <iostream>
 #include <mutex>
@@ -21,11 +22,12 @@ constexpr size_t MAX_HEAD_BYTES = 16 << 10;
 /// Connections whose requests have not come whole yet. Each costs a descriptor of the application's process.
 constexpr size_t WAITING_PER_ADDRESS = 128;
 constexpr size_t WAITING_IN_ALL = 512;
-/// Requests that have come whole: at a log-in's cost, those in the queue are answered within a second, and
-/// bodies near the largest fill their bytes at four.
-constexpr size_t QUEUED_PER_ADDRESS = 16;
+/// Requests that have come whole: a class of 40 behind one address logs in at the same moment, at a log-in's
+/// cost those in the queue are answered within two seconds, and bodies near the largest fill their bytes at
+/// four.
+constexpr size_t QUEUED_PER_ADDRESS = 48;
 constexpr size_t QUEUED_PER_CREDENTIAL = 8;
-constexpr size_t QUEUED_IN_ALL = 32;
+constexpr size_t QUEUED_IN_ALL = 96;
 constexpr size_t QUEUED_BYTES_PER_ADDRESS = 4 * MAX_BODY_BYTES;
 constexpr size_t QUEUED_BYTES_IN_ALL = 16 * MAX_BODY_BYTES;
 /// For the database's files, the outbox and, in the application, what it opens while it runs.
@@ -108,6 +110,30 @@ bool isMultipart(const HttpRequest& request) {
     return request.header("Content-Type").starts_with("multipart/form-data");
 }
 
+/// A lock that is taken in the order that it was asked for, so that the order in which the workers take the
+/// requests, each sender in turn, is the order in which they are answered.
+class Turn {
+public:
+    void lock() {
+        std::unique_lock guard(_mutex);
+        const uint64_t ticket = _next++;
+        _changed.wait(guard, [&] { return _serving == ticket; });
+    }
+    void unlock() {
+        {
+            const std::scoped_lock guard(_mutex);
+            ++_serving;
+        }
+        _changed.notify_all();
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    uint64_t _next = 0;
+    uint64_t _serving = 0;
+};
+
 }  // namespace
 
 class Server::Listener {
@@ -130,7 +156,7 @@ private:
     std::string _prefix;
     std::map<std::pair<Functions::Method, std::string>, Handler> _routes;
     /// Requests are answered one at a time, which also keeps to the memory of one password hash.
-    std::mutex _turn;
+    Turn _turn;
     std::string _baseUrl;
     std::string _origin;  ///< "http://127.0.0.1:PORT"
     // Made once the port is known, which their links name.
@@ -158,6 +184,7 @@ Server::Listener::Listener(const Options& options)
              .queuedBytesInAll = QUEUED_BYTES_IN_ALL,
              .descriptorsKept = DESCRIPTORS_KEPT,
              .workers = WORKER_THREADS},
+            TrustedProxies(options.trustedProxies),
             [this](const HttpRequest& request) { return answer(request); }) {
     routeFunctions();
     routePages();

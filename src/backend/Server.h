@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace velko::backend {
 
@@ -16,7 +17,10 @@ struct Options {
     std::filesystem::path catalogue;  ///< main/policy.xml, from which the curricula are derived.
     int port = 0;                     ///< 0 takes a free one.
     bool randomPrefix = true;  ///< Pages and the log-in carry no session, so the address is kept secret too.
-    std::string adminId;       ///< With no ID or no PIN, nobody is an administrator.
+    /// Addresses and ranges ("10.0.0.0/8") of the proxies in front of the server, whose `Forwarded` or
+    /// `X-Forwarded-For` tells the client's address. From any other peer those headers are not looked at.
+    std::vector<std::string> trustedProxies;
+    std::string adminId;  ///< With no ID or no PIN, nobody is an administrator.
     std::string adminPin;
     Clock now;  ///< The system's clock when empty.
     /// How long a request may take to come whole, from the connection on.

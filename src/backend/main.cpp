@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <span>
+#include <string_view>
 
 #include "backend/Server.h"
 
@@ -10,10 +11,14 @@ namespace {
 
 using velko::backend::Options;
 
-constexpr const char* USAGE = R"(Usage: ./dev backend --port N --storage DIR
+constexpr const char* USAGE = R"(Usage: ./dev backend --port N --storage DIR [--trusted-proxies LIST]
 
 Runs the embedded back end alone until it is interrupted. Each function is at http://127.0.0.1:N/ plus its
 name. The administrator is taken from VELKOQZ_ADMIN_ID and VELKOQZ_ADMIN_PIN in the environment.
+
+--trusted-proxies  addresses and ranges, joined by commas (127.0.0.1,10.0.0.0/8), of the reverse proxies in
+                   front of the server: a request from one of them is counted under the client's address that
+                   its Forwarded or X-Forwarded-For header names. None by default.
 )";
 
 std::string environment(const char* name) {
@@ -37,10 +42,18 @@ Options parseOptions(std::span<char*> arguments) {
                     .adminPin = environment("VELKOQZ_ADMIN_PIN")};
     for (; !arguments.empty(); arguments = arguments.subspan(2)) {
         const std::string name = arguments[0];
-        if (name != "--port" && name != "--storage") throw std::invalid_argument("unknown option: " + name);
+        if (name != "--port" && name != "--storage" && name != "--trusted-proxies") {
+            throw std::invalid_argument("unknown option: " + name);
+        }
         if (arguments.size() < 2) throw std::invalid_argument(name + " needs a value");
         if (name == "--port") {
             options.port = parsePort(arguments[1]);
+        } else if (name == "--trusted-proxies") {
+            for (std::string_view rest = arguments[1]; !rest.empty();) {
+                const size_t comma = std::min(rest.find(','), rest.size());
+                if (comma > 0) options.trustedProxies.emplace_back(rest.substr(0, comma));
+                rest.remove_prefix(std::min(comma + 1, rest.size()));
+            }
         } else {
             options.storage = arguments[1];
         }

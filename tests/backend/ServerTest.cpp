@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <tuple>
 
 #include "backend/Accounts.h"
 #include "backend/RawConnection.h"
@@ -756,10 +758,9 @@ TEST_F(Backend, TheWholeLoopbackRangeIsOneSender) {
         EXPECT_EQ(guessFrom(guess, "nobody" + std::to_string(guess) + "@example.org"), "HTTP/1.1 200");
     }
     EXPECT_EQ(guessFrom(21, EMAIL), "HTTP/1.1 429");
-    EXPECT_EQ(logInStatus(PASSWORD), 429);
+    EXPECT_EQ(guessFrom(22, "nobody@example.org"), "HTTP/1.1 429");
     EXPECT_EQ(logInStatus(PASSWORD, EMAIL, _session), 200) << "a device that has signed in goes on";
-    _now = _now.load() + 1s;
-    EXPECT_EQ(logInStatus(PASSWORD), 200);
+    EXPECT_EQ(logInStatus(PASSWORD), 200) << "and so does a right password, which the guesser lacks";
 }
 
 // Fifteen guesses in 600 s refused the owner's right password 119 times of 120, a new password through the
@@ -784,13 +785,188 @@ TEST_F(Backend, AGuesserKeepsNoOwnerOut) {
     EXPECT_EQ(setPassword(tokenInOutbox(), "new-secret-2", "new-secret-2"), 200);
     EXPECT_EQ(logInStatus("new-secret-2"), 200) << "the new password lifts the hold";
 
-    // Sign-ups from one sender are held back as its guesses are.
+    // Sign-ups from one sender are held back, past a class of children and its teachers.
     int signedUp = 0;
-    for (int account = 0; account < 12; ++account) {
+    for (int account = 0; account < 52; ++account) {
         const std::string email = "new" + std::to_string(account) + "@example.org";
         signedUp += send("appEnrollUser", enrolment({{"email", email}}).dump(), "")->status == 200;
     }
-    EXPECT_EQ(signedUp, 11) << "ten, and one when the first hold is due";
+    EXPECT_EQ(signedUp, 51) << "fifty, and one when the first hold is due";
+}
+
+/// The status of a log-in or a sign-up sent from `peer` of the loopback range with the headers given, such as
+/// those of a proxy.
+std::string statusFrom(int port, const char* peer, const std::string& function, const Json& request,
+                       const std::string& headers = "") {
+    RawConnection connection(port, peer);
+    const std::string body = request.dump();
+    connection.send("POST /" + function + " HTTP/1.1\r\nHost: x\r\n" + headers +
+                    "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+                    "\r\n\r\n" + body);
+    return connection.answer().substr(9, 3);
+}
+
+// Behind a proxy, 21 failed guesses from one family's address held the whole school, and every other family
+// behind the proxy, back.
+TEST_F(Backend, ClientsBehindATrustedProxyAreCountedByTheirOwnAddress) {
+    _options.randomPrefix = false;
+    _options.trustedProxies = {"127.0.0.2"};
+    restart();
+    const int port = std::stoi(_server->baseUrl().substr(_server->baseUrl().rfind(':') + 1));
+    const auto guess = [port](const char* peer, const std::string& headers, int guess) {
+        const Json request = {{"email", "nobody" + std::to_string(guess) + "@example.org"},
+                              {"password", "x"}};
+        return statusFrom(port, peer, "appLoginUser", request, headers);
+    };
+    const std::string guesser = "X-Forwarded-For: 198.51.100.1, 203.0.113.7\r\n";
+    for (int i = 0; i < 21; ++i) EXPECT_EQ(guess("127.0.0.2", guesser, i), "200");
+    EXPECT_EQ(guess("127.0.0.2", guesser, 100), "429") << "the guesser is held";
+    EXPECT_EQ(guess("127.0.0.2", "Forwarded: for=203.0.113.7\r\n", 101), "429") << "whichever header says so";
+    EXPECT_EQ(guess("127.0.0.2", "X-Forwarded-For: 203.0.113.7\r\n", 102), "429");
+    EXPECT_EQ(guess("127.0.0.2", "X-Forwarded-For: 203.0.113.8\r\n", 103), "200") << "another family";
+    EXPECT_EQ(guess("127.0.0.2", "Forwarded: for=\"[2001:db8::1]\"\r\n", 104), "200");
+    EXPECT_EQ(guess("127.0.0.1", "", 105), "200") << "the proxy's own address";
+
+    // A client that is not a proxy of ours cannot choose the address that it is counted under.
+    for (int i = 0; i < 20; ++i) {
+        const std::string claimed = "X-Forwarded-For: 192.0.2." + std::to_string(i) + "\r\n";
+        EXPECT_EQ(guess("127.0.0.3", claimed, 200 + i), "200");
+    }
+    EXPECT_EQ(guess("127.0.0.3", "X-Forwarded-For: 192.0.2.99\r\n", 300), "429");
+    EXPECT_EQ(guess("127.0.0.1", "", 301), "429") << "its guesses were the loopback's";
+    EXPECT_EQ(guess("127.0.0.2", "X-Forwarded-For: 192.0.2.3\r\n", 302), "200") << "not 192.0.2.3's";
+}
+
+// Behind one address, 30 children logging in at the same moment got 13 answers of 503, and a class of 30
+// could not sign up in one lesson: 11 got in, and then 429.
+TEST_F(Backend, AClassBehindOneAddressSignsUpInALessonAndLogsInAtOnce) {
+    _options.randomPrefix = false;
+    _options.trustedProxies = {"127.0.0.2"};
+    restart();
+    const int port = std::stoi(_server->baseUrl().substr(_server->baseUrl().rfind(':') + 1));
+    const auto child = [](const std::string& classroom, int number) {
+        return classroom + std::to_string(number) + "@example.org";
+    };
+    for (const auto& [classroom, children] :
+         {std::pair{std::string("first"), 30}, {std::string("second"), 40}}) {
+        // A school of its own, whose every child is this one address.
+        const std::string school = "X-Forwarded-For: 203.0.113." + std::to_string(children) + "\r\n";
+        int signedUp = 0;
+        for (int number = 0; number < children; ++number) {
+            const Json request = enrolment({{"email", child(classroom, number)}});
+            signedUp += statusFrom(port, "127.0.0.2", "appEnrollUser", request, school) == "200";
+            _now = _now.load() + 1min;
+        }
+        EXPECT_EQ(signedUp, children) << "a class of " << children << ", a child a minute";
+
+        // All at once: every request is sent before any is read.
+        std::vector<std::unique_ptr<RawConnection>> logIns;
+        for (int number = 0; number < children; ++number) {
+            auto connection = std::make_unique<RawConnection>(port, "127.0.0.2");
+            const std::string body = Json{{"email", child(classroom, number)}, {"password", PASSWORD}}.dump();
+            connection->send("POST /appLoginUser HTTP/1.1\r\nHost: x\r\n" + school +
+                             "Content-Type: application/json\r\nContent-Length: " +
+                             std::to_string(body.size()) + "\r\n\r\n" + body);
+            logIns.push_back(std::move(connection));
+        }
+        int loggedIn = 0;
+        for (const auto& connection : logIns) loggedIn += connection->answer().starts_with("HTTP/1.1 200");
+        EXPECT_EQ(loggedIn, children) << "a class of " << children << " at the same moment";
+        _now = _now.load() + 1h;
+    }
+}
+
+// Guessing random e-mails for 600 s held the sender: 1 of 117 log-ins without a session, and 1 of 10
+// sign-ups, of other families behind it got through.
+TEST_F(Backend, AGuesserAtRandomAddressesHoldsNoOtherFamilyBack) {
+    const std::string other = "other@example.org";
+    ASSERT_EQ(result("appEnrollUser", enrolment({{"email", other}}), ""), "succeded");
+    _options.randomPrefix = false;
+    restart();
+    int guessesAnswered = 0;
+    int loggedIn = 0;
+    int signedUp = 0;
+    for (int second = 0; second < 600; ++second) {
+        const int status = logInStatus("guess-1", "nobody" + std::to_string(second) + "@example.org");
+        guessesAnswered += status == 200;
+        if (second % 5 == 0) loggedIn += logInStatus(PASSWORD, other) == 200;
+        if (second % 60 == 30) {
+            const Json request = enrolment({{"email", "family" + std::to_string(second) + "@example.org"}});
+            signedUp += send("appEnrollUser", request.dump(), "")->status == 200;
+        }
+        _now = _now.load() + 1s;
+    }
+    EXPECT_EQ(loggedIn, 120) << "another family's log-ins without a session";
+    EXPECT_EQ(signedUp, 10) << "new families' sign-ups";
+    EXPECT_LE(guessesAnswered, 22) << "the guesser learns nothing once it is held";
+    EXPECT_EQ(logInStatus("wrong", other), 429) << "nor from a wrong password";
+    EXPECT_EQ(send("appEnrollUser", enrolment({{"email", other}}).dump(), "")->status, 429)
+        << "nor from a sign-up at an address that has an account";
+}
+
+// Guessing one parent's e-mail, the owner without a session got in 1 of 82 times; after a new password
+// through the link, once and then 1 of 35, and the devices that had signed in before were strangers.
+TEST_F(Backend, TheOwnerWhoSetsAPasswordThroughTheLinkStaysIn) {
+    const std::string other = "other@example.org";
+    const std::string theirs = post("appEnrollUser", enrolment({{"email", other}}).dump(), "")["session"];
+    _options.randomPrefix = false;
+    _options.trustedProxies = {"127.0.0.2"};
+    restart();
+    const int port = std::stoi(_server->baseUrl().substr(_server->baseUrl().rfind(':') + 1));
+    // The owner is at 127.0.0.1; the guesser shares that sender with the first, and is elsewhere for the
+    // second.
+    for (const auto& [email, earlier, elsewhere] :
+         {std::tuple{EMAIL, _session, false}, {other, theirs, true}}) {
+        SCOPED_TRACE(elsewhere ? "a guesser elsewhere" : "a guesser at the owner's sender");
+        int guessesLookedAt = 0;
+        const auto guessEverySecond = [&, email = email, elsewhere = elsewhere](int second) {
+            const Json guess = {{"email", email}, {"password", "guess-" + std::to_string(second)}};
+            guessesLookedAt += elsewhere ? statusFrom(port, "127.0.0.2", "appLoginUser", guess,
+                                                      "X-Forwarded-For: 203.0.113.66\r\n") == "200"
+                                         : send("appLoginUser", guess.dump(), "")->status == 200;
+        };
+        for (int second = 0; second < 100; ++second) {
+            guessEverySecond(second);
+            _now = _now.load() + 1s;
+        }
+        ASSERT_EQ(logInStatus(PASSWORD, email), 429) << "the e-mail is held";
+        guessesLookedAt = 0;
+
+        // The owner signs in a few seconds after the new password, by when the guesser is held again.
+        result("appRequestPasswordReset", {{"email", email}}, "");
+        ASSERT_EQ(setPassword(tokenInOutbox(), "new-secret-2", "new-secret-2"), 200);
+        int newDeviceIn = 0;
+        int knownDeviceIn = 0;
+        int analysisShown = 0;
+        std::string session;
+        std::string known = earlier;
+        for (int second = 0; second < 600; ++second) {
+            guessEverySecond(second);
+            if (second % 10 == 5) {
+                const Json logIn = {{"email", email}, {"password", "new-secret-2"}};
+                // Each device keeps the session that its last log-in gave, as the application does.
+                for (auto [device, in] : {std::pair{&session, &newDeviceIn}, {&known, &knownDeviceIn}}) {
+                    const auto reply = send("appLoginUser", logIn.dump(), *device);
+                    if (reply->status != 200) continue;
+                    ++*in;
+                    *device = Json::parse(reply->body)["session"];
+                }
+            }
+            if (second % 60 == 30) {
+                analysisShown +=
+                    get("views/cognara.html", {{"email", email}, {"password", "new-secret-2"}}).status == 200;
+            }
+            _now = _now.load() + 1s;
+        }
+        EXPECT_EQ(knownDeviceIn, 60) << "a device whose session the new password ended stays known";
+        // A guesser at the owner's own sender, with no mark to tell them apart, shares the sender's pass.
+        if (elsewhere) {
+            EXPECT_EQ(newDeviceIn, 60) << "the device that set the password, signed in and staying so";
+            EXPECT_EQ(analysisShown, 10) << "the analysis page, from where the password was set";
+        }
+        EXPECT_LE(guessesLookedAt, 15) << "the guesser at the account is slowed as it was: 15 in 600 s";
+        _now = _now.load() + 2h;
+    }
 }
 
 TEST(Throttle, NoFloodOfOtherNamesFreesAHeldOne) {
@@ -902,12 +1078,13 @@ TEST_F(Backend, AFloodOfWholeRequestsIsTurnedAwayBeyondTheQueue) {
     std::vector<std::unique_ptr<RawConnection>> flood;
     ASSERT_TRUE(holdTheTurnWith([&] { flood.push_back(sendRaw(port, _prefix + "appLoginUser", request)); }));
     for (int i = 1; i < 120; ++i) flood.push_back(sendRaw(port, _prefix + "appLoginUser", request));
-    // One address queues 16 requests, the held one among them; the rest are answered at once.
+    // One address queues 48 requests, the held one among them, a class's log-ins at once; the rest are
+    // answered at once.
     const auto answered = [&] {
         return std::ranges::count_if(flood,
                                      [](const auto& connection) { return connection->hearsWithin(0ms); });
     };
-    const bool judged = eventually([&] { return answered() >= 104; });
+    const bool judged = eventually([&] { return answered() >= 72; });
     const auto bystander = sendRaw(port, _prefix + "appLoginUser", request);
     const bool bystanderJudged = bystander->hearsWithin(1min);
     releaseTheTurn();
@@ -923,11 +1100,61 @@ TEST_F(Backend, AFloodOfWholeRequestsIsTurnedAwayBeyondTheQueue) {
             EXPECT_THAT(answer, HasSubstr("Retry-After: 1\r\n"));
         }
     }
-    EXPECT_EQ(statuses["HTTP/1.1 503"], 104);
+    EXPECT_EQ(statuses["HTTP/1.1 503"], 72);
     EXPECT_GT(statuses["HTTP/1.1 200"], 0);
-    EXPECT_EQ(statuses["HTTP/1.1 200"] + statuses["HTTP/1.1 429"], 16);
+    EXPECT_EQ(statuses["HTTP/1.1 200"] + statuses["HTTP/1.1 429"], 48);
     _now = _now.load() + 1min;
     EXPECT_EQ(logIn(PASSWORD), "succeded");
+}
+
+// Requests went to the workers in the order that they came, so that a sender with 48 in the queue kept
+// another sender's request waiting behind all of them.
+TEST_F(Backend, ASendersFloodWaitsBehindItselfAndNotInFrontOfOthers) {
+    _options.trustedProxies = {"127.0.0.2"};
+    restartWithAHeldTurn();
+    const int port = std::stoi(_server->baseUrl().substr(_server->baseUrl().rfind(':') + 1));
+    const auto signUp = [](const std::string& name) { return enrolment({{"email", name + "@example.org"}}); };
+    std::vector<std::unique_ptr<RawConnection>> flood;
+    ASSERT_TRUE(
+        holdTheTurnWith([&] { flood.push_back(sendRaw(port, _prefix + "appEnrollUser", signUp("f0"))); }));
+    for (int i = 1; i < 60; ++i)
+        flood.push_back(sendRaw(port, _prefix + "appEnrollUser", signUp("f" + std::to_string(i))));
+    // Refusals begin once the sender's queue is full.
+    const bool full = eventually([&] {
+        return std::ranges::count_if(
+                   flood, [](const auto& connection) { return connection->hearsWithin(0ms); }) >= 12;
+    });
+    RawConnection bystander(port, "127.0.0.2");
+    const std::string body = signUp("bystander").dump();
+    bystander.send("POST " + _prefix +
+                   "appEnrollUser HTTP/1.1\r\nHost: x\r\nX-Forwarded-For: 203.0.113.5\r\n"
+                   "Content-Type: application/json\r\nContent-Length: " +
+                   std::to_string(body.size()) + "\r\n\r\n" + body);
+    // The flood's next, refused once the bystander has come: connections are read in the order they come.
+    const auto later = sendRaw(port, _prefix + "appEnrollUser", signUp("f60"));
+    const bool bystanderCame = bystander.connected && later->hearsWithin(1min);
+    releaseTheTurn();
+    ASSERT_TRUE(full);
+    ASSERT_TRUE(bystanderCame);
+    EXPECT_THAT(bystander.answer(), testing::StartsWith("HTTP/1.1 200"));
+    for (const auto& connection : flood) connection->answer();
+
+    // Accounts are numbered as they are made.
+    _server.reset();
+    sqlite3* file = nullptr;
+    ASSERT_EQ(sqlite3_open((_options.storage / "backend.db").c_str(), &file), SQLITE_OK);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(
+        file,
+        "SELECT count(*) FROM Accounts WHERE email LIKE 'f%' AND id < (SELECT id FROM Accounts "
+        "WHERE email = 'bystander@example.org')",
+        -1, &query, nullptr);
+    ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+    const int before = sqlite3_column_int(query, 0);
+    sqlite3_finalize(query);
+    sqlite3_close(file);
+    EXPECT_LE(before, 6) << "the one under way, those that the other workers had taken, and one more";
+    restart();
 }
 
 // At 200 uploads a second from one client with its own session, a bystander's log-in waited 11 s.
