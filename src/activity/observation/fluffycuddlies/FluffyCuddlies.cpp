@@ -10,10 +10,10 @@ constexpr int CORRECT_SCORE = 5;
 constexpr int SUCCESS_SCORE = 100;
 constexpr Color BG_COLOR = 0x928921;
 /// The title's roof, as high as its picture, and how far its scallops may hang over the fruit below.
-constexpr double TITLE_ROOF_HEIGHT = 104;
-constexpr double TITLE_ROOF_OVERHANG = 20;
-/// How much larger than in play a title's fruit may grow to fill the room under the roof.
-constexpr double TITLE_GROWTH = 1.25;
+constexpr double TITLE_ROOF_HEIGHT = 80;
+constexpr double TITLE_ROOF_OVERHANG = 24;
+/// The size of a title's fruit, larger than in play, where the room under the roof allows it.
+constexpr double TITLE_FRUIT = 128;
 
 }  // namespace
 
@@ -47,6 +47,8 @@ Setup FluffyCuddlies::setup() {
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.label = BonusLabel::fresh},
+        // The beach shows through the demo's cabin as it does in play.
+        .tutorial = {.backdrop = Backdrop{.fit = Fit::top, .veil = std::nullopt}},
     };
 }
 
@@ -63,34 +65,32 @@ void FluffyCuddlies::arrangeDemo(Tutorial& tutorial) {
     demo.prepare(1);
 }
 
-// The rows of fruit that the room under the roof holds whole stand on the floor, at the band's edge, clear of
-// the back control's corner; one row grows to fill that room, within bounds.
+// A row of large fruit stands on the stall's floor, at the band's edge, clear of the back control's corner
+// and in the middle across, with the beach behind the stall.
 void FluffyCuddlies::arrangeTitle(Node& picture) {
     constexpr double CELL = 2 * Fruit::RADIUS;
-    const Rect area = titleArea();
-    // The roof's scallops may hang over the fruit's tops.
-    const double room = area.height - (TITLE_ROOF_HEIGHT - TITLE_ROOF_OVERHANG);
-    const int rows = std::max(1, static_cast<int>(std::floor(room / CELL)));
-    const double cell = std::floor(std::min(room / rows, CELL * TITLE_GROWTH));
-    // Whole fruit only, the rows in the middle across.
-    const int cols = std::floor(area.width / cell);
-    const int cells = cols * rows;
-    // The copies are dealt for whole fruit at their own size across the whole quarter, and the rows show the
-    // first of them.
     const Rect quarter = titleQuarter();
+    const Rect area = titleArea();
+    picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_beach");
+    // The roof's scallops may hang over the fruit's tops.
+    const double cell =
+        std::floor(std::min(area.height - (TITLE_ROOF_HEIGHT - TITLE_ROOF_OVERHANG), TITLE_FRUIT));
+    const int cols = static_cast<int>(std::floor(area.width / cell));
+    // The copies are dealt for whole fruit at their own size across the whole quarter, and the row shows the
+    // first of them.
     const int dealt = static_cast<int>(std::floor(quarter.width / CELL) * std::floor(quarter.height / CELL));
     std::vector<int> kinds;
-    while (std::ssize(kinds) < std::max(cells, dealt)) {
+    while (std::ssize(kinds) < std::max(cols, dealt)) {
         for (int kind = 0; kind < Order::NO_KINDS; ++kind) kinds.push_back(kind);
     }
     rng().shuffle(kinds);
-    const Point corner{std::floor((stageRect().width - cols * cell) / 2), area.bottom() - rows * cell};
-    for (int i = 0; i < cells; ++i) {
-        picture.add<Fruit>(
-            {.at = corner + Point{i % cols + 0.5, i / cols + 0.5} * cell, .scale = cell / CELL}, kinds[i]);
+    const Point corner{std::floor((stageRect().width - cols * cell) / 2), area.bottom() - cell};
+    for (int i = 0; i < cols; ++i) {
+        picture.add<Fruit>({.at = corner + Point{i + 0.5, 0.5} * cell, .scale = cell / CELL}, kinds[i]);
     }
-    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT)}, "cabin_floor");
-    picture.add<Image>("cabin_roof");
+    picture.add<Image>({.at = quarter.at(BOTTOM_LEFT)}, "cabin_floor");
+    picture.add<Image>("title_roof");
+    picture.setTouchable(false);
 }
 
 int FluffyCuddlies::timeLimit() const {

@@ -3,6 +3,7 @@
 #include "app/view/base/BaseActivity.h"
 
 #include <numeric>
+#include <optional>
 
 namespace velko::mosaicartist {
 namespace {
@@ -14,6 +15,13 @@ constexpr int WRONG_SCORE = -2;
 constexpr Color BG_COLOR = 0x005C7D;
 /// The tutorial's mosaic.
 constexpr int DEMO_LEVEL = 0;
+/// The title's row of tiles: its share of the top quarter's height, at most a tile of play; the room kept
+/// for the desk's props at either side; and how far the board's frame reaches round it.
+constexpr double TITLE_ROW_SHARE = 0.7;
+constexpr double TITLE_PROPS_ROOM = 190;
+constexpr double TITLE_BOARD_MARGIN = 14;
+/// The craft desk of play, under the veil that keeps its props behind the board.
+const Backdrop DESK{.fit = Fit::bottom, .veil = Corners::vertical({BLACK, 0.5}, {BLACK, 0.25})};
 
 }  // namespace
 
@@ -34,7 +42,7 @@ private:
 
 Setup MosaicArtist::setup() {
     return {
-        .backdrop = {.fit = Fit::bottom, .veil = Corners::vertical({BLACK, 0.5}, {BLACK, 0.25})},
+        .backdrop = DESK,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -46,6 +54,8 @@ Setup MosaicArtist::setup() {
                             .curtainAfter = 2s,
                             .haltsGame = true},
                  .startSound = SOUND_SHUFFLE},
+        // The demo's board lies on the craft desk of play.
+        .tutorial = {.backdrop = DESK},
     };
 }
 
@@ -59,30 +69,35 @@ void MosaicArtist::arrangeDemo(Tutorial& tutorial) {
     tutorial.demo().prepare(DEMO_LEVEL);
 }
 
-// Neighbours match: a tile takes its left side from the right side of the one before, and its top from the
-// bottom of the one above; its other sides go on round the colours.
+// Neighbours match: a tile takes its left side from the right side of the one before; its other sides go on
+// round the colours.
 void MosaicArtist::arrangeTitle(Node& picture) {
     std::vector<int> indexes(NO_COLORS);
     std::iota(indexes.begin(), indexes.end(), 0);
     Ring<int> colors(rng().shuffled(indexes));
-    // Whole rows of whole tiles, as many as the room beside the back control's corner holds, in the middle
-    // across and on the band.
-    const Rect area = titleArea();
-    const int rows = std::max(1, static_cast<int>(std::round(area.height / TILE_SIZE)));
-    const double size = std::min<double>(TILE_SIZE, std::floor(area.height / rows));
-    const int cols = static_cast<int>(std::floor(area.width / size));
-    const Point corner{std::floor((stageRect().width - cols * size) / 2), area.bottom() - rows * size};
-    std::vector<Sides> laid;
-    for (int i = 0; i < rows * cols; ++i) {
-        const int row = i / cols, col = i % cols;
+    // One row of whole tiles in the board's wooden frame, on the craft desk, in the middle; the jars at the
+    // left and the palette at the right stay in view.
+    const Rect quarter = titleQuarter();
+    picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_desk");
+    const double size = std::min<double>(TILE_SIZE, std::floor(quarter.height * TITLE_ROW_SHARE));
+    const double scale = size / TILE_SIZE;
+    const int cols = static_cast<int>(std::floor((stageRect().width - 2 * TITLE_PROPS_ROOM) / size));
+    const double margin = TITLE_BOARD_MARGIN * scale;
+    const Point corner{std::floor((stageRect().width - cols * size) / 2),
+                       std::floor(quarter.center().y - size / 2)};
+    const auto board =
+        picture.add<Image>({.at = corner - Point{margin, margin}, .scale = scale}, "mosaic_board");
+    board->nineSlice(Size{cols * TILE_SIZE + 2 * TITLE_BOARD_MARGIN, TILE_SIZE + 2 * TITLE_BOARD_MARGIN},
+                     {TITLE_BOARD_MARGIN, TITLE_BOARD_MARGIN, TITLE_BOARD_MARGIN, TITLE_BOARD_MARGIN});
+    std::optional<Sides> before;
+    for (int col = 0; col < cols; ++col) {
         Sides sides{};
-        sides[0] = row > 0 ? laid[i - cols][2] : colors.next();
+        sides[0] = colors.next();
         sides[1] = colors.next();
         sides[2] = colors.next();
-        sides[3] = col > 0 ? laid[i - 1][1] : colors.next();
-        picture.add<Tile>({.at = corner + Point{col, row} * size, .scale = size / TILE_SIZE})
-            ->init(sides, (row + col) % 2 == 0);
-        laid.push_back(sides);
+        sides[3] = before ? (*before)[1] : colors.next();
+        picture.add<Tile>({.at = corner + Point{col * size, 0}, .scale = scale})->init(sides, col % 2 == 0);
+        before = sides;
     }
     picture.setTouchable(false);
 }

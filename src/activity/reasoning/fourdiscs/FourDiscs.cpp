@@ -14,6 +14,14 @@ constexpr int NO_LEVELS = 3;
 constexpr int SUCCESS_SCORE = 100;
 constexpr Color BG_COLOR = 0x29702A;
 constexpr Seconds END_BONUS_AFTER = 1s;
+/// The title's row of the board: its share of the top quarter's height, at most a cell of play; the room kept
+/// for a tree at either side of it; how far its sill reaches past it at either end and how high the grass
+/// stands below it; and the moulding round it, as the board's.
+constexpr double TITLE_ROW_SHARE = 0.62;
+constexpr double TITLE_TREE_ROOM = 80;
+constexpr double TITLE_SILL_OVERHANG = 36;
+constexpr double TITLE_GRASS = 6;
+constexpr Borders TITLE_FRAME_BORDERS{8, 8, 8, 8};
 
 }  // namespace
 
@@ -81,26 +89,33 @@ void FourDiscs::arrangeDemo(Tutorial& tutorial) {
     demo.parent()->addChildAt(ground, 0);
 }
 
-// A stretch of the board, every opening filled, the two kinds of disc in a random order.
+// A stretch of the board, every opening filled, the two kinds of disc in a random order: one row in its
+// frame, on its sill in the grass of the garden, with the trees at either side.
 void FourDiscs::arrangeTitle(Node& picture) {
-    // Whole rows of whole cells, as many as the room beside the back control's corner holds, in the middle.
-    const Rect area = titleArea();
-    const int rows = std::max(1, static_cast<int>(std::round(area.height / TILE_SIZE)));
-    const double size = std::min(TILE_SIZE, std::floor(area.height / rows));
-    const int cols = static_cast<int>(std::floor(area.width / size));
-    const int cells = rows * cols;
-    const auto strip = picture.add<Node>({.at = {std::floor((stageRect().width - cols * size) / 2),
-                                                 std::floor(area.center().y - rows * size / 2)},
-                                          .scale = size / TILE_SIZE});
-    std::vector<int> order(cells);
+    const Rect quarter = titleQuarter();
+    picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "garden_title");
+    const double size = std::min(TILE_SIZE, std::floor(quarter.height * TITLE_ROW_SHARE));
+    const double scale = size / TILE_SIZE;
+    // The row leaves the trees at the sides in view.
+    const int cols = static_cast<int>(std::floor((titleArea().width - 2 * TITLE_TREE_ROOM) / size));
+    const auto sill = make<Image>("board_sill");
+    const double sillHeight = std::round(sill->height() * scale);
+    const Point corner{std::floor((stageRect().width - cols * size) / 2),
+                       quarter.bottom() - TITLE_GRASS - sillHeight - size};
+    const auto strip = picture.add<Node>({.at = corner, .scale = scale});
+    std::vector<int> order(cols);
     std::iota(order.begin(), order.end(), 0);
     rng().shuffle(order);
-    for (int turn = 0; turn < cells; ++turn) {
-        const Point center = Point{order[turn] % cols + 0.5, order[turn] / cols + 0.5} * TILE_SIZE;
-        strip->add<Image>({.at = center, .anchor = CENTER}, turn % 2 == 0 ? "disc_player" : "disc_ai");
+    for (int turn = 0; turn < cols; ++turn) {
+        strip->add<Image>({.at = {(order[turn] + 0.5) * TILE_SIZE, TILE_SIZE / 2}, .anchor = CENTER},
+                          turn % 2 == 0 ? "disc_player" : "disc_ai");
     }
-    for (int cell = 0; cell < cells; ++cell)
-        strip->add<Image>({.at = Point{cell % cols, cell / cols} * TILE_SIZE}, "tex_tile");
+    for (int cell = 0; cell < cols; ++cell) strip->add<Image>({.at = {cell * TILE_SIZE, 0}}, "tex_tile");
+    strip->add<Image>("board_frame")->nineSlice(Size{cols * TILE_SIZE, TILE_SIZE}, TITLE_FRAME_BORDERS);
+    sill->setSize({cols * size + 2 * TITLE_SILL_OVERHANG * scale, sillHeight});
+    sill->setPosition({corner.x - TITLE_SILL_OVERHANG * scale, corner.y + size});
+    picture.addChild(sill);
+    picture.setTouchable(false);
 }
 
 // Without a countdown every board comes through here; the sound rings for the first of a play.

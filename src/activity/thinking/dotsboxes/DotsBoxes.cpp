@@ -19,6 +19,11 @@ constexpr Pauses AFTER_A_LOSS{.prepareAfter = 1s, .initAfter = 2s};
 constexpr double TITLE_TILE = 128;
 /// How much larger than a tile a title's cell may grow to fill the strip.
 constexpr double TITLE_GROWTH = 1.2;
+/// The title's row: its share of the top quarter's height, the room kept for the pines at either side of it
+/// and the snow that shows below it.
+constexpr double TITLE_ROW_SHARE = 0.74;
+constexpr double TITLE_PINES_ROOM = 170;
+constexpr double TITLE_SNOW = 8;
 
 }  // namespace
 
@@ -48,6 +53,8 @@ Setup DotsBoxes::setup() {
                       .right = DashBox{.label = Label::ai,
                                        .value = [this] { return game().playground().aiScore(); }}},
         .flow = {.trials = NO_BOARDS, .levelShown = LevelShown::atOnce},
+        // The demo's board lies in the snowy landscape of play.
+        .tutorial = {.backdrop = Backdrop{.veil = std::nullopt}},
     };
 }
 
@@ -80,27 +87,25 @@ std::vector<Scene> DotsBoxes::scenes(Tutorial& tutorial) {
 }
 
 void DotsBoxes::arrangeTitle(Node& picture) {
-    // Whole rows of fenced cells about a tile high stand on the band, clear of the back control's corner and
-    // in the middle across; one row grows to fill the strip, within bounds.
-    const Rect area = titleArea();
-    const int rows = std::max(1, static_cast<int>(std::round(area.height / TITLE_TILE)));
-    const double cell = std::floor(std::min(area.height / rows, TITLE_TILE * TITLE_GROWTH));
-    const int cols = static_cast<int>(std::floor(area.width / cell));
-    const Point corner{std::floor((stageRect().width - cols * cell) / 2), area.bottom() - rows * cell};
-    std::vector<std::pair<int, int>> cells;
-    for (int row = 0; row < rows; ++row) {
-        for (int col = 0; col < cols; ++col) {
-            picture.add<Image>({.at = corner + Point{cell * col, cell * row}}, "tile_fence")
-                ->setSize({cell, cell});
-            cells.emplace_back(row, col);
-        }
+    // One row of fenced cells stands in the snowfield, in the middle across, between the pines; it grows to
+    // fill the strip, within bounds.
+    const Rect quarter = titleQuarter();
+    picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_winter");
+    const double cell = std::floor(std::min(quarter.height * TITLE_ROW_SHARE, TITLE_TILE * TITLE_GROWTH));
+    const int cols = static_cast<int>(std::floor((stageRect().width - 2 * TITLE_PINES_ROOM) / cell));
+    const Point corner{std::floor((stageRect().width - cols * cell) / 2),
+                       quarter.bottom() - TITLE_SNOW - cell};
+    std::vector<int> cells(cols);
+    for (int col = 0; col < cols; ++col) {
+        picture.add<Image>({.at = corner + Point{cell * col, 0}}, "tile_fence")->setSize({cell, cell});
+        cells[col] = col;
     }
     rng().shuffle(cells);
-    for (const auto& [row, col] : cells) {
-        picture.add<Image>({.at = corner + Point{cell * (col + 0.5), cell * (row + 0.5)},
+    for (const int col : cells) {
+        picture.add<Image>({.at = corner + Point{cell * (col + 0.5), cell / 2},
                             .anchor = CENTER,
                             .scale = cell / TITLE_TILE},
-                           (row + col) % 2 == 0 ? "tile_grass" : "tile_snow");
+                           col % 2 == 0 ? "tile_grass" : "tile_snow");
     }
     picture.setTouchable(false);
 }
