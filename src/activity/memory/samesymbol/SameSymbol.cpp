@@ -37,6 +37,7 @@ Setup SameSymbol::setup() {
                  .levelShown = LevelShown::atOnce,
                  .lateResults = LateResults::ignored},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
+        .tutorial = {.backdrop = Backdrop{}},
     };
 }
 
@@ -69,6 +70,8 @@ void SameSymbol::arrangeTitle(Node& picture) {
     constexpr double MARGIN = 8;
     const std::vector<Texture>& symbols = sharedByActivity<Symbols>().textures;
     const Rect area = titleArea(MARGIN);
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+                       "title_table");
     const double scale = std::min(MOST_SCALE, area.height / (SymbolCard::BG_SIZE + 2 * ZIGZAG));
     const double first = area.x + SymbolCard::BG_SIZE * scale / 2;
     // As many as lie whole before the right edge.
@@ -80,8 +83,10 @@ void SameSymbol::arrangeTitle(Node& picture) {
         const int symbol = i % std::ssize(symbols);
         card->update(symbols[symbol], CARD_COLORS[symbol % CARD_COLORS.size()]);
         const double zigzag = (i % 2 == 0 ? ZIGZAG : -ZIGZAG) * scale;
-        card->place(
-            {.at = {first + STEP * scale * i, area.center().y + zigzag}, .scale = scale, .alpha = ALPHA});
+        card->place({.at = {first + STEP * scale * i, area.center().y + zigzag},
+                     .scale = scale,
+                     .alpha = ALPHA,
+                     .touchable = false});
     }
 }
 
