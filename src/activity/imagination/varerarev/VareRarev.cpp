@@ -74,7 +74,7 @@ void VareRarev::arrangeTitle(Node& picture) {
     constexpr double TUBE_SCALE = 0.3;
     constexpr double RIM = 24;
     constexpr std::array<std::pair<double, const char*>, 4> TUBES{
-        {{300, "tube_4"}, {560, "tube_0"}, {720, "tube_1"}, {980, "tube_5"}}};
+        {{300, "tube_4"}, {601.6, "tube_3"}, {678.4, "tube_2"}, {980, "tube_5"}}};
     const double lawn = y - TILE_SIZE / 2.0 - RIM;
     for (const auto& [x, tube] : TUBES) {
         const auto image = picture.add<Image>(
