@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::varerarev {
@@ -46,7 +47,8 @@ Setup VareRarev::setup() {
                  .finish = {.curtainAfter = 2s},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .label = BonusLabel::fresh},
-        .tutorial = {.fitsDemo = true},
+        .tutorial = {.backdrop = Backdrop{.texture = "tile_grass", .fit = Fit::tiled, .veil = std::nullopt},
+                     .fitsDemo = true},
     };
 }
 
@@ -63,13 +65,32 @@ void VareRarev::initGame() {
 
 void VareRarev::arrangeTitle(Node& picture) {
     const double y = std::floor(scaledHeight() / 4.0) - 64;
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+                       "title_sandbox");
     // The orange's lane: a row of the sandbox's cells from one spring to the other.
-    picture.add<Image>({.at = {0, y - TILE_SIZE / 2.0}}, "tile_ground")->tile({stageRect().width, TILE_SIZE});
-    auto nearSpring = picture.add<Spring>({.at = {64, y}});
+    picture.add<Image>({.at = {0, y - TILE_SIZE / 2.0}, .touchable = false}, "tile_ground")
+        ->tile({stageRect().width, TILE_SIZE});
+    // Where the screen is tall enough, tubes of the play wait on the lawn above the sandbox's rim.
+    constexpr double TUBE_SCALE = 0.3;
+    constexpr double RIM = 24;
+    constexpr std::array<std::pair<double, const char*>, 4> TUBES{
+        {{300, "tube_4"}, {601.6, "tube_3"}, {678.4, "tube_2"}, {980, "tube_5"}}};
+    const double lawn = y - TILE_SIZE / 2.0 - RIM;
+    for (const auto& [x, tube] : TUBES) {
+        const auto image = picture.add<Image>(
+            {.at = {x, lawn}, .anchor = BOTTOM_CENTER, .scale = TUBE_SCALE, .touchable = false}, tube);
+        if (image->bounds().y < 0) image->removeFromParent();
+    }
+    // Stars on the lane, which the orange rolls over.
+    constexpr double STAR_SCALE = 0.7;
+    for (const double x : {384.0, 640.0, 896.0}) {
+        picture.add<Star>({.at = {x, y}, .scale = STAR_SCALE, .touchable = false});
+    }
+    auto nearSpring = picture.add<Spring>({.at = {64, y}, .touchable = false});
     nearSpring->init(Side::right);
-    auto farSpring = picture.add<Spring>({.at = {1216, y}});
+    auto farSpring = picture.add<Spring>({.at = {1216, y}, .touchable = false});
     farSpring->init(Side::left);
-    auto hero = picture.add<Hero>();
+    auto hero = picture.add<Hero>({.touchable = false});
     const double w = std::floor(hero->width() / 2);
     hero->setPosition({128 + w, y});
     hero->change(Side::right);

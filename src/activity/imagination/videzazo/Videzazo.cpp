@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::videzazo {
@@ -33,6 +34,7 @@ Setup Videzazo::setup() {
                  .levelShown = LevelShown::withTick,
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT},
                  .startSound = SOUND_SHUFFLE},
+        .tutorial = {.backdrop = Backdrop{.texture = "bg045", .fit = Fit::tiled}},
     };
 }
 
@@ -43,12 +45,24 @@ std::vector<Scene> Videzazo::scenes(Tutorial& tutorial) {
 }
 
 void Videzazo::arrangeTitle(Node& picture) {
+    // The figures, each in a tray of its own as in play, side by side on the desk.
+    constexpr double MARGIN = 10;
+    constexpr double FIGURE_SHARE = 0.72;
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+                       "title_desk");
     const std::vector<Texture> samples = textures("smaple_");
     if (samples.empty()) return;
-    const double column = std::floor(1280.0 / samples.size());
-    const double bottom = std::floor(scaledHeight() / 4.0);
+    const Rect area = titleArea(MARGIN);
+    const double column = std::floor(area.width / samples.size());
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        picture.add<Image>({.at = {column * (i + 0.5), bottom}, .anchor = BOTTOM_CENTER}, samples[i]);
+        const Rect cell = Rect{area.x + column * i, area.y, column, area.height}.inflated(-MARGIN / 2);
+        const auto tray =
+            picture.add<Image>({.at = cell.center(), .anchor = CENTER, .touchable = false}, "tray");
+        tray->fitInto(cell, 1);
+        const auto figure =
+            picture.add<Image>({.at = cell.center(), .anchor = CENTER, .touchable = false}, samples[i]);
+        const Rect inside = tray->bounds().inflated(-tray->bounds().height * (1 - FIGURE_SHARE) / 2);
+        figure->fitInto(inside, 4);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::musician {
@@ -37,6 +38,7 @@ Setup Musician::setup() {
                  .onSuccess = {.points = SUCCESS_SOCRE, .sound = SOUND_SUCCESS},
                  .retry = Retry{}},
         .scoring = {.correct = CORRECT_SOCRE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
+        .tutorial = {.backdrop = Backdrop{.fit = Fit::bottom}},
     };
 }
 
@@ -49,10 +51,21 @@ std::vector<Scene> Musician::scenes(Tutorial& tutorial) {
 }
 
 void Musician::arrangeTitle(Node& picture) {
-    const double line = scaledHeight() / 4.0;
-    picture.add<Avatar>({.at = {64, line}});
+    // The cast, larger than in play, stands on the stage at the foot of the title's hall.
+    constexpr double CAST_SCALE = 1.5;
+    constexpr double STAGE_DEPTH = 14;
+    const double line = titleQuarter().bottom() - STAGE_DEPTH;
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+                       "title_stage");
+    // The conductor stands below the back control's corner, smaller where the screen is low.
+    constexpr double CLEARANCE = 6;
+    const auto conductor = picture.add<Avatar>({.at = {64, line}, .scale = CAST_SCALE, .touchable = false});
+    const double room = line - BaseDashBoard::backControlBox().bottom() - CLEARANCE;
+    const double height = conductor->idleClip().height() * CAST_SCALE;
+    if (height > room) conductor->setScale(CAST_SCALE * room / height);
     for (int type = 0; type < PlayGround::NO_SINGERS; ++type) {
-        picture.add<Singer>({.at = {128.0 * (type + 2) + 64, line}}, type);
+        picture.add<Singer>({.at = {128.0 * (type + 2) + 64, line}, .scale = CAST_SCALE, .touchable = false},
+                            type);
     }
 }
 

@@ -37,6 +37,7 @@ Setup SameSymbol::setup() {
                  .levelShown = LevelShown::atOnce,
                  .lateResults = LateResults::ignored},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
+        .tutorial = {.backdrop = Backdrop{}},
     };
 }
 
@@ -60,8 +61,8 @@ void SameSymbol::arrangeDemo(Tutorial& tutorial) {
 }
 
 void SameSymbol::arrangeTitle(Node& picture) {
-    // An overlapping zig-zag row of cards, whole in the top quarter, from the left of the title's area on
-    // across the screen; the step and the zig-zag shrink with the cards.
+    // An overlapping zig-zag row of cards, whole in the top quarter, across the title's area; the step and
+    // the zig-zag shrink with the cards.
     constexpr double MOST_SCALE = 0.6;
     constexpr double ALPHA = 0.75;
     constexpr double STEP = 200 / MOST_SCALE;
@@ -69,19 +70,23 @@ void SameSymbol::arrangeTitle(Node& picture) {
     constexpr double MARGIN = 8;
     const std::vector<Texture>& symbols = sharedByActivity<Symbols>().textures;
     const Rect area = titleArea(MARGIN);
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+                       "title_table");
     const double scale = std::min(MOST_SCALE, area.height / (SymbolCard::BG_SIZE + 2 * ZIGZAG));
-    const double first = area.x + SymbolCard::BG_SIZE * scale / 2;
-    // As many as lie whole before the right edge.
-    const int cards = std::min<int>(
-        2 * std::ssize(symbols),
-        static_cast<int>((area.right() - SymbolCard::BG_SIZE * scale / 2 - first) / (STEP * scale)) + 1);
+    const double half = SymbolCard::BG_SIZE * scale / 2;
+    // As many as lie whole before the right edge, the row in the middle of the area.
+    const int cards = std::min<int>(2 * std::ssize(symbols),
+                                    static_cast<int>((area.width - 2 * half) / (STEP * scale)) + 1);
+    const double first = area.center().x - STEP * scale * (cards - 1) / 2;
     for (int i = 0; i < cards; ++i) {
         const auto card = picture.add<SymbolCard>();
         const int symbol = i % std::ssize(symbols);
         card->update(symbols[symbol], CARD_COLORS[symbol % CARD_COLORS.size()]);
         const double zigzag = (i % 2 == 0 ? ZIGZAG : -ZIGZAG) * scale;
-        card->place(
-            {.at = {first + STEP * scale * i, area.center().y + zigzag}, .scale = scale, .alpha = ALPHA});
+        card->place({.at = {first + STEP * scale * i, area.center().y + zigzag},
+                     .scale = scale,
+                     .alpha = ALPHA,
+                     .touchable = false});
     }
 }
 

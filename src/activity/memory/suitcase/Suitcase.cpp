@@ -73,7 +73,9 @@ void Suitcase::arrangeTitle(Node& picture) {
     const Point hinge{stageRect().width / 2, static_cast<double>(scaledHeight() / 4)};
     std::vector<Cell> cells = Grid<bool>(TITLE_COLS, TITLE_ROWS).cells();
     rng().shuffle(cells);
-    const auto suitcase = picture.add<Node>();
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+                       "title_room");
+    const auto suitcase = picture.add<Node>({.touchable = false});
     const auto right = suitcase->add<RightCase>(TITLE_COLS, TITLE_ROWS);
     const auto left = suitcase->add<LeftCase>(TITLE_COLS, TITLE_ROWS);
     for (const auto& half : {Ptr<LeftCase>(right), left}) {
@@ -85,6 +87,14 @@ void Suitcase::arrangeTitle(Node& picture) {
         left->addItem(item, cells[i]);
     }
     fitInTitle(*suitcase, hinge.x);
+    // The rug of the play lies under the case, a margin larger all round.
+    constexpr double RUG_MARGIN = 10;
+    const Rect under = suitcase->bounds().inflated(RUG_MARGIN);
+    const auto rug = make<Image>("rug_3x3");
+    rug->place({.at = under.center(), .anchor = CENTER, .touchable = false});
+    rug->setWidth(under.width);
+    rug->setHeight(under.height);
+    picture.addChildAt(rug, 1);
 }
 
 void Suitcase::newLevel() {
