@@ -15,6 +15,8 @@ constexpr Seconds TIME_LABEL_AFTER = 1s;
 constexpr Pauses NEXT_LAYOUT{.prepareAfter = 2s, .initAfter = 3s};
 /// From a Replay to the layout dealt again.
 constexpr Seconds REDEAL_AFTER = 1s;
+/// The quilted seat that the jeans lie on.
+const Backdrop SEAT{.texture = "seat", .fit = Fit::tiled};
 
 }  // namespace
 
@@ -36,7 +38,7 @@ private:
 
 Setup ButtonsScissors::setup() {
     return {
-        .backdrop = {.texture = "seat", .fit = Fit::tiled},
+        .backdrop = SEAT,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -45,6 +47,8 @@ Setup ButtonsScissors::setup() {
                  .levelShown = LevelShown::withBoard,
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
+        // The demo's jeans lie on the quilted seat of play.
+        .tutorial = {.backdrop = SEAT},
     };
 }
 
@@ -66,8 +70,13 @@ void ButtonsScissors::arrangeDemo(Tutorial& tutorial) {
     demo.place({.at = area.center() - jeans.center() * scale, .scale = scale});
 }
 
+// The buttons lie on a strip of the play's jeans, sewn onto the quilted seat, with the sewing box's things
+// above them where the quarter has room.
 void ButtonsScissors::arrangeTitle(Node& picture) {
     constexpr int COLS = 10;
+    constexpr double THINGS_MIN_HEIGHT = 80;
+    const Rect quarter = titleQuarter();
+    picture.add<Image>({.touchable = false}, "seat")->tile(quarter.size());
     // As many whole rows as the top quarter holds, down to the band.
     const double line = titleArea().bottom();
     const int rows = std::max(1, static_cast<int>(line / PlayGround::TILE_SIZE));
@@ -75,8 +84,13 @@ void ButtonsScissors::arrangeTitle(Node& picture) {
     for (int i = 0; i < COLS * rows; ++i) {
         const Point at{(i % COLS + 0.5) * PlayGround::TILE_SIZE,
                        top + (i / COLS + 0.5) * PlayGround::TILE_SIZE};
+        picture.add<Image>({.at = at, .anchor = CENTER, .touchable = false}, "tex_jeans");
         picture.add<ColorButton>({.at = at})->init(i % Board::COLORS);
     }
+    const Rect room = Rect::between({titleArea().x, 0}, {titleArea().right(), top});
+    if (room.height < THINGS_MIN_HEIGHT) return;
+    auto things = picture.add<Image>({.anchor = CENTER, .touchable = false}, "sewing_things");
+    things->fitInto(room.inflated(-4));
 }
 
 void ButtonsScissors::onLevelComplete(const LevelResult& level) {

@@ -9,6 +9,11 @@ constexpr int TIME_LIMIT = 120;
 constexpr int SUCCESS_SCORE = 20;
 constexpr Color BG_COLOR = 0x39B54A;
 constexpr int TITLE_POINTERS = 9;
+/// The food of the title's picnic, from left to right above the row of ants.
+constexpr std::array TITLE_FOOD{"title_basket", "title_apple", "title_watermelon", "title_sandwich",
+                                "title_cookies"};
+/// The picnic blanket of play, without its veil.
+const Backdrop PICNIC{.fit = Fit::bottom, .veil = std::nullopt};
 
 }  // namespace
 
@@ -27,7 +32,7 @@ private:
 
 Setup FindMe::setup() {
     return {
-        .backdrop = {.fit = Fit::bottom, .veil = std::nullopt},
+        .backdrop = PICNIC,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -36,6 +41,8 @@ Setup FindMe::setup() {
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.label = BonusLabel::fresh},
+        // The demo's crowd walks over the picnic blanket of play.
+        .tutorial = {.backdrop = PICNIC},
     };
 }
 
@@ -49,15 +56,26 @@ std::vector<Scene> FindMe::scenes(Tutorial& tutorial) {
     };
 }
 
-// All the ants of the row point at the one with the tie.
+// All the ants of the row point at the one with the tie, on the picnic blanket under the food they came for.
 void FindMe::arrangeTitle(Node& picture) {
-    const double y = std::floor(scaledHeight() / 4);
-    picture.add<Somebody>({.at = {640, y}}, true);
+    constexpr double FOOD_MARGIN = 6;
+    const Rect quarter = titleQuarter();
+    const double y = quarter.bottom();
+    picture.add<Image>({.at = {0, y}, .anchor = BOTTOM_LEFT, .touchable = false}, "title_blanket");
+    const auto hero = picture.add<Somebody>({.at = {640, y}}, true);
     for (int i = 0; i < TITLE_POINTERS; ++i) {
         picture.add<Somebody>({.at = {PlayGround::TILE_WIDTH * i + 32, y}}, false)
             ->changeOrientation(Pose::pointRight);
         picture.add<Somebody>({.at = {PlayGround::TILE_WIDTH * (i + 11) + 32, y}}, false)
             ->changeOrientation(Pose::pointLeft);
+    }
+    const Rect area = titleArea();
+    const double antTop = hero->boundsIn(picture).y;
+    const double width = area.width / TITLE_FOOD.size();
+    for (std::size_t i = 0; i < TITLE_FOOD.size(); ++i) {
+        const Rect cell{area.x + width * i, 0, width, antTop};
+        picture.add<Image>({.anchor = CENTER, .touchable = false}, TITLE_FOOD[i])
+            ->fitInto(cell.inflated(-FOOD_MARGIN), 2);
     }
 }
 

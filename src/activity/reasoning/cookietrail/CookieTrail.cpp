@@ -23,6 +23,7 @@ private:
     Setup setup() override;
     /// Shows the robot, lets the player mine one crystal, and sends them off.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
 };
 
@@ -40,7 +41,6 @@ Setup CookieTrail::setup() {
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 1s}, .curtainAfter = 2s},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = BONUS_SCORE},
-        .tutorial = {.fitsDemo = true},
     };
 }
 
@@ -50,12 +50,32 @@ std::vector<Scene> CookieTrail::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
+// The board, not the mine round it, is what has to clear the message band; the mine runs on off the screen.
+void CookieTrail::arrangeDemo(Tutorial& tutorial) {
+    Game& demo = tutorial.demo();
+    demo.prepare(1);
+    const Rect area = demoArea();
+    const Rect board = demo.playGround().boundsIn(demo);
+    const double scale = std::min({1.0, area.height / board.height, area.width / board.width});
+    demo.place({.at = area.center() - board.center() * scale, .scale = scale});
+    demo.setClipRect(stageRect());
+}
+
+// The robot's row of crystals on the mine's floor, between the cart of what it has mined and a lamp.
 void CookieTrail::arrangeTitle(Node& picture) {
     constexpr std::array CRYSTALS{2, 0, 1, 2, 0};
     constexpr int CELLS = std::ssize(CRYSTALS) + 1;
+    constexpr double MARGIN = 10;
+    constexpr double PROP_ROOM = 170;
     const double frame = PlayGround::FRAME_SIZE;
     const Size strip{CELLS * TILE_SIZE, TILE_SIZE};
-    const auto row = picture.add<Node>({.at = titleArea().center() - Point{strip.width, strip.height} * 0.5});
+    const Rect area = titleArea();
+    const double rowHeight = titleQuarter().height - 2 * MARGIN;
+    const double scale = std::min((area.width - 2 * PROP_ROOM) / (strip.width + 2 * frame),
+                                  rowHeight / (strip.height + 2 * frame));
+    const auto row = picture.add<Node>({.at = area.center() - Point{strip.width, strip.height} * (scale / 2),
+                                        .scale = scale,
+                                        .touchable = false});
     row->add<Image>({.at = {-frame, -frame}}, "tex_frame")
         ->nineSlice({strip.width + 2 * frame, strip.height + 2 * frame}, {frame, frame, frame, frame});
     row->add<Image>({}, "tex_ground")->tile(strip);
@@ -65,6 +85,12 @@ void CookieTrail::arrangeTitle(Node& picture) {
         const Texture& crystal = pictures.at(CRYSTALS[cell - 1] % pictures.size());
         row->add<Image>({.at = centerOf({cell, 0}), .anchor = CENTER}, crystal);
     }
+    const double side = (area.width - (strip.width + 2 * frame) * scale) / 2;
+    const Rect left{area.x, MARGIN, side, rowHeight};
+    picture.add<Image>({.anchor = CENTER, .touchable = false}, "title_cart")
+        ->fitInto(left.inflated(-MARGIN), 1.2);
+    picture.add<Image>({.anchor = CENTER, .touchable = false}, "title_lamp")
+        ->fitInto(left.translated({area.width - side, 0}), 1.2);
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
