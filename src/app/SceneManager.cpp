@@ -87,12 +87,13 @@ std::string SceneManager::damagedRecords(const Json& texts) {
         return std::to_string(kept == recovery.kept.end() ? 0 : kept->second);
     };
     const bool kept = std::ranges::any_of(recovery.kept, [](const auto& table) { return table.second > 0; });
-    if (!recovery.setAside && !kept && recovery.unread == 0) return "";
+    std::string older = recovery.logSetAside ? texts["recordsOlderLog"].text() : "";
+    if (!recovery.setAside && !kept && recovery.unread == 0) return older;
     const Json& pieces = texts["recordsKept"];
     std::string message = pieces[0].text() + keptOf("TrainingTable") + pieces[1].text() +
                           keptOf("BadgeTable") + pieces[2].text();
     if (recovery.unread > 0) message += " " + texts["recordsUnread"].text();
-    return message;
+    return older.empty() ? message : older + " " + message;
 }
 
 // Hidden while anything covers it, or its wings alone would keep the whole screen redrawing.

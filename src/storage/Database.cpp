@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "storage/Durability.h"
+#include "storage/Log.h"
 #include "storage/Printable.h"
 #include "storage/SetAside.h"
 
@@ -73,6 +74,54 @@ void setAsideWithJournal(const fs::path& file, const fs::path& aside) {
     fs::remove(file.string() + "-shm", absent);
 }
 
+/// The lock of a file that the engine takes before it removes the file's log, which it gets only where no
+/// other connection has the file open; taken through the engine's own file layer, which keeps the locks of
+/// the process's other connections to the file. The file's first bytes can be read while it is held.
+class Alone {
+public:
+    explicit Alone(const fs::path& file) : _name(file.string()) {
+        // Ended as the engine's own names are, by two nuls.
+        _name.push_back('\0');
+        sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+        if (!vfs) return;
+        _file.reset(static_cast<sqlite3_file*>(::operator new(static_cast<std::size_t>(vfs->szOsFile))));
+        int opened = 0;
+        if (vfs->xOpen(vfs, _name.c_str(), _file.get(), SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READWRITE,
+                       &opened) != SQLITE_OK) {
+            _file.reset();
+            return;
+        }
+        _open = true;
+        const auto* methods = _file->pMethods;
+        _held = methods->xLock(_file.get(), SQLITE_LOCK_SHARED) == SQLITE_OK &&
+                methods->xLock(_file.get(), SQLITE_LOCK_RESERVED) == SQLITE_OK &&
+                methods->xLock(_file.get(), SQLITE_LOCK_EXCLUSIVE) == SQLITE_OK;
+    }
+    ~Alone() {
+        if (!_open) return;
+        _file->pMethods->xUnlock(_file.get(), SQLITE_LOCK_NONE);
+        _file->pMethods->xClose(_file.get());
+    }
+    Alone(const Alone&) = delete;
+    Alone& operator=(const Alone&) = delete;
+
+    bool held() const { return _held; }
+    std::string header() const {
+        std::string bytes(100, '\0');
+        if (_file->pMethods->xRead(_file.get(), bytes.data(), 100, 0) != SQLITE_OK) return {};
+        return bytes;
+    }
+
+private:
+    struct Release {
+        void operator()(sqlite3_file* file) const { ::operator delete(file); }
+    };
+    std::string _name;  ///< the engine's layer keeps the name for as long as the file is open
+    std::unique_ptr<sqlite3_file, Release> _file;
+    bool _open = false;
+    bool _held = false;
+};
+
 /// A path as a URI's, with what a URI would read otherwise escaped.
 std::string uriPath(const fs::path& file) {
     std::string escaped;
@@ -100,6 +149,11 @@ Database::Database(const fs::path& file, const std::string& schema, Options opti
       _options(options),
       _connection(nullptr, sqlite3_close),
       _name(file.filename().string()) {
+    const LogFound log = checkLog();
+    if (log == LogFound::dropsCommits) {
+        rebuild();
+        return;
+    }
     open();
     Check found = check();
     if (found == Check::unreadable) {
@@ -111,6 +165,28 @@ Database::Database(const fs::path& file, const std::string& schema, Options opti
     } else if (_connection) {
         makeTables();
     }
+}
+
+// A log left by a process that ended before it could remove it is played back by the first connection; so
+// it is looked at first, while no other connection may open the file.
+Database::LogFound Database::checkLog() {
+    const fs::path logFile = _file.string() + "-wal";
+    std::error_code absent;
+    if (!fs::exists(logFile, absent)) return LogFound::none;
+    const Alone alone(_file);
+    if (!alone.held()) return LogFound::none;
+    const Log log(logFile);
+    if (log.dropsCommits()) {
+        std::clog << "velkoqz: " << _name << "'s log is damaged, and holds commits beyond the damage\n";
+        return LogFound::dropsCommits;
+    }
+    if (!log.isOlderThan(alone.header())) return LogFound::none;
+    const std::optional<fs::path> aside = setAside(logFile);
+    if (!aside) return LogFound::none;
+    fs::remove(_file.string() + "-shm", absent);
+    std::clog << "velkoqz: " << _name << "'s log is older than the file, and was not played back\n";
+    _recovery.logSetAside = true;
+    return LogFound::older;
 }
 
 Database::Check Database::check() {
@@ -153,6 +229,9 @@ void Database::openForReading() {
 }
 
 void Database::rebuild() {
+    // The engine would copy into the file what it can read of the log, and remove the log, whose frames
+    // beyond a damaged one the salvage reads too.
+    if (_connection) sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     _connection.reset();
     const std::optional<fs::path> damaged = setAside(_file);
     if (!damaged) return;

@@ -84,6 +84,9 @@ public:
         std::map<std::string, int> kept;
         /// Files set aside whose rows could not be written; they are read again at the next start.
         int unread = 0;
+        /// Whether a log older than the file was found beside it, and set aside unread, which would have put
+        /// older rows over newer ones.
+        bool logSetAside = false;
     };
 
     struct Options {
@@ -115,6 +118,14 @@ public:
 
 private:
     void open();
+    enum class LogFound {
+        none,
+        /// Damaged, with commits beyond the damage that the engine would drop: the file is set aside with it.
+        dropsCommits,
+        /// Older than the file, and set aside.
+        older,
+    };
+    LogFound checkLog();
     enum class Check {
         whole,
         damaged,

@@ -9,6 +9,8 @@
 #include <set>
 #include <string_view>
 
+#include "storage/Log.h"
+
 namespace velko::storage {
 namespace {
 
@@ -82,6 +84,13 @@ StoredValue valueOf(std::uint64_t type, const std::uint8_t* at, std::uint64_t si
 Pages::Pages(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     _bytes.assign(std::istreambuf_iterator<char>(stream), {});
+    const Log log(file.string() + "-wal");
+    if (!log.pages().empty()) {
+        const std::size_t size = log.pageSize();
+        _bytes.resize(std::size_t{log.pagesAfterCommit()} * size, '\0');
+        for (const auto& [page, image] : log.pages()) _bytes.replace((page - 1) * size, size, image);
+        _frames = log.frames();
+    }
     if (_bytes.size() < FILE_HEADER) return;
     const auto* header = reinterpret_cast<const std::uint8_t*>(_bytes.data());
     const std::size_t stated = bigEndian(header + 16, 2) == 1 ? LARGEST_PAGE : bigEndian(header + 16, 2);
@@ -283,7 +292,8 @@ std::vector<Leaf> Pages::leaves() const {
     Header header;
     for (std::uint32_t page = 1; page <= pageCount(); ++page) {
         if (free.contains(page) || !parses(page, header) || header.type != TABLE_LEAF) continue;
-        Leaf leaf{.page = page};
+        const auto frame = _frames.find(page);
+        Leaf leaf{.page = page, .frame = frame == _frames.end() ? 0 : frame->second};
         for (int cell = 0; cell < header.cells; ++cell) {
             StoredRow row;
             if (readRow(page, cellAt(page, header, cell), row)) leaf.rows.push_back(std::move(row));

@@ -26,11 +26,18 @@ struct StoredRow {
 struct Leaf {
     std::uint32_t page = 0;
     std::vector<StoredRow> rows;
+    /// The frame of the file's log that the page was read from, counted from 1; 0 where it was read from the
+    /// file itself. Of two images of a row, the one of the higher frame is the newer.
+    std::uint32_t frame = 0;
 };
 
 /// An SQLite file read page by page, without the database engine, so that the rows on every page that is
 /// whole can be read whatever became of the pages above it. The page size and the bytes kept back at the end
 /// of each page are those with which the most rows read whole, so that a damaged header costs no row.
+///
+/// Where the file's log lies beside it (NAME-wal), each page is read as the log's newest whole commit left
+/// it: a log damaged after a copy into the file that was cut short thus costs only the pages of its damaged
+/// frames (see `Log`).
 ///
 /// Written by hand because the SQLite of the systems we ship on (Debian 12's, 3.40) is built without
 /// `sqlite_dbpage`, the virtual table that would give a file's raw pages, so that its own `.recover` stops
@@ -52,6 +59,8 @@ public:
     /// Whether the file's header states the page size and the bytes kept back with which its pages read, so
     /// that the database engine can be trusted to read the file's tree.
     bool headerHolds() const { return _headerIsWhole; }
+    /// The file's bytes, with the pages of its log.
+    const std::string& image() const { return _bytes; }
 
 private:
     struct Header {
@@ -82,6 +91,7 @@ private:
     const std::uint8_t* pageAt(std::uint32_t page) const;
 
     std::string _bytes;
+    std::map<std::uint32_t, std::uint32_t> _frames;
     std::size_t _pageSize = 0;
     std::size_t _usable = 0;
     bool _headerIsWhole = false;

@@ -308,26 +308,35 @@ const Table* tableOf(const Leaf& leaf, const std::map<std::uint32_t, std::string
 
 /// Reads the file page by page for the rows that its tree no longer leads to: the rows of each table that are
 /// not among those `read` through the tree. Of two rows with one id, the one on a page of the file's tree is
-/// kept.
+/// kept, else the newer.
 std::vector<std::vector<StoredRow>> leafRows(const Pages& pages, const std::vector<Table>& tables,
                                              const std::vector<std::vector<StoredRow>>& read) {
     const auto owners = pages.owners();
-    std::vector<std::vector<std::pair<bool, StoredRow>>> found(tables.size());
+    struct Found {
+        bool stray;
+        std::uint32_t frame;
+        StoredRow row;
+    };
+    std::vector<std::vector<Found>> found(tables.size());
     for (Leaf& leaf : pages.leaves()) {
         const Table* table = tableOf(leaf, owners, tables);
         if (!table) continue;
         const auto owner = owners.find(leaf.page);
         const bool stray = owner == owners.end() || owner->second != table->name;
         for (StoredRow& row : leaf.rows) {
-            found[static_cast<std::size_t>(table - tables.data())].emplace_back(stray, std::move(row));
+            found[static_cast<std::size_t>(table - tables.data())].push_back(
+                {stray, leaf.frame, std::move(row)});
         }
     }
     std::vector<std::vector<StoredRow>> rows(tables.size());
     for (std::size_t t = 0; t < tables.size(); ++t) {
         std::set<RowId> known;
         for (const StoredRow& row : read[t]) known.insert(row.id);
-        std::ranges::stable_sort(found[t], {}, [](const auto& candidate) { return candidate.first; });
-        for (auto& [stray, row] : found[t]) {
+        // Then the newest image of a row that the tree no longer leads to.
+        std::ranges::stable_sort(found[t], [](const Found& one, const Found& other) {
+            return one.stray != other.stray ? !one.stray : one.frame > other.frame;
+        });
+        for (auto& [stray, frame, row] : found[t]) {
             if (known.insert(row.id).second) rows[t].push_back(std::move(row));
         }
         std::ranges::sort(rows[t], {}, &StoredRow::id);
@@ -375,17 +384,25 @@ std::optional<std::map<std::string, int>> salvage(sqlite3& fresh, const std::fil
     // Nor is one whose header states the wrong page size: the engine would read the file's tree at the wrong
     // places.
     const Pages pages(damaged);
-    const Statement attach =
-        pages.headerHolds() ? prepare(fresh, "ATTACH ? AS damaged") : Statement(nullptr, sqlite3_finalize);
-    if (attach) sqlite3_bind_text(attach.get(), 1, file.c_str(), -1, SQLITE_STATIC);
-    if (attach && sqlite3_step(attach.get()) == SQLITE_DONE) {
+    // The engine reads the pages as they are read here, with those of the file's log, from memory: it would
+    // read the log only up to its first damaged frame, and then copy that much of it into the file set
+    // aside, and remove it.
+    std::string image = pages.image();
+    if (image.size() > 19) image[18] = image[19] = 1;
+    const Statement attach = pages.headerHolds() ? prepare(fresh, "ATTACH ':memory:' AS damaged")
+                                                 : Statement(nullptr, sqlite3_finalize);
+    const bool attached = attach && sqlite3_step(attach.get()) == SQLITE_DONE;
+    if (attached && sqlite3_deserialize(&fresh, "damaged", reinterpret_cast<unsigned char*>(image.data()),
+                                        static_cast<sqlite3_int64>(image.size()),
+                                        static_cast<sqlite3_int64>(image.size()),
+                                        SQLITE_DESERIALIZE_READONLY) == SQLITE_OK) {
         for (std::size_t t = 0; t < tables.size(); ++t) {
             read[t] = TableRead(fresh, tables[t]).run();
             // A damaged list of tables can lead the engine to the pages of another table.
             std::erase_if(read[t], [&](const StoredRow& row) { return !tables[t].fitsAsRead(row); });
         }
-        sqlite3_exec(&fresh, "DETACH damaged", nullptr, nullptr, nullptr);
     }
+    if (attached) sqlite3_exec(&fresh, "DETACH damaged", nullptr, nullptr, nullptr);
     const auto fromPages = leafRows(pages, tables, read);
 
     // In one go, which takes one write to the disk for all the rows in place of one each.

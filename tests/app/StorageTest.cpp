@@ -208,6 +208,8 @@ TEST_F(StorageTest, AKilledProcessLosesNothingThatItWrote) {
                 stores.resources.editUser([number](User& user) { user.dotori = number; });
             });
         const Stores stores(assets.path(), storage.path());
+        // The log that a kill leaves is the file's own, and is played back.
+        ASSERT_FALSE(stores.records.recovery().logSetAside);
         ASSERT_GE(stores.resources.user().dotori, written);
         ASSERT_GE(std::ssize(stores.records.Get_NotSynchronizedData()), written);
     }
@@ -869,6 +871,7 @@ TEST_F(StorageTest, APlayAndItsBadgeOutliveAKillTogether) {
             });
         const Stores stores(assets.path(), storage.path());
         const auto plays = std::ssize(stores.records.Get_NotSynchronizedData());
+        ASSERT_FALSE(stores.records.recovery().logSetAside);
         ASSERT_GE(plays, written);
         ASSERT_EQ(std::ssize(stores.records.Get_Badges()), plays) << "attempt " << attempt;
     }

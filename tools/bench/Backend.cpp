@@ -4,11 +4,14 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "backend/RawConnection.h"
 #include "backend/Server.h"
@@ -148,7 +151,96 @@ std::chrono::milliseconds atAHundredDescriptors() {
     return *waited;
 }
 
+/// Sends a request from `sender`, and gives back the answer's body.
+nlohmann::json ask(int port, const std::string& sender, const std::string& path, const nlohmann::json& body,
+                   const std::string& session = "") {
+    const std::string text = body.dump();
+    RawConnection connection(port, sender.c_str());
+    std::string request = "POST " + path;
+    request += " HTTP/1.1\r\nHost: x\r\n";
+    if (!session.empty()) request += "Authorization: Bearer " + session + "\r\n";
+    request += "Content-Type: application/json\r\nContent-Length: ";
+    request += std::to_string(text.size());
+    request += "\r\n\r\n";
+    request += text;
+    connection.send(request);
+    const std::string answer = connection.answer();
+    const std::size_t start = answer.find("\r\n\r\n");
+    return nlohmann::json::parse(start == std::string::npos ? "" : answer.substr(start + 4), nullptr, false);
+}
+
+/// A date of the back end's form, `days` from today.
+std::string dateFromToday(int days) {
+    const std::chrono::year_month_day date{
+        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()) + std::chrono::days(days)};
+    return std::to_string(static_cast<int>(date.year()) * 10000 +
+                          static_cast<int>(static_cast<unsigned>(date.month())) * 100 +
+                          static_cast<int>(static_cast<unsigned>(date.day())));
+}
+
 }  // namespace
+
+// Each client is a device of a family, with its own address, whose plays are spread over the days that the
+// back end takes, as many as it takes a day.
+double uploadsASecond(int clients, std::chrono::seconds time) {
+    constexpr int PLAYS_A_DAY = 480;
+    const Stage stage;
+    // No more accounts than the back end takes from one machine at a time; the devices beyond share them,
+    // each signed in from its own address.
+    const int accounts = std::min(clients, 16);
+    for (int account = 0; account < accounts; ++account) {
+        ask(stage.port, "127.0.0." + std::to_string(2 + account), stage.prefix + "appEnrollUser",
+            {{"email", "family" + std::to_string(account) + "@example.org"},
+             {"password", PASSWORD},
+             {"nickname", "Mina"},
+             {"startDate", dateFromToday(0)},
+             {"installDate", dateFromToday(0)},
+             {"period", 1}});
+    }
+    std::vector<std::string> sessions;
+    for (int client = 0; client < clients; ++client) {
+        const nlohmann::json signedIn =
+            ask(stage.port, "127.0.0." + std::to_string(2 + client), stage.prefix + "appLoginUser",
+                {{"email", "family" + std::to_string(client % accounts) + "@example.org"},
+                 {"password", PASSWORD}});
+        if (!signedIn.is_object() || !signedIn.contains("session"))
+            throw std::runtime_error("a log-in failed");
+        sessions.push_back(signedIn["session"].get<std::string>());
+    }
+    std::atomic<long> stored{0};
+    std::atomic<long> refused{0};
+    const auto end = Clock::now() + time;
+    std::vector<std::thread> threads;
+    for (int client = 0; client < clients; ++client) {
+        threads.emplace_back([&, client] {
+            const std::string sender = "127.0.0." + std::to_string(2 + client);
+            const std::string email = "family" + std::to_string(client % accounts) + "@example.org";
+            for (int play = 0; Clock::now() < end && play < 5 * PLAYS_A_DAY; ++play) {
+                const nlohmann::json answer =
+                    ask(stage.port, sender, stage.prefix + "appUpdateGameData",
+                        {{"email", email},
+                         {"recordset",
+                          {{{"PlayTime", 1'000'000 * (1 + client / accounts) + play},
+                            {"GameNo", 1},
+                            {"Score", 50},
+                            {"CalendarDate", dateFromToday(play / PLAYS_A_DAY - 2)}}}}},
+                        sessions[static_cast<std::size_t>(client)]);
+                if (answer.is_object() && answer.value("result", "") == "succeded") {
+                    ++stored;
+                    continue;
+                }
+                // The back end serves so many requests of one machine at a time; a device that is turned away
+                // tries the same play again a little later.
+                ++refused;
+                --play;
+                std::this_thread::sleep_for(10ms);
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    if (refused > 0) std::cerr << "bench: " << refused << " uploads were turned away, and sent again\n";
+    return static_cast<double>(stored) / static_cast<double>(time.count());
+}
 
 std::vector<Wait> measureBackend() {
     std::vector<Wait> waits;

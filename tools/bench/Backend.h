@@ -17,4 +17,9 @@ struct Wait {
 /// and many clients. Throws std::runtime_error where the back end does not answer as it should.
 std::vector<Wait> measureBackend();
 
+/// Starts a back end of its own and has `clients` clients, from addresses of their own, upload one play a
+/// request, each as soon as the last was answered, for `time`. Returns the uploads answered as stored, a
+/// second.
+double uploadsASecond(int clients, std::chrono::seconds time);
+
 }  // namespace velko::bench

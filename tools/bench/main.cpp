@@ -17,6 +17,7 @@ namespace {
 constexpr std::string_view USAGE = R"(Usage: ./dev bench [--json] [SCREEN...]
        ./dev bench --growth CLASS
        ./dev bench --backend
+       ./dev bench --uploads
 Measures screens at 1280x720: home, all-games, album and the games by class name; by default all of them.
 The launch time of home is that of the application, without its two waits.
 
@@ -24,6 +25,7 @@ The launch time of home is that of the application, without its two waits.
   --growth CLASS    print how much memory grows over 100 launches of a game and returns from it
   --backend         print how long a log-in to the back end waits beside slow, idle and malformed clients,
                     against its budget; exits with 1 if one waits longer
+  --uploads         print how many one-play uploads a second the back end stores for 1, 8 and 64 clients
 )";
 
 /// In a process of its own, so that the screen starts cold and the peak memory is its own.
@@ -90,6 +92,14 @@ bool run(std::vector<std::string> arguments) {
         return true;
     }
     if (arguments.size() == 1 && arguments.front() == "--backend") return reportBackend();
+    if (arguments.size() == 1 && arguments.front() == "--uploads") {
+        for (const int clients : {1, 8, 64}) {
+            std::cout << std::setw(3) << clients << " clients: " << std::fixed << std::setprecision(0)
+                      << uploadsASecond(clients, std::chrono::seconds(5)) << " uploads a second\n"
+                      << std::flush;
+        }
+        return true;
+    }
     const bool asJson = std::erase(arguments, "--json") > 0;
     const std::vector<std::string> known = screenNames();
     for (const std::string& name : arguments) {

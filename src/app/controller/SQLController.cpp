@@ -129,6 +129,7 @@ void SQLController::openFile() {
 Database::Recovery SQLController::recovery() const {
     Database::Recovery recovery = _database->recovery();
     recovery.setAside = recovery.setAside || _earlier.setAside;
+    recovery.logSetAside = recovery.logSetAside || _earlier.logSetAside;
     for (const auto& [table, rows] : _earlier.kept) recovery.kept[table] += rows;
     return recovery;
 }
