@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
@@ -64,7 +66,13 @@ void BrainPatterns::arrangeTitle(Node& picture) {
                        "title_shore");
     const auto board = picture.add<PlayGround>();
     board->init(ROW);
-    board->setPosition({PlayGround::CARD_SIZE, std::floor(scaledHeight() / 4.0) - PlayGround::CARD_SIZE});
+    // Both rows stand whole on the sand above the name band, shrunk where the strip is too low for them.
+    constexpr double GAP = 8;
+    const double line = std::floor(scaledHeight() / 4.0);
+    const double scale = std::min(1.0, (line - 2 * GAP) / (ROW.rows * PlayGround::CARD_SIZE));
+    board->setScale(scale);
+    board->setPosition({(stageRect().width - ROW.cols * PlayGround::CARD_SIZE * scale) / 2,
+                        line - GAP - ROW.rows * PlayGround::CARD_SIZE * scale});
     board->setTouchable(false);
     PlayGround& cards = *board;
     picture.listen(picture, TITLE_REVEALED, [&picture, &cards] {

@@ -86,16 +86,19 @@ void InsectFriends::arrangeTitle(Node& picture) {
     picture.add<Image>({.at = {0, clothTop}, .touchable = false}, "table_1_red")->tile({width, CLOTH});
     picture.add<Quad>({.at = {0, clothTop}, .alpha = 0.7, .touchable = false}, Size{width, HEM});
     // One to a cell of a row across the title's area, so that none is cut by a side; those for which the row
-    // has no room would lie beyond the right side, and are left out.
+    // has no room would lie beyond the right side, and are left out. They zig-zag on the cloth, above the
+    // band.
+    constexpr double ZIGZAG = 12;
     const std::vector<Texture>& insects = sharedByActivity<Shared>().insects;
     const Rect area = titleArea();
     const int cells = static_cast<int>(area.width / Game::TILE_SIZE);
     const double cell = area.width / cells;
     for (int i = 0; i < std::min<int>(cells, std::ssize(insects)); ++i) {
-        picture.add<Image>({.at = {area.x + (i + 0.5) * cell, height / 4.0 + (i % 2 == 0 ? -64 : 64)},
-                            .anchor = CENTER,
-                            .rotation = rng().uniform(0.5, 1.5) * std::numbers::pi},
-                           insects[i]);
+        picture.add<Image>(
+            {.at = {area.x + (i + 0.5) * cell, clothTop + CLOTH / 2 + (i % 2 == 0 ? -ZIGZAG : ZIGZAG)},
+             .anchor = CENTER,
+             .rotation = rng().uniform(0.5, 1.5) * std::numbers::pi},
+            insects[i]);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
@@ -64,11 +66,19 @@ void MemoryArtist::arrangeTitle(Node& picture) {
     picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
                        "title_peaks");
     for (int i = 0; i < 3; ++i) picture.add<Drum>({.at = {width * (0.4 + 0.25 * i), line}}, i);
+    // The bridge, its number and the goat on it stand whole above the name band, shrunk where the strip is
+    // too low for them.
+    constexpr double GAP = 4;
+    constexpr double FEET = 8;
     const auto bridge = picture.add<Bridge>(0);
-    bridge->setPosition({width * 0.15, line - bridge->height() / 2});
-    const auto goat =
-        picture.add<Clip>({.at = bridge->position() + Point{0, 8}}, "goat_", Playback{.fps = 24});
+    const auto goat = picture.add<Clip>({}, "goat_", Playback{.fps = 24});
     goat->setAnchor(BOTTOM_CENTER);
+    const double plank = bridge->height();
+    const double scale = std::min(1.0, (line - 6 * GAP) / (plank + goat->height() - FEET));
+    bridge->setScale(scale);
+    goat->setScale(scale);
+    bridge->setPosition({width * 0.15, line - GAP - plank * scale});
+    goat->setPosition(bridge->position() + Point{0, FEET * scale});
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
