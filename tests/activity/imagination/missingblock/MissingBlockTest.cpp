@@ -238,12 +238,8 @@ TEST_F(MissingBlockTest, AfterTwoFailuresTheLastLevelBringsNoTrialBonus) {
 // the dashboard; at the first level the square that belongs under the cover is the right-hand one. A picked
 // square grows back as it flies, so that it lands on its cover at its own size.
 TEST(MissingBlockCandidates, WaitInTheirGridInTheRightHalfAndLandOnTheCoverAtTheirSize) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "MissingBlock", .size = {1280, height}});
+    inPlayAtEachHeight<Game>("MissingBlock", [](Driver& driver, Game& game, double height) {
         const auto player = ScriptedPlayer::forRunningGame(driver);
-        player->startPlay();
-        auto& game = dynamic_cast<Game&>(runningActivity().game());
         for (int level = 1; level <= MAX_LEVELS; ++level) {
             SCOPED_TRACE("level " + std::to_string(level));
             driver.waitUntil([&] { return game.isPlaying() && runningActivity().level() == level; }, 60s);
@@ -282,7 +278,7 @@ TEST(MissingBlockCandidates, WaitInTheirGridInTheRightHalfAndLandOnTheCoverAtThe
             }
             player->playUntil([&] { return runningActivity().level() > level || level == MAX_LEVELS; });
         }
-    }
+    });
 }
 
 TEST(MissingBlockTutorial, AMissDealsAFreshBoardWithTheNextPhoto) {

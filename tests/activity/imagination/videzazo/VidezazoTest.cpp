@@ -74,12 +74,8 @@ void expectEveryPieceInSightInTheTray(const Game& game, PlayGround& board) {
 // The pieces start spread over the tray's right side rather than in one stack: each in sight, whichever way
 // the last figure left it turned, at both heights.
 TEST(VidezazoPile, EveryPieceStartsInSightInTheTray) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "Videzazo", .size = {1280, height}});
+    inPlayAtEachHeight<Game>("Videzazo", [](Driver& driver, Game& game, double) {
         const auto player = ScriptedPlayer::forRunningGame(driver);
-        player->startPlay();
-        auto& game = dynamic_cast<Game&>(runningActivity().game());
         PlayGround& board = game.playground();
         driver.waitUntil([&] { return board.takesTouches(); });
         expectEveryPieceInSightInTheTray(game, board);
@@ -89,7 +85,7 @@ TEST(VidezazoPile, EveryPieceStartsInSightInTheTray) {
             driver.waitUntil([&] { return board.takesTouches(); }, 5s);
             expectEveryPieceInSightInTheTray(game, board);
         }
-    }
+    });
 }
 
 TEST_F(VidezazoTest, EveryShippedFigureHasSixtyFourQuartersAndIsCovered) {
