@@ -8,6 +8,8 @@ constexpr int TIME_LIMIT = 300;
 constexpr int CORRECT_SCORE = 10;
 constexpr int SUCCESS_SCORE = 20;
 constexpr Color BG_COLOR = 0xB47916;
+/// The shop of the play, behind the tutorial's shelves too.
+const Backdrop SHOP{.texture = "cleargoods_bg", .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})};
 
 }  // namespace
 
@@ -26,7 +28,7 @@ private:
 
 Setup ClearGoods::setup() {
     return {
-        .backdrop = {.texture = "cleargoods_bg", .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})},
+        .backdrop = SHOP,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -35,6 +37,7 @@ Setup ClearGoods::setup() {
                  .onSuccess = {.points = SUCCESS_SCORE},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .label = BonusLabel::fresh},
+        .tutorial = {.backdrop = SHOP},
     };
 }
 
