@@ -12,6 +12,9 @@ constexpr int CORRECT_SCORE = 10;
 constexpr int WRONG_SCORE = 5;
 constexpr Color BG_COLOR = 0x00654C;
 constexpr Seconds DEMO_STILLS_AFTER = 2s;
+/// The tutorial's boards, of three rows, are drawn this much larger than in play, which still fits them below
+/// the band at 720.
+constexpr double DEMO_SCALE = 1.4;
 
 }  // namespace
 
@@ -25,6 +28,7 @@ private:
     Setup setup() override;
     /// Shows a pattern, lets the player find one, and shows a larger one.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
 };
 
@@ -58,6 +62,15 @@ std::vector<Scene> BrainPatterns::scenes(Tutorial& tutorial) {
         {.enter = look(2)},
         {.until = Gate::playButton},
     };
+}
+
+// The demo lays its boards out in the middle of the room below the dashboard, as in play; drawn larger, that
+// middle lies in the middle of the room below the band.
+void BrainPatterns::arrangeDemo(Tutorial& tutorial) {
+    Game& demo = tutorial.demo();
+    demo.prepare(1);
+    const Point middle{stageRect().width / 2, (scaledHeight() + DASHBOARD_BAND) / 2.0};
+    demo.place({.at = demoArea().center() - middle * DEMO_SCALE, .scale = DEMO_SCALE});
 }
 
 void BrainPatterns::arrangeTitle(Node& picture) {

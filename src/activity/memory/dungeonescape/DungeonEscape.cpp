@@ -40,6 +40,8 @@ Setup DungeonEscape::setup() {
                  .onFail = {.points = FAIL_SCORE, .sound = SOUND_FAIL},
                  .retry = Retry{}},
         .scoring = {.correct = CORRECT_SOCRE, .wrong = -WRONG_SCORE, .label = BonusLabel::fresh},
+        // The river of play flows between the demo's banks too.
+        .tutorial = {.backdrop = Backdrop{}},
     };
 }
 

@@ -41,6 +41,7 @@ Setup RailroadTycoon::setup() {
         .scoring = {.correct = PlayGround::RIGHT_SCORE,
                     .wrong = -PlayGround::WRONG_SCORE,
                     .playsSounds = false},
+        .tutorial = {.backdrop = Backdrop{.fit = Fit::bottom}},
     };
 }
 

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::cleargoods {
@@ -8,6 +9,10 @@ constexpr int TIME_LIMIT = 300;
 constexpr int CORRECT_SCORE = 10;
 constexpr int SUCCESS_SCORE = 20;
 constexpr Color BG_COLOR = 0xB47916;
+/// The shop of the play, behind the tutorial's shelves too.
+/// How much larger than in play the tutorial's unit of shelves is drawn at most.
+constexpr double DEMO_MOST_SCALE = 1.5;
+const Backdrop SHOP{.texture = "cleargoods_bg", .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})};
 
 }  // namespace
 
@@ -21,12 +26,13 @@ private:
     Setup setup() override;
     /// Lets the player sell out the first unit.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
 };
 
 Setup ClearGoods::setup() {
     return {
-        .backdrop = {.texture = "cleargoods_bg", .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})},
+        .backdrop = SHOP,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -35,6 +41,7 @@ Setup ClearGoods::setup() {
                  .onSuccess = {.points = SUCCESS_SCORE},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .label = BonusLabel::fresh},
+        .tutorial = {.backdrop = SHOP},
     };
 }
 
@@ -42,6 +49,19 @@ std::vector<Scene> ClearGoods::scenes(Tutorial& tutorial) {
     return {{},
             {.enter = tutorial.start(), .touchable = true, .until = Gate::success},
             {.until = Gate::playButton}};
+}
+
+// The tutorial's unit is the smallest: it is drawn larger, so that its goods read from afar. The demo slides
+// its unit into the middle of the room below the dashboard, as in play; drawn larger, that middle lies in the
+// middle of the room below the band.
+void ClearGoods::arrangeDemo(Tutorial& tutorial) {
+    Game& demo = tutorial.demo();
+    demo.prepare(1);
+    const Rect area = demoArea();
+    const Size unit = demo.playground().bounds().size();
+    const double scale = std::min({DEMO_MOST_SCALE, area.height / unit.height, area.width / unit.width});
+    const Point middle{stageRect().width / 2, (scaledHeight() + DASHBOARD_ROW) / 2.0};
+    demo.place({.at = area.center() - middle * scale, .scale = scale});
 }
 
 void ClearGoods::arrangeTitle(Node& picture) {

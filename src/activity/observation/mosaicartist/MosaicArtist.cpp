@@ -15,6 +15,9 @@ constexpr int WRONG_SCORE = -2;
 constexpr Color BG_COLOR = 0x005C7D;
 /// The tutorial's mosaic.
 constexpr int DEMO_LEVEL = 0;
+/// How much larger than in play the tutorial's mosaic is drawn at most, and the desk it keeps round it.
+constexpr double DEMO_MOST_SCALE = 1.5;
+constexpr double DEMO_MARGIN = 24;
 /// The title's row of tiles: its share of the top quarter's height, at most a tile of play; the room kept
 /// for the desk's props at either side; and how far the board's frame reaches round it.
 constexpr double TITLE_ROW_SHARE = 0.7;
@@ -65,8 +68,12 @@ std::vector<Scene> MosaicArtist::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
+// The tutorial's mosaic is small: it is drawn larger, in the middle of the desk below the band, so that its
+// colours read from afar.
 void MosaicArtist::arrangeDemo(Tutorial& tutorial) {
-    tutorial.demo().prepare(DEMO_LEVEL);
+    Game& demo = tutorial.demo();
+    demo.prepare(DEMO_LEVEL);
+    demo.fitInto(demoArea(DEMO_MARGIN), DEMO_MOST_SCALE);
 }
 
 // Neighbours match: a tile takes its left side from the right side of the one before; its other sides go on
