@@ -52,7 +52,8 @@ Setup RocketLauncher::setup() {
         .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::withBoard},
         // Every rocket the player fires counts as it leaves.
         .scoring = {.correct = CORRECT_SCORE, .playsSounds = false},
-        .tutorial = {.fitsDemo = true},
+        // The demo plays in the battlefield of play.
+        .tutorial = {.backdrop = Backdrop{.fit = Fit::bottom, .veil = std::nullopt}, .fitsDemo = true},
     };
 }
 
