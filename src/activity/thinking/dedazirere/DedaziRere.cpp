@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <array>
+
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
+#include "engine/display/Shape.h"
 
 namespace velko::dedazirere {
 namespace {
@@ -9,6 +14,7 @@ constexpr int SUCCESS_SCORE = 50;
 constexpr int FAIL_SCORE = -10;
 constexpr int WRONG_SCORE = 1;
 constexpr Color BG_COLOR = 0x767812;
+constexpr double TITLE_MARGIN = 10;
 
 }  // namespace
 
@@ -51,13 +57,45 @@ void DedaziRere::arrangeTitle(Node& picture) {
     const double y = std::floor(scaledHeight() / 4.0);
     // The play's fallen leaves, scenery that runs on off the top of a short screen.
     picture.add<Image>({.at = {0, y}, .anchor = BOTTOM_LEFT}, "title_litter");
-    picture.add<Image>({.at = {640, y}, .anchor = BOTTOM_CENTER}, "food");
-    const auto red = picture.add<Avatar>(0xFF0000);
+    // A walled lane of the maze across the strip, as large as it lets it: the red beetle and the black one
+    // race from its ends to the leaf in its middle, past the openings to the rest of the maze.
+    const double tile = Maze::TILE_SIZE;
+    const double wall = Maze::WALL_THICKNESS;
+    const Rect area = titleArea(TITLE_MARGIN);
+    const double scale = area.height / (tile + wall);
+    const int tiles = static_cast<int>(std::floor((area.width / scale - wall) / tile));
+    const Size lane{tiles * tile, tile};
+    const auto maze = picture.add<Node>({.scale = scale});
+    maze->add<Image>("road_tile")->tile(lane);
+    const auto walls = maze->add<Shape>();
+    const auto rect = [&walls](double x, double y, double w, double h, Color color) {
+        walls->fill(Path::rect({x, y, w, h}), {.color = color});
+    };
+    const std::array openings{2, tiles - 3};
+    for (int i = 0; i < tiles; ++i) {
+        const double x = tile * i;
+        if (std::ranges::find(openings, i) == openings.end()) {
+            rect(x, 0, tile, wall, Maze::SHADOW_COLOR);
+            rect(x, 0, tile, Maze::FACE, Maze::WALL_COLOR);
+        }
+        rect(x, tile, tile + wall, wall, Maze::SHADOW_COLOR);
+        rect(x, tile, tile + wall, Maze::FACE, Maze::WALL_COLOR);
+    }
+    for (const double x : {0.0, lane.width}) {
+        rect(x, 0, wall, tile + wall, Maze::SHADOW_COLOR);
+        rect(x, 0, Maze::FACE, tile + wall, Maze::WALL_COLOR);
+    }
+    const auto middleOf = [tile](int i) { return Point{tile * i + tile / 2, tile / 2}; };
+    maze->add<Image>({.at = middleOf(tiles / 2), .anchor = CENTER}, "food");
+    const auto red = maze->add<Avatar>(0xFF0000);
     red->face(Direction::right);
-    red->setPosition({320, y - red->height() / 2});
-    const auto black = picture.add<Avatar>(0x000000);
+    red->setPosition(middleOf(1));
+    red->walk();
+    const auto black = maze->add<Avatar>(0x000000);
     black->face(Direction::left);
-    black->setPosition({960, y - black->height() / 2});
+    black->setPosition(middleOf(tiles - 2));
+    black->walk();
+    maze->setPosition({std::floor(area.center().x - (lane.width + wall) * scale / 2), area.y});
     picture.setTouchable(false);
 }
 

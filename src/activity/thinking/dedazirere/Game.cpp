@@ -17,10 +17,6 @@ namespace {
 constexpr double FPS = 24;
 constexpr Color PLAYER_COLOR = 0xFF0000;
 constexpr Color RIVAL_COLOR = 0x000000;
-constexpr double WALL_THICKNESS = 16;
-constexpr double FACE = 12;
-constexpr Color WALL_COLOR = 0x89941D;
-constexpr Color SHADOW_COLOR = 0x4F5F2C;
 constexpr double PAD_RADIUS = 120;
 constexpr double BUTTON_RADIUS = 110;
 constexpr Color BUTTON_COLOR = 0x006654;

@@ -32,6 +32,11 @@ private:
 class Maze : public Node {
 public:
     static constexpr double TILE_SIZE = 128;
+    /// A wall: how thick it is with its shadow, how deep its face, and their colours.
+    static constexpr double WALL_THICKNESS = 16;
+    static constexpr double FACE = 12;
+    static constexpr Color WALL_COLOR = 0x89941D;
+    static constexpr Color SHADOW_COLOR = 0x4F5F2C;
     static constexpr Seconds PLAYER_TIME = 1s;
     static constexpr Seconds MOVE_TIME = 4s;
     static constexpr Seconds DELAY_TIME = 1s;

@@ -1,5 +1,8 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
+#include "activity/common/CastShadow.h"
 #include "app/view/base/BaseActivity.h"
+#include "engine/display/Shape.h"
 #include "engine/ui/Button.h"
 
 namespace velko::koreanomok {
@@ -8,6 +11,16 @@ namespace {
 constexpr int NO_LEVELS = 3;
 constexpr int FAIL_SCORE = -50;
 constexpr Color BG_COLOR = 0x00562E;
+/// The title's board: its rows of lines and its points across, its margin in the strip and how far it may
+/// grow, and the shadow it casts on the table.
+constexpr int TITLE_LINES = 3;
+constexpr int TITLE_POINTS = 18;
+/// The large stones beside the title's board, in strip heights.
+constexpr double TITLE_STONE = 0.7;
+constexpr double TITLE_MARGIN = 10;
+constexpr double TITLE_GROWTH = 1.4;
+constexpr Point TITLE_SHADOW{6, 8};
+constexpr double TITLE_SHADOW_ALPHA = 0.35;
 /// From a decided game to the next level on the dashboard, or to the curtain after the third.
 constexpr Seconds NEXT_GAME_AFTER = 1s;
 /// From the dashboard's new level to the next board, and from that to the player's first move.
@@ -63,15 +76,31 @@ std::vector<Scene> KoreanOmok::scenes(Tutorial& tutorial) {
 // A whole board across the top of the screen: four blue stones in a line, broken in the middle and closed by
 // red stones at both ends.
 void KoreanOmok::arrangeTitle(Node& picture) {
-    const auto board = picture.add<PlayGround>();
+    // A whole board of three lines lies on the table with its shadow, as large as the strip lets it: four
+    // blue stones in a row, broken in the middle and closed by red ones at both ends. A large stone of each
+    // side stands beside it, the player's blue at the left and the computer's red at the right.
+    const auto board = picture.add<PlayGround>(TITLE_LINES + 1, TITLE_POINTS + 1);
     board->setTouchable(false);
-    board->setPosition({std::floor((stageRect().width - board->size().width) / 2),
-                        std::floor(scaledHeight() / 8.0 - board->size().height / 2)});
-    const int r = board->rows() / 2;
-    const int c = board->cols() / 2;
+    const int r = TITLE_LINES / 2;
+    const int c = TITLE_POINTS / 2;
     for (const int col : {c - 2, c - 1, c + 1, c + 2}) board->addStone({col, r}, PLAYER_TILE);
     for (const Cell cell : {Cell{c - 3, r}, Cell{c - 2, r - 1}, Cell{c - 4, r + 1}, Cell{c + 3, r}})
         board->addStone(cell, ENEMY_TILE);
+    const Rect area = titleArea(TITLE_MARGIN);
+    const double side = area.height * TITLE_STONE;
+    board->fitInto(area.inflated(-(side + TITLE_MARGIN), 0), TITLE_GROWTH);
+    board->setPosition({std::floor(board->x()), std::floor(board->y())});
+    const Rect placed = board->bounds();
+    const auto shadow = make<Shape>();
+    shadow->fill(castShadow(placed, TITLE_SHADOW), {.color = BLACK, .alpha = TITLE_SHADOW_ALPHA});
+    picture.addChildAt(shadow, 0);
+    const double middle = placed.center().y;
+    for (const auto& [x, name] : {std::pair{placed.x - TITLE_MARGIN - side / 2, "ball_blue"},
+                                  std::pair{placed.right() + TITLE_MARGIN + side / 2, "ball_red"}}) {
+        picture.add<Image>({.at = {x, middle}, .anchor = CENTER}, std::string_view(name))
+            ->setSize({side, side});
+    }
+    picture.setTouchable(false);
 }
 
 // Without a countdown every board comes through here.

@@ -42,7 +42,8 @@ void PlayGround::build() {
     // Small dots on a few crossings help the eye find its way on so large a board.
     const int points = rows() - 1;
     for (const int row : {points / 4, points / 2, points - 1 - points / 4}) {
-        for (const int col : {COLS / 4, COLS / 2, COLS - 1 - COLS / 4})
+        const int across = cols() - 1;
+        for (const int col : {across / 4, across / 2, across - 1 - across / 4})
             lines->fill(Path::circle(centerOf({col, row}), STAR_RADIUS), {.color = LINE_COLOR});
     }
     _stones = add<Node>({.touchable = false});

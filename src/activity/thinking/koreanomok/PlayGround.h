@@ -22,10 +22,11 @@ class PlayGround : public Node {
 public:
     static constexpr int COLS_OF_LINES = COLS + 1;
 
-    explicit PlayGround(int rows = lineRows()) : _rows(rows) {}
+    /// A board of play's width, or a narrower one for a picture.
+    explicit PlayGround(int rows = lineRows(), int cols = COLS_OF_LINES) : _rows(rows), _cols(cols) {}
 
     int rows() const { return _rows; }
-    int cols() const { return COLS_OF_LINES; }
+    int cols() const { return _cols; }
     Size size() const { return {TILE_SIZE * cols(), TILE_SIZE * rows()}; }
     /// A point's crossing, in board units.
     static Point centerOf(Cell cell) { return {TILE_SIZE * (cell.col + 1), TILE_SIZE * (cell.row + 1)}; }
@@ -42,6 +43,7 @@ private:
     void build() override;
 
     int _rows;
+    int _cols;
     Ptr<Node> _stones;
 };
 

@@ -9,7 +9,6 @@ constexpr int TIME_LIMIT = 90;
 constexpr int CORRECT_SCORE = 10;
 constexpr int WRONG_SCORE = 5;
 constexpr Color BG_COLOR = 0x692586;
-constexpr double DEMO_SCALE = 0.75;
 constexpr std::array TITLE_CARDS{1, 2, 3, 4};
 constexpr double TITLE_CARD_SPACING = 256;
 
@@ -39,6 +38,8 @@ Setup LowestValue::setup() {
                  .levelShown = LevelShown::withStart,
                  .onSuccess = {.points = CORRECT_SCORE}},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
+        // The demo's cards lie in the meadow of play.
+        .tutorial = {.backdrop = Backdrop{.texture = "LowestValue_bg"}},
     };
 }
 
@@ -49,9 +50,7 @@ std::vector<Scene> LowestValue::scenes(Tutorial& tutorial) {
 
 void LowestValue::arrangeDemo(Tutorial& tutorial) {
     Game& demo = tutorial.demo();
-    const Size stage{stageRect().width, static_cast<double>(scaledHeight())};
-    demo.place({.at = {stage.width * (1 - DEMO_SCALE) / 2, stage.height * (1 - DEMO_SCALE) / 2},
-                .scale = DEMO_SCALE});
+    placeBelowBand(demo);
     demo.prepare(1);
 }
 

@@ -16,8 +16,6 @@ namespace velko::vudodozorivuv {
 namespace {
 
 constexpr std::string_view SOUND_FIND = "sound_find";
-constexpr Color SKY_TOP = 0x8ED2FA;
-constexpr Color SKY_BOTTOM = 0xF3FAFF;
 /// Of the way the giraffe closes on the finger, each frame.
 constexpr double FOLLOW = 0.1;
 /// Balloons stand this share of their height apart.

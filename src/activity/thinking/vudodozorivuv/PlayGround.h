@@ -22,6 +22,9 @@ enum class Step { fruit, problem };
 /// step, and the goal as a level.
 class PlayGround : public Node {
 public:
+    /// The sky's shades, at its top and at the horizon.
+    static constexpr Color SKY_TOP = 0x8ED2FA;
+    static constexpr Color SKY_BOTTOM = 0xF3FAFF;
     static constexpr int MAX_ITEMS = 40;
     static constexpr int RELEASE_TIME = 10;  ///< playing frames between two items
     static constexpr int FOOD_GOAL = 200;

@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetManager.h"
@@ -21,11 +22,21 @@ constexpr Seconds GAME_OVER_AFTER = 1s;
 constexpr double DEMO_MARGIN = 12;
 constexpr double BAND_HEIGHT = 96;
 
-constexpr double TITLE_HERO_X = 128;
-constexpr double TITLE_ITEMS_X = 320;
-constexpr double TITLE_ITEMS_WIDTH = 960;
-constexpr double TITLE_ITEM_SCALE = 0.75;
-constexpr double TITLE_BOB = 50;
+/// The title's strip, in its heights: the clouds' and the hills' height, the sun's size, the box the giraffe
+/// flies in and how far it bobs, the fruits' size, the middle of their wave and how far it swings.
+constexpr double TITLE_CLOUDS = 0.7;
+constexpr double TITLE_GROUND = 0.36;
+constexpr double TITLE_SUN = 0.56;
+constexpr double TITLE_HERO_WIDE = 1.3;
+constexpr double TITLE_HERO_HIGH = 0.86;
+constexpr double TITLE_HERO_Y = 0.52;
+constexpr double TITLE_BOB = 0.06;
+constexpr double TITLE_ITEM = 0.4;
+constexpr double TITLE_ITEMS_Y = 0.44;
+/// The share of the room between two fruits' middles that a fruit takes at most.
+constexpr double TITLE_ITEM_ROOM = 0.92;
+constexpr double TITLE_WAVE = 0.16;
+constexpr double TITLE_MARGIN = 6;
 constexpr Seconds TITLE_BOB_TIME = 1s;
 
 }  // namespace
@@ -57,7 +68,11 @@ Setup VudodoZorivuv::setup() {
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = TIME_BONUS_AFTER},
                             .curtainAfter = GAME_OVER_AFTER}},
         .scoring = {.label = BonusLabel::fresh},
-        .tutorial = {.band = InstructionLayout::Band::top, .maxLine = 2},
+        // Between the band and the demo, the top of the sky.
+        .tutorial = {.band = InstructionLayout::Band::top,
+                     .maxLine = 2,
+                     .backdrop =
+                         Backdrop{.gradient = Corners::all({PlayGround::SKY_TOP}), .veil = std::nullopt}},
     };
 }
 
@@ -81,23 +96,53 @@ void VudodoZorivuv::arrangeDemo(Tutorial& tutorial) {
     Game& demo = tutorial.demo();
     demo.setScale(scale);
     demo.setPosition({std::round(stageRect().width * (1 - scale) / 2), BAND_HEIGHT + DEMO_MARGIN});
+    // Either side of the shrunk demo, its sky and hills run on to the screen's edges, tiled on from its own.
+    const double width = stageRect().width;
+    const double side = std::ceil(demo.x() / scale);
+    const auto surround = demo.add<Node>({.touchable = false});
+    surround->sendToBack();
+    surround->add<Quad>({.at = {-side, 0}}, Size{width + 2 * side, height},
+                        Corners::vertical({PlayGround::SKY_TOP}, {PlayGround::SKY_BOTTOM}));
+    const double ground = texture("ground_tile").height();
+    surround->add<Image>({.at = {-width, height - ground}}, "ground_tile")->tile({3 * width, ground});
     demo.prepare(1);
 }
 
 void VudodoZorivuv::arrangeTitle(Node& picture) {
-    const double height = scaledHeight();
-    const double quarter = scaledHeight() >> 2;
-    const auto hero = picture.add<Hero>({.at = {TITLE_HERO_X, quarter}});
-    hero->tween(*hero, TITLE_BOB_TIME).by(Y, -TITLE_BOB).ease(ease::quadInOut).yoyo(FOREVER);
+    // The sky of play in a strip: clouds and the sun over the hills, the giraffe bobbing in its plane at the
+    // left and a wave of fruit flying towards it.
+    const Rect quarter = titleQuarter();
+    const double h = quarter.height;
+    picture.add<Quad>(quarter.size(), Corners::vertical({PlayGround::SKY_TOP}, {PlayGround::SKY_BOTTOM}));
+    const double cloudScale = h * TITLE_CLOUDS / texture("cloud_band").height();
+    picture.add<Image>({.scale = cloudScale}, "cloud_band")
+        ->tile({quarter.width / cloudScale, h / cloudScale});
+    const double groundScale = h * TITLE_GROUND / texture("ground_tile").height();
+    picture
+        .add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .scale = groundScale},
+                    "ground_tile")
+        ->tile({quarter.width / groundScale, texture("ground_tile").height()});
+    const Rect area = titleArea(TITLE_MARGIN);
+    const auto sun = picture.add<Image>("sun");
+    sun->fitInto(
+        Rect::around({area.right() - h * TITLE_SUN / 2, h * TITLE_SUN / 2}, {h * TITLE_SUN, h * TITLE_SUN}),
+        1);
+
+    const auto hero = picture.add<Hero>();
+    hero->fitInto(Rect::around({area.x + h * TITLE_HERO_WIDE / 2, h * TITLE_HERO_Y},
+                               {h * TITLE_HERO_WIDE, h * TITLE_HERO_HIGH}),
+                  1);
+    hero->tween(*hero, TITLE_BOB_TIME).by(Y, -h * TITLE_BOB).ease(ease::quadInOut).yoyo(FOREVER);
 
     const std::vector<Texture> food = textures("item_");
     const int count = static_cast<int>(food.size());
-    const double gap = std::floor(TITLE_ITEMS_WIDTH / count);
+    const double from = area.x + h * TITLE_HERO_WIDE + h * TITLE_ITEM;
+    const double gap = (area.right() - h * (TITLE_SUN + TITLE_ITEM) - from) / std::max(1, count - 1);
     for (int i = 0; i < count; ++i) {
-        const double wave = std::sin(4 * std::numbers::pi * i / count);
-        picture.add<Image>({.at = {TITLE_ITEMS_X + gap * i, quarter + height * 0.125 * wave},
+        const double wave = std::sin(2 * std::numbers::pi * i / count);
+        picture.add<Image>({.at = {from + gap * i, h * (TITLE_ITEMS_Y + TITLE_WAVE * wave)},
                             .anchor = CENTER,
-                            .scale = TITLE_ITEM_SCALE},
+                            .scale = std::min(h * TITLE_ITEM, gap * TITLE_ITEM_ROOM) / food[i].size().height},
                            food[i]);
     }
     picture.setTouchable(false);

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/util/Strings.h"
 #include "app/view/base/BaseActivity.h"
 #include "app/view/base/GameFolder.h"
@@ -27,6 +28,8 @@ private:
     Setup setup() override;
     /// Shows the stocked shelves, lets the player serve five guests, and sends them off.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
+    /// The shop as play shows it, shrunk under the band.
+    void arrangeDemo(Tutorial& tutorial) override { placeBelowBand(tutorial.demo()); }
     void arrangeTitle(Node& picture) override;
 };
 
@@ -45,7 +48,6 @@ Setup WhoseShadow::setup() {
                             .curtainAfter = 2s,
                             .haltsGame = true}},
         .scoring = {.correct = CORRECT_SCORE, .wrong = -WRONG_SCORE, .playsSounds = false},
-        .tutorial = {.fitsDemo = true},
     };
 }
 

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 #include "app/view/base/GameFolder.h"
 
@@ -70,6 +71,11 @@ std::vector<Scene> ZevAdaVudo::scenes(Tutorial& tutorial) {
 // Each avatar stands under or beside a house of another colour.
 void ZevAdaVudo::arrangeTitle(Node& picture) {
     const double ground = std::floor(scaledHeight() / 4.0);
+    // The meadow of play, its ground of diamonds and its fence and bushes at the top, behind the village.
+    const auto meadow = picture.add<Node>();
+    meadow->setClipRect(titleQuarter());
+    meadow->add<Image>("iso_tile")->tile(titleQuarter().size());
+    meadow->add<Image>("meadow");
     const auto scene = picture.add<Node>();
     Game::addHouse(*scene, AvatarType::red, {128, ground - 64});
     Game::addHouse(*scene, AvatarType::yellow, {525, ground - 64});
@@ -79,14 +85,12 @@ void ZevAdaVudo::arrangeTitle(Node& picture) {
     Game::addAvatar(*scene, AvatarType::black, {128, ground}, IDLE_FRONT_RIGHT);
     Game::addAvatar(*scene, AvatarType::red, {640, ground}, IDLE_FRONT_RIGHT);
     Game::addAvatar(*scene, AvatarType::yellow, {1152, ground}, FRONT_LEFT);
-    // On a short screen the tall tree would reach over the top, and sway off it: the scene shrinks towards
-    // the middle of its ground until it keeps a margin below the top, far more than a sway lifts a crown.
+    // The scene grows or shrinks towards the middle of its ground until it fills the strip, keeping a margin
+    // below the top far more than a sway lifts a crown, and its width clear of the back control's corner.
     constexpr double MARGIN = 12;
-    const double top = scene->bounds().y;
-    if (top < MARGIN) {
-        const double scale = (ground - MARGIN) / (ground - top);
-        scene->place({.at = Point{stageRect().width / 2, ground} * (1 - scale), .scale = scale});
-    }
+    const Rect bounds = scene->bounds();
+    const double scale = std::min((ground - MARGIN) / (ground - bounds.y), titleArea().width / bounds.width);
+    scene->place({.at = Point{stageRect().width / 2, ground} * (1 - scale), .scale = scale});
     picture.setTouchable(false);
 }
 
