@@ -19,7 +19,9 @@ constexpr std::array ASSET_FOLDERS{"main", "sound", "bgm", "voice", "config"};
 }  // namespace
 
 Main::Main(Options options)
-    : _cloud(std::move(options.hosts), [this] { return _resourceManager.savedSession(); }),
+    : _cloud(
+          std::move(options.hosts), [this] { return _resourceManager.savedSession(); },
+          [this] { return _resourceManager.appSO()->clientId; }),
       _resourceManager(options.applicationFolder, options.storageFolder, options.language),
       _sqlController(options.storageFolder),
       _registry(std::move(options.registry)) {

@@ -34,6 +34,11 @@ constexpr Throttle::Policy SIGN_UPS_FROM_AN_ADDRESS{
 constexpr Throttle::Policy RESETS_ASKED{
     .freeFailures = 3, .firstHold = 1min, .longestHold = 1h, .memory = 24h};
 
+/// What the devices table keeps of a device's own mark, apart from the digests of its sessions.
+std::string deviceMark(const std::string& clientId) {
+    return digest("device\n" + clientId);
+}
+
 std::string lowerCase(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
@@ -79,12 +84,12 @@ std::optional<Account> Accounts::find(const std::string& email) {
 
 bool Accounts::checkPassword(const std::string& email, const std::optional<Account>& account,
                              const std::string& password, const std::string& address,
-                             const std::string& session) {
+                             const std::string& session, const std::string& clientId) {
     const std::string name = lowerCase(email);
     const auto now = _now();
     // The device has signed in before, or its sender has just set the password: a guesser elsewhere, or at
     // the sender it shares, holds it back not.
-    std::string device = account && knowsDevice(*account, session) ? digest(session) : "";
+    std::string device = account ? knownDevice(*account, session, clientId) : "";
     // A guesser at that sender shares the owner's mark there, so the owner's log-ins leave its failures be.
     bool sharedMark = false;
     if (const auto reset = _resetFrom.find(name); reset != _resetFrom.end() && device.empty() && account) {
@@ -181,7 +186,8 @@ void Accounts::remove(const Account& account) {
     _database.run("DELETE FROM Accounts WHERE id = ?", {account.id});
 }
 
-std::string Accounts::openSession(const Account& account, const std::string& previous) {
+std::string Accounts::openSession(const Account& account, const std::string& previous,
+                                  const std::string& clientId) {
     const std::string token = randomToken();
     _database.transaction([&] {
         // One device signs in at each start: its mark moves to the new session, and the marks of the others
@@ -191,6 +197,10 @@ std::string Accounts::openSession(const Account& account, const std::string& pre
                           {account.id, digest(previous)});
         }
         _database.run("INSERT OR IGNORE INTO Devices VALUES (?, ?)", {account.id, digest(token)});
+        // Kept as the newest, so that a device in use is never the one that the limit drops.
+        if (!clientId.empty()) {
+            _database.run("REPLACE INTO Devices VALUES (?, ?)", {account.id, deviceMark(clientId)});
+        }
         _database.run(
             "DELETE FROM Devices WHERE account = ? AND rowid NOT IN "
             "(SELECT rowid FROM Devices WHERE account = ? ORDER BY rowid DESC LIMIT ?)",
@@ -216,13 +226,18 @@ bool Accounts::holdsSession(const Account& account, const std::string& token) {
                 .empty();
 }
 
-bool Accounts::knowsDevice(const Account& account, const std::string& token) {
-    if (token.empty()) return false;
-    return holdsSession(account, token) ||
-           !_database
-                .run("SELECT account FROM Devices WHERE account = ? AND tokenDigest = ?",
-                     {account.id, digest(token)})
-                .empty();
+std::string Accounts::knownDevice(const Account& account, const std::string& session,
+                                  const std::string& clientId) {
+    const auto known = [&](const std::string& mark) {
+        return !_database
+                    .run("SELECT account FROM Devices WHERE account = ? AND tokenDigest = ?",
+                         {account.id, mark})
+                    .empty();
+    };
+    if (!clientId.empty() && known(deviceMark(clientId))) return deviceMark(clientId);
+    if (!session.empty() && (holdsSession(account, session) || known(digest(session))))
+        return digest(session);
+    return "";
 }
 
 void Accounts::sendResetLink(const Account& account, Language language) {

@@ -38,15 +38,17 @@ public:
 
     std::optional<Account> find(const std::string& email);
     /// Failed guesses at one e-mail address, whether it has an account or not, hold the next ones at it back
-    /// for a while: then this throws `Held` without looking at the password. A device that has held a session
-    /// of the account, and the sender that set its password through the reset link, are held back by their
-    /// own failures only, so that nobody else's guesses keep them out. Failed guesses from one sender, unless
-    /// the server's address is secret, hold back what it is told: while they do, a wrong password, or an
-    /// address without an account, throws `Held`, so that a guesser learns nothing, and a right password
-    /// gets in, so that the families who share the sender are kept out by nobody's failures but their own.
+    /// for a while: then this throws `Held` without looking at the password. A device that has signed in to
+    /// the account, and the sender that set its password through the reset link, are held back by their own
+    /// failures only, so that nobody else's guesses keep them out. A device is known by a session that it was
+    /// given, or by `clientId`, the mark that it made when it was set up and keeps when it signs out. Failed
+    /// guesses from one sender, unless the server's address is secret, hold back what it is told: while they
+    /// do, a wrong password, or an address without an account, throws `Held`, so that a guesser learns
+    /// nothing, and a right password gets in, so that the families who share the sender are kept out by
+    /// nobody's failures but their own.
     bool checkPassword(const std::string& email, const std::optional<Account>& account,
                        const std::string& password, const std::string& address,
-                       const std::string& session = "");
+                       const std::string& session = "", const std::string& clientId = "");
     /// For a request whose answer tells whether an e-mail address has an account, held back as a guess at it.
     void checkHeld(const std::string& email);
     /// A request that found an account where a guess would find none. Throws `Held` while the sender is held,
@@ -66,13 +68,12 @@ public:
 
     /// A new credential for the account's later requests. Only its digest is kept; it lasts `SESSION_LIFE`
     /// after its last use, and a new password or the account's deletion ends it.
-    /// `previous` is the credential that the device sent, if any.
-    std::string openSession(const Account& account, const std::string& previous = "");
+    /// `previous` is the credential that the device sent, if any, and `clientId` its own mark, which stays
+    /// known to the account.
+    std::string openSession(const Account& account, const std::string& previous = "",
+                            const std::string& clientId = "");
     /// Whether the credential was given to this account and still lasts; if so, it lasts longer.
     bool holdsSession(const Account& account, const std::string& token);
-    /// Whether a session of the account was given with this credential, even one that has ended since: the
-    /// device has signed in before, and it stays known.
-    bool knowsDevice(const Account& account, const std::string& token);
 
     /// Puts a link that sets a new password in the outbox. It works once, for an hour; while an earlier link
     /// still works, that one stays, so that asking again, from anywhere, voids no link already sent.
@@ -84,6 +85,10 @@ public:
     void resetPassword(const Account& account, const std::string& password, const std::string& address);
 
 private:
+    /// What the device's own failures are counted under, when it has signed in to the account before: with a
+    /// session given to it, even one that has ended since, or with its own mark. Empty for a stranger.
+    std::string knownDevice(const Account& account, const std::string& session, const std::string& clientId);
+
     int64_t secondsNow() const;
     std::string today() const;
 

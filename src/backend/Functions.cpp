@@ -117,9 +117,10 @@ Json Functions::logIn(const Request& request) {
         _accounts.checkPassword(email, std::nullopt, "", request.address);
         return reply("none");
     }
-    require(
-        _accounts.checkPassword(email, account, request.text("password"), request.address, request.session));
-    return signedIn(*account, request.language, request.session);
+    const std::string clientId = request.clientId();
+    require(_accounts.checkPassword(email, account, request.text("password"), request.address,
+                                    request.session, clientId));
+    return signedIn(*account, request.language, request.session, clientId);
 }
 
 Json Functions::enroll(const Request& request) {
@@ -138,7 +139,7 @@ Json Functions::enroll(const Request& request) {
         return reply("duplicated");
     }
     _accounts.admitSignUp(request.address);
-    return signedIn(_accounts.add(account, password), request.language);
+    return signedIn(_accounts.add(account, password), request.language, "", request.clientId());
 }
 
 // The answer is the same, and as quick, whether the address has an account or not: the link is written after
@@ -325,9 +326,10 @@ const Curriculum& Functions::curriculumWithId(const std::string& id) const {
     return *curriculum;
 }
 
-Json Functions::signedIn(const Account& account, Language language, const std::string& previous) {
+Json Functions::signedIn(const Account& account, Language language, const std::string& previous,
+                         const std::string& clientId) {
     Json reply = successWithUser(account, language);
-    reply["session"] = _accounts.openSession(account, previous);
+    reply["session"] = _accounts.openSession(account, previous, clientId);
     return reply;
 }
 

@@ -24,7 +24,10 @@ public:
         std::string session;
     };
 
-    struct Request : Fields, Caller {};
+    struct Request : Fields, Caller {
+        /// The mark that the device made when it was set up, if it sends one.
+        std::string clientId() const { return has("clientId") ? text("clientId") : ""; }
+    };
 
     /// Work that may wait until the answer is on its way. It needs the same turn as a request.
     using Errand = std::function<void()>;
@@ -73,8 +76,10 @@ private:
     int64_t score(const Fields& fields, const char* key, const Game& game) const;
     const Curriculum& curriculumWithId(const std::string& id) const;
     Json successWithUser(const Account& account, Language language);
-    /// With a new session, which takes over the device's mark from `previous`.
-    Json signedIn(const Account& account, Language language, const std::string& previous = "");
+    /// With a new session, which takes over the device's mark from `previous`; the device stays known by
+    /// `clientId`.
+    Json signedIn(const Account& account, Language language, const std::string& previous = "",
+                  const std::string& clientId = "");
 
     Database& _database;
     Accounts& _accounts;

@@ -57,7 +57,8 @@ Site::Page Site::analysis(const Visit& visit) {
     const auto account = _accounts.find(visit["email"]);
     const auto knows = [&] {
         try {
-            return _accounts.checkPassword(visit["email"], account, visit["password"], visit.address) &&
+            return _accounts.checkPassword(visit["email"], account, visit["password"], visit.address, "",
+                                           visit["clientId"]) &&
                    account;
         } catch (const Held&) {
             return false;

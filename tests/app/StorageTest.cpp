@@ -70,7 +70,7 @@ TEST_F(StorageTest, APasswordInAnOldRecordMovesToTheSecretStore) {
     driver.waitUntilRunning();
     EXPECT_THAT(storage.read(SETTINGS), Not(HasSubstr("old!")));
     EXPECT_THAT(bodiesSentTo(driver, "appLoginUser"),
-                testing::ElementsAre(R"({"email":"a@b.c","password":"old!"})"));
+                testing::ElementsAre(R"({"clientId":"c","email":"a@b.c","password":"old!"})"));
 }
 
 TEST_F(StorageTest, ASecondCopyIsTurnedAwayBeforeItChangesAnything) {

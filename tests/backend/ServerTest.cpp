@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <thread>
 #include <tuple>
 
@@ -128,6 +129,14 @@ protected:
         return _client->Get(_prefix + path, query, {{"Accept-Language", language}}).value();
     }
 
+    /// The back end's file and its log, if it has one.
+    std::string storedBytes() const {
+        std::string bytes = contentsOf(_options.storage / "backend.db");
+        if (const fs::path log = _options.storage / "backend.db-wal"; fs::exists(log))
+            bytes += contentsOf(log);
+        return bytes;
+    }
+
     /// From a device that holds no session, as a guesser's or a new one.
     std::string logIn(const std::string& password) {
         return result("appLoginUser", {{"email", EMAIL}, {"password", password}}, "");
@@ -222,9 +231,19 @@ TEST_F(Backend, LogsInWithTheRightPasswordOnly) {
 
 TEST_F(Backend, KeepsPasswordsOutOfRepliesAndStorage) {
     EXPECT_THAT(user().dump(), Not(testing::ContainsRegex("assword|argon2|honey&")));
-    const std::string stored = contentsOf(_options.storage / "backend.db");
+    const std::string stored = storedBytes();
     EXPECT_NE(stored.find("$argon2id$"), std::string::npos);
     EXPECT_EQ(stored.find(PASSWORD), std::string::npos);
+
+    // A new password leaves nothing of the old one's hash, in the file or in its log.
+    static const std::regex HASH(R"(\$argon2id\$[A-Za-z0-9$=,+/]{40,})");
+    std::smatch old;
+    ASSERT_TRUE(std::regex_search(stored, old, HASH));
+    const std::string oldHash = old.str();
+    result("appRequestPasswordReset", {{"email", EMAIL}});
+    ASSERT_EQ(setPassword(tokenInOutbox(), "new-secret-2", "new-secret-2"), 200);
+    EXPECT_EQ(storedBytes().find(oldHash), std::string::npos);
+    EXPECT_NE(storedBytes().find("$argon2id$"), std::string::npos) << "the new one's is kept";
 }
 
 TEST_F(Backend, AnswersOnlyUnderAPrefixThatChangesAtEachStart) {
@@ -380,7 +399,7 @@ TEST_F(Backend, DeletingAnAccountLeavesNothingOfIt) {
     EXPECT_EQ(postForm("Delete_Account", {{"email", EMAIL}, {"password", PASSWORD}})["result"], "succeded");
     EXPECT_EQ(logIn(PASSWORD), "none");
     EXPECT_TRUE(fs::is_empty(_options.storage / "outbox"));
-    EXPECT_EQ(contentsOf(_options.storage / "backend.db").find(EMAIL), std::string::npos);
+    EXPECT_EQ(storedBytes().find(EMAIL), std::string::npos) << "neither in the file nor in its log";
 
     result("appEnrollUser", enrolment());
     EXPECT_TRUE(user()["badges"].empty());
@@ -967,6 +986,38 @@ TEST_F(Backend, TheOwnerWhoSetsAPasswordThroughTheLinkStaysIn) {
         EXPECT_LE(guessesLookedAt, 15) << "the guesser at the account is slowed as it was: 15 in 600 s";
         _now = _now.load() + 2h;
     }
+}
+
+// A device was known by its sessions only: once it had signed out, a guesser at its e-mail held it back as a
+// stranger, at its log-in and at the analysis page.
+TEST_F(Backend, ADeviceStaysKnownAfterItSignsOut) {
+    _options.randomPrefix = false;
+    restart();
+    const std::string tablet = "0f8e3c2a-6b1d-4c5e-9a7f-2d4b6e8c0a13";
+    const auto logInFrom = [this](const std::string& clientId, const std::string& password = PASSWORD) {
+        const Json request = {{"email", EMAIL}, {"password", password}, {"clientId", clientId}};
+        return send("appLoginUser", request.dump(), "")->status;
+    };
+    const auto analysisFrom = [this](const std::string& clientId) {
+        return get("views/cognara.html", {{"email", EMAIL}, {"password", PASSWORD}, {"clientId", clientId}})
+            .status;
+    };
+    // The tablet signs in, and then out: it keeps its mark and drops its session.
+    ASSERT_EQ(logInFrom(tablet), 200);
+    for (int guess = 0; guess < 30; ++guess) logInStatus("guess-" + std::to_string(guess));
+    ASSERT_EQ(logInStatus(PASSWORD), 429) << "a stranger at the guesser's sender is held";
+
+    EXPECT_EQ(logInFrom(tablet), 200) << "the tablet, without a session";
+    EXPECT_EQ(analysisFrom(tablet), 200) << "and its analysis page";
+    EXPECT_EQ(logInFrom("a mark that never signed in"), 429);
+    EXPECT_NE(analysisFrom("a mark that never signed in"), 200);
+
+    // The tablet is held by its own failures, as any device is, and by nobody else's.
+    for (int guess = 0; guess < 6; ++guess) EXPECT_EQ(logInFrom(tablet, "wrong"), 200) << guess;
+    EXPECT_EQ(logInFrom(tablet, "wrong"), 429);
+    EXPECT_EQ(logInFrom(tablet), 429) << "until its hold lapses";
+    _now = _now.load() + 2s;
+    EXPECT_EQ(logInFrom(tablet), 200);
 }
 
 TEST(Throttle, NoFloodOfOtherNamesFreesAHeldOne) {

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -152,8 +154,13 @@ std::chrono::milliseconds atAHundredDescriptors() {
 }
 
 /// Sends a request from `sender`, and gives back the answer's body.
-nlohmann::json ask(int port, const std::string& sender, const std::string& path, const nlohmann::json& body,
-                   const std::string& session = "") {
+struct Answer {
+    int status = 0;
+    nlohmann::json body;
+};
+
+Answer answerTo(int port, const std::string& sender, const std::string& path, const nlohmann::json& body,
+                const std::string& session = "") {
     const std::string text = body.dump();
     RawConnection connection(port, sender.c_str());
     std::string request = "POST " + path;
@@ -166,7 +173,14 @@ nlohmann::json ask(int port, const std::string& sender, const std::string& path,
     connection.send(request);
     const std::string answer = connection.answer();
     const std::size_t start = answer.find("\r\n\r\n");
-    return nlohmann::json::parse(start == std::string::npos ? "" : answer.substr(start + 4), nullptr, false);
+    return {.status = answer.starts_with("HTTP/1.1 ") ? std::atoi(answer.c_str() + 9) : 0,
+            .body = nlohmann::json::parse(start == std::string::npos ? "" : answer.substr(start + 4), nullptr,
+                                          false)};
+}
+
+nlohmann::json ask(int port, const std::string& sender, const std::string& path, const nlohmann::json& body,
+                   const std::string& session = "") {
+    return answerTo(port, sender, path, body, session).body;
 }
 
 /// A date of the back end's form, `days` from today.
@@ -188,6 +202,8 @@ double uploadsASecond(int clients, std::chrono::seconds time) {
     // No more accounts than the back end takes from one machine at a time; the devices beyond share them,
     // each signed in from its own address.
     const int accounts = std::min(clients, 16);
+    // The devices of one family share what its account takes a day.
+    const int playsADay = PLAYS_A_DAY / ((clients + accounts - 1) / accounts);
     for (int account = 0; account < accounts; ++account) {
         ask(stage.port, "127.0.0." + std::to_string(2 + account), stage.prefix + "appEnrollUser",
             {{"email", "family" + std::to_string(account) + "@example.org"},
@@ -208,37 +224,44 @@ double uploadsASecond(int clients, std::chrono::seconds time) {
         sessions.push_back(signedIn["session"].get<std::string>());
     }
     std::atomic<long> stored{0};
-    std::atomic<long> refused{0};
+    std::mutex refusalsLock;
+    std::map<std::string, long> refusals;  ///< by what the answer said
     const auto end = Clock::now() + time;
     std::vector<std::thread> threads;
     for (int client = 0; client < clients; ++client) {
         threads.emplace_back([&, client] {
             const std::string sender = "127.0.0." + std::to_string(2 + client);
             const std::string email = "family" + std::to_string(client % accounts) + "@example.org";
-            for (int play = 0; Clock::now() < end && play < 5 * PLAYS_A_DAY; ++play) {
-                const nlohmann::json answer =
-                    ask(stage.port, sender, stage.prefix + "appUpdateGameData",
-                        {{"email", email},
-                         {"recordset",
-                          {{{"PlayTime", 1'000'000 * (1 + client / accounts) + play},
-                            {"GameNo", 1},
-                            {"Score", 50},
-                            {"CalendarDate", dateFromToday(play / PLAYS_A_DAY - 2)}}}}},
-                        sessions[static_cast<std::size_t>(client)]);
+            for (int play = 0; Clock::now() < end && play < 5 * playsADay; ++play) {
+                const auto [status, answer] =
+                    answerTo(stage.port, sender, stage.prefix + "appUpdateGameData",
+                             {{"email", email},
+                              {"recordset",
+                               {{{"PlayTime", 1'000'000 * (1 + client / accounts) + play},
+                                 {"GameNo", 1},
+                                 {"Score", 50},
+                                 {"CalendarDate", dateFromToday(play / playsADay - 2)}}}}},
+                             sessions[static_cast<std::size_t>(client)]);
                 if (answer.is_object() && answer.value("result", "") == "succeded") {
                     ++stored;
                     continue;
                 }
                 // The back end serves so many requests of one machine at a time; a device that is turned away
                 // tries the same play again a little later.
-                ++refused;
+                {
+                    const std::scoped_lock lock(refusalsLock);
+                    ++refusals["status " + std::to_string(status) + " and \"" +
+                               (answer.is_object() ? answer.value("result", "") : "") + "\""];
+                }
                 --play;
                 std::this_thread::sleep_for(10ms);
             }
         });
     }
     for (std::thread& thread : threads) thread.join();
-    if (refused > 0) std::cerr << "bench: " << refused << " uploads were turned away, and sent again\n";
+    for (const auto& [said, count] : refusals) {
+        std::cerr << "bench: " << count << " uploads were turned away with " << said << ", and sent again\n";
+    }
     return static_cast<double>(stored) / static_cast<double>(time.count());
 }
 

@@ -87,14 +87,18 @@ void call(const Cloud& cloud, Scope& owner, const Http::Request& request, Cloud:
 }  // namespace
 
 std::string Cloud::analysisPage(const std::string& email, const std::string& password) const {
-    return _hosts.cognaraPage + "&email=" + encodeUriComponent(email) +
-           "&password=" + encodeUriComponent(password);
+    std::string page = _hosts.cognaraPage + "&email=" + encodeUriComponent(email) +
+                       "&password=" + encodeUriComponent(password);
+    if (const std::string device = clientId(); !device.empty())
+        page += "&clientId=" + encodeUriComponent(device);
+    return page;
 }
 
 void Cloud::appLoginUser(Scope& owner, const User& known, const std::optional<std::string>& password,
                          Handler onReply) const {
     nlohmann::json request = {{"email", known.email}};
     if (password) request["password"] = *password;
+    if (const std::string device = clientId(); !device.empty()) request["clientId"] = device;
     call(*this, owner, jsonPost(_hosts.functionsV2Home + "appLoginUser", request), std::move(onReply),
          userReader(known));
 }

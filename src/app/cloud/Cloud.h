@@ -55,11 +55,16 @@ public:
     /// Where every call finds the session that proves the account, when one is saved.
     using Session = std::function<std::optional<std::string>()>;
 
-    explicit Cloud(Hosts hosts, Session session = {})
-        : _hosts(std::move(hosts)), _session(std::move(session)) {}
+    /// The mark that the device made when it was set up. It stays across sign-outs, so that the cloud knows
+    /// the device that has signed in before, and a guesser elsewhere holds it back not.
+    using ClientId = std::function<std::string()>;
+
+    explicit Cloud(Hosts hosts, Session session = {}, ClientId clientId = {})
+        : _hosts(std::move(hosts)), _session(std::move(session)), _clientId(std::move(clientId)) {}
 
     const Hosts& hosts() const { return _hosts; }
     std::optional<std::string> session() const { return _session ? _session() : std::nullopt; }
+    std::string clientId() const { return _clientId ? _clientId() : ""; }
     /// The analysis page's address for an account. It holds the password, so it must never be logged.
     std::string analysisPage(const std::string& email, const std::string& password) const;
 
@@ -101,6 +106,7 @@ public:
 private:
     Hosts _hosts;
     Session _session;
+    ClientId _clientId;
 };
 
 }  // namespace velko

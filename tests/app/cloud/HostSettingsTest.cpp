@@ -29,10 +29,17 @@ TEST(HostSettings, GivesTheAddressesOrLeavesThemToTheEmbeddedBackEnd) {
     EXPECT_FALSE(embedded.hosts);
     EXPECT_EQ(embedded.adminPin, "12=34");
 
-    const Cloud cloud(load(ALL_BUT_ONE + "LEADERBOARD_HOME = https://c.example.org/").hosts.value());
-    EXPECT_EQ(cloud.hosts().functionsHome, "http://127.0.0.1:8080/f/");
-    EXPECT_EQ(cloud.analysisPage("a+b@c.d", "é&(1)"),
-              "https://example.org/views/cognara.html?useClose&email=a%2Bb%40c.d&password=%C3%A9%26(1)");
+    const Hosts hosts = load(ALL_BUT_ONE + "LEADERBOARD_HOME = https://c.example.org/").hosts.value();
+    {
+        const Cloud cloud(hosts);
+        EXPECT_EQ(cloud.hosts().functionsHome, "http://127.0.0.1:8080/f/");
+        EXPECT_EQ(cloud.analysisPage("a+b@c.d", "é&(1)"),
+                  "https://example.org/views/cognara.html?useClose&email=a%2Bb%40c.d&password=%C3%A9%26(1)");
+    }
+    const Cloud device(hosts, {}, [] { return std::string("0f8e-3c2a"); });
+    EXPECT_EQ(device.analysisPage("a@b.c", "x"),
+              "https://example.org/views/cognara.html?useClose&email=a%40b.c&password=x&clientId=0f8e-3c2a")
+        << "the page knows the device as the log-in does";
 }
 
 TEST(HostSettings, NamesAMalformedSetting) {

@@ -41,6 +41,17 @@ TEST_F(SQLControllerTest, ReadsTheSignedInUsersPlaysInOrder) {
     EXPECT_THAT(scoresOf(records().Get_HighScores(idle)), ElementsAre(7));
 }
 
+// A deleted account's plays stay nowhere on the disk: not in the file, whose freed pages are wiped, and not
+// in its log, which only ever holds the transaction under way.
+TEST_F(SQLControllerTest, ADeletedAccountLeavesNothingInTheFileOrItsLog) {
+    for (int score = 0; score < 20; ++score) store("20260302", idle, score);
+    records().Delete_Records(Driver::EMAIL);
+    std::string bytes = storage.read("Marlo.db");
+    if (std::filesystem::exists(storage.path() / "Marlo.db-wal")) bytes += storage.read("Marlo.db-wal");
+    EXPECT_EQ(bytes.find(Driver::EMAIL), std::string::npos);
+    EXPECT_THAT(records().Get_HighScores(idle), IsEmpty());
+}
+
 TEST_F(SQLControllerTest, KeepsTheFifthDaysGames) {
     const CurriculumRow chosen{.period = 2, .workday = "20260313", .gameNo = idle, .position = 3};
     records().Put_Curriculum({.period = 1, .workday = "20260306", .gameNo = idle});
