@@ -52,10 +52,11 @@ std::vector<Scene> ZideviZadeda::scenes(Tutorial& tutorial) {
 }
 
 // A gallery wall above the band, from edge to edge: the paintings hang under their lamps, the middle one with
-// a hole, the others whole, and a rope on brass posts keeps the visitors back.
+// a hole, the others whole, and a rope on brass posts keeps the visitors back. As many hang side by side as
+// fill the wall at the height the strip gives them, an odd number so that the damaged one is in the middle.
 void ZideviZadeda::arrangeTitle(Node& picture) {
-    constexpr int FRAMES = 5;
     constexpr double MARGIN = 12;
+    constexpr double FRAME_ROOM = 1.02;  // of a slot's width, for each unit of the paintings' height
     constexpr Color WALL = 0xF7E6CC;
     constexpr Color WALL_STRIPE = 0xF0D8B6;
     constexpr double STRIPE = 24;
@@ -71,15 +72,17 @@ void ZideviZadeda::arrangeTitle(Node& picture) {
     constexpr double ROPE_SAG = 20;
     const Rect wall = titleQuarter();
     const Rect area = titleArea(MARGIN);
-    const double slot = std::floor(std::min(area.height * 1.4, area.width / FRAMES));
-    const auto centreOf = [&](int i) { return area.center().x + (i - FRAMES / 2) * slot; };
+    const int fitting = std::max(3, static_cast<int>(area.width / (area.height * FRAME_ROOM)));
+    const int frames = fitting % 2 == 0 ? fitting - 1 : fitting;
+    const double slot = std::floor(std::min(area.height * 1.4, area.width / frames));
+    const auto centreOf = [&](int i) { return area.center().x + (i - frames / 2) * slot; };
 
     const auto back = picture.add<Shape>({.touchable = false});
     back->fill(Path::rect(wall), {.color = WALL});
     for (double x = STRIPE; x < wall.width; x += 2 * STRIPE) {
         back->fill(Path::rect(Rect{x, 0, STRIPE, wall.height}), {.color = WALL_STRIPE});
     }
-    for (int i = 0; i < FRAMES; ++i) {
+    for (int i = 0; i < frames; ++i) {
         const double x = centreOf(i);
         back->fill(Path::polygon({{x - slot * 0.12, 0},
                                   {x + slot * 0.12, 0},
@@ -90,22 +93,22 @@ void ZideviZadeda::arrangeTitle(Node& picture) {
     back->fill(Path::rect(Rect{0, 0, wall.width, RAIL_HEIGHT}), {.color = RAIL});
 
     const std::vector<Texture> photos = rng().shuffled(textures("photo_"));
-    for (int i = 0; i < FRAMES; ++i) {
-        const int side = i - FRAMES / 2;
+    for (int i = 0; i < frames; ++i) {
+        const int side = i - frames / 2;
         const auto frame =
-            picture.add<PhotoFrame>(photos.at((i + FRAMES / 2 + 1) % FRAMES % photos.size()), i);
+            picture.add<PhotoFrame>(photos.at((i + frames / 2 + 1) % frames % photos.size()), i);
         if (side == 0) frame->updateMask(rng().below(MASK_COUNT));
         frame->fitInto(Rect{centreOf(i) - slot / 2, area.y, slot, area.height});
     }
 
     const auto front = picture.add<Shape>({.touchable = false});
-    for (int i = 0; i < FRAMES; ++i) {
+    for (int i = 0; i < frames; ++i) {
         const double x = centreOf(i);
         front->fill(Path::rect(Rect{x - slot * 0.12, 0, slot * 0.24, RAIL_HEIGHT + 3}, 3), {.color = LAMP});
     }
     const double hook = wall.bottom() - POST_HEIGHT + POST_WIDTH;
     std::vector<double> posts;
-    for (int i = 0; i <= FRAMES; ++i) posts.push_back(centreOf(i) - slot / 2);
+    for (int i = 0; i <= frames; ++i) posts.push_back(centreOf(i) - slot / 2);
     posts.front() = wall.x + 2 * POST_WIDTH;
     posts.back() = wall.right() - 2 * POST_WIDTH;
     for (std::size_t i = 0; i + 1 < posts.size(); ++i) {
