@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include "Game.h"
@@ -87,24 +88,25 @@ void Zadiz::arrangeDemo(Tutorial& tutorial) {
 
 void Zadiz::arrangeTitle(Node& picture) {
     // The five kinds in a row, each centred on its bounds, set on whole cells of the play's lawn, which runs
-    // from edge to edge. After them, a loop of three by three that has just closed lights up, as in play.
-    // The six are spread evenly across the title's area with a cell at least between each two, all at one
-    // scale at which the tallest lies whole in the top quarter.
-    constexpr double MARGIN = 12;
-    constexpr int LOOP_SIDE = 3;
-    constexpr int ITEMS = NO_KINDS + 1;
+    // from edge to edge. Before them a loop of two by two and after them one of three by three have just
+    // closed and light up, as in play. The seven are spread evenly across the title's area with a cell at
+    // least between each two, all at one scale at which the tallest lies whole in the top quarter.
+    constexpr double MARGIN = 8;
+    constexpr std::array<int, 2> LOOP_SIDES{2, 3};
+    constexpr int ITEMS = NO_KINDS + static_cast<int>(LOOP_SIDES.size());
     const Rect area = titleArea(MARGIN);
     const auto lawn = picture.add<Shape>({.touchable = false});
     std::vector<Ptr<Block>> blocks;
-    std::vector<int> widths;  // in cells
-    int rows = LOOP_SIDE;
+    std::vector<int> widths;  // in cells, of the items from the left
+    int rows = LOOP_SIDES.back();
+    widths.push_back(LOOP_SIDES.front());
     for (int kind = 0; kind < NO_KINDS; ++kind) {
         blocks.push_back(picture.add<Block>(kind, 0));
         const Rect bounds = blocks.back()->bounds();
         widths.push_back(static_cast<int>(std::lround(bounds.width / TILE_SIZE)));
         rows = std::max(rows, static_cast<int>(std::lround(bounds.height / TILE_SIZE)));
     }
-    widths.push_back(LOOP_SIDE);
+    widths.push_back(LOOP_SIDES.back());
     int cellsUsed = 0;
     for (const int width : widths) cellsUsed += width;
     const double scale =
@@ -124,22 +126,29 @@ void Zadiz::arrangeTitle(Node& picture) {
         return origin + Point{static_cast<double>(std::lround(left)) * cell,
                               std::round((rows * cell - height) / 2 / cell) * cell};
     };
+    // A loop's cells are named by their place on its frame: the middle row and column only of the larger.
+    const auto addLoop = [&](int side) {
+        const Point corner = cornerOf(side * cell);
+        for (int row = 0; row < side; ++row) {
+            for (int col = 0; col < side; ++col) {
+                const auto place = [side](int at) { return at == 0 ? 1 : at == side - 1 ? 3 : 2; };
+                if (place(row) == 2 && place(col) == 2) continue;
+                picture.add<Image>(
+                    {.at = corner + Point{col * cell, row * cell}, .scale = scale, .touchable = false},
+                    "block_highlight_" + std::to_string(place(row)) + std::to_string(place(col)));
+            }
+        }
+        left += side + gap;
+    };
+    addLoop(LOOP_SIDES.front());
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const Ptr<Block>& block = blocks[i];
         block->setScale(scale);
         const Rect bounds = block->bounds();
         block->moveBy(cornerOf(bounds.height) - bounds.at(TOP_LEFT));
-        left += widths[i] + gap;
+        left += widths[i + 1] + gap;
     }
-    const Point loop = cornerOf(LOOP_SIDE * cell);
-    for (int row = 1; row <= LOOP_SIDE; ++row) {
-        for (int col = 1; col <= LOOP_SIDE; ++col) {
-            if (row == 2 && col == 2) continue;
-            picture.add<Image>(
-                {.at = loop + Point{(col - 1) * cell, (row - 1) * cell}, .scale = scale, .touchable = false},
-                "block_highlight_" + std::to_string(row) + std::to_string(col));
-        }
-    }
+    addLoop(LOOP_SIDES.back());
 }
 
 void Zadiz::newLevel() {
