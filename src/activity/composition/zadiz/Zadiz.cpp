@@ -94,6 +94,8 @@ void Zadiz::arrangeTitle(Node& picture) {
     constexpr double MARGIN = 8;
     constexpr std::array<int, 2> LOOP_SIDES{2, 3};
     constexpr int ITEMS = NO_KINDS + static_cast<int>(LOOP_SIDES.size());
+    constexpr double HOUSE_SIZE = 1.3;  // in cells: the house in the larger loop
+    constexpr double TREE_SIZE = 1.5;
     const Rect area = titleArea(MARGIN);
     const auto lawn = picture.add<Shape>({.touchable = false});
     std::vector<Ptr<Block>> blocks;
@@ -126,6 +128,11 @@ void Zadiz::arrangeTitle(Node& picture) {
         return origin + Point{static_cast<double>(std::lround(left)) * cell,
                               std::round((rows * cell - height) / 2 / cell) * cell};
     };
+    std::vector<double> ends;  // of the items laid, across
+    // A toy of the town, so many cells across, with its middle at `centre`.
+    const auto addToy = [&](const std::string& name, Point centre, double size) {
+        picture.add<Image>({.at = centre, .anchor = CENTER, .scale = scale * size, .touchable = false}, name);
+    };
     // A loop's cells are named by their place on its frame: the middle row and column only of the larger.
     const auto addLoop = [&](int side) {
         const Point corner = cornerOf(side * cell);
@@ -138,6 +145,8 @@ void Zadiz::arrangeTitle(Node& picture) {
                     "block_highlight_" + std::to_string(place(row)) + std::to_string(place(col)));
             }
         }
+        if (side == LOOP_SIDES.back()) addToy("title_house", corner + Point{1.5, 1.5} * cell, HOUSE_SIZE);
+        ends.push_back(corner.x + side * cell);
         left += side + gap;
     };
     addLoop(LOOP_SIDES.front());
@@ -146,9 +155,21 @@ void Zadiz::arrangeTitle(Node& picture) {
         block->setScale(scale);
         const Rect bounds = block->bounds();
         block->moveBy(cornerOf(bounds.height) - bounds.at(TOP_LEFT));
+        ends.push_back(block->bounds().right());
         left += widths[i + 1] + gap;
     }
     addLoop(LOOP_SIDES.back());
+
+    // A tree on the grass after every other item, standing on the lowest row and then hanging from the
+    // highest, as large as the gap holds it.
+    const double tree = std::min(TREE_SIZE, gap);
+    for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
+        if (tree < 1) break;
+        const bool low = i / 2 % 2 == 0;
+        const double middle = low ? rows - tree / 2 : tree / 2;
+        addToy("title_tree_" + std::to_string(i / 2 % 2),
+               Point{ends[i] + gap / 2 * cell, origin.y + middle * cell}, tree);
+    }
 }
 
 void Zadiz::newLevel() {
