@@ -1,5 +1,7 @@
 #include <array>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "Game.h"
 #include "PlayGround.h"
@@ -13,6 +15,20 @@ constexpr int NO_LEVELS = 5;
 constexpr int TILE_SCORE = 10;  // for each tile of a loop, its start counted twice
 constexpr Color BG_COLOR = 0x552211;
 constexpr Seconds NEXT_LEVEL = 1s;
+
+/// A square loop of `side` cells, each `cell` across, that has just closed and lights up, from its top-left
+/// corner. Its cells are named by their place on its frame, 1 to 3 along each way; the middle is empty.
+void addLitLoop(Node& into, Point corner, int side, double cell) {
+    const auto place = [side](int i) { return i == 0 ? 1 : i == side - 1 ? 3 : 2; };
+    for (int row = 0; row < side; ++row) {
+        for (int col = 0; col < side; ++col) {
+            if (place(row) == 2 && place(col) == 2) continue;
+            into.add<Image>(
+                {.at = corner + Point{col * cell, row * cell}, .scale = cell / TILE_SIZE, .touchable = false},
+                "block_highlight_" + std::to_string(place(row)) + std::to_string(place(col)));
+        }
+    }
+}
 
 }  // namespace
 
@@ -58,8 +74,32 @@ std::vector<Scene> Zadiz::scenes(Tutorial& tutorial) {
         demo.prepare(1);
         demo.after(NEXT_LEVEL, tutorial.start(1));
     };
+    // While the goal is told, two loops that have just closed light up on the lawn on either side of the
+    // ready sign, as they do in play; they go before the demo is dealt its pieces.
+    const auto loops = std::make_shared<Ptr<Node>>();
+    const auto showLoops = [&tutorial, loops] {
+        const PlayGround& board = tutorial.demo().playground();
+        Node& layer = tutorial.gameContainer();
+        const Point corner = layer.fromStage(board.toStage());
+        *loops = layer.add<Node>(
+            {.at = corner, .scale = board.stageBounds().width / PlayGround::SIZE.width, .touchable = false});
+        // By the top-left cell of each, and its side.
+        for (const auto& [at, side] : {std::pair{Cell{0, 2}, 3}, std::pair{Cell{9, 2}, 2}}) {
+            addLitLoop(**loops, Point{static_cast<double>(at.col), static_cast<double>(at.row)} * TILE_SIZE,
+                       side, TILE_SIZE);
+        }
+    };
+    const auto hideLoops = [loops] {
+        if (*loops) (*loops)->removeFromParent();
+        loops->reset();
+    };
     return {
-        {.enter = [&tutorial] { tutorial.demo().prepare(1); }},
+        {.enter =
+             [&tutorial, showLoops] {
+                 tutorial.demo().prepare(1);
+                 showLoops();
+             },
+         .leave = hideLoops},
         {.enter = restart,
          .touchable = true,
          .until = Gate::success,
@@ -133,18 +173,9 @@ void Zadiz::arrangeTitle(Node& picture) {
     const auto addToy = [&](const std::string& name, Point centre, double size) {
         picture.add<Image>({.at = centre, .anchor = CENTER, .scale = scale * size, .touchable = false}, name);
     };
-    // A loop's cells are named by their place on its frame: the middle row and column only of the larger.
     const auto addLoop = [&](int side) {
         const Point corner = cornerOf(side * cell);
-        for (int row = 0; row < side; ++row) {
-            for (int col = 0; col < side; ++col) {
-                const auto place = [side](int at) { return at == 0 ? 1 : at == side - 1 ? 3 : 2; };
-                if (place(row) == 2 && place(col) == 2) continue;
-                picture.add<Image>(
-                    {.at = corner + Point{col * cell, row * cell}, .scale = scale, .touchable = false},
-                    "block_highlight_" + std::to_string(place(row)) + std::to_string(place(col)));
-            }
-        }
+        addLitLoop(picture, corner, side, cell);
         if (side == LOOP_SIDES.back()) addToy("title_house", corner + Point{1.5, 1.5} * cell, HOUSE_SIZE);
         ends.push_back(corner.x + side * cell);
         left += side + gap;
