@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <memory>
+
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/Backdrop.h"
@@ -44,8 +47,36 @@ Setup ZideviZadeda::setup() {
 }
 
 std::vector<Scene> ZideviZadeda::scenes(Tutorial& tutorial) {
+    // While the museum is told of, a customer waits at the desk with a damaged painting, as in play, though
+    // with no pieces: the last of the queue, so that the one who comes in with the round is another. They go
+    // before the round starts.
+    const auto waiting = std::make_shared<Ptr<Node>>();
+    const auto showWaiting = [&tutorial, waiting] {
+        const Game& demo = dynamic_cast<const Game&>(tutorial.demo());
+        Node& layer = tutorial.gameContainer();
+        const auto& children = layer.children();
+        const auto at = std::find_if(children.begin(), children.end(),
+                                     [&demo](const Ptr<Node>& child) { return child.get() == &demo; });
+        *waiting = make<Node>();
+        (*waiting)->setTouchable(false);
+        (*waiting)->setPosition(demo.position());
+        layer.addChildAt(*waiting, static_cast<std::size_t>(at - children.begin()));
+        std::vector<Texture> photos = textures("photo_");
+        std::erase_if(photos, [&demo](const Texture& photo) { return photo == demo.photo().texture(); });
+        const int index = demo.photo().index() + 1;
+        const auto painting = (*waiting)->add<PhotoFrame>(rng().pick(photos), index);
+        painting->updateMask(index % MASK_COUNT);
+        painting->setPosition(demo.paintingSpot());
+        const auto customer = (*waiting)->add<Customer>(Customer::fromData().back()->id());
+        customer->setPosition(demo.customerSpot());
+        customer->idle();
+    };
+    const auto hideWaiting = [waiting] {
+        if (*waiting) (*waiting)->removeFromParent();
+        waiting->reset();
+    };
     return {
-        {},
+        {.enter = showWaiting, .leave = hideWaiting},
         {.enter = tutorial.start(1), .touchable = true, .until = Gate::success, .onFail = tutorial.deal(1)},
         {.until = Gate::playButton},
     };
