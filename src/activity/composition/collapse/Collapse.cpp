@@ -47,6 +47,8 @@ Setup Collapse::setup() {
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 1s},
                             .curtainAfter = 1.5s}},
         .scoring = {.label = BonusLabel::fresh, .playsSounds = false},
+        // The tutorial's wall stands in the party room too.
+        .tutorial = {.backdrop = Backdrop{}},
     };
 }
 

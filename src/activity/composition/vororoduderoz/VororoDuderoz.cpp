@@ -1,4 +1,6 @@
 #include <array>
+#include <initializer_list>
+#include <utility>
 
 #include "Game.h"
 #include "activity/common/Areas.h"
@@ -14,8 +16,6 @@ constexpr std::array<int, NO_LEVELS> LEVEL_TIMES{30, 60, 150};
 constexpr int CORRECT_SCORE = 10;
 constexpr int WRONG_SCORE = 2;
 constexpr Color BG_COLOR = 0x669639;
-/// The layout that only the title shows.
-constexpr int TITLE_LAYOUT = 4;
 constexpr double TITLE_MARGIN = 8;
 
 }  // namespace
@@ -66,20 +66,43 @@ std::vector<Scene> VororoDuderoz::scenes(Tutorial& tutorial) {
             {.enter = tutorial.deal(), .until = Gate::playButton}};
 }
 
-// A fresh deal of the largest stack in the shop, on a tray of chocolate that sets its tiles off from the
-// wall, as large as the top quarter of the screen holds it above the band, and never wider than the screen.
+// Close up, the top of a stack being cleared: two rows of big tiles of sweets with the gaps of pairs already
+// taken, a tile of the floor above lying across them, and one of a pair picked. What may not be picked is
+// dimmed as on the board, on a tray of chocolate that sets the tiles off from the wall, as high as the top
+// quarter of the screen holds the two rows above the band.
 void VororoDuderoz::arrangeTitle(Node& picture) {
     constexpr double TRAY_RIM = 6;
     constexpr Color TRAY = 0xF3D3A4;
     constexpr Color TRAY_EDGE = 0xC98D4F;
+    constexpr double STACK_WIDTH = 0.56;  // of the screen, at most
     picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
                        "title_shop");
     const auto tray = picture.add<Shape>({.touchable = false});
-    const auto board = picture.add<Board>();
-    board->init(layouts().at(TITLE_LAYOUT - 1), textures("item_"));
-    board->setTouchable(false);
-    board->fitInto(titleArea(TITLE_MARGIN), stageRect().width / board->frameSize().width);
-    const Rect stack = board->bounds().inflated(TRAY_RIM);
+    const auto top = picture.add<Node>({.touchable = false});
+    Layout layout{.cols = 7, .rows = 2, .floors = 2, .tiles = {}};
+    for (const auto& [col, row] : std::initializer_list<std::pair<double, double>>{
+             {0, 0}, {1, 0}, {3, 0}, {5, 0}, {6, 0}, {0, 1}, {1, 1}, {2, 1}, {4, 1}, {5, 1}, {6, 1}}) {
+        layout.tiles.push_back({.floor = 0, .midRow = row, .midCol = col});
+    }
+    layout.tiles.push_back({.floor = 1, .midRow = 0.5, .midCol = 3});
+    const Floors floors(layout);
+    constexpr int PICKED = 4;
+    const std::vector<Texture> kinds = rng().shuffled(textures("item_"));
+    for (int i = 0; i < floors.size(); ++i) {
+        const Tile& tile = floors.tile(i);
+        const auto block = top->add<Block>({.touchable = false});
+        // The one on top and the first at the right make a pair; the others all differ.
+        const bool pair = tile.floor > 0 || i == PICKED;
+        block->init(kinds.at(pair ? 0 : (i + 1) % kinds.size()), BLOCK_COLORS.at(tile.floor));
+        block->setPosition({TILE_WIDTH * tile.midCol - 2 * Board::FLOOR_OFFSET * tile.floor,
+                            TILE_HEIGHT * tile.midRow - Board::FLOOR_OFFSET * tile.floor});
+        block->setAlpha(floors.isSelectable(i) ? 1 : Board::UNSELECTABLE_ALPHA);
+        if (i == PICKED) block->select();
+    }
+    const Rect area = titleArea(TITLE_MARGIN + TRAY_RIM);
+    const double across = stageRect().width * STACK_WIDTH;
+    top->fitInto(Rect{area.center().x - across / 2, area.y, across, area.height}, 1.0);
+    const Rect stack = top->bounds().inflated(TRAY_RIM);
     tray->fill(Path::rect(stack, 2 * TRAY_RIM), {.color = TRAY_EDGE})
         .fill(Path::rect(stack.inflated(-TRAY_RIM / 2), 1.5 * TRAY_RIM), {.color = TRAY});
 

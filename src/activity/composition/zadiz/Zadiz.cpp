@@ -1,4 +1,7 @@
+#include <array>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "Game.h"
 #include "PlayGround.h"
@@ -12,6 +15,20 @@ constexpr int NO_LEVELS = 5;
 constexpr int TILE_SCORE = 10;  // for each tile of a loop, its start counted twice
 constexpr Color BG_COLOR = 0x552211;
 constexpr Seconds NEXT_LEVEL = 1s;
+
+/// A square loop of `side` cells, each `cell` across, that has just closed and lights up, from its top-left
+/// corner. Its cells are named by their place on its frame, 1 to 3 along each way; the middle is empty.
+void addLitLoop(Node& into, Point corner, int side, double cell) {
+    const auto place = [side](int i) { return i == 0 ? 1 : i == side - 1 ? 3 : 2; };
+    for (int row = 0; row < side; ++row) {
+        for (int col = 0; col < side; ++col) {
+            if (place(row) == 2 && place(col) == 2) continue;
+            into.add<Image>(
+                {.at = corner + Point{col * cell, row * cell}, .scale = cell / TILE_SIZE, .touchable = false},
+                "block_highlight_" + std::to_string(place(row)) + std::to_string(place(col)));
+        }
+    }
+}
 
 }  // namespace
 
@@ -57,8 +74,32 @@ std::vector<Scene> Zadiz::scenes(Tutorial& tutorial) {
         demo.prepare(1);
         demo.after(NEXT_LEVEL, tutorial.start(1));
     };
+    // While the goal is told, two loops that have just closed light up on the lawn on either side of the
+    // ready sign, as they do in play; they go before the demo is dealt its pieces.
+    const auto loops = std::make_shared<Ptr<Node>>();
+    const auto showLoops = [&tutorial, loops] {
+        const PlayGround& board = tutorial.demo().playground();
+        Node& layer = tutorial.gameContainer();
+        const Point corner = layer.fromStage(board.toStage());
+        *loops = layer.add<Node>(
+            {.at = corner, .scale = board.stageBounds().width / PlayGround::SIZE.width, .touchable = false});
+        // By the top-left cell of each, and its side.
+        for (const auto& [at, side] : {std::pair{Cell{0, 2}, 3}, std::pair{Cell{9, 2}, 2}}) {
+            addLitLoop(**loops, Point{static_cast<double>(at.col), static_cast<double>(at.row)} * TILE_SIZE,
+                       side, TILE_SIZE);
+        }
+    };
+    const auto hideLoops = [loops] {
+        if (*loops) (*loops)->removeFromParent();
+        loops->reset();
+    };
     return {
-        {.enter = [&tutorial] { tutorial.demo().prepare(1); }},
+        {.enter =
+             [&tutorial, showLoops] {
+                 tutorial.demo().prepare(1);
+                 showLoops();
+             },
+         .leave = hideLoops},
         {.enter = restart,
          .touchable = true,
          .until = Gate::success,
@@ -87,24 +128,27 @@ void Zadiz::arrangeDemo(Tutorial& tutorial) {
 
 void Zadiz::arrangeTitle(Node& picture) {
     // The five kinds in a row, each centred on its bounds, set on whole cells of the play's lawn, which runs
-    // from edge to edge. After them, a loop of three by three that has just closed lights up, as in play.
-    // The six are spread evenly across the title's area with a cell at least between each two, all at one
-    // scale at which the tallest lies whole in the top quarter.
-    constexpr double MARGIN = 12;
-    constexpr int LOOP_SIDE = 3;
-    constexpr int ITEMS = NO_KINDS + 1;
+    // from edge to edge. Before them a loop of two by two and after them one of three by three have just
+    // closed and light up, as in play. The seven are spread evenly across the title's area with a cell at
+    // least between each two, all at one scale at which the tallest lies whole in the top quarter.
+    constexpr double MARGIN = 8;
+    constexpr std::array<int, 2> LOOP_SIDES{2, 3};
+    constexpr int ITEMS = NO_KINDS + static_cast<int>(LOOP_SIDES.size());
+    constexpr double HOUSE_SIZE = 1.3;  // in cells: the house in the larger loop
+    constexpr double TREE_SIZE = 1.5;
     const Rect area = titleArea(MARGIN);
     const auto lawn = picture.add<Shape>({.touchable = false});
     std::vector<Ptr<Block>> blocks;
-    std::vector<int> widths;  // in cells
-    int rows = LOOP_SIDE;
+    std::vector<int> widths;  // in cells, of the items from the left
+    int rows = LOOP_SIDES.back();
+    widths.push_back(LOOP_SIDES.front());
     for (int kind = 0; kind < NO_KINDS; ++kind) {
         blocks.push_back(picture.add<Block>(kind, 0));
         const Rect bounds = blocks.back()->bounds();
         widths.push_back(static_cast<int>(std::lround(bounds.width / TILE_SIZE)));
         rows = std::max(rows, static_cast<int>(std::lround(bounds.height / TILE_SIZE)));
     }
-    widths.push_back(LOOP_SIDE);
+    widths.push_back(LOOP_SIDES.back());
     int cellsUsed = 0;
     for (const int width : widths) cellsUsed += width;
     const double scale =
@@ -124,21 +168,38 @@ void Zadiz::arrangeTitle(Node& picture) {
         return origin + Point{static_cast<double>(std::lround(left)) * cell,
                               std::round((rows * cell - height) / 2 / cell) * cell};
     };
+    std::vector<double> ends;  // of the items laid, across
+    // A toy of the town, so many cells across, with its middle at `centre`.
+    const auto addToy = [&](const std::string& name, Point centre, double size) {
+        picture.add<Image>({.at = centre, .anchor = CENTER, .scale = scale * size, .touchable = false}, name);
+    };
+    const auto addLoop = [&](int side) {
+        const Point corner = cornerOf(side * cell);
+        addLitLoop(picture, corner, side, cell);
+        if (side == LOOP_SIDES.back()) addToy("title_house", corner + Point{1.5, 1.5} * cell, HOUSE_SIZE);
+        ends.push_back(corner.x + side * cell);
+        left += side + gap;
+    };
+    addLoop(LOOP_SIDES.front());
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const Ptr<Block>& block = blocks[i];
         block->setScale(scale);
         const Rect bounds = block->bounds();
         block->moveBy(cornerOf(bounds.height) - bounds.at(TOP_LEFT));
-        left += widths[i] + gap;
+        ends.push_back(block->bounds().right());
+        left += widths[i + 1] + gap;
     }
-    const Point loop = cornerOf(LOOP_SIDE * cell);
-    for (int row = 1; row <= LOOP_SIDE; ++row) {
-        for (int col = 1; col <= LOOP_SIDE; ++col) {
-            if (row == 2 && col == 2) continue;
-            picture.add<Image>(
-                {.at = loop + Point{(col - 1) * cell, (row - 1) * cell}, .scale = scale, .touchable = false},
-                "block_highlight_" + std::to_string(row) + std::to_string(col));
-        }
+    addLoop(LOOP_SIDES.back());
+
+    // A tree on the grass after every other item, standing on the lowest row and then hanging from the
+    // highest, as large as the gap holds it.
+    const double tree = std::min(TREE_SIZE, gap);
+    for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
+        if (tree < 1) break;
+        const bool low = i / 2 % 2 == 0;
+        const double middle = low ? rows - tree / 2 : tree / 2;
+        addToy("title_tree_" + std::to_string(i / 2 % 2),
+               Point{ends[i] + gap / 2 * cell, origin.y + middle * cell}, tree);
     }
 }
 

@@ -20,9 +20,6 @@ constexpr Seconds MEAL_TIME = 2s;
 constexpr double PRESSED = 0.8;
 constexpr double PIECE_GAP = 20;
 constexpr double DESK_OVERLAP = 50;
-/// Where the customer stands, by the middle of its feet; its feet are hidden behind the desk.
-constexpr double CUSTOMER_X = 1050;
-constexpr double CUSTOMER_DROP = 86;
 constexpr double OFF_RIGHT = 1280;
 
 /// Where the paintings hang, by their top-left corner: clear of the left edge and of the dashboard, or in the
@@ -87,6 +84,16 @@ void Game::prepare(int level) {
     rng().shuffle(first);
 }
 
+Point Game::customerSpot() const {
+    constexpr double CUSTOMER_X = 1050;
+    constexpr double CUSTOMER_DROP = 86;
+    return {CUSTOMER_X, _desk->y() + CUSTOMER_DROP};
+}
+
+Point Game::paintingSpot() const {
+    return photoCorner(*this);
+}
+
 void Game::clearGame() {
     _round.cancel();
     _takesPicks = false;
@@ -113,12 +120,12 @@ void Game::init(int /*level*/) {
     _customer->killTweens();
     _customer->idle();
     _customerLayer->addChild(_customer);
-    _customer->setPosition({-_customer->width() / 2, _desk->y() + CUSTOMER_DROP});
+    _customer->setPosition({-_customer->width() / 2, customerSpot().y});
     _photo->killTweens();
-    _photo->setPosition({-_photo->width(), photoCorner(*this).y});
+    _photo->setPosition({-_photo->width(), paintingSpot().y});
     _customerLayer->addChild(_photo);
-    _round.tween(*_customer, WALK_TIME).to(X, CUSTOMER_X);
-    _round.tween(*_photo, WALK_TIME).delay(PHOTO_DELAY).to(X, photoCorner(*this).x);
+    _round.tween(*_customer, WALK_TIME).to(X, customerSpot().x);
+    _round.tween(*_photo, WALK_TIME).delay(PHOTO_DELAY).to(X, paintingSpot().x);
     _round.after(DEAL_AFTER, [this] { deal(); });
 }
 

@@ -26,6 +26,10 @@ public:
     /// Whether a piece may be picked.
     bool takesPicks() const { return _takesPicks && isPlaying(); }
     double deskY() const { return _desk->y(); }
+    /// Where a customer stands at the desk, by the middle of its feet, which the desk hides.
+    Point customerSpot() const;
+    /// Where the round's painting hangs, by its top-left corner.
+    Point paintingSpot() const;
 
 private:
     void build() override;

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <memory>
+
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/Backdrop.h"
@@ -44,18 +47,47 @@ Setup ZideviZadeda::setup() {
 }
 
 std::vector<Scene> ZideviZadeda::scenes(Tutorial& tutorial) {
+    // While the museum is told of, a customer waits at the desk with a damaged painting, as in play, though
+    // with no pieces: the last of the queue, so that the one who comes in with the round is another. They go
+    // before the round starts.
+    const auto waiting = std::make_shared<Ptr<Node>>();
+    const auto showWaiting = [&tutorial, waiting] {
+        const Game& demo = dynamic_cast<const Game&>(tutorial.demo());
+        Node& layer = tutorial.gameContainer();
+        const auto& children = layer.children();
+        const auto at = std::find_if(children.begin(), children.end(),
+                                     [&demo](const Ptr<Node>& child) { return child.get() == &demo; });
+        *waiting = make<Node>();
+        (*waiting)->setTouchable(false);
+        (*waiting)->setPosition(demo.position());
+        layer.addChildAt(*waiting, static_cast<std::size_t>(at - children.begin()));
+        std::vector<Texture> photos = textures("photo_");
+        std::erase_if(photos, [&demo](const Texture& photo) { return photo == demo.photo().texture(); });
+        const int index = demo.photo().index() + 1;
+        const auto painting = (*waiting)->add<PhotoFrame>(rng().pick(photos), index);
+        painting->updateMask(index % MASK_COUNT);
+        painting->setPosition(demo.paintingSpot());
+        const auto customer = (*waiting)->add<Customer>(Customer::fromData().back()->id());
+        customer->setPosition(demo.customerSpot());
+        customer->idle();
+    };
+    const auto hideWaiting = [waiting] {
+        if (*waiting) (*waiting)->removeFromParent();
+        waiting->reset();
+    };
     return {
-        {},
+        {.enter = showWaiting, .leave = hideWaiting},
         {.enter = tutorial.start(1), .touchable = true, .until = Gate::success, .onFail = tutorial.deal(1)},
         {.until = Gate::playButton},
     };
 }
 
 // A gallery wall above the band, from edge to edge: the paintings hang under their lamps, the middle one with
-// a hole, the others whole, and a rope on brass posts keeps the visitors back.
+// a hole, the others whole, and a rope on brass posts keeps the visitors back. As many hang side by side as
+// fill the wall at the height the strip gives them, an odd number so that the damaged one is in the middle.
 void ZideviZadeda::arrangeTitle(Node& picture) {
-    constexpr int FRAMES = 5;
     constexpr double MARGIN = 12;
+    constexpr double FRAME_ROOM = 1.02;  // of a slot's width, for each unit of the paintings' height
     constexpr Color WALL = 0xF7E6CC;
     constexpr Color WALL_STRIPE = 0xF0D8B6;
     constexpr double STRIPE = 24;
@@ -71,15 +103,17 @@ void ZideviZadeda::arrangeTitle(Node& picture) {
     constexpr double ROPE_SAG = 20;
     const Rect wall = titleQuarter();
     const Rect area = titleArea(MARGIN);
-    const double slot = std::floor(std::min(area.height * 1.4, area.width / FRAMES));
-    const auto centreOf = [&](int i) { return area.center().x + (i - FRAMES / 2) * slot; };
+    const int fitting = std::max(3, static_cast<int>(area.width / (area.height * FRAME_ROOM)));
+    const int frames = fitting % 2 == 0 ? fitting - 1 : fitting;
+    const double slot = std::floor(std::min(area.height * 1.4, area.width / frames));
+    const auto centreOf = [&](int i) { return area.center().x + (i - frames / 2) * slot; };
 
     const auto back = picture.add<Shape>({.touchable = false});
     back->fill(Path::rect(wall), {.color = WALL});
     for (double x = STRIPE; x < wall.width; x += 2 * STRIPE) {
         back->fill(Path::rect(Rect{x, 0, STRIPE, wall.height}), {.color = WALL_STRIPE});
     }
-    for (int i = 0; i < FRAMES; ++i) {
+    for (int i = 0; i < frames; ++i) {
         const double x = centreOf(i);
         back->fill(Path::polygon({{x - slot * 0.12, 0},
                                   {x + slot * 0.12, 0},
@@ -90,22 +124,22 @@ void ZideviZadeda::arrangeTitle(Node& picture) {
     back->fill(Path::rect(Rect{0, 0, wall.width, RAIL_HEIGHT}), {.color = RAIL});
 
     const std::vector<Texture> photos = rng().shuffled(textures("photo_"));
-    for (int i = 0; i < FRAMES; ++i) {
-        const int side = i - FRAMES / 2;
+    for (int i = 0; i < frames; ++i) {
+        const int side = i - frames / 2;
         const auto frame =
-            picture.add<PhotoFrame>(photos.at((i + FRAMES / 2 + 1) % FRAMES % photos.size()), i);
+            picture.add<PhotoFrame>(photos.at((i + frames / 2 + 1) % frames % photos.size()), i);
         if (side == 0) frame->updateMask(rng().below(MASK_COUNT));
         frame->fitInto(Rect{centreOf(i) - slot / 2, area.y, slot, area.height});
     }
 
     const auto front = picture.add<Shape>({.touchable = false});
-    for (int i = 0; i < FRAMES; ++i) {
+    for (int i = 0; i < frames; ++i) {
         const double x = centreOf(i);
         front->fill(Path::rect(Rect{x - slot * 0.12, 0, slot * 0.24, RAIL_HEIGHT + 3}, 3), {.color = LAMP});
     }
     const double hook = wall.bottom() - POST_HEIGHT + POST_WIDTH;
     std::vector<double> posts;
-    for (int i = 0; i <= FRAMES; ++i) posts.push_back(centreOf(i) - slot / 2);
+    for (int i = 0; i <= frames; ++i) posts.push_back(centreOf(i) - slot / 2);
     posts.front() = wall.x + 2 * POST_WIDTH;
     posts.back() = wall.right() - 2 * POST_WIDTH;
     for (std::size_t i = 0; i + 1 < posts.size(); ++i) {

@@ -43,6 +43,8 @@ Setup ZiradUvEzuzado::setup() {
                  .onFail = {.points = WRONG_SCORE},
                  .retry = Retry{}},
         .scoring = {.label = BonusLabel::fresh},
+        // The tutorial's letters fall before the temple too.
+        .tutorial = {.backdrop = Backdrop{.veil = VEIL}},
     };
 }
 

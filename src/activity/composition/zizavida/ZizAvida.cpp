@@ -40,6 +40,8 @@ Setup ZizAvida::setup() {
         .dashboard = {},
         .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::atOnce, .onSuccess = {}},
         .scoring = {.playsSounds = false},
+        // The tutorial's balls fall through the sea of the play too.
+        .tutorial = {.backdrop = Backdrop{.texture = "texture_bg", .fit = Fit::tiled, .tint = BG_COLOR}},
     };
 }
 

@@ -39,6 +39,8 @@ Setup Zudavozi::setup() {
         .dashboard = {.opacity = 0.75},
         .flow = {.timeLimit = TIME_LIMIT, .levels = 1, .levelShown = LevelShown::atOnce},
         .scoring = {.label = BonusLabel::fresh},
+        // The tutorial's tiles lie on the desk of the play too.
+        .tutorial = {.backdrop = Backdrop{}},
     };
 }
 

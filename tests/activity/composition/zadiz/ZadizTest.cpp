@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
 #include "activity/composition/zadiz/Game.h"
+#include "engine/display/Image.h"
+#include "engine/display/Text.h"
 
 namespace velko::zadiz {
 namespace {
@@ -149,6 +153,46 @@ TEST_F(ZadizTutorialTest, ADemoThatJamsIsDealtAgainFromAnEmptyBoard) {
     EXPECT_TRUE(demo.takesTouches());
     EXPECT_EQ(tutorial.scene(), 2);
     EXPECT_FALSE(tutorial.nextArrow().visible());
+}
+
+// While the goal is told, lit loops show on the board, clear of the ready sign; the demo that follows is
+// dealt its pieces on a board with nothing over it.
+TEST_F(ZadizTutorialTest, TheGoalsLoopsLieBesideTheReadySignAndGoBeforeTheFirstPiece) {
+    constexpr double SIGN_REACH = 25;  // of the sign's box beyond its text
+    player->takeTutorial(1);
+    const BaseInstruction& tutorial = *driver.find<BaseInstruction>();
+    const Game& demo = dynamic_cast<const Game&>(tutorial.demo());
+    const Node& table = *tutorial.gameContainer().children().front();
+    const Rect board = demo.playground().stageBounds();
+    const auto overBoard = [&] {
+        std::vector<Rect> found;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (!tutorial.gameContainer().contains(*image) || demo.contains(*image) ||
+                table.contains(*image)) {
+                continue;
+            }
+            if (image->stageBounds().intersects(board)) found.push_back(image->stageBounds());
+        }
+        return found;
+    };
+    const std::vector<Text*> signs = driver.findAll<Text>();
+    const auto sign = std::find_if(signs.begin(), signs.end(),
+                                   [](const Text* text) { return text->text() == "준비하세요"; });
+    ASSERT_NE(sign, signs.end());
+    const Rect signBox = (*sign)->stageBounds().inflated(SIGN_REACH);
+
+    const std::vector<Rect> loops = overBoard();
+    EXPECT_GE(loops.size(), 8u) << "a loop of three by three at least";
+    for (const Rect& cell : loops) {
+        EXPECT_TRUE(board.contains(cell)) << testing::PrintToString(cell);
+        EXPECT_FALSE(cell.intersects(signBox)) << testing::PrintToString(cell);
+    }
+
+    driver.waitUntil([&] { return tutorial.nextArrow().visible(); });
+    driver.tap(tutorial.nextArrow());
+    driver.waitUntil([&] { return demo.playground().currentBlock() != nullptr; });
+    EXPECT_EQ(tutorial.scene(), 2);
+    EXPECT_THAT(overBoard(), testing::IsEmpty());
 }
 
 // The table's picture, 1280 by 960, draws the board's frame 22 wide round the board at 93, 232, and its

@@ -212,6 +212,34 @@ protected:
     ZideviZadedaTutorialTest() : GameFixture({.game = "ZideviZadeda"}) {}
 };
 
+// While the museum is told of, a customer waits with a damaged painting; both are gone when the round's own
+// customer comes in with its painting.
+TEST_F(ZideviZadedaTutorialTest, ACustomerWaitsWithADamagedPaintingUntilTheRoundComesIn) {
+    player->takeTutorial(1);
+    const Game& demo = *driver.find<Game>();
+    const BaseInstruction& tutorial = *driver.find<BaseInstruction>();
+    const auto outside = [&]<typename T>(std::vector<T*> found) {
+        std::erase_if(found, [&demo](const T* node) { return demo.contains(*node); });
+        return found;
+    };
+    const std::vector<Customer*> waiting = outside(driver.findAll<Customer>());
+    const std::vector<PhotoFrame*> painting = outside(driver.findAll<PhotoFrame>());
+    ASSERT_EQ(waiting.size(), 1u);
+    ASSERT_EQ(painting.size(), 1u);
+    EXPECT_EQ(demo.customer(), nullptr);
+    EXPECT_NE(waiting.front()->id(), Customer::fromData().front()->id()) << "the round's first customer";
+    EXPECT_FALSE(waiting.front()->takesTouches());
+    EXPECT_FALSE(painting.front()->takesTouches());
+    EXPECT_NE(painting.front()->texture(), demo.photo().texture());
+
+    driver.waitUntil([&] { return tutorial.nextArrow().visible(); });
+    driver.tap(tutorial.nextArrow());
+    driver.waitUntil([&] { return demo.takesPicks(); });
+    EXPECT_EQ(tutorial.scene(), 2);
+    EXPECT_THAT(driver.findAll<Customer>(), testing::ElementsAre(demo.customer()));
+    EXPECT_THAT(outside(driver.findAll<PhotoFrame>()), testing::IsEmpty());
+}
+
 TEST_F(ZideviZadedaTutorialTest, AWrongPieceBringsTheNextCustomerAndOnlyARightOneLeadsOn) {
     player->takeTutorial(2);
     Game& demo = *driver.find<Game>();
