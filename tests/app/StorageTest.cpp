@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sched.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -6,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <fstream>
 #include <random>
 
 #include <nlohmann/json.hpp>
@@ -393,14 +396,30 @@ TEST_F(StorageTest, APlayThatWaitsForRoomOutlivesTheExitAndIsWrittenAtTheNextSta
     EXPECT_THAT(logged, HasSubstr("plays lost: 1, other writes lost: 0"));
 }
 
+/// Lets a process that may not mount file systems mount them in a user namespace of its own, where the system
+/// gives any user one: there it is root, over its own files only. Only a process of one thread may enter one.
+bool enterAUserNamespace() {
+    const uid_t uid = geteuid();
+    const gid_t gid = getegid();
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+    const auto write = [](const char* file, const std::string& text) { std::ofstream(file) << text; };
+    write("/proc/self/setgroups", "deny");
+    write("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
+    write("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+    return true;
+}
+
 /// A disk of its own for the storage folder, in memory, as small as asked, while this lives; unmounted at the
-/// end whatever the test did. Only a process that may mount file systems (root, on Linux) gets one.
+/// end whatever the test did. A process that may not mount one, nor enter a user namespace, gets none.
 class SmallDisk {
 public:
     SmallDisk(const fs::path& at, std::size_t bytes) : _at(at) {
         fs::create_directories(at);
         const std::string options = "size=" + std::to_string(bytes) + ",mode=0700";
-        _mounted = mount("velkoqz-test", at.c_str(), "tmpfs", 0, options.c_str()) == 0;
+        const auto mounted = [&] {
+            return mount("velkoqz-test", at.c_str(), "tmpfs", 0, options.c_str()) == 0;
+        };
+        _mounted = mounted() || (errno == EPERM && enterAUserNamespace() && mounted());
     }
     ~SmallDisk() {
         if (_mounted) umount2(_at.c_str(), MNT_DETACH);
