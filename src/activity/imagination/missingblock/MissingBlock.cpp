@@ -76,12 +76,16 @@ void MissingBlock::arrangeDemo(Tutorial& tutorial) {
 }
 
 // The photo in its frame with four squares covered, in the clear above the band before the play's shelf of
-// toys, and those four squares in a row beside it on the felt.
+// toys, and those four squares in a row beside it on the felt, a little smaller than in play so that the row
+// keeps clear of the right edge.
 void MissingBlock::arrangeTitle(Node& picture) {
     constexpr int SHOWN = 4;
     constexpr double INSET = 5;
     constexpr double MARGIN = 12;
     constexpr double FELT_RIM = 6;
+    constexpr double SQUARE_SCALE = 0.8;
+    constexpr double SQUARE = BLOCK_SIZE * SQUARE_SCALE;
+    constexpr double STEP = 160;
     std::vector<Texture> photos = textures("photo_");
     shuffleRounded(photos, rng());
     std::vector<int> cells(NO_CELLS);
@@ -96,7 +100,7 @@ void MissingBlock::arrangeTitle(Node& picture) {
     // The felt under the squares, as the play lays it under its candidates.
     const auto felt = picture.add<Shape>({.touchable = false});
     layFelt(*felt,
-            Rect{640.0, area.bottom() - BLOCK_SIZE, SHOWN * 160.0 - 10, BLOCK_SIZE}.inflated(FELT_RIM));
+            Rect{640.0, area.bottom() - SQUARE, (SHOWN - 1) * STEP + SQUARE, SQUARE}.inflated(FELT_RIM));
     const auto covered = picture.add<Node>({.touchable = false});
     // The play's frame round the photo.
     covered->add<Image>({.at = Point{IMAGE_SIZE, IMAGE_SIZE} / 2, .anchor = CENTER}, "frame");
@@ -107,9 +111,13 @@ void MissingBlock::arrangeTitle(Node& picture) {
         covered->add<Quad>({.at = square.origin()}, square.size(), BLACK);
         covered->add<Quad>({.at = square.origin() + Point{INSET, INSET}},
                            Size{BLOCK_SIZE - 2 * INSET, BLOCK_SIZE - 2 * INSET}, 0x808080);
-        picture.add<Image>(
-            {.at = {640.0 + 160 * i, area.bottom()}, .anchor = BOTTOM_LEFT, .touchable = false},
-            photo.sub(square));
+        picture
+            .add<Image>({.at = {640.0 + STEP * i, area.bottom()},
+                         .anchor = BOTTOM_LEFT,
+                         .scale = SQUARE_SCALE,
+                         .touchable = false},
+                        photo.sub(square))
+            ->setFilter(Filter::dropShadow());
     }
     covered->fitInto(Rect{area.x, area.y, 640 - 2 * area.x, area.height});
 }
