@@ -51,7 +51,8 @@ Setup Snake::setup() {
         .dashboard = {.left = DashBox{.label = Label::trial, .showsLimit = true}},
         .flow = {.timeLimit = TIME_LIMIT, .trials = NO_TRIALS, .levelShown = LevelShown::atOnce},
         .scoring = {.correct = FRUIT_SCORE, .playsSounds = false},
-        .tutorial = {.scenery = "tutorial_beds"},
+        // The demo's field lies where the play's does, in the play's own garden.
+        .tutorial = {.backdrop = Backdrop{}},
     };
 }
 
