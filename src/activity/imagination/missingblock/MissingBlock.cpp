@@ -13,6 +13,8 @@ constexpr int WRONG_SCORE = 5;
 constexpr int SUCCESS_SCORE = 10;  // times the level
 constexpr int TRIAL_SCORE = 50;    // for each trial left after the last level
 constexpr Color BG_COLOR = 0x004080;
+/// The design height from which the tutorial's demo shows its own shelf.
+constexpr int TALL_HEIGHT = 960;
 constexpr Seconds DEAL_AFTER = 2s;
 constexpr Seconds START_AFTER = 2.5s;
 constexpr Seconds CLEAR_AFTER = 1s;
@@ -50,7 +52,8 @@ Setup MissingBlock::setup() {
                  .levelShown = LevelShown::withBoard,
                  .lateResults = LateResults::ignored},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
-        .tutorial = {.fade = 0.5s},
+        // Where the demo's own shelf of toys lies below the screen, the play's shelf stands behind it.
+        .tutorial = {.fade = 0.5s, .scenery = scaledHeight() < TALL_HEIGHT ? "shelf" : ""},
     };
 }
 
