@@ -8,6 +8,8 @@ namespace {
 constexpr int TIME_LIMIT = 120;
 constexpr int SUCCESS_SCORE = 20;
 constexpr Color BG_COLOR = 0x0071B9;
+/// How many tiles out from its home each mole of the title has laid its bridge.
+constexpr int TITLE_BRIDGE = 3;
 
 }  // namespace
 
@@ -52,9 +54,11 @@ std::vector<Scene> Dot2Dot::scenes(Tutorial& tutorial) {
 // The meadow drawn nearer, so that the tiles, homes and moles read large while the bridge is shown and drawn.
 void Dot2Dot::arrangeDemo(Tutorial& tutorial) {
     constexpr double NEARER = 1.3;
-    const Point middle = stageRect().center();
-    tutorial.demo().prepare(1);
-    tutorial.demo().place({.at = middle * (1 - NEARER), .scale = NEARER});
+    Game& demo = tutorial.demo();
+    demo.prepare(1);
+    // The board in the middle of the screen that the message band leaves, the meadow round it.
+    const Point board = demo.playground().boundsIn(demo).center();
+    demo.place({.at = demoArea(0).center() - board * NEARER, .scale = NEARER});
 }
 
 // A row of swamp across the screen, with both homes and their moles at work, on the meadow of the play among
@@ -83,6 +87,16 @@ void Dot2Dot::arrangeTitle(Node& picture) {
     for (int col = 0; col < cols; ++col) {
         picture.add<Clip>({.at = {left + col * TILE_SIZE, top}, .touchable = false}, "swamp_",
                           Playback{.fps = swampRate()});
+    }
+    // Each mole has laid its bridge three tiles out from its home toward the other's, as in play.
+    for (const int step : {1, -1}) {
+        const int home = homeCols[step > 0 ? 0 : 1];
+        std::vector<Cell> path;
+        for (int i = 0; i <= TITLE_BRIDGE; ++i) path.push_back({.col = home + step * i, .row = 0});
+        for (const Rect& area : bridgePieces(path)) {
+            picture.add<Image>({.at = area.origin() + Point{left, top}, .touchable = false}, "bridge_hor")
+                ->tile(area.size());
+        }
     }
     for (int i = 0; i < 2; ++i) {
         const Point corner{left + homeCols[i] * TILE_SIZE, top};

@@ -18,6 +18,11 @@ constexpr Seconds RETRY_AFTER = 1s;
 /// Where the title's two riders stand, and the side of its parking places.
 constexpr std::array TITLE_RIDERS{528.0, 816.0};
 constexpr double TITLE_PLACE = 96;
+/// The first and last of the title's places, counted in places from the left edge, and half the width of the
+/// kerb between them and the meadow.
+constexpr int TITLE_FIRST_PLACE = 2;
+constexpr int TITLE_LAST_PLACE = 10;
+constexpr double TITLE_KERB = 8;
 
 }  // namespace
 
@@ -47,7 +52,10 @@ Setup DoviduRuvavizi::setup() {
                  .timeOutStopsSounds = false,
                  .levelShown = LevelShown::withStart,
                  .startSound = SOUND_SHUFFLE},
-        .tutorial = {.scenery = "tutorial_verge", .fitsDemo = true},
+        // The car park stands on the play's meadow.
+        .tutorial = {.scenery = "tutorial_verge",
+                     .backdrop = Backdrop{.texture = "GRNPEAS2", .fit = Fit::tiled},
+                     .fitsDemo = true},
     };
 }
 
@@ -68,17 +76,27 @@ void DoviduRuvavizi::arrangeTitle(Node& picture) {
     const Rect stage = stageRect();
     picture.add<Image>({.touchable = false}, "tile_road")->tile({stage.width, std::floor(stage.height / 2)});
     const double y = std::floor(stage.height / 4);
+    // A row of places along the top of the car park, with a car in each but the two that the riders head for.
     const std::vector<Texture> cars = textures("car_");
-    const int places = static_cast<int>(stage.width / TITLE_PLACE);
-    for (int i = 0; i < places; ++i) {
+    for (int i = TITLE_FIRST_PLACE; i <= TITLE_LAST_PLACE; ++i) {
         const Point middle{TITLE_PLACE * (i + 0.5), TITLE_PLACE / 2};
         const bool free = std::ranges::find(TITLE_RIDERS, middle.x) != TITLE_RIDERS.end();
         picture.add<Image>({.at = middle, .anchor = CENTER, .touchable = false},
                            free ? "tile_empty" : "tile_occupied");
-        const Rect corner = BaseDashBoard::backControlBox().inflated(TITLE_PLACE / 4);
-        if (free || corner.contains(middle)) continue;
-        picture.add<Image>({.at = middle, .anchor = CENTER, .touchable = false}, cars[i % cars.size()]);
+        if (!free)
+            picture.add<Image>({.at = middle, .anchor = CENTER, .touchable = false}, cars[i % cars.size()]);
     }
+    // The meadow at either end, its kerb along the outer places, a bush at the left and a tree at the right.
+    const double lotLeft = TITLE_PLACE * TITLE_FIRST_PLACE;
+    const double lotRight = TITLE_PLACE * (TITLE_LAST_PLACE + 1);
+    picture.add<Image>({.touchable = false}, "GRNPEAS2")->tile({lotLeft, y});
+    picture.add<Image>({.at = {lotRight, 0}, .touchable = false}, "GRNPEAS2")
+        ->tile({stage.width - lotRight, y});
+    for (const double x : {lotLeft - TITLE_KERB, lotRight - TITLE_KERB})
+        picture.add<Image>({.at = {x, 0}, .touchable = false}, "title_kerb")->tile({2 * TITLE_KERB, y});
+    picture.add<Image>({.at = {lotLeft / 2, y}, .anchor = BOTTOM_CENTER, .touchable = false}, "title_bush");
+    picture.add<Image>({.at = {(lotRight + stage.width) / 2, y}, .anchor = BOTTOM_CENTER, .touchable = false},
+                       "title_tree");
     for (const double x : TITLE_RIDERS) {
         const auto rider = picture.add<Rider>({.touchable = false});
         rider->setPosition({x, y - rider->height() / 2});

@@ -13,6 +13,8 @@ constexpr int WRONG_SCORE = 5;
 constexpr int SUCCESS_SCORE = 10;  // times the level
 constexpr int TRIAL_SCORE = 50;    // for each trial left after the last level
 constexpr Color BG_COLOR = 0x004080;
+/// The design height from which the tutorial's demo shows its own shelf.
+constexpr int TALL_HEIGHT = 960;
 constexpr Seconds DEAL_AFTER = 2s;
 constexpr Seconds START_AFTER = 2.5s;
 constexpr Seconds CLEAR_AFTER = 1s;
@@ -50,7 +52,8 @@ Setup MissingBlock::setup() {
                  .levelShown = LevelShown::withBoard,
                  .lateResults = LateResults::ignored},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
-        .tutorial = {.fade = 0.5s},
+        // Where the demo's own shelf of toys lies below the screen, the play's shelf stands behind it.
+        .tutorial = {.fade = 0.5s, .scenery = scaledHeight() < TALL_HEIGHT ? "shelf" : ""},
     };
 }
 
@@ -76,12 +79,16 @@ void MissingBlock::arrangeDemo(Tutorial& tutorial) {
 }
 
 // The photo in its frame with four squares covered, in the clear above the band before the play's shelf of
-// toys, and those four squares in a row beside it on the felt.
+// toys, and those four squares in a row beside it on the felt, a little smaller than in play so that the row
+// keeps clear of the right edge.
 void MissingBlock::arrangeTitle(Node& picture) {
     constexpr int SHOWN = 4;
     constexpr double INSET = 5;
     constexpr double MARGIN = 12;
     constexpr double FELT_RIM = 6;
+    constexpr double SQUARE_SCALE = 0.8;
+    constexpr double SQUARE = BLOCK_SIZE * SQUARE_SCALE;
+    constexpr double STEP = 160;
     std::vector<Texture> photos = textures("photo_");
     shuffleRounded(photos, rng());
     std::vector<int> cells(NO_CELLS);
@@ -96,7 +103,7 @@ void MissingBlock::arrangeTitle(Node& picture) {
     // The felt under the squares, as the play lays it under its candidates.
     const auto felt = picture.add<Shape>({.touchable = false});
     layFelt(*felt,
-            Rect{640.0, area.bottom() - BLOCK_SIZE, SHOWN * 160.0 - 10, BLOCK_SIZE}.inflated(FELT_RIM));
+            Rect{640.0, area.bottom() - SQUARE, (SHOWN - 1) * STEP + SQUARE, SQUARE}.inflated(FELT_RIM));
     const auto covered = picture.add<Node>({.touchable = false});
     // The play's frame round the photo.
     covered->add<Image>({.at = Point{IMAGE_SIZE, IMAGE_SIZE} / 2, .anchor = CENTER}, "frame");
@@ -107,9 +114,13 @@ void MissingBlock::arrangeTitle(Node& picture) {
         covered->add<Quad>({.at = square.origin()}, square.size(), BLACK);
         covered->add<Quad>({.at = square.origin() + Point{INSET, INSET}},
                            Size{BLOCK_SIZE - 2 * INSET, BLOCK_SIZE - 2 * INSET}, 0x808080);
-        picture.add<Image>(
-            {.at = {640.0 + 160 * i, area.bottom()}, .anchor = BOTTOM_LEFT, .touchable = false},
-            photo.sub(square));
+        picture
+            .add<Image>({.at = {640.0 + STEP * i, area.bottom()},
+                         .anchor = BOTTOM_LEFT,
+                         .scale = SQUARE_SCALE,
+                         .touchable = false},
+                        photo.sub(square))
+            ->setFilter(Filter::dropShadow());
     }
     covered->fitInto(Rect{area.x, area.y, 640 - 2 * area.x, area.height});
 }

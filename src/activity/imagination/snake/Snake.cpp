@@ -19,9 +19,13 @@ constexpr double TITLE_LEFT = 384;
 constexpr double TITLE_STEP = 128;
 /// The height of the wall that lines the title's floor.
 constexpr double TITLE_WALL = 32;
-/// The side of a cell of the title's snake, and where the snake's head begins.
-constexpr double TITLE_CELL = 64;
-constexpr double TITLE_SNAKE_X = 800;
+/// The side of a cell of the title's snake.
+constexpr double TITLE_CELL = 52;
+/// The title's stretch of field inside its walls, and the middles of the garden's beds on either side.
+constexpr double TITLE_FIELD_LEFT = 304;
+constexpr double TITLE_FIELD_RIGHT = 1008;
+constexpr double TITLE_BEDS_LEFT = 176;
+constexpr double TITLE_BEDS_RIGHT = 1122;
 
 }  // namespace
 
@@ -47,7 +51,8 @@ Setup Snake::setup() {
         .dashboard = {.left = DashBox{.label = Label::trial, .showsLimit = true}},
         .flow = {.timeLimit = TIME_LIMIT, .trials = NO_TRIALS, .levelShown = LevelShown::atOnce},
         .scoring = {.correct = FRUIT_SCORE, .playsSounds = false},
-        .tutorial = {.scenery = "tutorial_beds"},
+        // The demo's field lies where the play's does, in the play's own garden.
+        .tutorial = {.backdrop = Backdrop{}},
     };
 }
 
@@ -62,34 +67,48 @@ std::vector<Scene> Snake::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-// The board's floor runs edge to edge above the band, lined with its wall, and the three pictures stand on
-// it.
+// A stretch of the play's field, walled on three sides and running on above the screen, between two of the
+// garden's beds on the lawn; the three pictures stand on its floor, and a hungry snake of the play, drawn
+// large, crawls along the wall to the apple.
 void Snake::arrangeTitle(Node& picture) {
     const double line = titleArea().bottom();
-    const auto floor = picture.add<Image>({.touchable = false}, "floor_tile");
-    floor->tile({stageRect().width, line});
-    const auto wall = picture.add<Image>({.touchable = false}, "wall_tile");
-    wall->tile({stageRect().width, TITLE_WALL});
-    wall->place({.at = {0, line}, .anchor = BOTTOM_LEFT});
-    // A hungry snake of the play, drawn large, crawls along the wall to the apple, and more fruit waits at
-    // the other end.
-    const double crawl = line - TITLE_WALL - TITLE_CELL / 2;
-    const std::array<std::string_view, 6> snake{"head_0",  "body_02", "body_02",
-                                                "body_02", "body_02", "tail_0"};
+    const double floorLine = line - TITLE_WALL;
+    picture.add<Image>({.touchable = false}, "GRNPEAS")->tile({stageRect().width, line});
+    const double fieldWidth = TITLE_FIELD_RIGHT - TITLE_FIELD_LEFT;
+    picture.add<Image>({.at = {TITLE_FIELD_LEFT, 0}, .touchable = false}, "floor_tile")
+        ->tile({fieldWidth, floorLine});
+    for (const double x : {TITLE_FIELD_LEFT - TITLE_WALL, TITLE_FIELD_RIGHT}) {
+        picture.add<Image>({.at = {x, 0}, .touchable = false}, "wall_tile")->tile({TITLE_WALL, line});
+    }
+    picture.add<Image>({.at = {TITLE_FIELD_LEFT, floorLine}, .touchable = false}, "wall_tile")
+        ->tile({fieldWidth, TITLE_WALL});
+    picture.add<Image>({.at = {TITLE_BEDS_LEFT, line}, .anchor = BOTTOM_CENTER, .touchable = false},
+                       "title_beds_left");
+    picture.add<Image>({.at = {TITLE_BEDS_RIGHT, line}, .anchor = BOTTOM_CENTER, .touchable = false},
+                       "title_beds_right");
+
+    const double crawl = floorLine - TITLE_CELL / 2;
+    const std::array<std::string_view, 4> snake{"head_0", "body_02", "body_02", "tail_0"};
     for (int i = 0; i < std::ssize(snake); ++i) {
-        const Point at{TITLE_SNAKE_X + TITLE_CELL * (i + 0.5), crawl};
+        const Point at{TITLE_FIELD_RIGHT - TITLE_CELL * (std::ssize(snake) - i - 0.5), crawl};
         picture.add<Image>({.at = at, .anchor = CENTER, .scale = TITLE_CELL / 32, .touchable = false},
                            std::string(snake[i]));
     }
-    for (const Point at : {Point{140, crawl - TITLE_CELL}, Point{260, crawl}}) {
-        picture.add<Image>({.at = at, .anchor = CENTER, .scale = TITLE_CELL / 32, .touchable = false},
-                           "item_fruit");
+    picture.add<Image>({.at = {TITLE_LEFT, floorLine}, .anchor = BOTTOM_LEFT, .touchable = false},
+                       "icon_snake");
+    picture.add<Image>(
+        {.at = {TITLE_LEFT + TITLE_STEP, floorLine}, .anchor = BOTTOM_LEFT, .touchable = false}, "icon_wall");
+    picture.add<Image>(
+        {.at = {TITLE_LEFT + 2 * TITLE_STEP, floorLine}, .anchor = BOTTOM_LEFT, .touchable = false},
+        "icon_apple");
+    // Where the field is tall enough, more fruit waits above the pictures.
+    if (floorLine >= TITLE_STEP + 1.5 * TITLE_CELL) {
+        for (const Point at : {Point{TITLE_FIELD_LEFT + TITLE_CELL, TITLE_CELL},
+                               Point{TITLE_FIELD_RIGHT - 2 * TITLE_CELL, TITLE_CELL}}) {
+            picture.add<Image>({.at = at, .anchor = CENTER, .scale = TITLE_CELL / 32, .touchable = false},
+                               "item_fruit");
+        }
     }
-    picture.add<Image>({.at = {TITLE_LEFT, line}, .anchor = BOTTOM_LEFT, .touchable = false}, "icon_snake");
-    picture.add<Image>({.at = {TITLE_LEFT + TITLE_STEP, line}, .anchor = BOTTOM_LEFT, .touchable = false},
-                       "icon_wall");
-    picture.add<Image>({.at = {TITLE_LEFT + 2 * TITLE_STEP, line}, .anchor = BOTTOM_LEFT, .touchable = false},
-                       "icon_apple");
 }
 
 // A death ends the trial at once, and the next one's minute runs from then; a trial's board is dealt a

@@ -10,6 +10,8 @@ namespace {
 constexpr int NO_TRIALS = 3;
 constexpr int TIME_LIMIT = 300;
 constexpr Color BG_COLOR = 0x5393BC;
+/// The design height from which the whole tower shows below the tutorial's message band.
+constexpr int TALL_HEIGHT = 960;
 constexpr int CORRECT_SCORE = 10;
 constexpr int WRONG_SCORE = 5;
 constexpr int DEMO_LEVEL = 3;
@@ -26,7 +28,12 @@ private:
     Setup setup() override;
     /// Lets the player repeat tunes of three notes until one is right.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
-    void arrangeDemo(Tutorial& tutorial) override { tutorial.demo().prepare(DEMO_LEVEL); }
+    /// On the wide screen the tower's top bridge would lie under the message band: there the demo is drawn
+    /// below it.
+    void arrangeDemo(Tutorial& tutorial) override {
+        tutorial.demo().prepare(DEMO_LEVEL);
+        if (scaledHeight() < TALL_HEIGHT) placeBelowBand(tutorial.demo());
+    }
     void arrangeTitle(Node& picture) override;
 };
 
@@ -45,6 +52,10 @@ Setup MemoryArtist::setup() {
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
+        // The sky's rim and the drums' shade go on at the sides of a demo drawn below the message band.
+        .tutorial = {.backdrop =
+                         Backdrop{.gradient = Corners::horizontal({BG_COLOR}, {mix(BG_COLOR, BLACK, 0.5)}),
+                                  .veil = std::nullopt}},
     };
 }
 

@@ -289,5 +289,24 @@ TEST_F(Dot2DotTutorial, TheFirstBoardIsLaidAndOneOfTheNextStandsBehindThePlayBut
     EXPECT_EQ(activity.score(), 0);
 }
 
+// The first board of the tutorial is drawn nearer than in play, whole in the middle of what the message band
+// leaves, at either height.
+TEST(Dot2DotTutorialBoard, StandsWholeAndLargeInTheMiddleBelowTheBand) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "Dot2Dot", .size = {1280, height}});
+        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
+        const auto& demo = dynamic_cast<const Game&>(driver.find<BaseInstruction>()->demo());
+        const Rect board = demo.playground().stageBounds();
+        const Rect room = demoArea(0);
+        const int cols = demo.playground().board().layout().cols;
+        EXPECT_GE(board.width / cols, 1.2 * TILE_SIZE);
+        EXPECT_TRUE(room.contains(board))
+            << board.x << ", " << board.y << " to " << board.right() << ", " << board.bottom();
+        EXPECT_NEAR(board.center().x, room.center().x, TILE_SIZE / 2.0);
+        EXPECT_NEAR(board.center().y, room.center().y, TILE_SIZE / 2.0);
+    }
+}
+
 }  // namespace
 }  // namespace velko::dot2dot

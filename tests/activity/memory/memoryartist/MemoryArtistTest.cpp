@@ -1,5 +1,6 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
 
 namespace velko::memoryartist {
 namespace {
@@ -44,6 +45,26 @@ TEST(MemoryArtistTower, TheGoatsBridgeShowsItsNumberWholeOnTheScreen) {
             EXPECT_LE(goat.bottom(), height);
         }
     });
+}
+
+// The tutorial's tower shows its bridges whole between the message band and the bottom edge, from the goat's
+// up to the third above it, at each height; none is cut by the band's edge.
+TEST(MemoryArtistTutorial, ShowsTheTowersBridgesWholeBelowTheBand) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "MemoryArtist", .size = {1280, height}});
+        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
+        const auto& demo = dynamic_cast<const Game&>(driver.find<BaseInstruction>()->demo());
+        const double band = demoArea(0).y;
+        int whole = 0;
+        for (const Ptr<Bridge>& bridge : demo.playground().bridges()) {
+            const Rect shown = bridge->stageBounds();
+            EXPECT_FALSE(shown.y < band && shown.bottom() > band)
+                << "bridge " << bridge->level() << " at " << shown.y << " to " << shown.bottom();
+            if (shown.y >= band && shown.bottom() <= height) ++whole;
+        }
+        EXPECT_GE(whole, 4);
+    }
 }
 
 class MemoryArtistTest : public GameFixture<Game> {
