@@ -10,7 +10,6 @@ namespace velko::zuruzuduvazudiv {
 namespace {
 
 constexpr double CELL = Board::TILE_SIZE;
-constexpr Corners SKY = Corners::vertical({0x0071BC}, {0x8DD7F7});
 constexpr Corners WATER = Corners::vertical({0x08ACFF}, {0x0073AD});
 constexpr double WATER_HEIGHT = 64;
 /// The bottom of the rows that the levels lay their ledges in, the second to the seventh.
