@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <span>
 
 #include "Game.h"
 #include "activity/common/Areas.h"
@@ -14,17 +16,18 @@ constexpr int LAYERS_TO_LEARN = 5;
 /// From the band up to where the dishes stand on the title's counter, and the room above the tallest cake.
 constexpr double TITLE_COUNTER = 14;
 constexpr double TITLE_TOP = 8;
-constexpr double TITLE_DISH = 480;
+constexpr double TITLE_DISH = 420;
 /// The room between two dishes, in dishes.
-constexpr double TITLE_SPACING = 0.2;
+constexpr double TITLE_SPACING = 0.25;
 constexpr double TITLE_NARROWING = 0.88;
-/// The title's cakes on the counter, left to right: the layers each has landed, every one a little narrower
+/// The title's cakes on the counter, left to right, of which it shows as many from the middle as the counter
+/// has room for: the layers each has landed, every one a little narrower
 /// than the one below it, and whether a next layer slides in above.
 struct TitleCake {
     int layers;
     bool sliding;
 };
-constexpr std::array<TitleCake, 3> TITLE_CAKES{{{2, false}, {3, true}, {2, false}}};
+constexpr std::array<TitleCake, 5> TITLE_CAKES{{{2, false}, {1, false}, {3, true}, {2, false}, {1, false}}};
 /// How far the sliding layer has gone past the cake, in the play's units.
 constexpr double TITLE_SLIDE = 150;
 constexpr Pauses AT_ONCE{.prepareAfter = 0s, .initAfter = 0s};
@@ -103,21 +106,24 @@ void VeviRadezar::arrangeTitle(Node& picture) {
         tallest = std::max(tallest, cake.layers + (cake.sliding ? 1 : 0));
     const double stand = quarter.bottom() - TITLE_COUNTER;
     const Rect area = titleArea();
-    const double scale = std::min((stand - TITLE_TOP) / (Game::CAKE_GAP + (tallest + 1) * Game::CAKE_HEIGHT),
-                                  area.width / (TITLE_CAKES.size() * TITLE_DISH * (1 + TITLE_SPACING)));
+    const double scale = (stand - TITLE_TOP) / (Game::CAKE_GAP + (tallest + 1) * Game::CAKE_HEIGHT);
+    const std::size_t count = std::clamp<std::size_t>(
+        static_cast<std::size_t>(area.width / (TITLE_DISH * scale * (1 + TITLE_SPACING))), 1,
+        TITLE_CAKES.size());
+    const std::span<const TitleCake> shown{TITLE_CAKES.begin() + (TITLE_CAKES.size() - count) / 2, count};
     std::size_t next = 0;
-    for (std::size_t i = 0; i < TITLE_CAKES.size(); ++i) {
-        const double x = area.x + area.width * (2 * i + 1) / (2 * TITLE_CAKES.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const double x = area.x + area.width * (2 * i + 1) / (2 * shown.size());
         const auto cake = picture.add<Node>({.at = {x, stand}, .scale = scale});
         cake->add<Cake>("dish", TITLE_DISH);
         double width = TITLE_DISH;
         double y = -Game::CAKE_HEIGHT;
-        for (int layer = 0; layer < TITLE_CAKES[i].layers; ++layer) {
+        for (int layer = 0; layer < shown[i].layers; ++layer) {
             width = std::trunc(width * TITLE_NARROWING);
             cake->add<Cake>({.at = {0, y}}, layers[next++ % layers.size()], width);
             y -= Game::CAKE_HEIGHT;
         }
-        if (TITLE_CAKES[i].sliding) {
+        if (shown[i].sliding) {
             cake->add<Cake>({.at = {TITLE_SLIDE, y - Game::CAKE_GAP}}, layers[next++ % layers.size()], width);
         }
     }

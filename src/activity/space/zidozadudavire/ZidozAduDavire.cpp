@@ -19,13 +19,13 @@ constexpr Pauses AFTER_A_FALL{.prepareAfter = 0s, .initAfter = 1s};
 constexpr double CLOUD_STEP_X = 128;
 constexpr double CLOUD_STEP_Y = 64;
 /// The title's buildings in the play's units, left to right: where each begins, its roof and wall, and its
-/// width in tiles.
+/// width in tiles. The title shows as many of them as its area has room for.
 struct TitleBuilding {
     double x;
     int type;
     int cols;
 };
-constexpr std::array<TitleBuilding, 3> TITLE_TOWN{{{0, 0, 3}, {448, 1, 2}, {736, 2, 2}}};
+constexpr std::array<TitleBuilding, 4> TITLE_TOWN{{{0, 0, 3}, {448, 1, 2}, {736, 2, 2}, {1024, 0, 2}}};
 constexpr double TITLE_HERO_SCALE = 1.1;
 /// How tall the acrobat stands on his ladder, how much of the buildings shows above the band, and the room
 /// above him, in the play's units.
@@ -143,11 +143,16 @@ void ZidozAduDavire::arrangeTitle(Node& picture) {
 
     const Rect area = titleArea();
     const double scale = (quarter.height - TITLE_TOP) / (TITLE_ROOF_SHOWN + TITLE_HERO_HEIGHT);
-    const double width = TITLE_TOWN.back().x + Game::TILE_SIZE * TITLE_TOWN.back().cols;
+    const auto right = [](const TitleBuilding& building) {
+        return building.x + Game::TILE_SIZE * building.cols;
+    };
+    std::size_t count = TITLE_TOWN.size();
+    while (count > 2 && right(TITLE_TOWN[count - 1]) * scale > area.width) --count;
+    const double width = right(TITLE_TOWN[count - 1]);
     const auto town = picture.add<Node>(
         {.at = {area.center().x - width * scale / 2, quarter.bottom() - TITLE_ROOF_SHOWN * scale},
          .scale = scale});
-    for (std::size_t k = 0; k < TITLE_TOWN.size(); ++k) {
+    for (std::size_t k = 0; k < count; ++k) {
         const auto building = town->add<Bridge>({.at = {TITLE_TOWN[k].x, 0}});
         building->init(TITLE_TOWN[k].type, 2, TITLE_TOWN[k].cols);
         if (k == 0) building->layLadder(TITLE_TOWN[1].x - Game::TILE_SIZE * TITLE_TOWN[0].cols);
