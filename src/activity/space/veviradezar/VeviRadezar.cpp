@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <span>
+#include <utility>
 
 #include "Game.h"
 #include "activity/common/Areas.h"
@@ -30,6 +32,14 @@ struct TitleCake {
 constexpr std::array<TitleCake, 5> TITLE_CAKES{{{2, false}, {1, false}, {3, true}, {2, false}, {1, false}}};
 /// How far the sliding layer has gone past the cake, in the play's units.
 constexpr double TITLE_SLIDE = 150;
+/// A landed layer: how far its middle lies from the dish's, and how much of it was kept.
+struct Layer {
+    double x;
+    double width;
+};
+/// The cake that the tutorial's dish shows with its first message, bottom to top.
+constexpr std::array<Layer, 5> DEMO_CAKE{{{0, 512}, {-14, 484}, {10, 460}, {-6, 440}, {8, 420}}};
+constexpr Seconds DEMO_CAKE_FADE = 0.5s;
 constexpr Pauses AT_ONCE{.prepareAfter = 0s, .initAfter = 0s};
 
 }  // namespace
@@ -73,7 +83,28 @@ void VeviRadezar::onLevelComplete(const LevelResult& level) {
 }
 
 std::vector<Scene> VeviRadezar::scenes(Tutorial& tutorial) {
-    return {{},
+    // While the first message shows, the dish holds the kind of cake it asks for, each layer landed a little
+    // off the one below; it fades away before the first layer slides in.
+    const auto tall = std::make_shared<Ptr<Node>>();
+    const Action show = [&tutorial, tall] {
+        if (*tall) (*tall)->dispose();
+        const Game& demo = tutorial.demo();
+        *tall = tutorial.gameContainer().add<Node>({.at = demo.position(), .touchable = false});
+        const std::vector<std::string> layers = assets().textureNames("cake_");
+        const Cake& dish = demo.bottom();
+        double y = dish.y() - Game::CAKE_HEIGHT;
+        for (std::size_t k = 0; k < DEMO_CAKE.size(); ++k) {
+            (*tall)->add<Cake>({.at = {dish.x() + DEMO_CAKE[k].x, y}}, layers[(k + 1) % layers.size()],
+                               DEMO_CAKE[k].width);
+            y -= Game::CAKE_HEIGHT;
+        }
+    };
+    const Action hide = [tall] {
+        if (!*tall) return;
+        const Ptr<Node> leaving = std::exchange(*tall, nullptr);
+        leaving->tween(*leaving, DEMO_CAKE_FADE).to(ALPHA, 0).then([leaving] { leaving->dispose(); });
+    };
+    return {{.enter = show, .leave = hide},
             {.enter = tutorial.start(),
              .touchable = true,
              .until = Gate::success,
