@@ -18,7 +18,7 @@ constexpr int LAYERS_TO_LEARN = 5;
 /// From the band up to where the dishes stand on the title's counter, and the room above the tallest cake.
 constexpr double TITLE_COUNTER = 14;
 constexpr double TITLE_TOP = 8;
-constexpr double TITLE_DISH = 420;
+constexpr double TITLE_DISH = 360;
 /// The room between two dishes, in dishes.
 constexpr double TITLE_SPACING = 0.25;
 constexpr double TITLE_NARROWING = 0.88;
@@ -29,7 +29,7 @@ struct TitleCake {
     int layers;
     bool sliding;
 };
-constexpr std::array<TitleCake, 5> TITLE_CAKES{{{2, false}, {1, false}, {3, true}, {2, false}, {1, false}}};
+constexpr std::array<TitleCake, 5> TITLE_CAKES{{{2, false}, {1, false}, {2, true}, {2, false}, {1, false}}};
 /// How far the sliding layer has gone past the cake, in the play's units.
 constexpr double TITLE_SLIDE = 150;
 /// A landed layer: how far its middle lies from the dish's, and how much of it was kept.
