@@ -10,6 +10,7 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/assets/DataError.h"
 #include "engine/display/Effects.h"
+#include "engine/display/Shape.h"
 #include "engine/input/Touch.h"
 
 namespace velko::foodtruck {
@@ -41,6 +42,9 @@ constexpr double COIN_FPS = 30;
 constexpr double PRESSED_SCALE = 0.8;
 constexpr double CRUMB_SCALE = 0.1;
 constexpr double PICTURE_SIDE = 176;
+/// The chalk ring round each place of the menu, a little inside a food's picture.
+constexpr double MENU_RING = PICTURE_SIDE / 2 - 8;
+constexpr Stroke MENU_CHALK{.color = WHITE, .width = 4, .alpha = 0.3};
 
 // The nearest whole number to a share of the range, a half going up, either way at random.
 double offsetWithin(double range) {
@@ -105,6 +109,9 @@ void PlayGround::buildStage() {
     _menuBoard = add<Image>({.at = {MENU_BOARD_X, belowDashboard().y + ROOM_UNDER_DASHBOARD - MENU_FRAME_TOP},
                              .touchable = false},
                             "menu_board");
+    // Chalk rings mark the menu's places, so that the board reads as a menu while its foods are away.
+    const auto rings = add<Shape>({.touchable = false});
+    for (int i = 0; i < NUM_EXAMPLES; ++i) rings->stroke(Path::circle(menuPlace(i), MENU_RING), MENU_CHALK);
     _foodLayer = add<Node>();
     _coinLayer = add<Node>();
     _coinLayer->setTouchable(false);

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "Game.h"
 #include "app/view/base/BaseActivity.h"
 #include "engine/Engine.h"
@@ -51,25 +53,27 @@ void DazuvAreRoze::onUpdateScore(const LevelResult& step) {
     award(CORRECT_SCORE * step.score.value_or(0));
 }
 
-// The two shelves of a level, the right one half filled, over the table's edge.
+// Objects of every kind the shelves hold, stood in a row on the table's edge as they wait to be put away.
 void DazuvAreRoze::arrangeTitle(Node& picture) {
+    constexpr double TABLE = 40;
+    constexpr double OBJECT = 120;
+    constexpr std::array NAMES{"toy_01", "fruit_01", "music_01", "sweet_01", "cup_07",
+                               "toy_09", "music_02", "sweet_02", "toy_05"};
     const double line = std::floor(scaledHeight() / 4.0);
-    picture.add<Image>("bird_pattern")->tile({stageRect().width, line});
-    picture.add<Image>({.at = {0, line - 24}}, "wood_table")->tile({stageRect().width, 24});
-    const std::vector<std::string> names = assets().textureNames("toy");
-    const double scale = (line - 30) / 510;
-    for (const auto& [x, shown] : {std::pair{400.0, 9}, std::pair{880.0, 5}}) {
-        const auto shelf =
-            picture.add<Board>({.at = {x - 250 * scale, line - 24 - 510 * scale}, .scale = scale});
-        Places places = Places::read(dataXML().text("locations"), dataXML().text("grid"));
-        for (int place = 0; place < shown; ++place) {
-            shelf->add<Image>({.at = places.points.at(place), .anchor = BOTTOM_CENTER},
-                              names.at((place * 4) % names.size()));
-        }
+    picture.add<Image>({.touchable = false}, "bird_pattern")->tile({stageRect().width, line});
+    picture.add<Image>({.at = {0, line - TABLE}, .touchable = false}, "wood_table")
+        ->tile({stageRect().width, TABLE});
+    const Rect area = titleArea();
+    const double scale = std::min(1.4, (line - TABLE - 24) / OBJECT);
+    const auto count = std::min(NAMES.size(), static_cast<std::size_t>(area.width / (OBJECT * scale * 1.1)));
+    const double step = area.width / static_cast<double>(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        picture.add<Image>({.at = {area.x + step * (i + 0.5), line - TABLE + 14},
+                            .anchor = BOTTOM_CENTER,
+                            .scale = scale,
+                            .touchable = false},
+                           NAMES.at(i));
     }
-    // The arrow points the way the objects are copied.
-    picture.add<Image>({.at = {640, line - 24 - 255 * scale}, .anchor = CENTER}, "icon_arrow")
-        ->setScale(-0.8, 0.8);
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

@@ -1,3 +1,6 @@
+#include <array>
+#include <span>
+
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
@@ -11,8 +14,6 @@ constexpr int TIME_INCREMENT = 10;
 constexpr int MAX_TIME = 60;
 constexpr Color BG_COLOR = 0x808000;
 constexpr int SUCCESS_SCORE = 100;
-/// The rows of flowers on the title.
-constexpr int TITLE_ROWS = 2;
 /// From the solving touch to the seconds left joining the score on the dashboard.
 constexpr Seconds TIME_POINTS_AFTER = 0.5s;
 
@@ -69,23 +70,35 @@ void Verurire::arrangeDemo(Tutorial& tutorial) {
 
 // Two rows of planted tiles, shrunk to fill the top quarter above the title's band, with room above them for
 // the tallest flowers; the ground runs on up off the screen. The tile under the back control bears none.
+// A row of the garden's tiles across the oasis, planted full: each pair of flowers joined by its trail.
 void Verurire::arrangeTitle(Node& picture) {
-    constexpr double TOP = 8;
-    const Rect area = titleQuarter();
-    const double scale = (area.height - TOP) / (TITLE_ROWS * TILE_SIZE);
-    const int cols = static_cast<int>(std::ceil(area.width / (TILE_SIZE * scale)));
-    const auto field = picture.add<Node>({.at = {0, TOP}, .scale = scale, .touchable = false});
-    field->add<Image>({.at = {0, -TILE_SIZE}}, "tile_ground")
-        ->tile({static_cast<double>(cols * TILE_SIZE), (TITLE_ROWS + 1) * TILE_SIZE});
+    // The row of the oasis picture that lies on the title's foot: the horizon of the dunes, above the palms.
+    constexpr double OASIS_FOOT = 500;
+    constexpr double MARGIN = 14;
+    // The trails, as runs of one flower type, for as many tiles as the row has room for.
+    constexpr std::array LONG_ROW{3, 3, 1, 1, 1, 0, 0};
+    constexpr std::array SHORT_ROW{3, 3, 1, 1, 0, 0};
+    const Rect quarter = titleQuarter();
+    const auto oasis = picture.add<Node>(Placement{.touchable = false});
+    oasis->add<Image>({.at = {quarter.center().x, quarter.bottom() - OASIS_FOOT}, .anchor = TOP_CENTER},
+                      "bg");
+    oasis->setClipRect(quarter);
+    const double side = quarter.height - 2 * MARGIN;
+    const Rect area = titleArea();
+    const bool fitsLong = LONG_ROW.size() * side <= area.width;
+    const std::span<const int> row =
+        fitsLong ? std::span<const int>{LONG_ROW} : std::span<const int>{SHORT_ROW};
+    const double scale = std::min(side, area.width / static_cast<double>(row.size())) / TILE_SIZE;
+    const double width = static_cast<double>(row.size()) * TILE_SIZE * scale;
+    const auto field =
+        picture.add<Node>({.at = {quarter.center().x - width / 2, quarter.center().y - TILE_SIZE * scale / 2},
+                           .scale = scale,
+                           .touchable = false});
+    field->add<Image>("tile_ground")->tile({static_cast<double>(row.size() * TILE_SIZE), TILE_SIZE});
     const std::vector<Texture> flowers = textures("flower_");
-    for (int row = 0; row < TITLE_ROWS; ++row) {
-        for (int col = 0; col < cols; ++col) {
-            const double side = TILE_SIZE * scale;
-            if (Rect{col * side, TOP + row * side, side, side}.intersects(BaseDashBoard::backControlBox()))
-                continue;
-            const int type = (row * 10 + col) % static_cast<int>(flowers.size());
-            field->add<Image>({.at = flowerSpot({col, row}, type), .anchor = CENTER}, flowers[type]);
-        }
+    for (std::size_t col = 0; col < row.size(); ++col) {
+        field->add<Image>({.at = flowerSpot({static_cast<int>(col), 0}, row[col]), .anchor = CENTER},
+                          flowers.at(row[col]));
     }
 }
 

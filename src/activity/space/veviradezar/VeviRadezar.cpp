@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <array>
+#include <memory>
+#include <span>
+#include <utility>
 
 #include "Game.h"
 #include "activity/common/Areas.h"
@@ -11,22 +15,31 @@ namespace {
 constexpr Color BG_COLOR = 0x8ABFC6;
 constexpr int LEVEL_SCORE = 10;
 constexpr int LAYERS_TO_LEARN = 5;
-/// From the band up to where the dish stands on the title's counter, and the room above the cake.
-constexpr double TITLE_COUNTER = 18;
-constexpr double TITLE_TOP = 10;
-/// The title's cake in the play's units, about the middle of its dish: each layer landed a little off the one
-/// below and was cut, and the next one slides in above them.
-struct TitleLayer {
+/// From the band up to where the dishes stand on the title's counter, and the room above the tallest cake.
+constexpr double TITLE_COUNTER = 14;
+constexpr double TITLE_TOP = 8;
+constexpr double TITLE_DISH = 360;
+/// The room between two dishes, in dishes.
+constexpr double TITLE_SPACING = 0.25;
+constexpr double TITLE_NARROWING = 0.88;
+/// The title's cakes on the counter, left to right, of which it shows as many from the middle as the counter
+/// has room for: the layers each has landed, every one a little narrower
+/// than the one below it, and whether a next layer slides in above.
+struct TitleCake {
+    int layers;
+    bool sliding;
+};
+constexpr std::array<TitleCake, 5> TITLE_CAKES{{{2, false}, {1, false}, {2, true}, {2, false}, {1, false}}};
+/// How far the sliding layer has gone past the cake, in the play's units.
+constexpr double TITLE_SLIDE = 150;
+/// A landed layer: how far its middle lies from the dish's, and how much of it was kept.
+struct Layer {
     double x;
     double width;
 };
-constexpr double TITLE_DISH = 600;
-constexpr std::array<TitleLayer, 2> TITLE_LAYERS{{{0, 560}, {-20, 520}}};
-constexpr TitleLayer TITLE_SLIDING{130, 520};
-/// What the last landing cut off the left, falling away.
-constexpr TitleLayer TITLE_CUT{-318, 40};
-constexpr double TITLE_CUT_DROP = 44;
-constexpr double TITLE_CUT_TURN = -0.5;
+/// The cake that the tutorial's dish shows with its first message, bottom to top.
+constexpr std::array<Layer, 5> DEMO_CAKE{{{0, 512}, {-14, 484}, {10, 460}, {-6, 440}, {8, 420}}};
+constexpr Seconds DEMO_CAKE_FADE = 0.5s;
 constexpr Pauses AT_ONCE{.prepareAfter = 0s, .initAfter = 0s};
 
 }  // namespace
@@ -70,7 +83,28 @@ void VeviRadezar::onLevelComplete(const LevelResult& level) {
 }
 
 std::vector<Scene> VeviRadezar::scenes(Tutorial& tutorial) {
-    return {{},
+    // While the first message shows, the dish holds the kind of cake it asks for, each layer landed a little
+    // off the one below; it fades away before the first layer slides in.
+    const auto tall = std::make_shared<Ptr<Node>>();
+    const Action show = [&tutorial, tall] {
+        if (*tall) (*tall)->dispose();
+        const Game& demo = tutorial.demo();
+        *tall = tutorial.gameContainer().add<Node>({.at = demo.position(), .touchable = false});
+        const std::vector<std::string> layers = assets().textureNames("cake_");
+        const Cake& dish = demo.bottom();
+        double y = dish.y() - Game::CAKE_HEIGHT;
+        for (std::size_t k = 0; k < DEMO_CAKE.size(); ++k) {
+            (*tall)->add<Cake>({.at = {dish.x() + DEMO_CAKE[k].x, y}}, layers[(k + 1) % layers.size()],
+                               DEMO_CAKE[k].width);
+            y -= Game::CAKE_HEIGHT;
+        }
+    };
+    const Action hide = [tall] {
+        if (!*tall) return;
+        const Ptr<Node> leaving = std::exchange(*tall, nullptr);
+        leaving->tween(*leaving, DEMO_CAKE_FADE).to(ALPHA, 0).then([leaving] { leaving->dispose(); });
+    };
+    return {{.enter = show, .leave = hide},
             {.enter = tutorial.start(),
              .touchable = true,
              .until = Gate::success,
@@ -92,31 +126,38 @@ void VeviRadezar::arrangeDemo(Tutorial& tutorial) {
     });
 }
 
-// The bakery's counter across the top quarter, and on it the cake of the play's own layers, as tall as the
-// quarter lets it stand.
+// The bakery's counter across the top quarter, and on it three cakes of the play's own layers, the middle one
+// as tall as the quarter lets it stand, with its next layer sliding in.
 void VeviRadezar::arrangeTitle(Node& picture) {
     const Rect quarter = titleQuarter();
     picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_bakery");
     const std::vector<std::string> layers = assets().textureNames("cake_");
-    const auto cake = picture.add<Node>();
-    cake->add<Cake>("dish", TITLE_DISH);
-    double y = -Game::CAKE_HEIGHT;
-    // The layers in the order in which the play deals them, from the second on.
-    std::size_t next = 1;
-    for (const TitleLayer& layer : TITLE_LAYERS) {
-        cake->add<Cake>({.at = {layer.x, y}}, layers[next++ % layers.size()], layer.width);
-        y -= Game::CAKE_HEIGHT;
-    }
-    const std::string& top = layers[(next - 1) % layers.size()];
-    const auto cut =
-        cake->add<Cake>({.at = {TITLE_CUT.x, y + Game::CAKE_HEIGHT + TITLE_CUT_DROP}}, top, TITLE_CUT.width);
-    cut->setRotation(TITLE_CUT_TURN);
-    cake->add<Cake>({.at = {TITLE_SLIDING.x, y - Game::CAKE_GAP}}, layers[next % layers.size()],
-                    TITLE_SLIDING.width);
-
+    int tallest = 0;
+    for (const TitleCake& cake : TITLE_CAKES)
+        tallest = std::max(tallest, cake.layers + (cake.sliding ? 1 : 0));
     const double stand = quarter.bottom() - TITLE_COUNTER;
-    const double height = Game::CAKE_GAP + (TITLE_LAYERS.size() + 2) * Game::CAKE_HEIGHT;
-    cake->place({.at = {quarter.center().x, stand}, .scale = (stand - TITLE_TOP) / height});
+    const Rect area = titleArea();
+    const double scale = (stand - TITLE_TOP) / (Game::CAKE_GAP + (tallest + 1) * Game::CAKE_HEIGHT);
+    const std::size_t count = std::clamp<std::size_t>(
+        static_cast<std::size_t>(area.width / (TITLE_DISH * scale * (1 + TITLE_SPACING))), 1,
+        TITLE_CAKES.size());
+    const std::span<const TitleCake> shown{TITLE_CAKES.begin() + (TITLE_CAKES.size() - count) / 2, count};
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const double x = area.x + area.width * (2 * i + 1) / (2 * shown.size());
+        const auto cake = picture.add<Node>({.at = {x, stand}, .scale = scale});
+        cake->add<Cake>("dish", TITLE_DISH);
+        double width = TITLE_DISH;
+        double y = -Game::CAKE_HEIGHT;
+        for (int layer = 0; layer < shown[i].layers; ++layer) {
+            width = std::trunc(width * TITLE_NARROWING);
+            cake->add<Cake>({.at = {0, y}}, layers[next++ % layers.size()], width);
+            y -= Game::CAKE_HEIGHT;
+        }
+        if (shown[i].sliding) {
+            cake->add<Cake>({.at = {TITLE_SLIDE, y - Game::CAKE_GAP}}, layers[next++ % layers.size()], width);
+        }
+    }
     picture.setTouchable(false);
 }
 

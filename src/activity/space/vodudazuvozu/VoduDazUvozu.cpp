@@ -47,32 +47,27 @@ std::vector<Scene> VoduDazUvozu::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-// The fox's three middle rows of a fresh board, whole in the top quarter, and as many more columns beside
-// them, bushes of further boards on them, as fill the title's area.
+// A row of the board's cells at the wood's edge, as large as the top quarter lets them be: the fox in the
+// middle, a bush fencing it in on either side.
 void VoduDazUvozu::arrangeTitle(Node& picture) {
-    constexpr int SHOWN_ROWS = 3;
-    constexpr int FIRST_ROW = FOX_START.row - SHOWN_ROWS / 2;
-    constexpr double MARGIN = 6;
+    constexpr double MARGIN = 8;
+    // The row of the wood's picture that lies on the title's foot: where the trees stand on the meadow.
+    constexpr double WOOD_FOOT = 300;
+    const Rect quarter = titleQuarter();
+    const auto wood = picture.add<Node>();
+    wood->add<Image>({.at = {quarter.center().x, quarter.bottom() - WOOD_FOOT}, .anchor = TOP_CENTER}, "bg");
+    wood->setClipRect(quarter);
     const Rect area = titleArea(MARGIN);
-    const Size whole = PlayGround::sizeOf(COLS, ROWS);
-    const Size rows = PlayGround::sizeOf(COLS, SHOWN_ROWS);
-    const double scale = std::min(stageRect().width / whole.width, area.height / rows.height);
-    const int cols = static_cast<int>(area.width / scale - PlayGround::HEXA_WIDTH / 2) /
-                     static_cast<int>(PlayGround::HEXA_WIDTH);
-    const double width = PlayGround::sizeOf(cols, SHOWN_ROWS).width * scale;
-    const auto board = picture.add<PlayGround>(
-        {.at = {area.x + (area.width - width) / 2, area.center().y - rows.height * scale / 2},
-         .scale = scale});
-    board->init(cols, SHOWN_ROWS);
-    // The fox's own board lies in the middle; the others run on to either side of it.
-    const int first = cols / 2 - FOX_START.col;
-    for (int block = -(first + COLS - 1) / COLS; first + block * COLS < cols; ++block) {
-        for (const Cell wall : startingWalls(1, rng())) {
-            const Cell at{first + block * COLS + wall.col, wall.row - FIRST_ROW};
-            if (at.col >= 0 && at.col < cols && at.row >= 0 && at.row < SHOWN_ROWS) board->addWall(at);
-        }
-    }
-    board->addFox({first + FOX_START.col, FOX_START.row - FIRST_ROW});
+    const double scale = area.height / PlayGround::HEXA_HEIGHT;
+    // An odd number of cells, so that the fox stands in the middle.
+    const int cols = (static_cast<int>(area.width / (PlayGround::HEXA_WIDTH * scale)) - 1) / 2 * 2 + 1;
+    const double width = PlayGround::sizeOf(cols, 1).width * scale;
+    const auto board =
+        picture.add<PlayGround>({.at = {quarter.center().x - width / 2, area.y}, .scale = scale});
+    board->init(cols, 1);
+    const int middle = cols / 2;
+    for (const int col : {middle - 1, middle + 1}) board->addWall({col, 0});
+    board->addFox({middle, 0});
     picture.setTouchable(false);
 }
 

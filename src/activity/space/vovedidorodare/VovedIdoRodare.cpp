@@ -13,6 +13,8 @@ constexpr int WRONG_SCORE = -5;
 constexpr Color BG_COLOR = 0x9E9313;
 constexpr double TITLE_SPACING = 256;
 constexpr double TITLE_MARGIN = 8;
+/// How much larger than in play the title may show the burgers.
+constexpr double TITLE_MOST = 1.4;
 
 }  // namespace
 
@@ -67,7 +69,17 @@ void VovedIdoRodare::arrangeDemo(Tutorial& tutorial) {
 
 // Every burger of the menu, finished, in a row, as large as the top quarter of the screen holds it above the
 // band.
+// The menu's burgers on the shop's counter, in front of its brick wall.
 void VovedIdoRodare::arrangeTitle(Node& picture) {
+    // The row of the shop's wall that lies on the title's foot, and how much of the counter shows above it.
+    constexpr double WALL_FOOT = 700;
+    constexpr double COUNTER = 34;
+    const Rect quarter = titleQuarter();
+    const auto shop = picture.add<Node>();
+    shop->add<Image>({.at = {quarter.center().x, quarter.bottom() - WALL_FOOT}, .anchor = TOP_CENTER}, "bg2");
+    shop->add<Image>({.at = {quarter.center().x, quarter.bottom() - COUNTER}, .anchor = TOP_CENTER},
+                     "counter");
+    shop->setClipRect(quarter);
     const Menu menu = Menu::read(dataXML());
     const auto row = picture.add<Node>();
     for (std::size_t k = 0; k < menu.orders.size(); ++k) {
@@ -77,7 +89,9 @@ void VovedIdoRodare::arrangeTitle(Node& picture) {
         for (const std::string& item : menu.orders[k].items) burger->add(item);
         burger->add(std::string(TOP_BUN));
     }
-    row->fitInto(titleArea(TITLE_MARGIN));
+    const Rect area = titleArea(TITLE_MARGIN);
+    row->fitInto(Rect::between(area.at(TOP_LEFT), {area.right(), quarter.bottom() - COUNTER / 2}),
+                 TITLE_MOST);
     picture.setTouchable(false);
 }
 

@@ -10,12 +10,14 @@ namespace velko::zuruzuduvazudiv {
 namespace {
 
 constexpr double CELL = Board::TILE_SIZE;
-constexpr Corners SKY = Corners::vertical({0x0071BC}, {0x8DD7F7});
 constexpr Corners WATER = Corners::vertical({0x08ACFF}, {0x0073AD});
 constexpr double WATER_HEIGHT = 64;
 /// The bottom of the rows that the levels lay their ledges in, the second to the seventh.
 constexpr double LOWEST_ROW_BOTTOM = 8 * CELL;
 constexpr double LOWLAND_UNDER_WATER = 24;
+/// The row of the valley's picture that a tall screen lays on the lowland's top: its trees' feet, and its
+/// clouds then drift clear of the dashboard.
+constexpr double VALLEY_TREES = 780;
 constexpr int RIPPLE_POINTS = 50;
 constexpr double RIPPLE_RISE = 5;
 constexpr double RIPPLE_HALF = 10;
@@ -57,14 +59,16 @@ Ptr<Button> makePlate(Size size, const char* label, const char* icon) {
 void Game::build() {
     const double height = scaledHeight();
     add<Quad>({.touchable = false}, Size{stageRect().width, height}, SKY);
-    add<Image>({.at = {0, height}, .anchor = BOTTOM_LEFT, .touchable = false}, "valley");
-    // A tall screen has room below the rows of the levels for the lowland, which runs on under the water.
+    const auto valley = add<Image>({.at = {0, height}, .anchor = BOTTOM_LEFT, .touchable = false}, "valley");
+    // A tall screen has room below the rows of the levels for the lowland, which runs on under the water; the
+    // valley's hills and trees then rise behind its cliffs, up to the ledges, rather than lie hidden below
+    // them.
     const auto lowland = make<Image>("lowland");
-    if (height - WATER_HEIGHT + LOWLAND_UNDER_WATER - lowland->height() >= LOWEST_ROW_BOTTOM) {
-        lowland->place({.at = {0, height - WATER_HEIGHT + LOWLAND_UNDER_WATER},
-                        .anchor = BOTTOM_LEFT,
-                        .touchable = false});
+    const double lowlandTop = height - WATER_HEIGHT + LOWLAND_UNDER_WATER - lowland->height();
+    if (lowlandTop >= LOWEST_ROW_BOTTOM) {
+        lowland->place({.at = {0, lowlandTop}, .touchable = false});
         addChild(lowland);
+        valley->setY(lowlandTop + valley->height() - VALLEY_TREES);
     }
     _map = add<Node>();
     _items = add<Node>();

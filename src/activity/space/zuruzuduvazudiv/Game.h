@@ -16,6 +16,9 @@ class Game : public BaseGame {
 public:
     using BaseGame::BaseGame;
 
+    /// The sky above the valley, deep blue at the top.
+    static constexpr Corners SKY = Corners::vertical({0x0071BC}, {0x8DD7F7});
+
     void prepare(int level) override;
     void stop() override;
     void clearGame() override;

@@ -211,5 +211,36 @@ TEST_F(ArtyAgentTutorial, AWrongPickDealsTheNextPictureAndOnlyARightOneLetsThePl
     EXPECT_EQ(activity.score(), 0);
 }
 
+// Before the first deal, the wall shows four copies along the play's row, which take no touches and are gone
+// by the time the demo's own copies can be picked.
+class ArtyAgentFirstScene : public GameFixture<Game> {
+protected:
+    ArtyAgentFirstScene() : GameFixture({.game = "ArtyAgent"}) { player->takeTutorial(1); }
+};
+
+TEST_F(ArtyAgentFirstScene, HangsCopiesWhereThePlayHangsThemWhichLeaveBeforeTheDeal) {
+    auto& instruction = *driver.find<BaseInstruction>();
+    const Game& demo = dynamic_cast<Game&>(instruction.demo());
+    const auto others = [&] {
+        std::vector<const PhotoFrame*> found;
+        for (const PhotoFrame* frame : driver.findAll<PhotoFrame>()) {
+            if (!demo.contains(*frame) && instruction.contains(*frame)) found.push_back(frame);
+        }
+        return found;
+    };
+    ASSERT_FALSE(demo.isPlaying());
+    const std::vector<const PhotoFrame*> copies = others();
+    ASSERT_EQ(copies.size(), static_cast<std::size_t>(Game::NO_FRAMES));
+    for (int slot = 0; slot < Game::NO_FRAMES; ++slot) {
+        const Rect drawn = copies[slot]->stageBounds();
+        EXPECT_FALSE(copies[slot]->takesTouches());
+        EXPECT_NEAR(drawn.center().x, demo.position().x + demo.copyTop(slot).x, Game::BOARD_VIEW_SIZE / 4);
+        EXPECT_NEAR(drawn.y, demo.position().y + demo.copyTop(slot).y, Game::BOARD_VIEW_SIZE / 4);
+    }
+    player->takeTutorial(2);
+    driver.waitUntil([&] { return demo.isPlaying(); });
+    EXPECT_TRUE(others().empty());
+}
+
 }  // namespace
 }  // namespace velko::artyagent

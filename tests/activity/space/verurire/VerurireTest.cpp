@@ -216,13 +216,23 @@ TEST_P(VerurireHeights, TheScriptedPlayerSolvesEveryLevelWithTimeToSpare) {
     }
 }
 
-// The title's field of flowers fills the top quarter and stops where the title's band begins.
-TEST_P(VerurireHeights, TheTitlesFlowersFillTheTopQuarterAndStopAboveTheBand) {
-    const Rect picture = driver.find<BaseTitle>()->picture().stageBounds();
-    EXPECT_LE(picture.bottom(), titleArea().bottom());
-    EXPECT_GE(picture.bottom(), titleArea().bottom() - 1);
-    EXPECT_LE(picture.x, 0);
-    EXPECT_GE(picture.right(), stageRect().right());
+// The title's oasis fills the top quarter, cut off where the band begins, and its row of flowers lies whole
+// above the band, across most of the title's area.
+TEST_P(VerurireHeights, TheTitlesOasisFillsTheTopQuarterAndItsFlowersStandAboveTheBand) {
+    const Node& picture = driver.find<BaseTitle>()->picture();
+    ASSERT_EQ(picture.children().size(), 2U);
+    const Node& oasis = *picture.children().front();
+    ASSERT_TRUE(oasis.clipRect().has_value());
+    EXPECT_EQ(*oasis.clipRect(), titleQuarter());
+    EXPECT_LE(oasis.stageBounds().x, 0);
+    EXPECT_GE(oasis.stageBounds().right(), stageRect().right());
+    EXPECT_GE(oasis.stageBounds().bottom(), titleQuarter().bottom());
+    const Rect flowers = picture.children().back()->stageBounds();
+    EXPECT_GE(flowers.y, 0);
+    EXPECT_LE(flowers.bottom(), titleQuarter().bottom());
+    EXPECT_GE(flowers.x, titleArea().x);
+    EXPECT_LE(flowers.right(), titleArea().right());
+    EXPECT_GE(flowers.width, 0.8 * titleArea().width);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHeights, VerurireHeights, testing::Values(720, 960));

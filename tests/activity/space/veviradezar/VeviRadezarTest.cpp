@@ -58,5 +58,36 @@ TEST_F(VeviRadezarTest, ATallCakeSinksToMakeRoomAndTheDishGoesDownTwiceAtMost) {
     EXPECT_GE(game.currentCake()->y() - game.currentCake()->height(), 0);
 }
 
+class VeviRadezarFirstScene : public GameFixture<Game> {
+protected:
+    VeviRadezarFirstScene() : GameFixture({.game = "VeviRadezar"}) { player->takeTutorial(1); }
+};
+
+// With the first message the demo's dish holds a tall cake, which takes no touches and fades away as the
+// first layer slides in over the empty dish.
+TEST_F(VeviRadezarFirstScene, ShowsATallCakeOnTheDishThatFadesAsTheFirstLayerSlidesIn) {
+    auto& instruction = *driver.find<BaseInstruction>();
+    const Game& demo = dynamic_cast<Game&>(instruction.demo());
+    const auto shown = [&] {
+        std::vector<const Cake*> found;
+        for (const Cake* cake : driver.findAll<Cake>()) {
+            if (!demo.contains(*cake) && instruction.contains(*cake)) found.push_back(cake);
+        }
+        return found;
+    };
+    EXPECT_FALSE(demo.isSliding());
+    EXPECT_EQ(demo.landed(), 0);
+    const std::vector<const Cake*> cake = shown();
+    ASSERT_EQ(cake.size(), 5U);
+    const Rect dish = demo.bottom().stageBounds();
+    EXPECT_NEAR(cake.front()->stageBounds().bottom(), dish.y, 1);
+    EXPECT_NEAR(cake.front()->stageBounds().center().x, dish.center().x, Game::CAKE_HEIGHT);
+    for (const Cake* layer : cake) EXPECT_FALSE(layer->takesTouches());
+    player->takeTutorial(2);
+    EXPECT_TRUE(demo.isSliding());
+    driver.waitUntil([&] { return shown().empty(); }, 1s);
+    EXPECT_EQ(demo.landed(), 0);
+}
+
 }  // namespace
 }  // namespace velko::veviradezar
