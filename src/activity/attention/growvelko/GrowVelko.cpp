@@ -34,8 +34,9 @@ private:
 };
 
 Setup GrowVelko::setup() {
+    const Backdrop planet{.texture = "alien_bg"};
     return {
-        .backdrop = {.texture = "alien_bg"},
+        .backdrop = planet,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::trial, .showsLimit = true}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -45,7 +46,7 @@ Setup GrowVelko::setup() {
                  .onFail = {.points = WRONG_SCORE},
                  .retry = Retry{.costsTrial = true}},
         .scoring = {.label = BonusLabel::fresh},
-        .tutorial = {.fade = 0.5s, .scenery = "horizon"},
+        .tutorial = {.fade = 0.5s, .backdrop = planet},
     };
 }
 
