@@ -34,8 +34,9 @@ private:
 };
 
 Setup WhoLiar::setup() {
+    const Backdrop sea{.texture = "wholiar_bg", .veil = Corners::vertical({BG_COLOR, 0.7}, {BG_COLOR, 0.4})};
     return {
-        .backdrop = {.texture = "wholiar_bg", .veil = Corners::vertical({BG_COLOR, 0.7}, {BG_COLOR, 0.4})},
+        .backdrop = sea,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -44,7 +45,7 @@ Setup WhoLiar::setup() {
                  .onSuccess = {.points = CORRECT_SCORE, .sound = SOUND_CORRECT},
                  .onFail = {.points = WRONG_SCORE, .sound = SOUND_WRONG},
                  .retry = Retry{}},
-        .tutorial = {.scenery = "tutorial_seabed"},
+        .tutorial = {.scenery = "tutorial_seabed", .backdrop = sea},
     };
 }
 
