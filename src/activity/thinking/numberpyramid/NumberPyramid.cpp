@@ -45,7 +45,7 @@ Setup NumberPyramid::setup() {
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
-        .tutorial = {.backdrop = desert},
+        .tutorial = {.scenery = "tutorial_caravan", .backdrop = desert},
     };
 }
 
