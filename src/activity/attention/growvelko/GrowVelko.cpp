@@ -34,8 +34,9 @@ private:
 };
 
 Setup GrowVelko::setup() {
+    const Backdrop planet{.texture = "alien_bg"};
     return {
-        .backdrop = {.texture = "alien_bg"},
+        .backdrop = planet,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::trial, .showsLimit = true}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -45,7 +46,7 @@ Setup GrowVelko::setup() {
                  .onFail = {.points = WRONG_SCORE},
                  .retry = Retry{.costsTrial = true}},
         .scoring = {.label = BonusLabel::fresh},
-        .tutorial = {.fade = 0.5s, .scenery = "horizon"},
+        .tutorial = {.fade = 0.5s, .backdrop = planet},
     };
 }
 
@@ -60,28 +61,28 @@ std::vector<Scene> GrowVelko::scenes(Tutorial& tutorial) {
     return {{.until = Gate::messageShown}, flight, {.until = Gate::playButton}};
 }
 
-// The saucer lifts between two pairs of cliffs over the planet's ground.
+// The saucer lifts between the cliffs that stand on the planet's ground.
 void GrowVelko::arrangeTitle(Node& picture) {
-    struct Cliffs {
+    struct Cliff {
         double x;
-        double upper;  // how far the upper one hangs, as a share of the strip
-        double lower;  // where the tip of the lower one, which runs on behind the band, stands
+        double tip;  // where its top stands, as a share of the strip; it stands on the band
         int difficulty;
     };
-    constexpr std::array CLIFFS{Cliffs{360, 0.3, 0.62, 0}, Cliffs{800, 0.4, 0.72, 1}};
-    constexpr Point SAUCER{0.455, 0.62};
+    // Between the moon and the ringed planet of the sky, with the saucer lifting through the first opening.
+    constexpr std::array CLIFFS{Cliff{330, 0.5, 0}, Cliff{640, 0.3, 1}, Cliff{860, 0.58, 3},
+                                Cliff{1040, 0.68, 4}};
+    constexpr Point SAUCER{485, 0.56};
     constexpr double SAUCER_TILT = -0.14;
+    constexpr double SAUCER_SCALE = 1.25;
     const Rect strip = titleQuarter();
     picture.add<Image>({.at = strip.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "alien_sky");
-    for (const Cliffs& cliffs : CLIFFS) {
-        const int hanging = static_cast<int>(cliffs.upper * strip.height);
-        const int tip = static_cast<int>(cliffs.lower * strip.height);
-        picture.add<Pillar>({.at = {cliffs.x, 0}}, hanging, cliffs.difficulty, Pillar::Side::upper);
-        picture.add<Pillar>({.at = {cliffs.x, tip}}, static_cast<int>(strip.bottom()) - tip,
-                            cliffs.difficulty, Pillar::Side::lower);
+    for (const Cliff& cliff : CLIFFS) {
+        const int tip = static_cast<int>(cliff.tip * strip.height);
+        picture.add<Pillar>({.at = {cliff.x, tip}}, static_cast<int>(strip.bottom()) - tip, cliff.difficulty,
+                            Pillar::Side::lower);
     }
-    const auto saucer =
-        picture.add<Spaceship>({.at = strip.at({SAUCER.x, SAUCER.y}), .rotation = SAUCER_TILT});
+    const auto saucer = picture.add<Spaceship>(
+        {.at = {SAUCER.x, SAUCER.y * strip.height}, .scale = SAUCER_SCALE, .rotation = SAUCER_TILT});
     saucer->lift();
 }
 

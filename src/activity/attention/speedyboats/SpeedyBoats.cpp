@@ -1,5 +1,6 @@
 #include "Game.h"
 #include "River.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetManager.h"
@@ -13,16 +14,21 @@ constexpr int CORRECT_SCORE = 2;
 constexpr int WRONG_SCORE = -10;
 constexpr Color BG_COLOR = 0x6369C7;
 
-// Between the trees, the player's boat and three others wait in their moorings.
+// Between the trees, the player's boat and three others wait in their moorings, as large as the strip lets
+// them be.
 void addMooredBoats(Node& picture) {
     constexpr int GAP = 256;
     constexpr int HERO_MOORING = 2;
-    constexpr double BOAT_Y = 96;
+    constexpr double BOAT_Y = 92;
+    constexpr double LARGEST = 1.3;
+    constexpr double MARGIN = 8;
     Ring<Texture> others{textures("enemy_")};
+    const double height = texture("slip").size().height;
+    const double scale = std::min(LARGEST, (titleQuarter().height - MARGIN) / height);
     for (int k = 1; k * GAP < stageRect().width; ++k) {
-        picture.add<Image>({.at = {k * GAP, 0}, .anchor = TOP_CENTER}, "slip");
+        picture.add<Image>({.at = {k * GAP, 0}, .anchor = TOP_CENTER, .scale = scale}, "slip");
         const Texture& boat = k == HERO_MOORING ? texture("hero_boat") : others.next();
-        picture.add<Image>({.at = {k * GAP, BOAT_Y}, .anchor = CENTER}, boat);
+        picture.add<Image>({.at = {k * GAP, BOAT_Y * scale}, .anchor = CENTER, .scale = scale}, boat);
     }
 }
 
@@ -78,7 +84,9 @@ std::vector<Scene> SpeedyBoats::scenes(Tutorial& tutorial) {
 void SpeedyBoats::arrangeTitle(Node& picture) {
     Ring<Texture> trees = shuffledTrees();
     addWater(picture);
-    addMiddleStream(picture);
+    const auto stream = picture.add<Image>("title_stream");
+    stream->setWidth(stageRect().width);
+    stream->setY(std::floor((scaledHeight() - stream->height()) / 2));
     addBank(picture, UPPER_LANE, trees);
     addMooredBoats(picture);
 }

@@ -16,12 +16,11 @@ constexpr Color BG_COLOR = 0x767812;
 constexpr Seconds LEAD_AFTER = 1s;
 constexpr Pauses AFTER_A_WIN{.prepareAfter = 2s, .initAfter = 3s};
 constexpr Pauses AFTER_A_LOSS{.prepareAfter = 1s, .initAfter = 2s};
-constexpr double TITLE_TILE = 128;
-/// How much larger than a tile a title's cell may grow to fill the strip.
+/// How much larger than a tile a title's box may grow to fill the strip.
 constexpr double TITLE_GROWTH = 1.2;
-/// The title's row: its share of the top quarter's height, the room kept for the pines at either side of it
+/// The title's board: its share of the top quarter's height, the room kept for the pines at either side of it
 /// and the snow that shows below it.
-constexpr double TITLE_ROW_SHARE = 0.74;
+constexpr double TITLE_ROW_SHARE = 0.9;
 constexpr double TITLE_PINES_ROOM = 170;
 constexpr double TITLE_SNOW = 8;
 
@@ -87,26 +86,36 @@ std::vector<Scene> DotsBoxes::scenes(Tutorial& tutorial) {
 }
 
 void DotsBoxes::arrangeTitle(Node& picture) {
-    // One row of fenced cells stands in the snowfield, in the middle across, between the pines; it grows to
-    // fill the strip, within bounds.
+    // One row of a board stands in the snowfield between the pines, half won: the player's boxes green, the
+    // computer's frozen, and the last one still open, a side short. Only the ground between the dots shows,
+    // grown to fill the strip, within bounds.
+    constexpr std::array OWNERS{Side::player, Side::ai,     Side::player, Side::player,
+                                Side::ai,     Side::player, Side::ai,     Side::player};
+    constexpr int OPEN = 1;
+    /// What shows of the board beyond the dots' centres: as much as a dot reaches.
+    constexpr double RIM = 18;
+    constexpr double TILE = PlayGround::TILE_SIZE;
     const Rect quarter = titleQuarter();
     picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_winter");
-    const double cell = std::floor(std::min(quarter.height * TITLE_ROW_SHARE, TITLE_TILE * TITLE_GROWTH));
-    const int cols = static_cast<int>(std::floor((stageRect().width - 2 * TITLE_PINES_ROOM) / cell));
-    const Point corner{std::floor((stageRect().width - cols * cell) / 2),
-                       quarter.bottom() - TITLE_SNOW - cell};
-    std::vector<int> cells(cols);
-    for (int col = 0; col < cols; ++col) {
-        picture.add<Image>({.at = corner + Point{cell * col, 0}}, "tile_fence")->setSize({cell, cell});
-        cells[col] = col;
+    const double scale = std::min(TITLE_GROWTH, quarter.height * TITLE_ROW_SHARE / (TILE + 2 * RIM));
+    const double room = (stageRect().width - 2 * TITLE_PINES_ROOM) / scale - 2 * RIM;
+    const int boxes = std::min(static_cast<int>(OWNERS.size()) + OPEN, static_cast<int>(room / TILE));
+    const auto board = picture.add<PlayGround>();
+    board->init(2, boxes + 1);
+    for (int box = 0; box < boxes - OPEN; ++box) {
+        const Side side = OWNERS.at(box);
+        for (const Link link : {Link{{box, 0}, Direction::right}, Link{{box, 1}, Direction::right},
+                                Link{{box, 0}, Direction::down}, Link{{box + 1, 0}, Direction::down}}) {
+            if (board->board().drawnBy(link) == Side::none) board->show(link, side);
+        }
     }
-    rng().shuffle(cells);
-    for (const int col : cells) {
-        picture.add<Image>({.at = corner + Point{cell * (col + 0.5), cell / 2},
-                            .anchor = CENTER,
-                            .scale = cell / TITLE_TILE},
-                           col % 2 == 0 ? "tile_grass" : "tile_snow");
-    }
+    board->show({{boxes - 1, 0}, Direction::right}, Side::player);
+    board->show({{boxes - 1, 1}, Direction::right}, Side::ai);
+    const Rect row{TILE / 2 - RIM, TILE / 2 - RIM, boxes * TILE + 2 * RIM, TILE + 2 * RIM};
+    board->showOnly(row);
+    board->place({.at = {std::floor((stageRect().width - row.width * scale) / 2 - row.x * scale),
+                         quarter.bottom() - TITLE_SNOW - row.bottom() * scale},
+                  .scale = scale});
     picture.setTouchable(false);
 }
 

@@ -12,8 +12,8 @@ constexpr int CORRECT_SCORE = 20;
 constexpr int WRONG_SCORE = 5;
 constexpr Color BG_COLOR = 0x78506D;
 constexpr double BACKDROP_SCALE = 2;
-/// The floors that the title's pyramid gains, one after another.
-constexpr std::array TITLE_FLOORS{3, 4, 5};
+/// The floors that the title's pyramid gains, one after another, few enough that its numbers read well.
+constexpr std::array TITLE_FLOORS{3};
 constexpr Seconds TITLE_FLOOR_INTERVAL = 1s;
 
 }  // namespace
@@ -45,7 +45,7 @@ Setup NumberPyramid::setup() {
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
-        .tutorial = {.backdrop = desert},
+        .tutorial = {.scenery = "tutorial_caravan", .backdrop = desert},
     };
 }
 
@@ -68,11 +68,11 @@ void NumberPyramid::arrangeTitle(Node& picture) {
             picture.add<Image>({.at = {area.x + across * area.width, foot}, .anchor = BOTTOM_CENTER}, name);
         image->setScale(size * strip.height / image->height());
     };
-    prop("title_sun", 0.9, 0.5, strip.height * 0.52);
-    prop("title_camel", 0.12, 0.5, strip.bottom() - 6);
-    prop("title_camel", 0.25, 0.36, strip.bottom() - 14);
-    prop("title_cactus", 0.76, 0.5, strip.bottom() - 4);
-    prop("title_cactus", 0.84, 0.3, strip.bottom() - 12);
+    prop("title_sun", 0.92, 0.42, strip.height * 0.47);
+    prop("title_camel", 0.1, 0.66, strip.bottom() - 6);
+    prop("title_camel", 0.27, 0.46, strip.bottom() - 14);
+    prop("title_cactus", 0.72, 0.66, strip.bottom() - 4);
+    prop("title_cactus", 0.82, 0.4, strip.bottom() - 12);
 
     // The whole pyramid that it builds stands on the band, and each new floor rises from behind it.
     constexpr int FIRST_FLOORS = 2;

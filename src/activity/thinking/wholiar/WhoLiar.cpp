@@ -14,6 +14,8 @@ constexpr Color BG_COLOR = 0x0D47A1;
 constexpr double DEMO_SCALE = 0.75;
 constexpr int DEMO_LEVEL = 5;
 constexpr int TITLE_CARDS = 4;
+/// Little enough that the animals are as large in a low strip as the tall one lets them be.
+constexpr double TITLE_MARGIN = 4;
 
 }  // namespace
 
@@ -32,8 +34,9 @@ private:
 };
 
 Setup WhoLiar::setup() {
+    const Backdrop sea{.texture = "wholiar_bg", .veil = Corners::vertical({BG_COLOR, 0.7}, {BG_COLOR, 0.4})};
     return {
-        .backdrop = {.texture = "wholiar_bg", .veil = Corners::vertical({BG_COLOR, 0.7}, {BG_COLOR, 0.4})},
+        .backdrop = sea,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -42,7 +45,7 @@ Setup WhoLiar::setup() {
                  .onSuccess = {.points = CORRECT_SCORE, .sound = SOUND_CORRECT},
                  .onFail = {.points = WRONG_SCORE, .sound = SOUND_WRONG},
                  .retry = Retry{}},
-        .tutorial = {.scenery = "tutorial_seabed"},
+        .tutorial = {.scenery = "tutorial_seabed", .backdrop = sea},
     };
 }
 
@@ -72,6 +75,9 @@ void WhoLiar::arrangeTitle(Node& picture) {
     std::vector<int> types(ALL_TYPES.size());
     for (int i = 0; i < std::ssize(types); ++i) types[i] = i;
     rng().shuffle(types);
+    // The ray is nearly as blue as the sea behind it: the title shows animals that stand out.
+    std::ranges::stable_partition(types,
+                                  [](int type) { return ALL_TYPES.at(type) != std::string_view{"ray"}; });
     const std::vector<std::string> names = splitTrimmed(localizedChild(dataXML(), "cards").text(), ',');
     picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
                        "title_sea");
@@ -82,7 +88,7 @@ void WhoLiar::arrangeTitle(Node& picture) {
         int label = rng().below(static_cast<int>(ALL_TYPES.size()) - 1);
         if (label >= types[i]) ++label;
         card->update(names.at(label), true, label);
-        fitInTitle(*card, 256.0 * (i + 1));
+        fitInTitle(*card, 256.0 * (i + 1), TITLE_MARGIN);
         // The animal sits in a bubble of the sea, as in play.
         bubble->setScale(card->scaleX() * 2 * Card::BG_RADIUS / bubble->width());
         bubble->setPosition(card->bounds().center());

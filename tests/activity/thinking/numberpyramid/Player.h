@@ -27,7 +27,9 @@ public:
 
     /// Clears a block's entry and types a number into it with the pad.
     static void enter(Driver& driver, const NumberBoard& pad, const Block& block, int number) {
-        for (std::size_t i = 0; i < block.entry().size(); ++i) driver.tap(pad.key("backspace"));
+        // Each backspace shortens the entry, so count its characters before the first.
+        const std::size_t typed = block.entry().size();
+        for (std::size_t i = 0; i < typed; ++i) driver.tap(pad.key("backspace"));
         for (const std::string_view key : keysFor(number)) driver.tap(pad.key(key));
     }
 
