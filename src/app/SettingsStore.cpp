@@ -7,8 +7,8 @@
 
 #include "app/model/JsonForms.h"
 #include "app/util/Files.h"
-#include "storage/Printable.h"
 #include "storage/SetAside.h"
+#include "text/Utf8.h"
 
 namespace velko {
 namespace {
@@ -35,7 +35,7 @@ void orDefault(const std::string& key, const std::function<void()>& reading) {
         reading();
     } catch (const DataError& error) {
         std::clog << "velkoqz: the setting " << key
-                  << " is back to its default: " << storage::printable(error.what()) << '\n';
+                  << " is back to its default: " << text::printable(error.what()) << '\n';
     }
 }
 

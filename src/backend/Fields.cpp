@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "text/Names.h"
+#include "text/Utf8.h"
 
 namespace velko::backend {
 namespace {
@@ -15,13 +16,6 @@ constexpr size_t MIN_PASSWORD_UNITS = 8;
 constexpr size_t MIN_NICKNAME_UNITS = 2;
 constexpr size_t MAX_NICKNAME_UNITS = 30;
 constexpr int64_t LATEST_TIME = int64_t{1} << 53;
-
-/// The length of a UTF-8 text in 16-bit units, which is how the protocol counts characters.
-size_t countUnits(const std::string& text) {
-    const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
-    const auto startsPair = [](unsigned char byte) { return byte >= 0xF0; };
-    return std::ranges::count_if(text, startsCharacter) + std::ranges::count_if(text, startsPair);
-}
 
 }  // namespace
 
@@ -41,7 +35,7 @@ bool isStrongPassword(const std::string& password) {
     const auto holds = [&password](const char* pattern) {
         return std::regex_search(password, std::regex(pattern));
     };
-    return password.size() <= MAX_TEXT_BYTES && countUnits(password) >= MIN_PASSWORD_UNITS &&
+    return password.size() <= MAX_TEXT_BYTES && velko::text::utf16Length(password) >= MIN_PASSWORD_UNITS &&
            holds("[a-zA-Z]") && holds("[0-9]") && holds("[-!@#$%^&*_+=]") && !holds("\\s");
 }
 
@@ -100,7 +94,7 @@ std::string Fields::newPassword() const {
 
 std::string Fields::newNickname() const {
     std::string nickname = text("nickname");
-    const size_t units = countUnits(nickname);
+    const size_t units = velko::text::utf16Length(nickname);
     require(units >= MIN_NICKNAME_UNITS && units <= MAX_NICKNAME_UNITS);
     require(!velko::text::faultOf(nickname));
     return nickname;

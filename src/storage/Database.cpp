@@ -9,8 +9,8 @@
 
 #include "storage/Durability.h"
 #include "storage/Log.h"
-#include "storage/Printable.h"
 #include "storage/SetAside.h"
+#include "text/Utf8.h"
 
 namespace velko::storage {
 namespace {
@@ -362,8 +362,8 @@ void Database::rollback() {
 Database::Result Database::failure(const std::string& sql) {
     const int status = _connection ? sqlite3_extended_errcode(_connection.get()) : SQLITE_CANTOPEN;
     std::string message =
-        printable(_name + ": " + (_connection ? sqlite3_errmsg(_connection.get()) : "cannot open") + " (" +
-                  sql.substr(0, QUOTED_SQL) + ")");
+        text::printable(_name + ": " + (_connection ? sqlite3_errmsg(_connection.get()) : "cannot open") +
+                        " (" + sql.substr(0, QUOTED_SQL) + ")");
     if (message != _lastFailure) std::clog << "velkoqz: " << message << '\n';
     _lastFailure = message;
     return {.outcome = isRefusal(status) && !_tablesMissing ? Outcome::refused : Outcome::unavailable,

@@ -3,7 +3,7 @@
 #include <sqlite3.h>
 
 #include "storage/Pages.h"
-#include "storage/Printable.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 #include <cctype>
@@ -415,7 +415,7 @@ std::optional<std::map<std::string, int>> salvage(sqlite3& fresh, const std::fil
     const bool committed = begun && sqlite3_exec(&fresh, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (!committed) {
         std::clog << "velkoqz: the rows of " << file
-                  << " could not be written: " << printable(sqlite3_errmsg(&fresh)) << '\n';
+                  << " could not be written: " << text::printable(sqlite3_errmsg(&fresh)) << '\n';
         if (begun) sqlite3_exec(&fresh, "ROLLBACK", nullptr, nullptr, nullptr);
         return std::nullopt;
     }

@@ -1,7 +1,8 @@
 #include "text/Names.h"
 
+#include "text/Utf8.h"
+
 #include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 namespace velko::text {
 namespace {
@@ -53,13 +54,10 @@ bool shows(UChar32 point) {
 std::optional<NameFault> faultOf(std::string_view name) {
     bool showing = false;
     std::optional<NameFault> fault;
-    const auto length = static_cast<int32_t>(name.size());
-    for (int32_t at = 0; at < length;) {
-        UChar32 point = 0;
-        // ICU's own decoder, which turns a malformed sequence into a negative point.
-        // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions)
-        U8_NEXT(reinterpret_cast<const uint8_t*>(name.data()), at, length, point);
-        const NameFault found = point < 0            ? NameFault::hidden
+    for (std::size_t at = 0; at < name.size();) {
+        const std::optional<char32_t> character = nextCodePoint(name, at);
+        const auto point = static_cast<UChar32>(character.value_or(0));
+        const NameFault found = !character           ? NameFault::hidden
                                 : isLineBreak(point) ? NameFault::lineBreak
                                 : isHidden(point)    ? NameFault::hidden
                                 : isPicture(point)   ? NameFault::picture

@@ -9,8 +9,8 @@
 #include "TemporaryFolder.h"
 #include "app/CoreFixture.h"
 #include "app/Stores.h"
-#include "engine/Utf8.h"
 #include "storage/Pages.h"
+#include "text/Utf8.h"
 
 namespace velko {
 namespace {
@@ -283,7 +283,7 @@ TEST_F(DamageTest, TheLogStaysTextWhateverADamagedFileHolds) {
     testing::internal::CaptureStderr();
     { const Stores stores(assets.path(), storage.path()); }
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(utf8(codePoints(log)), log) << log;
+    EXPECT_EQ(text::utf8(text::codePoints(log)), log) << log;
     EXPECT_THAT(log, Not(HasSubstr("\xef\xbf\xbd\xef\xbf\xbd\n"))) << log;
     for (std::size_t start = 0, end = 0; (end = log.find('\n', start)) != std::string::npos;
          start = end + 1) {

@@ -1,6 +1,6 @@
 #include "Words.h"
 
-#include "engine/Utf8.h"
+#include "text/Utf8.h"
 
 namespace velko {
 namespace {
@@ -18,7 +18,7 @@ char32_t folded(char32_t letter) {
 
 std::vector<std::u32string> splitWords(std::string_view text, char32_t separator) {
     std::vector<std::u32string> words{{}};
-    for (const char32_t letter : codePoints(text)) {
+    for (const char32_t letter : text::codePoints(text)) {
         if (letter == separator) {
             if (!words.back().empty()) words.emplace_back();
         } else if (!isSpace(letter)) {
@@ -31,7 +31,7 @@ std::vector<std::u32string> splitWords(std::string_view text, char32_t separator
 
 std::vector<std::string> lettersOf(std::string_view word) {
     std::vector<std::string> letters;
-    for (const char32_t character : codePoints(word)) letters.push_back(utf8(character));
+    for (const char32_t character : text::codePoints(word)) letters.push_back(text::utf8(character));
     return letters;
 }
 

@@ -8,7 +8,7 @@
 #include "app/util/Strings.h"
 #include "engine/Engine.h"
 #include "engine/Scope.h"
-#include "storage/Printable.h"
+#include "text/Utf8.h"
 
 namespace velko {
 namespace {
@@ -102,7 +102,7 @@ SQLController::~SQLController() {
     try {
         if (saveUnsaved() || _journal.keep()) return;
     } catch (const std::exception& error) {
-        std::clog << "velkoqz: " << storage::printable(error.what()) << '\n';
+        std::clog << "velkoqz: " << text::printable(error.what()) << '\n';
     }
     const auto plays = std::ranges::count(_journal.writes(), Write::Kind::insertPlay, &Write::kind);
     std::clog << "velkoqz: " << _file.filename().string() << " takes no writes, nor does "

@@ -9,8 +9,8 @@
 #include "app/model/JsonForms.h"
 #include "app/util/Files.h"
 #include "engine/assets/DataError.h"
-#include "storage/Printable.h"
 #include "storage/SetAside.h"
+#include "text/Utf8.h"
 
 namespace velko {
 namespace {
@@ -120,8 +120,8 @@ void WriteJournal::load() {
         try {
             for (const auto& item : nlohmann::json::parse(readFile(place))) loaded.push_back(writeOf(item));
         } catch (const std::exception& error) {
-            std::clog << "velkoqz: " << place.string()
-                      << " cannot be read: " << storage::printable(error.what()) << '\n';
+            std::clog << "velkoqz: " << place.string() << " cannot be read: " << text::printable(error.what())
+                      << '\n';
             storage::setAside(place);
             continue;
         }

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/util/Dates.h"
-#include "storage/Printable.h"
+#include "text/Utf8.h"
 
 namespace velko {
 namespace {
@@ -65,7 +65,7 @@ User readUser(const Json& record, User known, BadValues badValues) {
             if (badValues == BadValues::refuse) throw;
             field = std::move(before);
             std::clog << "velkoqz: the user's " << key
-                      << " is back to its default: " << storage::printable(error.what()) << '\n';
+                      << " is back to its default: " << text::printable(error.what()) << '\n';
         }
     };
     read("nickname", user.nickname, [&] { readText(record, "nickname", user.nickname); });

@@ -1,7 +1,8 @@
 #include "app/util/ValidationUtils.h"
 
-#include <algorithm>
 #include <regex>
+
+#include "text/Utf8.h"
 
 namespace velko::ValidationUtils {
 namespace {
@@ -13,10 +14,7 @@ const std::string WHITE_SPACE = "(?:\\s|\u00A0|\u3000)";
 }  // namespace
 
 bool LengthRange::admits(std::string_view text) const {
-    const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
-    const auto needsTwoUnits = [](unsigned char byte) { return byte >= 0xF0; };
-    const std::size_t units =
-        std::ranges::count_if(text, startsCharacter) + std::ranges::count_if(text, needsTwoUnits);
+    const std::size_t units = text::utf16Length(text);
     return units >= min && units <= max;
 }
 

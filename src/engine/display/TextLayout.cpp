@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/Engine.h"
-#include "engine/Utf8.h"
 #include "engine/ports/Graphics.h"
+#include "text/Utf8.h"
 
 namespace velko {
 namespace {
@@ -92,7 +92,7 @@ std::vector<Line> shrinkToFit(Line text, const TextStyle& style, double& size) {
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style) : font(style.font), size(style.size) {
-    std::u32string characters = codePoints(text);
+    std::u32string characters = text::codePoints(text);
     std::erase(characters, U'\r');
     std::ranges::replace(characters, U'\t', U' ');
     const std::vector<Line> lines = shrinkToFit(characters, style, size);
@@ -117,7 +117,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style) : font(sty
 }
 
 double textWidth(std::string_view text, const TextStyle& style) {
-    return widthOf(style.font, codePoints(text)) * style.size;
+    return widthOf(style.font, text::codePoints(text)) * style.size;
 }
 
 }  // namespace velko

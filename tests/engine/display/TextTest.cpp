@@ -3,9 +3,9 @@
 #include <map>
 
 #include "engine/Engine.h"
-#include "engine/Utf8.h"
 #include "engine/display/Text.h"
 #include "engine/ports/Graphics.h"
+#include "text/Utf8.h"
 
 namespace velko {
 namespace {
@@ -24,7 +24,7 @@ protected:
     static std::vector<std::string> linesOf(std::string_view text, const TextStyle& style) {
         std::map<double, std::string> byBaseline;
         for (const auto& letter : TextLayout(text, style).letters)
-            byBaseline[letter.pen.y] += utf8(letter.character);
+            byBaseline[letter.pen.y] += text::utf8(letter.character);
         std::vector<std::string> lines;
         for (const auto& [baseline, line] : byBaseline) lines.push_back(line);
         return lines;

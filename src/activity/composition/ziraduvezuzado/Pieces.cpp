@@ -1,9 +1,9 @@
 #include "Pieces.h"
 
-#include "engine/Utf8.h"
 #include "engine/display/Image.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Text.h"
+#include "text/Utf8.h"
 
 namespace velko::ziraduvezuzado {
 
@@ -17,7 +17,7 @@ void LetterStone::build() {
 
 void LetterStone::init(char32_t letter) {
     _letter = letter;
-    _text->setText(utf8(letter));
+    _text->setText(text::utf8(letter));
 }
 
 void Holder::build() {

@@ -5,16 +5,16 @@
 
 #include "activity/common/Words.h"
 #include "app/view/base/GameFolder.h"
-#include "engine/Utf8.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/assets/DataError.h"
+#include "text/Utf8.h"
 
 namespace velko::zizavida {
 
 Dictionary Dictionary::parse(const std::string& text, Random& random) {
     std::vector<std::string> list;
     for (const std::u32string& word : splitWords(text, U'\n')) {
-        if (std::ssize(word) >= MIN_WORDS_LENGTH) list.push_back(utf8(word));
+        if (std::ssize(word) >= MIN_WORDS_LENGTH) list.push_back(text::utf8(word));
     }
     if (list.empty()) throw DataError("the dictionary holds no word of two letters or more");
     Dictionary words;

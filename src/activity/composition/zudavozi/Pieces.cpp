@@ -1,10 +1,10 @@
 #include "Pieces.h"
 
 #include "app/view/base/GameFolder.h"
-#include "engine/Utf8.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"
+#include "text/Utf8.h"
 
 namespace velko::zudavozi {
 namespace {
@@ -32,7 +32,7 @@ void LetterBlock::build() {
         add<Image>(blocks.at(next++ % blocks.size()));
     }
     const auto text = add<Text>(
-        utf8(_letter),
+        text::utf8(_letter),
         TextStyle{.font = Font::label, .size = 64, .color = BLACK, .box = {BLOCK_SIZE, BLOCK_SIZE}});
     text->setTouchable(false);
 }
@@ -52,7 +52,7 @@ void WordBar::build() {
         const Point at{BAR_LETTER * static_cast<double>(i), 0};
         add<Image>({.at = at}, "text_frame3");
         add<Text>(
-            {.at = at}, utf8(upper(_word[i])),
+            {.at = at}, text::utf8(upper(_word[i])),
             TextStyle{.font = Font::label, .size = 32, .color = BLACK, .box = {BAR_LETTER, BAR_LETTER}});
     }
     setTouchable(false);

@@ -1,9 +1,9 @@
 #include "WordBlock.h"
 
-#include "engine/Utf8.h"
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"
 #include "engine/physics/World.h"
+#include "text/Utf8.h"
 
 namespace velko::eyespy {
 namespace {
@@ -22,11 +22,11 @@ WordBlock::WordBlock(std::string word, std::string shown, double height)
     : _word(std::move(word)), _shown(std::move(shown)), _height(height) {}
 
 double WordBlock::blockWidth() const {
-    return BLOCK_SIZE * codePoints(_shown).size();
+    return BLOCK_SIZE * text::codePoints(_shown).size();
 }
 
 void WordBlock::build() {
-    const std::u32string letters = codePoints(_shown);
+    const std::u32string letters = text::codePoints(_shown);
     // One tile for the whole name, in cells: letters on tiles of their own, a little apart, read as words of
     // their own, Korean syllables above all.
     add<Image>("texture_block")->nineSlice({blockWidth(), _height}, TILE_SLICES);
@@ -35,7 +35,7 @@ void WordBlock::build() {
                   Size{DIVIDER.width, _height - DIVIDER.height}, DIVIDER_COLOR);
     }
     for (std::size_t i = 0; i < letters.size(); ++i) {
-        add<Text>({.at = {BLOCK_SIZE * i, 0}, .touchable = false}, utf8(letters[i]),
+        add<Text>({.at = {BLOCK_SIZE * i, 0}, .touchable = false}, text::utf8(letters[i]),
                   TextStyle{.font = Font::label, .size = FONT_SIZE, .box = {BLOCK_SIZE, _height}});
     }
     setPivot({blockWidth() / 2, _height / 2});

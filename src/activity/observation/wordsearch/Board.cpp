@@ -1,7 +1,7 @@
 #include "Board.h"
 
-#include "engine/Utf8.h"
 #include "engine/input/Touch.h"
+#include "text/Utf8.h"
 
 namespace velko::wordsearch {
 namespace {
@@ -42,7 +42,7 @@ void Board::init(const WordGrid& grid) {
     _highlight->clear();
     for (const Cell cell : Grid<bool>(WordGrid::COLS, WordGrid::ROWS).cells()) {
         _letters->add<Text>(
-            {.at = {cell.col * TILE_SIZE, cell.row * TILE_SIZE}}, utf8(grid.at(cell)),
+            {.at = {cell.col * TILE_SIZE, cell.row * TILE_SIZE}}, text::utf8(grid.at(cell)),
             TextStyle{.font = Font::label, .size = FONT_SIZE, .color = BLACK, .box = {TILE_SIZE, TILE_SIZE}});
     }
 }

@@ -6,7 +6,7 @@
 #include "app/util/Strings.h"
 #include "app/view/base/GameFolder.h"
 #include "engine/Engine.h"
-#include "engine/Utf8.h"
+#include "text/Utf8.h"
 
 namespace velko::wordsearch {
 namespace {
@@ -22,7 +22,7 @@ std::vector<std::u32string> readVocabulary() {
     std::vector<std::u32string> words;
     for (const XmlNode list : vocabulary.children("words")) {
         for (const std::string& entry : splitTrimmed(list.text())) {
-            const std::u32string word = codePoints(entry);
+            const std::u32string word = text::codePoints(entry);
             if (word.size() < 3 || std::ranges::find(words, word) != words.end()) continue;
             words.push_back(word);
         }

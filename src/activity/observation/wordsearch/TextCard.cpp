@@ -1,6 +1,6 @@
 #include "TextCard.h"
 
-#include "engine/Utf8.h"
+#include "text/Utf8.h"
 
 namespace velko::wordsearch {
 namespace {
@@ -12,7 +12,7 @@ constexpr Color FOUND_COLOR = 0x5861A9;
 
 void TextCard::build() {
     _plate = add<Shape>();
-    _text = add<Text>(utf8(_word),
+    _text = add<Text>(text::utf8(_word),
                       TextStyle{.font = Font::label, .size = CARD_FONT_SIZE, .color = BLACK, .box = SIZE});
     paint(WHITE, BLACK);
     setTouchable(false);

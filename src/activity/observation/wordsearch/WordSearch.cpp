@@ -1,6 +1,6 @@
 #include "Game.h"
 #include "app/view/base/BaseActivity.h"
-#include "engine/Utf8.h"
+#include "text/Utf8.h"
 
 namespace velko::wordsearch {
 namespace {
@@ -58,7 +58,7 @@ void WordSearch::arrangeTitle(Node& picture) {
         const Size size = tile->bounds().size();
         if (letter != U' ') {
             row.add<Quad>({.at = {x, 0}, .alpha = 0.12}, size, BLACK);
-            row.add<Text>({.at = {x, 0}}, utf8(letter),
+            row.add<Text>({.at = {x, 0}}, text::utf8(letter),
                           TextStyle{.font = Font::label, .size = 100, .color = BLACK, .box = size});
         } else {
             tile->setVisible(false);

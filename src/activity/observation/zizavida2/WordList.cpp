@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "activity/common/Words.h"
-#include "engine/Utf8.h"
+#include "text/Utf8.h"
 
 namespace velko::zizavida2 {
 
 std::vector<std::string> readDictionary(std::string_view text) {
     std::vector<std::string> words;
     for (const std::u32string& word : splitWords(text, U'\n')) {
-        if (std::ssize(word) >= MIN_WORDS_LENGTH) words.push_back(lowerCase(utf8(word)));
+        if (std::ssize(word) >= MIN_WORDS_LENGTH) words.push_back(lowerCase(text::utf8(word)));
     }
     return words;
 }

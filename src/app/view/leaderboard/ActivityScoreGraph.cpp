@@ -4,10 +4,10 @@
 #include <cctype>
 
 #include "app/view/analyzer/NDBPIBar.h"
-#include "engine/Utf8.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Text.h"
 #include "engine/ui/Layout.h"
+#include "text/Utf8.h"
 
 namespace velko {
 namespace {
@@ -43,8 +43,8 @@ bool isHangul(char32_t letter) {
 /// Pieces of the line are words apart, as the sentence is written: nothing stands before a sign such as "%",
 /// and a Korean word that follows a number is its particle, which belongs to it.
 bool spacedApart(std::string_view before, std::string_view after) {
-    const std::u32string left = codePoints(before);
-    const std::u32string right = codePoints(after);
+    const std::u32string left = text::codePoints(before);
+    const std::u32string right = text::codePoints(after);
     if (left.empty() || right.empty()) return false;
     const char32_t next = right.front();
     if (next < 0x80 && std::ispunct(static_cast<int>(next))) return false;

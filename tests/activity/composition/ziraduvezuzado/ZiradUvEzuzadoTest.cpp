@@ -2,9 +2,9 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
-#include "engine/Utf8.h"
 #include "engine/assets/DataError.h"
 #include "engine/ui/Button.h"
+#include "text/Utf8.h"
 
 namespace velko::ziraduvezuzado {
 namespace {

@@ -3,7 +3,7 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
-#include "engine/Utf8.h"
+#include "text/Utf8.h"
 
 namespace velko::zizavida {
 namespace {
@@ -53,7 +53,7 @@ TEST_F(ZizAvidaTest, TheWordListHoldsThousandsOfEverydayNounsAndNothingUnsuitabl
     const Dictionary& words = game.words();
     EXPECT_GT(words.size(), 5000);
     for (const std::string& word : words.all()) {
-        const std::u32string letters = codePoints(word);
+        const std::u32string letters = text::codePoints(word);
         ASSERT_GE(letters.size(), 2) << word;
         for (const char32_t letter : letters) ASSERT_TRUE(letter >= 0xAC00 && letter <= 0xD7A3) << word;
     }

@@ -1,13 +1,13 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
-#include "engine/Utf8.h"
+#include "text/Utf8.h"
 
 namespace velko::wordsearch {
 namespace {
 
 std::vector<std::u32string> vocabulary(const std::vector<std::string>& words) {
     std::vector<std::u32string> entries;
-    for (const std::string& word : words) entries.push_back(codePoints(word));
+    for (const std::string& word : words) entries.push_back(text::codePoints(word));
     return entries;
 }
 
@@ -55,7 +55,7 @@ TEST(WordSearchGrid, AWordThatFitsNowhereGivesWay) {
                   Script::latin, random);
     grid.deal(random);
     EXPECT_EQ(grid.words().size(), 7u);
-    EXPECT_EQ(std::ranges::count(grid.words(), codePoints("incomprehensible")), 0);
+    EXPECT_EQ(std::ranges::count(grid.words(), text::codePoints("incomprehensible")), 0);
 }
 
 class WordSearchTest : public GameFixture<Game> {
