@@ -73,9 +73,11 @@ void RouteDigger::arrangeDemo(Tutorial& tutorial) {
     const Rect own = demo.localBounds();
     const double scale = std::min({1.0, below.width / own.width, below.height / own.height});
     const Point at = below.center() - own.center() * scale;
+    // Behind the demo, in the layer that holds it.
+    Node& layer = *demo.parent();
     const auto found =
-        std::ranges::find_if(tutorial.children(), [&](const auto& child) { return child.get() == &demo; });
-    std::size_t index = found - tutorial.children().begin();
+        std::ranges::find_if(layer.children(), [&](const auto& child) { return child.get() == &demo; });
+    std::size_t index = found - layer.children().begin();
     for (const double x : {at.x, at.x + 2 * stage.width * scale}) {
         const auto field = make<Node>();
         field->add<Image>({.touchable = false}, "field_edge")->tile(stage.size());
@@ -83,13 +85,13 @@ void RouteDigger::arrangeDemo(Tutorial& tutorial) {
             ->tile({stage.width, stage.height - SOIL_TOP});
         field->place({.at = {x, at.y}, .touchable = false});
         field->setScale(-scale, scale);
-        tutorial.addChildAt(field, index++);
+        layer.addChildAt(field, index++);
     }
     // The sky runs up to the band too.
     if (at.y > below.y) {
         const auto sky = make<Quad>(Size{stage.width, at.y - below.y + 1}, SKY_COLOR);
         sky->place({.at = below.origin(), .touchable = false});
-        tutorial.addChildAt(sky, index);
+        layer.addChildAt(sky, index);
     }
 }
 
