@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
+#include "engine/display/Shape.h"
 
 namespace velko::brokencalculator {
 namespace {
@@ -48,17 +51,30 @@ std::vector<Scene> BrokenCalculator::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-// The demo is the play in a window: the night over the field behind its lanes and key pad.
+// The demo is the play in a window: the night over the field behind its lanes and key pad, in a frame of the
+// calculator's blue.
 void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
+    constexpr double RIM = 10;
+    constexpr double CORNER = 18;
+    constexpr Color RIM_COLOR = 0x34507C;
     Game& demo = tutorial.demo();
     const Size stage{stageRect().width, static_cast<double>(scaledHeight())};
     const auto night = demo.add<Image>({.touchable = false}, "stars");
     night->setSize(stage);
     night->sendToBack();
     demo.setClipRect(Rect{{0, 0}, stage});
-    demo.place({.at = {stage.width * (1 - DEMO_SCALE) / 2, stage.height * (1 - DEMO_SCALE) / 2},
-                .scale = DEMO_SCALE});
+    const Point at{stage.width * (1 - DEMO_SCALE) / 2, stage.height * (1 - DEMO_SCALE) / 2};
+    demo.place({.at = at, .scale = DEMO_SCALE});
     demo.prepare(1);
+    const auto frame = make<Shape>();
+    frame->fill(Path::rect(Rect{at, stage * DEMO_SCALE}.inflated(RIM), CORNER), {.color = RIM_COLOR});
+    frame->setFilter(Filter::dropShadow());
+    frame->setTouchable(false);
+    // Behind the demo, in the layer that holds it.
+    Node& layer = *demo.parent();
+    const auto found =
+        std::ranges::find_if(layer.children(), [&](const auto& child) { return child.get() == &demo; });
+    layer.addChildAt(frame, found - layer.children().begin());
 }
 
 // The bombs sink over the field at night, one lower than the next, towards the calculator on the ground.
