@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
+#include "engine/display/Shape.h"
 
 namespace velko::brokencalculator {
 namespace {
@@ -47,26 +51,50 @@ std::vector<Scene> BrokenCalculator::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
+// The demo is the play in a window: the night over the field behind its lanes and key pad, in a frame of the
+// calculator's blue.
 void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
+    constexpr double RIM = 10;
+    constexpr double CORNER = 18;
+    constexpr Color RIM_COLOR = 0x34507C;
     Game& demo = tutorial.demo();
     const Size stage{stageRect().width, static_cast<double>(scaledHeight())};
-    demo.place({.at = {stage.width * (1 - DEMO_SCALE) / 2, stage.height * (1 - DEMO_SCALE) / 2},
-                .scale = DEMO_SCALE});
+    const auto night = demo.add<Image>({.touchable = false}, "stars");
+    night->setSize(stage);
+    night->sendToBack();
+    demo.setClipRect(Rect{{0, 0}, stage});
+    const Point at{stage.width * (1 - DEMO_SCALE) / 2, stage.height * (1 - DEMO_SCALE) / 2};
+    demo.place({.at = at, .scale = DEMO_SCALE});
     demo.prepare(1);
+    const auto frame = make<Shape>();
+    frame->fill(Path::rect(Rect{at, stage * DEMO_SCALE}.inflated(RIM), CORNER), {.color = RIM_COLOR});
+    frame->setFilter(Filter::dropShadow());
+    frame->setTouchable(false);
+    // Behind the demo, in the layer that holds it.
+    Node& layer = *demo.parent();
+    const auto found =
+        std::ranges::find_if(layer.children(), [&](const auto& child) { return child.get() == &demo; });
+    layer.addChildAt(frame, found - layer.children().begin());
 }
 
+// The bombs sink over the field at night, one lower than the next, towards the calculator on the ground.
 void BrokenCalculator::arrangeTitle(Node& picture) {
-    constexpr double CALCULATOR_SCALE = 0.3;
-    constexpr double BOMB_SCALE = 0.55;
-    const double middle = scaledHeight() / 8.0;
+    constexpr double GROUND = 46;
+    constexpr std::array DROPS{0.66, 0.92, 0.74, 0.98, 0.8};
+    const Rect area = titleArea();
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_night");
     const auto calculator = picture.add<Calculator>([](const std::string&) {});
     calculator->init({"key_clear", "key_run", "key_add", "digit_2", "digit_4", "digit_5", "digit_9"});
-    calculator->setScale(CALCULATOR_SCALE);
-    calculator->setPosition({860, std::floor(middle - calculator->height() / 2)});
-    for (int i = 0; i < std::ssize(TITLE_BOMBS); ++i) {
-        const auto bomb =
-            picture.add<Bomb>({.at = {240 + 120.0 * i, middle + 52 - (i % 2) * 24}, .scale = BOMB_SCALE});
+    calculator->setHeight(area.height - 24);
+    calculator->setPosition({std::floor(area.right() - 120 - calculator->width()), 10});
+    const int count = std::ssize(TITLE_BOMBS);
+    const double lane = std::floor((calculator->x() - 60 - area.x) / count);
+    for (int i = 0; i < count; ++i) {
+        const auto bomb = picture.add<Bomb>();
         bomb->init(TITLE_BOMBS[i]);
+        bomb->setScale(area.height * 0.56 / bomb->height());
+        bomb->setPosition(
+            {area.x + 30 + lane * (i + 0.5), std::floor(GROUND / 2 + (area.height - GROUND) * DROPS[i])});
     }
     picture.setTouchable(false);
 }

@@ -85,18 +85,24 @@ void CandyPool::onLevelComplete(const LevelResult& level) {
     Activity::onLevelComplete(level);
 }
 
-// The board runs on below what the title shows.
-// A board of four rows, as large as the top quarter of the screen holds it above the band.
+// A board as the play draws it, between sweets on the striped cloth of the shop's table.
 void CandyPool::arrangeTitle(Node& picture) {
-    constexpr int COLS = 21;
-    constexpr int ROWS = 4;
-    constexpr int WHITE_COL = 4;
-    constexpr int FIRST_BLACK_COL = 13;
+    constexpr int COLS = 12;
+    constexpr int ROWS = 5;
+    constexpr int WHITE_COL = 2;
+    constexpr int FIRST_BLACK_COL = 6;
     constexpr int BLACK_COLS = 4;
-    constexpr double MARGIN = 10;
-    const auto board = addRuledBoard(picture, {}, COLS, ROWS);
+    constexpr double MARGIN = 12;
+    constexpr int SWEETS = 6;
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_cloth");
+    const Rect area = titleArea(MARGIN);
+    const auto board = picture.add<Node>();
+    board->add<Image>({.at = {-FRAME, -FRAME}}, "board_frame")
+        ->nineSlice({COLS * TILE_SIZE + 2 * FRAME, ROWS * TILE_SIZE + 2 * FRAME},
+                    {FRAME, FRAME, FRAME, FRAME});
+    const auto ruled = addRuledBoard(*board, {}, COLS, ROWS);
     const auto stone = [&](std::string_view name, Cell cell) {
-        board->add<Image>({.at = {cell.col * TILE_SIZE, cell.row * TILE_SIZE}, .anchor = CENTER}, name)
+        ruled->add<Image>({.at = {cell.col * TILE_SIZE, cell.row * TILE_SIZE}, .anchor = CENTER}, name)
             ->setSize({DOL_SIZE, DOL_SIZE});
     };
     stone("dol_white", {WHITE_COL, 2});
@@ -105,7 +111,19 @@ void CandyPool::arrangeTitle(Node& picture) {
             if ((col + row) % 2 == 0) stone("dol_black", {col, row});
         }
     }
-    board->fitInto(titleArea(MARGIN));
+    const double across = std::floor(area.width * 0.36);
+    board->fitInto(Rect{area.center().x - across / 2, area.y, across, area.height});
+    const double side = (area.width - board->width()) / 2;
+    const double size = std::min(area.height * 0.8, side / 2.6);
+    for (int i = 0; i < SWEETS; ++i) {
+        const double x = i < SWEETS / 2 ? area.x + i * side / (SWEETS / 2)
+                                        : board->bounds().right() + (i - SWEETS / 2) * side / (SWEETS / 2);
+        const auto sweet = picture.add<Image>(
+            {.at = {std::floor(x + side / SWEETS - size / 2), area.bottom()}, .anchor = BOTTOM_LEFT},
+            "title_sweet_" + std::to_string(i + 1));
+        sweet->setSize({size, size});
+    }
+    picture.setTouchable(false);
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

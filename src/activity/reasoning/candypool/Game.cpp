@@ -13,8 +13,6 @@ constexpr double GLOW_STRENGTH = 6;
 constexpr double LINE_WIDTH = 2;
 constexpr double SHOT_SPEED = 1.5;  // units a second for each unit from the white stone to the touch
 constexpr Point BOARD_AT{100, 114};
-/// How far the board's wooden body reaches beyond its paper, its shadow included.
-constexpr double FRAME = 30;
 constexpr Seconds CLEAR_AFTER = 1s;
 constexpr Seconds RESULT_AFTER = 2s;
 

@@ -9,8 +9,6 @@
 namespace velko::gardenerdilemma {
 namespace {
 
-constexpr Color GROUND_COLOR = 0x2B5843;
-constexpr double HOLDER_GAP = 50;
 /// The tufts along the ground's edge rise above it.
 constexpr double GRASS_RISE = 18;
 constexpr double GRASS_HEIGHT = 40;
@@ -29,15 +27,6 @@ constexpr double TEXT_GAP = 20;
 constexpr double LABEL_MARGIN = 20;
 constexpr Size SUBMIT_SIZE{180 + 2 * LABEL_MARGIN, 40 + 2 * LABEL_MARGIN};
 constexpr Seconds HOLDER_DELAY = 0.05s;
-
-double groundHeight() {
-    return scaledHeight() * 0.5 - 200;
-}
-
-/// The top of the ground, on which stakes and bench stand.
-double groundTop() {
-    return scaledHeight() / 2 + 200;
-}
 
 }  // namespace
 
@@ -131,7 +120,7 @@ void Game::buildHolders() {
     _holders.clear();
     for (int i = 0; i < _problem.holders(); ++i) {
         const auto holder =
-            _itemContainer->add<SeedHolder>({.at = {(SeedHolder::SEAT_WIDTH + HOLDER_GAP) * i, 0}});
+            _itemContainer->add<SeedHolder>({.at = {(SeedHolder::SEAT_WIDTH + SeedHolder::GAP) * i, 0}});
         holder->setEmpty(i);
         _holders.push_back(holder);
     }

@@ -20,6 +20,10 @@ public:
     static constexpr Color FONT_COLOR = 0x3A3D3C;
     static constexpr Color FONT_BG_COLOR = 0x8DBCAE;
     static constexpr Color SUBMIT_COLOR = 0x18785C;
+    static constexpr Color GROUND_COLOR = 0x2B5843;
+    /// The top of the ground, on which stakes and bench stand, and its height down to the screen's foot.
+    static double groundTop() { return scaledHeight() / 2 + 200; }
+    static double groundHeight() { return scaledHeight() * 0.5 - 200; }
 
     using BaseGame::BaseGame;
 

@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
+#include "engine/display/Shape.h"
 
 namespace velko::gardenerdilemma {
 namespace {
@@ -10,8 +14,9 @@ constexpr int CORRECT_SCORE = 10;
 constexpr int WRONG_SCORE = -5;
 constexpr double DEMO_SCALE = 0.75;
 constexpr double DEMO_RISE = 64;
-constexpr double TITLE_SCALE = 0.78;
 constexpr double TITLE_CLEARANCE = 8;
+/// The flowers behind the title's stakes rise so far above its ground.
+constexpr double TITLE_FLOWERS_RISE = 40;
 /// The kinds on the title's row: all but the last.
 constexpr int TITLE_SEEDS = 8;
 constexpr Seconds BUILD_AFTER = 1s;
@@ -73,26 +78,54 @@ std::vector<Scene> GardenerDilemma::scenes(Tutorial& tutorial) {
     return {tryBoard(1), tryBoard(4), {.until = Gate::playButton}};
 }
 
+// The small board stands as a bed in the garden's ground, which runs on from it to the screen's edges.
 void GardenerDilemma::arrangeDemo(Tutorial& tutorial) {
+    constexpr double TUFTS_RISE = 18;
+    constexpr double TUFTS_HEIGHT = 40;
     Game& demo = tutorial.demo();
     demo.prepare(1);
     demo.setScale(DEMO_SCALE);
     demo.setPosition({std::floor((stageRect().width - demo.width()) / 2),
                       std::floor((scaledHeight() - demo.height()) / 2 - DEMO_RISE)});
+    const double wide = std::ceil(stageRect().width / DEMO_SCALE);
+    const auto ground = make<Node>();
+    ground->add<Shape>()->fill(Path::rect({0, Game::groundTop(), wide, Game::groundHeight()}),
+                               {.color = Game::GROUND_COLOR});
+    ground->add<Image>({.at = {0, Game::groundTop() - TUFTS_RISE}}, "grass")->tile({wide, TUFTS_HEIGHT});
+    ground->place({.at = {0, demo.y()}, .scale = DEMO_SCALE, .touchable = false});
+    // Behind the demo, in the layer that holds it.
+    Node& layer = *demo.parent();
+    const auto found =
+        std::ranges::find_if(layer.children(), [&](const auto& child) { return child.get() == &demo; });
+    layer.addChildAt(ground, found - layer.children().begin());
 }
 
+// The stakes stand in a strip of the garden's ground in the sun, deep in its grass, the flowers behind them.
 void GardenerDilemma::arrangeTitle(Node& picture) {
-    const auto row = picture.add<Node>();
+    constexpr double SUNK = 14;
+    /// How much of a stake may reach on behind the band, where its foot is out of sight.
+    constexpr double BEHIND = 0.2;
+    const Rect quarter = titleQuarter();
+    const auto row = make<Node>();
     for (int seed = 0; seed < TITLE_SEEDS; ++seed) {
-        const auto holder = row->add<SeedHolder>({.at = {(SeedHolder::SEAT_WIDTH + 50) * seed, 0}});
+        const auto holder =
+            row->add<SeedHolder>({.at = {(SeedHolder::SEAT_WIDTH + SeedHolder::GAP) * seed, 0}});
         holder->setEmpty(seed);
         holder->add(*make<SeedBag>(seed));
     }
-    row->setScale(TITLE_SCALE);
-    // The packets stand clear in the top quarter; the stakes reach down behind the name.
-    const Rect bounds = row->bounds();
-    row->setPosition({std::floor((stageRect().width - bounds.width) / 2 - bounds.x),
-                      std::floor(scaledHeight() / 4.0 - TITLE_CLEARANCE)});
+    // The boards stand clear below the top edge; little of the stakes reaches on behind the band.
+    const Rect own = row->localBounds();
+    const double room = quarter.height - 2 * TITLE_CLEARANCE;
+    const double scale =
+        std::min(room / (own.height - BEHIND * own.bottom()), titleArea().width * 0.88 / own.width);
+    const double feet = std::floor(quarter.bottom() - TITLE_CLEARANCE - (1 - BEHIND) * own.bottom() * scale);
+    const double ground = quarter.bottom() - feet + SUNK;
+    picture.add<Image>("sunlight")->setSize(quarter.size());
+    picture.add<Image>({.at = {0, quarter.bottom() - ground - TITLE_FLOWERS_RISE}}, "flower_border");
+    row->place({.at = {std::floor(quarter.center().x - own.center().x * scale), feet}, .scale = scale});
+    picture.addChild(row);
+    picture.add<Image>({.at = {0, quarter.bottom() - ground}}, "title_ground");
+    picture.setTouchable(false);
 }
 
 // Each right row is worth ten points a level; the flow brings the next.

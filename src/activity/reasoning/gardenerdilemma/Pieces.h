@@ -38,6 +38,8 @@ private:
 class SeedHolder : public Node {
 public:
     static constexpr double SEAT_WIDTH = 140;
+    /// Between the boards of a row.
+    static constexpr double GAP = 50;
     static constexpr double SEAT_HEIGHT = 176;
 
     using Node::add;

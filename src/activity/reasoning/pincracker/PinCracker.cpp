@@ -46,16 +46,23 @@ std::vector<Scene> PinCracker::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
+// The two thieves stand at the shut safe in the vault, between the stacks of gold.
 void PinCracker::arrangeTitle(Node& picture) {
-    const double line = std::floor(scaledHeight() / 4.0);
-    const auto scene = picture.add<Node>();
-    const auto safe = scene->add<Safe>();
-    safe->setScale(0.6);
-    safe->setPosition({stageRect().width / 2 - safe->width() / 2, line - safe->height() / 2});
-    scene->add<Image>({.at = {safe->x() - 40, line + safe->height() / 2}, .anchor = BOTTOM_RIGHT}, "thief1");
-    scene->add<Image>(
-        {.at = {safe->x() + safe->width() + 40, line + safe->height() / 2}, .anchor = BOTTOM_LEFT}, "thief2");
-    fitInTitle(*scene, stageRect().width / 2);
+    constexpr double FLOOR = 44;
+    const Rect quarter = titleQuarter();
+    picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_vault");
+    const double floor = quarter.bottom() - FLOOR / 2;
+    const double tall = floor - 14;
+    const auto safe = picture.add<Safe>();
+    safe->setScale(tall / safe->height());
+    safe->setPosition(
+        {std::floor(quarter.center().x - safe->width() / 2), std::floor(floor - safe->height())});
+    const auto thief1 = picture.add<Image>({.at = {safe->x() - 24, floor}, .anchor = BOTTOM_RIGHT}, "thief1");
+    thief1->setScale(tall * 0.92 / thief1->height());
+    const auto thief2 =
+        picture.add<Image>({.at = {safe->bounds().right() + 24, floor}, .anchor = BOTTOM_LEFT}, "thief2");
+    thief2->setScale(tall * 0.8 / thief2->height());
+    picture.setTouchable(false);
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

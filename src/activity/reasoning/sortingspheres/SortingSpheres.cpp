@@ -39,9 +39,11 @@ private:
     void arrangeTitle(Node& picture) override;
 };
 
+// The tutorial's tubes stand in the laboratory too.
 Setup SortingSpheres::setup() {
+    const Backdrop laboratory{.fit = Fit::center};
     return {
-        .backdrop = {.fit = Fit::center},
+        .backdrop = laboratory,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         // The Retry button stands in the corner, beside the level.
@@ -56,7 +58,7 @@ Setup SortingSpheres::setup() {
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 1s},
                             .curtainAfter = 1.5s},
                  .startSound = SOUND_SHUFFLE},
-        .tutorial = {.fade = 0.5s},
+        .tutorial = {.fade = 0.5s, .backdrop = laboratory},
     };
 }
 
@@ -88,18 +90,24 @@ void SortingSpheres::arrangeDemo(Tutorial& tutorial) {
     demo.setPosition({DEMO_X, DEMO_TOP * scaledHeight()});
 }
 
+// The tubes stand on the laboratory's bench, with its glassware between them.
 void SortingSpheres::arrangeTitle(Node& picture) {
     constexpr int TUBES = 5;
+    constexpr double BENCH = 30;
+    constexpr double TOP = 10;
     const std::vector<std::vector<int>> layout{{1, 0, 1, 0}, {0, 1, 2, 2}, {2, 1, 2, 0}};
-    const Rect area = titleArea(16);
-    const double scale = area.height / TestTube::TUBE_HEIGHT;
+    const Rect quarter = titleQuarter();
+    picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_lab");
+    const double bench = quarter.bottom() - BENCH;
+    const double scale = (bench - TOP) / TestTube::TUBE_HEIGHT;
     const double pitch = stageRect().width / TUBES;
     for (int index = 0; index < TUBES; ++index) {
-        const auto tube = picture.add<TestTube>({.at = {pitch * (index + 0.5), area.y}, .scale = scale});
+        const auto tube = picture.add<TestTube>({.at = {pitch * (index + 0.5), TOP}, .scale = scale});
         if (index < std::ssize(layout)) {
             for (const int type : layout[index]) tube->add(make<Sphere>(type));
         }
     }
+    picture.setTouchable(false);
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

@@ -30,9 +30,11 @@ private:
     void onLevelComplete(const LevelResult& level) override;
 };
 
+// The tutorial's clock stands in the shop too.
 Setup WatchMaster::setup() {
+    const Backdrop shop{.texture = "store_bg", .scale = 2};
     return {
-        .backdrop = {.texture = "store_bg", .scale = 2},
+        .backdrop = shop,
         .paper = {.tint = BG_COLOR, .texture = "wood6"},
         .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}, .opacity = 0.3},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -42,7 +44,7 @@ Setup WatchMaster::setup() {
                  .retry = Retry{.pauses = Pauses{.prepareAfter = 0s, .initAfter = 1s}},
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 1s}, .curtainAfter = 2s},
                  .startSound = SOUND_SHUFFLE},
-        .tutorial = {.fade = 0.5s},
+        .tutorial = {.fade = 0.5s, .backdrop = shop},
     };
 }
 
@@ -65,23 +67,29 @@ std::vector<Scene> WatchMaster::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-// A bare dial at the present time, and the four suits beside it.
+// A bare dial at the present time on the shop's counter, and the four suits beside it.
 void WatchMaster::arrangeTitle(Node& picture) {
+    constexpr double COUNTER = 34;
+    const Rect quarter = titleQuarter();
+    picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_shop");
     const Rect area = titleArea(12);
+    const double counter = quarter.bottom() - COUNTER;
     const auto clock = picture.add<Clock>();
-    clock->setScale(area.height / clock->dialHeight());
-    const double gap = area.height * 0.6;
+    clock->setScale((counter - area.y) / clock->dialHeight());
+    const double gap = (counter - area.y) * 0.62;
     const double width = clock->width() + TITLE_SYMBOLS.size() * gap;
     const double left = area.center().x - width / 2;
-    clock->setPosition({left + clock->width() / 2, area.center().y});
+    const double middle = (area.y + counter) / 2;
+    clock->setPosition({left + clock->width() / 2, middle});
     for (std::size_t i = 0; i < TITLE_SYMBOLS.size(); ++i) {
         const auto symbol =
-            picture.add<Image>({.at = {left + clock->width() + gap * (i + 0.5), area.center().y},
+            picture.add<Image>({.at = {left + clock->width() + gap * (i + 0.5), middle + gap * 0.2},
                                 .anchor = CENTER,
                                 .tint = TITLE_TINTS[i]},
                                TITLE_SYMBOLS[i]);
         symbol->setScale(gap * 0.85 / symbol->width());
     }
+    picture.setTouchable(false);
 }
 
 // A success pays more the higher the level; a failure is as the flow says.

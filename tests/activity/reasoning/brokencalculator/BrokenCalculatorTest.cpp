@@ -113,6 +113,30 @@ TEST(BrokenCalculatorLayout, EveryBombSinksFromTheTopEdgeWithItsNumberBelowTheDa
     });
 }
 
+// The tutorial shows the play in a window of its own screen: in the scene where the child blows bombs up, all
+// ten stand whole inside the window, and so does the calculator whose keys the child taps.
+TEST(BrokenCalculatorTutorial, ShowsItsBombsAndCalculatorWholeInsideItsWindow) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "BrokenCalculator", .size = {1280, height}});
+        ScriptedPlayer::forRunningGame(driver)->takeTutorial(2);
+        const BaseInstruction& tutorial = *driver.find<BaseInstruction>();
+        const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+        driver.waitUntil([&demo] { return demo.bombs().size() == 10; });
+        ASSERT_TRUE(demo.clipRect());
+        const Rect window = Rect::between(demo.toStage(demo.clipRect()->at(TOP_LEFT)),
+                                          demo.toStage(demo.clipRect()->at(BOTTOM_RIGHT)));
+        EXPECT_TRUE(stageRect().contains(window));
+        std::vector<const Node*> pieces{&demo.calculator()};
+        for (const auto& bomb : demo.bombs()) pieces.push_back(bomb.get());
+        for (const Node* piece : pieces) {
+            const Rect drawn = piece->stageBounds();
+            EXPECT_TRUE(window.contains(drawn))
+                << drawn.x << ", " << drawn.y << " to " << drawn.right() << ", " << drawn.bottom();
+        }
+    }
+}
+
 class BrokenCalculatorTest : public GameFixture<Game> {
 protected:
     BrokenCalculatorTest() : GameFixture({.game = "BrokenCalculator"}) { player->startPlay(); }

@@ -1,5 +1,6 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
 
 namespace velko::fillit {
 namespace {
@@ -174,6 +175,37 @@ protected:
 TEST_F(FillItTallTest, TheBoardKeepsToTheCellsOfTheGround) {
     EXPECT_EQ(board.position(), (Point{480, 384}));
     EXPECT_EQ(board.stageBounds().width, 4 * TILE_SIZE);
+}
+
+// The tutorial comes closer to its first board than the play does, and still shows whole, below its band,
+// the cannon that its second scene has the child tap and the three piglets that its balloons must reach.
+TEST(FillItTutorial, ShowsItsFirstBoardLargerAndWholeBelowTheBand) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "FillIt", .size = {1280, height}});
+        const double cellInPlay = dynamic_cast<const Game&>(runningActivity().game())
+                                      .playGround()
+                                      .cannons()
+                                      .at(0)
+                                      ->localBounds()
+                                      .width;
+        ScriptedPlayer::forRunningGame(driver)->takeTutorial(2);
+        const BaseInstruction& tutorial = *driver.find<BaseInstruction>();
+        const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+        const Rect below = demoArea(0);
+        std::vector<const Node*> pieces{demo.playGround().cannons().at(0).get()};
+        for (const Piglet* piglet : driver.findAll<Piglet>()) {
+            if (demo.contains(*piglet) && piglet->showing()) pieces.push_back(piglet);
+        }
+        ASSERT_EQ(pieces.size(), 4u);
+        for (const Node* piece : pieces) {
+            const Rect drawn = piece->stageBounds();
+            EXPECT_TRUE(below.contains(drawn))
+                << drawn.x << ", " << drawn.y << " to " << drawn.right() << ", " << drawn.bottom();
+        }
+        EXPECT_GE(pieces.front()->stageBounds().width, 1.25 * cellInPlay);
+        EXPECT_TRUE(demo.playGround().takesTouches());
+    }
 }
 
 }  // namespace
