@@ -33,10 +33,10 @@ constexpr Point EASEL_MIDDLE{280, 320};
 constexpr double EASEL_LEDGE = 616;
 /// Between the easel's feet, or its ledge, and the bottom edge.
 constexpr double FLOOR_MARGIN = 8;
-/// The middle of the wall mount, where the photo's middle goes, and how far above the mount the line runs
-/// that holds it.
+/// The middle of the frame on the wall, where the photo's middle goes, and how far above its top the nail
+/// of its cord is.
 constexpr Point MOUNT_MIDDLE{260, 298};
-constexpr double LINE_ABOVE_MOUNT = 22;
+constexpr double CORD_ABOVE_MOUNT = 22;
 
 }  // namespace
 
@@ -87,14 +87,14 @@ void Game::build() {
 
 // The easel stands on the floor, whole above the bottom edge: its legs stretch down to the floor, or hide
 // behind the board where the screen ends just below it. Where not even its ledge would show whole under the
-// board, the photo hangs on the wall on a mount instead.
+// board, the photo hangs on the wall in a frame of its own instead.
 void Game::addEasel(Point photoMiddle) {
     const Point corner = photoMiddle - EASEL_MIDDLE;
     const double floor = stageRect().bottom() - FLOOR_MARGIN;
     if (corner.y + EASEL_LEDGE + texture("easel_ledge").size().height > floor) {
         const Point mount = photoMiddle - MOUNT_MIDDLE;
+        add<Image>({.at = {mount.x, mount.y - CORD_ABOVE_MOUNT}, .touchable = false}, "mount_cord");
         add<Image>({.at = mount, .touchable = false}, "mount");
-        add<Image>({.at = {0, mount.y - LINE_ABOVE_MOUNT}, .touchable = false}, "photo_line");
         return;
     }
     const auto stand = add<Image>({.at = corner, .touchable = false}, "easel_stand");

@@ -54,8 +54,8 @@ Setup Jigsaw::setup() {
                     .wrong = WRONG_SCORE,
                     .label = BonusLabel::fresh,
                     .playsSounds = false},
-        // The tutorial's puzzle lies on the table of the play, whole below the band.
-        .tutorial = {.backdrop = Backdrop{.texture = "table"}, .fitsDemo = true},
+        // The tutorial's puzzle lies on the table of the play.
+        .tutorial = {.backdrop = Backdrop{.texture = "table"}},
     };
 }
 

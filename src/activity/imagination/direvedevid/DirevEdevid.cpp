@@ -16,6 +16,15 @@ constexpr double TITLE_SPACING = 128;
 /// How far above the band the veggies stand, in their bed of soil.
 constexpr double TITLE_BED = 8;
 
+/// The animals and the hay stand beside the field, or in the lane below it where a tall screen makes the
+/// field as wide as the screen.
+Ptr<Image> addFarmyard(Node& layer) {
+    constexpr double TALL = 800;
+    const bool tall = belowDashboard().height > TALL;
+    return layer.add<Image>({.at = stageCenter(), .anchor = CENTER, .touchable = false},
+                            tall ? "farm_lane" : "farm_side");
+}
+
 }  // namespace
 
 /// "Reradur Erirur": walk veggies across a field so that three of a kind stand in a row or a column and
@@ -28,9 +37,9 @@ private:
     Setup setup() override;
     /// Lets the player try the first field, and goes on when it is won or lost.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
-    /// The animals and the hay stand beside the field, or in the lane below it where a tall screen makes
-    /// the field as wide as the screen.
     void initGame() override;
+    /// The tutorial's field lies among the animals of play.
+    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     void onUpdateScore(const LevelResult& step) override;
     /// A field won brings the seconds left; a field lost ends the play.
@@ -69,10 +78,13 @@ std::vector<Scene> DirevEdevid::scenes(Tutorial& tutorial) {
 }
 
 void DirevEdevid::initGame() {
-    constexpr double TALL = 800;
-    const bool tall = belowDashboard().height > TALL;
-    bgContainer().add<Image>({.at = stageCenter(), .anchor = CENTER}, tall ? "farm_lane" : "farm_side");
+    addFarmyard(bgContainer());
     Activity::initGame();
+}
+
+void DirevEdevid::arrangeDemo(Tutorial& tutorial) {
+    Activity::arrangeDemo(tutorial);
+    addFarmyard(*tutorial.demo().parent())->sendToBack();
 }
 
 // The veggies stand in a row on the farm's bed along the band, and the farmer at its right end.

@@ -30,16 +30,18 @@ private:
     void onLevelComplete(const LevelResult& level) override;
 };
 
+// The tutorial's ghosts hover in the night of play, under its moon.
 Setup OneLiner::setup() {
+    const Backdrop night{.texture = "bg", .fit = Fit::top, .veil = std::nullopt};
     return {
-        .backdrop = {.texture = "bg", .fit = Fit::top, .veil = std::nullopt},
+        .backdrop = night,
         .paper = {BG_COLOR},
         .dashboard = {},
         .flow = {.timeLimit = TIME_LIMIT,
                  .timeOutStopsSounds = false,
                  .levelShown = LevelShown::atOnce,
                  .startSound = SOUND_SHUFFLE},
-        .tutorial = {.maxLine = 3, .scenery = "tutorial_graves"},
+        .tutorial = {.maxLine = 3, .backdrop = night},
     };
 }
 

@@ -24,6 +24,23 @@ constexpr Seconds WALK_AT = 3s;
 constexpr Seconds MARK_PAUSE = 0.5s;
 /// White and the five colours of the last level.
 constexpr int LEAST_PALETTE = 6;
+/// How far the mixing palette and the clipboard reach round what they hold, and how far their pictures' edges
+/// keep from stretching.
+constexpr double TRAY_MARGIN = 18;
+constexpr double BOARD_MARGIN = 16;
+constexpr Borders HOLDER_EDGES{30, 30, 30, 30};
+/// How far the clipboard's clip bites into the picture's top, and its size, small enough to keep below the
+/// dashboard.
+constexpr double CLIP_BITE = 4;
+constexpr double CLIP_SCALE = 0.75;
+
+/// A picture of `name` that holds `inner` and reaches `margin` round it, and takes no touches.
+Ptr<Image> addHolder(Node& game, std::string_view name, const Rect& inner, double margin) {
+    const Rect outer = inner.inflated(margin);
+    const auto holder = game.add<Image>({.at = outer.origin(), .touchable = false}, std::string{name});
+    holder->nineSlice(outer.size(), HOLDER_EDGES);
+    return holder;
+}
 
 }  // namespace
 
@@ -35,6 +52,14 @@ void Game::build() {
     _flipCard = add<FlipCard>({.at = {HINGE_X, middle}});
     _twinCard->makeCopy(_flipCard->canvasTexture());
     _photo = add<Photo>({.at = {PHOTO_X, middle - PHOTO_RISE}, .scale = PHOTO_SCALE, .touchable = false});
+    // The picture to copy is clipped to a board behind it, the clip biting its top edge.
+    const Rect target = _photo->bounds();
+    addHolder(*this, "target_board", target, BOARD_MARGIN)->sendToBack();
+    add<Image>({.at = {target.center().x, target.y + CLIP_BITE},
+                .anchor = BOTTOM_CENTER,
+                .scale = CLIP_SCALE,
+                .touchable = false},
+               "board_clip");
     addPalette();
     addCheckButton();
     choose(BLANK);
@@ -50,6 +75,7 @@ void Game::addPalette() {
                      rows * button.height + (rows - 1) * PALETTE_GAP};
     // The block's foot is level with that of the sheet.
     const Rect area = Rect::around({PHOTO_X, stageCenter().y + (PAGE_SIZE.height - block.height) / 2}, block);
+    addHolder(*this, "palette_tray", area, TRAY_MARGIN);
     for (int color = 0; color < std::ssize(_palette); ++color) {
         const Point at = area.origin() + Point{(color % PALETTE_COLS) * (button.width + PALETTE_GAP),
                                                (color / PALETTE_COLS) * (button.height + PALETTE_GAP)};
