@@ -7,7 +7,7 @@
 #include "backend/Database.h"
 #include "backend/Outbox.h"
 #include "backend/Secrets.h"
-#include "backend/Server.h"
+#include "backend/Options.h"
 #include "backend/Templates.h"
 #include "backend/Throttle.h"
 
