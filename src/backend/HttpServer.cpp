@@ -250,6 +250,8 @@ std::string TrustedProxies::senderOf(const std::string& peer, const Headers& hea
     return client.empty() ? proxy : client;
 }
 
+namespace {
+
 Admission::Bounds boundsOf(const HttpServer::Limits& limits) {
     return {.waitingPerAddress = limits.waitingPerAddress,
             .waitingInAll = limits.waitingInAll,
@@ -260,6 +262,8 @@ Admission::Bounds boundsOf(const HttpServer::Limits& limits) {
             .queuedBytesInAll = limits.queuedBytesInAll,
             .descriptorsKept = limits.descriptorsKept};
 }
+
+}  // namespace
 
 /// What the connections share. Only the I/O thread touches the admission and the connections that wait.
 struct HttpServer::Core {
@@ -284,7 +288,8 @@ struct HttpServer::Core {
     /// An answer is under way, or it and its errands have gone.
     void answering();
     void answered();
-    /// Closes the door and waits until the answers under way have gone.
+    /// Stops accepting and ends the connections that wait; the destructor goes on once the answers under way
+    /// have gone.
     void close();
 
     Limits limits;
