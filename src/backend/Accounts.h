@@ -5,9 +5,9 @@
 #include <string>
 
 #include "backend/Database.h"
+#include "backend/Options.h"
 #include "backend/Outbox.h"
 #include "backend/Secrets.h"
-#include "backend/Server.h"
 #include "backend/Templates.h"
 #include "backend/Throttle.h"
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -15,13 +14,14 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <charconv>
-#include <deque>
+#include <condition_variable>
 #include <filesystem>
 #include <iostream>
-#include <list>
 #include <mutex>
 #include <optional>
 #include <thread>
+
+#include "backend/Admission.h"
 
 namespace velko::backend {
 namespace {
@@ -40,8 +40,6 @@ constexpr int SERVICE_UNAVAILABLE = 503;
 constexpr std::string_view RETRY_AFTER_SECONDS = "1";
 /// How long accepting pauses when the process has no descriptor left: trying again at once would spin.
 constexpr std::chrono::milliseconds ACCEPT_PAUSE{50};
-/// Connections that are served however few descriptors the process has.
-constexpr size_t FEWEST_CONNECTIONS = 8;
 constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
 /// After refusing a request that was still coming, what the client sends meanwhile is read and dropped for
 /// this long, so that closing does not reset the connection before the client has read the answer.
@@ -252,61 +250,66 @@ std::string TrustedProxies::senderOf(const std::string& peer, const Headers& hea
     return client.empty() ? proxy : client;
 }
 
-/// What the connections share. Only the I/O thread touches the list of those that wait.
+namespace {
+
+Admission::Bounds boundsOf(const HttpServer::Limits& limits) {
+    return {.waitingPerAddress = limits.waitingPerAddress,
+            .waitingInAll = limits.waitingInAll,
+            .queuedPerAddress = limits.queuedPerAddress,
+            .queuedPerCredential = limits.queuedPerCredential,
+            .queuedInAll = limits.queuedInAll,
+            .queuedBytesPerAddress = limits.queuedBytesPerAddress,
+            .queuedBytesInAll = limits.queuedBytesInAll,
+            .descriptorsKept = limits.descriptorsKept};
+}
+
+}  // namespace
+
+/// What the connections share. Only the I/O thread touches the admission and the connections that wait.
 struct HttpServer::Core {
     Core(Limits limits, TrustedProxies proxies, Respond respond)
-        : limits(limits), proxies(std::move(proxies)), respond(std::move(respond)), workers(limits.workers) {}
-
-    struct Waiting {
-        std::weak_ptr<Connection> connection;
-        std::string address;
-    };
+        : limits(limits),
+          proxies(std::move(proxies)),
+          respond(std::move(respond)),
+          admission(boundsOf(limits)),
+          workers(limits.workers) {}
 
     void admit(tcp::socket socket);
     void accept();
     void acceptLater();
-    /// Ends the oldest waiting connection of the address, or of all, while there are too many.
-    void makeRoom(const std::string& address);
     /// Returns whether there was one.
     bool endOldestWaiting();
+    /// Ends the connections that the admission has ended.
+    void end(const std::vector<Admission::Ticket>& tickets);
     /// A connection's socket has been closed.
     void closed();
-    struct Queued {
-        size_t requests = 0;
-        size_t bytes = 0;
-    };
-
-    /// Counts a request for the workers, unless there are too many already: in all, from its address, or with
-    /// its credential (empty for none) from that address.
-    bool joinQueue(const std::string& address, const std::string& credential, size_t bytes);
-    void leaveQueue(const std::string& address, const std::string& credential, size_t bytes);
-    /// Gives a request to the workers. They take the senders in turn, the oldest request of each, so that one
-    /// sender's many wait behind each other and not in front of everybody else.
+    /// Gives a request to the workers, who take the senders in turn.
     void hand(const std::string& address, std::function<void()> answer);
+    /// An answer is under way, or it and its errands have gone.
+    void answering();
+    void answered();
+    /// Stops accepting and ends the connections that wait; the destructor goes on once the answers under way
+    /// have gone.
+    void close();
 
     Limits limits;
     TrustedProxies proxies;
     Respond respond;
+    Admission admission;
     asio::io_context io{1};
     asio::executor_work_guard<asio::io_context::executor_type> keepRunning = asio::make_work_guard(io);
     tcp::acceptor acceptor{io};
     asio::thread_pool workers;
-    std::list<Waiting> waiting;  ///< The oldest first.
-    std::map<std::string, size_t> waitingAt;
-    Queued queued;
-    std::map<std::string, Queued> queuedAt;
-    /// Open sockets of connections, in any state, and how many the descriptors allow.
-    size_t connections = 0;
-    size_t mostConnections = SIZE_MAX;
-    /// Accepting waits for a connection to close.
-    bool acceptPaused = false;
+    /// The connections whose requests have not come whole, by their tickets.
+    std::map<Admission::Ticket, std::weak_ptr<Connection>> waiting;
     asio::steady_timer acceptTimer{io};
-    /// What `hand` gave, by sender, and the senders in the order of their turns; the workers' to share.
-    std::mutex handedMutex;
-    std::map<std::string, std::deque<std::function<void()>>> handed;
-    std::deque<std::string> turns;
-    /// Requests handed to the workers whose answers and errands are not yet under way.
-    std::atomic<int> answering = 0;
+    Turns turns;
+    /// Requests answered or being answered whose answers and errands are not yet under way, and whether the
+    /// server is closing; the destructor waits until it is and none are left.
+    std::mutex answersMutex;
+    std::condition_variable answersGone;
+    int answers = 0;
+    bool closing = false;
     std::thread loop;
 };
 
@@ -319,7 +322,7 @@ public:
           _address(_core.proxies.senderOf(_peer, {})) {
         _parser.header_limit(static_cast<std::uint32_t>(core.limits.headBytes));
         _parser.body_limit(core.limits.bodyBytes);
-        ++_core.connections;
+        _core.admission.opened();
     }
     ~Connection() {
         // The last owner may be a worker; what the connections share is the I/O thread's.
@@ -328,8 +331,8 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    void start(std::list<Core::Waiting>::iterator entry) {
-        _entry = entry;
+    void start(Admission::Ticket ticket) {
+        _ticket = ticket;
         _stream.expires_after(_core.limits.arrival);
         http::async_read_header(
             _stream, _buffer, _parser,
@@ -395,7 +398,7 @@ private:
 
     /// After a refusal of a request that may still be coming, what comes is read and dropped for a while.
     void answerAlone(int status, bool linger = true) {
-        ++_core.answering;
+        _core.answering();
         _linger = linger;
         HttpAnswer answer{
             .status = status, .contentType = "application/json", .body = R"({"result":"fail"})"};
@@ -410,12 +413,12 @@ private:
         // Until now the connection was counted under its peer, which a proxy may share with every client.
         _address = request.address = _core.proxies.senderOf(_peer, request.headers);
         _credential = request.header("Authorization");
-        if (!_core.joinQueue(_address, _credential, request.body.size())) {
+        if (!_core.admission.joinQueue(_address, _credential, request.body.size())) {
             return answerAlone(SERVICE_UNAVAILABLE, false);
         }
         _queuedBytes = request.body.size();
         _queued = true;
-        ++_core.answering;
+        _core.answering();
         _core.hand(_address, [self = shared_from_this(), request = std::move(request)] {
             HttpAnswer answer;
             try {
@@ -444,7 +447,7 @@ private:
     }
 
     void send(HttpAnswer answer) {
-        if (std::exchange(_queued, false)) _core.leaveQueue(_address, _credential, _queuedBytes);
+        if (std::exchange(_queued, false)) _core.admission.leaveQueue(_address, _credential, _queuedBytes);
         _answer.emplace(static_cast<http::status>(answer.status), 11);
         for (const auto& [name, value] : answer.headers) _answer->set(name, value);
         if (!answer.contentType.empty()) _answer->set(http::field::content_type, answer.contentType);
@@ -467,7 +470,7 @@ private:
     void runAfterwards() {
         if (_afterwards.empty() || _afterwardsDelay <= std::chrono::milliseconds(0)) {
             for (auto& errand : std::exchange(_afterwards, {})) asio::post(_core.workers, errand);
-            --_core.answering;
+            _core.answered();
             return;
         }
         _timer.expires_after(std::exchange(_afterwardsDelay, {}));
@@ -490,10 +493,10 @@ private:
     }
 
     void leaveWaiting() {
-        if (!_entry) return;
-        if (--_core.waitingAt[_address] == 0) _core.waitingAt.erase(_address);
-        _core.waiting.erase(*_entry);
-        _entry.reset();
+        if (!_ticket) return;
+        _core.admission.leave(*_ticket);
+        _core.waiting.erase(*_ticket);
+        _ticket.reset();
     }
 
     Core& _core;
@@ -512,15 +515,15 @@ private:
     std::string _credential;
     bool _open = true;
     std::array<char, 4096> _dropped;
-    std::optional<std::list<Core::Waiting>::iterator> _entry;
+    std::optional<Admission::Ticket> _ticket;
 };
 
 void HttpServer::Core::accept() {
     if (!acceptor.is_open()) return;
     // Beyond the descriptors that connections may take, a new one waits in the listening socket's queue
     // until an old one has gone.
-    if (connections >= mostConnections && !endOldestWaiting()) {
-        acceptPaused = true;
+    if (!admission.hasRoom() && !endOldestWaiting()) {
+        admission.pauseAccepting();
         return;
     }
     acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
@@ -544,79 +547,55 @@ void HttpServer::Core::acceptLater() {
 }
 
 bool HttpServer::Core::endOldestWaiting() {
-    while (!waiting.empty()) {
-        if (const auto connection = waiting.front().connection.lock()) {
+    while (const auto oldest = admission.oldestWaiting()) {
+        const auto connection = waiting[*oldest].lock();
+        admission.leave(*oldest);
+        waiting.erase(*oldest);
+        if (connection) {
             connection->abandon();
             return true;
         }
-        waiting.pop_front();
     }
     return false;
 }
 
+void HttpServer::Core::end(const std::vector<Admission::Ticket>& tickets) {
+    for (const Admission::Ticket ticket : tickets) {
+        const auto connection = waiting[ticket].lock();
+        waiting.erase(ticket);
+        if (connection) connection->abandon();
+    }
+}
+
 void HttpServer::Core::closed() {
-    --connections;
-    if (!std::exchange(acceptPaused, false)) return;
-    asio::post(io, [this] { accept(); });
-}
-
-bool HttpServer::Core::joinQueue(const std::string& address, const std::string& credential, size_t bytes) {
-    // A request larger than the bytes allow still goes to workers that have nothing else to do.
-    const auto full = [bytes](const Queued& queue, size_t requests, size_t mostBytes) {
-        return queue.requests >= requests || (queue.requests > 0 && queue.bytes + bytes > mostBytes);
-    };
-    const std::string device = address + '\n' + credential;
-    if (full(queued, limits.queuedInAll, limits.queuedBytesInAll) ||
-        full(queuedAt[address], limits.queuedPerAddress, limits.queuedBytesPerAddress) ||
-        (!credential.empty() && full(queuedAt[device], limits.queuedPerCredential, SIZE_MAX))) {
-        for (const std::string& key : {address, device}) {
-            if (queuedAt[key].requests == 0) queuedAt.erase(key);
-        }
-        return false;
-    }
-    for (Queued* queue : {&queued, &queuedAt[address], &queuedAt[device]}) {
-        ++queue->requests;
-        queue->bytes += bytes;
-    }
-    return true;
-}
-
-void HttpServer::Core::leaveQueue(const std::string& address, const std::string& credential, size_t bytes) {
-    const std::string device = address + '\n' + credential;
-    for (Queued* queue : {&queued, &queuedAt[address], &queuedAt[device]}) {
-        --queue->requests;
-        queue->bytes -= bytes;
-    }
-    for (const std::string& key : {address, device}) {
-        if (queuedAt[key].requests == 0) queuedAt.erase(key);
-    }
+    if (admission.closed()) asio::post(io, [this] { accept(); });
 }
 
 void HttpServer::Core::hand(const std::string& address, std::function<void()> answer) {
-    {
-        const std::scoped_lock lock(handedMutex);
-        auto& waiting = handed[address];
-        if (waiting.empty()) turns.push_back(address);
-        waiting.push_back(std::move(answer));
-    }
+    turns.add(address, std::move(answer));
     // One task for each request: each takes whichever is next.
-    asio::post(workers, [this] {
-        std::function<void()> next;
-        {
-            const std::scoped_lock lock(handedMutex);
-            const std::string address = std::move(turns.front());
-            turns.pop_front();
-            auto& waiting = handed[address];
-            next = std::move(waiting.front());
-            waiting.pop_front();
-            if (waiting.empty()) {
-                handed.erase(address);
-            } else {
-                turns.push_back(address);
-            }
-        }
-        next();
-    });
+    asio::post(workers, [this] { turns.next()(); });
+}
+
+void HttpServer::Core::answering() {
+    const std::scoped_lock lock(answersMutex);
+    ++answers;
+}
+
+void HttpServer::Core::answered() {
+    const std::scoped_lock lock(answersMutex);
+    if (--answers == 0) answersGone.notify_all();
+}
+
+void HttpServer::Core::close() {
+    beast::error_code ignored;
+    acceptor.close(ignored);
+    acceptTimer.cancel();
+    while (endOldestWaiting()) {
+    }
+    const std::scoped_lock lock(answersMutex);
+    closing = true;
+    answersGone.notify_all();
 }
 
 void HttpServer::Core::admit(tcp::socket socket) {
@@ -625,22 +604,10 @@ void HttpServer::Core::admit(tcp::socket socket) {
     if (error) return;
     socket.set_option(tcp::no_delay(true), error);
     auto connection = std::make_shared<Connection>(*this, std::move(socket), remote.address().to_string());
-    const std::string address = connection->address();
-    makeRoom(address);
-    ++waitingAt[address];
-    connection->start(waiting.insert(waiting.end(), {connection, address}));
-}
-
-void HttpServer::Core::makeRoom(const std::string& address) {
-    const auto end = [](const Waiting& oldest) {
-        if (const auto connection = oldest.connection.lock()) connection->abandon();
-    };
-    if (waitingAt[address] >= limits.waitingPerAddress) {
-        const auto oldest = std::ranges::find(waiting, address, &Waiting::address);
-        if (oldest != waiting.end()) end(*oldest);
-    }
-    if (waitingAt[address] == 0) waitingAt.erase(address);
-    if (waiting.size() >= limits.waitingInAll) end(waiting.front());
+    const auto [ticket, ended] = admission.arrive(connection->address());
+    end(ended);
+    waiting.emplace(ticket, connection);
+    connection->start(ticket);
 }
 
 HttpServer::HttpServer(Limits limits, TrustedProxies proxies, Respond respond)
@@ -648,15 +615,12 @@ HttpServer::HttpServer(Limits limits, TrustedProxies proxies, Respond respond)
 
 HttpServer::~HttpServer() {
     if (!_core->loop.joinable()) return;
-    asio::post(_core->io, [core = _core.get()] {
-        beast::error_code ignored;
-        core->acceptor.close(ignored);
-        core->acceptTimer.cancel();
-        while (core->endOldestWaiting()) {
-        }
-    });
+    asio::post(_core->io, [core = _core.get()] { core->close(); });
     // The answers under way still need the I/O thread, and their errands the workers.
-    while (_core->answering > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    {
+        std::unique_lock lock(_core->answersMutex);
+        _core->answersGone.wait(lock, [core = _core.get()] { return core->closing && core->answers == 0; });
+    }
     _core->workers.join();
     _core->keepRunning.reset();
     _core->loop.join();
@@ -679,9 +643,7 @@ int HttpServer::listen(const std::string& address, int port) {
 }
 
 void HttpServer::start() {
-    const size_t left = descriptorsLeft();
-    _core->mostConnections = std::max(
-        left > _core->limits.descriptorsKept ? left - _core->limits.descriptorsKept : 0, FEWEST_CONNECTIONS);
+    _core->admission.setDescriptorsLeft(descriptorsLeft());
     _core->accept();
     _core->loop = std::thread([core = _core.get()] { core->io.run(); });
 }

@@ -8,7 +8,7 @@
 
 #include "backend/Catalogue.h"
 #include "backend/Database.h"
-#include "backend/Server.h"
+#include "backend/Options.h"
 
 namespace velko::backend {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "backend/Server.h"
+#include "backend/Options.h"
 
 namespace velko::backend {
 

@@ -43,6 +43,34 @@ Engine& Engine::current() {
     return *currentEngine;
 }
 
+Seconds engineTime() {
+    return engine().scheduler().now();
+}
+
+Scheduler& engineScheduler() {
+    return engine().scheduler();
+}
+
+const Ports& enginePorts() {
+    return engine().ports();
+}
+
+const AssetManager* engineAssets() {
+    return engine().assets();
+}
+
+void dropAfterFrame(Node* node) {
+    engine()._dropped.emplace_back(node);
+}
+
+Random& rng() {
+    return engine().random();
+}
+
+Audio& audio() {
+    return engine().audio();
+}
+
 void Engine::step() {
     _pointer->dispatch();
     _scheduler.step();

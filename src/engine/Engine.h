@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Ambient.h"
 #include "engine/Random.h"
 #include "engine/display/Node.h"
 #include "engine/input/Keyboard.h"
@@ -55,7 +56,7 @@ public:
     void setAssets(const AssetManager* assets) { _assets = assets; }
 
 private:
-    friend class Node;
+    friend void dropAfterFrame(Node* node);
 
     /// Makes the engine the current one for as long as any other member lives.
     struct Presence {
@@ -80,10 +81,6 @@ inline Engine& engine() {
     return Engine::current();
 }
 
-/// The time since the engine started, which moves only with frames.
-inline Seconds engineTime() {
-    return engine().scheduler().now();
-}
 inline WallTime wallTime() {
     return engine().ports().wallClock();
 }

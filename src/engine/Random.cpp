@@ -2,8 +2,6 @@
 
 #include <numeric>
 
-#include "engine/Engine.h"
-
 namespace velko {
 
 // SplitMix64: the standard distributions may differ from one library to the next, and runs must replay.
@@ -18,10 +16,6 @@ std::vector<int> Random::shuffledIndices(int count) {
     std::vector<int> indices(count);
     std::iota(indices.begin(), indices.end(), 0);
     return shuffled(std::move(indices));
-}
-
-Random& rng() {
-    return engine().random();
 }
 
 }  // namespace velko

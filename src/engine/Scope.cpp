@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
+#include "engine/Ambient.h"
+#include "engine/display/Node.h"
+#include "engine/motion/Scheduler.h"
 
 namespace velko {
 namespace {
@@ -59,7 +61,7 @@ class AwaitedCall final : public Job {
 
 template <class T, class... Args>
 T& schedule(Scope& owner, Args&&... args) {
-    T& job = engine().scheduler().add(std::make_shared<T>(std::forward<Args>(args)...));
+    T& job = engineScheduler().add(std::make_shared<T>(std::forward<Args>(args)...));
     owner.adopt(job);
     return job;
 }

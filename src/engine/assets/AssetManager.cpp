@@ -6,7 +6,8 @@
 #include <pugixml.hpp>
 #include <sstream>
 
-#include "engine/Engine.h"
+#include "engine/Ambient.h"
+#include "engine/ports/Ports.h"
 #include "engine/skeleton/Rig.h"
 
 namespace velko {
@@ -69,7 +70,7 @@ double pixelsPerUnit(pugi::xml_node page) {
 }
 
 void reportMissing(std::string_view name) {
-    if (const auto& report = engine().ports().onMissingAsset) report(name);
+    if (const auto& report = enginePorts().onMissingAsset) report(name);
 }
 
 }  // namespace
@@ -229,7 +230,7 @@ std::string AssetManager::text(std::string_view name) const {
 
 const AssetManager& assets() {
     static const AssetManager NONE;
-    const AssetManager* current = engine().assets();
+    const AssetManager* current = engineAssets();
     return current ? *current : NONE;
 }
 

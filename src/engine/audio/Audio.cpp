@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/Engine.h"
+#include "engine/Ambient.h"
 #include "engine/assets/AssetManager.h"
+#include "engine/motion/Scheduler.h"
 #include "engine/ports/Mixer.h"
 
 namespace velko {
@@ -48,8 +49,7 @@ private:
 Audio::Audio(Mixer& mixer) : _mixer(mixer) {}
 
 Task Audio::play(Scope& owner, const Sound& sound, PlayOptions options) {
-    Playback& playback =
-        engine().scheduler().add(std::make_shared<Playback>(_mixer, sound, std::move(options)));
+    Playback& playback = engineScheduler().add(std::make_shared<Playback>(_mixer, sound, std::move(options)));
     std::erase_if(_playing, [](const Task& task) { return !task.active(); });
     return _playing.emplace_back(owner.adopt(playback));
 }
@@ -66,10 +66,6 @@ void Audio::stopAll() {
 void Audio::setVolume(double volume) {
     _volume = std::clamp(volume, 0.0, 1.0);
     _mixer.setVolume(_volume);
-}
-
-Audio& audio() {
-    return engine().audio();
 }
 
 }  // namespace velko

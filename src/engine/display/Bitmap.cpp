@@ -7,8 +7,9 @@
 #include <future>
 #include <mutex>
 
-#include "engine/Engine.h"
+#include "engine/Ambient.h"
 #include "engine/ports/Graphics.h"
+#include "engine/ports/Ports.h"
 
 namespace velko {
 namespace {
@@ -144,7 +145,7 @@ void Bitmap::readAhead(std::vector<Bitmap*> bitmaps,
             }
         }
     } closing{coming};
-    Graphics& graphics = *engine().ports().graphics;
+    Graphics& graphics = *enginePorts().graphics;
     for (Bitmap* bitmap : bitmaps) {
         const double scale = bitmap->screenScale();
         if (std::optional<Held> held = bitmap->takeHeld(scale)) {
@@ -213,13 +214,13 @@ AlphaPixels& Bitmap::editAlphas() {
 
 Pixels Bitmap::load(double scale) const {
     if (_file.empty()) return {_width, _height};
-    return checked(engine().ports().graphics->decode(_file, {.scale = scale}), scale);
+    return checked(enginePorts().graphics->decode(_file, {.scale = scale}), scale);
 }
 
 Pixels Bitmap::checked(Pixels decoded, double scale) const {
     if (decoded.width == reducedLength(_width, scale) && decoded.height == reducedLength(_height, scale))
         return decoded;
-    if (const auto& onMissingAsset = engine().ports().onMissingAsset) onMissingAsset(_file.string());
+    if (const auto& onMissingAsset = enginePorts().onMissingAsset) onMissingAsset(_file.string());
     return {reducedLength(_width, scale), reducedLength(_height, scale)};
 }
 

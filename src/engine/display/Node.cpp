@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/Engine.h"
+#include "engine/Ambient.h"
 
 namespace velko {
 
@@ -13,7 +13,7 @@ Node::~Node() {
 }
 
 void Node::drop(Node* node) {
-    engine()._dropped.emplace_back(node);
+    dropAfterFrame(node);
     node->cancel();
 }
 

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "engine/Engine.h"
+#include "engine/Ambient.h"
+#include "engine/display/Node.h"
 
 namespace velko {
 

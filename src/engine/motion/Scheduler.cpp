@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/Engine.h"
+#include "engine/Ambient.h"
 
 namespace velko {
 namespace {
@@ -23,7 +23,7 @@ void ScheduledJob::setPaused(bool paused) {
 
 void ScheduledJob::setDue(Seconds time) {
     _due = time;
-    _order = engine().scheduler()._nextOrder++;
+    _order = engineScheduler()._nextOrder++;
 }
 
 Seconds ScheduledJob::now() const {
