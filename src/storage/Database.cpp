@@ -248,7 +248,13 @@ void Database::rebuild() {
 void Database::makeTables() {
     // A file that is only read keeps the tables it has.
     if (isReadOnly()) return;
-    writeAhead(*_connection);
+    if (!writeAhead(*_connection)) {
+        // Another program holds the file, or its disk takes no log beside it: the commits still reach the
+        // disk before they return, but a journal damaged after a crash may now cost what it held.
+        const std::string message = _name + " keeps its rollback journal, and is not logged ahead";
+        if (message != _lastFailure) std::clog << "velkoqz: " << message << '\n';
+        _lastFailure = message;
+    }
     // Without its tables a file would refuse every row, which would then be lost; while it cannot take them,
     // it counts as closed.
     if (sqlite3_exec(_connection.get(), (_schema + ";\n" + SET_ASIDE_TABLE).c_str(), nullptr, nullptr,

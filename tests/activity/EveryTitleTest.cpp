@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
@@ -200,9 +202,22 @@ TEST_P(TitleCorner, LeavesTheBackControlsCornerFree) {
     EXPECT_TRUE(under.empty()) << "at " << height << ":" << describe(under);
 }
 
+/// Those of the games named that this build holds.
+std::vector<std::string> builtOf(std::initializer_list<std::string> games) {
+    const std::vector<std::string> built = gameClassNames();
+    std::vector<std::string> found;
+    std::ranges::copy_if(games, std::back_inserter(found), [&built](const std::string& game) {
+        return std::ranges::find(built, game) != built.end();
+    });
+    return found;
+}
+
+// A build of some games only may hold none of them.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TitleCorner);
 INSTANTIATE_TEST_SUITE_P(, TitleCorner,
-                         testing::Combine(testing::Values("FluffyCuddlies", "FourDiscs", "MosaicArtist",
-                                                          "DotsBoxes", "MakingNumber"),
+                         testing::Combine(testing::ValuesIn(builtOf({"FluffyCuddlies", "FourDiscs",
+                                                                     "MosaicArtist", "DotsBoxes",
+                                                                     "MakingNumber"})),
                                           testing::Values(720, 960)),
                          [](const auto& param) {
                              return std::get<0>(param.param) + "_" + std::to_string(std::get<1>(param.param));

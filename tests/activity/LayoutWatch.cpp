@@ -57,10 +57,10 @@ std::string className(const Node& node) {
 
 /// By the nearest class of the game's own at or above it, and its own class: "Block/Image".
 std::string describe(const Node& piece, const Node& game) {
-    const std::string own = className(piece);
+    std::string own = className(piece);
     for (const Node* node = &piece; node; node = node->parent()) {
-        const std::string name = className(*node);
-        if (!ENGINE_CLASSES.contains(name)) return node == &piece ? own : name + "/" + own;
+        std::string name = className(*node);
+        if (!ENGINE_CLASSES.contains(name)) return node == &piece ? own : name.append("/").append(own);
         if (node == &game) break;
     }
     return own;
@@ -112,7 +112,7 @@ std::optional<std::vector<Point>> seenOutline(const Texture& texture) {
     };
     static std::map<std::pair<const Bitmap*, std::array<double, 4>>, Known> known;
     const Size size = texture.size();
-    const std::vector<Point> whole{{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
+    std::vector<Point> whole{{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
     const Rect& pixels = texture.pixels();
     const auto key =
         std::pair{texture.bitmap().get(), std::array{pixels.x, pixels.y, pixels.width, pixels.height}};
@@ -483,7 +483,9 @@ void LayoutWatch::look() {
     for (auto label = labels.begin(); label != labels.end(); ++label) {
         const std::string& shown = dynamic_cast<const Text&>(*label->node).text();
         for (const auto& [where, under] : misplacements(label->box, plates)) {
-            note("points label " + where, label->box, shown + (under.empty() ? "" : ", under " + under));
+            std::string said = shown;
+            if (!under.empty()) said.append(", under ").append(under);
+            note("points label " + where, label->box, said);
         }
         for (auto other = labels.begin(); other != label; ++other) {
             const Rect shared = label->box.intersection(other->box);

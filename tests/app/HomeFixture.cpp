@@ -23,9 +23,13 @@ void HomeFixture::start(DriverOptions options) {
     std::vector<int> numbers;
     for (int no = 1; no <= NUM_GAMES; ++no) {
         const std::string number = std::to_string(numbers.emplace_back(no));
-        entries += "<activity no='" + number + "' className='" + CLASS_PATH +
-                   "' data='data=idle' fullscore='" + std::to_string(FULLSCORE) + "' name='Game " + number +
-                   "' nickname='Nickname " + number + "'/>";
+        entries.append("<activity no='").append(number).append("' className='").append(CLASS_PATH);
+        entries.append("' data='data=idle' fullscore='").append(std::to_string(FULLSCORE));
+        entries.append("' name='Game ")
+            .append(number)
+            .append("' nickname='Nickname ")
+            .append(number)
+            .append("'/>");
     }
     _assets.emplace(entries, joinNumbers(numbers)).addGame(CLASS_PATH, "idle.xml", FULLSCORE);
     options.signedIn = true;

@@ -34,7 +34,8 @@ protected:
         for (const auto& [weight, deed] : deeds) total += weight;
         int lot = _chance.below(total);
         for (const auto& [weight, deed] : deeds) {
-            if ((lot -= weight) < 0) return deed();
+            lot -= weight;
+            if (lot < 0) return deed();
         }
     }
 

@@ -158,7 +158,7 @@ TEST_F(SceneManagerTest, TheMusicMovesOnAtEachStopAndKeepsOutOfGames) {
 TEST_F(SceneManagerTest, DialogsAreModalAndAnswerOnceTheyAreGone) {
     Driver driver(options());
     std::vector<std::string> answers;
-    const auto note = [&](std::string answer) {
+    const auto note = [&](const std::string& answer) {
         return [&, answer] { answers.push_back(driver.find<Decision>() ? "too early" : answer); };
     };
     scene().listen(scene().decision(), RESPONSE_OK, note("ok"));

@@ -557,16 +557,32 @@ TEST_F(StorageTest, TheApplicationStartsOnADiskThatTakesNoWritesAndSaysWhatToDo)
     }
 }
 
+// What waits was read as values by name that nothing checked: a write that lacked one ran with a null in its
+// place, and one with a value of no column of its kind ran as if it had none.
 TEST_F(StorageTest, AWaitingWriteThatTheRecordsNeverMakeIsNotRun) {
-    {
-        Stores stores(assets.path(), storage.path());
-        stores.resources.storeUser({.email = "a@b.c"});
-        stores.records.Put_GameData({.calendarDate = "20260302", .playTime = WallTime(1ms), .score = 41});
+    const std::string play =
+        R"(":email": "a@b.c", ":date": "20260302", ":time": 2, ":gameNo": 0, ":score": 42)";
+    for (const std::string& waiting : {
+             std::string(R"({"sql": "DELETE FROM TrainingTable", "parameters": []})"),
+             std::string(R"({"kind": "dropEverything", "row": {}})"),
+             R"({"kind": "insertPlay", "row": {)" + play + "}}",
+             R"({"kind": "insertPlay", "row": {)" + play + R"(, ":synchronized": "no"}})",
+             R"({"kind": "insertPlay", "row": {)" + play + R"(, ":synchronized": 0, ":rank": 1}})",
+             std::string(R"({"kind": "deleteAccount", "row": {}})"),
+         }) {
+        SCOPED_TRACE(waiting);
+        fs::remove_all(storage.path());
+        fs::create_directories(storage.path());
+        {
+            Stores stores(assets.path(), storage.path());
+            stores.resources.storeUser({.email = "a@b.c"});
+            stores.records.Put_GameData({.calendarDate = "20260302", .playTime = WallTime(1ms), .score = 41});
+        }
+        storage.write("Marlo.db.waiting", "[" + waiting + "]");
+        const Stores stores(assets.path(), storage.path());
+        EXPECT_THAT(scoresOf(stores.records.Get_Daily_Recordset("20260302")), testing::ElementsAre(41));
+        EXPECT_TRUE(fs::exists(storage.path() / "Marlo.db.waiting.damaged-1"));
     }
-    storage.write("Marlo.db.waiting", R"([{"sql": "DELETE FROM TrainingTable", "parameters": []}])");
-    const Stores stores(assets.path(), storage.path());
-    EXPECT_THAT(stores.records.Get_Daily_Recordset("20260302"), SizeIs(1));
-    EXPECT_TRUE(fs::exists(storage.path() / "Marlo.db.waiting.damaged-1"));
 }
 
 // What waits is kept as writes by kind and row; the form kept before, each statement's text with its

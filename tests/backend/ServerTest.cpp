@@ -103,7 +103,7 @@ protected:
 
     /// With the fixture's session, unless another is given.
     httplib::Result send(const std::string& function, const std::string& body,
-                         std::optional<std::string> session = std::nullopt) {
+                         const std::optional<std::string>& session = std::nullopt) {
         const std::string bearer = session.value_or(_session);
         const httplib::Headers headers =
             bearer.empty() ? httplib::Headers() : httplib::Headers{{"Authorization", "Bearer " + bearer}};
@@ -883,9 +883,10 @@ TEST_F(Backend, AClassBehindOneAddressSignsUpInALessonAndLogsInAtOnce) {
         for (int number = 0; number < children; ++number) {
             auto connection = std::make_unique<RawConnection>(port, "127.0.0.2");
             const std::string body = Json{{"email", child(classroom, number)}, {"password", PASSWORD}}.dump();
-            connection->send("POST /appLoginUser HTTP/1.1\r\nHost: x\r\n" + school +
-                             "Content-Type: application/json\r\nContent-Length: " +
-                             std::to_string(body.size()) + "\r\n\r\n" + body);
+            std::string request = "POST /appLoginUser HTTP/1.1\r\nHost: x\r\n";
+            request.append(school).append("Content-Type: application/json\r\nContent-Length: ");
+            request.append(std::to_string(body.size())).append("\r\n\r\n").append(body);
+            connection->send(request);
             logIns.push_back(std::move(connection));
         }
         int loggedIn = 0;

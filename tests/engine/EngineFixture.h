@@ -19,7 +19,7 @@ private:
 /// An engine without ports, and a log for the order of things.
 class EngineFixture : public testing::Test {
 protected:
-    Action note(std::string entry) {
+    Action note(const std::string& entry) {
         return [this, entry] { log.push_back(entry); };
     }
 

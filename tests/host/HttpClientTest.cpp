@@ -59,7 +59,7 @@ protected:
     }
     Http::Reply fetch(const Http::Request& request) {
         std::vector<Http::Reply> replies;
-        client->send(request, [&](Http::Reply reply) { replies.push_back(reply); });
+        client->send(request, [&](const Http::Reply& reply) { replies.push_back(reply); });
         EXPECT_TRUE(replies.empty()) << "the reply must come later";
         client->waitUntilIdle();
         EXPECT_EQ(replies.size(), 1);
@@ -116,8 +116,8 @@ TEST_F(HttpClientTest, AReplyTooLargeFailsInTransport) {
 
 TEST_F(HttpClientTest, WaitsForRequestsThatRepliesSend) {
     Http::Reply second;
-    client->send({at("/language")}, [&](Http::Reply) {
-        client->send({at("/language")}, [&](Http::Reply reply) { second = reply; });
+    client->send({at("/language")}, [&](const Http::Reply&) {
+        client->send({at("/language")}, [&](const Http::Reply& reply) { second = reply; });
     });
     client->waitUntilIdle();
     EXPECT_EQ(second, "ko-KR");

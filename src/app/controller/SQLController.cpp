@@ -45,8 +45,12 @@ const std::string SELECT_BADGES =
 
 using Rows = std::vector<Database::Row>;
 
+const std::string& signedInEmail() {
+    return ResourceManager::getInstance().user().email;
+}
+
 std::pair<const char*, Database::Value> signedIn() {
-    return {":email", ResourceManager::getInstance().user().email};
+    return {":email", signedInEmail()};
 }
 
 std::int64_t millisecondsOf(WallTime time) {
@@ -104,7 +108,9 @@ SQLController::~SQLController() {
     } catch (const std::exception& error) {
         std::clog << "velkoqz: " << text::printable(error.what()) << '\n';
     }
-    const auto plays = std::ranges::count(_journal.writes(), Write::Kind::insertPlay, &Write::kind);
+    const auto plays = std::ranges::count_if(_journal.writes(), [](const Write& write) {
+        return std::holds_alternative<records::InsertPlay>(write);
+    });
     std::clog << "velkoqz: " << _file.filename().string() << " takes no writes, nor does "
               << _journal.file().filename().string() << "; plays lost: " << plays
               << ", other writes lost: " << std::ssize(_journal.writes()) - plays << '\n';
@@ -186,8 +192,9 @@ void SQLController::together(const std::function<void()>& writes) {
 // A write of several statements is refused if one of them is, and runs later if one cannot run now.
 Database::Outcome SQLController::run(const Write& write) {
     Database::Outcome outcome = Database::Outcome::done;
-    for (const std::string& statement : records::statementsOf(write.kind)) {
-        const Database::Outcome ran = _database->run(statement, write.row).outcome;
+    const Database::Parameters values = records::parametersOf(write);
+    for (const std::string& statement : records::statementsOf(write)) {
+        const Database::Outcome ran = _database->run(statement, values).outcome;
         if (ran == Database::Outcome::unavailable) return ran;
         if (ran == Database::Outcome::refused) outcome = ran;
     }
@@ -239,13 +246,12 @@ bool SQLController::isStored(const PlayRecord& play) const {
 }
 
 void SQLController::Put_GameData(const PlayRecord& record) {
-    write({Write::Kind::insertPlay,
-           {signedIn(),
-            {":date", record.calendarDate},
-            {":time", millisecondsOf(record.playTime)},
-            {":gameNo", record.gameNo},
-            {":score", record.score},
-            {":synchronized", record.synchronized}}});
+    write(records::InsertPlay{.email = signedInEmail(),
+                              .date = record.calendarDate,
+                              .time = millisecondsOf(record.playTime),
+                              .gameNo = record.gameNo,
+                              .score = record.score,
+                              .synchronized = record.synchronized});
 }
 
 std::vector<PlayRecord> SQLController::Get_Daily_Recordset(const std::string& calendarDate) const {
@@ -285,11 +291,10 @@ std::vector<PlayRecord> SQLController::Get_NotSynchronizedData() const {
 void SQLController::Put_DataToSynchronized(const std::vector<PlayRecord>& records) {
     together([&] {
         for (const PlayRecord& record : records) {
-            write({Write::Kind::markPlay,
-                   {{":email", record.email},
-                    {":date", record.calendarDate},
-                    {":time", millisecondsOf(record.playTime)},
-                    {":gameNo", record.gameNo}}});
+            write(records::MarkPlay{.email = record.email,
+                                    .date = record.calendarDate,
+                                    .time = millisecondsOf(record.playTime),
+                                    .gameNo = record.gameNo});
         }
     });
 }
@@ -320,15 +325,14 @@ bool SQLController::hasBadgeAt(WallTime getTime) const {
 }
 
 void SQLController::insertBadge(const BadgeRecord& badge) {
-    write({Write::Kind::insertBadge,
-           {signedIn(),
-            {":date", badge.calendarDate},
-            {":time", millisecondsOf(badge.getTime)},
-            {":type", letterOf(badge.type)},
-            {":games", badge.games},
-            {":animal", badge.animal},
-            {":used", badge.used},
-            {":synchronized", badge.synchronized}}});
+    write(records::InsertBadge{.email = signedInEmail(),
+                               .date = badge.calendarDate,
+                               .time = millisecondsOf(badge.getTime),
+                               .type = letterOf(badge.type),
+                               .games = badge.games,
+                               .animal = badge.animal,
+                               .used = badge.used,
+                               .synchronized = badge.synchronized});
 }
 
 std::vector<BadgeRecord> SQLController::Get_Badges() const {
@@ -343,32 +347,30 @@ void SQLController::Put_BadgeDataToSynchronized(const std::string& email,
                                                 const std::vector<BadgeRecord>& badges) {
     together([&] {
         for (const BadgeRecord& badge : badges) {
-            write({Write::Kind::markBadge, {{":email", email}, {":time", millisecondsOf(badge.getTime)}}});
+            write(records::MarkBadge{.email = email, .time = millisecondsOf(badge.getTime)});
         }
     });
 }
 
 void SQLController::Put_Curriculum(const CurriculumRow& row) {
-    write({Write::Kind::insertCurriculum,
-           {signedIn(),
-            {":period", row.period},
-            {":workday", row.workday},
-            {":gameNo", row.gameNo},
-            {":position", row.position},
-            {":scores", joinNumbers(row.scores)},
-            {":highscore", row.highscore},
-            {":star", row.star}}});
+    write(records::InsertCurriculum{.email = signedInEmail(),
+                                    .period = row.period,
+                                    .workday = row.workday,
+                                    .gameNo = row.gameNo,
+                                    .position = row.position,
+                                    .scores = joinNumbers(row.scores),
+                                    .highscore = row.highscore,
+                                    .star = row.star});
 }
 
 void SQLController::Update_Curriculum(const std::string& workday, int gameNo, int star,
                                       const std::vector<int>& scores) {
-    write({Write::Kind::updateCurriculum,
-           {signedIn(),
-            {":workday", workday},
-            {":gameNo", gameNo},
-            {":scores", joinNumbers(scores)},
-            {":highscore", scores.empty() ? 0 : std::ranges::max(scores)},
-            {":star", star}}});
+    write(records::UpdateCurriculum{.email = signedInEmail(),
+                                    .workday = workday,
+                                    .gameNo = gameNo,
+                                    .scores = joinNumbers(scores),
+                                    .highscore = scores.empty() ? 0 : std::ranges::max(scores),
+                                    .star = star});
 }
 
 std::vector<CurriculumRow> SQLController::Get_LastWorkday() const {
@@ -389,7 +391,7 @@ std::vector<CurriculumRow> SQLController::Get_LastWorkday() const {
 }
 
 void SQLController::Delete_Records(const std::string& email) {
-    write({Write::Kind::deleteAccount, {{":email", email}}});
+    write(records::DeleteAccount{.email = email});
 }
 
 }  // namespace velko

@@ -25,10 +25,10 @@ constexpr std::uint64_t FNV_PRIME = 0x100000001b3;
 
 nlohmann::json jsonOf(const Write& write) {
     nlohmann::json row = nlohmann::json::object();
-    for (const auto& [name, value] : write.row) {
-        std::visit([&row, &name](const auto& held) { row[name] = held; }, value);
+    for (const auto& parameter : records::parametersOf(write)) {
+        std::visit([&row, &name = parameter.first](const auto& held) { row[name] = held; }, parameter.second);
     }
-    return {{"kind", records::nameOf(write.kind)}, {"row", row}};
+    return {{"kind", records::nameOf(write)}, {"row", row}};
 }
 
 Value valueOf(const nlohmann::json& value) {
@@ -40,21 +40,17 @@ Value valueOf(const nlohmann::json& value) {
 }
 
 Write writeOf(const nlohmann::json& item) {
-    Write write{};
+    storage::Database::Parameters values;
     if (item.contains("sql")) {
         // The form kept before: a statement's text and its parameters as pairs.
         const auto kind = records::kindOfStatement(item.at("sql").get<std::string>());
         if (!kind) throw DataError("an unknown write");
-        write.kind = *kind;
         for (const auto& parameter : item.at("parameters"))
-            write.row.emplace_back(parameter.at(0).get<std::string>(), valueOf(parameter.at(1)));
-        return write;
+            values.emplace_back(parameter.at(0).get<std::string>(), valueOf(parameter.at(1)));
+        return records::writeOf(*kind, values);
     }
-    const auto kind = records::kindNamed(item.at("kind").get<std::string>());
-    if (!kind) throw DataError("an unknown write");
-    write.kind = *kind;
-    for (const auto& [name, value] : item.at("row").items()) write.row.emplace_back(name, valueOf(value));
-    return write;
+    for (const auto& [name, value] : item.at("row").items()) values.emplace_back(name, valueOf(value));
+    return records::writeOf(item.at("kind").get<std::string>(), values);
 }
 
 }  // namespace

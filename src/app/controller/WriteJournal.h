@@ -20,7 +20,8 @@ public:
     explicit WriteJournal(const std::filesystem::path& records);
 
     /// Takes what waited when the process last ended, in any of the places it may be kept. A file that cannot
-    /// be read, or holds a write that the records never make, is set aside, and nothing of it is run.
+    /// be read, or holds a write that the records never make or whose values are not those of its kind, is
+    /// set aside, and nothing of it is run.
     void load();
 
     const std::vector<records::Write>& writes() const { return _writes; }

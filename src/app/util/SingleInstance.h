@@ -8,7 +8,6 @@ namespace velko {
 template <class T>
 class SingleInstance {
 public:
-    SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
     static T& instance() {
@@ -17,13 +16,17 @@ public:
     }
 
 protected:
+    ~SingleInstance() { _instance = nullptr; }
+
+private:
+    // Only `T` makes one, as its base.
+    friend T;
     SingleInstance() {
         if (_instance) throw std::logic_error("the application is running already");
         _instance = this;
     }
-    ~SingleInstance() { _instance = nullptr; }
+    SingleInstance(const SingleInstance&) = delete;
 
-private:
     static inline SingleInstance* _instance = nullptr;
 };
 

@@ -101,7 +101,8 @@ SecretFile::SecretFile(const std::filesystem::path& storage, const std::filesyst
         _secrets = unpack(*plain);
     } else if (const auto old = unseal(sealed, {})) {
         _secrets = unpack(*old);
-        save();
+        // The file's own, while a store made on it is not made yet.
+        SecretFile::save();
     }
 }
 

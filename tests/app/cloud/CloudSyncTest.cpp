@@ -16,7 +16,7 @@ protected:
             {.calendarDate = "20260302", .playTime = wallTime(), .gameNo = idle, .score = score});
         driver.step();
     }
-    void answerEverythingWith(std::string body) {
+    void answerEverythingWith(const std::string& body) {
         driver.network().impostor = [body](const Http::Request&) { return body; };
     }
     User accountInTheCloud() {

@@ -107,8 +107,10 @@ Posture Animation::postureAt(double share) const {
         const double rounds =
             std::clamp((time - track.from) / (track.to - track.from), 0.0, 1.0) * track.times;
         const double place = std::min(1.0, rounds - std::max(0.0, std::ceil(rounds - ROUNDING) - 1));
-        for (const auto& [attribute, keys] : track.keys) {
-            posture[track.target][attribute] =
+        // Named apart, as the static analyser loses track of a structured binding that a lambda captures.
+        for (const auto& entry : track.keys) {
+            const auto& keys = entry.second;
+            posture[track.target][entry.first] =
                 track.element.blame([&] { return valueAt(keys, place, parseEase(track.ease)); });
         }
     }
