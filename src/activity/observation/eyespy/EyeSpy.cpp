@@ -40,6 +40,8 @@ Setup EyeSpy::setup() {
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s}, .haltsGame = true},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
+        // The first pictures and names fall into a toy box beside a cork board, not onto bare paper.
+        .tutorial = {.backdrop = Backdrop{.texture = "toybox", .fit = Fit::bottom, .veil = std::nullopt}},
     };
 }
 
@@ -61,26 +63,26 @@ std::vector<Scene> EyeSpy::scenes(Tutorial& tutorial) {
     };
 }
 
-// A wall of pictures in the order they were made, in whole rows from the lower edge of the top quarter up to
-// the top of the screen, shrunk a little to fit them; the cell under the back control is left empty.
+// Pictures picked evenly through the order they were made, so that every kind of frame shows, large, in a row
+// that stands on the lower edge of the top quarter, and a second above it where the quarter is tall enough; a
+// few lean as if they had begun to fall. The back control's corner and as much at the right stay clear.
 void EyeSpy::arrangeTitle(Node& picture) {
-    const Rect area = titleQuarter();
-    const int rows = static_cast<int>(std::ceil(area.height / TITLE_CELL));
-    const double cell = area.height / rows;
+    const Rect area = titleArea(6);
+    const int rows = area.height >= 2 * TITLE_CELL ? 2 : 1;
+    const double cell = std::min(TITLE_CELL * 1.4, area.height / rows);
     const int cols = static_cast<int>(area.width / cell);
-    // A little in from the sides, where a hexagon's frame would reach past the edge.
-    constexpr double SIDE = 8;
-    const double width = (area.width - 2 * SIDE) / cols;
+    const double width = area.width / cols;
     const auto& items = sharedByActivity<Pictures>().itemBlocks;
+    const int count = std::min(rows * cols, static_cast<int>(std::ssize(items)));
     int next = 0;
     for (int row = 0; row < rows; ++row) {
-        for (int col = 0; col < cols && next < std::ssize(items); ++col) {
-            const Rect spot{SIDE + width * col, area.height - cell * (row + 1), width, cell};
-            if (spot.intersects(BaseDashBoard::backControlBox())) continue;
-            items[next]->place({.at = {SIDE + width * col + width / 2, area.height - cell * row - cell / 2},
-                                .scale = cell / TITLE_CELL,
-                                .rotation = 0});
-            picture.addChild(items[next++]);
+        for (int col = 0; col < cols && next < count; ++col) {
+            const auto& item = items[next++ * std::ssize(items) / count];
+            const int lean = (col * 5 + row * 3) % 7 - 3;
+            item->place({.at = {area.x + width * col + width / 2, area.bottom() - cell * row - cell / 2},
+                         .scale = 0.86 * cell / TITLE_CELL,
+                         .rotation = std::abs(lean) == 3 ? lean * 0.07 : 0});
+            picture.addChild(item);
         }
     }
 }

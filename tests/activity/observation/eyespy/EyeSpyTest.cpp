@@ -257,8 +257,8 @@ TEST(EyeSpyPictures, AreSharedByTitleTutorialAndPlayAndNamedInTheLanguage) {
     BaseActivity& activity = runningActivity();
     auto& game = dynamic_cast<Game&>(activity.game());
     const auto titleItems = driver.findAll<ItemBlock>();
-    // Three rows of sixteen on the taller screen, less the cell under the back control.
-    EXPECT_EQ(titleItems.size(), 47u);
+    // Two rows of ten on the taller screen, clear of the back control's corner and as much at the right.
+    EXPECT_EQ(titleItems.size(), 20u);
 
     auto player = ScriptedPlayer::forRunningGame(driver);
     player->takeTutorial();
