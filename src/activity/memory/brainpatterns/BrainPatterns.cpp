@@ -44,7 +44,8 @@ Setup BrainPatterns::setup() {
                  .onSuccess = {},
                  .retry = Retry{}},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
-        .tutorial = {.fade = 0.5s, .backdrop = Backdrop{.texture = "main_bg"}},
+        // The beach shows clear round the demo, with no sheen over it.
+        .tutorial = {.fade = 0.5s, .backdrop = Backdrop{.texture = "main_bg", .veil = std::nullopt}},
     };
 }
 
@@ -79,10 +80,12 @@ void BrainPatterns::arrangeTitle(Node& picture) {
                        "title_shore");
     const auto board = picture.add<PlayGround>();
     board->init(ROW);
-    // Both rows stand whole on the sand above the name band, shrunk where the strip is too low for them.
+    // Both rows stand whole on the sand above the name band, clear of the top edge and of the crab and the
+    // starfish at their ends, shrunk where the strip is too low for them.
     constexpr double GAP = 8;
+    constexpr double TOP = 20;
     const double line = std::floor(scaledHeight() / 4.0);
-    const double scale = std::min(1.0, (line - 2 * GAP) / (ROW.rows * PlayGround::CARD_SIZE));
+    const double scale = std::min(1.0, (line - GAP - TOP) / (ROW.rows * PlayGround::CARD_SIZE));
     board->setScale(scale);
     board->setPosition({(stageRect().width - ROW.cols * PlayGround::CARD_SIZE * scale) / 2,
                         line - GAP - ROW.rows * PlayGround::CARD_SIZE * scale});
