@@ -41,7 +41,8 @@ Setup RailroadTycoon::setup() {
         .scoring = {.correct = PlayGround::RIGHT_SCORE,
                     .wrong = -PlayGround::WRONG_SCORE,
                     .playsSounds = false},
-        .tutorial = {.backdrop = Backdrop{.fit = Fit::bottom}},
+        // The meadow shows clear round the demo, with no sheen over it.
+        .tutorial = {.backdrop = Backdrop{.fit = Fit::bottom, .veil = std::nullopt}},
     };
 }
 
@@ -65,8 +66,10 @@ void RailroadTycoon::arrangeTitle(Node& picture) {
     const Layout layout = tutorialLayout();
     const auto board = picture.add<PlayGround>({.touchable = false});
     board->build(layout);
+    // The board shows a finished railway: up from the train, round the rocks and up again to the station.
+    board->lay({{0, 3}, {0, 2}, {1, 2}, {2, 2}, {3, 2}, {3, 1}, {3, 0}, {4, 0}});
     board->setScale(WIDTH / (layout.cols * PlayGround::TILE_SIZE));
-    fitInTitle(*board, 0.75 * stageRect().width);
+    fitInTitle(*board, 0.78 * stageRect().width);
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
