@@ -252,6 +252,25 @@ TEST(EyeSpyNames, OnlyANameWhosePictureIsDownMayFall) {
 
 // The same picture objects lie on the title, fall in the tutorial and then in play; the Korean names are one
 // tile a syllable.
+// The title shows the pictures larger than play does, a few of them leaning; those that fall in play fall at
+// their own size, as their bodies are.
+TEST(EyeSpyPictures, FallAtTheirOwnSizeWhateverTheTitleMadeOfThem) {
+    Driver driver({.game = "EyeSpy", .size = {1280, 720}});
+    auto& game = dynamic_cast<Game&>(runningActivity().game());
+    const auto titleItems = driver.findAll<ItemBlock>();
+    ASSERT_FALSE(titleItems.empty());
+    EXPECT_TRUE(std::ranges::all_of(titleItems, [](const ItemBlock* item) { return item->scaleX() > 1; }));
+    EXPECT_TRUE(std::ranges::any_of(titleItems, [](const ItemBlock* item) { return item->rotation() != 0; }));
+
+    auto player = ScriptedPlayer::forRunningGame(driver);
+    player->startPlay();
+    driver.waitUntil([&game] { return game.placedItems() >= 13; }, 10s);
+    for (const ItemBlock* item : game.items()) {
+        EXPECT_DOUBLE_EQ(item->scaleX(), 1) << item->word();
+        EXPECT_DOUBLE_EQ(item->scaleY(), 1) << item->word();
+    }
+}
+
 TEST(EyeSpyPictures, AreSharedByTitleTutorialAndPlayAndNamedInTheLanguage) {
     Driver driver({.game = "EyeSpy", .size = {1280, 960}, .lang = "ko-KR"});
     BaseActivity& activity = runningActivity();
