@@ -252,6 +252,19 @@ TEST_F(RailroadTycoonTallTest, WideBoardsFitTheScreen) {
     }
 }
 
+// The title's board shows the tutorial's board with a railway finished on it, which passes no rock.
+TEST(RailroadTycoonTitle, ShowsARailwayLaidRoundTheRocks) {
+    Driver driver({.game = "RailroadTycoon"});
+    const PlayGround* board = driver.find<PlayGround>();
+    ASSERT_NE(board, nullptr);
+    const Railway& railway = board->railway();
+    EXPECT_TRUE(std::ranges::equal(railway.layout().blocks(), tutorialLayout().blocks()));
+    EXPECT_TRUE(railway.isConnected());
+    EXPECT_FALSE(railway.isDrawing());
+    EXPECT_TRUE(railway.blockedPipes().empty());
+    EXPECT_FALSE(board->takesTouches());
+}
+
 TEST(RailroadTycoonTutorial, AFailedTrackShowsTheBlocksAgainAndScoresNothing) {
     Driver driver({.game = "RailroadTycoon"});
     const auto player = ScriptedPlayer::forRunningGame(driver);
