@@ -11,7 +11,7 @@ constexpr int SUCCESS_SCORE = 20;
 constexpr Color BG_COLOR = 0xB47916;
 /// The shop of the play, behind the tutorial's shelves too.
 /// How much larger than in play the tutorial's unit of shelves is drawn at most.
-constexpr double DEMO_MOST_SCALE = 1.5;
+constexpr double DEMO_MOST_SCALE = 1.8;
 const Backdrop SHOP{.texture = "cleargoods_bg", .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})};
 /// The tutorial's shop lies under a lighter shade than play's, so that the unit of shelves reads as in a lit
 /// shop.
