@@ -63,26 +63,23 @@ std::vector<Scene> EyeSpy::scenes(Tutorial& tutorial) {
     };
 }
 
-// Pictures picked evenly through the order they were made, so that every kind of frame shows, large, in a row
-// that stands on the lower edge of the top quarter, and a second above it where the quarter is tall enough; a
-// few lean as if they had begun to fall. The back control's corner and as much at the right stay clear.
+// A wall of pictures at their own size, in the order they were made: 13 columns of 100 across the screen and
+// as many rows as it takes to reach the top of the screen, row 0 standing on the lower edge of the top
+// quarter.
 void EyeSpy::arrangeTitle(Node& picture) {
-    const Rect area = titleArea(6);
-    const int rows = area.height >= 2 * TITLE_CELL ? 2 : 1;
-    const double cell = std::min(TITLE_CELL * 1.4, area.height / rows);
-    const int cols = static_cast<int>(area.width / cell);
-    const double width = area.width / cols;
+    const double line = scaledHeight() / 4.0;
+    const int cols = static_cast<int>(std::ceil(stageRect().width / TITLE_CELL));
+    const int rows = static_cast<int>(std::ceil(line / TITLE_CELL));
     const auto& items = sharedByActivity<Pictures>().itemBlocks;
-    const int count = std::min(rows * cols, static_cast<int>(std::ssize(items)));
-    int next = 0;
     for (int row = 0; row < rows; ++row) {
-        for (int col = 0; col < cols && next < count; ++col) {
-            const auto& item = items[next++ * std::ssize(items) / count];
-            const int lean = (col * 5 + row * 3) % 7 - 3;
-            item->place({.at = {area.x + width * col + width / 2, area.bottom() - cell * row - cell / 2},
-                         .scale = 0.86 * cell / TITLE_CELL,
-                         .rotation = std::abs(lean) == 3 ? lean * 0.07 : 0});
-            picture.addChild(item);
+        for (int col = 0; col < cols; ++col) {
+            const int index = row * cols + col;
+            if (index >= std::ssize(items)) return;
+            items[index]->place(
+                {.at = {TITLE_CELL * col + TITLE_CELL / 2, line - TITLE_CELL * row - TITLE_CELL / 2},
+                 .scale = 1,
+                 .rotation = 0});
+            picture.addChild(items[index]);
         }
     }
 }
