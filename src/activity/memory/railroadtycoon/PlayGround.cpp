@@ -84,13 +84,6 @@ void PlayGround::conceal() {
     _round.after(DELAY_TIME, [this] { _round.tween(*_blockLayer, CONCEAL_TIME).to(ALPHA, 0); });
 }
 
-void PlayGround::lay(const std::vector<Cell>& route) {
-    _railway.begin(_railway.cellOf(Railway::End::train));
-    for (const Cell cell : route) _railway.enter(cell);
-    _railway.release();
-    redrawPipes();
-}
-
 void PlayGround::onBegan(Point at) {
     const Cell cell{static_cast<int>(std::floor(at.x / TILE_SIZE)),
                     static_cast<int>(std::floor(at.y / TILE_SIZE))};

@@ -42,9 +42,6 @@ public:
     void build(const Layout& layout);
     /// After a second the blocks fade away.
     void conceal();
-    /// Lays a track from the train through these cells as a finger would, and leaves it unjudged: for
-    /// pictures of the game.
-    void lay(const std::vector<Cell>& route);
 
     const Railway& railway() const { return _railway; }
     /// In the board's own space.

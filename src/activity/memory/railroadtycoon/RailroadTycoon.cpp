@@ -63,13 +63,13 @@ void RailroadTycoon::arrangeTitle(Node& picture) {
     constexpr double WIDTH = 640;
     picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
                        "title_meadow");
+    // The tutorial's board with its rocks showing, half the screen wide, from the middle to the right edge
+    // and from the top down behind the band.
     const Layout layout = tutorialLayout();
     const auto board = picture.add<PlayGround>({.touchable = false});
     board->build(layout);
-    // The board shows a finished railway: up from the train, round the rocks and up again to the station.
-    board->lay({{0, 3}, {0, 2}, {1, 2}, {2, 2}, {3, 2}, {3, 1}, {3, 0}, {4, 0}});
     board->setScale(WIDTH / (layout.cols * PlayGround::TILE_SIZE));
-    fitInTitle(*board, 0.78 * stageRect().width);
+    board->setPosition({stageRect().width - WIDTH, titleQuarter().y});
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
