@@ -80,15 +80,9 @@ void BrainPatterns::arrangeTitle(Node& picture) {
                        "title_shore");
     const auto board = picture.add<PlayGround>();
     board->init(ROW);
-    // Both rows stand whole on the sand above the name band, clear of the top edge and of the crab and the
-    // starfish at their ends, shrunk where the strip is too low for them.
-    constexpr double GAP = 8;
-    constexpr double TOP = 20;
-    const double line = std::floor(scaledHeight() / 4.0);
-    const double scale = std::min(1.0, (line - GAP - TOP) / (ROW.rows * PlayGround::CARD_SIZE));
-    board->setScale(scale);
-    board->setPosition({(stageRect().width - ROW.cols * PlayGround::CARD_SIZE * scale) / 2,
-                        line - GAP - ROW.rows * PlayGround::CARD_SIZE * scale});
+    // The 16 pebbles at their own size, centred on the line a quarter down the screen: the upper row on the
+    // sand above the name band, the lower behind it.
+    board->setPosition({PlayGround::CARD_SIZE, std::floor(scaledHeight() / 4.0) - PlayGround::CARD_SIZE});
     board->setTouchable(false);
     PlayGround& cards = *board;
     picture.listen(picture, TITLE_REVEALED, [&picture, &cards] {
