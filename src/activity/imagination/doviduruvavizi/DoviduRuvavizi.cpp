@@ -23,6 +23,14 @@ constexpr double TITLE_PLACE = 96;
 constexpr int TITLE_FIRST_PLACE = 2;
 constexpr int TITLE_LAST_PLACE = 10;
 constexpr double TITLE_KERB = 8;
+/// The kerb along the top of the title's places, which carries the parking signs, and how far the riders'
+/// fronts reach into the free places.
+constexpr double TITLE_TOP_KERB = 24;
+constexpr double TITLE_INTO_PLACE = 2;
+/// The painted arrows on the lane below the places, a little under the row.
+constexpr double TITLE_ARROW_GAP = 10;
+constexpr double TITLE_LANE_LINE = 62;
+constexpr double TITLE_LANE_WIDTH = 12;
 
 }  // namespace
 
@@ -70,25 +78,36 @@ void DoviduRuvavizi::initGame() {
     game().prepare(1);
 }
 
-// Along the top of the road runs a row of parking places, the cars parked in them but for the two glowing
-// ones that the riders are heading into; the riders stand on the band's edge.
+// Along the top of the road runs a row of parking places under a kerb, the cars parked in them but for the
+// two that the riders are pulling into, whose signs stand on the kerb; arrows painted on the lane below lead
+// up to them.
 void DoviduRuvavizi::arrangeTitle(Node& picture) {
     const Rect stage = stageRect();
     picture.add<Image>({.touchable = false}, "tile_road")->tile({stage.width, std::floor(stage.height / 2)});
     const double y = std::floor(stage.height / 4);
+    const double lotLeft = TITLE_PLACE * TITLE_FIRST_PLACE;
+    const double lotRight = TITLE_PLACE * (TITLE_LAST_PLACE + 1);
+    picture.add<Image>({.at = {lotLeft, 0}, .touchable = false}, "title_kerb_top")
+        ->tile({lotRight - lotLeft, TITLE_TOP_KERB});
     // A row of places along the top of the car park, with a car in each but the two that the riders head for.
     const std::vector<Texture> cars = textures("car_");
+    const double lane = TITLE_TOP_KERB + TITLE_PLACE + TITLE_ARROW_GAP;
     for (int i = TITLE_FIRST_PLACE; i <= TITLE_LAST_PLACE; ++i) {
-        const Point middle{TITLE_PLACE * (i + 0.5), TITLE_PLACE / 2};
+        const Point middle{TITLE_PLACE * (i + 0.5), TITLE_TOP_KERB + TITLE_PLACE / 2};
         const bool free = std::ranges::find(TITLE_RIDERS, middle.x) != TITLE_RIDERS.end();
         picture.add<Image>({.at = middle, .anchor = CENTER, .touchable = false},
                            free ? "tile_empty" : "tile_occupied");
-        if (!free)
-            picture.add<Image>({.at = middle, .anchor = CENTER, .touchable = false}, cars[i % cars.size()]);
+        if (free) {
+            picture.add<Image>({.at = {middle.x, 0}, .anchor = TOP_CENTER, .touchable = false}, "title_sign");
+            continue;
+        }
+        picture.add<Image>({.at = middle, .anchor = CENTER, .touchable = false}, cars[i % cars.size()]);
+        picture.add<Image>({.at = {middle.x, lane}, .anchor = TOP_CENTER, .touchable = false}, "title_arrow");
     }
+    // The lane's dashed middle line, which the taller screen shows under the arrows.
+    picture.add<Image>({.at = {lotLeft, lane + TITLE_LANE_LINE}, .touchable = false}, "title_lane")
+        ->tile({lotRight - lotLeft, TITLE_LANE_WIDTH});
     // The meadow at either end, its kerb along the outer places, a bush at the left and a tree at the right.
-    const double lotLeft = TITLE_PLACE * TITLE_FIRST_PLACE;
-    const double lotRight = TITLE_PLACE * (TITLE_LAST_PLACE + 1);
     picture.add<Image>({.touchable = false}, "GRNPEAS2")->tile({lotLeft, y});
     picture.add<Image>({.at = {lotRight, 0}, .touchable = false}, "GRNPEAS2")
         ->tile({stage.width - lotRight, y});
@@ -99,7 +118,7 @@ void DoviduRuvavizi::arrangeTitle(Node& picture) {
                        "title_tree");
     for (const double x : TITLE_RIDERS) {
         const auto rider = picture.add<Rider>({.touchable = false});
-        rider->setPosition({x, y - rider->height() / 2});
+        rider->setPosition({x, TITLE_TOP_KERB + TITLE_INTO_PLACE + rider->height() / 2});
     }
 }
 
