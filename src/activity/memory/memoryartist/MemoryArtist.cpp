@@ -15,6 +15,14 @@ constexpr int TALL_HEIGHT = 960;
 constexpr int CORRECT_SCORE = 10;
 constexpr int WRONG_SCORE = 5;
 constexpr int DEMO_LEVEL = 3;
+/// The title's drum that has just been struck, its glow, and where its notes fly from its foot; the most that
+/// the title's goat grows.
+constexpr int TITLE_STRUCK = 1;
+constexpr Color TITLE_GLOW = 0xFFF176;
+constexpr double TITLE_GLOW_BLUR = 14;
+constexpr double TITLE_GLOW_STRENGTH = 3;
+constexpr Point TITLE_NOTES{56, -64};
+constexpr double TITLE_GOAT_MOST = 1.25;
 
 }  // namespace
 
@@ -71,25 +79,34 @@ std::vector<Scene> MemoryArtist::scenes(Tutorial& tutorial) {
     };
 }
 
+// The goat waits on its bridge before its own hill; of the three drums the middle one has just been struck.
 void MemoryArtist::arrangeTitle(Node& picture) {
     const double line = scaledHeight() / 4;
     const double width = stageRect().width;
     picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
                        "title_peaks");
-    for (int i = 0; i < 3; ++i) picture.add<Drum>({.at = {width * (0.4 + 0.25 * i), line}}, i);
-    // The bridge, its number and the goat on it stand whole above the name band, shrunk where the strip is
-    // too low for them.
+    for (int i = 0; i < 3; ++i) {
+        const auto drum = picture.add<Drum>({.at = {width * (0.4 + 0.25 * i), line}, .touchable = false}, i);
+        if (i != TITLE_STRUCK) continue;
+        drum->setFilter(Filter::glow(TITLE_GLOW, TITLE_GLOW_BLUR, 1, TITLE_GLOW_STRENGTH));
+        picture.add<Image>({.at = drum->position() + TITLE_NOTES, .anchor = BOTTOM_LEFT, .touchable = false},
+                           "title_notes");
+    }
+    // The bridge, its number and the goat on it stand whole above the name band, the goat as large as the
+    // strip leaves room for, the bridge no more than a quarter of the strip.
     constexpr double GAP = 4;
     constexpr double FEET = 8;
     const auto bridge = picture.add<Bridge>(0);
     const auto goat = picture.add<Clip>({}, "goat_", Playback{.fps = 24});
     goat->setAnchor(BOTTOM_CENTER);
     const double plank = bridge->height();
-    const double scale = std::min(1.0, (line - 6 * GAP) / (plank + goat->height() - FEET));
-    bridge->setScale(scale);
-    goat->setScale(scale);
-    bridge->setPosition({width * 0.15, line - GAP - plank * scale});
-    goat->setPosition(bridge->position() + Point{0, FEET * scale});
+    const double bridgeScale = std::min(1.0, line / 4 / plank);
+    const double goatScale =
+        std::min(TITLE_GOAT_MOST, (line - 2 * GAP - plank * bridgeScale) / (goat->height() - FEET));
+    bridge->setScale(bridgeScale);
+    goat->setScale(goatScale);
+    bridge->setPosition({width * 0.15, line - GAP - plank * bridgeScale});
+    goat->setPosition(bridge->position() + Point{0, FEET * goatScale});
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
