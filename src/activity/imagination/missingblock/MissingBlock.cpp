@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numeric>
 
 #include "Game.h"
@@ -89,6 +90,7 @@ void MissingBlock::arrangeTitle(Node& picture) {
     constexpr double SQUARE_SCALE = 0.8;
     constexpr double SQUARE = BLOCK_SIZE * SQUARE_SCALE;
     constexpr double STEP = 160;
+    constexpr double PHOTO_MIDDLE = 340;
     std::vector<Texture> photos = textures("photo_");
     shuffleRounded(photos, rng());
     std::vector<int> cells(NO_CELLS);
@@ -97,7 +99,13 @@ void MissingBlock::arrangeTitle(Node& picture) {
 
     const Texture& photo = photos.at(0);
     const Rect area = titleArea(MARGIN);
-    // The play's shelf of toys along the band, behind the photo and the squares.
+    const double line = titleQuarter().bottom();
+    // The play's bunting along the top of the wall, and its shelf of toys along the band, behind the photo
+    // and the squares.
+    const Texture bunting = texture("bunting");
+    // Lower where the strip is low, across the whole wall.
+    picture.add<Image>({.touchable = false}, bunting)
+        ->setScale(1, std::min(1.0, line / 3 / bunting.height()));
     picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
                        "shelf");
     // The felt under the squares, as the play lays it under its candidates.
@@ -112,8 +120,7 @@ void MissingBlock::arrangeTitle(Node& picture) {
         const Cell at = cellOf(cells[i]);
         const Rect square{at.col * BLOCK_SIZE, at.row * BLOCK_SIZE, BLOCK_SIZE, BLOCK_SIZE};
         covered->add<Quad>({.at = square.origin()}, square.size(), BLACK);
-        covered->add<Quad>({.at = square.origin() + Point{INSET, INSET}},
-                           Size{BLOCK_SIZE - 2 * INSET, BLOCK_SIZE - 2 * INSET}, 0x808080);
+        covered->add<Image>({.at = square.origin() + Point{INSET, INSET}}, "title_socket");
         picture
             .add<Image>({.at = {640.0 + STEP * i, area.bottom()},
                          .anchor = BOTTOM_LEFT,
@@ -122,7 +129,10 @@ void MissingBlock::arrangeTitle(Node& picture) {
                         photo.sub(square))
             ->setFilter(Filter::dropShadow());
     }
-    covered->fitInto(Rect{area.x, area.y, 640 - 2 * area.x, area.height});
+    // The photo as high as the strip, between the back control and the row of squares.
+    const double side = line - 2 * INSET;
+    const double left = std::max(area.x, PHOTO_MIDDLE - side / 2);
+    covered->fitInto(Rect{left, INSET, side, side});
 }
 
 void MissingBlock::newLevel() {
