@@ -8,8 +8,11 @@ namespace {
 constexpr int TIME_LIMIT = 120;
 constexpr int SUCCESS_SCORE = 20;
 constexpr Color BG_COLOR = 0x0071B9;
-/// How many tiles out from its home each mole of the title has laid its bridge.
-constexpr int TITLE_BRIDGE = 3;
+/// How many tiles out from its home the left mole of the title has laid its bridge; the right one has laid
+/// one fewer.
+constexpr int TITLE_BRIDGE = 2;
+/// How much nearer than in play the title draws the swamp.
+constexpr double TITLE_NEARER = 1.5;
 
 }  // namespace
 
@@ -61,49 +64,57 @@ void Dot2Dot::arrangeDemo(Tutorial& tutorial) {
     demo.place({.at = demoArea(0).center() - board * NEARER, .scale = NEARER});
 }
 
-// A row of swamp across the screen, with both homes and their moles at work, on the meadow of the play among
-// its trees, pond, flowers and the moles' timber.
+// A row of swamp across the screen, drawn nearer than in play, with both homes and their moles at work on a
+// bridge that meets in the middle but for one tile, on the meadow of the play among its trees, pond, flowers
+// and the moles' timber.
 void Dot2Dot::arrangeTitle(Node& picture) {
     constexpr std::array MEADOW{"title_tree",    "title_pond",      "title_timber",
                                 "title_flowers", "title_mushrooms", "title_pine"};
-    // How far the meadow's things stand behind the swamp's row, and what they leave clear at the top.
+    // How far the meadow's things stand behind the swamp's row, what they leave clear at the top, and the
+    // least of their size that the strip may shrink them to before it leaves them out.
     constexpr double BEHIND = 36;
     constexpr double MARGIN = 6;
+    constexpr double LEAST = 0.6;
+    const double tile = TILE_SIZE * TITLE_NEARER;
     // As many whole tiles as the screen is wide, in the middle.
-    const int cols = static_cast<int>(stageRect().width / TILE_SIZE);
-    const double left = std::floor((stageRect().width - cols * TILE_SIZE) / 2);
-    const std::array homeCols{2, cols - 3};
-    const double top = titleArea().bottom() - TILE_SIZE;
+    const int cols = static_cast<int>(stageRect().width / tile);
+    const double left = std::floor((stageRect().width - cols * tile) / 2);
+    const std::array homeCols{1, cols - 2};
+    const double top = titleArea().bottom() - tile;
 
     picture.add<Image>({.touchable = false}, "ground")->tile(titleQuarter().size());
     const Rect area = titleArea();
     const double share = area.width / MEADOW.size();
     for (std::size_t i = 0; i < MEADOW.size(); ++i) {
-        const auto thing = picture.add<Image>({.anchor = BOTTOM_CENTER, .touchable = false}, MEADOW[i]);
-        const double room = top + BEHIND - MARGIN;
-        thing->setScale(std::min(1.0, room / thing->height()));
-        thing->setPosition({area.x + share * (static_cast<double>(i) + 0.5), top + BEHIND});
+        const Texture thing = texture(MEADOW[i]);
+        const double scale = std::min(1.0, (top + BEHIND - MARGIN) / thing.height());
+        if (scale < LEAST) continue;
+        picture.add<Image>({.at = {area.x + share * (static_cast<double>(i) + 0.5), top + BEHIND},
+                            .anchor = BOTTOM_CENTER,
+                            .scale = scale,
+                            .touchable = false},
+                           thing);
     }
+    const auto row = picture.add<Node>({.at = {left, top}, .scale = TITLE_NEARER, .touchable = false});
     for (int col = 0; col < cols; ++col) {
-        picture.add<Clip>({.at = {left + col * TILE_SIZE, top}, .touchable = false}, "swamp_",
-                          Playback{.fps = swampRate()});
+        row->add<Clip>({.at = {col * TILE_SIZE, 0.0}, .touchable = false}, "swamp_",
+                       Playback{.fps = swampRate()});
     }
-    // Each mole has laid its bridge three tiles out from its home toward the other's, as in play.
+    // The left mole has laid its bridge two tiles out from its home, the right one a tile, as in play.
     for (const int step : {1, -1}) {
         const int home = homeCols[step > 0 ? 0 : 1];
         std::vector<Cell> path;
-        for (int i = 0; i <= TITLE_BRIDGE; ++i) path.push_back({.col = home + step * i, .row = 0});
-        for (const Rect& area : bridgePieces(path)) {
-            picture.add<Image>({.at = area.origin() + Point{left, top}, .touchable = false}, "bridge_hor")
-                ->tile(area.size());
-        }
+        for (int i = 0; i <= (step > 0 ? TITLE_BRIDGE : TITLE_BRIDGE - 1); ++i)
+            path.push_back({.col = home + step * i, .row = 0});
+        for (const Rect& piece : bridgePieces(path))
+            row->add<Image>({.at = piece.origin(), .touchable = false}, "bridge_hor")->tile(piece.size());
     }
     for (int i = 0; i < 2; ++i) {
-        const Point corner{left + homeCols[i] * TILE_SIZE, top};
-        picture.add<Image>({.at = corner, .touchable = false}, "home");
+        const Point corner{homeCols[i] * TILE_SIZE, 0.0};
+        row->add<Image>({.at = corner, .touchable = false}, "home");
         const Ptr<Clip> mole = makeMole(i == 1);
         mole->setPosition(corner + Point{TILE_SIZE, TILE_SIZE} / 2);
-        picture.addChild(mole);
+        row->addChild(mole);
     }
 }
 
