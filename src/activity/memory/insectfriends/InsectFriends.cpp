@@ -76,15 +76,20 @@ void InsectFriends::arrangeTitle(Node& picture) {
     constexpr double CLOTH = 150;
     constexpr double HEM = 8;
     constexpr double PICNIC = 80;
-    const double clothTop = height / 4.0 - CLOTH;
+    // Where the picnic has no room above it, the cloth runs to the top of the screen.
+    const double line = height / 4.0;
+    const bool picnic = line - CLOTH - HEM >= PICNIC;
+    const double clothTop = picnic ? line - CLOTH : 0;
     const double width = stageRect().width;
-    if (clothTop - HEM >= PICNIC)
+    if (picnic) {
         picture.add<Image>({.at = {0, clothTop - HEM}, .anchor = BOTTOM_LEFT, .touchable = false},
                            "title_picnic");
-    picture.add<Quad>({.at = {0, clothTop - HEM}, .alpha = 0.18, .touchable = false}, Size{width, HEM},
-                      BLACK);
-    picture.add<Image>({.at = {0, clothTop}, .touchable = false}, "table_1_red")->tile({width, CLOTH});
-    picture.add<Quad>({.at = {0, clothTop}, .alpha = 0.7, .touchable = false}, Size{width, HEM});
+        picture.add<Quad>({.at = {0, clothTop - HEM}, .alpha = 0.18, .touchable = false}, Size{width, HEM},
+                          BLACK);
+    }
+    picture.add<Image>({.at = {0, clothTop}, .touchable = false}, "table_1_red")
+        ->tile({width, line - clothTop});
+    if (picnic) picture.add<Quad>({.at = {0, clothTop}, .alpha = 0.7, .touchable = false}, Size{width, HEM});
     // One to a cell of a row across the title's area, so that none is cut by a side; those for which the row
     // has no room would lie beyond the right side, and are left out. They zig-zag on the cloth, above the
     // band.
@@ -93,12 +98,19 @@ void InsectFriends::arrangeTitle(Node& picture) {
     const Rect area = titleArea();
     const int cells = static_cast<int>(area.width / Game::TILE_SIZE);
     const double cell = area.width / cells;
+    // Each as large as its cell holds at any turn, with a soft shadow on the cloth.
+    constexpr double FILL = 0.88;
+    const double middle = line - CLOTH / 2;
     for (int i = 0; i < std::min<int>(cells, std::ssize(insects)); ++i) {
-        picture.add<Image>(
-            {.at = {area.x + (i + 0.5) * cell, clothTop + CLOTH / 2 + (i % 2 == 0 ? -ZIGZAG : ZIGZAG)},
-             .anchor = CENTER,
-             .rotation = rng().uniform(0.5, 1.5) * std::numbers::pi},
-            insects[i]);
+        const Texture& insect = insects[i];
+        const double side = std::min(cell, CLOTH - 2 * ZIGZAG) * FILL;
+        picture
+            .add<Image>({.at = {area.x + (i + 0.5) * cell, middle + (i % 2 == 0 ? -ZIGZAG : ZIGZAG)},
+                         .anchor = CENTER,
+                         .scale = side / std::max(insect.width(), insect.height()),
+                         .rotation = rng().uniform(0.5, 1.5) * std::numbers::pi},
+                        insect)
+            ->setFilter(Filter::dropShadow());
     }
 }
 
