@@ -54,7 +54,8 @@ std::vector<Scene> Dot2Dot::scenes(Tutorial& tutorial) {
             {.enter = showNextBoard, .until = Gate::playButton}};
 }
 
-// The meadow drawn nearer, so that the tiles, homes and moles read large while the bridge is shown and drawn.
+// The board drawn nearer, so that the tiles, homes and moles read large while the bridge is shown and drawn;
+// the meadow's edges stay in the frame.
 void Dot2Dot::arrangeDemo(Tutorial& tutorial) {
     constexpr double NEARER = 1.3;
     Game& demo = tutorial.demo();
@@ -62,6 +63,7 @@ void Dot2Dot::arrangeDemo(Tutorial& tutorial) {
     // The board in the middle of the screen that the message band leaves, the meadow round it.
     const Point board = demo.playground().boundsIn(demo).center();
     demo.place({.at = demoArea(0).center() - board * NEARER, .scale = NEARER});
+    demo.keepMeadowAtScreenSize();
 }
 
 // A row of swamp across the screen, drawn nearer than in play, with both homes and their moles at work on a
