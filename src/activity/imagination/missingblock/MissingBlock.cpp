@@ -53,8 +53,9 @@ Setup MissingBlock::setup() {
                  .levelShown = LevelShown::withBoard,
                  .lateResults = LateResults::ignored},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
-        // Where the demo's own shelf of toys lies below the screen, the play's shelf stands behind it.
-        .tutorial = {.fade = 0.5s, .scenery = scaledHeight() < TALL_HEIGHT ? "shelf" : ""},
+        // Where the demo's own shelf of toys and bunting lie beyond the screen, the play's toys stand on a
+        // shelf behind it, right of the frame, under the bunting.
+        .tutorial = {.fade = 0.5s, .scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_shelf" : ""},
     };
 }
 
