@@ -83,7 +83,9 @@ void DoviduRuvavizi::initGame() {
 // up to them.
 void DoviduRuvavizi::arrangeTitle(Node& picture) {
     const Rect stage = stageRect();
-    picture.add<Image>({.touchable = false}, "tile_road")->tile({stage.width, std::floor(stage.height / 2)});
+    // The road's cells line up with the places under the kerb.
+    picture.add<Image>({.at = {0, TITLE_TOP_KERB}, .touchable = false}, "tile_road")
+        ->tile({stage.width, std::floor(stage.height / 2)});
     const double y = std::floor(stage.height / 4);
     const double lotLeft = TITLE_PLACE * TITLE_FIRST_PLACE;
     const double lotRight = TITLE_PLACE * (TITLE_LAST_PLACE + 1);
