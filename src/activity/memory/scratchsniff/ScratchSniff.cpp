@@ -21,6 +21,9 @@ constexpr Pauses AFTER_FAIL{.prepareAfter = 1s, .initAfter = 2s};
 constexpr Seconds TITLE_RISE_STEP = 0.15s;
 constexpr int TITLE_FRAMES = 5;
 
+/// From this design height the wall shows clear of the message band above its shelves.
+constexpr int TALL_HEIGHT = 960;
+
 }  // namespace
 
 /// "Deverirer Erovo": two clue cards each show a part of a bear in a colour; then a wall of bear photos shows
@@ -52,8 +55,9 @@ Setup ScratchSniff::setup() {
                  .levelShown = LevelShown::atOnce,
                  .lateResults = LateResults::ignored},
         .scoring = {.correct = CORRECT_SCORE, .wrong = -WRONG_SCORE, .label = BonusLabel::fresh},
-        // The clues and the photos show in the bears' own room, as in play.
-        .tutorial = {.backdrop = Backdrop{}},
+        // The clues and the photos show in the bears' own room, as in play, its wall dressed with shelves.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_wall_short" : "tutorial_wall",
+                     .backdrop = Backdrop{}},
     };
 }
 
