@@ -95,6 +95,10 @@ void ScratchSniff::arrangeTitle(Node& picture) {
         Bear bear;
         for (int part = 0; part < NO_PARTS; ++part) bear.colors[part] = (i + part) % std::ssize(COLORS);
         frame.init(bear);
+        // A lit room behind the window, over the photo's dark paper, so that no window waits dark.
+        const auto room = make<Image>("title_room");
+        room->setTouchable(false);
+        frame.addChildAt(room, 1);
         frame.add<Image>({.touchable = false}, "title_curtains");
         frames.push_back(&frame);
     }
