@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "Game.h"
@@ -81,15 +82,14 @@ void MissingBlock::arrangeDemo(Tutorial& tutorial) {
 }
 
 // The photo in its frame with four squares covered, in the clear above the band before the play's shelf of
-// toys, and those four squares in a row beside it on the felt, a little smaller than in play so that the row
-// keeps clear of the right edge.
+// toys, and those four squares at their own size in a row beside it on the felt, their feet on the line at a
+// quarter of the screen.
 void MissingBlock::arrangeTitle(Node& picture) {
     constexpr int SHOWN = 4;
     constexpr double INSET = 5;
     constexpr double MARGIN = 12;
     constexpr double FELT_RIM = 6;
-    constexpr double SQUARE_SCALE = 0.8;
-    constexpr double SQUARE = BLOCK_SIZE * SQUARE_SCALE;
+    constexpr double SQUARE = BLOCK_SIZE;
     constexpr double STEP = 160;
     constexpr double PHOTO_MIDDLE = 340;
     std::vector<Texture> photos = textures("photo_");
@@ -101,6 +101,7 @@ void MissingBlock::arrangeTitle(Node& picture) {
     const Texture& photo = photos.at(0);
     const Rect area = titleArea(MARGIN);
     const double line = titleQuarter().bottom();
+    const double foot = std::floor(scaledHeight() / 4);
     // The play's bunting along the top of the wall, and its shelf of toys along the band, behind the photo
     // and the squares.
     const Texture bunting = texture("bunting");
@@ -111,8 +112,7 @@ void MissingBlock::arrangeTitle(Node& picture) {
                        "shelf");
     // The felt under the squares, as the play lays it under its candidates.
     const auto felt = picture.add<Shape>({.touchable = false});
-    layFelt(*felt,
-            Rect{640.0, area.bottom() - SQUARE, (SHOWN - 1) * STEP + SQUARE, SQUARE}.inflated(FELT_RIM));
+    layFelt(*felt, Rect{640.0, foot - SQUARE, (SHOWN - 1) * STEP + SQUARE, SQUARE}.inflated(FELT_RIM));
     const auto covered = picture.add<Node>({.touchable = false});
     // The play's frame round the photo.
     covered->add<Image>({.at = Point{IMAGE_SIZE, IMAGE_SIZE} / 2, .anchor = CENTER}, "frame");
@@ -123,10 +123,7 @@ void MissingBlock::arrangeTitle(Node& picture) {
         covered->add<Quad>({.at = square.origin()}, square.size(), BLACK);
         covered->add<Image>({.at = square.origin() + Point{INSET, INSET}}, "title_socket");
         picture
-            .add<Image>({.at = {640.0 + STEP * i, area.bottom()},
-                         .anchor = BOTTOM_LEFT,
-                         .scale = SQUARE_SCALE,
-                         .touchable = false},
+            .add<Image>({.at = {640.0 + STEP * i, foot}, .anchor = BOTTOM_LEFT, .touchable = false},
                         photo.sub(square))
             ->setFilter(Filter::dropShadow());
     }
