@@ -8,11 +8,6 @@ namespace {
 constexpr int TIME_LIMIT = 120;
 constexpr int SUCCESS_SCORE = 20;
 constexpr Color BG_COLOR = 0x0071B9;
-/// How many tiles out from its home the left mole of the title has laid its bridge; the right one has laid
-/// one fewer.
-constexpr int TITLE_BRIDGE = 2;
-/// How much nearer than in play the title draws the swamp.
-constexpr double TITLE_NEARER = 1.5;
 
 }  // namespace
 
@@ -66,23 +61,20 @@ void Dot2Dot::arrangeDemo(Tutorial& tutorial) {
     demo.keepMeadowAtScreenSize();
 }
 
-// A row of swamp across the screen, drawn nearer than in play, with both homes and their moles at work on a
-// bridge that meets in the middle but for one tile, on the meadow of the play among its trees, pond, flowers
-// and the moles' timber.
+// A row of fourteen swamp tiles across the screen, its foot on the line at a quarter of the screen, with both
+// homes on the third tile from either end and their moles at work over them, on the meadow of the play among
+// its trees, pond, flowers and the moles' timber.
 void Dot2Dot::arrangeTitle(Node& picture) {
     constexpr std::array MEADOW{"title_tree",    "title_pond",      "title_timber",
                                 "title_flowers", "title_mushrooms", "title_pine"};
+    constexpr int COLS = 14;
+    constexpr std::array HOME_COLS{2, COLS - 3};
     // How far the meadow's things stand behind the swamp's row, what they leave clear at the top, and the
     // least of their size that the strip may shrink them to before it leaves them out.
     constexpr double BEHIND = 36;
     constexpr double MARGIN = 6;
     constexpr double LEAST = 0.6;
-    const double tile = TILE_SIZE * TITLE_NEARER;
-    // As many whole tiles as the screen is wide, in the middle.
-    const int cols = static_cast<int>(stageRect().width / tile);
-    const double left = std::floor((stageRect().width - cols * tile) / 2);
-    const std::array homeCols{1, cols - 2};
-    const double top = titleArea().bottom() - tile;
+    const double top = titleQuarter().bottom() - TILE_SIZE;
 
     picture.add<Image>({.touchable = false}, "ground")->tile(titleQuarter().size());
     const Rect area = titleArea();
@@ -97,26 +89,16 @@ void Dot2Dot::arrangeTitle(Node& picture) {
                             .touchable = false},
                            thing);
     }
-    const auto row = picture.add<Node>({.at = {left, top}, .scale = TITLE_NEARER, .touchable = false});
-    for (int col = 0; col < cols; ++col) {
-        row->add<Clip>({.at = {col * TILE_SIZE, 0.0}, .touchable = false}, "swamp_",
-                       Playback{.fps = swampRate()});
-    }
-    // The left mole has laid its bridge two tiles out from its home, the right one a tile, as in play.
-    for (const int step : {1, -1}) {
-        const int home = homeCols[step > 0 ? 0 : 1];
-        std::vector<Cell> path;
-        for (int i = 0; i <= (step > 0 ? TITLE_BRIDGE : TITLE_BRIDGE - 1); ++i)
-            path.push_back({.col = home + step * i, .row = 0});
-        for (const Rect& piece : bridgePieces(path))
-            row->add<Image>({.at = piece.origin(), .touchable = false}, "bridge_hor")->tile(piece.size());
+    for (int col = 0; col < COLS; ++col) {
+        picture.add<Clip>({.at = {col * TILE_SIZE, top}, .touchable = false}, "swamp_",
+                          Playback{.fps = swampRate()});
     }
     for (int i = 0; i < 2; ++i) {
-        const Point corner{homeCols[i] * TILE_SIZE, 0.0};
-        row->add<Image>({.at = corner, .touchable = false}, "home");
+        const Point corner{HOME_COLS[i] * TILE_SIZE, top};
+        picture.add<Image>({.at = corner, .touchable = false}, "home");
         const Ptr<Clip> mole = makeMole(i == 1);
         mole->setPosition(corner + Point{TILE_SIZE, TILE_SIZE} / 2);
-        row->addChild(mole);
+        picture.addChild(mole);
     }
 }
 
