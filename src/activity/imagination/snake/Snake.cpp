@@ -70,8 +70,8 @@ std::vector<Scene> Snake::scenes(Tutorial& tutorial) {
 }
 
 // A stretch of the play's field, walled on three sides and running on above the screen, between two of the
-// garden's beds on the lawn; the three pictures stand on its floor, and a hungry snake of the play, drawn
-// large, crawls along the wall to the apple.
+// garden's beds on the lawn; the three pictures stand on the line at its foot before the wall, and a hungry
+// snake of the play, drawn large, crawls along the wall to the apple.
 void Snake::arrangeTitle(Node& picture) {
     const double line = titleArea().bottom();
     const double floorLine = line - TITLE_WALL;
@@ -96,13 +96,13 @@ void Snake::arrangeTitle(Node& picture) {
         picture.add<Image>({.at = at, .anchor = CENTER, .scale = TITLE_CELL / 32, .touchable = false},
                            std::string(snake[i]));
     }
-    picture.add<Image>({.at = {TITLE_LEFT, floorLine}, .anchor = BOTTOM_LEFT, .touchable = false},
-                       "icon_snake");
-    picture.add<Image>(
-        {.at = {TITLE_LEFT + TITLE_STEP, floorLine}, .anchor = BOTTOM_LEFT, .touchable = false}, "icon_wall");
-    picture.add<Image>(
-        {.at = {TITLE_LEFT + 2 * TITLE_STEP, floorLine}, .anchor = BOTTOM_LEFT, .touchable = false},
-        "icon_apple");
+    // The three pictures on the line at the foot of the strip, before the wall: the snake centred on it, the
+    // wall and the apple standing on it.
+    picture.add<Image>({.at = {TITLE_LEFT, line}, .anchor = CENTER_LEFT, .touchable = false}, "icon_snake");
+    picture.add<Image>({.at = {TITLE_LEFT + TITLE_STEP, line}, .anchor = BOTTOM_LEFT, .touchable = false},
+                       "icon_wall");
+    picture.add<Image>({.at = {TITLE_LEFT + 2 * TITLE_STEP, line}, .anchor = BOTTOM_LEFT, .touchable = false},
+                       "icon_apple");
     // Where the field is tall enough, it is walled along the top too, and along that wall a second snake
     // crawls for the fruit that waits there above the pictures.
     const double above = floorLine - TITLE_STEP;
