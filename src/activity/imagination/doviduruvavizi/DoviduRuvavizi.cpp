@@ -18,15 +18,11 @@ constexpr Seconds RETRY_AFTER = 1s;
 /// Where the title's two riders stand, and the side of its parking places.
 constexpr std::array TITLE_RIDERS{528.0, 816.0};
 constexpr double TITLE_PLACE = 96;
-/// The first and last of the title's places, counted in places from the left edge, and half the width of the
-/// kerb between them and the meadow.
+/// The first and last of the title's places, counted in places from the left edge.
 constexpr int TITLE_FIRST_PLACE = 2;
 constexpr int TITLE_LAST_PLACE = 10;
-constexpr double TITLE_KERB = 8;
-/// The kerb along the top of the title's places, which carries the parking signs, and how far the riders'
-/// fronts reach into the free places.
+/// The kerb along the top of the title's places, which carries the parking signs.
 constexpr double TITLE_TOP_KERB = 24;
-constexpr double TITLE_INTO_PLACE = 2;
 /// The painted arrows on the lane below the places, a little under the row.
 constexpr double TITLE_ARROW_GAP = 10;
 constexpr double TITLE_LANE_LINE = 62;
@@ -78,14 +74,12 @@ void DoviduRuvavizi::initGame() {
     game().prepare(1);
 }
 
-// Along the top of the road runs a row of parking places under a kerb, the cars parked in them but for the
-// two that the riders are pulling into, whose signs stand on the kerb; arrows painted on the lane below lead
-// up to them.
+// The road across the upper half of the screen, along its top a row of parking places under a kerb, the cars
+// parked in them but for the two free ones, whose signs stand on the kerb; arrows painted on the lane below
+// lead up to them, and the two riders head for them from the line at a quarter of the screen.
 void DoviduRuvavizi::arrangeTitle(Node& picture) {
     const Rect stage = stageRect();
-    // The road's cells line up with the places under the kerb.
-    picture.add<Image>({.at = {0, TITLE_TOP_KERB}, .touchable = false}, "tile_road")
-        ->tile({stage.width, std::floor(stage.height / 2)});
+    picture.add<Image>({.touchable = false}, "tile_road")->tile({stage.width, std::floor(stage.height / 2)});
     const double y = std::floor(stage.height / 4);
     const double lotLeft = TITLE_PLACE * TITLE_FIRST_PLACE;
     const double lotRight = TITLE_PLACE * (TITLE_LAST_PLACE + 1);
@@ -109,19 +103,7 @@ void DoviduRuvavizi::arrangeTitle(Node& picture) {
     // The lane's dashed middle line, which the taller screen shows under the arrows.
     picture.add<Image>({.at = {lotLeft, lane + TITLE_LANE_LINE}, .touchable = false}, "title_lane")
         ->tile({lotRight - lotLeft, TITLE_LANE_WIDTH});
-    // The meadow at either end, its kerb along the outer places, a bush at the left and a tree at the right.
-    picture.add<Image>({.touchable = false}, "GRNPEAS2")->tile({lotLeft, y});
-    picture.add<Image>({.at = {lotRight, 0}, .touchable = false}, "GRNPEAS2")
-        ->tile({stage.width - lotRight, y});
-    for (const double x : {lotLeft - TITLE_KERB, lotRight - TITLE_KERB})
-        picture.add<Image>({.at = {x, 0}, .touchable = false}, "title_kerb")->tile({2 * TITLE_KERB, y});
-    picture.add<Image>({.at = {lotLeft / 2, y}, .anchor = BOTTOM_CENTER, .touchable = false}, "title_bush");
-    picture.add<Image>({.at = {(lotRight + stage.width) / 2, y}, .anchor = BOTTOM_CENTER, .touchable = false},
-                       "title_tree");
-    for (const double x : TITLE_RIDERS) {
-        const auto rider = picture.add<Rider>({.touchable = false});
-        rider->setPosition({x, TITLE_TOP_KERB + TITLE_INTO_PLACE + rider->height() / 2});
-    }
+    for (const double x : TITLE_RIDERS) picture.add<Rider>({.at = {x, y}, .touchable = false});
 }
 
 // A solved board pays its points and the seconds left; a failed attempt costs points and deals the level
