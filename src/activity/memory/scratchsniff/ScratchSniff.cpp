@@ -84,14 +84,10 @@ void ScratchSniff::arrangeTitle(Node& picture) {
     picture.add<Image>("tile_wall")->tile({stageRect().width, static_cast<double>(scaledHeight())});
     const BearOffsets offsets = readBearOffsets();
     std::vector<PhotoFrame*> frames;
-    // The row of frames, whole in the top quarter, spread across the title's area.
-    constexpr double MARGIN = 12;
-    const Rect area = titleArea(MARGIN);
-    const double scale = std::min(1.0, area.height / PhotoFrame::FRAME_HEIGHT);
-    const double step = area.width / TITLE_FRAMES;
+    // The row of frames at their own size along the top, a frame's width apart from the left edge.
     for (int i = 0; i < TITLE_FRAMES; ++i) {
         PhotoFrame& frame = *picture.add<PhotoFrame>(
-            {.at = {area.x + step * (i + 0.5), area.center().y}, .scale = scale}, offsets);
+            {.at = {PhotoFrame::FRAME_WIDTH * (i + 0.5), PhotoFrame::FRAME_HEIGHT / 2}}, offsets);
         Bear bear;
         for (int part = 0; part < NO_PARTS; ++part) bear.colors[part] = (i + part) % std::ssize(COLORS);
         frame.init(bear);
