@@ -71,8 +71,8 @@ void InsectFriends::arrangeTitle(Node& picture) {
         ->tile({stageRect().width, static_cast<double>(height)});
     // The play's sunlit lawn over it, its trees and flowers in the top quarter.
     picture.add<Image>({.alpha = Game::SUNLIT_LAWN}, "lawn_sunlit");
-    // The edge of a picnic cloth along the band, which the upper row of insects has come onto, hemmed and
-    // casting its shadow on the lawn; where the screen is tall enough, the picnic is set out above it.
+    // A picnic cloth along the band, which the insects have come onto, hemmed and casting its shadow on the
+    // lawn; where the screen is tall enough, the picnic is set out above it.
     constexpr double CLOTH = 150;
     constexpr double HEM = 8;
     constexpr double PICNIC = 80;
@@ -87,29 +87,20 @@ void InsectFriends::arrangeTitle(Node& picture) {
         picture.add<Quad>({.at = {0, clothTop - HEM}, .alpha = 0.18, .touchable = false}, Size{width, HEM},
                           BLACK);
     }
+    // The cloth runs on under the band, where the lower row of insects sits.
     picture.add<Image>({.at = {0, clothTop}, .touchable = false}, "table_1_red")
-        ->tile({width, line - clothTop});
+        ->tile({width, 2 * line - clothTop});
     if (picnic) picture.add<Quad>({.at = {0, clothTop}, .alpha = 0.7, .touchable = false}, Size{width, HEM});
-    // One to a cell of a row across the title's area, so that none is cut by a side; those for which the row
-    // has no room would lie beyond the right side, and are left out. They zig-zag on the cloth, above the
-    // band.
-    constexpr double ZIGZAG = 12;
+    // Every insect, a tile apart from the left edge, in turn above and below the band's edge, each turned at
+    // random and casting a soft shadow on the cloth.
+    constexpr double ROW = 64;
     const std::vector<Texture>& insects = sharedByActivity<Shared>().insects;
-    const Rect area = titleArea();
-    const int cells = static_cast<int>(area.width / Game::TILE_SIZE);
-    const double cell = area.width / cells;
-    // Each as large as its cell holds at any turn, with a soft shadow on the cloth.
-    constexpr double FILL = 0.88;
-    const double middle = line - CLOTH / 2;
-    for (int i = 0; i < std::min<int>(cells, std::ssize(insects)); ++i) {
-        const Texture& insect = insects[i];
-        const double side = std::min(cell, CLOTH - 2 * ZIGZAG) * FILL;
+    for (int i = 0; i < std::ssize(insects); ++i) {
         picture
-            .add<Image>({.at = {area.x + (i + 0.5) * cell, middle + (i % 2 == 0 ? -ZIGZAG : ZIGZAG)},
+            .add<Image>({.at = {static_cast<double>(Game::TILE_SIZE * i), line + (i % 2 == 0 ? -ROW : ROW)},
                          .anchor = CENTER,
-                         .scale = side / std::max(insect.width(), insect.height()),
                          .rotation = rng().uniform(0.5, 1.5) * std::numbers::pi},
-                        insect)
+                        insects[i])
             ->setFilter(Filter::dropShadow());
     }
 }
