@@ -15,6 +15,9 @@ constexpr Color BG_COLOR = 0x004E37;
 /// From a failed demonstration to its board starting again.
 constexpr Seconds DEMO_RESTART = 0.5s;
 
+/// How much larger than in play the title draws its avatars.
+constexpr double TITLE_AVATAR_SCALE = 1.7;
+
 }  // namespace
 
 /// "Zev Ada Vudo": draw a path from each avatar to the house of its colour; then all of them walk at once,
@@ -82,9 +85,12 @@ void ZevAdaVudo::arrangeTitle(Node& picture) {
     Game::addHouse(*scene, AvatarType::black, {936, ground - 64});
     Game::addTree(*scene, 0, {400, ground - 64});
     Game::addTree(*scene, 1, {800, ground - 64});
-    Game::addAvatar(*scene, AvatarType::black, {128, ground}, IDLE_FRONT_RIGHT);
-    Game::addAvatar(*scene, AvatarType::red, {640, ground}, IDLE_FRONT_RIGHT);
-    Game::addAvatar(*scene, AvatarType::yellow, {1152, ground}, FRONT_LEFT);
+    // The avatars stand in front, drawn about as tall as the houses so that who is lost reads at a glance.
+    for (const auto& [type, x, pose] : {std::tuple{AvatarType::black, 128.0, IDLE_FRONT_RIGHT},
+                                        std::tuple{AvatarType::red, 640.0, IDLE_FRONT_RIGHT},
+                                        std::tuple{AvatarType::yellow, 1152.0, FRONT_LEFT}}) {
+        Game::addAvatar(*scene, type, {x, ground}, pose)->setScale(TITLE_AVATAR_SCALE);
+    }
     // The scene grows or shrinks towards the middle of its ground until it fills the strip, keeping a margin
     // below the top far more than a sway lifts a crown, and its width clear of the back control's corner.
     constexpr double MARGIN = 12;
