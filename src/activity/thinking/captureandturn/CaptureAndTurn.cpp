@@ -19,7 +19,10 @@ constexpr double TITLE_MARGIN = 12;
 constexpr Point TITLE_SHADOW{6, 8};
 constexpr double TITLE_SHADOW_ALPHA = 0.35;
 constexpr double TITLE_FRAME_SLICE = 16;
-constexpr double TITLE_BOWL = 150;
+constexpr double TITLE_BOWL = 200;
+constexpr double TITLE_BOWL_SHARE = 1.05;
+/// The title board's rows, few so that its stones are large.
+constexpr int TITLE_ROWS = 2;
 
 }  // namespace
 
@@ -88,14 +91,16 @@ void CaptureAndTurn::arrangeDemo(Tutorial& tutorial) {
 }
 
 void CaptureAndTurn::arrangeTitle(Node& picture) {
-    // A framed board of whole rows, a stone in every cell, lies on the sunlit table between the two bowls, as
-    // large as the strip lets it.
+    // A framed board of two rows, a stone in every cell and one of them turning over, lies on the sunlit
+    // wooden table between the two bowls, as large as the strip lets it.
     const Rect area = titleArea(TITLE_MARGIN);
-    picture.add<Image>("sunlight")->setSize(titleQuarter().size());
+    const auto table = picture.add<Node>();
+    table->setClipRect(titleQuarter());
+    table->add<Image>("title_table");
     const double frame = PlayGround::FRAME_THICKNESS;
-    const int rows = std::max(1, static_cast<int>(std::round((area.height - 2 * frame) / TITLE_TILE)));
+    const int rows = TITLE_ROWS;
     const double scale = area.height / (rows * TITLE_TILE + 2 * frame);
-    const double bowl = std::min(area.height, TITLE_BOWL);
+    const double bowl = std::min(area.height * TITLE_BOWL_SHARE, TITLE_BOWL);
     const double room = area.width - 2 * (bowl + TITLE_MARGIN);
     const int cols = static_cast<int>(std::floor((room / scale - 2 * frame) / TITLE_TILE));
     const Size field{cols * TITLE_TILE, rows * TITLE_TILE};
@@ -111,10 +116,12 @@ void CaptureAndTurn::arrangeTitle(Node& picture) {
     board->add<Image>({.at = {frame, frame}}, "tile_board")->tile(field);
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < cols; ++col) {
-            board->add<Image>(
-                {.at = {frame + TITLE_TILE * col + TITLE_TILE / 2, frame + TITLE_TILE * row + TITLE_TILE / 2},
-                 .anchor = CENTER},
-                rng().uniform() > 0.5 ? "ball_blue" : "ball_red");
+            const Point middle{frame + TITLE_TILE * col + TITLE_TILE / 2,
+                               frame + TITLE_TILE * row + TITLE_TILE / 2};
+            const bool turning = row == 0 && col == cols / 2;
+            board->add<Image>({.at = middle, .anchor = CENTER}, turning                 ? "title_flip"
+                                                                : rng().uniform() > 0.5 ? "ball_blue"
+                                                                                        : "ball_red");
         }
     }
     const double middle = area.center().y;
