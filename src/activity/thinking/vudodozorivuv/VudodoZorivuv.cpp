@@ -21,6 +21,8 @@ constexpr Seconds GAME_OVER_AFTER = 1s;
 /// The tutorial's demo stands under its message band, with this margin all round.
 constexpr double DEMO_MARGIN = 12;
 constexpr double BAND_HEIGHT = 96;
+/// Where the far sky lies among the playground's layers: over its sky and sun, under its clouds.
+constexpr std::size_t FAR_SKY_LAYER = 2;
 
 /// The title's strip, in its heights: the clouds' and the hills' height, the sun's size, the box the giraffe
 /// flies in and how far it bobs, the fruits' size, the middle of their wave and how far it swings.
@@ -105,6 +107,14 @@ void VudodoZorivuv::arrangeDemo(Tutorial& tutorial) {
                         Corners::vertical({PlayGround::SKY_TOP}, {PlayGround::SKY_BOTTOM}));
     const double ground = texture("ground_tile").height();
     surround->add<Image>({.at = {-width, height - ground}}, "ground_tile")->tile({3 * width, ground});
+    // Above the hills, behind the clouds and all that flies, a far sky fills what a tall screen leaves
+    // between them and the clouds; it stands still, as far things do.
+    const double far = texture("far_sky").height();
+    if (height - ground - far > texture("cloud_band").height()) {
+        demo.playground().addChildAt(make<Image>("far_sky"), FAR_SKY_LAYER);
+        demo.playground().children()[FAR_SKY_LAYER]->place(
+            {.at = {0, height - ground - far}, .touchable = false});
+    }
     demo.prepare(1);
 }
 
