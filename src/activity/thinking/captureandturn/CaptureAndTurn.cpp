@@ -21,6 +21,8 @@ constexpr double TITLE_SHADOW_ALPHA = 0.35;
 constexpr double TITLE_FRAME_SLICE = 16;
 constexpr double TITLE_BOWL = 200;
 constexpr double TITLE_BOWL_SHARE = 1.05;
+/// The least room the things on the tutorial's table keep from the board and the screen's foot.
+constexpr double TABLE_THINGS_MARGIN = 12;
 /// The title board's rows, few so that its stones are large.
 constexpr int TITLE_ROWS = 2;
 
@@ -84,6 +86,16 @@ std::vector<Scene> CaptureAndTurn::scenes(Tutorial& tutorial) {
 void CaptureAndTurn::arrangeDemo(Tutorial& tutorial) {
     Game& demo = tutorial.demo();
     demo.prepare(1);
+    // Where a tall screen leaves the table bare below the board, a few things of the game lie on it.
+    const double below = demo.playground().stageBounds().bottom();
+    const auto things = make<Image>("table_things");
+    const Size size = things->texture().size();
+    if (scaledHeight() - below >= size.height + 2 * TABLE_THINGS_MARGIN) {
+        things->place({.at = {stageRect().width / 2, std::floor((below + scaledHeight()) / 2)},
+                       .anchor = CENTER,
+                       .touchable = false});
+        demo.parent()->addChildAt(things, 0);
+    }
     // Ten stones of the player's own let them on; the computer's reply still comes.
     demo.listen(UPDATE_SCORE, [&tutorial, &demo] {
         if (tutorial.scene() == 2 && demo.playerScore() >= STONES_TO_LEARN) tutorial.signal();
