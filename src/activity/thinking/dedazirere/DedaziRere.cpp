@@ -15,9 +15,8 @@ constexpr int FAIL_SCORE = -10;
 constexpr int WRONG_SCORE = 1;
 constexpr Color BG_COLOR = 0x767812;
 constexpr double TITLE_MARGIN = 10;
-/// The title's maze: its rows, and how much larger than in play its beetles and their food are drawn.
+/// The rows of the maze behind the title's beetles.
 constexpr int TITLE_ROWS = 2;
-constexpr double TITLE_BEETLE = 1.4;
 
 }  // namespace
 
@@ -60,8 +59,8 @@ void DedaziRere::arrangeTitle(Node& picture) {
     const double y = std::floor(scaledHeight() / 4.0);
     // The play's fallen leaves, scenery that runs on off the top of a short screen.
     picture.add<Image>({.at = {0, y}, .anchor = BOTTOM_LEFT}, "title_litter");
-    // Two rows of the maze across the strip, as large as it lets it: in the lower one the red beetle and the
-    // black one race from its ends to the leaf in its middle, past the turns up into the upper one.
+    // Two rows of the maze across the strip behind them, as large as it lets it, the lower one's lane with
+    // turns up into the upper one: the red beetle and the black one wait at either side of the leaf.
     const double tile = Maze::TILE_SIZE;
     const double wall = Maze::WALL_THICKNESS;
     const Rect area = titleArea(TITLE_MARGIN);
@@ -91,20 +90,16 @@ void DedaziRere::arrangeTitle(Node& picture) {
         if (std::ranges::find(turns, i) == turns.end()) across(tile * i, tile, tile);
     }
     for (const int line : {1, middle - 1, middle + 2, tiles - 1}) down(tile * line, 0, tile);
-    const auto middleOf = [tile](int col) {
-        return Point{tile * col + tile / 2, tile * (TITLE_ROWS - 1) + tile / 2};
-    };
-    maze->add<Image>({.at = middleOf(middle), .anchor = CENTER, .scale = TITLE_BEETLE}, "food");
-    for (const auto& [color, facing, col] : {std::tuple{Color{0xFF0000}, Direction::right, 1},
-                                             std::tuple{Color{0x000000}, Direction::left, tiles - 2}}) {
-        const auto beetle = maze->add<Avatar>(color);
-        beetle->face(facing);
-        beetle->setPosition(middleOf(col));
-        beetle->setScale(TITLE_BEETLE);
-        beetle->add<Image>({.anchor = CENTER}, "title_beetle_shine");
-        beetle->walk();
-    }
     maze->setPosition({std::floor(area.center().x - (floor.width + wall) * scale / 2), area.y});
+    picture.add<Image>({.at = {640, y}, .anchor = BOTTOM_CENTER}, "food");
+    for (const auto& [color, facing, x] : {std::tuple{Color{0xFF0000}, Direction::right, 320.0},
+                                           std::tuple{Color{0x000000}, Direction::left, 960.0}}) {
+        const auto beetle = picture.add<Avatar>(color);
+        beetle->face(facing);
+        beetle->setPosition({x, y - beetle->height() / 2});
+        beetle->add<Image>({.anchor = CENTER}, "title_beetle_shine");
+        beetle->idle();
+    }
     picture.setTouchable(false);
 }
 
