@@ -17,8 +17,6 @@ constexpr Seconds DEMO_RESTART = 0.5s;
 
 /// How much closer than play the tutorial draws its first board.
 constexpr double DEMO_ZOOM = 1.8;
-/// How much larger than in play the title draws its avatars.
-constexpr double TITLE_AVATAR_SCALE = 1.7;
 
 }  // namespace
 
@@ -113,17 +111,16 @@ void ZevAdaVudo::arrangeTitle(Node& picture) {
     Game::addHouse(*scene, AvatarType::black, {936, ground - 64});
     Game::addTree(*scene, 0, {400, ground - 64});
     Game::addTree(*scene, 1, {800, ground - 64});
-    // The avatars stand in front, drawn about as tall as the houses so that who is lost reads at a glance.
-    for (const auto& [type, x, pose] : {std::tuple{AvatarType::black, 128.0, IDLE_FRONT_RIGHT},
-                                        std::tuple{AvatarType::red, 640.0, IDLE_FRONT_RIGHT},
-                                        std::tuple{AvatarType::yellow, 1152.0, FRONT_LEFT}}) {
-        Game::addAvatar(*scene, type, {x, ground}, pose)->setScale(TITLE_AVATAR_SCALE);
-    }
-    // The scene grows or shrinks towards the middle of its ground until it fills the strip, keeping a margin
-    // below the top far more than a sway lifts a crown, and its width clear of the back control's corner.
+    Game::addAvatar(*scene, AvatarType::black, {128, ground}, IDLE_FRONT_RIGHT);
+    Game::addAvatar(*scene, AvatarType::red, {640, ground}, IDLE_FRONT_RIGHT);
+    Game::addAvatar(*scene, AvatarType::yellow, {1152, ground}, FRONT_LEFT);
+    // On a short screen the tall tree would reach over the top, and sway off it: the scene shrinks towards
+    // the middle of its ground until it keeps a margin below the top, far more than a sway lifts a crown,
+    // and its width clear of the back control's corner. It never grows.
     constexpr double MARGIN = 12;
     const Rect bounds = scene->bounds();
-    const double scale = std::min((ground - MARGIN) / (ground - bounds.y), titleArea().width / bounds.width);
+    const double scale =
+        std::min({1.0, (ground - MARGIN) / (ground - bounds.y), titleArea().width / bounds.width});
     scene->place({.at = Point{stageRect().width / 2, ground} * (1 - scale), .scale = scale});
     picture.setTouchable(false);
 }
