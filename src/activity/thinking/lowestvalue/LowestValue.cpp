@@ -9,6 +9,7 @@ constexpr int TIME_LIMIT = 90;
 constexpr int CORRECT_SCORE = 10;
 constexpr int WRONG_SCORE = 5;
 constexpr Color BG_COLOR = 0x692586;
+constexpr double DEMO_SCALE = 0.75;
 constexpr std::array TITLE_CARDS{1, 2, 3, 4};
 constexpr double TITLE_CARD_SPACING = 256;
 /// How far down the meadow's picture the title's strip ends: past its fence and bushes.
@@ -51,8 +52,11 @@ std::vector<Scene> LowestValue::scenes(Tutorial& tutorial) {
 }
 
 void LowestValue::arrangeDemo(Tutorial& tutorial) {
+    // Three quarters of its size, in the middle of the meadow.
     Game& demo = tutorial.demo();
-    placeBelowBand(demo);
+    const Size stage{stageRect().width, static_cast<double>(scaledHeight())};
+    demo.place({.at = {stage.width * (1 - DEMO_SCALE) / 2, stage.height * (1 - DEMO_SCALE) / 2},
+                .scale = DEMO_SCALE});
     demo.prepare(1);
 }
 
