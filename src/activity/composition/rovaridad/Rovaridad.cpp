@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::rovaridad {
@@ -21,7 +22,7 @@ private:
     Setup setup() override;
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeDemo(Tutorial& tutorial) override;
-    void arrangeTitle(Node& picture) override { arrangeTiles(picture, TILE_SIZE, textures("item_")); }
+    void arrangeTitle(Node& picture) override;
 };
 
 Setup Rovaridad::setup() {
@@ -30,6 +31,7 @@ Setup Rovaridad::setup() {
         .paper = {WHITE, "Metal3"},
         .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::atOnce},
         .scoring = {.label = BonusLabel::fresh, .playsSounds = false},
+        .tutorial = {.backdrop = Backdrop{.texture = "bench", .veil = std::nullopt}},
     };
 }
 
@@ -46,6 +48,23 @@ void Rovaridad::arrangeDemo(Tutorial& tutorial) {
     demo.place({.at = {std::floor((stageRect().width - size.width) / 2),
                        std::floor((scaledHeight() - size.height) / 2)},
                 .scale = DEMO_SCALE});
+    // The tray's wooden frame, round the board on the bench.
+    constexpr double RIM = 22;
+    const Rect board = demo.board().boundsIn(tutorial.gameContainer());
+    const Ptr<Image> frame = make<Image>("tray_frame");
+    frame->place({.at = {board.x - RIM, board.y - RIM}, .touchable = false});
+    frame->nineSlice({board.width + 2 * RIM, board.height + 2 * RIM}, {24, 24, 24, 24});
+    tutorial.gameContainer().addChildAt(frame, 0);
+}
+
+void Rovaridad::arrangeTitle(Node& picture) {
+    // The jewels lie in the tray's brass-rimmed wells.
+    for (const Rect& cell : titleCells(TILE_SIZE)) {
+        picture.add<Image>(
+            {.at = cell.center(), .anchor = CENTER, .scale = cell.height / TILE_SIZE, .touchable = false},
+            "grid_tile");
+    }
+    arrangeTiles(picture, TILE_SIZE, textures("item_"));
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
