@@ -104,7 +104,10 @@ void ZideviZadeda::arrangeTitle(Node& picture) {
     const Rect wall = titleQuarter();
     const Rect area = titleArea(MARGIN);
     const int fitting = std::max(3, static_cast<int>(area.width / (area.height * FRAME_ROOM)));
-    const int frames = fitting % 2 == 0 ? fitting - 1 : fitting;
+    // A short strip hangs fewer paintings, and two customers wait beside them with their own.
+    constexpr double SHORT_STRIP = 200;
+    const bool compact = wall.height < SHORT_STRIP;
+    const int frames = compact ? 3 : std::min(5, fitting % 2 == 0 ? fitting - 1 : fitting);
     const double slot = std::floor(std::min(area.height * 1.4, area.width / frames));
     const auto centreOf = [&](int i) { return area.center().x + (i - frames / 2) * slot; };
 
@@ -128,7 +131,15 @@ void ZideviZadeda::arrangeTitle(Node& picture) {
         const int side = i - frames / 2;
         const auto frame =
             picture.add<PhotoFrame>(photos.at((i + frames / 2 + 1) % frames % photos.size()), i);
-        if (side == 0) frame->updateMask(rng().below(MASK_COUNT));
+        if (side == 0) {
+            // The hole, drawn bolder for its small size: torn canvas round a shadowed depth.
+            constexpr double TEAR_MARGIN = 30;
+            const int type = rng().below(MASK_COUNT);
+            frame->updateMask(type);
+            frame->add<Image>(
+                {.at = frame->maskPosition() - Point{TEAR_MARGIN, TEAR_MARGIN}, .touchable = false},
+                "title_tear_" + std::to_string(type));
+        }
         frame->fitInto(Rect{centreOf(i) - slot / 2, area.y, slot, area.height});
     }
 
@@ -156,6 +167,21 @@ void ZideviZadeda::arrangeTitle(Node& picture) {
             Path::rect(Rect{x - POST_WIDTH / 2, wall.bottom() - POST_HEIGHT, POST_WIDTH / 2, POST_HEIGHT}),
             {.color = BRASS});
         front->fill(Path::circle({x, wall.bottom() - POST_HEIGHT}, POST_WIDTH * 0.9), {.color = BRASS});
+    }
+
+    if (!compact) return;
+    const double room = centreOf(0) - slot / 2 - wall.x;
+    const std::vector<std::pair<std::string, double>> visitors{{"rabbit", wall.x + room / 2},
+                                                               {"panda", wall.right() - room / 2}};
+    for (const auto& [id, x] : visitors) {
+        const auto customer = picture.add<Customer>({.touchable = false}, id);
+        customer->idle();
+        const Rect body = customer->boundsIn(picture);
+        const double scale = (wall.height - MARGIN) / body.height;
+        customer->setScale(scale);
+        const Rect scaled = customer->boundsIn(picture);
+        customer->setPosition(customer->position() +
+                              Point{x - scaled.center().x, wall.bottom() - scaled.bottom()});
     }
 }
 
