@@ -134,8 +134,9 @@ void Zadiz::arrangeTitle(Node& picture) {
     constexpr double MARGIN = 8;
     constexpr std::array<int, 2> LOOP_SIDES{2, 3};
     constexpr int ITEMS = NO_KINDS + static_cast<int>(LOOP_SIDES.size());
-    constexpr double HOUSE_SIZE = 1.3;  // in cells: the house in the larger loop
-    constexpr double TREE_SIZE = 1.5;
+    constexpr double HOUSE_SIZE = 1.5;  // in cells: the house in the larger loop
+    constexpr double TREE_SIZE = 1.6;
+    constexpr double LEAST_TREE = 1.2;  // in cells: a tree may stand a little over its neighbours' edges
     const Rect area = titleArea(MARGIN);
     const auto lawn = picture.add<Shape>({.touchable = false});
     std::vector<Ptr<Block>> blocks;
@@ -176,7 +177,10 @@ void Zadiz::arrangeTitle(Node& picture) {
     const auto addLoop = [&](int side) {
         const Point corner = cornerOf(side * cell);
         addLitLoop(picture, corner, side, cell);
-        if (side == LOOP_SIDES.back()) addToy("title_house", corner + Point{1.5, 1.5} * cell, HOUSE_SIZE);
+        if (side == LOOP_SIDES.back()) {
+            addToy("title_house", corner + Point{1.5, 1.6} * cell, HOUSE_SIZE);
+            addToy("title_train", corner + Point{1.5, 0.45} * cell, 1);
+        }
         ends.push_back(corner.x + side * cell);
         left += side + gap;
     };
@@ -193,7 +197,7 @@ void Zadiz::arrangeTitle(Node& picture) {
 
     // A tree on the grass after every other item, standing on the lowest row and then hanging from the
     // highest, as large as the gap holds it.
-    const double tree = std::min(TREE_SIZE, gap);
+    const double tree = std::min(TREE_SIZE, std::max(gap, LEAST_TREE));
     for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
         if (tree < 1) break;
         const bool low = i / 2 % 2 == 0;
