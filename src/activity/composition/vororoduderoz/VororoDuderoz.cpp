@@ -68,13 +68,14 @@ std::vector<Scene> VororoDuderoz::scenes(Tutorial& tutorial) {
 
 // Close up, the top of a stack being cleared: two rows of big tiles of sweets with the gaps of pairs already
 // taken, a tile of the floor above lying across them, and one of a pair picked. What may not be picked is
-// dimmed as on the board, on a tray of chocolate that sets the tiles off from the wall, as high as the top
+// shaded darker, on a tray of chocolate that sets the tiles off from the wall, as high as the top
 // quarter of the screen holds the two rows above the band.
 void VororoDuderoz::arrangeTitle(Node& picture) {
     constexpr double TRAY_RIM = 6;
     constexpr Color TRAY = 0xF3D3A4;
     constexpr Color TRAY_EDGE = 0xC98D4F;
     constexpr double STACK_WIDTH = 0.56;  // of the screen, at most
+    constexpr Color TITLE_BLOCKED = 0xB08A6A;
     picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
                        "title_shop");
     const auto tray = picture.add<Shape>({.touchable = false});
@@ -96,7 +97,8 @@ void VororoDuderoz::arrangeTitle(Node& picture) {
         block->init(kinds.at(pair ? 0 : (i + 1) % kinds.size()), BLOCK_COLORS.at(tile.floor));
         block->setPosition({TILE_WIDTH * tile.midCol - 2 * Board::FLOOR_OFFSET * tile.floor,
                             TILE_HEIGHT * tile.midRow - Board::FLOOR_OFFSET * tile.floor});
-        block->setAlpha(floors.isSelectable(i) ? 1 : Board::UNSELECTABLE_ALPHA);
+        // What may not be picked lies in a darker, warm shade, solid against the tray.
+        if (!floors.isSelectable(i)) block->setTint(TITLE_BLOCKED);
         if (i == PICKED) block->select();
     }
     const Rect area = titleArea(TITLE_MARGIN + TRAY_RIM);
