@@ -66,8 +66,6 @@ std::vector<Scene> ZiradUvEzuzado::scenes(Tutorial& tutorial) {
 
 // The upper trail with the mask at its left end, and six holders that carry a word.
 void ZiradUvEzuzado::arrangeTitle(Node& picture) {
-    // Holders drawn smaller than in play, so that their wheels end above the band.
-    constexpr double TITLE_HOLDER_SCALE = STONE_SIZE / (2 * HOLDER_RADIUS);
     const double bottom = scaledHeight() / 4.0;
     // The temple at dusk behind the trail.
     picture.add<Image>({.at = {0, bottom}, .anchor = BOTTOM_LEFT, .touchable = false}, "title_temple");
@@ -79,8 +77,7 @@ void ZiradUvEzuzado::arrangeTitle(Node& picture) {
     mask->setPosition({mask->width(), bottom - mask->height()});
     for (std::size_t i = 0; i < TITLE_WORD.size(); ++i) {
         const auto holder = picture.add<Holder>(
-            {.at = {(5 + 1.5 * static_cast<double>(i)) * STONE_SIZE, bottom - STONE_SIZE / 2},
-             .scale = TITLE_HOLDER_SCALE});
+            {.at = {(5 + 1.5 * static_cast<double>(i)) * STONE_SIZE, bottom - STONE_SIZE / 2}});
         const auto stone = make<LetterStone>();
         stone->init(TITLE_WORD[i]);
         holder->setStone(stone);
