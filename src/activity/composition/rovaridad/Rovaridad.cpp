@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
@@ -57,14 +59,25 @@ void Rovaridad::arrangeDemo(Tutorial& tutorial) {
     tutorial.gameContainer().addChildAt(frame, 0);
 }
 
+// Rows of jewels of every kind in turn, shuffled, from the top-left corner down over the top half of the
+// screen, each in a brass-rimmed well of the tray.
 void Rovaridad::arrangeTitle(Node& picture) {
-    // The jewels lie in the tray's brass-rimmed wells.
-    for (const Rect& cell : titleCells(TILE_SIZE)) {
-        picture.add<Image>(
-            {.at = cell.center(), .anchor = CENTER, .scale = cell.height / TILE_SIZE, .touchable = false},
-            "grid_tile");
+    const std::vector<Texture> jewels = textures("item_");
+    const int cols = static_cast<int>(std::ceil(stageRect().width / TILE_SIZE));
+    const int rows = static_cast<int>(std::ceil(scaledHeight() * 0.5 / TILE_SIZE));
+    std::vector<int> kinds;
+    for (int i = 0; i < cols * rows; ++i) kinds.push_back(i % static_cast<int>(jewels.size()));
+    rng().shuffle(kinds);
+    for (int i = 0; i < cols * rows; ++i) {
+        const Point centre{(i % cols) * TILE_SIZE + TILE_SIZE / 2.0,
+                           (i / cols) * TILE_SIZE + TILE_SIZE / 2.0};
+        picture.add<Image>({.at = centre, .anchor = CENTER, .touchable = false}, "grid_tile");
     }
-    arrangeTiles(picture, TILE_SIZE, textures("item_"));
+    for (int i = 0; i < cols * rows; ++i) {
+        const Point centre{(i % cols) * TILE_SIZE + TILE_SIZE / 2.0,
+                           (i / cols) * TILE_SIZE + TILE_SIZE / 2.0};
+        picture.add<Image>({.at = centre, .anchor = CENTER}, jewels.at(kinds[i]));
+    }
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
