@@ -1,4 +1,5 @@
 #include <array>
+#include <utility>
 
 #include "Game.h"
 #include "activity/common/Areas.h"

@@ -1,6 +1,5 @@
-#include <array>
+#include <algorithm>
 #include <cmath>
-#include <memory>
 #include <utility>
 
 #include "Game.h"
@@ -120,6 +119,7 @@ void Zadiz::arrangeTitle(Node& picture) {
     Point firstCorner;
     for (int kind = 0; kind < NO_KINDS; ++kind) {
         const auto block = picture.add<Block>(kind, 0);
+        block->setTouchable(false);
         const Rect bounds = block->bounds();
         block->moveBy(Point{ROW_X + ROW_STEP * kind, rowY} - bounds.center());
         if (kind == 0) firstCorner = block->bounds().at(TOP_LEFT);

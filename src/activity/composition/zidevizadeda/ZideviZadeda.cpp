@@ -1,5 +1,6 @@
 #include <algorithm>
-#include <memory>
+#include <cmath>
+#include <utility>
 
 #include "Game.h"
 #include "activity/common/Areas.h"
