@@ -2,7 +2,6 @@
 #include <utility>
 
 #include "Game.h"
-#include "activity/common/Areas.h"
 #include "activity/common/LevelComplete.h"
 #include "app/view/base/BaseActivity.h"
 #include "engine/display/Shape.h"
@@ -65,14 +64,12 @@ std::vector<Scene> VororoDuderoz::scenes(Tutorial& tutorial) {
 }
 
 // A fresh deal of the largest stack, the one that no level plays, as wide as the screen and centred on the
-// strip's lower edge, in the shop: on a tray that sets its tiles off from the wall.
+// strip's lower edge, on a tray that sets its tiles off from the paper.
 void VororoDuderoz::arrangeTitle(Node& picture) {
     constexpr int TITLE_LAYOUT = 4;
     constexpr double TRAY_RIM = 6;
     constexpr Color TRAY = 0xF3D3A4;
     constexpr Color TRAY_EDGE = 0xC98D4F;
-    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
-                       "title_shop");
     const auto tray = picture.add<Shape>({.touchable = false});
     const auto board = picture.add<Board>({.touchable = false});
     board->init(layouts().at(TITLE_LAYOUT - 1), textures("item_"));
