@@ -11,6 +11,7 @@ namespace {
 constexpr Color BG_COLOR = 0x8ABFC6;
 constexpr int LEVEL_SCORE = 10;
 constexpr int LAYERS_TO_LEARN = 5;
+constexpr double DEMO_SCALE = 0.75;
 /// The title's tower: its foot layer's width, and how much of each layer's width the next one keeps.
 constexpr double TOWER_FOOT = 640;
 constexpr double TOWER_NARROWING = 0.8;
@@ -68,6 +69,9 @@ std::vector<Scene> VeviRadezar::scenes(Tutorial& tutorial) {
 
 void VeviRadezar::arrangeDemo(Tutorial& tutorial) {
     Game& demo = tutorial.demo();
+    const Size stage{stageRect().width, static_cast<double>(scaledHeight())};
+    demo.place({.at = {stage.width * (1 - DEMO_SCALE) / 2, stage.height * (1 - DEMO_SCALE) / 2},
+                .scale = DEMO_SCALE});
     demo.prepare(1);
     // Until the fifth, each landed layer brings the next at once, sliding on the way the last one went.
     // The tutorial hears the landing after this does: what it makes of it shows a moment later.

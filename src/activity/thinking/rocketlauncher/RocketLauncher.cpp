@@ -47,7 +47,7 @@ Setup RocketLauncher::setup() {
         // Every rocket the player fires counts as it leaves.
         .scoring = {.correct = CORRECT_SCORE, .playsSounds = false},
         // The demo plays in the battlefield of play.
-        .tutorial = {.backdrop = Backdrop{.fit = Fit::bottom, .veil = std::nullopt}, .fitsDemo = true},
+        .tutorial = {.backdrop = Backdrop{.fit = Fit::bottom, .veil = std::nullopt}},
     };
 }
 

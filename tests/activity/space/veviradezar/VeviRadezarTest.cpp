@@ -1,5 +1,6 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseInstruction.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/assets/AssetManager.h"
 
@@ -110,6 +111,21 @@ TEST(VeviRadezarTitle, ItsTowerStandsEveryLayerOnTheOneBeforeAroundTheQuarterLin
             EXPECT_NEAR(drawn.bottom(), foot - layer * static_cast<double>(i), 0.01);
             width = std::trunc(width * 0.8);
         }
+    }
+}
+
+// The tutorial's cake was built at the play's own size; it stands at three quarters, in the middle of the
+// screen.
+TEST(VeviRadezarTutorial, ItsDemoStandsAtThreeQuartersInTheMiddleOfTheScreen) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "VeviRadezar", .size = {1280, height}});
+        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
+        const Node& demo = driver.find<BaseInstruction>()->demo();
+        EXPECT_DOUBLE_EQ(demo.scaleX(), 0.75);
+        EXPECT_DOUBLE_EQ(demo.scaleY(), 0.75);
+        EXPECT_DOUBLE_EQ(demo.x(), 160);
+        EXPECT_DOUBLE_EQ(demo.y(), height / 8);
     }
 }
 
