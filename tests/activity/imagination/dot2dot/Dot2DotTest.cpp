@@ -114,7 +114,7 @@ TEST(Dot2DotBoard, ABridgeThatArrivesShortIsTakenAwayAndAFullOneStands) {
 TEST(Dot2DotBoard, TheFirstBoardHasExactlyTwoBridges) {
     const Layout first = Layout::parse(R"({"cols": 3, "rows": 3, "startings": [[0, 0], [2, 2]]})");
     int bridges = 0;
-    const std::function<void(Board)> extend = [&](Board board) {
+    const std::function<void(const Board&)> extend = [&](const Board& board) {
         for (const Direction direction : DIRECTIONS) {
             Board next = board;
             const Cell cell = board.paths().back().neighbor(direction);

@@ -8,7 +8,7 @@
 namespace velko::artyagent {
 namespace {
 
-Asset fixture(std::vector<std::string> names) {
+Asset fixture(const std::vector<std::string>& names) {
     Asset asset{.name = "test", .bgcolor = 0x336699};
     for (const std::string& name : names) asset.pieces.push_back({.name = name});
     asset.pieces.push_back({.name = Asset::BASE_IMAGE});
