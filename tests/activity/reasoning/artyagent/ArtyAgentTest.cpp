@@ -233,7 +233,7 @@ TEST_F(ArtyAgentFirstScene, ShowsNoFrameUntilTheDeal) {
     EXPECT_FALSE(demo.takesTouches());
     EXPECT_TRUE(onScreen().empty());
     player->takeTutorial(2);
-    driver.waitUntil([&] { return onScreen().size() == static_cast<std::size_t>(Game::NO_FRAMES + 1); }, 2s);
+    driver.waitUntil([&] { return onScreen().size() == static_cast<std::size_t>(Game::NO_FRAMES) + 1; }, 2s);
 }
 
 }  // namespace
