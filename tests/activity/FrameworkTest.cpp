@@ -756,6 +756,7 @@ TEST_F(FrameworkTest, TheLevelWatchTimesAFallAsItTimesARise) {
 // A flow's rule for the new level goes with the moments that it can bring, and with no other.
 TEST(LevelRule, GoesWithTheMomentsOfARowThatItCanBring) {
     const LevelOut screen{[](int) { return "Done"; }};
+    // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): a table of cases, in the order it reads
     const struct {
         LevelShown stated;
         bool levelOut;
@@ -878,6 +879,7 @@ TEST_F(FrameworkTest, ATutorialGateCountsOnlyWhatItWaitsFor) {
 }
 
 TEST_F(FrameworkTest, TheGameOverScreenNamesThePlaceAndSendsOnlyPersonalBests) {
+    // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): a table of cases, in the order it reads
     const struct {
         int score;
         const char* message;

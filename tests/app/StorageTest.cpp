@@ -433,7 +433,8 @@ public:
         const std::string block(4096, 'f');
         off_t size = 0;
         while (write(descriptor, block.data(), block.size()) > 0) size += static_cast<off_t>(block.size());
-        if (ftruncate(descriptor, std::max<off_t>(0, size - static_cast<off_t>(room))) != 0) size = -1;
+        if (ftruncate(descriptor, std::max<off_t>(0, size - static_cast<off_t>(room))) != 0)
+            ADD_FAILURE() << "the filler could not leave the room asked";
         close(descriptor);
         return [filler] { fs::remove(filler); };
     }

@@ -110,12 +110,12 @@ protected:
         return _client->Post(_prefix + function, headers, body, "application/json");
     }
     Json post(const std::string& function, const std::string& body,
-              std::optional<std::string> session = std::nullopt) {
-        return Json::parse(send(function, body, std::move(session)).value().body);
+              const std::optional<std::string>& session = std::nullopt) {
+        return Json::parse(send(function, body, session).value().body);
     }
     std::string result(const std::string& function, const Json& request,
-                       std::optional<std::string> session = std::nullopt) {
-        return post(function, request.dump(), std::move(session))["result"];
+                       const std::optional<std::string>& session = std::nullopt) {
+        return post(function, request.dump(), session)["result"];
     }
     Json postForm(const std::string& function, const Json& request) {
         const httplib::Headers headers = {{"Authorization", "Bearer " + _session}};

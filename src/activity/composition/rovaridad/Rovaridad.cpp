@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::rovaridad {
@@ -21,7 +24,7 @@ private:
     Setup setup() override;
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeDemo(Tutorial& tutorial) override;
-    void arrangeTitle(Node& picture) override { arrangeTiles(picture, TILE_SIZE, textures("item_")); }
+    void arrangeTitle(Node& picture) override;
 };
 
 Setup Rovaridad::setup() {
@@ -30,6 +33,7 @@ Setup Rovaridad::setup() {
         .paper = {WHITE, "Metal3"},
         .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::atOnce},
         .scoring = {.label = BonusLabel::fresh, .playsSounds = false},
+        .tutorial = {.backdrop = Backdrop{.texture = "bench", .veil = std::nullopt}},
     };
 }
 
@@ -46,6 +50,34 @@ void Rovaridad::arrangeDemo(Tutorial& tutorial) {
     demo.place({.at = {std::floor((stageRect().width - size.width) / 2),
                        std::floor((scaledHeight() - size.height) / 2)},
                 .scale = DEMO_SCALE});
+    // The tray's wooden frame, round the board on the bench.
+    constexpr double RIM = 22;
+    const Rect board = demo.board().boundsIn(tutorial.gameContainer());
+    const Ptr<Image> frame = make<Image>("tray_frame");
+    frame->place({.at = {board.x - RIM, board.y - RIM}, .touchable = false});
+    frame->nineSlice({board.width + 2 * RIM, board.height + 2 * RIM}, {24, 24, 24, 24});
+    tutorial.gameContainer().addChildAt(frame, 0);
+}
+
+// Rows of jewels of every kind in turn, shuffled, from the top-left corner down over the top half of the
+// screen, each in a brass-rimmed well of the tray.
+void Rovaridad::arrangeTitle(Node& picture) {
+    const std::vector<Texture> jewels = textures("item_");
+    const int cols = static_cast<int>(std::ceil(stageRect().width / TILE_SIZE));
+    const int rows = static_cast<int>(std::ceil(scaledHeight() * 0.5 / TILE_SIZE));
+    std::vector<int> kinds;
+    for (int i = 0; i < cols * rows; ++i) kinds.push_back(i % static_cast<int>(jewels.size()));
+    rng().shuffle(kinds);
+    for (int i = 0; i < cols * rows; ++i) {
+        const Point centre{(i % cols) * TILE_SIZE + TILE_SIZE / 2.0,
+                           (i / cols) * TILE_SIZE + TILE_SIZE / 2.0};
+        picture.add<Image>({.at = centre, .anchor = CENTER, .touchable = false}, "grid_tile");
+    }
+    for (int i = 0; i < cols * rows; ++i) {
+        const Point centre{(i % cols) * TILE_SIZE + TILE_SIZE / 2.0,
+                           (i / cols) * TILE_SIZE + TILE_SIZE / 2.0};
+        picture.add<Image>({.at = centre, .anchor = CENTER}, jewels.at(kinds[i]));
+    }
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

@@ -1,6 +1,5 @@
-#include <array>
+#include <algorithm>
 #include <cmath>
-#include <memory>
 #include <utility>
 
 #include "Game.h"
@@ -42,7 +41,7 @@ private:
     Setup setup() override;
     /// Lets the player close one loop with six pieces.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
-    /// The demo's board lies in its frame on the play's table, as in the play.
+    /// The demo stands on the play's table, as in the play.
     void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     void newLevel() override;
@@ -74,32 +73,8 @@ std::vector<Scene> Zadiz::scenes(Tutorial& tutorial) {
         demo.prepare(1);
         demo.after(NEXT_LEVEL, tutorial.start(1));
     };
-    // While the goal is told, two loops that have just closed light up on the lawn on either side of the
-    // ready sign, as they do in play; they go before the demo is dealt its pieces.
-    const auto loops = std::make_shared<Ptr<Node>>();
-    const auto showLoops = [&tutorial, loops] {
-        const PlayGround& board = tutorial.demo().playground();
-        Node& layer = tutorial.gameContainer();
-        const Point corner = layer.fromStage(board.toStage());
-        *loops = layer.add<Node>(
-            {.at = corner, .scale = board.stageBounds().width / PlayGround::SIZE.width, .touchable = false});
-        // By the top-left cell of each, and its side.
-        for (const auto& [at, side] : {std::pair{Cell{0, 2}, 3}, std::pair{Cell{9, 2}, 2}}) {
-            addLitLoop(**loops, Point{static_cast<double>(at.col), static_cast<double>(at.row)} * TILE_SIZE,
-                       side, TILE_SIZE);
-        }
-    };
-    const auto hideLoops = [loops] {
-        if (*loops) (*loops)->removeFromParent();
-        loops->reset();
-    };
     return {
-        {.enter =
-             [&tutorial, showLoops] {
-                 tutorial.demo().prepare(1);
-                 showLoops();
-             },
-         .leave = hideLoops},
+        {.enter = [&tutorial] { tutorial.demo().prepare(1); }},
         {.enter = restart,
          .touchable = true,
          .until = Gate::success,
@@ -112,95 +87,57 @@ std::vector<Scene> Zadiz::scenes(Tutorial& tutorial) {
     };
 }
 
-// The table, the play's own backdrop, is drawn for the board where the play lays it out; on a screen whose
-// band would cover the top of the board's frame, the table and the demo are lowered together below it.
+// The demo stands at three quarters of its size in the middle of the screen, on the play's table, which is
+// drawn for the board where the play lays it out and so stands at the demo's scale and place.
 void Zadiz::arrangeDemo(Tutorial& tutorial) {
-    constexpr double FRAME_RIM = 22;  // of the table's frame, round the board
-    constexpr double GAP = 8;
+    constexpr double DEMO_SCALE = 0.75;
     Game& demo = tutorial.demo();
-    const double drop = std::max(0.0, demoArea(GAP).y - (demo.playground().y() - FRAME_RIM));
+    demo.setScale(DEMO_SCALE);
+    const Rect bounds = demo.bounds();
+    const Size stage = stageRect().size();
+    demo.setPosition({static_cast<double>(static_cast<int>(stage.width - bounds.width) >> 1),
+                      static_cast<double>(static_cast<int>(stage.height - bounds.height) >> 1)});
     const Ptr<Node> table = makeBackdrop(Backdrop{});
-    table->setY(drop);
+    table->place({.at = demo.position(), .scale = DEMO_SCALE});
     tutorial.gameContainer().addChildAt(table, 0);
-    demo.setY(drop);
     demo.prepare(1);
 }
 
 void Zadiz::arrangeTitle(Node& picture) {
-    // The five kinds in a row, each centred on its bounds, set on whole cells of the play's lawn, which runs
-    // from edge to edge. Before them a loop of two by two and after them one of three by three have just
-    // closed and light up, as in play. The seven are spread evenly across the title's area with a cell at
-    // least between each two, all at one scale at which the tallest lies whole in the top quarter.
+    // The five kinds in a row, each centred on its bounds, on the play's lawn, which runs from edge to edge.
+    // In the room after the last a loop of three by three, with a house in it and a train on it, has just
+    // closed and lights up, as in play.
+    constexpr double ROW_X = 100;
+    constexpr double ROW_STEP = 200;
     constexpr double MARGIN = 8;
-    constexpr std::array<int, 2> LOOP_SIDES{2, 3};
-    constexpr int ITEMS = NO_KINDS + static_cast<int>(LOOP_SIDES.size());
-    constexpr double HOUSE_SIZE = 1.3;  // in cells: the house in the larger loop
-    constexpr double TREE_SIZE = 1.5;
-    const Rect area = titleArea(MARGIN);
-    const auto lawn = picture.add<Shape>({.touchable = false});
-    std::vector<Ptr<Block>> blocks;
-    std::vector<int> widths;  // in cells, of the items from the left
-    int rows = LOOP_SIDES.back();
-    widths.push_back(LOOP_SIDES.front());
-    for (int kind = 0; kind < NO_KINDS; ++kind) {
-        blocks.push_back(picture.add<Block>(kind, 0));
-        const Rect bounds = blocks.back()->bounds();
-        widths.push_back(static_cast<int>(std::lround(bounds.width / TILE_SIZE)));
-        rows = std::max(rows, static_cast<int>(std::lround(bounds.height / TILE_SIZE)));
-    }
-    widths.push_back(LOOP_SIDES.back());
-    int cellsUsed = 0;
-    for (const int width : widths) cellsUsed += width;
-    const double scale =
-        std::min({1.0, area.height / (rows * TILE_SIZE), area.width / ((cellsUsed + ITEMS) * TILE_SIZE)});
-    const double cell = TILE_SIZE * scale;
-    const int cells = static_cast<int>(area.width / cell);
-    const Point origin{area.x + (area.width - cells * cell) / 2, area.center().y - rows * cell / 2};
+    constexpr int LOOP_SIDE = 3;
+    constexpr double HOUSE_SIZE = 1.5;  // in cells
     const Rect quarter = titleQuarter();
-    lawn->setScale(scale);
-    lawn->fill(Path::rect(Rect{0, 0, quarter.width / scale, quarter.height / scale}),
-               {.texture = texture("tile_green"), .textureOrigin = origin / scale});
-
-    // As much room between each two as half of it at either end.
-    const double gap = static_cast<double>(cells - cellsUsed) / ITEMS;
-    double left = gap / 2;
-    const auto cornerOf = [&](double height) {
-        return origin + Point{static_cast<double>(std::lround(left)) * cell,
-                              std::round((rows * cell - height) / 2 / cell) * cell};
-    };
-    std::vector<double> ends;  // of the items laid, across
-    // A toy of the town, so many cells across, with its middle at `centre`.
-    const auto addToy = [&](const std::string& name, Point centre, double size) {
-        picture.add<Image>({.at = centre, .anchor = CENTER, .scale = scale * size, .touchable = false}, name);
-    };
-    const auto addLoop = [&](int side) {
-        const Point corner = cornerOf(side * cell);
-        addLitLoop(picture, corner, side, cell);
-        if (side == LOOP_SIDES.back()) addToy("title_house", corner + Point{1.5, 1.5} * cell, HOUSE_SIZE);
-        ends.push_back(corner.x + side * cell);
-        left += side + gap;
-    };
-    addLoop(LOOP_SIDES.front());
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        const Ptr<Block>& block = blocks[i];
-        block->setScale(scale);
+    const double rowY = std::floor(stageRect().height / 4);
+    const auto lawn = picture.add<Shape>({.touchable = false});
+    double lastRight = 0;
+    Point firstCorner;
+    for (int kind = 0; kind < NO_KINDS; ++kind) {
+        const auto block = picture.add<Block>(kind, 0);
+        block->setTouchable(false);
         const Rect bounds = block->bounds();
-        block->moveBy(cornerOf(bounds.height) - bounds.at(TOP_LEFT));
-        ends.push_back(block->bounds().right());
-        left += widths[i + 1] + gap;
+        block->moveBy(Point{ROW_X + ROW_STEP * kind, rowY} - bounds.center());
+        if (kind == 0) firstCorner = block->bounds().at(TOP_LEFT);
+        lastRight = block->bounds().right();
     }
-    addLoop(LOOP_SIDES.back());
+    lawn->fill(Path::rect(Rect{0, 0, quarter.width, stageRect().height}),
+               {.texture = texture("tile_green"), .textureOrigin = firstCorner});
 
-    // A tree on the grass after every other item, standing on the lowest row and then hanging from the
-    // highest, as large as the gap holds it.
-    const double tree = std::min(TREE_SIZE, gap);
-    for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
-        if (tree < 1) break;
-        const bool low = i / 2 % 2 == 0;
-        const double middle = low ? rows - tree / 2 : tree / 2;
-        addToy("title_tree_" + std::to_string(i / 2 % 2),
-               Point{ends[i] + gap / 2 * cell, origin.y + middle * cell}, tree);
-    }
+    const Rect room = Rect::between({lastRight, 0}, quarter.at(BOTTOM_RIGHT)).inflated(-MARGIN);
+    const double cell = std::min(room.width, room.height) / LOOP_SIDE;
+    const Point corner = room.center() - Point{1, 1} * (LOOP_SIDE * cell / 2);
+    addLitLoop(picture, corner, LOOP_SIDE, cell);
+    const auto addToy = [&](const std::string& name, Point centre, double size) {
+        picture.add<Image>(
+            {.at = centre, .anchor = CENTER, .scale = cell / TILE_SIZE * size, .touchable = false}, name);
+    };
+    addToy("title_house", corner + Point{1.5, 1.6} * cell, HOUSE_SIZE);
+    addToy("title_train", corner + Point{1.5, 0.45} * cell, 1);
 }
 
 void Zadiz::newLevel() {

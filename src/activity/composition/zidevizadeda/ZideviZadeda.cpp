@@ -1,5 +1,6 @@
 #include <algorithm>
-#include <memory>
+#include <cmath>
+#include <utility>
 
 #include "Game.h"
 #include "activity/common/Areas.h"
@@ -47,47 +48,19 @@ Setup ZideviZadeda::setup() {
 }
 
 std::vector<Scene> ZideviZadeda::scenes(Tutorial& tutorial) {
-    // While the museum is told of, a customer waits at the desk with a damaged painting, as in play, though
-    // with no pieces: the last of the queue, so that the one who comes in with the round is another. They go
-    // before the round starts.
-    const auto waiting = std::make_shared<Ptr<Node>>();
-    const auto showWaiting = [&tutorial, waiting] {
-        const Game& demo = dynamic_cast<const Game&>(tutorial.demo());
-        Node& layer = tutorial.gameContainer();
-        const auto& children = layer.children();
-        const auto at = std::find_if(children.begin(), children.end(),
-                                     [&demo](const Ptr<Node>& child) { return child.get() == &demo; });
-        *waiting = make<Node>();
-        (*waiting)->setTouchable(false);
-        (*waiting)->setPosition(demo.position());
-        layer.addChildAt(*waiting, static_cast<std::size_t>(at - children.begin()));
-        std::vector<Texture> photos = textures("photo_");
-        std::erase_if(photos, [&demo](const Texture& photo) { return photo == demo.photo().texture(); });
-        const int index = demo.photo().index() + 1;
-        const auto painting = (*waiting)->add<PhotoFrame>(rng().pick(photos), index);
-        painting->updateMask(index % MASK_COUNT);
-        painting->setPosition(demo.paintingSpot());
-        const auto customer = (*waiting)->add<Customer>(Customer::fromData().back()->id());
-        customer->setPosition(demo.customerSpot());
-        customer->idle();
-    };
-    const auto hideWaiting = [waiting] {
-        if (*waiting) (*waiting)->removeFromParent();
-        waiting->reset();
-    };
     return {
-        {.enter = showWaiting, .leave = hideWaiting},
+        {},
         {.enter = tutorial.start(1), .touchable = true, .until = Gate::success, .onFail = tutorial.deal(1)},
         {.until = Gate::playButton},
     };
 }
 
-// A gallery wall above the band, from edge to edge: the paintings hang under their lamps, the middle one with
-// a hole, the others whole, and a rope on brass posts keeps the visitors back. As many hang side by side as
-// fill the wall at the height the strip gives them, an odd number so that the damaged one is in the middle.
+// A gallery wall from edge to edge: in the middle the damaged painting hangs at its own size from the top,
+// running down under the band, and in the room on either side a whole painting hangs under its lamp, or on a
+// short strip a customer waits; a rope on brass posts keeps the visitors back.
 void ZideviZadeda::arrangeTitle(Node& picture) {
     constexpr double MARGIN = 12;
-    constexpr double FRAME_ROOM = 1.02;  // of a slot's width, for each unit of the paintings' height
+    constexpr double FRAME_ROOM = 1.4;  // a side painting's slot, for each unit of the strip's height
     constexpr Color WALL = 0xF7E6CC;
     constexpr Color WALL_STRIPE = 0xF0D8B6;
     constexpr double STRIPE = 24;
@@ -101,61 +74,92 @@ void ZideviZadeda::arrangeTitle(Node& picture) {
     constexpr double POST_HEIGHT = 34;
     constexpr double POST_WIDTH = 8;
     constexpr double ROPE_SAG = 20;
+    constexpr double SHORT_STRIP = 200;
     const Rect wall = titleQuarter();
-    const Rect area = titleArea(MARGIN);
-    const int fitting = std::max(3, static_cast<int>(area.width / (area.height * FRAME_ROOM)));
-    const int frames = fitting % 2 == 0 ? fitting - 1 : fitting;
-    const double slot = std::floor(std::min(area.height * 1.4, area.width / frames));
-    const auto centreOf = [&](int i) { return area.center().x + (i - frames / 2) * slot; };
+    const bool compact = wall.height < SHORT_STRIP;
 
     const auto back = picture.add<Shape>({.touchable = false});
+    const std::vector<Texture> photos = rng().shuffled(textures("photo_"));
+    const auto damaged = picture.add<PhotoFrame>(photos.front(), 0);
+    damaged->setX(std::floor((wall.width - damaged->width()) / 2));
+    const int type = rng().below(MASK_COUNT);
+    damaged->updateMask(type);
+    // The hole, drawn bolder: torn canvas round a shadowed depth.
+    constexpr double TEAR_MARGIN = 30;
+    damaged->add<Image>({.at = damaged->maskPosition() - Point{TEAR_MARGIN, TEAR_MARGIN}, .touchable = false},
+                        "title_tear_" + std::to_string(type));
+
+    // The room left on either side, and what hangs or stands in its middle.
+    const Rect left =
+        Rect::between(titleArea(MARGIN).at(TOP_LEFT), {damaged->x() - MARGIN, wall.bottom() - MARGIN});
+    const Rect right = Rect::between({damaged->x() + damaged->width() + MARGIN, left.y},
+                                     {wall.width - (left.x - wall.x), left.bottom()});
+    std::vector<double> lamps{damaged->x() + damaged->width() / 2};
+    std::vector<Rect> slots;
+    for (const Rect& room : {left, right}) {
+        const double width = std::min(room.width, room.height * FRAME_ROOM);
+        slots.push_back(Rect{room.center().x - width / 2, room.y, width, room.height});
+    }
+    if (!compact) {
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            const auto frame =
+                picture.add<PhotoFrame>(photos.at((i + 1) % photos.size()), static_cast<int>(i + 1));
+            frame->fitInto(slots[i]);
+            lamps.push_back(slots[i].center().x);
+        }
+    }
+
     back->fill(Path::rect(wall), {.color = WALL});
     for (double x = STRIPE; x < wall.width; x += 2 * STRIPE) {
         back->fill(Path::rect(Rect{x, 0, STRIPE, wall.height}), {.color = WALL_STRIPE});
     }
-    for (int i = 0; i < frames; ++i) {
-        const double x = centreOf(i);
-        back->fill(Path::polygon({{x - slot * 0.12, 0},
-                                  {x + slot * 0.12, 0},
-                                  {x + slot * 0.55, wall.height},
-                                  {x - slot * 0.55, wall.height}}),
+    for (const double x : lamps) {
+        const double reach = x == lamps.front() ? damaged->width() / 2 : slots.front().width / 2;
+        back->fill(Path::polygon({{x - reach * 0.25, 0},
+                                  {x + reach * 0.25, 0},
+                                  {x + reach * 1.1, wall.height},
+                                  {x - reach * 1.1, wall.height}}),
                    {.color = GLOW, .alpha = 0.55});
     }
     back->fill(Path::rect(Rect{0, 0, wall.width, RAIL_HEIGHT}), {.color = RAIL});
 
-    const std::vector<Texture> photos = rng().shuffled(textures("photo_"));
-    for (int i = 0; i < frames; ++i) {
-        const int side = i - frames / 2;
-        const auto frame =
-            picture.add<PhotoFrame>(photos.at((i + frames / 2 + 1) % frames % photos.size()), i);
-        if (side == 0) frame->updateMask(rng().below(MASK_COUNT));
-        frame->fitInto(Rect{centreOf(i) - slot / 2, area.y, slot, area.height});
+    const auto front = picture.add<Shape>({.touchable = false});
+    for (const double x : lamps) {
+        const double half = x == lamps.front() ? 60 : slots.front().width * 0.12;
+        front->fill(Path::rect(Rect{x - half, 0, 2 * half, RAIL_HEIGHT + 3}, 3), {.color = LAMP});
+    }
+    // The rope runs along either side room, from the screen's edge to the damaged painting.
+    const double hook = wall.bottom() - POST_HEIGHT + POST_WIDTH;
+    const std::vector<std::pair<double, double>> spans{
+        {wall.x + 2 * POST_WIDTH, damaged->x() - 2 * POST_WIDTH},
+        {damaged->x() + damaged->width() + 2 * POST_WIDTH, wall.right() - 2 * POST_WIDTH}};
+    for (const auto& [from, to] : spans) {
+        front->stroke(
+            Path::line({from, hook}, {from, hook}).quadTo({(from + to) / 2, hook + 2 * ROPE_SAG}, {to, hook}),
+            {.color = ROPE, .width = 6});
+        for (const double x : {from, to}) {
+            front->fill(
+                Path::rect(Rect{x - POST_WIDTH / 2, wall.bottom() - POST_HEIGHT, POST_WIDTH, POST_HEIGHT}),
+                {.color = BRASS_DARK});
+            front->fill(Path::rect(Rect{x - POST_WIDTH / 2, wall.bottom() - POST_HEIGHT, POST_WIDTH / 2,
+                                        POST_HEIGHT}),
+                        {.color = BRASS});
+            front->fill(Path::circle({x, wall.bottom() - POST_HEIGHT}, POST_WIDTH * 0.9), {.color = BRASS});
+        }
     }
 
-    const auto front = picture.add<Shape>({.touchable = false});
-    for (int i = 0; i < frames; ++i) {
-        const double x = centreOf(i);
-        front->fill(Path::rect(Rect{x - slot * 0.12, 0, slot * 0.24, RAIL_HEIGHT + 3}, 3), {.color = LAMP});
-    }
-    const double hook = wall.bottom() - POST_HEIGHT + POST_WIDTH;
-    std::vector<double> posts;
-    for (int i = 0; i <= frames; ++i) posts.push_back(centreOf(i) - slot / 2);
-    posts.front() = wall.x + 2 * POST_WIDTH;
-    posts.back() = wall.right() - 2 * POST_WIDTH;
-    for (std::size_t i = 0; i + 1 < posts.size(); ++i) {
-        const double middle = (posts[i] + posts[i + 1]) / 2;
-        front->stroke(Path::line({posts[i], hook}, {posts[i], hook})
-                          .quadTo({middle, hook + 2 * ROPE_SAG}, {posts[i + 1], hook}),
-                      {.color = ROPE, .width = 6});
-    }
-    for (const double x : posts) {
-        front->fill(
-            Path::rect(Rect{x - POST_WIDTH / 2, wall.bottom() - POST_HEIGHT, POST_WIDTH, POST_HEIGHT}),
-            {.color = BRASS_DARK});
-        front->fill(
-            Path::rect(Rect{x - POST_WIDTH / 2, wall.bottom() - POST_HEIGHT, POST_WIDTH / 2, POST_HEIGHT}),
-            {.color = BRASS});
-        front->fill(Path::circle({x, wall.bottom() - POST_HEIGHT}, POST_WIDTH * 0.9), {.color = BRASS});
+    if (!compact) return;
+    const std::vector<std::pair<std::string, Rect>> visitors{{"rabbit", slots.front()},
+                                                             {"panda", slots.back()}};
+    for (const auto& [id, slot] : visitors) {
+        const auto customer = picture.add<Customer>({.touchable = false}, id);
+        customer->idle();
+        const Rect body = customer->boundsIn(picture);
+        const double scale = (wall.height - MARGIN) / body.height;
+        customer->setScale(scale);
+        const Rect scaled = customer->boundsIn(picture);
+        customer->setPosition(customer->position() +
+                              Point{slot.center().x - scaled.center().x, wall.bottom() - scaled.bottom()});
     }
 }
 

@@ -67,6 +67,8 @@ std::vector<Scene> ZiradUvEzuzado::scenes(Tutorial& tutorial) {
 // The upper trail with the mask at its left end, and six holders that carry a word.
 void ZiradUvEzuzado::arrangeTitle(Node& picture) {
     const double bottom = scaledHeight() / 4.0;
+    // The temple at dusk behind the trail.
+    picture.add<Image>({.at = {0, bottom}, .anchor = BOTTOM_LEFT, .touchable = false}, "title_temple");
     const auto trail = picture.add<Image>("bridge_marble");
     trail->setWidth(stageRect().width);
     trail->setY(bottom - trail->height());

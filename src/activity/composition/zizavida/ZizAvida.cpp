@@ -41,7 +41,8 @@ Setup ZizAvida::setup() {
         .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::atOnce, .onSuccess = {}},
         .scoring = {.playsSounds = false},
         // The tutorial's balls fall through the sea of the play too.
-        .tutorial = {.backdrop = Backdrop{.texture = "texture_bg", .fit = Fit::tiled, .tint = BG_COLOR}},
+        .tutorial = {.scenery = "sea_bed",
+                     .backdrop = Backdrop{.texture = "texture_bg", .fit = Fit::tiled, .tint = BG_COLOR}},
     };
 }
 
@@ -55,7 +56,13 @@ std::vector<Scene> ZizAvida::scenes(Tutorial& tutorial) {
 }
 
 void ZizAvida::arrangeTitle(Node& picture) {
-    const double y = scaledHeight() * 0.25 - Game::BALL_RADIUS;
+    const double bottom = scaledHeight() * 0.25;
+    const double y = bottom - Game::BALL_RADIUS;
+    // The balls float in the box's sea, over its wooden rim along the band.
+    picture.add<Image>({.at = {0, bottom}, .anchor = BOTTOM_LEFT, .touchable = false}, "title_sea");
+    const auto rim =
+        picture.add<Image>({.at = {0, bottom}, .anchor = BOTTOM_LEFT, .touchable = false}, "frame_texture2");
+    rim->tile({stageRect().width, rim->height()});
     for (int i = 0; i < std::ssize(TITLE_LETTERS); ++i) {
         const auto ball =
             picture.add<LetterBall>({.at = {2 * Game::BALL_RADIUS * (i + 2), y}}, Game::ballLook());

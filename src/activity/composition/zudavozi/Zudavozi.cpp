@@ -55,24 +55,11 @@ std::vector<Scene> Zudavozi::scenes(Tutorial& tutorial) {
     };
 }
 
-// On a strip of the desk, the name's words wait on a note, and its tiles come in from the right one after
-// another once the title has slid in.
+// On a strip of the desk among the play's things, the name's tiles come in from the right one after another
+// once the title has slid in.
 void Zudavozi::arrangeTitle(Node& picture) {
-    // The note's middle, from the foot of the strip.
-    constexpr double NOTE_RISE = 136;
-    constexpr double WORD_GAP = 60;
-    const Rect quarter = titleQuarter();
-    picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
                        "title_desk");
-    const std::u32string name{TITLE_NAME};
-    const std::size_t space = name.find(U' ');
-    const std::u32string first = name.substr(0, space), second = name.substr(space + 1);
-    const double width = BAR_LETTER * static_cast<double>(first.size() + second.size()) + WORD_GAP;
-    const Point at{quarter.center().x - width / 2, quarter.bottom() - NOTE_RISE - BAR_LETTER / 2};
-    picture.add<WordBar>({.at = at}, first);
-    picture.add<WordBar>({.at = at + Point{BAR_LETTER * static_cast<double>(first.size()) + WORD_GAP, 0}},
-                         second);
-
     const double y = scaledHeight() / 4.0 - BLOCK_SIZE;
     std::vector<Ptr<LetterBlock>> tiles;
     for (const char32_t letter : TITLE_NAME) {

@@ -8,8 +8,6 @@ namespace {
 constexpr int TIME_LIMIT = 120;
 constexpr int SUCCESS_SCORE = 20;
 constexpr Color BG_COLOR = 0x0071B9;
-/// How many tiles out from its home each mole of the title has laid its bridge.
-constexpr int TITLE_BRIDGE = 3;
 
 }  // namespace
 
@@ -51,7 +49,8 @@ std::vector<Scene> Dot2Dot::scenes(Tutorial& tutorial) {
             {.enter = showNextBoard, .until = Gate::playButton}};
 }
 
-// The meadow drawn nearer, so that the tiles, homes and moles read large while the bridge is shown and drawn.
+// The board drawn nearer, so that the tiles, homes and moles read large while the bridge is shown and drawn;
+// the meadow's edges stay in the frame.
 void Dot2Dot::arrangeDemo(Tutorial& tutorial) {
     constexpr double NEARER = 1.3;
     Game& demo = tutorial.demo();
@@ -59,47 +58,43 @@ void Dot2Dot::arrangeDemo(Tutorial& tutorial) {
     // The board in the middle of the screen that the message band leaves, the meadow round it.
     const Point board = demo.playground().boundsIn(demo).center();
     demo.place({.at = demoArea(0).center() - board * NEARER, .scale = NEARER});
+    demo.keepMeadowAtScreenSize();
 }
 
-// A row of swamp across the screen, with both homes and their moles at work, on the meadow of the play among
+// A row of fourteen swamp tiles across the screen, its foot on the line at a quarter of the screen, with both
+// homes on the third tile from either end and their moles at work over them, on the meadow of the play among
 // its trees, pond, flowers and the moles' timber.
 void Dot2Dot::arrangeTitle(Node& picture) {
     constexpr std::array MEADOW{"title_tree",    "title_pond",      "title_timber",
                                 "title_flowers", "title_mushrooms", "title_pine"};
-    // How far the meadow's things stand behind the swamp's row, and what they leave clear at the top.
+    constexpr int COLS = 14;
+    constexpr std::array HOME_COLS{2, COLS - 3};
+    // How far the meadow's things stand behind the swamp's row, what they leave clear at the top, and the
+    // least of their size that the strip may shrink them to before it leaves them out.
     constexpr double BEHIND = 36;
     constexpr double MARGIN = 6;
-    // As many whole tiles as the screen is wide, in the middle.
-    const int cols = static_cast<int>(stageRect().width / TILE_SIZE);
-    const double left = std::floor((stageRect().width - cols * TILE_SIZE) / 2);
-    const std::array homeCols{2, cols - 3};
-    const double top = titleArea().bottom() - TILE_SIZE;
+    constexpr double LEAST = 0.6;
+    const double top = titleQuarter().bottom() - TILE_SIZE;
 
     picture.add<Image>({.touchable = false}, "ground")->tile(titleQuarter().size());
     const Rect area = titleArea();
     const double share = area.width / MEADOW.size();
     for (std::size_t i = 0; i < MEADOW.size(); ++i) {
-        const auto thing = picture.add<Image>({.anchor = BOTTOM_CENTER, .touchable = false}, MEADOW[i]);
-        const double room = top + BEHIND - MARGIN;
-        thing->setScale(std::min(1.0, room / thing->height()));
-        thing->setPosition({area.x + share * (static_cast<double>(i) + 0.5), top + BEHIND});
+        const Texture thing = texture(MEADOW[i]);
+        const double scale = std::min(1.0, (top + BEHIND - MARGIN) / thing.height());
+        if (scale < LEAST) continue;
+        picture.add<Image>({.at = {area.x + share * (static_cast<double>(i) + 0.5), top + BEHIND},
+                            .anchor = BOTTOM_CENTER,
+                            .scale = scale,
+                            .touchable = false},
+                           thing);
     }
-    for (int col = 0; col < cols; ++col) {
-        picture.add<Clip>({.at = {left + col * TILE_SIZE, top}, .touchable = false}, "swamp_",
+    for (int col = 0; col < COLS; ++col) {
+        picture.add<Clip>({.at = {col * TILE_SIZE, top}, .touchable = false}, "swamp_",
                           Playback{.fps = swampRate()});
     }
-    // Each mole has laid its bridge three tiles out from its home toward the other's, as in play.
-    for (const int step : {1, -1}) {
-        const int home = homeCols[step > 0 ? 0 : 1];
-        std::vector<Cell> path;
-        for (int i = 0; i <= TITLE_BRIDGE; ++i) path.push_back({.col = home + step * i, .row = 0});
-        for (const Rect& area : bridgePieces(path)) {
-            picture.add<Image>({.at = area.origin() + Point{left, top}, .touchable = false}, "bridge_hor")
-                ->tile(area.size());
-        }
-    }
     for (int i = 0; i < 2; ++i) {
-        const Point corner{left + homeCols[i] * TILE_SIZE, top};
+        const Point corner{HOME_COLS[i] * TILE_SIZE, top};
         picture.add<Image>({.at = corner, .touchable = false}, "home");
         const Ptr<Clip> mole = makeMole(i == 1);
         mole->setPosition(corner + Point{TILE_SIZE, TILE_SIZE} / 2);

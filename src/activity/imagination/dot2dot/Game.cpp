@@ -39,7 +39,7 @@ void Game::build() {
     add<Image>({.touchable = false}, "ground")->tile(stageRect().size());
     // The meadow's edges stay while one board gives way to the next; it is drawn for the tall screen and
     // centred on a shorter one.
-    add<Image>({.at = {0, double(meadowTop())}, .touchable = false}, "meadow");
+    _meadow = add<Image>({.at = {0, double(meadowTop())}, .touchable = false}, "meadow");
     _decor = add<Node>({.touchable = false});
     _basin = add<Image>({.visible = false, .touchable = false}, "basin");
     _playground = add<PlayGround>();
@@ -79,6 +79,27 @@ void Game::growMeadow(Cell corner, const Layout& layout) {
             _decor->add<Image>({.at = tile.origin() + Point{0, meadowTop()}}, plant);
         }
     }
+    if (_meadow->scaleX() != 1) dropPlantsOnScenery();
+}
+
+void Game::keepMeadowAtScreenSize() {
+    const double scale = scaleX();
+    _meadow->place({.at = (Point{0, double(meadowTop())} - position()) / scale, .scale = 1 / scale});
+    dropPlantsOnScenery();
+}
+
+// The plants drawn nearer with the board give way where they would stand on the edges' scenery, which stays
+// at the screen's size.
+void Game::dropPlantsOnScenery() {
+    const double scale = scaleX();
+    std::vector<Ptr<Node>> covering;
+    for (const Ptr<Node>& plant : _decor->children()) {
+        const Rect onMeadow{position() + plant->position() * scale - Point{0, double(meadowTop())},
+                            Size{TILE_SIZE * scale, TILE_SIZE * scale}};
+        if (std::ranges::any_of(MEADOW_SCENERY, [&](const Rect& r) { return r.intersects(onMeadow); }))
+            covering.push_back(plant);
+    }
+    for (const Ptr<Node>& plant : covering) plant->removeFromParent();
 }
 
 void Game::init(int /*level*/) {

@@ -17,13 +17,18 @@ public:
     const PlayGround& playground() const { return *_playground; }
     /// The bushes and flowers on the meadow round the board.
     const Node& meadowPlants() const { return *_decor; }
+    /// Where the game is drawn nearer than the screen, draws the meadow's edges still at the screen's own
+    /// size, whole over it, so that the pond and the timber stay in sight.
+    void keepMeadowAtScreenSize();
 
 private:
     void build() override;
     void init(int level) override;
     void growMeadow(Cell corner, const Layout& layout);
+    void dropPlantsOnScenery();
 
     std::vector<std::vector<Layout>> _levels = readLevels();
+    Ptr<Image> _meadow;
     Ptr<Node> _decor;
     Ptr<Image> _basin;
     Ptr<PlayGround> _playground;

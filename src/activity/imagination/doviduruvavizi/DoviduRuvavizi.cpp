@@ -18,11 +18,15 @@ constexpr Seconds RETRY_AFTER = 1s;
 /// Where the title's two riders stand, and the side of its parking places.
 constexpr std::array TITLE_RIDERS{528.0, 816.0};
 constexpr double TITLE_PLACE = 96;
-/// The first and last of the title's places, counted in places from the left edge, and half the width of the
-/// kerb between them and the meadow.
+/// The first and last of the title's places, counted in places from the left edge.
 constexpr int TITLE_FIRST_PLACE = 2;
 constexpr int TITLE_LAST_PLACE = 10;
-constexpr double TITLE_KERB = 8;
+/// The kerb along the top of the title's places, which carries the parking signs.
+constexpr double TITLE_TOP_KERB = 24;
+/// The painted arrows on the lane below the places, a little under the row.
+constexpr double TITLE_ARROW_GAP = 10;
+constexpr double TITLE_LANE_LINE = 62;
+constexpr double TITLE_LANE_WIDTH = 12;
 
 }  // namespace
 
@@ -70,37 +74,36 @@ void DoviduRuvavizi::initGame() {
     game().prepare(1);
 }
 
-// Along the top of the road runs a row of parking places, the cars parked in them but for the two glowing
-// ones that the riders are heading into; the riders stand on the band's edge.
+// The road across the upper half of the screen, along its top a row of parking places under a kerb, the cars
+// parked in them but for the two free ones, whose signs stand on the kerb; arrows painted on the lane below
+// lead up to them, and the two riders head for them from the line at a quarter of the screen.
 void DoviduRuvavizi::arrangeTitle(Node& picture) {
     const Rect stage = stageRect();
     picture.add<Image>({.touchable = false}, "tile_road")->tile({stage.width, std::floor(stage.height / 2)});
     const double y = std::floor(stage.height / 4);
+    const double lotLeft = TITLE_PLACE * TITLE_FIRST_PLACE;
+    const double lotRight = TITLE_PLACE * (TITLE_LAST_PLACE + 1);
+    picture.add<Image>({.at = {lotLeft, 0}, .touchable = false}, "title_kerb_top")
+        ->tile({lotRight - lotLeft, TITLE_TOP_KERB});
     // A row of places along the top of the car park, with a car in each but the two that the riders head for.
     const std::vector<Texture> cars = textures("car_");
+    const double lane = TITLE_TOP_KERB + TITLE_PLACE + TITLE_ARROW_GAP;
     for (int i = TITLE_FIRST_PLACE; i <= TITLE_LAST_PLACE; ++i) {
-        const Point middle{TITLE_PLACE * (i + 0.5), TITLE_PLACE / 2};
+        const Point middle{TITLE_PLACE * (i + 0.5), TITLE_TOP_KERB + TITLE_PLACE / 2};
         const bool free = std::ranges::find(TITLE_RIDERS, middle.x) != TITLE_RIDERS.end();
         picture.add<Image>({.at = middle, .anchor = CENTER, .touchable = false},
                            free ? "tile_empty" : "tile_occupied");
-        if (!free)
-            picture.add<Image>({.at = middle, .anchor = CENTER, .touchable = false}, cars[i % cars.size()]);
+        if (free) {
+            picture.add<Image>({.at = {middle.x, 0}, .anchor = TOP_CENTER, .touchable = false}, "title_sign");
+            continue;
+        }
+        picture.add<Image>({.at = middle, .anchor = CENTER, .touchable = false}, cars[i % cars.size()]);
+        picture.add<Image>({.at = {middle.x, lane}, .anchor = TOP_CENTER, .touchable = false}, "title_arrow");
     }
-    // The meadow at either end, its kerb along the outer places, a bush at the left and a tree at the right.
-    const double lotLeft = TITLE_PLACE * TITLE_FIRST_PLACE;
-    const double lotRight = TITLE_PLACE * (TITLE_LAST_PLACE + 1);
-    picture.add<Image>({.touchable = false}, "GRNPEAS2")->tile({lotLeft, y});
-    picture.add<Image>({.at = {lotRight, 0}, .touchable = false}, "GRNPEAS2")
-        ->tile({stage.width - lotRight, y});
-    for (const double x : {lotLeft - TITLE_KERB, lotRight - TITLE_KERB})
-        picture.add<Image>({.at = {x, 0}, .touchable = false}, "title_kerb")->tile({2 * TITLE_KERB, y});
-    picture.add<Image>({.at = {lotLeft / 2, y}, .anchor = BOTTOM_CENTER, .touchable = false}, "title_bush");
-    picture.add<Image>({.at = {(lotRight + stage.width) / 2, y}, .anchor = BOTTOM_CENTER, .touchable = false},
-                       "title_tree");
-    for (const double x : TITLE_RIDERS) {
-        const auto rider = picture.add<Rider>({.touchable = false});
-        rider->setPosition({x, y - rider->height() / 2});
-    }
+    // The lane's dashed middle line, which the taller screen shows under the arrows.
+    picture.add<Image>({.at = {lotLeft, lane + TITLE_LANE_LINE}, .touchable = false}, "title_lane")
+        ->tile({lotRight - lotLeft, TITLE_LANE_WIDTH});
+    for (const double x : TITLE_RIDERS) picture.add<Rider>({.at = {x, y}, .touchable = false});
 }
 
 // A solved board pays its points and the seconds left; a failed attempt costs points and deals the level

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "Game.h"
@@ -52,8 +54,9 @@ Setup MissingBlock::setup() {
                  .levelShown = LevelShown::withBoard,
                  .lateResults = LateResults::ignored},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
-        // Where the demo's own shelf of toys lies below the screen, the play's shelf stands behind it.
-        .tutorial = {.fade = 0.5s, .scenery = scaledHeight() < TALL_HEIGHT ? "shelf" : ""},
+        // Where the demo's own shelf of toys and bunting lie beyond the screen, the play's toys stand on a
+        // shelf behind it, right of the frame, under the bunting.
+        .tutorial = {.fade = 0.5s, .scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_shelf" : ""},
     };
 }
 
@@ -79,16 +82,16 @@ void MissingBlock::arrangeDemo(Tutorial& tutorial) {
 }
 
 // The photo in its frame with four squares covered, in the clear above the band before the play's shelf of
-// toys, and those four squares in a row beside it on the felt, a little smaller than in play so that the row
-// keeps clear of the right edge.
+// toys, and those four squares at their own size in a row beside it on the felt, their feet on the line at a
+// quarter of the screen.
 void MissingBlock::arrangeTitle(Node& picture) {
     constexpr int SHOWN = 4;
     constexpr double INSET = 5;
     constexpr double MARGIN = 12;
     constexpr double FELT_RIM = 6;
-    constexpr double SQUARE_SCALE = 0.8;
-    constexpr double SQUARE = BLOCK_SIZE * SQUARE_SCALE;
+    constexpr double SQUARE = BLOCK_SIZE;
     constexpr double STEP = 160;
+    constexpr double PHOTO_MIDDLE = 340;
     std::vector<Texture> photos = textures("photo_");
     shuffleRounded(photos, rng());
     std::vector<int> cells(NO_CELLS);
@@ -97,13 +100,19 @@ void MissingBlock::arrangeTitle(Node& picture) {
 
     const Texture& photo = photos.at(0);
     const Rect area = titleArea(MARGIN);
-    // The play's shelf of toys along the band, behind the photo and the squares.
+    const double line = titleQuarter().bottom();
+    const double foot = std::floor(scaledHeight() / 4);
+    // The play's bunting along the top of the wall, and its shelf of toys along the band, behind the photo
+    // and the squares.
+    const Texture bunting = texture("bunting");
+    // Lower where the strip is low, across the whole wall.
+    picture.add<Image>({.touchable = false}, bunting)
+        ->setScale(1, std::min(1.0, line / 3 / bunting.height()));
     picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
                        "shelf");
     // The felt under the squares, as the play lays it under its candidates.
     const auto felt = picture.add<Shape>({.touchable = false});
-    layFelt(*felt,
-            Rect{640.0, area.bottom() - SQUARE, (SHOWN - 1) * STEP + SQUARE, SQUARE}.inflated(FELT_RIM));
+    layFelt(*felt, Rect{640.0, foot - SQUARE, (SHOWN - 1) * STEP + SQUARE, SQUARE}.inflated(FELT_RIM));
     const auto covered = picture.add<Node>({.touchable = false});
     // The play's frame round the photo.
     covered->add<Image>({.at = Point{IMAGE_SIZE, IMAGE_SIZE} / 2, .anchor = CENTER}, "frame");
@@ -112,17 +121,16 @@ void MissingBlock::arrangeTitle(Node& picture) {
         const Cell at = cellOf(cells[i]);
         const Rect square{at.col * BLOCK_SIZE, at.row * BLOCK_SIZE, BLOCK_SIZE, BLOCK_SIZE};
         covered->add<Quad>({.at = square.origin()}, square.size(), BLACK);
-        covered->add<Quad>({.at = square.origin() + Point{INSET, INSET}},
-                           Size{BLOCK_SIZE - 2 * INSET, BLOCK_SIZE - 2 * INSET}, 0x808080);
+        covered->add<Image>({.at = square.origin() + Point{INSET, INSET}}, "title_socket");
         picture
-            .add<Image>({.at = {640.0 + STEP * i, area.bottom()},
-                         .anchor = BOTTOM_LEFT,
-                         .scale = SQUARE_SCALE,
-                         .touchable = false},
+            .add<Image>({.at = {640.0 + STEP * i, foot}, .anchor = BOTTOM_LEFT, .touchable = false},
                         photo.sub(square))
             ->setFilter(Filter::dropShadow());
     }
-    covered->fitInto(Rect{area.x, area.y, 640 - 2 * area.x, area.height});
+    // The photo as high as the strip, between the back control and the row of squares.
+    const double side = line - 2 * INSET;
+    const double left = std::max(area.x, PHOTO_MIDDLE - side / 2);
+    covered->fitInto(Rect{left, INSET, side, side});
 }
 
 void MissingBlock::newLevel() {

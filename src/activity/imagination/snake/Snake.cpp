@@ -26,6 +26,8 @@ constexpr double TITLE_FIELD_LEFT = 304;
 constexpr double TITLE_FIELD_RIGHT = 1008;
 constexpr double TITLE_BEDS_LEFT = 176;
 constexpr double TITLE_BEDS_RIGHT = 1122;
+/// Where the tail of the second snake lies, which the taller title shows along its top wall.
+constexpr double TITLE_SECOND = 470;
 
 }  // namespace
 
@@ -68,8 +70,8 @@ std::vector<Scene> Snake::scenes(Tutorial& tutorial) {
 }
 
 // A stretch of the play's field, walled on three sides and running on above the screen, between two of the
-// garden's beds on the lawn; the three pictures stand on its floor, and a hungry snake of the play, drawn
-// large, crawls along the wall to the apple.
+// garden's beds on the lawn; the three pictures stand on the line at its foot before the wall, and a hungry
+// snake of the play, drawn large, crawls along the wall to the apple.
 void Snake::arrangeTitle(Node& picture) {
     const double line = titleArea().bottom();
     const double floorLine = line - TITLE_WALL;
@@ -94,19 +96,33 @@ void Snake::arrangeTitle(Node& picture) {
         picture.add<Image>({.at = at, .anchor = CENTER, .scale = TITLE_CELL / 32, .touchable = false},
                            std::string(snake[i]));
     }
-    picture.add<Image>({.at = {TITLE_LEFT, floorLine}, .anchor = BOTTOM_LEFT, .touchable = false},
-                       "icon_snake");
-    picture.add<Image>(
-        {.at = {TITLE_LEFT + TITLE_STEP, floorLine}, .anchor = BOTTOM_LEFT, .touchable = false}, "icon_wall");
-    picture.add<Image>(
-        {.at = {TITLE_LEFT + 2 * TITLE_STEP, floorLine}, .anchor = BOTTOM_LEFT, .touchable = false},
-        "icon_apple");
-    // Where the field is tall enough, more fruit waits above the pictures.
-    if (floorLine >= TITLE_STEP + 1.5 * TITLE_CELL) {
-        for (const Point at : {Point{TITLE_FIELD_LEFT + TITLE_CELL, TITLE_CELL},
-                               Point{TITLE_FIELD_RIGHT - 2 * TITLE_CELL, TITLE_CELL}}) {
-            picture.add<Image>({.at = at, .anchor = CENTER, .scale = TITLE_CELL / 32, .touchable = false},
-                               "item_fruit");
+    // The three pictures on the line at the foot of the strip, before the wall: the snake centred on it, the
+    // wall and the apple standing on it.
+    picture.add<Image>({.at = {TITLE_LEFT, line}, .anchor = CENTER_LEFT, .touchable = false}, "icon_snake");
+    picture.add<Image>({.at = {TITLE_LEFT + TITLE_STEP, line}, .anchor = BOTTOM_LEFT, .touchable = false},
+                       "icon_wall");
+    picture.add<Image>({.at = {TITLE_LEFT + 2 * TITLE_STEP, line}, .anchor = BOTTOM_LEFT, .touchable = false},
+                       "icon_apple");
+    // Where the field is tall enough, it is walled along the top too, and along that wall a second snake
+    // crawls for the fruit that waits there above the pictures.
+    const double above = floorLine - TITLE_STEP;
+    if (above - TITLE_WALL >= TITLE_CELL * 3 / 4) {
+        picture.add<Image>({.at = {TITLE_FIELD_LEFT - TITLE_WALL, 0}, .touchable = false}, "wall_tile")
+            ->tile({fieldWidth + 2 * TITLE_WALL, TITLE_WALL});
+        const double row = (TITLE_WALL + above) / 2;
+        const std::array<std::string_view, 3> second{"tail_2", "body_20", "head_2"};
+        for (int i = 0; i < std::ssize(second); ++i) {
+            picture.add<Image>({.at = {TITLE_SECOND + TITLE_CELL * i, row},
+                                .anchor = CENTER,
+                                .scale = TITLE_CELL / 32,
+                                .touchable = false},
+                               std::string(second[i]));
+        }
+        for (const double x : {TITLE_FIELD_LEFT + TITLE_CELL, TITLE_SECOND + TITLE_CELL * 5,
+                               TITLE_FIELD_RIGHT - 2 * TITLE_CELL}) {
+            picture.add<Image>(
+                {.at = {x, row}, .anchor = CENTER, .scale = TITLE_CELL / 32, .touchable = false},
+                "item_fruit");
         }
     }
 }

@@ -44,7 +44,8 @@ Setup BrainPatterns::setup() {
                  .onSuccess = {},
                  .retry = Retry{}},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
-        .tutorial = {.fade = 0.5s, .backdrop = Backdrop{.texture = "main_bg"}},
+        // The beach shows clear round the demo, with no sheen over it.
+        .tutorial = {.fade = 0.5s, .backdrop = Backdrop{.texture = "main_bg", .veil = std::nullopt}},
     };
 }
 
@@ -79,13 +80,9 @@ void BrainPatterns::arrangeTitle(Node& picture) {
                        "title_shore");
     const auto board = picture.add<PlayGround>();
     board->init(ROW);
-    // Both rows stand whole on the sand above the name band, shrunk where the strip is too low for them.
-    constexpr double GAP = 8;
-    const double line = std::floor(scaledHeight() / 4.0);
-    const double scale = std::min(1.0, (line - 2 * GAP) / (ROW.rows * PlayGround::CARD_SIZE));
-    board->setScale(scale);
-    board->setPosition({(stageRect().width - ROW.cols * PlayGround::CARD_SIZE * scale) / 2,
-                        line - GAP - ROW.rows * PlayGround::CARD_SIZE * scale});
+    // The 16 pebbles at their own size, centred on the line a quarter down the screen: the upper row on the
+    // sand above the name band, the lower behind it.
+    board->setPosition({PlayGround::CARD_SIZE, std::floor(scaledHeight() / 4.0) - PlayGround::CARD_SIZE});
     board->setTouchable(false);
     PlayGround& cards = *board;
     picture.listen(picture, TITLE_REVEALED, [&picture, &cards] {

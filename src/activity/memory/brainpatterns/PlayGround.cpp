@@ -1,5 +1,6 @@
 #include "PlayGround.h"
 
+#include <array>
 #include <numeric>
 
 #include "app/view/base/BaseGame.h"
@@ -35,7 +36,11 @@ void PlayGround::build() {
 FlipCard& PlayGround::addCard() {
     const int index = std::ssize(_cards);
     FlipCard& card = *_cards.emplace_back(make<FlipCard>());
-    card.front().add<Image>({.anchor = CENTER}, "tile_flip");
+    // Stones of a beach differ a little in colour; the gold of a turned one is far from all of them.
+    constexpr std::array<Color, 4> STONES{WHITE, 0xFFE2CF, 0xE2EBF4, 0xFFF0D0};
+    constexpr std::array SCATTER{0, 2, 3, 1, 3, 0, 2, 1, 0, 3, 1, 2, 3};
+    card.front().add<Image>({.anchor = CENTER, .tint = STONES.at(SCATTER.at(index % SCATTER.size()))},
+                            "tile_flip");
     card.back().add<Image>({.anchor = CENTER}, "tile_normal");
     // A touch counts for the card on which it began, wherever it ends.
     listen(card, TOUCH_ENDED, [this, index] { onTouch(index); });

@@ -40,8 +40,8 @@ Setup DungeonEscape::setup() {
                  .onFail = {.points = FAIL_SCORE, .sound = SOUND_FAIL},
                  .retry = Retry{}},
         .scoring = {.correct = CORRECT_SOCRE, .wrong = -WRONG_SCORE, .label = BonusLabel::fresh},
-        // The river of play flows between the demo's banks too.
-        .tutorial = {.backdrop = Backdrop{}},
+        // The river of play flows between the demo's banks too, with lilies and reeds below its stones.
+        .tutorial = {.backdrop = Backdrop{.texture = "bg_tutorial"}},
     };
 }
 
@@ -69,6 +69,15 @@ void DungeonEscape::arrangeTitle(Node& picture) {
     for (int index = 0; index < 4; ++index) {
         picture.add<Image>({.at = {cols[index] * TILE + TILE / 2, ground}, .anchor = BOTTOM_CENTER},
                            "steppingstone");
+    }
+    // A frog and a duck in two of the columns that no stone takes, so that they stand clear of the stones,
+    // and short of the last, so that they stand clear of the edge.
+    std::vector<int> free(cols.begin() + 4, cols.end());
+    std::erase(free, 9);
+    for (std::size_t k = 0; k < 2; ++k) {
+        picture.add<Image>(
+            {.at = {free[k] * TILE + TILE / 2, ground - 6}, .anchor = BOTTOM_CENTER, .touchable = false},
+            k == 0 ? "title_frog" : "title_duck");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "PlayGround.h"
 
+#include <array>
+
 #include "app/view/base/BaseGame.h"
 #include "engine/Engine.h"
 #include "engine/input/Touch.h"
@@ -76,7 +78,12 @@ void PlayGround::init(const Level& level) {
     _lion->setVisible(true);
     std::size_t stones = 0;
     const auto addStone = [&](int col, int row) {
-        if (stones == _stones.size()) _stones.push_back(_stoneLayer->add<Image>("steppingstone"));
+        // Stones of a river differ a little in colour, each keeping its own from board to board.
+        static constexpr std::array<Color, 4> HUES{WHITE, 0xF4E6D8, 0xE2EAF0, 0xEAE8DA};
+        if (stones == _stones.size()) {
+            _stones.push_back(
+                _stoneLayer->add<Image>({.tint = HUES.at(stones * 3 % 7 % HUES.size())}, "steppingstone"));
+        }
         Node& stone = *_stones[stones++];
         stone.setPosition(centerOf(col, row) - Point{TILE_SIZE / 2, TILE_SIZE / 2});
         stone.setVisible(true);

@@ -77,6 +77,8 @@ void Game::createInsects(Node& board, int count) {
         const Cell cell = cells.at(insect);
         const auto button = board.add<Button>(pictures.at(insect % pictures.size()));
         button->setAnchor(CENTER);
+        // A soft shadow lifts each guest off the cloth.
+        button->setFilter(Filter::dropShadow());
         button->place(
             {.at = {TILE_SIZE + (cell.col + 0.5) * TILE_SIZE, tableTop() + (cell.row + 0.5) * TILE_SIZE},
              .rotation = rng().below(TURNS) * 2 * std::numbers::pi / TURNS});

@@ -71,34 +71,37 @@ void InsectFriends::arrangeTitle(Node& picture) {
         ->tile({stageRect().width, static_cast<double>(height)});
     // The play's sunlit lawn over it, its trees and flowers in the top quarter.
     picture.add<Image>({.alpha = Game::SUNLIT_LAWN}, "lawn_sunlit");
-    // The edge of a picnic cloth along the band, which the upper row of insects has come onto, hemmed and
-    // casting its shadow on the lawn; where the screen is tall enough, the picnic is set out above it.
+    // A picnic cloth along the band, which the insects have come onto, hemmed and casting its shadow on the
+    // lawn; where the screen is tall enough, the picnic is set out above it.
     constexpr double CLOTH = 150;
     constexpr double HEM = 8;
     constexpr double PICNIC = 80;
-    const double clothTop = height / 4.0 - CLOTH;
+    // Where the picnic has no room above it, the cloth runs to the top of the screen.
+    const double line = height / 4.0;
+    const bool picnic = line - CLOTH - HEM >= PICNIC;
+    const double clothTop = picnic ? line - CLOTH : 0;
     const double width = stageRect().width;
-    if (clothTop - HEM >= PICNIC)
+    if (picnic) {
         picture.add<Image>({.at = {0, clothTop - HEM}, .anchor = BOTTOM_LEFT, .touchable = false},
                            "title_picnic");
-    picture.add<Quad>({.at = {0, clothTop - HEM}, .alpha = 0.18, .touchable = false}, Size{width, HEM},
-                      BLACK);
-    picture.add<Image>({.at = {0, clothTop}, .touchable = false}, "table_1_red")->tile({width, CLOTH});
-    picture.add<Quad>({.at = {0, clothTop}, .alpha = 0.7, .touchable = false}, Size{width, HEM});
-    // One to a cell of a row across the title's area, so that none is cut by a side; those for which the row
-    // has no room would lie beyond the right side, and are left out. They zig-zag on the cloth, above the
-    // band.
-    constexpr double ZIGZAG = 12;
+        picture.add<Quad>({.at = {0, clothTop - HEM}, .alpha = 0.18, .touchable = false}, Size{width, HEM},
+                          BLACK);
+    }
+    // The cloth runs on under the band, where the lower row of insects sits.
+    picture.add<Image>({.at = {0, clothTop}, .touchable = false}, "table_1_red")
+        ->tile({width, 2 * line - clothTop});
+    if (picnic) picture.add<Quad>({.at = {0, clothTop}, .alpha = 0.7, .touchable = false}, Size{width, HEM});
+    // Every insect, a tile apart from the left edge, in turn above and below the band's edge, each turned at
+    // random and casting a soft shadow on the cloth.
+    constexpr double ROW = 64;
     const std::vector<Texture>& insects = sharedByActivity<Shared>().insects;
-    const Rect area = titleArea();
-    const int cells = static_cast<int>(area.width / Game::TILE_SIZE);
-    const double cell = area.width / cells;
-    for (int i = 0; i < std::min<int>(cells, std::ssize(insects)); ++i) {
-        picture.add<Image>(
-            {.at = {area.x + (i + 0.5) * cell, clothTop + CLOTH / 2 + (i % 2 == 0 ? -ZIGZAG : ZIGZAG)},
-             .anchor = CENTER,
-             .rotation = rng().uniform(0.5, 1.5) * std::numbers::pi},
-            insects[i]);
+    for (int i = 0; i < std::ssize(insects); ++i) {
+        picture
+            .add<Image>({.at = {static_cast<double>(Game::TILE_SIZE * i), line + (i % 2 == 0 ? -ROW : ROW)},
+                         .anchor = CENTER,
+                         .rotation = rng().uniform(0.5, 1.5) * std::numbers::pi},
+                        insects[i])
+            ->setFilter(Filter::dropShadow());
     }
 }
 

@@ -60,8 +60,13 @@ void Game::build() {
         Path::rect({0, 0, stageRect().width, height}),
         {.gradient = Gradient{
              .from = {radius, radius}, .to = {2 * radius, radius}, .shades = shades, .radial = true}});
-    ground.add<Quad>({.at = {stageRect().width / 2, 0}}, Size{stageRect().width / 2, height},
-                     Corners::all({BLACK, 0.5}));
+    // The tutorial dresses the tower's sky and the drums' stage, which the veil dims as in play.
+    const double half = stageRect().width / 2;
+    if (isInstruction()) {
+        ground.add<Image>({.at = {0, height}, .anchor = BOTTOM_LEFT}, "demo_sky");
+        ground.add<Image>({.at = {half, height}, .anchor = BOTTOM_LEFT}, "demo_stage");
+    }
+    ground.add<Quad>({.at = {half, 0}}, Size{half, height}, Corners::all({BLACK, 0.5}));
 
     _items = add<Node>();
     _playground = _items->add<PlayGround>();

@@ -11,10 +11,17 @@ constexpr int NO_TRIALS = 3;
 constexpr int TIME_LIMIT = 300;
 constexpr Color BG_COLOR = 0x5393BC;
 /// The design height from which the whole tower shows below the tutorial's message band.
-constexpr int TALL_HEIGHT = 960;
 constexpr int CORRECT_SCORE = 10;
 constexpr int WRONG_SCORE = 5;
 constexpr int DEMO_LEVEL = 3;
+/// The title's drum that has just been struck, its glow, and where its notes fly from its foot; the most that
+/// the title's goat grows.
+constexpr int TITLE_STRUCK = 1;
+constexpr Color TITLE_GLOW = 0xFFF176;
+constexpr double TITLE_GLOW_BLUR = 14;
+constexpr double TITLE_GLOW_STRENGTH = 3;
+constexpr Point TITLE_NOTES{56, -64};
+constexpr double TITLE_GOAT_MOST = 1.25;
 
 }  // namespace
 
@@ -28,12 +35,8 @@ private:
     Setup setup() override;
     /// Lets the player repeat tunes of three notes until one is right.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
-    /// On the wide screen the tower's top bridge would lie under the message band: there the demo is drawn
-    /// below it.
-    void arrangeDemo(Tutorial& tutorial) override {
-        tutorial.demo().prepare(DEMO_LEVEL);
-        if (scaledHeight() < TALL_HEIGHT) placeBelowBand(tutorial.demo());
-    }
+    /// The demo is drawn at full size over the whole screen, as the play is.
+    void arrangeDemo(Tutorial& tutorial) override { tutorial.demo().prepare(DEMO_LEVEL); }
     void arrangeTitle(Node& picture) override;
 };
 
@@ -52,7 +55,7 @@ Setup MemoryArtist::setup() {
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
-        // The sky's rim and the drums' shade go on at the sides of a demo drawn below the message band.
+        // The sky's rim and the drums' shade behind the demo, without the play's veil.
         .tutorial = {.backdrop =
                          Backdrop{.gradient = Corners::horizontal({BG_COLOR}, {mix(BG_COLOR, BLACK, 0.5)}),
                                   .veil = std::nullopt}},
@@ -71,25 +74,33 @@ std::vector<Scene> MemoryArtist::scenes(Tutorial& tutorial) {
     };
 }
 
+// The goat waits on its bridge, its middle on the line at a quarter of the screen, before its own hill; of
+// the three drums the middle one has just been struck.
 void MemoryArtist::arrangeTitle(Node& picture) {
     const double line = scaledHeight() / 4;
     const double width = stageRect().width;
     picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
                        "title_peaks");
-    for (int i = 0; i < 3; ++i) picture.add<Drum>({.at = {width * (0.4 + 0.25 * i), line}}, i);
-    // The bridge, its number and the goat on it stand whole above the name band, shrunk where the strip is
-    // too low for them.
+    for (int i = 0; i < 3; ++i) {
+        const auto drum = picture.add<Drum>({.at = {width * (0.4 + 0.25 * i), line}, .touchable = false}, i);
+        if (i != TITLE_STRUCK) continue;
+        drum->setFilter(Filter::glow(TITLE_GLOW, TITLE_GLOW_BLUR, 1, TITLE_GLOW_STRENGTH));
+        picture.add<Image>({.at = drum->position() + TITLE_NOTES, .anchor = BOTTOM_LEFT, .touchable = false},
+                           "title_notes");
+    }
+    // The bridge with its middle on the line, and the goat on it, its feet a little below the bridge's top,
+    // as large as the strip leaves room for.
     constexpr double GAP = 4;
     constexpr double FEET = 8;
     const auto bridge = picture.add<Bridge>(0);
     const auto goat = picture.add<Clip>({}, "goat_", Playback{.fps = 24});
     goat->setAnchor(BOTTOM_CENTER);
     const double plank = bridge->height();
-    const double scale = std::min(1.0, (line - 6 * GAP) / (plank + goat->height() - FEET));
-    bridge->setScale(scale);
-    goat->setScale(scale);
-    bridge->setPosition({width * 0.15, line - GAP - plank * scale});
-    goat->setPosition(bridge->position() + Point{0, FEET * scale});
+    const double top = line - plank / 2;
+    const double goatScale = std::min(TITLE_GOAT_MOST, (top + FEET - GAP) / goat->height());
+    goat->setScale(goatScale);
+    bridge->setPosition({width * 0.15, top});
+    goat->setPosition(bridge->position() + Point{0, FEET});
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

@@ -41,7 +41,8 @@ Setup RailroadTycoon::setup() {
         .scoring = {.correct = PlayGround::RIGHT_SCORE,
                     .wrong = -PlayGround::WRONG_SCORE,
                     .playsSounds = false},
-        .tutorial = {.backdrop = Backdrop{.fit = Fit::bottom}},
+        // The meadow shows clear round the demo, with no sheen over it.
+        .tutorial = {.backdrop = Backdrop{.fit = Fit::bottom, .veil = std::nullopt}},
     };
 }
 
@@ -62,11 +63,13 @@ void RailroadTycoon::arrangeTitle(Node& picture) {
     constexpr double WIDTH = 640;
     picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
                        "title_meadow");
+    // The tutorial's board with its rocks showing, half the screen wide, from the middle to the right edge
+    // and from the top down behind the band.
     const Layout layout = tutorialLayout();
     const auto board = picture.add<PlayGround>({.touchable = false});
     board->build(layout);
     board->setScale(WIDTH / (layout.cols * PlayGround::TILE_SIZE));
-    fitInTitle(*board, 0.75 * stageRect().width);
+    board->setPosition({stageRect().width - WIDTH, titleQuarter().y});
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

@@ -21,6 +21,9 @@ constexpr Pauses AFTER_FAIL{.prepareAfter = 1s, .initAfter = 2s};
 constexpr Seconds TITLE_RISE_STEP = 0.15s;
 constexpr int TITLE_FRAMES = 5;
 
+/// From this design height the wall shows clear of the message band above its shelves.
+constexpr int TALL_HEIGHT = 960;
+
 }  // namespace
 
 /// "Deverirer Erovo": two clue cards each show a part of a bear in a colour; then a wall of bear photos shows
@@ -52,8 +55,9 @@ Setup ScratchSniff::setup() {
                  .levelShown = LevelShown::atOnce,
                  .lateResults = LateResults::ignored},
         .scoring = {.correct = CORRECT_SCORE, .wrong = -WRONG_SCORE, .label = BonusLabel::fresh},
-        // The clues and the photos show in the bears' own room, as in play.
-        .tutorial = {.backdrop = Backdrop{}},
+        // The clues and the photos show in the bears' own room, as in play, its wall dressed with shelves.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_wall_short" : "tutorial_wall",
+                     .backdrop = Backdrop{}},
     };
 }
 
@@ -80,17 +84,17 @@ void ScratchSniff::arrangeTitle(Node& picture) {
     picture.add<Image>("tile_wall")->tile({stageRect().width, static_cast<double>(scaledHeight())});
     const BearOffsets offsets = readBearOffsets();
     std::vector<PhotoFrame*> frames;
-    // The row of frames, whole in the top quarter, spread across the title's area.
-    constexpr double MARGIN = 12;
-    const Rect area = titleArea(MARGIN);
-    const double scale = std::min(1.0, area.height / PhotoFrame::FRAME_HEIGHT);
-    const double step = area.width / TITLE_FRAMES;
+    // The row of frames at their own size along the top, a frame's width apart from the left edge.
     for (int i = 0; i < TITLE_FRAMES; ++i) {
         PhotoFrame& frame = *picture.add<PhotoFrame>(
-            {.at = {area.x + step * (i + 0.5), area.center().y}, .scale = scale}, offsets);
+            {.at = {PhotoFrame::FRAME_WIDTH * (i + 0.5), PhotoFrame::FRAME_HEIGHT / 2}}, offsets);
         Bear bear;
         for (int part = 0; part < NO_PARTS; ++part) bear.colors[part] = (i + part) % std::ssize(COLORS);
         frame.init(bear);
+        // A lit room behind the window, over the photo's dark paper, so that no window waits dark.
+        const auto room = make<Image>("title_room");
+        room->setTouchable(false);
+        frame.addChildAt(room, 1);
         frame.add<Image>({.touchable = false}, "title_curtains");
         frames.push_back(&frame);
     }

@@ -11,8 +11,11 @@ constexpr int SUCCESS_SCORE = 20;
 constexpr Color BG_COLOR = 0xB47916;
 /// The shop of the play, behind the tutorial's shelves too.
 /// How much larger than in play the tutorial's unit of shelves is drawn at most.
-constexpr double DEMO_MOST_SCALE = 1.5;
+constexpr double DEMO_MOST_SCALE = 1.8;
 const Backdrop SHOP{.texture = "cleargoods_bg", .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})};
+/// The tutorial's shop lies under a lighter shade than play's, so that the unit of shelves reads as in a lit
+/// shop.
+const Backdrop LIT_SHOP{.texture = "cleargoods_bg", .veil = Corners::vertical({BLACK, 0.3}, {BLACK, 0.15})};
 
 }  // namespace
 
@@ -41,7 +44,7 @@ Setup ClearGoods::setup() {
                  .onSuccess = {.points = SUCCESS_SCORE},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .label = BonusLabel::fresh},
-        .tutorial = {.backdrop = SHOP},
+        .tutorial = {.backdrop = LIT_SHOP},
     };
 }
 
@@ -66,6 +69,8 @@ void ClearGoods::arrangeDemo(Tutorial& tutorial) {
 
 void ClearGoods::arrangeTitle(Node& picture) {
     const double line = std::floor(scaledHeight() / 4.0);
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+                       "title_shop");
     Kinds& kinds = sharedByActivity<Kinds>();
     const Texture a = kinds.itemTextures.at(kinds.next % kinds.itemTextures.size());
     const Texture b = kinds.itemTextures.at((kinds.next + 1) % kinds.itemTextures.size());

@@ -40,6 +40,8 @@ Setup EyeSpy::setup() {
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s}, .haltsGame = true},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
+        // The first pictures and names fall into a toy box beside a cork board, not onto bare paper.
+        .tutorial = {.backdrop = Backdrop{.texture = "toybox", .fit = Fit::bottom, .veil = std::nullopt}},
     };
 }
 
@@ -61,26 +63,23 @@ std::vector<Scene> EyeSpy::scenes(Tutorial& tutorial) {
     };
 }
 
-// A wall of pictures in the order they were made, in whole rows from the lower edge of the top quarter up to
-// the top of the screen, shrunk a little to fit them; the cell under the back control is left empty.
+// A wall of pictures at their own size, in the order they were made: 13 columns of 100 across the screen and
+// as many rows as it takes to reach the top of the screen, row 0 standing on the lower edge of the top
+// quarter.
 void EyeSpy::arrangeTitle(Node& picture) {
-    const Rect area = titleQuarter();
-    const int rows = static_cast<int>(std::ceil(area.height / TITLE_CELL));
-    const double cell = area.height / rows;
-    const int cols = static_cast<int>(area.width / cell);
-    // A little in from the sides, where a hexagon's frame would reach past the edge.
-    constexpr double SIDE = 8;
-    const double width = (area.width - 2 * SIDE) / cols;
+    const double line = scaledHeight() / 4.0;
+    const int cols = static_cast<int>(std::ceil(stageRect().width / TITLE_CELL));
+    const int rows = static_cast<int>(std::ceil(line / TITLE_CELL));
     const auto& items = sharedByActivity<Pictures>().itemBlocks;
-    int next = 0;
     for (int row = 0; row < rows; ++row) {
-        for (int col = 0; col < cols && next < std::ssize(items); ++col) {
-            const Rect spot{SIDE + width * col, area.height - cell * (row + 1), width, cell};
-            if (spot.intersects(BaseDashBoard::backControlBox())) continue;
-            items[next]->place({.at = {SIDE + width * col + width / 2, area.height - cell * row - cell / 2},
-                                .scale = cell / TITLE_CELL,
-                                .rotation = 0});
-            picture.addChild(items[next++]);
+        for (int col = 0; col < cols; ++col) {
+            const int index = row * cols + col;
+            if (index >= std::ssize(items)) return;
+            items[index]->place(
+                {.at = {TITLE_CELL * col + TITLE_CELL / 2, line - TITLE_CELL * row - TITLE_CELL / 2},
+                 .scale = 1,
+                 .rotation = 0});
+            picture.addChild(items[index]);
         }
     }
 }

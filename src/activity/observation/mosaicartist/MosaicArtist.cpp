@@ -16,7 +16,7 @@ constexpr Color BG_COLOR = 0x005C7D;
 /// The tutorial's mosaic.
 constexpr int DEMO_LEVEL = 0;
 /// How much larger than in play the tutorial's mosaic is drawn at most, and the desk it keeps round it.
-constexpr double DEMO_MOST_SCALE = 1.5;
+constexpr double DEMO_MOST_SCALE = 2.2;
 constexpr double DEMO_MARGIN = 24;
 /// The title's row of tiles: its share of the top quarter's height, at most a tile of play; the room kept
 /// for the desk's props at either side; and how far the board's frame reaches round it.
@@ -25,6 +25,10 @@ constexpr double TITLE_PROPS_ROOM = 190;
 constexpr double TITLE_BOARD_MARGIN = 14;
 /// The craft desk of play, under the veil that keeps its props behind the board.
 const Backdrop DESK{.fit = Fit::bottom, .veil = Corners::vertical({BLACK, 0.5}, {BLACK, 0.25})};
+/// The tutorial's desk lies in daylight, under a far lighter shade than play's, its things drawn in round the
+/// small mosaic.
+const Backdrop LIT_DESK{
+    .texture = "bg_tutorial", .fit = Fit::bottom, .veil = Corners::vertical({BLACK, 0.12}, {BLACK, 0.04})};
 
 }  // namespace
 
@@ -58,7 +62,7 @@ Setup MosaicArtist::setup() {
                             .haltsGame = true},
                  .startSound = SOUND_SHUFFLE},
         // The demo's board lies on the craft desk of play.
-        .tutorial = {.backdrop = DESK},
+        .tutorial = {.backdrop = LIT_DESK},
     };
 }
 

@@ -54,6 +54,33 @@ std::vector<Scene> ZizAvida2::scenes(Tutorial& tutorial) {
 void ZizAvida2::arrangeTitle(Node& picture) {
     constexpr double SIDE = 2 * Game::BALL_RADIUS;
     const double y = scaledHeight() / 4.0 - Game::BALL_RADIUS;
+    // Farther balls drift down behind the row, smaller and paler the deeper they lie, in staggered lines
+    // that fill the sky above it; the back control's corner stays clear.
+    constexpr std::string_view DRIFT = "AKSMTONEGRPLIHUDCYFBW";
+    const Rect sky = titleArea(8);
+    const double top = y - Game::BALL_RADIUS;
+    const int lines = std::max(1, static_cast<int>(std::round(top / 75)));
+    int letter = 0;
+    for (int line = 0; line < lines; ++line) {
+        const double depth = lines == 1 ? 0.5 : static_cast<double>(line) / (lines - 1);
+        const double scale = 0.55 + 0.25 * depth;
+        const double radius = Game::BALL_RADIUS * scale;
+        const double at = line == 0 && lines > 1 ? radius + 14 : (line + 0.5) * top / lines + 8;
+        const int count = static_cast<int>(sky.width / (radius * 2 + 56));
+        const double step = sky.width / count;
+        for (int k = 0; k < count; ++k) {
+            const double x = sky.x + step * (k + (line % 2 == 0 ? 0.3 : 0.75));
+            if (x + radius > sky.right()) continue;
+            const double lift = (k * 37 % 11) - 5.0;
+            const auto ball = picture.add<LetterBall>({.at = {x, at + lift},
+                                                       .scale = scale,
+                                                       .rotation = ((k * 7 + line * 3) % 9 - 4) * 0.08,
+                                                       .alpha = 0.45 + 0.3 * depth,
+                                                       .touchable = false},
+                                                      Game::nextBallLook());
+            ball->init(std::string(1, DRIFT[letter++ % DRIFT.size()]));
+        }
+    }
     for (int k = 0; k < std::ssize(TITLE_LETTERS); ++k) {
         const auto ball = picture.add<LetterBall>({.at = {SIDE * (k + 0.5), y}}, Game::nextBallLook());
         ball->init(std::string(1, TITLE_LETTERS[k]));

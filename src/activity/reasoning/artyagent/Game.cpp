@@ -45,10 +45,6 @@ void Game::prepare(int /*level*/) {
     for (const Ptr<PhotoFrame>& photo : _targetPhotos) photo->setSetup(_setup);
 }
 
-Point Game::copyTop(int slot) const {
-    return {FIRST_SLOT_X + SLOT_STEP * slot, scaledHeight() - _gapY - PhotoFrame::BOARD_SIZE * VIEW_SCALE};
-}
-
 void Game::init(int level) {
     const double height = scaledHeight();
     _sourcePhoto->init({});

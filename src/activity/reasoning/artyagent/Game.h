@@ -26,8 +26,6 @@ public:
     /// From left to right.
     const std::array<Ptr<PhotoFrame>, NO_FRAMES>& targetPhotos() const { return _targetPhotos; }
     const PictureSetup& setup() const { return *_setup; }
-    /// Where the middle of a dealt copy's top edge hangs, in the game's own units.
-    Point copyTop(int slot) const;
 
 private:
     void build() override;

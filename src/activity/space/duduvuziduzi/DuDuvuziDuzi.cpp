@@ -23,9 +23,9 @@ constexpr Pauses AGAIN{.prepareAfter = std::nullopt, .initAfter = 1s};
 struct Flier {
     double across, down, size;
 };
-/// The flock heads left over the peaks, its leader nearest.
-constexpr std::array TITLE_FLOCK{Flier{0.36, 0.48, 0.92}, Flier{0.58, 0.26, 0.54}, Flier{0.62, 0.7, 0.5},
-                                 Flier{0.82, 0.2, 0.36},  Flier{0.86, 0.6, 0.34},  Flier{0.1, 0.34, 0.36}};
+/// The flock heads left over the peaks: three great condors crossing in front of them, two far ones behind.
+constexpr std::array TITLE_FLOCK{Flier{0.31, 0.2, 0.28}, Flier{0.69, 0.16, 0.24}, Flier{0.12, 0.5, 0.86},
+                                 Flier{0.5, 0.56, 0.9}, Flier{0.87, 0.5, 0.84}};
 
 }  // namespace
 

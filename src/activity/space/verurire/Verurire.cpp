@@ -1,6 +1,3 @@
-#include <array>
-#include <span>
-
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
@@ -68,38 +65,21 @@ void Verurire::arrangeDemo(Tutorial& tutorial) {
     demo.fitInto(demoArea());
 }
 
-// Two rows of planted tiles, shrunk to fill the top quarter above the title's band, with room above them for
-// the tallest flowers; the ground runs on up off the screen. The tile under the back control bears none.
-// A row of the garden's tiles across the oasis, planted full: each pair of flowers joined by its trail.
+// The garden's ground over the upper half of the screen, and on it as many whole rows of ten flowers as the
+// half holds, the kinds in turn along the rows.
 void Verurire::arrangeTitle(Node& picture) {
-    // The row of the oasis picture that lies on the title's foot: the horizon of the dunes, above the palms.
-    constexpr double OASIS_FOOT = 500;
-    constexpr double MARGIN = 14;
-    // The trails, as runs of one flower type, for as many tiles as the row has room for.
-    constexpr std::array LONG_ROW{3, 3, 1, 1, 1, 0, 0};
-    constexpr std::array SHORT_ROW{3, 3, 1, 1, 0, 0};
-    const Rect quarter = titleQuarter();
-    const auto oasis = picture.add<Node>(Placement{.touchable = false});
-    oasis->add<Image>({.at = {quarter.center().x, quarter.bottom() - OASIS_FOOT}, .anchor = TOP_CENTER},
-                      "bg");
-    oasis->setClipRect(quarter);
-    const double side = quarter.height - 2 * MARGIN;
-    const Rect area = titleArea();
-    const bool fitsLong = LONG_ROW.size() * side <= area.width;
-    const std::span<const int> row =
-        fitsLong ? std::span<const int>{LONG_ROW} : std::span<const int>{SHORT_ROW};
-    const double scale = std::min(side, area.width / static_cast<double>(row.size())) / TILE_SIZE;
-    const double width = static_cast<double>(row.size()) * TILE_SIZE * scale;
-    const auto field =
-        picture.add<Node>({.at = {quarter.center().x - width / 2, quarter.center().y - TILE_SIZE * scale / 2},
-                           .scale = scale,
-                           .touchable = false});
-    field->add<Image>("tile_ground")->tile({static_cast<double>(row.size() * TILE_SIZE), TILE_SIZE});
+    constexpr int COLS = 10;
+    const int half = scaledHeight() >> 1;
+    picture.add<Image>("tile_ground")->tile({stageRect().width, static_cast<double>(half)});
     const std::vector<Texture> flowers = textures("flower_");
-    for (std::size_t col = 0; col < row.size(); ++col) {
-        field->add<Image>({.at = flowerSpot({static_cast<int>(col), 0}, row[col]), .anchor = CENTER},
-                          flowers.at(row[col]));
+    const int rows = half / TILE_SIZE;
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < COLS; ++col) {
+            const int type = (row * COLS + col) % static_cast<int>(flowers.size());
+            picture.add<Image>({.at = flowerSpot({col, row}, type), .anchor = CENTER}, flowers[type]);
+        }
     }
+    picture.setTouchable(false);
 }
 
 // A board pays 100 at once and the seconds left on its countdown half a second later.

@@ -47,27 +47,24 @@ std::vector<Scene> VoduDazUvozu::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-// A row of the board's cells at the wood's edge, as large as the top quarter lets them be: the fox in the
-// middle, a bush fencing it in on either side.
+// A fresh board of the first level, grown to the whole width, its middle band above the title's band, under
+// the wood's edge: each launch shows another.
 void VoduDazUvozu::arrangeTitle(Node& picture) {
-    constexpr double MARGIN = 8;
     // The row of the wood's picture that lies on the title's foot: where the trees stand on the meadow.
     constexpr double WOOD_FOOT = 300;
     const Rect quarter = titleQuarter();
     const auto wood = picture.add<Node>();
     wood->add<Image>({.at = {quarter.center().x, quarter.bottom() - WOOD_FOOT}, .anchor = TOP_CENTER}, "bg");
     wood->setClipRect(quarter);
-    const Rect area = titleArea(MARGIN);
-    const double scale = area.height / PlayGround::HEXA_HEIGHT;
-    // An odd number of cells, so that the fox stands in the middle.
-    const int cols = (static_cast<int>(area.width / (PlayGround::HEXA_WIDTH * scale)) - 1) / 2 * 2 + 1;
-    const double width = PlayGround::sizeOf(cols, 1).width * scale;
+    const Size size = PlayGround::sizeOf(COLS, ROWS);
+    const double scale = stageRect().width / size.width;
     const auto board =
-        picture.add<PlayGround>({.at = {quarter.center().x - width / 2, area.y}, .scale = scale});
-    board->init(cols, 1);
-    const int middle = cols / 2;
-    for (const int col : {middle - 1, middle + 1}) board->addWall({col, 0});
-    board->addFox({middle, 0});
+        picture.add<PlayGround>({.at = {std::floor((stageRect().width - size.width * scale) / 2),
+                                        std::floor((scaledHeight() * 0.25 - size.height * scale) / 2)},
+                                 .scale = scale});
+    board->init(COLS, ROWS);
+    for (const Cell wall : startingWalls(1, rng())) board->addWall(wall);
+    board->addFox(FOX_START);
     picture.setTouchable(false);
 }
 

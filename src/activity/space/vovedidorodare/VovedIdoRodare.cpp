@@ -11,10 +11,8 @@ constexpr int CORRECT_SCORE = 10;
 constexpr int FAIL_SCORE = -10;
 constexpr int WRONG_SCORE = -5;
 constexpr Color BG_COLOR = 0x9E9313;
+/// The room of each of the title's burgers along the width.
 constexpr double TITLE_SPACING = 256;
-constexpr double TITLE_MARGIN = 8;
-/// How much larger than in play the title may show the burgers.
-constexpr double TITLE_MOST = 1.4;
 
 }  // namespace
 
@@ -67,9 +65,8 @@ void VovedIdoRodare::arrangeDemo(Tutorial& tutorial) {
     demo.listen(LEVEL_COMPLETE, [&tutorial] { tutorial.signal(); });
 }
 
-// Every burger of the menu, finished, in a row, as large as the top quarter of the screen holds it above the
-// band.
-// The menu's burgers on the shop's counter, in front of its brick wall.
+// The menu's burgers, finished and at the play's size, in a row on the band's edge, on the shop's counter in
+// front of its brick wall.
 void VovedIdoRodare::arrangeTitle(Node& picture) {
     // The row of the shop's wall that lies on the title's foot, and how much of the counter shows above it.
     constexpr double WALL_FOOT = 700;
@@ -89,9 +86,6 @@ void VovedIdoRodare::arrangeTitle(Node& picture) {
         for (const std::string& item : menu.orders[k].items) burger->add(item);
         burger->add(std::string(TOP_BUN));
     }
-    const Rect area = titleArea(TITLE_MARGIN);
-    row->fitInto(Rect::between(area.at(TOP_LEFT), {area.right(), quarter.bottom() - COUNTER / 2}),
-                 TITLE_MOST);
     picture.setTouchable(false);
 }
 

@@ -18,20 +18,9 @@ constexpr Pauses AFTER_A_FALL{.prepareAfter = 0s, .initAfter = 1s};
 
 constexpr double CLOUD_STEP_X = 128;
 constexpr double CLOUD_STEP_Y = 64;
-/// The title's buildings in the play's units, left to right: where each begins, its roof and wall, and its
-/// width in tiles. The title shows as many of them as its area has room for.
-struct TitleBuilding {
-    double x;
-    int type;
-    int cols;
-};
-constexpr std::array<TitleBuilding, 4> TITLE_TOWN{{{0, 0, 3}, {448, 1, 2}, {736, 2, 2}, {1024, 0, 2}}};
-constexpr double TITLE_HERO_SCALE = 1.1;
-/// How tall the acrobat stands on his ladder, how much of the buildings shows above the band, and the room
-/// above him, in the play's units.
-constexpr double TITLE_HERO_HEIGHT = 96 * TITLE_HERO_SCALE;
-constexpr double TITLE_ROOF_SHOWN = 100;
-constexpr double TITLE_TOP = 6;
+/// The title's ladder, longer than the play allows, and the acrobat on it at half his size.
+constexpr double TITLE_LADDER = 512;
+constexpr double TITLE_HERO_SCALE = 0.5;
 /// The row of the town's picture that lies on the title's foot: below the tops of its skyline.
 constexpr double TITLE_SKY_FOOT = 620;
 /// Where the clouds drift on the title, in parts of its width and height.
@@ -124,8 +113,8 @@ void ZidozAduDavire::arrangeDemo(Tutorial& tutorial) {
     tutorial.demo().prepare(1);
 }
 
-// The acrobat halfway across his ladder between two roofs of the play's town, a third roof waiting beyond,
-// under its sky; the buildings rise from behind the band.
+// Three buildings of the play's town a tile above the band, under its sky: the first has laid its ladder
+// down towards the second, and a second later the acrobat stands on it.
 void ZidozAduDavire::arrangeTitle(Node& picture) {
     const Rect quarter = titleQuarter();
     picture.setTouchable(false);
@@ -141,25 +130,17 @@ void ZidozAduDavire::arrangeTitle(Node& picture) {
     }
     sky->setClipRect(quarter);
 
-    const Rect area = titleArea();
-    const double scale = (quarter.height - TITLE_TOP) / (TITLE_ROOF_SHOWN + TITLE_HERO_HEIGHT);
-    const auto right = [](const TitleBuilding& building) {
-        return building.x + Game::TILE_SIZE * building.cols;
+    const double top = std::floor(scaledHeight() / 4) - Game::TILE_SIZE;
+    const auto building = [&picture, top](double x, int type, int cols) -> Bridge& {
+        Bridge& bridge = *picture.add<Bridge>({.at = {x, top}});
+        bridge.init(type, 4, cols);
+        return bridge;
     };
-    std::size_t count = TITLE_TOWN.size();
-    while (count > 2 && right(TITLE_TOWN[count - 1]) * scale > area.width) --count;
-    const double width = right(TITLE_TOWN[count - 1]);
-    const auto town = picture.add<Node>(
-        {.at = {area.center().x - width * scale / 2, quarter.bottom() - TITLE_ROOF_SHOWN * scale},
-         .scale = scale});
-    for (std::size_t k = 0; k < count; ++k) {
-        const auto building = town->add<Bridge>({.at = {TITLE_TOWN[k].x, 0}});
-        building->init(TITLE_TOWN[k].type, 2, TITLE_TOWN[k].cols);
-        if (k == 0) building->layLadder(TITLE_TOWN[1].x - Game::TILE_SIZE * TITLE_TOWN[0].cols);
-    }
-    const double middle = (Game::TILE_SIZE * TITLE_TOWN[0].cols + TITLE_TOWN[1].x) / 2;
-    picture.after(Bridge::LOWER_TIME, [town = town.get(), middle] {
-        town->add<Hero>({.at = {middle, 0}, .scale = TITLE_HERO_SCALE})->idle();
+    building(256, 0, 2).layLadder(TITLE_LADDER);
+    building(768, 1, 1);
+    building(1024, 2, 2);
+    picture.after(Bridge::LOWER_TIME, [&picture, top] {
+        picture.add<Hero>({.at = {640, top}, .scale = TITLE_HERO_SCALE})->idle();
     });
 }
 

@@ -1,5 +1,3 @@
-#include <array>
-
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
@@ -13,51 +11,33 @@ constexpr int FAIL_COST = 5;
 constexpr int POINTS_PER_SECOND = 10;
 constexpr Color BG_COLOR = 0x003643;
 
-/// The title's cliff: three ledges of the play's wall above the valley, ramps drawn across the gaps between
-/// them, the piggy on the first, a barrel on the second, the sign and home on the last. The ledges stand on
-/// the band, as large as the quarter lets the ledges and what stands on them be.
+/// The title's little cliff in the play's cells, above the valley: three ledges in the top quarter, the
+/// piggy on the first, a tree on the second, the sign and home on the last.
 void addTitleCliff(Node& picture) {
-    constexpr double CELL = Board::TILE_SIZE;
-    // The tallest thing that stands on a ledge, and the room above it.
-    constexpr double TALLEST = 90;
-    constexpr double TOP = 8;
     // The row of the valley's picture that lies on the title's foot: below its trees.
     constexpr double VALLEY_FOOT = 830;
-    constexpr int LEDGE = 2;
-    constexpr Stroke RAMP{.color = WHITE, .width = 8};
     const Rect quarter = titleQuarter();
     picture.setTouchable(false);
-    const auto sky = picture.add<Node>();
-    sky->add<Quad>(quarter.size(), Game::SKY);
-    sky->add<Image>({.at = {quarter.center().x, quarter.bottom() - VALLEY_FOOT}, .anchor = TOP_CENTER},
-                    "valley");
-    sky->setClipRect(quarter);
+    const auto valley = picture.add<Node>();
+    valley->add<Quad>(quarter.size(), Game::SKY);
+    valley->add<Image>({.at = {quarter.center().x, quarter.bottom() - VALLEY_FOOT}, .anchor = TOP_CENTER},
+                       "valley");
+    valley->setClipRect(quarter);
 
-    const Rect area = titleArea();
-    const double scale = (quarter.height - TOP) / (CELL + TALLEST);
-    const int cols = static_cast<int>(area.width / scale / CELL);
-    const auto cliff = picture.add<Node>(
-        {.at = {area.center().x - cols * CELL * scale / 2, quarter.bottom() - CELL * scale}, .scale = scale});
-    WallGrid grid(cols, 1);
-    const std::array<int, 3> ledges{0, (cols - LEDGE) / 2, cols - LEDGE};
-    for (const int first : ledges) {
-        for (int col = first; col < first + LEDGE; ++col) grid[{col, 0}] = true;
-    }
+    const int sky = static_cast<int>(std::ceil((scaledHeight() >> 2) / Board::TILE_SIZE)) - 1;
+    WallGrid grid(Board::COLS, sky + 2);
+    for (const int col : {0, 1, Board::COLS / 2, Board::COLS / 2 + 1, Board::COLS - 2, Board::COLS - 1})
+        grid[{col, sky}] = true;
     for (const Cell cell : grid.cells()) {
         if (grid[cell])
-            cliff->add<Image>({.at = Board::rectOf(cell).origin()},
-                              "wall_" + std::to_string(wallType(grid, cell)));
+            picture.add<Image>({.at = Board::rectOf(cell).origin()},
+                               "wall_" + std::to_string(wallType(grid, cell)));
     }
-    auto ramps = cliff->add<Shape>();
-    for (std::size_t k = 0; k + 1 < ledges.size(); ++k) {
-        ramps->stroke(Path::polyline({{(ledges[k] + LEDGE) * CELL, 0}, {ledges[k + 1] * CELL, 0}}), RAMP);
-    }
-    const double middle = (ledges[1] + LEDGE / 2.0) * CELL;
-    cliff->add<Clip>({.at = {LEDGE * CELL / 2.0, 0}, .anchor = BOTTOM_CENTER}, "piggy_idle",
-                     Playback{.fps = 24});
-    cliff->add<Image>({.at = {middle, 0}, .anchor = BOTTOM_CENTER}, "obstacle_barrel");
-    cliff->add<Image>({.at = {(cols - LEDGE) * CELL + CELL / 2, 0}, .anchor = BOTTOM_CENTER}, "icon_exit");
-    cliff->add<Image>({.at = {(cols - 1) * CELL + CELL / 2, 0}, .anchor = BOTTOM_CENTER}, "icon_home");
+    const double ground = sky * Board::TILE_SIZE;
+    picture.add<Image>({.at = {704, ground}, .anchor = BOTTOM_CENTER}, "obstacle_tree2");
+    picture.add<Image>({.at = {1184, ground}, .anchor = BOTTOM_CENTER}, "icon_exit");
+    picture.add<Image>({.at = {1248, ground}, .anchor = BOTTOM_CENTER}, "icon_home");
+    picture.add<Clip>({.at = {96, ground}, .anchor = BOTTOM_CENTER}, "piggy_idle", Playback{.fps = 24});
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 #include "Game.h"
 #include "activity/common/Areas.h"
-#include "activity/common/CastShadow.h"
 #include "app/view/base/BaseActivity.h"
 #include "engine/display/Image.h"
-#include "engine/display/Shape.h"
 
 namespace velko::captureandturn {
 namespace {
@@ -13,13 +11,8 @@ constexpr int PERFECT_SCORE = 200;
 constexpr Color BG_COLOR = 0x00562E;
 constexpr int STONES_TO_LEARN = 10;
 constexpr double TITLE_TILE = PlayGround::TILE_SIZE;
-/// The title's board: its margin in the strip, the shadow it casts, the frame's corner in its texture, and
-/// the bowls' largest size.
-constexpr double TITLE_MARGIN = 12;
-constexpr Point TITLE_SHADOW{6, 8};
-constexpr double TITLE_SHADOW_ALPHA = 0.35;
-constexpr double TITLE_FRAME_SLICE = 16;
-constexpr double TITLE_BOWL = 150;
+/// The least room the things on the tutorial's table keep from the board and the screen's foot.
+constexpr double TABLE_THINGS_MARGIN = 12;
 
 }  // namespace
 
@@ -81,6 +74,16 @@ std::vector<Scene> CaptureAndTurn::scenes(Tutorial& tutorial) {
 void CaptureAndTurn::arrangeDemo(Tutorial& tutorial) {
     Game& demo = tutorial.demo();
     demo.prepare(1);
+    // Where a tall screen leaves the table bare below the board, a few things of the game lie on it.
+    const double below = demo.playground().stageBounds().bottom();
+    const auto things = make<Image>("table_things");
+    const Size size = things->texture().size();
+    if (scaledHeight() - below >= size.height + 2 * TABLE_THINGS_MARGIN) {
+        things->place({.at = {stageRect().width / 2, std::floor((below + scaledHeight()) / 2)},
+                       .anchor = CENTER,
+                       .touchable = false});
+        demo.parent()->addChildAt(things, 0);
+    }
     // Ten stones of the player's own let them on; the computer's reply still comes.
     demo.listen(UPDATE_SCORE, [&tutorial, &demo] {
         if (tutorial.scene() == 2 && demo.playerScore() >= STONES_TO_LEARN) tutorial.signal();
@@ -88,40 +91,20 @@ void CaptureAndTurn::arrangeDemo(Tutorial& tutorial) {
 }
 
 void CaptureAndTurn::arrangeTitle(Node& picture) {
-    // A framed board of whole rows, a stone in every cell, lies on the sunlit table between the two bowls, as
-    // large as the strip lets it.
-    const Rect area = titleArea(TITLE_MARGIN);
-    picture.add<Image>("sunlight")->setSize(titleQuarter().size());
-    const double frame = PlayGround::FRAME_THICKNESS;
-    const int rows = std::max(1, static_cast<int>(std::round((area.height - 2 * frame) / TITLE_TILE)));
-    const double scale = area.height / (rows * TITLE_TILE + 2 * frame);
-    const double bowl = std::min(area.height, TITLE_BOWL);
-    const double room = area.width - 2 * (bowl + TITLE_MARGIN);
-    const int cols = static_cast<int>(std::floor((room / scale - 2 * frame) / TITLE_TILE));
+    // The board runs on across the strip and into the band, in the warm light of the table, a stone of
+    // either side in every cell.
+    const int cols = static_cast<int>(std::ceil(stageRect().width / TITLE_TILE));
+    const int rows = static_cast<int>(std::ceil(scaledHeight() * 0.25 / TITLE_TILE));
     const Size field{cols * TITLE_TILE, rows * TITLE_TILE};
-    const Size framed{field.width + 2 * frame, field.height + 2 * frame};
-    const Point corner{std::floor(area.center().x - framed.width * scale / 2), area.y};
-    picture.add<Shape>()->fill(castShadow({corner, framed * scale}, TITLE_SHADOW),
-                               {.color = BLACK, .alpha = TITLE_SHADOW_ALPHA});
-    const auto board = picture.add<Node>({.at = corner, .scale = scale});
-    const auto edge = board->add<Image>("tile_frame");
-    const Size texture = edge->texture().size();
-    edge->nineSlice(framed, {TITLE_FRAME_SLICE, TITLE_FRAME_SLICE, texture.width - 2 * TITLE_FRAME_SLICE,
-                             texture.height - 2 * TITLE_FRAME_SLICE});
-    board->add<Image>({.at = {frame, frame}}, "tile_board")->tile(field);
+    picture.add<Image>("tile_board")->tile(field);
+    picture.add<Image>("sunlight")->setSize(field);
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < cols; ++col) {
-            board->add<Image>(
-                {.at = {frame + TITLE_TILE * col + TITLE_TILE / 2, frame + TITLE_TILE * row + TITLE_TILE / 2},
-                 .anchor = CENTER},
-                rng().uniform() > 0.5 ? "ball_blue" : "ball_red");
+            picture.add<Image>({.at = {TITLE_TILE * col + TITLE_TILE / 2, TITLE_TILE * row + TITLE_TILE / 2},
+                                .anchor = CENTER},
+                               rng().uniform() > 0.5 ? "ball_blue" : "ball_red");
         }
     }
-    const double middle = area.center().y;
-    picture.add<Image>({.at = {area.x + bowl / 2, middle}, .anchor = CENTER}, "bowl_black")
-        ->setSize({bowl, bowl});
-    picture.add<Image>({.at = {area.right() - bowl / 2, middle}, .anchor = CENTER}, "bowl_white")
-        ->setSize({bowl, bowl});
     picture.setTouchable(false);
 }
 

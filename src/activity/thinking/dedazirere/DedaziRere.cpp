@@ -15,6 +15,8 @@ constexpr int FAIL_SCORE = -10;
 constexpr int WRONG_SCORE = 1;
 constexpr Color BG_COLOR = 0x767812;
 constexpr double TITLE_MARGIN = 10;
+/// The rows of the maze behind the title's beetles.
+constexpr int TITLE_ROWS = 2;
 
 }  // namespace
 
@@ -57,45 +59,47 @@ void DedaziRere::arrangeTitle(Node& picture) {
     const double y = std::floor(scaledHeight() / 4.0);
     // The play's fallen leaves, scenery that runs on off the top of a short screen.
     picture.add<Image>({.at = {0, y}, .anchor = BOTTOM_LEFT}, "title_litter");
-    // A walled lane of the maze across the strip, as large as it lets it: the red beetle and the black one
-    // race from its ends to the leaf in its middle, past the openings to the rest of the maze.
+    // Two rows of the maze across the strip behind them, as large as it lets it, the lower one's lane with
+    // turns up into the upper one: the red beetle and the black one wait at either side of the leaf.
     const double tile = Maze::TILE_SIZE;
     const double wall = Maze::WALL_THICKNESS;
     const Rect area = titleArea(TITLE_MARGIN);
-    const double scale = area.height / (tile + wall);
+    const double scale = area.height / (TITLE_ROWS * tile + wall);
     const int tiles = static_cast<int>(std::floor((area.width / scale - wall) / tile));
-    const Size lane{tiles * tile, tile};
+    const Size floor{tiles * tile, TITLE_ROWS * tile};
     const auto maze = picture.add<Node>({.scale = scale});
-    maze->add<Image>("road_tile")->tile(lane);
+    maze->add<Image>("road_tile")->tile(floor);
     const auto walls = maze->add<Shape>();
-    const auto rect = [&walls](double x, double y, double w, double h, Color color) {
-        walls->fill(Path::rect({x, y, w, h}), {.color = color});
+    const auto across = [&walls, wall](double x, double y, double length) {
+        walls->fill(Path::rect({x, y, length + wall, wall}), {.color = Maze::SHADOW_COLOR});
+        walls->fill(Path::rect({x, y, length + wall, Maze::FACE}), {.color = Maze::WALL_COLOR});
     };
-    const std::array openings{2, tiles - 3};
+    const auto down = [&walls, wall](double x, double y, double length) {
+        walls->fill(Path::rect({x, y, wall, length + wall}), {.color = Maze::SHADOW_COLOR});
+        walls->fill(Path::rect({x, y, Maze::FACE, length + wall}), {.color = Maze::WALL_COLOR});
+    };
+    across(0, 0, floor.width);
+    across(0, floor.height, floor.width);
+    down(0, 0, floor.height);
+    down(floor.width, 0, floor.height);
+    // The lane's ceiling opens at a turn near each end; in the upper row walls part the turns from the
+    // middle, which a dead end fills.
+    const int middle = tiles / 2;
+    const std::array turns{2, tiles - 3};
     for (int i = 0; i < tiles; ++i) {
-        const double x = tile * i;
-        if (std::ranges::find(openings, i) == openings.end()) {
-            rect(x, 0, tile, wall, Maze::SHADOW_COLOR);
-            rect(x, 0, tile, Maze::FACE, Maze::WALL_COLOR);
-        }
-        rect(x, tile, tile + wall, wall, Maze::SHADOW_COLOR);
-        rect(x, tile, tile + wall, Maze::FACE, Maze::WALL_COLOR);
+        if (std::ranges::find(turns, i) == turns.end()) across(tile * i, tile, tile);
     }
-    for (const double x : {0.0, lane.width}) {
-        rect(x, 0, wall, tile + wall, Maze::SHADOW_COLOR);
-        rect(x, 0, Maze::FACE, tile + wall, Maze::WALL_COLOR);
+    for (const int line : {1, middle - 1, middle + 2, tiles - 1}) down(tile * line, 0, tile);
+    maze->setPosition({std::floor(area.center().x - (floor.width + wall) * scale / 2), area.y});
+    picture.add<Image>({.at = {640, y}, .anchor = BOTTOM_CENTER}, "food");
+    for (const auto& [color, facing, x] : {std::tuple{Color{0xFF0000}, Direction::right, 320.0},
+                                           std::tuple{Color{0x000000}, Direction::left, 960.0}}) {
+        const auto beetle = picture.add<Avatar>(color);
+        beetle->face(facing);
+        beetle->setPosition({x, y - beetle->height() / 2});
+        beetle->add<Image>({.anchor = CENTER}, "title_beetle_shine");
+        beetle->idle();
     }
-    const auto middleOf = [tile](int i) { return Point{tile * i + tile / 2, tile / 2}; };
-    maze->add<Image>({.at = middleOf(tiles / 2), .anchor = CENTER}, "food");
-    const auto red = maze->add<Avatar>(0xFF0000);
-    red->face(Direction::right);
-    red->setPosition(middleOf(1));
-    red->walk();
-    const auto black = maze->add<Avatar>(0x000000);
-    black->face(Direction::left);
-    black->setPosition(middleOf(tiles - 2));
-    black->walk();
-    maze->setPosition({std::floor(area.center().x - (lane.width + wall) * scale / 2), area.y});
     picture.setTouchable(false);
 }
 

@@ -9,8 +9,11 @@ constexpr int TIME_LIMIT = 90;
 constexpr int CORRECT_SCORE = 10;
 constexpr int WRONG_SCORE = 5;
 constexpr Color BG_COLOR = 0x692586;
+constexpr double DEMO_SCALE = 0.75;
 constexpr std::array TITLE_CARDS{1, 2, 3, 4};
 constexpr double TITLE_CARD_SPACING = 256;
+/// How far down the meadow's picture the title's strip ends: past its fence and bushes.
+constexpr double TITLE_MEADOW_FOOT = 0.8;
 
 }  // namespace
 
@@ -49,12 +52,23 @@ std::vector<Scene> LowestValue::scenes(Tutorial& tutorial) {
 }
 
 void LowestValue::arrangeDemo(Tutorial& tutorial) {
+    // Three quarters of its size, in the middle of the meadow.
     Game& demo = tutorial.demo();
-    placeBelowBand(demo);
+    const Size stage{stageRect().width, static_cast<double>(scaledHeight())};
+    demo.place({.at = {stage.width * (1 - DEMO_SCALE) / 2, stage.height * (1 - DEMO_SCALE) / 2},
+                .scale = DEMO_SCALE});
     demo.prepare(1);
 }
 
+// The eggs stand in the meadow of play: a slice of it across the strip, from its hills down to its flowers.
 void LowestValue::arrangeTitle(Node& picture) {
+    const auto meadow = picture.add<Node>();
+    meadow->setClipRect(titleQuarter());
+    const auto scenery = meadow->add<Image>("LowestValue_bg");
+    const Size size = scenery->texture().size();
+    const double scale = stageRect().width / size.width;
+    scenery->place(
+        {.at = {0, titleQuarter().bottom() - TITLE_MEADOW_FOOT * size.height * scale}, .scale = scale});
     for (int i = 0; i < std::ssize(TITLE_CARDS); ++i) {
         const auto card = picture.add<Card>(sharedByActivity<EggTextures>().pictures.next());
         card->update(TITLE_CARDS[i]);

@@ -21,23 +21,23 @@ constexpr Seconds GAME_OVER_AFTER = 1s;
 /// The tutorial's demo stands under its message band, with this margin all round.
 constexpr double DEMO_MARGIN = 12;
 constexpr double BAND_HEIGHT = 96;
+/// Where the far sky lies among the playground's layers: over its sky and sun, under its clouds.
+constexpr std::size_t FAR_SKY_LAYER = 2;
 
-/// The title's strip, in its heights: the clouds' and the hills' height, the sun's size, the box the giraffe
-/// flies in and how far it bobs, the fruits' size, the middle of their wave and how far it swings.
+/// The title's strip, in its heights: the clouds' and the hills' height and the sun's size.
 constexpr double TITLE_CLOUDS = 0.7;
 constexpr double TITLE_GROUND = 0.36;
 constexpr double TITLE_SUN = 0.56;
-constexpr double TITLE_HERO_WIDE = 1.3;
-constexpr double TITLE_HERO_HIGH = 0.86;
-constexpr double TITLE_HERO_Y = 0.52;
-constexpr double TITLE_BOB = 0.06;
-constexpr double TITLE_ITEM = 0.4;
-constexpr double TITLE_ITEMS_Y = 0.44;
-/// The share of the room between two fruits' middles that a fruit takes at most.
-constexpr double TITLE_ITEM_ROOM = 0.92;
-constexpr double TITLE_WAVE = 0.16;
 constexpr double TITLE_MARGIN = 6;
+/// Where the title's giraffe flies and how far it bobs, where the fruit begins, the width its two waves span,
+/// how far they swing in screen heights, and the fruit's scale.
+constexpr double TITLE_HERO_X = 128;
+constexpr double TITLE_BOB = 50;
 constexpr Seconds TITLE_BOB_TIME = 1s;
+constexpr double TITLE_ITEMS_X = 320;
+constexpr double TITLE_ITEMS_WIDTH = 960;
+constexpr double TITLE_WAVE = 0.125;
+constexpr double TITLE_ITEM_SCALE = 0.75;
 
 }  // namespace
 
@@ -105,12 +105,20 @@ void VudodoZorivuv::arrangeDemo(Tutorial& tutorial) {
                         Corners::vertical({PlayGround::SKY_TOP}, {PlayGround::SKY_BOTTOM}));
     const double ground = texture("ground_tile").height();
     surround->add<Image>({.at = {-width, height - ground}}, "ground_tile")->tile({3 * width, ground});
+    // Above the hills, behind the clouds and all that flies, a far sky fills what a tall screen leaves
+    // between them and the clouds; it stands still, as far things do.
+    const double far = texture("far_sky").height();
+    if (height - ground - far > texture("cloud_band").height()) {
+        demo.playground().addChildAt(make<Image>("far_sky"), FAR_SKY_LAYER);
+        demo.playground().children()[FAR_SKY_LAYER]->place(
+            {.at = {0, height - ground - far}, .touchable = false});
+    }
     demo.prepare(1);
 }
 
 void VudodoZorivuv::arrangeTitle(Node& picture) {
     // The sky of play in a strip: clouds and the sun over the hills, the giraffe bobbing in its plane at the
-    // left and a wave of fruit flying towards it.
+    // left and two waves of fruit flying towards it, both through the whole sky.
     const Rect quarter = titleQuarter();
     const double h = quarter.height;
     picture.add<Quad>(quarter.size(), Corners::vertical({PlayGround::SKY_TOP}, {PlayGround::SKY_BOTTOM}));
@@ -128,21 +136,18 @@ void VudodoZorivuv::arrangeTitle(Node& picture) {
         Rect::around({area.right() - h * TITLE_SUN / 2, h * TITLE_SUN / 2}, {h * TITLE_SUN, h * TITLE_SUN}),
         1);
 
-    const auto hero = picture.add<Hero>();
-    hero->fitInto(Rect::around({area.x + h * TITLE_HERO_WIDE / 2, h * TITLE_HERO_Y},
-                               {h * TITLE_HERO_WIDE, h * TITLE_HERO_HIGH}),
-                  1);
-    hero->tween(*hero, TITLE_BOB_TIME).by(Y, -h * TITLE_BOB).ease(ease::quadInOut).yoyo(FOREVER);
+    const double flight = scaledHeight() >> 2;
+    const auto hero = picture.add<Hero>({.at = {TITLE_HERO_X, flight}});
+    hero->tween(*hero, TITLE_BOB_TIME).by(Y, -TITLE_BOB).ease(ease::quadInOut).yoyo(FOREVER);
 
     const std::vector<Texture> food = textures("item_");
     const int count = static_cast<int>(food.size());
-    const double from = area.x + h * TITLE_HERO_WIDE + h * TITLE_ITEM;
-    const double gap = (area.right() - h * (TITLE_SUN + TITLE_ITEM) - from) / std::max(1, count - 1);
+    const double gap = std::floor(TITLE_ITEMS_WIDTH / count);
     for (int i = 0; i < count; ++i) {
-        const double wave = std::sin(2 * std::numbers::pi * i / count);
-        picture.add<Image>({.at = {from + gap * i, h * (TITLE_ITEMS_Y + TITLE_WAVE * wave)},
+        const double wave = std::sin(4 * std::numbers::pi * i / count);
+        picture.add<Image>({.at = {TITLE_ITEMS_X + gap * i, flight + scaledHeight() * TITLE_WAVE * wave},
                             .anchor = CENTER,
-                            .scale = std::min(h * TITLE_ITEM, gap * TITLE_ITEM_ROOM) / food[i].size().height},
+                            .scale = TITLE_ITEM_SCALE},
                            food[i]);
     }
     picture.setTouchable(false);

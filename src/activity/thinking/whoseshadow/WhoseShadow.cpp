@@ -15,6 +15,23 @@ constexpr int WRONG_SCORE = -2;
 constexpr int SUCCESS_SCORE = 50;
 constexpr Color BG_COLOR = 0x767812;
 constexpr double TITLE_PITCH = 128;
+/// The scale at which play draws its shop's picture.
+constexpr double DEMO_SHOP_SCALE = 2;
+/// The title's wall: how far down the shop it begins, at the scale of play, so that the bunting tops it.
+constexpr double TITLE_WALL_TOP = 50;
+constexpr double TITLE_WALL_SCALE = 2;
+constexpr double TITLE_MARGIN = 6;
+/// What a guest tries on, to the size of its figure rather than of the shelf's goods.
+constexpr double TITLE_WORN_SCALE = 0.75;
+/// A guest on the title: its figure from the waist up, its index among the guests, where it stands across
+/// and which of the goods, by its place in the row, it tries on.
+struct TitleGuest {
+    const char* figure;
+    int index;
+    double across;
+    std::size_t worn;
+};
+constexpr std::array<TitleGuest, 2> TITLE_GUESTS{{{"title_grandma", 4, 250, 2}, {"title_frog", 7, 1030, 5}}};
 
 }  // namespace
 
@@ -28,8 +45,7 @@ private:
     Setup setup() override;
     /// Shows the stocked shelves, lets the player serve five guests, and sends them off.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
-    /// The shop as play shows it, shrunk under the band.
-    void arrangeDemo(Tutorial& tutorial) override { placeBelowBand(tutorial.demo()); }
+    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
 };
 
@@ -57,16 +73,48 @@ std::vector<Scene> WhoseShadow::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-// One kind of goods, every picture of it in a row standing on the veil.
+// The shop as play shows it, shrunk under the band; behind it its wall, wainscot and floor run on at the
+// same heights out to both sides of the screen.
+void WhoseShadow::arrangeDemo(Tutorial& tutorial) {
+    Game& demo = tutorial.demo();
+    placeBelowBand(demo);
+    const auto sides = make<Image>("bg");
+    sides->place({.at = {0, demo.y()}, .touchable = false});
+    sides->setScale(stageRect().width / sides->texture().size().width, DEMO_SHOP_SCALE * demo.scaleY());
+    demo.parent()->addChildAt(sides, 0);
+}
+
+// One kind of goods, every picture of it in a row standing on the veil, in front of the shop's wall with its
+// bunting and window, where two guests behind the row try on two of the goods.
 void WhoseShadow::arrangeTitle(Node& picture) {
     const std::vector<std::string> kinds = splitTrimmed(dataXML().text("candidates"));
-    const std::string& kind = kinds.at(rng().below(static_cast<int>(kinds.size())));
-    const std::vector<std::string> names = assets().textureNames(kind);
+    const int kind = rng().below(static_cast<int>(kinds.size()));
+    const std::vector<std::string> names = assets().textureNames(kinds[kind]);
     const double y = std::floor(scaledHeight() / 4.0);
+
+    const auto wall = picture.add<Node>();
+    wall->setClipRect(titleQuarter());
+    wall->add<Image>({.at = {0, -TITLE_WALL_TOP}, .scale = TITLE_WALL_SCALE}, "bg");
+
+    const Rect area = titleArea(TITLE_MARGIN);
+    for (const TitleGuest& seen : TITLE_GUESTS) {
+        const auto guest = picture.add<Node>();
+        guest->add<Image>(std::string_view(seen.figure));
+        const Point at = Game::GUEST_LOCATIONS.at(kind).at(seen.index);
+        static constexpr std::array<Anchor, 3> HANGS{TOP_CENTER, CENTER, BOTTOM_CENTER};
+        guest->add<Image>({.at = at, .anchor = HANGS.at(kind), .scale = TITLE_WORN_SCALE},
+                          std::string_view(names.at(seen.worn % names.size())));
+        const Rect bounds = guest->bounds();
+        const double scale = (y - area.y) / bounds.height;
+        guest->place(
+            {.at = {seen.across - (bounds.x + bounds.width / 2) * scale, y - bounds.bottom() * scale},
+             .scale = scale});
+    }
     for (int i = 0; i < std::ssize(names); ++i) {
         picture.add<Image>({.at = {TITLE_PITCH * i + TITLE_PITCH / 2, y}, .anchor = BOTTOM_CENTER},
                            std::string_view(names[i]));
     }
+    picture.setTouchable(false);
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

@@ -9,18 +9,10 @@ namespace {
 constexpr int TIME_LIMIT = 300;
 constexpr int SUCCESS_SCORE = 50;
 constexpr Color BG_COLOR = 0x006AB4;
+/// The title's blocks, numbered from 1; the margin of the mat they lie on, as in play, and its corners.
 constexpr int TITLE_BLOCKS = 10;
-/// The title's strip: where, in its heights, the floor meets the wall, the mat's foot lies and how tall the
-/// mat may be; the mat's margin round the blocks and its corners, as in play; the room's floor line in its
-/// picture.
-constexpr double TITLE_FLOOR = 0.5;
-constexpr double TITLE_MAT_FOOT = 0.95;
-constexpr double TITLE_MAT_HIGH = 0.9;
 constexpr double TITLE_MAT_MARGIN = 28;
 constexpr Borders TITLE_MAT_BORDERS{48, 48, 48, 48};
-constexpr double TITLE_BG_FLOOR = 540;
-constexpr double TITLE_ZOOM = 2;
-constexpr double TITLE_MARGIN = 4;
 
 }  // namespace
 
@@ -60,31 +52,22 @@ std::vector<Scene> ZeroNumbers::scenes(Tutorial& tutorial) {
 }
 
 void ZeroNumbers::arrangeTitle(Node& picture) {
-    // The room of play in a strip, and on its floor the board's mat holding a row of the ten numbers, as
-    // large as the strip lets it.
+    // The foot of the room of play, and across its floor the board's mat holding the numbers 1 to 10, their
+    // feet on the band's top.
     const Rect quarter = titleQuarter();
-    const double h = quarter.height;
     const auto room = picture.add<Node>();
     room->setClipRect(quarter);
-    // Close up on the middle of the room, clear of its furniture.
-    room->add<Image>(
-        {.at = {-quarter.width * (TITLE_ZOOM - 1) / 2, h * TITLE_FLOOR - TITLE_BG_FLOOR * TITLE_ZOOM},
-         .scale = TITLE_ZOOM},
-        "bg");
-
+    const auto floor = room->add<Image>({.at = {0, quarter.height}, .anchor = BOTTOM_LEFT}, "title_room");
+    floor->setScale(quarter.width / floor->texture().size().width);
     const double tile = NumberBlock::TILE_SIZE;
-    const Size mat{TITLE_BLOCKS * tile + 2 * TITLE_MAT_MARGIN, tile + 2 * TITLE_MAT_MARGIN};
-    const Rect area = titleArea(TITLE_MARGIN);
-    const double scale = std::min(area.width / mat.width, h * TITLE_MAT_HIGH / mat.height);
-    const auto board = picture.add<Node>({.scale = scale});
-    board->add<Image>("mat")->nineSlice(mat, TITLE_MAT_BORDERS);
+    const double top = quarter.height - tile;
+    picture.add<Image>({.at = {-TITLE_MAT_MARGIN, top - TITLE_MAT_MARGIN}}, "mat")
+        ->nineSlice({TITLE_BLOCKS * tile + 2 * TITLE_MAT_MARGIN, tile + 2 * TITLE_MAT_MARGIN},
+                    TITLE_MAT_BORDERS);
     for (int i = 0; i < TITLE_BLOCKS; ++i) {
-        const Point at{TITLE_MAT_MARGIN + tile * i, TITLE_MAT_MARGIN};
-        board->add<Image>({.at = at}, "cell");
-        board->add<NumberBlock>({.at = at})->setValue(i + 1);
+        picture.add<Image>({.at = {tile * i, top}}, "cell");
+        picture.add<NumberBlock>({.at = {tile * i, top}})->setValue(i + 1);
     }
-    board->setPosition({std::floor(area.center().x - mat.width * scale / 2),
-                        std::floor(h * TITLE_MAT_FOOT - mat.height * scale)});
     picture.setTouchable(false);
 }
 

@@ -15,6 +15,9 @@ constexpr Color BG_COLOR = 0x004E37;
 /// From a failed demonstration to its board starting again.
 constexpr Seconds DEMO_RESTART = 0.5s;
 
+/// How much closer than play the tutorial draws its first board.
+constexpr double DEMO_ZOOM = 1.8;
+
 }  // namespace
 
 /// "Zev Ada Vudo": draw a path from each avatar to the house of its colour; then all of them walk at once,
@@ -28,6 +31,7 @@ private:
     Setup setup() override;
     /// Shows the first board, lets the player lead its avatar home, and sends them off.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
 };
 
@@ -68,6 +72,31 @@ std::vector<Scene> ZevAdaVudo::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
+// The first board, drawn closer: the avatar and its house fill the screen below the band, the meadow still
+// covering all of it round them.
+void ZevAdaVudo::arrangeDemo(Tutorial& tutorial) {
+    Game& demo = tutorial.demo();
+    demo.prepare(1);
+    // Each avatar from its feet to its cap, and each house of two cells with its roof, a cell of the meadow
+    // round them all.
+    std::optional<Rect> span;
+    const auto take = [&span](const Rect& box) { span = span ? span->united(box) : box; };
+    for (const Level::Avatar& avatar : demo.level().avatars) {
+        const Point feet = standPoint(avatar.start);
+        take(Rect::between({feet.x - TILE_SIZE / 2.0, feet.y - 2 * TILE_SIZE}, feet));
+        const Point corner{avatar.home.col * TILE_SIZE * 1.0, (avatar.home.row + 1) * TILE_SIZE * 1.0};
+        take(Rect::between(corner - Point{0, 2.0 * TILE_SIZE}, corner + Point{2.0 * TILE_SIZE, 0}));
+    }
+    span = span->inflated(TILE_SIZE);
+    const Rect area = demoArea();
+    const double scale = std::min(DEMO_ZOOM, std::min(area.width / span->width, area.height / span->height));
+    const Size stage = stageRect().size();
+    const Point at = area.center() - span->center() * scale;
+    demo.place({.at = {std::clamp(at.x, stage.width * (1 - scale), 0.0),
+                       std::clamp(at.y, stage.height * (1 - scale), demoArea(0).y)},
+                .scale = scale});
+}
+
 // Each avatar stands under or beside a house of another colour.
 void ZevAdaVudo::arrangeTitle(Node& picture) {
     const double ground = std::floor(scaledHeight() / 4.0);
@@ -85,11 +114,13 @@ void ZevAdaVudo::arrangeTitle(Node& picture) {
     Game::addAvatar(*scene, AvatarType::black, {128, ground}, IDLE_FRONT_RIGHT);
     Game::addAvatar(*scene, AvatarType::red, {640, ground}, IDLE_FRONT_RIGHT);
     Game::addAvatar(*scene, AvatarType::yellow, {1152, ground}, FRONT_LEFT);
-    // The scene grows or shrinks towards the middle of its ground until it fills the strip, keeping a margin
-    // below the top far more than a sway lifts a crown, and its width clear of the back control's corner.
+    // On a short screen the tall tree would reach over the top, and sway off it: the scene shrinks towards
+    // the middle of its ground until it keeps a margin below the top, far more than a sway lifts a crown,
+    // and its width clear of the back control's corner. It never grows.
     constexpr double MARGIN = 12;
     const Rect bounds = scene->bounds();
-    const double scale = std::min((ground - MARGIN) / (ground - bounds.y), titleArea().width / bounds.width);
+    const double scale =
+        std::min({1.0, (ground - MARGIN) / (ground - bounds.y), titleArea().width / bounds.width});
     scene->place({.at = Point{stageRect().width / 2, ground} * (1 - scale), .scale = scale});
     picture.setTouchable(false);
 }

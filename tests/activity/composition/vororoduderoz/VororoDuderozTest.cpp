@@ -5,6 +5,7 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::vororoduderoz {
 namespace {
@@ -166,6 +167,31 @@ TEST(VororoDuderozLayout, EveryBoardKeepsAMarginFromTheEdgesAndTheDashboardAtBot
                 << board.right() << ", " << board.bottom();
         }
     });
+}
+
+// The title deals the largest stack, which no level plays, on a board as wide as the screen whose middle
+// stands at the middle of the strip's lower edge, at either height.
+TEST(VororoDuderozTitle, TheLargestStackSpansTheScreenCentredOnTheStripsEdge) {
+    constexpr int TITLE_TILES = 144;
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "VororoDuderoz", .size = {1280, height}});
+        const BaseTitle& title = *driver.find<BaseTitle>();
+        std::vector<const Board*> boards;
+        for (const Board* board : driver.findAll<Board>()) {
+            if (title.picture().contains(*board)) boards.push_back(board);
+        }
+        ASSERT_EQ(boards.size(), 1u);
+        const Board& board = *boards.front();
+        EXPECT_EQ(board.floors().size(), TITLE_TILES);
+        EXPECT_FALSE(board.takesTouches());
+        EXPECT_DOUBLE_EQ(board.scaleX(), 1280 / board.frameSize().width);
+        EXPECT_DOUBLE_EQ(board.scaleY(), 1280 / board.frameSize().width);
+        EXPECT_DOUBLE_EQ(board.pivot().x, board.frameSize().width / 2);
+        EXPECT_DOUBLE_EQ(board.pivot().y, board.frameSize().height / 2);
+        EXPECT_DOUBLE_EQ(board.x(), 640);
+        EXPECT_DOUBLE_EQ(board.y(), std::floor(height / 4));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
 #include "activity/composition/zadiz/Game.h"
+#include "app/view/base/BaseTitle.h"
 #include "engine/display/Image.h"
 #include "engine/display/Text.h"
 
@@ -155,64 +156,69 @@ TEST_F(ZadizTutorialTest, ADemoThatJamsIsDealtAgainFromAnEmptyBoard) {
     EXPECT_FALSE(tutorial.nextArrow().visible());
 }
 
-// While the goal is told, lit loops show on the board, clear of the ready sign; the demo that follows is
-// dealt its pieces on a board with nothing over it.
-TEST_F(ZadizTutorialTest, TheGoalsLoopsLieBesideTheReadySignAndGoBeforeTheFirstPiece) {
-    constexpr double SIGN_REACH = 25;  // of the sign's box beyond its text
+// While the goal is told, the tutorial shows the demo's empty board with its ready sign, on the table, and
+// nothing more.
+TEST_F(ZadizTutorialTest, TheGoalIsToldOverTheEmptyBoardAlone) {
     player->takeTutorial(1);
     const BaseInstruction& tutorial = *driver.find<BaseInstruction>();
     const Game& demo = dynamic_cast<const Game&>(tutorial.demo());
-    const Node& table = *tutorial.gameContainer().children().front();
-    const Rect board = demo.playground().stageBounds();
-    const auto overBoard = [&] {
-        std::vector<Rect> found;
-        for (const Image* image : driver.findAll<Image>()) {
-            if (!tutorial.gameContainer().contains(*image) || demo.contains(*image) ||
-                table.contains(*image)) {
-                continue;
-            }
-            if (image->stageBounds().intersects(board)) found.push_back(image->stageBounds());
-        }
-        return found;
-    };
-    const std::vector<Text*> signs = driver.findAll<Text>();
-    const auto sign = std::find_if(signs.begin(), signs.end(),
-                                   [](const Text* text) { return text->text() == "준비하세요"; });
-    ASSERT_NE(sign, signs.end());
-    const Rect signBox = (*sign)->stageBounds().inflated(SIGN_REACH);
-
-    const std::vector<Rect> loops = overBoard();
-    EXPECT_GE(loops.size(), 8u) << "a loop of three by three at least";
-    for (const Rect& cell : loops) {
-        EXPECT_TRUE(board.contains(cell)) << testing::PrintToString(cell);
-        EXPECT_FALSE(cell.intersects(signBox)) << testing::PrintToString(cell);
-    }
-
-    driver.waitUntil([&] { return tutorial.nextArrow().visible(); });
-    driver.tap(tutorial.nextArrow());
-    driver.waitUntil([&] { return demo.playground().currentBlock() != nullptr; });
-    EXPECT_EQ(tutorial.scene(), 2);
-    EXPECT_THAT(overBoard(), testing::IsEmpty());
+    ASSERT_EQ(tutorial.gameContainer().children().size(), 2u);
+    EXPECT_EQ(tutorial.gameContainer().children().back().get(), &demo);
+    EXPECT_EQ(demo.playground().currentBlock(), nullptr);
+    EXPECT_TRUE(std::ranges::all_of(demo.playground().board().grid(),
+                                    [](const Code& code) { return code == EMPTY; }));
+    EXPECT_FALSE(demo.takesTouches());
 }
 
-// The table's picture, 1280 by 960, draws the board's frame 22 wide round the board at 93, 232, and its
-// shadow 8 below: the demo's board must lie in it, and the frame below the band, at either height.
-TEST(ZadizTutorialLayout, TheDemosBoardLiesInTheTablesFrameBelowTheBand) {
+// The demo stands at three quarters of its size in the middle of the screen, at either height, with the
+// table's picture, which draws the board's frame round the board at 93, 232, under it at its scale.
+TEST(ZadizTutorialLayout, TheDemoStandsAtThreeQuartersInTheMiddleOnTheTable) {
+    constexpr double SCALE = 0.75;
     constexpr Point BOARD_IN_PICTURE{93, 232};
-    constexpr double FRAME = 22;
-    constexpr double SHADOW = 8;
     for (const double height : {720.0, 960.0}) {
         SCOPED_TRACE(height);
         Driver driver({.game = "Zadiz", .size = {1280, height}});
         ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
         const BaseInstruction& tutorial = *driver.find<BaseInstruction>();
-        const Rect board = dynamic_cast<const Game&>(tutorial.demo()).playground().stageBounds();
+        const Game& demo = dynamic_cast<const Game&>(tutorial.demo());
+        EXPECT_DOUBLE_EQ(demo.scaleX(), SCALE);
+        EXPECT_DOUBLE_EQ(demo.scaleY(), SCALE);
+        // Its size at that scale, as a new demo has it before it is dealt.
+        const Ptr<Game> fresh = make<Game>(BaseGame::Role::demo);
+        fresh->setScale(SCALE);
+        const Size size = fresh->bounds().size();
+        EXPECT_DOUBLE_EQ(demo.x(), std::floor((1280 - size.width) / 2));
+        EXPECT_DOUBLE_EQ(demo.y(), std::floor((height - size.height) / 2));
+        const Rect board = demo.playground().stageBounds();
         const Rect picture = tutorial.gameContainer().children().front()->children().front()->stageBounds();
-        EXPECT_NEAR(board.x - picture.x, BOARD_IN_PICTURE.x, 0.5);
-        EXPECT_NEAR(board.y - picture.y, BOARD_IN_PICTURE.y, 0.5);
-        EXPECT_EQ(board.size(), PlayGround::SIZE);
-        EXPECT_GE(board.y - FRAME, demoArea(0).y);
-        EXPECT_LE(board.bottom() + FRAME + SHADOW, height);
+        EXPECT_NEAR(board.x - picture.x, SCALE * BOARD_IN_PICTURE.x, 0.5);
+        EXPECT_NEAR(board.y - picture.y, SCALE * BOARD_IN_PICTURE.y, 0.5);
+        EXPECT_NEAR(board.width, SCALE * PlayGround::SIZE.width, 0.01);
+        EXPECT_NEAR(board.height, SCALE * PlayGround::SIZE.height, 0.01);
+    }
+}
+
+// The title lays the five kinds unturned and unscaled in a row, each centred on its bounds at x 100, 300, ...
+// 900 on the edge of the strip, at either height.
+TEST(ZadizTitle, TheFiveKindsStandInARowOnTheStripsEdge) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "Zadiz", .size = {1280, height}});
+        const BaseTitle& title = *driver.find<BaseTitle>();
+        std::vector<const Block*> blocks;
+        for (const Block* block : driver.findAll<Block>()) {
+            if (title.picture().contains(*block)) blocks.push_back(block);
+        }
+        ASSERT_EQ(blocks.size(), static_cast<std::size_t>(NO_KINDS));
+        for (int kind = 0; kind < NO_KINDS; ++kind) {
+            const Block& block = *blocks[kind];
+            EXPECT_EQ(block.kind(), kind);
+            EXPECT_EQ(block.orientation(), 0);
+            EXPECT_DOUBLE_EQ(block.scaleX(), 1);
+            const Point centre = title.picture().fromStage(block.stageBounds().center());
+            EXPECT_NEAR(centre.x, 100 + 200 * kind, 0.01) << kind;
+            EXPECT_NEAR(centre.y, std::floor(height / 4), 0.01) << kind;
+        }
     }
 }
 

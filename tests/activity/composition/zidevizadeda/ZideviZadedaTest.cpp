@@ -5,6 +5,7 @@
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
 #include "activity/composition/zidevizadeda/Game.h"
+#include "app/view/base/BaseTitle.h"
 #include "engine/display/Bitmap.h"
 #include "engine/ui/Button.h"
 
@@ -212,32 +213,50 @@ protected:
     ZideviZadedaTutorialTest() : GameFixture({.game = "ZideviZadeda"}) {}
 };
 
-// While the museum is told of, a customer waits with a damaged painting; both are gone when the round's own
-// customer comes in with its painting.
-TEST_F(ZideviZadedaTutorialTest, ACustomerWaitsWithADamagedPaintingUntilTheRoundComesIn) {
+// While the museum is told of, only the desk shows: no customer and no painting, in the demo or beside it,
+// until the round's own customer comes in with its painting.
+TEST_F(ZideviZadedaTutorialTest, OnlyTheDeskShowsUntilTheRoundComesIn) {
     player->takeTutorial(1);
     const Game& demo = *driver.find<Game>();
     const BaseInstruction& tutorial = *driver.find<BaseInstruction>();
-    const auto outside = [&]<typename T>(std::vector<T*> found) {
-        std::erase_if(found, [&demo](const T* node) { return demo.contains(*node); });
+    const auto shown = [&]<typename T>(std::vector<T*> found) {
+        std::erase_if(found,
+                      [&tutorial](const T* node) { return !tutorial.contains(*node) || !node->visible(); });
         return found;
     };
-    const std::vector<Customer*> waiting = outside(driver.findAll<Customer>());
-    const std::vector<PhotoFrame*> painting = outside(driver.findAll<PhotoFrame>());
-    ASSERT_EQ(waiting.size(), 1u);
-    ASSERT_EQ(painting.size(), 1u);
     EXPECT_EQ(demo.customer(), nullptr);
-    EXPECT_NE(waiting.front()->id(), Customer::fromData().front()->id()) << "the round's first customer";
-    EXPECT_FALSE(waiting.front()->takesTouches());
-    EXPECT_FALSE(painting.front()->takesTouches());
-    EXPECT_NE(painting.front()->texture(), demo.photo().texture());
+    EXPECT_THAT(shown(driver.findAll<Customer>()), testing::IsEmpty());
+    EXPECT_THAT(shown(driver.findAll<PhotoFrame>()), testing::IsEmpty());
+    EXPECT_FALSE(demo.takesTouches());
 
     driver.waitUntil([&] { return tutorial.nextArrow().visible(); });
     driver.tap(tutorial.nextArrow());
     driver.waitUntil([&] { return demo.takesPicks(); });
     EXPECT_EQ(tutorial.scene(), 2);
-    EXPECT_THAT(driver.findAll<Customer>(), testing::ElementsAre(demo.customer()));
-    EXPECT_THAT(outside(driver.findAll<PhotoFrame>()), testing::IsEmpty());
+    EXPECT_THAT(shown(driver.findAll<Customer>()), testing::ElementsAre(demo.customer()));
+}
+
+// The title hangs the first of the shuffled paintings in the first frame at its own size, in the middle from
+// the top of the screen, with a hole cut in it, at either height.
+TEST(ZideviZadedaTitle, TheDamagedPaintingHangsAtItsOwnSizeInTheMiddleFromTheTop) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "ZideviZadeda", .size = {1280, height}});
+        const BaseTitle& title = *driver.find<BaseTitle>();
+        std::vector<const PhotoFrame*> damaged;
+        for (const PhotoFrame* frame : driver.findAll<PhotoFrame>()) {
+            if (title.picture().contains(*frame) && frame->index() == 0) damaged.push_back(frame);
+        }
+        ASSERT_EQ(damaged.size(), 1u);
+        const PhotoFrame& frame = *damaged.front();
+        EXPECT_EQ(frame.parent(), &title.picture());
+        EXPECT_DOUBLE_EQ(frame.scaleX(), 1);
+        EXPECT_DOUBLE_EQ(frame.scaleY(), 1);
+        EXPECT_DOUBLE_EQ(frame.x(), std::floor((1280 - frame.width()) / 2));
+        EXPECT_DOUBLE_EQ(frame.y(), 0);
+        EXPECT_GT(frame.width(), PHOTO_SIZE);
+        EXPECT_NE(frame.maskPosition(), Point{});
+    }
 }
 
 TEST_F(ZideviZadedaTutorialTest, AWrongPieceBringsTheNextCustomerAndOnlyARightOneLeadsOn) {

@@ -2,7 +2,9 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
 #include "engine/assets/DataError.h"
+#include "engine/display/Image.h"
 #include "engine/ui/Button.h"
 #include "text/Utf8.h"
 
@@ -273,6 +275,41 @@ TEST_F(ZiradUvEzuzadoTutorialTest, ALostDemoWordIsDealtAgainUntilOneIsSpelled) {
     EXPECT_FALSE(tutorial.nextArrow().visible());
     player->takeTutorial();
     EXPECT_EQ(tutorial.scene(), 3);
+}
+
+// The title's six holders stand at their play's size, a stone and a half apart from x 480, half a stone
+// above the strip's lower edge, and carry the letters of "secret"; the mask lies at half its size, as far
+// from the left as it is wide, on the same edge. At either height.
+TEST(ZiradUvEzuzadoTitle, TheHoldersCarrySecretAtTheirOwnSizeOnTheStripsEdge) {
+    const std::u32string word = U"secret";
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "ZiradUvEzuzado", .size = {1280, height}});
+        const BaseTitle& title = *driver.find<BaseTitle>();
+        const double bottom = height / 4;
+        std::vector<const Holder*> holders;
+        for (const Holder* holder : driver.findAll<Holder>()) {
+            if (title.picture().contains(*holder)) holders.push_back(holder);
+        }
+        ASSERT_EQ(holders.size(), word.size());
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            const Holder& holder = *holders[i];
+            EXPECT_DOUBLE_EQ(holder.scaleX(), 1) << i;
+            EXPECT_DOUBLE_EQ(holder.scaleY(), 1) << i;
+            EXPECT_DOUBLE_EQ(holder.x(), (5 + 1.5 * static_cast<double>(i)) * STONE_SIZE) << i;
+            EXPECT_DOUBLE_EQ(holder.y(), bottom - STONE_SIZE / 2) << i;
+            ASSERT_NE(holder.stone(), nullptr) << i;
+            EXPECT_EQ(holder.stone()->letter(), word[i]) << i;
+        }
+        const Image* mask = nullptr;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (title.picture().contains(*image) && image->texture() == texture("mayan_mask")) mask = image;
+        }
+        ASSERT_NE(mask, nullptr);
+        EXPECT_DOUBLE_EQ(mask->scaleX(), 0.5);
+        EXPECT_DOUBLE_EQ(mask->x(), mask->width());
+        EXPECT_DOUBLE_EQ(mask->y() + mask->height(), bottom);
+    }
 }
 
 }  // namespace

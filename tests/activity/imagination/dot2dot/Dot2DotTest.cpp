@@ -6,6 +6,7 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::dot2dot {
 namespace {
@@ -113,7 +114,7 @@ TEST(Dot2DotBoard, ABridgeThatArrivesShortIsTakenAwayAndAFullOneStands) {
 TEST(Dot2DotBoard, TheFirstBoardHasExactlyTwoBridges) {
     const Layout first = Layout::parse(R"({"cols": 3, "rows": 3, "startings": [[0, 0], [2, 2]]})");
     int bridges = 0;
-    const std::function<void(Board)> extend = [&](Board board) {
+    const std::function<void(const Board&)> extend = [&](const Board& board) {
         for (const Direction direction : DIRECTIONS) {
             Board next = board;
             const Cell cell = board.paths().back().neighbor(direction);
@@ -263,6 +264,48 @@ TEST_F(Dot2DotTest, AFinishedBridgeTakesNoTouchesUntilItIsTestedAndAShortOneGoes
     EXPECT_TRUE(board.paths().empty());
     EXPECT_TRUE(board.drawable());
     EXPECT_EQ(activity.score(), 20);
+}
+
+// The title's swamp is a row of fourteen tiles at their own size from the left edge, its foot on the line at
+// a quarter of the screen; the homes stand on the third tile from either end, each with its mole over it, the
+// right one mirrored, and no bridge is laid.
+TEST(Dot2DotTitle, FourteenSwampTilesFromTheLeftEdgeWithAHomeAndAMoleOnTheThirdFromEitherEnd) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "Dot2Dot", .size = {1280, height}});
+        const std::vector<Texture> swamp = textures("swamp_");
+        const std::vector<Texture> work = textures("work_");
+        const std::vector<Texture> bridges = textures("bridge_");
+        std::vector<Rect> tiles;
+        std::vector<Rect> homes;
+        std::vector<const Image*> moles;
+        for (const auto& child : driver.find<BaseTitle>()->picture().children()) {
+            const auto* image = dynamic_cast<const Image*>(child.get());
+            if (!image) continue;
+            const auto among = [image](const std::vector<Texture>& set) {
+                return std::ranges::find(set, image->texture()) != set.end();
+            };
+            if (among(swamp)) tiles.push_back(image->stageBounds());
+            if (image->texture() == texture("home")) homes.push_back(image->stageBounds());
+            if (among(work)) moles.push_back(image);
+            EXPECT_FALSE(among(bridges));
+        }
+        const double foot = std::floor(height / 4);
+        ASSERT_EQ(tiles.size(), 14U);
+        for (int i = 0; i < 14; ++i) {
+            EXPECT_EQ(tiles[i], Rect(TILE_SIZE * i, foot - TILE_SIZE, TILE_SIZE, TILE_SIZE)) << "tile " << i;
+        }
+        ASSERT_EQ(homes.size(), 2U);
+        ASSERT_EQ(moles.size(), 2U);
+        for (int i = 0; i < 2; ++i) {
+            const Rect home(i == 0 ? 192 : 1056, foot - TILE_SIZE, TILE_SIZE, TILE_SIZE);
+            EXPECT_EQ(homes[i], home);
+            EXPECT_NEAR(moles[i]->stageBounds().center().x, home.center().x, 0.01);
+            EXPECT_NEAR(moles[i]->stageBounds().center().y, home.center().y, 0.01);
+        }
+        EXPECT_GT(moles[0]->scaleX(), 0);
+        EXPECT_LT(moles[1]->scaleX(), 0);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
+#include "engine/display/Image.h"
 
 namespace velko::doviduruvavizi {
 namespace {
@@ -252,6 +254,43 @@ TEST(DoviduRuvaviziTutorial, AnyEndOfTheDemoRunLetsThePlayerGoOn) {
     driver.tap(demo.program().replayButton());
     driver.waitUntil([&] { return tutorial->nextArrow().showing(); }, 2s);
     EXPECT_EQ(runningActivity().score(), 0);
+}
+
+// The title's road runs across the whole width of the upper half of the screen, and nothing stands over its
+// ends; its two riders, at their own size and facing up, are centred at x 528 and 816 on the line at a
+// quarter of the screen.
+TEST(DoviduRuvaviziTitle, TheRoadCoversTheUpperHalfAndTheRidersStandOnTheQuarterLine) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "DoviduRuvavizi", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const Texture road = texture("tile_road");
+        std::vector<const Rider*> riders;
+        bool roadSeen = false;
+        for (const auto& child : picture.children()) {
+            if (const auto* rider = dynamic_cast<const Rider*>(child.get())) riders.push_back(rider);
+            const auto* image = dynamic_cast<const Image*>(child.get());
+            if (image && image->texture() == road) {
+                roadSeen = true;
+                EXPECT_EQ(image->stageBounds(), Rect(0, 0, 1280, std::floor(height / 2)));
+                continue;
+            }
+            // What stands on the road keeps off its ends, left and right of the car park.
+            if (!roadSeen) continue;
+            const Rect over = child->stageBounds();
+            if (!riders.empty() && riders.back() == child.get()) continue;
+            EXPECT_GE(over.x, 192) << over.x << " to " << over.right();
+            EXPECT_LE(over.right(), 1056) << over.x << " to " << over.right();
+        }
+        EXPECT_TRUE(roadSeen);
+        ASSERT_EQ(riders.size(), 2U);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_NEAR(riders[i]->stageBounds().center().x, i == 0 ? 528 : 816, 0.01);
+            EXPECT_NEAR(riders[i]->stageBounds().center().y, std::floor(height / 4), 0.01);
+            EXPECT_EQ(riders[i]->scaleX(), 1);
+            EXPECT_EQ(riders[i]->rotation(), 0);
+        }
+    }
 }
 
 }  // namespace

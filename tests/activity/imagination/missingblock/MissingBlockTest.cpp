@@ -6,7 +6,9 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseTitle.h"
 #include "engine/display/Bitmap.h"
+#include "engine/display/Image.h"
 #include "engine/ui/Button.h"
 
 namespace velko::missingblock {
@@ -279,6 +281,29 @@ TEST(MissingBlockCandidates, WaitInTheirGridInTheRightHalfAndLandOnTheCoverAtThe
             player->playUntil([&] { return runningActivity().level() > level || level == MAX_LEVELS; });
         }
     });
+}
+
+// The title's four squares cut from its photo stand at their own size in a row, a square's width and a gap
+// apart from the middle of the screen, their feet on the line at a quarter of the screen's height.
+TEST(MissingBlockTitle, TheFourSquaresStandAtFullSizeInARowOnTheQuarterLine) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "MissingBlock", .size = {1280, height}});
+        std::vector<Rect> squares;
+        for (const auto& child : driver.find<BaseTitle>()->picture().children()) {
+            const auto* image = dynamic_cast<const Image*>(child.get());
+            if (image && image->texture().size() == Size{BLOCK_SIZE, BLOCK_SIZE})
+                squares.push_back(image->stageBounds());
+        }
+        ASSERT_EQ(squares.size(), 4U);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(squares[i].x, 640 + 160 * i, 0.01);
+            EXPECT_NEAR(squares[i].bottom(), std::floor(height / 4), 0.01);
+            EXPECT_NEAR(squares[i].width, BLOCK_SIZE, 0.01);
+            EXPECT_NEAR(squares[i].height, BLOCK_SIZE, 0.01);
+        }
+    }
 }
 
 TEST(MissingBlockTutorial, AMissDealsAFreshBoardWithTheNextPhoto) {

@@ -74,7 +74,7 @@ protected:
     }
 
     /// Presses a car, moves the finger by `by` in the car park's units in the given steps, and lets go.
-    void drag(int car, std::vector<Point> steps) {
+    void drag(int car, const std::vector<Point>& steps) {
         Point at = board.car(car).bounds().center();
         driver.down(board.toStage(at));
         for (const Point step : steps) driver.move(board.toStage(at += step));

@@ -3,6 +3,7 @@
 #include "Player.h"
 #include "TestSeed.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
 #include "engine/display/Image.h"
 #include "engine/ui/Button.h"
 
@@ -308,6 +309,39 @@ TEST_F(SnakeTest, TheTutorialGoesOnAfterThreeFruitsAndADeathKeepsTheCount) {
     EXPECT_FALSE(demo.isPlaying());
     EXPECT_EQ(demo.board().walls().size(), 1);
     EXPECT_EQ(demo.board().body().size(), 2);
+}
+
+// The title's three pictures stand at their own size on the line at a quarter of the screen, a step of 128
+// apart from x 384: the snake centred on the line, the wall and the apple standing on it.
+TEST(SnakeTitle, TheSnakeTheWallAndTheAppleStandOnTheQuarterLine) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "Snake", .size = {1280, height}});
+        const auto placed = [&driver](std::string_view name) {
+            std::vector<Rect> found;
+            for (const auto& child : driver.find<BaseTitle>()->picture().children()) {
+                const auto* image = dynamic_cast<const Image*>(child.get());
+                if (image && image->texture() == texture(name)) found.push_back(image->stageBounds());
+            }
+            return found;
+        };
+        const double line = std::floor(height / 4);
+        const std::vector<Rect> snake = placed("icon_snake");
+        const std::vector<Rect> wall = placed("icon_wall");
+        const std::vector<Rect> apple = placed("icon_apple");
+        ASSERT_EQ(snake.size(), 1U);
+        ASSERT_EQ(wall.size(), 1U);
+        ASSERT_EQ(apple.size(), 1U);
+        EXPECT_EQ(snake[0].size(), texture("icon_snake").size());
+        EXPECT_EQ(wall[0].size(), texture("icon_wall").size());
+        EXPECT_EQ(apple[0].size(), texture("icon_apple").size());
+        EXPECT_EQ(snake[0].x, 384);
+        EXPECT_NEAR(snake[0].center().y, line, 0.01);
+        EXPECT_EQ(wall[0].x, 512);
+        EXPECT_NEAR(wall[0].bottom(), line, 0.01);
+        EXPECT_EQ(apple[0].x, 640);
+        EXPECT_NEAR(apple[0].bottom(), line, 0.01);
+    }
 }
 
 }  // namespace

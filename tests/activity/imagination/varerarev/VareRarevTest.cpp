@@ -236,7 +236,7 @@ TEST_F(VareRarevTest, ADragMovesByWholeCellsRoundedUpwardsAndOnlyOnce) {
     driver.waitUntil([this] { return game.isPlaying(); });
     const PlayGround& playground = game.playground();
     // By the first cell of the bottom left corner, wherever it stands.
-    const auto tryDrag = [&](std::vector<double> xs) {
+    const auto tryDrag = [&](const std::vector<double>& xs) {
         const Point from = PlayGround::centerOf(playground.field().tubes()[2].cell);
         driver.down(playground.toStage(from));
         for (const double x : xs) driver.move(playground.toStage(from + Point{x, 0}));

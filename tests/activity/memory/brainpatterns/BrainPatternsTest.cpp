@@ -80,6 +80,22 @@ TEST_F(BrainPatternsTest, LevelsPastTheTenthRepeatItsBoard) {
 
 // The player may go on before the first pattern of the tutorial has turned back: the next board then starts
 // clean, and none of its cards stays turned over.
+// The title's two rows of eight pebbles lie at their own size from x 128, centred on the line a quarter down
+// the screen, at either height.
+TEST(BrainPatternsTitle, TwoRowsOfEightAtTheirOwnSizeCentredOnTheQuarterLine) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "BrainPatterns", .size = {1280, height}});
+        const PlayGround* board = driver.find<PlayGround>();
+        ASSERT_NE(board, nullptr);
+        const Point topLeft = board->toStage({0, 0});
+        EXPECT_NEAR(topLeft.x, 128, 0.01);
+        EXPECT_NEAR(topLeft.y, std::floor(height / 4) - 128, 0.01);
+        EXPECT_NEAR(board->toStage({1024, 256}).x - topLeft.x, 1024, 0.01) << "unscaled";
+        EXPECT_NEAR(board->toStage({1024, 256}).y - topLeft.y, 256, 0.01) << "unscaled";
+    }
+}
+
 TEST(BrainPatternsTutorial, AnEarlyNextLeavesNoStalePatternOnTheNewBoard) {
     Driver driver({.game = "BrainPatterns"});
     const auto player = ScriptedPlayer::forRunningGame(driver);

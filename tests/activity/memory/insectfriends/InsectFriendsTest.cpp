@@ -1,5 +1,7 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
+#include "engine/display/Image.h"
 
 namespace velko::insectfriends {
 namespace {
@@ -74,6 +76,30 @@ TEST_F(InsectFriendsTest, TheSixteenthLevelEndsThePlayWithTheSecondsLeft) {
     driver.wait(0.1s);
     EXPECT_EQ(activity.score(), before + 160 + left);
     driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; }, 10s);
+}
+
+// The title shows every insect at its own size, insect i centred at x 128 i, in turn 64 above and 64 below
+// the line at a quarter of the screen, turned by between a half and one and a half turns.
+TEST(InsectFriendsTitle, EveryInsectStandsATileApartAboveAndBelowTheQuarterLine) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "InsectFriends", .size = {1280, height}});
+        const std::vector<Texture> pictures = textures("insect_");
+        std::vector<const Image*> insects;
+        for (const auto& child : driver.find<BaseTitle>()->picture().children()) {
+            const auto* image = dynamic_cast<const Image*>(child.get());
+            if (image && std::ranges::find(pictures, image->texture()) != pictures.end())
+                insects.push_back(image);
+        }
+        ASSERT_EQ(insects.size(), pictures.size());
+        for (int i = 0; i < std::ssize(insects); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(insects[i]->scaleX(), 1);
+            EXPECT_EQ(insects[i]->position(), Point(128 * i, height / 4 + (i % 2 == 0 ? -64 : 64)));
+            // Kept within half a turn either way: a quarter turn or more from upright.
+            EXPECT_GE(std::abs(insects[i]->rotation()), std::numbers::pi / 2 - 1e-9);
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::memoryartist {
 namespace {
@@ -47,23 +48,46 @@ TEST(MemoryArtistTower, TheGoatsBridgeShowsItsNumberWholeOnTheScreen) {
     });
 }
 
-// The tutorial's tower shows its bridges whole between the message band and the bottom edge, from the goat's
-// up to the third above it, at each height; none is cut by the band's edge.
-TEST(MemoryArtistTutorial, ShowsTheTowersBridgesWholeBelowTheBand) {
+// The tutorial's demo is drawn at full size over the whole screen, as the play is, at each height.
+TEST(MemoryArtistTutorial, TheDemoStandsAtFullSizeOverTheWholeScreen) {
     for (const double height : {720.0, 960.0}) {
         SCOPED_TRACE(height);
         Driver driver({.game = "MemoryArtist", .size = {1280, height}});
         ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
         const auto& demo = dynamic_cast<const Game&>(driver.find<BaseInstruction>()->demo());
-        const double band = demoArea(0).y;
-        int whole = 0;
-        for (const Ptr<Bridge>& bridge : demo.playground().bridges()) {
-            const Rect shown = bridge->stageBounds();
-            EXPECT_FALSE(shown.y < band && shown.bottom() > band)
-                << "bridge " << bridge->level() << " at " << shown.y << " to " << shown.bottom();
-            if (shown.y >= band && shown.bottom() <= height) ++whole;
+        EXPECT_EQ(demo.scaleX(), 1);
+        EXPECT_EQ(demo.scaleY(), 1);
+        EXPECT_EQ(demo.position(), Point{});
+    }
+}
+
+// The title's three drums stand on the line at a quarter of the screen at x 512, 832 and 1152; the bridge at
+// x 192 has its middle on that line, and the goat stands on it, its feet 8 below the bridge's top.
+TEST(MemoryArtistTitle, TheDrumsStandOnTheQuarterLineAndTheBridgeHasItsMiddleOnIt) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "MemoryArtist", .size = {1280, height}});
+        const double line = height / 4;
+        std::vector<Point> drums;
+        const Bridge* bridge = nullptr;
+        const Clip* goat = nullptr;
+        for (const auto& child : driver.find<BaseTitle>()->picture().children()) {
+            if (dynamic_cast<const Drum*>(child.get())) drums.push_back(child->position());
+            if (const auto* found = dynamic_cast<const Bridge*>(child.get())) bridge = found;
+            if (const auto* found = dynamic_cast<const Clip*>(child.get())) goat = found;
         }
-        EXPECT_GE(whole, 4);
+        ASSERT_EQ(drums.size(), 3U);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(drums[i].x, 1280 * (0.4 + 0.25 * i), 0.5) << "drum " << i;
+            EXPECT_NEAR(drums[i].y, line, 0.5) << "drum " << i;
+        }
+        ASSERT_NE(bridge, nullptr);
+        ASSERT_NE(goat, nullptr);
+        EXPECT_EQ(bridge->scaleX(), 1);
+        EXPECT_NEAR(bridge->position().x, 192, 0.01);
+        EXPECT_NEAR(bridge->stageBounds().center().y, line, 0.5);
+        EXPECT_NEAR(goat->stageBounds().bottom(), bridge->stageBounds().y + 8, 0.5);
+        EXPECT_NEAR(goat->stageBounds().center().x, 192, 0.5);
     }
 }
 

@@ -252,6 +252,26 @@ TEST_F(RailroadTycoonTallTest, WideBoardsFitTheScreen) {
     }
 }
 
+// The title's board is the tutorial's board with its rocks showing and no track, 640 wide, its left edge in
+// the middle of the screen and its top at the top, at either height.
+TEST(RailroadTycoonTitle, ShowsTheTutorialsBoardHalfTheScreenWideFromTheMiddleAndTheTop) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "RailroadTycoon", .size = {1280, height}});
+        const PlayGround* board = driver.find<PlayGround>();
+        ASSERT_NE(board, nullptr);
+        const Railway& railway = board->railway();
+        EXPECT_TRUE(std::ranges::equal(railway.layout().blocks(), tutorialLayout().blocks()));
+        EXPECT_TRUE(railway.pipes().empty());
+        EXPECT_FALSE(board->takesTouches());
+        const Point topLeft = board->toStage({0, 0});
+        const Point far = board->toStage({tutorialLayout().cols * PlayGround::TILE_SIZE, 0});
+        EXPECT_NEAR(topLeft.x, 640, 0.01);
+        EXPECT_NEAR(topLeft.y, 0, 0.01);
+        EXPECT_NEAR(far.x - topLeft.x, 640, 0.01);
+    }
+}
+
 TEST(RailroadTycoonTutorial, AFailedTrackShowsTheBlocksAgainAndScoresNothing) {
     Driver driver({.game = "RailroadTycoon"});
     const auto player = ScriptedPlayer::forRunningGame(driver);

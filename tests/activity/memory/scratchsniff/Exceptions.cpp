@@ -5,9 +5,10 @@ namespace {
 
 const Declared<Exceptions> exceptions{
     {.game = "ScratchSniff",
-     .titleCut =
-         TitleCut{.cuts = {{"into the band", 960}},
-                  .why = "its bears rise inside their frames, whose windows hide them until they are up"}}};
+     .titleCut = TitleCut{
+         .cuts = {{"into the band", BOTH}},
+         .why = "the title's photos stand at their own size along the top, lower than the short strip; their "
+                "bears rise inside their frames, whose windows hide them until they are up"}}};
 
 }  // namespace
 }  // namespace velko::scratchsniff

@@ -1,5 +1,6 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
 #include "engine/ui/Button.h"
 
 namespace velko::scratchsniff {
@@ -194,6 +195,23 @@ TEST(ScratchSniffTutorial, AFailedTryDealsANewBoardAndOnlyAWonOneGoesOn) {
         driver.wait(1.05s);
     }
     driver.waitUntil([&] { return tutorial->nextArrow().visible(); });
+}
+
+// The title's five photos stand at their own size in a row along the top, centred at (128 + 256 i, 128).
+TEST(ScratchSniffTitle, FivePhotosAtTheirOwnSizeAlongTheTop) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "ScratchSniff", .size = {1280, height}});
+        std::vector<const PhotoFrame*> frames;
+        for (const auto& child : driver.find<BaseTitle>()->picture().children()) {
+            if (const auto* frame = dynamic_cast<const PhotoFrame*>(child.get())) frames.push_back(frame);
+        }
+        ASSERT_EQ(frames.size(), 5U);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(frames[i]->scaleX(), 1) << "photo " << i;
+            EXPECT_EQ(frames[i]->position(), Point(128 + 256 * i, 128)) << "photo " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -12,8 +12,16 @@ std::string sixPieces(const std::string& extra = "") {
     std::string rows;
     for (int n = 1; n <= 6; ++n) {
         const std::string k = std::to_string(n);
-        rows += "<SubTexture name=\"base_" + k + "\" left=\"" + k + "0\" top=\"5\"/>";
-        rows += "<SubTexture name=\"clip" + k + "_1\" left=\"" + k + "0\" top=\"4\"/>";
+        rows.append("<SubTexture name=\"base_")
+            .append(k)
+            .append("\" left=\"")
+            .append(k)
+            .append("0\" top=\"5\"/>");
+        rows.append("<SubTexture name=\"clip")
+            .append(k)
+            .append("_1\" left=\"")
+            .append(k)
+            .append("0\" top=\"4\"/>");
     }
     return "<Asset name=\"park\">" + rows + extra + "</Asset>";
 }

@@ -252,13 +252,43 @@ TEST(EyeSpyNames, OnlyANameWhosePictureIsDownMayFall) {
 
 // The same picture objects lie on the title, fall in the tutorial and then in play; the Korean names are one
 // tile a syllable.
+// The title's wall: 13 columns of 100 and as many rows as reach the top of the screen, two at 720 and three
+// at 960, the pictures at their own size and upright in the order they were made, row 0 on the lower edge of
+// the top quarter. Those that fall in play fall at their own size too.
+TEST(EyeSpyTitle, AWallOfThirteenColumnsOfPicturesAtTheirOwnSizeFromTheQuartersLowerEdge) {
+    for (const auto& [height, rows] : {std::pair{720.0, 2}, std::pair{960.0, 3}}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "EyeSpy", .size = {1280, height}});
+        const auto& items = sharedByActivity<Pictures>().itemBlocks;
+        EXPECT_EQ(driver.findAll<ItemBlock>().size(), static_cast<std::size_t>(13 * rows));
+        for (int row = 0; row < rows; ++row) {
+            for (int col = 0; col < 13; ++col) {
+                const ItemBlock& item = *items.at(13 * row + col);
+                const Point at = item.toStage(item.pivot());
+                EXPECT_NEAR(at.x, 100 * col + 50, 0.01) << row << ", " << col;
+                EXPECT_NEAR(at.y, height / 4 - 100 * row - 50, 0.01) << row << ", " << col;
+                EXPECT_DOUBLE_EQ(item.scaleX(), 1);
+                EXPECT_DOUBLE_EQ(item.rotation(), 0);
+            }
+        }
+        auto& game = dynamic_cast<Game&>(runningActivity().game());
+        auto player = ScriptedPlayer::forRunningGame(driver);
+        player->startPlay();
+        driver.waitUntil([&game] { return game.placedItems() >= 13; }, 10s);
+        for (const ItemBlock* item : game.items()) {
+            EXPECT_DOUBLE_EQ(item->scaleX(), 1) << item->word();
+            EXPECT_DOUBLE_EQ(item->scaleY(), 1) << item->word();
+        }
+    }
+}
+
 TEST(EyeSpyPictures, AreSharedByTitleTutorialAndPlayAndNamedInTheLanguage) {
     Driver driver({.game = "EyeSpy", .size = {1280, 960}, .lang = "ko-KR"});
     BaseActivity& activity = runningActivity();
     auto& game = dynamic_cast<Game&>(activity.game());
     const auto titleItems = driver.findAll<ItemBlock>();
-    // Three rows of sixteen on the taller screen, less the cell under the back control.
-    EXPECT_EQ(titleItems.size(), 47u);
+    // Three rows of thirteen on the taller screen.
+    EXPECT_EQ(titleItems.size(), 39u);
 
     auto player = ScriptedPlayer::forRunningGame(driver);
     player->takeTutorial();

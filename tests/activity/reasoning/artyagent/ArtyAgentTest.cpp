@@ -8,7 +8,7 @@
 namespace velko::artyagent {
 namespace {
 
-Asset fixture(std::vector<std::string> names) {
+Asset fixture(const std::vector<std::string>& names) {
     Asset asset{.name = "test", .bgcolor = 0x336699};
     for (const std::string& name : names) asset.pieces.push_back({.name = name});
     asset.pieces.push_back({.name = Asset::BASE_IMAGE});
@@ -211,35 +211,29 @@ TEST_F(ArtyAgentTutorial, AWrongPickDealsTheNextPictureAndOnlyARightOneLetsThePl
     EXPECT_EQ(activity.score(), 0);
 }
 
-// Before the first deal, the wall shows four copies along the play's row, which take no touches and are gone
-// by the time the demo's own copies can be picked.
+// Until the first deal the demo has only made its first set-up: no frame shows on the screen, and nothing
+// takes a touch; the second scene deals the source and the four copies.
 class ArtyAgentFirstScene : public GameFixture<Game> {
 protected:
     ArtyAgentFirstScene() : GameFixture({.game = "ArtyAgent"}) { player->takeTutorial(1); }
 };
 
-TEST_F(ArtyAgentFirstScene, HangsCopiesWhereThePlayHangsThemWhichLeaveBeforeTheDeal) {
+TEST_F(ArtyAgentFirstScene, ShowsNoFrameUntilTheDeal) {
     auto& instruction = *driver.find<BaseInstruction>();
     const Game& demo = dynamic_cast<Game&>(instruction.demo());
-    const auto others = [&] {
+    const auto onScreen = [&] {
         std::vector<const PhotoFrame*> found;
         for (const PhotoFrame* frame : driver.findAll<PhotoFrame>()) {
-            if (!demo.contains(*frame) && instruction.contains(*frame)) found.push_back(frame);
+            if (instruction.contains(*frame) && frame->stageBounds().intersects(stageRect()))
+                found.push_back(frame);
         }
         return found;
     };
     ASSERT_FALSE(demo.isPlaying());
-    const std::vector<const PhotoFrame*> copies = others();
-    ASSERT_EQ(copies.size(), static_cast<std::size_t>(Game::NO_FRAMES));
-    for (int slot = 0; slot < Game::NO_FRAMES; ++slot) {
-        const Rect drawn = copies[slot]->stageBounds();
-        EXPECT_FALSE(copies[slot]->takesTouches());
-        EXPECT_NEAR(drawn.center().x, demo.position().x + demo.copyTop(slot).x, Game::BOARD_VIEW_SIZE / 4);
-        EXPECT_NEAR(drawn.y, demo.position().y + demo.copyTop(slot).y, Game::BOARD_VIEW_SIZE / 4);
-    }
+    EXPECT_FALSE(demo.takesTouches());
+    EXPECT_TRUE(onScreen().empty());
     player->takeTutorial(2);
-    driver.waitUntil([&] { return demo.isPlaying(); });
-    EXPECT_TRUE(others().empty());
+    driver.waitUntil([&] { return onScreen().size() == static_cast<std::size_t>(Game::NO_FRAMES + 1); }, 2s);
 }
 
 }  // namespace

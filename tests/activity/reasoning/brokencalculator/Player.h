@@ -62,7 +62,8 @@ private:
         if (!game.isPlaying() || !game.calculator().takesTouches() || game.bombs().empty()) return;
         const auto lowest = std::ranges::max_element(
             game.bombs(), [](const Ptr<Bomb>& a, const Ptr<Bomb>& b) { return a->y() < b->y(); });
-        const Ptr<Bomb> target = *lowest;
+        // A share of the bomb, which the taps may take off the field while it is still looked at.
+        const Ptr<Bomb> target = *lowest;  // NOLINT(performance-unnecessary-copy-initialization)
         const auto keys = keysFor(target->number(), game.plan().digits);
         if (!keys) return;
         // It takes a while to read the number and work the sum out: the bomb sinks meanwhile.

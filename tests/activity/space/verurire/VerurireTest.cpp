@@ -2,8 +2,11 @@
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
 #include "activity/space/verurire/Game.h"
+#include "activity/space/verurire/PlayGround.h"
 #include "app/view/base/BaseTitle.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/assets/DataError.h"
+#include "engine/display/Image.h"
 #include "engine/ui/Button.h"
 
 namespace velko::verurire {
@@ -216,23 +219,35 @@ TEST_P(VerurireHeights, TheScriptedPlayerSolvesEveryLevelWithTimeToSpare) {
     }
 }
 
-// The title's oasis fills the top quarter, cut off where the band begins, and its row of flowers lies whole
-// above the band, across most of the title's area.
-TEST_P(VerurireHeights, TheTitlesOasisFillsTheTopQuarterAndItsFlowersStandAboveTheBand) {
+// The title's field covers the upper half of the screen: the ground from the top left corner at its own size,
+// and on it as many whole rows of ten flowers as the half holds, at full size, the types in turn along the
+// rows.
+TEST_P(VerurireHeights, TheTitlesFieldPlantsRowsOfTenFlowersOverTheUpperHalf) {
     const Node& picture = driver.find<BaseTitle>()->picture();
-    ASSERT_EQ(picture.children().size(), 2U);
-    const Node& oasis = *picture.children().front();
-    ASSERT_TRUE(oasis.clipRect().has_value());
-    EXPECT_EQ(*oasis.clipRect(), titleQuarter());
-    EXPECT_LE(oasis.stageBounds().x, 0);
-    EXPECT_GE(oasis.stageBounds().right(), stageRect().right());
-    EXPECT_GE(oasis.stageBounds().bottom(), titleQuarter().bottom());
-    const Rect flowers = picture.children().back()->stageBounds();
-    EXPECT_GE(flowers.y, 0);
-    EXPECT_LE(flowers.bottom(), titleQuarter().bottom());
-    EXPECT_GE(flowers.x, titleArea().x);
-    EXPECT_LE(flowers.right(), titleArea().right());
-    EXPECT_GE(flowers.width, 0.8 * titleArea().width);
+    const double height = stageRect().height;
+    const std::vector<Texture> flowers = textures("flower_");
+    const Texture ground = texture("tile_ground");
+    std::vector<const Image*> planted;
+    std::vector<Rect> grounds;
+    for (const Image* image : driver.findAll<Image>()) {
+        if (!picture.contains(*image)) continue;
+        if (image->texture() == ground) grounds.push_back(image->stageBounds());
+        if (std::ranges::find(flowers, image->texture()) != flowers.end()) planted.push_back(image);
+    }
+    ASSERT_EQ(grounds.size(), 1U);
+    EXPECT_EQ(grounds.front(), (Rect{0, 0, 1280, std::floor(height / 2)}));
+    const int rows = static_cast<int>(std::floor(height * 0.5 / TILE_SIZE));
+    ASSERT_EQ(planted.size(), static_cast<std::size_t>(rows * 10));
+    for (int i = 0; i < rows * 10; ++i) {
+        const int row = i / 10, col = i % 10;
+        const int type = (row * 10 + col) % static_cast<int>(flowers.size());
+        const Image& flower = *planted[i];
+        EXPECT_EQ(flower.texture(), flowers[type]) << row << ", " << col;
+        const Rect drawn = flower.stageBounds();
+        EXPECT_NEAR(drawn.width, flowers[type].width(), 0.01) << row << ", " << col;
+        EXPECT_NEAR(drawn.center().x, flowerSpot({col, row}, type).x, 0.01) << row << ", " << col;
+        EXPECT_NEAR(drawn.center().y, flowerSpot({col, row}, type).y, 0.01) << row << ", " << col;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHeights, VerurireHeights, testing::Values(720, 960));

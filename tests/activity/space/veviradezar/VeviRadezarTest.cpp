@@ -1,5 +1,8 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseInstruction.h"
+#include "app/view/base/BaseTitle.h"
+#include "engine/assets/AssetManager.h"
 
 namespace velko::veviradezar {
 namespace {
@@ -63,30 +66,67 @@ protected:
     VeviRadezarFirstScene() : GameFixture({.game = "VeviRadezar"}) { player->takeTutorial(1); }
 };
 
-// With the first message the demo's dish holds a tall cake, which takes no touches and fades away as the
-// first layer slides in over the empty dish.
-TEST_F(VeviRadezarFirstScene, ShowsATallCakeOnTheDishThatFadesAsTheFirstLayerSlidesIn) {
+// With the first message the demo's dish stands empty: it is the only cake the screen shows, and it takes
+// no touches until the first layer slides in.
+TEST_F(VeviRadezarFirstScene, ShowsOnlyTheDishUntilTheFirstLayerSlidesIn) {
     auto& instruction = *driver.find<BaseInstruction>();
     const Game& demo = dynamic_cast<Game&>(instruction.demo());
-    const auto shown = [&] {
-        std::vector<const Cake*> found;
-        for (const Cake* cake : driver.findAll<Cake>()) {
-            if (!demo.contains(*cake) && instruction.contains(*cake)) found.push_back(cake);
-        }
-        return found;
-    };
     EXPECT_FALSE(demo.isSliding());
     EXPECT_EQ(demo.landed(), 0);
-    const std::vector<const Cake*> cake = shown();
-    ASSERT_EQ(cake.size(), 5U);
-    const Rect dish = demo.bottom().stageBounds();
-    EXPECT_NEAR(cake.front()->stageBounds().bottom(), dish.y, 1);
-    EXPECT_NEAR(cake.front()->stageBounds().center().x, dish.center().x, Game::CAKE_HEIGHT);
-    for (const Cake* layer : cake) EXPECT_FALSE(layer->takesTouches());
+    EXPECT_FALSE(demo.takesTouches());
+    std::vector<const Cake*> shown;
+    for (const Cake* cake : driver.findAll<Cake>()) {
+        if (instruction.contains(*cake) && cake->stageBounds().intersects(stageRect())) shown.push_back(cake);
+    }
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown.front(), &demo.bottom());
     player->takeTutorial(2);
     EXPECT_TRUE(demo.isSliding());
-    driver.waitUntil([&] { return shown().empty(); }, 1s);
-    EXPECT_EQ(demo.landed(), 0);
+}
+
+// The title's tower holds every layer of the play once, in the order of their names, each at its own height
+// and four fifths as wide as the one below it, from 640 at the foot; the tower's middle is on the middle of
+// the screen's width, a quarter of the way down.
+TEST(VeviRadezarTitle, ItsTowerStandsEveryLayerOnTheOneBeforeAroundTheQuarterLine) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "VeviRadezar", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const std::vector<std::string> names = assets().textureNames("cake_");
+        std::vector<const Cake*> tower;
+        for (const Cake* cake : driver.findAll<Cake>()) {
+            if (picture.contains(*cake)) tower.push_back(cake);
+        }
+        ASSERT_EQ(tower.size(), names.size());
+        const double layer = texture(names.front()).height();
+        const double foot = std::floor(height / 4) + layer * static_cast<double>(names.size()) / 2;
+        double width = 640;
+        for (std::size_t i = 0; i < tower.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(tower[i]->texture(), names[i]);
+            const Rect drawn = tower[i]->stageBounds();
+            EXPECT_NEAR(drawn.width, width, 0.01);
+            EXPECT_NEAR(drawn.height, layer, 0.01);
+            EXPECT_NEAR(drawn.center().x, 640, 0.01);
+            EXPECT_NEAR(drawn.bottom(), foot - layer * static_cast<double>(i), 0.01);
+            width = std::trunc(width * 0.8);
+        }
+    }
+}
+
+// The tutorial's cake was built at the play's own size; it stands at three quarters, in the middle of the
+// screen.
+TEST(VeviRadezarTutorial, ItsDemoStandsAtThreeQuartersInTheMiddleOfTheScreen) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "VeviRadezar", .size = {1280, height}});
+        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
+        const Node& demo = driver.find<BaseInstruction>()->demo();
+        EXPECT_DOUBLE_EQ(demo.scaleX(), 0.75);
+        EXPECT_DOUBLE_EQ(demo.scaleY(), 0.75);
+        EXPECT_DOUBLE_EQ(demo.x(), 160);
+        EXPECT_DOUBLE_EQ(demo.y(), height / 8);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/display/Image.h"
 #include "engine/ui/Button.h"
 
 namespace velko::vodudazuvozu {
@@ -299,6 +302,37 @@ TEST_F(VoduDazUvozuTest, TheTutorialGoesOnAfterAnEscapeToo) {
     driver.waitUntil([&tutorial] { return tutorial.nextArrow().visible(); }, 2s);
     EXPECT_FALSE(demo.takesBushes());
     EXPECT_EQ(activity.score(), 0);
+}
+
+// The title's picture is a fresh board of the first level across the whole width: eleven by five cells,
+// grown or shrunk as one to span it, its middle on the line an eighth of the way down, with the level's
+// thirteen bushes and the fox on its start.
+TEST(VoduDazUvozuTitle, AFreshFirstBoardSpansTheWidthWithItsMiddleAnEighthDown) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "VoduDazUvozu", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const PlayGround* board = driver.findIn<PlayGround>(picture);
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->cols(), COLS);
+        EXPECT_EQ(board->rows(), ROWS);
+        const Size size = PlayGround::sizeOf(COLS, ROWS);
+        const Point topLeft = board->toStage();
+        const Point bottomRight = board->toStage({size.width, size.height});
+        EXPECT_NEAR(topLeft.x, 0, 1);
+        EXPECT_NEAR(bottomRight.x, 1280, 1);
+        EXPECT_NEAR((topLeft.y + bottomRight.y) / 2, height / 8, 1);
+        const Texture bush = texture("wall_tile");
+        int bushes = 0;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (board->contains(*image) && image->texture() == bush) ++bushes;
+        }
+        EXPECT_EQ(bushes, 13);
+        ASSERT_NE(board->fox(), nullptr);
+        const Point fox = board->fox()->toStage();
+        EXPECT_NEAR(fox.x, board->toStage(PlayGround::centerOf(FOX_START)).x, 0.01);
+        EXPECT_NEAR(fox.y, board->toStage(PlayGround::centerOf(FOX_START)).y, 0.01);
+    }
 }
 
 }  // namespace

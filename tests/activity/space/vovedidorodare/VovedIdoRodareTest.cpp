@@ -4,6 +4,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::vovedidorodare {
 namespace {
@@ -289,6 +290,30 @@ TEST_P(VovedIdoRodareMenuPlay, EveryBurgerIsMadeInTime) {
 
 INSTANTIATE_TEST_SUITE_P(HeightsAndSeeds, VovedIdoRodareMenuPlay,
                          testing::Combine(testing::Values(720.0, 960.0), testing::Values(1U, 2U, 3U)));
+
+// The title shows one finished burger for each level of the menu, in its order, at full size: burger k stands
+// with the middle of its bottom bun's upper edge at x 128 + 256 k on the line a quarter of the way down.
+TEST(VovedIdoRodareTitle, ItsBurgersStandAtFullSizeAlongTheQuarterLine) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "VovedIdoRodare", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        std::vector<const Burger*> burgers;
+        for (const Burger* burger : driver.findAll<Burger>()) {
+            if (picture.contains(*burger)) burgers.push_back(burger);
+        }
+        ASSERT_EQ(burgers.size(), 5U);
+        for (std::size_t k = 0; k < burgers.size(); ++k) {
+            SCOPED_TRACE(k);
+            const Point origin = burgers[k]->toStage();
+            EXPECT_NEAR(origin.x, 128 + 256 * static_cast<double>(k), 0.01);
+            EXPECT_NEAR(origin.y, std::floor(height / 4), 0.01);
+            EXPECT_NEAR(burgers[k]->toStage({1, 1}).x - origin.x, 1, 1e-9);
+            EXPECT_NEAR(burgers[k]->toStage({1, 1}).y - origin.y, 1, 1e-9);
+            EXPECT_TRUE(burgers[k]->completed());
+        }
+    }
+}
 
 }  // namespace
 }  // namespace velko::vovedidorodare

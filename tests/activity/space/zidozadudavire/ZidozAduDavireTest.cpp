@@ -3,6 +3,7 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/LevelWatch.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::zidozadudavire {
 namespace {
@@ -232,6 +233,46 @@ TEST_F(ZidozAduDavireTest, ALandingAfterTheTimeOutPlaysOutButOpensNoInput) {
     driver.wait(1.8s);
     EXPECT_FALSE(game.isPlaying());
     EXPECT_EQ(activity.level(), level) << "the level belongs to the play, which has ended";
+}
+
+// The title's street, at the play's own size, stands a tile above the quarter line: a building of the first
+// kind two columns wide at x 256, whose long ladder lies across to the right, one of the second kind a column
+// wide at 768 and one of the third two wide at 1024; a second later the acrobat, at half size, stands on the
+// ladder at x 640.
+TEST(ZidozAduDavireTitle, ItsStreetStandsAtThePlaysSizeAndTheAcrobatOnTheLadder) {
+    struct Expected {
+        double x;
+        int type;
+        int cols;
+    };
+    const std::vector<Expected> street{{256, 0, 2}, {768, 1, 1}, {1024, 2, 2}};
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "ZidozAduDavire", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const double y0 = std::floor(height / 4) - 64;
+        std::vector<const Bridge*> buildings;
+        for (const Bridge* bridge : driver.findAll<Bridge>()) {
+            if (picture.contains(*bridge)) buildings.push_back(bridge);
+        }
+        ASSERT_EQ(buildings.size(), street.size());
+        for (std::size_t k = 0; k < street.size(); ++k) {
+            SCOPED_TRACE(k);
+            const Point origin = buildings[k]->toStage();
+            EXPECT_NEAR(origin.x, street[k].x, 0.01);
+            EXPECT_NEAR(origin.y, y0, 0.01);
+            EXPECT_NEAR(buildings[k]->toStage({1, 0}).x - origin.x, 1, 1e-9);
+            EXPECT_EQ(buildings[k]->type(), street[k].type);
+            EXPECT_EQ(buildings[k]->cols(), street[k].cols);
+            EXPECT_EQ(buildings[k]->hasLadder(), k == 0);
+        }
+        EXPECT_NEAR(buildings.front()->ladderLength(), 512, 0.01);
+        driver.waitUntil([&] { return driver.findIn<Hero>(picture) != nullptr; }, 1.5s);
+        const Hero& hero = *driver.findIn<Hero>(picture);
+        EXPECT_NEAR(hero.toStage().x, 640, 0.01);
+        EXPECT_NEAR(hero.toStage().y, y0, 0.01);
+        EXPECT_NEAR(hero.toStage({1, 0}).x - hero.toStage().x, 0.5, 1e-9);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "activity/common/Areas.h"
 #include "activity/space/zuruzuduvazudiv/Obstacles.h"
 #include "app/view/base/BaseDashBoard.h"
+#include "app/view/base/BaseTitle.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/assets/DataError.h"
 #include "engine/display/Shape.h"
 
@@ -300,6 +302,58 @@ TEST(ZuruzUduvazudivObstacles, OutlinesAreCentredOnTheirCentreOfMass) {
         ADD_FAILURE();
     } catch (const std::invalid_argument& error) {
         EXPECT_STREQ(error.what(), "Error: Body with name 'castle' does not exist");
+    }
+}
+
+// The title's cliff lies in 64-unit cells across the width: three ledges of two cells on the row just above
+// the quarter line's cell, at the left edge, the middle and the right edge, walled by the play's rule; the
+// piggy stands on the left one, the tree on the middle one, the sign and home on the right one.
+TEST(ZuruzUduvazudivTitle, ItsLedgesAndWhatStandsOnThemLieInTheCellsOfTheWidth) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "ZuruzUduvazudiv", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const int sky = static_cast<int>(std::ceil((static_cast<int>(height) >> 2) / 64.0)) - 1;
+        const double line = 64.0 * sky;
+        const std::vector<std::pair<int, std::string>> ledges{{0, "wall_5"},  {1, "wall_1"},  {10, "wall_4"},
+                                                              {11, "wall_1"}, {18, "wall_4"}, {19, "wall_5"}};
+        std::vector<const Image*> walls;
+        const std::vector<Texture> wallTextures = textures("wall_");
+        const auto isWall = [&](const Image& image) {
+            return std::ranges::find(wallTextures, image.texture()) != wallTextures.end();
+        };
+        const std::vector<Image*> images = driver.findAll<Image>();
+        for (const Image* image : images) {
+            if (!picture.contains(*image) || dynamic_cast<const Clip*>(image)) continue;
+            if (isWall(*image)) walls.push_back(image);
+        }
+        ASSERT_EQ(walls.size(), ledges.size());
+        for (std::size_t k = 0; k < ledges.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(walls[k]->texture(), texture(ledges[k].second));
+            EXPECT_EQ(walls[k]->stageBounds(), (Rect{64.0 * ledges[k].first, line, 64, 64}));
+        }
+        const auto footOf = [&](const Image& image) {
+            const Rect drawn = image.stageBounds();
+            return Point{drawn.center().x, drawn.bottom()};
+        };
+        for (const auto& [name, x] : std::vector<std::pair<std::string, double>>{
+                 {"obstacle_tree2", 704}, {"icon_exit", 1184}, {"icon_home", 1248}}) {
+            SCOPED_TRACE(name);
+            const auto found = std::ranges::find_if(images, [&](const Image* image) {
+                return picture.contains(*image) && image->texture() == texture(name);
+            });
+            ASSERT_NE(found, images.end());
+            EXPECT_NEAR(footOf(**found).x, x, 0.01);
+            EXPECT_NEAR(footOf(**found).y, line, 0.01);
+            EXPECT_NEAR((*found)->stageBounds().width, texture(name).width(), 0.01);
+        }
+        const Clip* piggy = driver.findIn<Clip>(picture);
+        ASSERT_NE(piggy, nullptr);
+        EXPECT_NEAR(footOf(*piggy).x, 96, 0.01);
+        EXPECT_NEAR(footOf(*piggy).y, line, 0.01);
+        EXPECT_NEAR(piggy->toStage({1, 0}).x - piggy->toStage().x, 1, 1e-9);
+        EXPECT_EQ(driver.findIn<Shape>(picture), nullptr) << "no ramp is drawn";
     }
 }
 

@@ -1,5 +1,9 @@
+#include <map>
+
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
+#include "engine/display/Image.h"
 
 namespace velko::captureandturn {
 namespace {
@@ -81,6 +85,38 @@ TEST_F(CaptureAndTurnTest, ARefusedTapKeepsTheTurnAndALegalOneBringsTheComputers
     driver.waitUntil([this] { return game.isThinking(); }, 2s);
     driver.waitUntil([this] { return game.isPlayersTurn() && game.playground().takesTouches(); }, 5s);
     EXPECT_EQ(game.playerScore() + game.enemyScore(), 6);
+}
+
+// The title's board has cells of 64 across the whole width and down to the band's top or past it, a blue
+// or a red stone at its own size in the middle of every cell.
+TEST(CaptureAndTurnTitle, ABoardOfSixtyFourUnitCellsAcrossTheStripHoldsAStoneInEveryCell) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "CaptureAndTurn", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const int rows = static_cast<int>(std::ceil(height / 4 / 64));
+        std::vector<const Image*> boards;
+        std::map<std::pair<int, int>, int> stones;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (!picture.contains(*image)) continue;
+            if (image->texture() == texture("tile_board")) boards.push_back(image);
+            if (image->texture() != texture("ball_blue") && image->texture() != texture("ball_red")) continue;
+            const Rect drawn = image->stageBounds();
+            EXPECT_EQ(drawn.size(), image->texture().size()) << height;
+            const Point middle = drawn.center();
+            const int col = static_cast<int>(std::floor(middle.x / 64));
+            const int row = static_cast<int>(std::floor(middle.y / 64));
+            EXPECT_EQ(middle, (Point{64.0 * col + 32, 64.0 * row + 32})) << height;
+            ++stones[{col, row}];
+        }
+        ASSERT_EQ(boards.size(), 1U) << height;
+        EXPECT_EQ(boards.front()->stageBounds(), (Rect{0, 0, 20 * 64, rows * 64.0})) << height;
+        EXPECT_EQ(std::ssize(stones), 20 * rows) << height;
+        for (const auto& [cell, count] : stones) {
+            EXPECT_TRUE(cell.first >= 0 && cell.first < 20 && cell.second >= 0 && cell.second < rows)
+                << height;
+            EXPECT_EQ(count, 1) << height << ": cell " << cell.first << ", " << cell.second;
+        }
+    }
 }
 
 }  // namespace

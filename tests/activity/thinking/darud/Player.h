@@ -49,7 +49,8 @@ constexpr double ENDED = 2 * LOST;
 
 /// How many frames pass in `time`.
 constexpr int frames(Seconds time) {
-    return static_cast<int>(time / FRAME_TIME + 0.5);
+    // Times are never negative, and std::lround is no constant expression.
+    return static_cast<int>(time / FRAME_TIME + 0.5);  // NOLINT(bugprone-incorrect-roundings)
 }
 constexpr int WATCH_FRAMES = frames(Game::DEADLINE_TIME);
 /// A fruit counts toward the deadline this long after it was let go.
@@ -302,7 +303,9 @@ private:
             _watch.left.reset();
         } else if (!_watch.left) {
             _watch.left = WATCH_FRAMES;
-        } else if ((*_watch.left -= passed) <= 0) {
+        } else {
+            *_watch.left -= passed;
+            if (*_watch.left > 0) return;
             // The picture, a square about the circle, stands taller when turned.
             _watch.left.reset();
             _watch.ended = std::ranges::any_of(_fruits, [&](const Copy& fruit) {

@@ -1,5 +1,11 @@
+#include <cmath>
+#include <numbers>
+
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
+#include "engine/display/Clip.h"
+#include "engine/display/Image.h"
 
 namespace velko::dedazirere {
 namespace {
@@ -64,6 +70,45 @@ TEST_F(DedaziRereTest, TheSecondLevelTurnsTheMazeAQuarterAndThePadKeepsToTheMaze
     driver.tap(game.navigator().button(*step));
     driver.wait(1.2s);
     EXPECT_EQ(game.maze().player().cell, before.neighbor(*step));
+}
+
+// The title's leaf stands on the band's top in the middle, the red beetle facing it from the left and the
+// black one from the right, a half of their height above the band, all at their own size and idle.
+TEST(DedaziRereTitle, TheBeetlesWaitIdleEitherSideOfTheLeafOnTheBandsTop) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "DedaziRere", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const double y = std::floor(height / 4);
+        std::vector<const Image*> food;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (picture.contains(*image) && image->texture() == texture("food")) food.push_back(image);
+        }
+        ASSERT_EQ(food.size(), 1U) << height;
+        const Rect leaf = food.front()->stageBounds();
+        EXPECT_EQ(leaf.size(), food.front()->texture().size()) << height;
+        EXPECT_EQ((Point{leaf.center().x, leaf.bottom()}), (Point{640, y})) << height;
+        std::vector<const Avatar*> beetles;
+        for (const Avatar* beetle : driver.findAll<Avatar>()) {
+            if (picture.contains(*beetle)) beetles.push_back(beetle);
+        }
+        ASSERT_EQ(beetles.size(), 2U) << height;
+        std::ranges::sort(beetles, {}, [](const Avatar* beetle) { return beetle->toStage({0, 0}).x; });
+        for (const auto& [beetle, x, facing] : {std::tuple{beetles[0], 320.0, Direction::right},
+                                                std::tuple{beetles[1], 960.0, Direction::left}}) {
+            const auto* idle = dynamic_cast<const Clip*>(beetle->children().at(0).get());
+            const auto* walk = dynamic_cast<const Clip*>(beetle->children().at(1).get());
+            ASSERT_TRUE(idle && walk) << height;
+            EXPECT_TRUE(idle->visible() && !walk->visible()) << height << ": at " << x << ", idle";
+            EXPECT_DOUBLE_EQ(beetle->scaleX(), 1) << height;
+            EXPECT_NEAR(
+                std::remainder(beetle->rotation() - angleOf(facing, Direction::up), 2 * std::numbers::pi), 0,
+                1e-9)
+                << height;
+            const Point at = beetle->toStage({0, 0});
+            EXPECT_NEAR(at.x, x, 1e-6) << height;
+            EXPECT_NEAR(at.y, y - idle->stageBounds().height / 2, 1e-6) << height;
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
+#include <set>
+
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
+#include "app/view/base/BaseTitle.h"
+#include "engine/display/Image.h"
 #include "engine/ui/Button.h"
 
 namespace velko::koreanomok {
@@ -299,6 +304,44 @@ TEST_F(KoreanOmokTest, TheTutorialLaysItsStonesOutAgainAfterALoss) {
     driver.wait(1s);
     EXPECT_FALSE(demo.resultBounds().intersects(instruction.playButton().stageBounds()));
     EXPECT_TRUE(driver.sees("You win!"));
+}
+
+// The title's board is the play's, whole in the strip with its middle at an eighth of the screen's height,
+// its four blue stones in a row broken in the middle and closed by red ones at both ends.
+TEST(KoreanOmokTitle, ShowsThePlaysWholeBoardAtAnEighthOfTheHeightWithTheBrokenFour) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "KoreanOmok", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        std::vector<const PlayGround*> boards;
+        for (const PlayGround* board : driver.findAll<PlayGround>()) {
+            if (picture.contains(*board)) boards.push_back(board);
+        }
+        ASSERT_EQ(boards.size(), 1U) << height;
+        const PlayGround& board = *boards.front();
+        EXPECT_EQ(board.rows(), lineRows()) << height;
+        EXPECT_EQ(board.cols(), PlayGround::COLS_OF_LINES) << height;
+        const Rect drawn = board.stageBounds();
+        EXPECT_NEAR(drawn.center().x, 640, 1e-6) << height;
+        EXPECT_NEAR(drawn.center().y, height / 8, 1e-6) << height;
+        EXPECT_TRUE(titleQuarter().contains(drawn))
+            << height << ": from " << drawn.y << " to " << drawn.bottom();
+        const int r = board.rows() / 2;
+        const int c = 12;
+        std::set<std::pair<int, int>> blue;
+        std::set<std::pair<int, int>> red;
+        for (const Image* stone : driver.findAll<Image>()) {
+            if (!board.contains(*stone)) continue;
+            const bool isBlue = stone->texture() == texture("ball_blue");
+            if (!isBlue && stone->texture() != texture("ball_red")) continue;
+            const Cell cell = PlayGround::cellAt(board.fromStage(stone->stageBounds().center()));
+            (isBlue ? blue : red).insert({cell.col, cell.row});
+        }
+        EXPECT_EQ(blue, (std::set<std::pair<int, int>>{{c - 2, r}, {c - 1, r}, {c + 1, r}, {c + 2, r}}))
+            << height;
+        EXPECT_EQ(red,
+                  (std::set<std::pair<int, int>>{{c - 3, r}, {c - 2, r - 1}, {c - 4, r + 1}, {c + 3, r}}))
+            << height;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseInstruction.h"
+#include "app/view/base/BaseTitle.h"
+#include "engine/display/Image.h"
 #include "engine/skeleton/Armature.h"
 
 namespace velko::rocketlauncher {
@@ -217,6 +219,45 @@ TEST_F(RocketLauncherTest, OnlyAWonDemoBattleOpensTheLastSceneOfTheTutorial) {
     EXPECT_EQ(instruction.scene(), 3);
     EXPECT_FALSE(demo.takesTouches());
     EXPECT_EQ(activity.score(), 0);
+}
+
+// Seven rockets at their own size stand in one row across the title, 195 apart from x 55, their feet 82
+// below the band's top.
+TEST(RocketLauncherTitle, SevenRocketsStandAtTheirOwnSizeWithTheirFeetBelowTheBandsTop) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "RocketLauncher", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const std::vector<Texture> kinds = textures("rocket_");
+        std::vector<const Image*> rockets;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (picture.contains(*image) && std::ranges::find(kinds, image->texture()) != kinds.end())
+                rockets.push_back(image);
+        }
+        ASSERT_EQ(rockets.size(), 7U) << height;
+        std::ranges::sort(rockets, {}, [](const Image* rocket) { return rocket->stageBounds().x; });
+        for (std::size_t i = 0; i < rockets.size(); ++i) {
+            const Rect drawn = rockets[i]->stageBounds();
+            EXPECT_EQ(drawn.size(), rockets[i]->texture().size()) << height << ": rocket " << i;
+            EXPECT_DOUBLE_EQ(drawn.center().x, 55 + 195 * static_cast<double>(i))
+                << height << ": rocket " << i;
+            EXPECT_DOUBLE_EQ(drawn.bottom(), height / 4 + 82) << height << ": rocket " << i;
+        }
+    }
+}
+
+// The tutorial's battlefield was fitted below the message band; it stands at its own size, over the whole
+// screen.
+TEST(RocketLauncherTutorial, ItsDemoStandsAtItsOwnSizeOverTheScreen) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "RocketLauncher", .size = {1280, height}});
+        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
+        const Node& demo = driver.find<BaseInstruction>()->demo();
+        EXPECT_DOUBLE_EQ(demo.scaleX(), 1);
+        EXPECT_DOUBLE_EQ(demo.scaleY(), 1);
+        EXPECT_DOUBLE_EQ(demo.x(), 0);
+        EXPECT_DOUBLE_EQ(demo.y(), 0);
+    }
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include "activity/thinking/vudodozorivuv/Game.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <numbers>
 #include <set>
 
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseTitle.h"
 #include "engine/Engine.h"
+#include "engine/display/Image.h"
 #include "engine/display/Text.h"
 #include "engine/ui/Button.h"
 
@@ -376,6 +381,52 @@ TEST_F(VudodoZorivuvTutorial, TheDemoGoesOnAfterARightAnswerOnly) {
     EXPECT_FALSE(demo.takesTouches());
     EXPECT_FALSE(ground.isRunning());
     EXPECT_EQ(runningActivity().score(), 0);
+}
+
+// The title's giraffe flies at its own scale a tenth of the way across, bobbing 50 up from the band's top
+// and back; the food at three quarters of its size makes two waves across the rest of the strip.
+TEST(VudodoZorivuvTitle, TheGiraffeBobsAtTheBandsTopBeforeTwoWavesOfFood) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "VudodoZorivuv", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const double quarter = std::floor(height / 4);
+        std::vector<const Hero*> heroes;
+        for (const Hero* hero : driver.findAll<Hero>()) {
+            if (picture.contains(*hero)) heroes.push_back(hero);
+        }
+        ASSERT_EQ(heroes.size(), 1U) << height;
+        const Hero& hero = *heroes.front();
+        EXPECT_DOUBLE_EQ(hero.scaleX(), Hero::SCALE) << height;
+        double highest = height;
+        double lowest = 0;
+        for (int look = 0; look < 24; ++look) {
+            const Point at = hero.toStage({0, 0});
+            EXPECT_DOUBLE_EQ(at.x, 128) << height;
+            highest = std::min(highest, at.y);
+            lowest = std::max(lowest, at.y);
+            driver.wait(0.1s);
+        }
+        EXPECT_NEAR(highest, quarter - 50, 1) << height;
+        EXPECT_NEAR(lowest, quarter, 1) << height;
+
+        const std::vector<Texture> kinds = textures("item_");
+        std::vector<const Image*> food;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (picture.contains(*image) && std::ranges::find(kinds, image->texture()) != kinds.end())
+                food.push_back(image);
+        }
+        ASSERT_EQ(food.size(), kinds.size()) << height;
+        const double n = static_cast<double>(kinds.size());
+        const double gap = std::floor(960 / n);
+        for (std::size_t i = 0; i < food.size(); ++i) {
+            const auto kind = std::ranges::find(kinds, food[i]->texture()) - kinds.begin();
+            const Point middle = food[i]->stageBounds().center();
+            EXPECT_NEAR(middle.x, 320 + gap * static_cast<double>(kind), 1e-6) << height << ": item " << kind;
+            EXPECT_NEAR(middle.y, quarter + height * 0.125 * std::sin(4 * std::numbers::pi * kind / n), 1e-6)
+                << height << ": item " << kind;
+            EXPECT_EQ(food[i]->stageBounds().size(), food[i]->texture().size() * 0.75) << height;
+        }
+    }
 }
 
 }  // namespace

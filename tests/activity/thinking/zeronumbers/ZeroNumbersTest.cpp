@@ -1,5 +1,6 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
 #include "engine/assets/DataError.h"
 
 namespace velko::zeronumbers {
@@ -127,6 +128,29 @@ TEST_F(ZeroNumbersTest, ReplayLaysTheBoardOutAgainButNotWhileABlockMoves) {
     driver.wait(0.3s);
     EXPECT_EQ(values(), (std::vector<int>{3, 3}));
     EXPECT_EQ(activity.score(), 0);
+}
+
+// The title's row of the numbers 1 to 10 spans the whole width at the blocks' own size, its foot on the
+// band's top.
+TEST(ZeroNumbersTitle, TenBlocksSpanTheWidthWithTheirFootOnTheBandsTop) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "ZeroNumbers", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        std::vector<const NumberBlock*> blocks;
+        for (const NumberBlock* block : driver.findAll<NumberBlock>()) {
+            if (picture.contains(*block)) blocks.push_back(block);
+        }
+        ASSERT_EQ(blocks.size(), 10U) << height;
+        std::ranges::sort(blocks, {}, [](const NumberBlock* block) { return block->toStage({0, 0}).x; });
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            EXPECT_EQ(blocks[i]->value(), static_cast<int>(i) + 1) << height;
+            EXPECT_EQ(blocks[i]->toStage({0, 0}),
+                      (Point{128.0 * static_cast<double>(i), std::floor(height / 4) - 128}))
+                << height << ": block " << i;
+            EXPECT_EQ(blocks[i]->toStage({128, 128}) - blocks[i]->toStage({0, 0}), (Point{128, 128}))
+                << height << ": block " << i << " at its own size";
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include <map>
+
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/thinking/zevadavudo/Game.h"
+#include "app/view/base/BaseTitle.h"
 #include "engine/assets/DataError.h"
 
 namespace velko::zevadavudo {
@@ -257,6 +260,54 @@ TEST_F(ZevAdaVudoTest, AWalkUnderWayWhenTheTimeRunsOutBringsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHeights, ZevAdaVudoHeights, testing::Values(720, 960));
+
+// The title's village keeps the places of its houses, trees and avatars, each at its own size, shrunk
+// together towards the middle of the ground where a short screen needs it, and never grown.
+TEST(ZevAdaVudoTitle, HousesTreesAndAvatarsStandInTheirPlacesNeverGrown) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "ZevAdaVudo", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const double ground = std::floor(height / 4);
+        const auto inTitle = [&picture](auto found) {
+            std::erase_if(found, [&picture](const Node* node) { return !picture.contains(*node); });
+            return found;
+        };
+        const std::vector<House*> houses = inTitle(driver.findAll<House>());
+        std::vector<Tree*> trees = inTitle(driver.findAll<Tree>());
+        const std::vector<Avatar*> avatars = inTitle(driver.findAll<Avatar>());
+        ASSERT_EQ(houses.size(), 3U) << height;
+        ASSERT_EQ(trees.size(), 2U) << height;
+        ASSERT_EQ(avatars.size(), 3U) << height;
+        const Node& scene = *houses.front()->parent();
+        const double scale = scene.scaleX();
+        EXPECT_LE(scale, 1) << height;
+        const auto expectAt = [&](const Node& piece, Point part, const std::string& what) {
+            EXPECT_EQ(piece.parent(), &scene) << height << ": " << what;
+            EXPECT_DOUBLE_EQ(piece.scaleX(), 1) << height << ": " << what;
+            const Point middle{640, ground};
+            const Point at = scene.toStage(piece.position());
+            const Point want = middle + (part - middle) * scale;
+            EXPECT_NEAR(at.x, want.x, 1e-6) << height << ": " << what;
+            EXPECT_NEAR(at.y, want.y, 1e-6) << height << ": " << what;
+        };
+        const std::map<AvatarType, double> houseAt{
+            {AvatarType::red, 128}, {AvatarType::yellow, 525}, {AvatarType::black, 936}};
+        for (const House* house : houses)
+            expectAt(*house, {houseAt.at(house->type()), ground - 64}, "a house");
+        std::ranges::sort(trees, {}, [](const Tree* tree) { return tree->x(); });
+        expectAt(*trees[0], {400, ground - 64}, "the first tree");
+        expectAt(*trees[1], {800, ground - 64}, "the second tree");
+        const std::map<AvatarType, std::pair<double, Orientation>> avatarAt{
+            {AvatarType::black, {128, IDLE_FRONT_RIGHT}},
+            {AvatarType::red, {640, IDLE_FRONT_RIGHT}},
+            {AvatarType::yellow, {1152, FRONT_LEFT}}};
+        for (const Avatar* avatar : avatars) {
+            const auto& [x, pose] = avatarAt.at(avatar->type());
+            expectAt(*avatar, {x, ground}, "an avatar");
+            EXPECT_EQ(avatar->orientation(), pose) << height;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace velko::zevadavudo
