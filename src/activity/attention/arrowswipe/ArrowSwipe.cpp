@@ -47,25 +47,21 @@ std::vector<Scene> ArrowSwipe::scenes(Tutorial& tutorial) {
     return {{.enter = tutorial.deal(1)}, tryBoard(1), tryBoard(2), tryBoard(3), {.until = Gate::playButton}};
 }
 
-// Three pairs of creatures swim in open water above a reef that rises behind them from the band, clear of the
-// back control.
+// Three panels of creatures swim in open water, the rows below the first behind a reef along the band.
 void ArrowSwipe::arrangeTitle(Node& picture) {
-    constexpr int PANEL_COLS = 2;
+    constexpr int PANEL_COLS = 3;
     constexpr std::array FACINGS{Direction::left, Direction::up, Direction::right};
-    constexpr int COLS = PANEL_COLS * std::ssize(FACINGS);
-    constexpr double LARGEST = 1.1;
+    /// Just above the second row's creatures.
+    constexpr double REEF_TOP = TILE_SIZE - 10;
     const Rect strip = titleQuarter();
     picture.add<Image>("title_sea")->setSize(strip.size());
-    picture.add<Image>({.at = strip.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_reef");
-    const Rect area = titleArea();
-    const double scale = std::min(LARGEST, 0.9 * strip.height / TILE_SIZE);
-    const auto row = picture.add<Node>({.at = {area.x, strip.center().y}, .scale = scale});
-    for (int col = 0; col < COLS; ++col) {
-        const int panel = col / PANEL_COLS;
-        const auto fish = row->add<Fish>(Cell{});
-        fish->update(static_cast<Kind>(panel), FACINGS[panel]);
-        fish->setPosition({(col + 0.5) * area.width / COLS / scale, 0});
+    for (int row = 0; row * TILE_SIZE < scaledHeight() / 2; ++row) {
+        for (int col = 0; col < PANEL_COLS * std::ssize(FACINGS); ++col) {
+            const int panel = col / PANEL_COLS;
+            picture.add<Fish>(Cell{col, row})->update(static_cast<Kind>(panel), FACINGS[panel]);
+        }
     }
+    picture.add<Image>({.at = {0, REEF_TOP}}, "title_reef");
     const auto kelp = picture.add<Image>({.at = strip.at(BOTTOM_RIGHT), .anchor = BOTTOM_RIGHT}, "kelp");
     kelp->setScale(strip.height / kelp->height());
 }

@@ -21,27 +21,26 @@ void addBand(Node& picture, std::string_view name, double y, Color tint) {
     picture.add<Quad>({.at = below.origin()}, below.size(), tint);
 }
 
-/// What shows of a log above the band: its cut top and a little of its bark.
-constexpr int STUMP_HEIGHT = 76;
-/// As much as the bunny's feet stand below a log's top.
+/// As much as the bunny's feet stand below a log's top, and so as much as shows of a title's stump above the
+/// band.
 constexpr int FOOTING = 28;
 
 /// A row of stumps, the bunny's among them, that stand on the band, with a gap in it and food and a fire on
-/// it, as many as the row's scale lets in, across the middle of the screen. Returns the x of the bunny's.
-double addLogRow(Node& row, double scale) {
+/// it, as many as fit across the screen. Returns the x of the bunny's.
+double addLogRow(Node& row) {
     constexpr int BUNNYS = 2;
     constexpr std::array ROW{Tile::simple, Tile::simple, Tile::simple, Tile::simple,
                              Tile::food,   Tile::gap,    Tile::simple, Tile::fire,
                              Tile::simple, Tile::food,   Tile::simple, Tile::simple};
     constexpr std::array FOOD{"food_1", "food_2"};
-    const int columns = std::min(static_cast<int>(std::ssize(ROW)),
-                                 static_cast<int>(stageRect().width / (TILE_SIZE * scale)));
-    const double left = (stageRect().width / scale - columns * TILE_SIZE) / 2;
+    const int columns =
+        std::min(static_cast<int>(std::ssize(ROW)), static_cast<int>(stageRect().width / TILE_SIZE));
+    const double left = (stageRect().width - columns * TILE_SIZE) / 2;
     int meals = 0;
     for (int column = 0; column < columns; ++column) {
         const Tile tile = ROW[column];
         const auto log =
-            row.add<Pillar>({.at = {left + (column + 0.5) * TILE_SIZE, -STUMP_HEIGHT}}, tile, STUMP_HEIGHT);
+            row.add<Pillar>({.at = {left + (column + 0.5) * TILE_SIZE, -FOOTING}}, tile, FOOTING);
         if (tile == Tile::food) log->seat(make<Image>(FOOD[meals++ % std::ssize(FOOD)]));
         if (tile == Tile::fire) log->seat(make<Clip>("fire_1", Playback{.fps = 24}));
     }
@@ -131,18 +130,16 @@ std::vector<Scene> BunnyHop::scenes(Tutorial& tutorial) {
 
 // The bunny waits on a row of stumps along the band, in the forest, shrunk to stand whole in a low strip.
 void BunnyHop::arrangeTitle(Node& picture) {
-    constexpr double MARGIN = 10;
     const Rect top = titleQuarter();
     addBand(picture, "bg_forest1", 0, FOREST_COLOR);
     addBand(picture, "bg_grass1", top.bottom(), GRASS_COLOR);
     picture.add<Quad>({.at = top.at(BOTTOM_LEFT), .alpha = 0.3}, top.size(), BLACK);
     picture.add<Quad>({.at = {0, stageCenter().y}, .alpha = 0.5}, Size{top.width, stageCenter().y}, WHITE);
     addLeaves(picture, top);
+    // The bunny stands at full size with its feet on the band, on a stump of a row that only just shows.
+    const auto row = picture.add<Node>({.at = top.at(BOTTOM_LEFT)});
     const auto bunny = make<Bunny>();
-    const double tallest = bunny->height() + STUMP_HEIGHT - FOOTING;
-    const double scale = std::min(1.0, (top.height - MARGIN) / tallest);
-    const auto row = picture.add<Node>({.at = top.at(BOTTOM_LEFT), .scale = scale});
-    bunny->setPosition({addLogRow(*row, scale), FOOTING - STUMP_HEIGHT});
+    bunny->setPosition({addLogRow(*row), 0});
     row->addChild(bunny);
 }
 

@@ -84,9 +84,7 @@ std::vector<Scene> SpeedyBoats::scenes(Tutorial& tutorial) {
 void SpeedyBoats::arrangeTitle(Node& picture) {
     Ring<Texture> trees = shuffledTrees();
     addWater(picture);
-    const auto stream = picture.add<Image>("title_stream");
-    stream->setWidth(stageRect().width);
-    stream->setY(std::floor((scaledHeight() - stream->height()) / 2));
+    addMiddleStream(picture);
     addBank(picture, UPPER_LANE, trees);
     addMooredBoats(picture);
 }

@@ -16,13 +16,6 @@ constexpr Color BG_COLOR = 0x767812;
 constexpr Seconds LEAD_AFTER = 1s;
 constexpr Pauses AFTER_A_WIN{.prepareAfter = 2s, .initAfter = 3s};
 constexpr Pauses AFTER_A_LOSS{.prepareAfter = 1s, .initAfter = 2s};
-/// How much larger than a tile a title's box may grow to fill the strip.
-constexpr double TITLE_GROWTH = 1.2;
-/// The title's board: its share of the top quarter's height, the room kept for the pines at either side of it
-/// and the snow that shows below it.
-constexpr double TITLE_ROW_SHARE = 0.9;
-constexpr double TITLE_PINES_ROOM = 170;
-constexpr double TITLE_SNOW = 8;
 
 }  // namespace
 
@@ -86,36 +79,23 @@ std::vector<Scene> DotsBoxes::scenes(Tutorial& tutorial) {
 }
 
 void DotsBoxes::arrangeTitle(Node& picture) {
-    // One row of a board stands in the snowfield between the pines, half won: the player's boxes green, the
-    // computer's frozen, and the last one still open, a side short. Only the ground between the dots shows,
-    // grown to fill the strip, within bounds.
-    constexpr std::array OWNERS{Side::player, Side::ai,     Side::player, Side::player,
-                                Side::ai,     Side::player, Side::ai,     Side::player};
-    constexpr int OPEN = 1;
-    /// What shows of the board beyond the dots' centres: as much as a dot reaches.
-    constexpr double RIM = 18;
-    constexpr double TILE = PlayGround::TILE_SIZE;
-    const Rect quarter = titleQuarter();
-    picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_winter");
-    const double scale = std::min(TITLE_GROWTH, quarter.height * TITLE_ROW_SHARE / (TILE + 2 * RIM));
-    const double room = (stageRect().width - 2 * TITLE_PINES_ROOM) / scale - 2 * RIM;
-    const int boxes = std::min(static_cast<int>(OWNERS.size()) + OPEN, static_cast<int>(room / TILE));
-    const auto board = picture.add<PlayGround>();
-    board->init(2, boxes + 1);
-    for (int box = 0; box < boxes - OPEN; ++box) {
-        const Side side = OWNERS.at(box);
-        for (const Link link : {Link{{box, 0}, Direction::right}, Link{{box, 1}, Direction::right},
-                                Link{{box, 0}, Direction::down}, Link{{box + 1, 0}, Direction::down}}) {
-            if (board->board().drawnBy(link) == Side::none) board->show(link, side);
+    // A field of fenced cells from edge to edge, its columns grass and snow by turns; the shuffle only
+    // decides which lies on top where neighbours overlap.
+    constexpr double CELL = 128;
+    const int cols = static_cast<int>(std::ceil(stageRect().width / CELL));
+    const int rows = static_cast<int>(std::ceil(scaledHeight() * 0.25 / CELL));
+    std::vector<Cell> cells;
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col) {
+            picture.add<Image>({.at = {CELL * col, CELL * row}}, "tile_fence")->setSize({CELL, CELL});
+            cells.push_back({col, row});
         }
     }
-    board->show({{boxes - 1, 0}, Direction::right}, Side::player);
-    board->show({{boxes - 1, 1}, Direction::right}, Side::ai);
-    const Rect row{TILE / 2 - RIM, TILE / 2 - RIM, boxes * TILE + 2 * RIM, TILE + 2 * RIM};
-    board->showOnly(row);
-    board->place({.at = {std::floor((stageRect().width - row.width * scale) / 2 - row.x * scale),
-                         quarter.bottom() - TITLE_SNOW - row.bottom() * scale},
-                  .scale = scale});
+    rng().shuffle(cells);
+    for (const Cell cell : cells) {
+        picture.add<Image>({.at = {CELL * cell.col + CELL / 2, CELL * cell.row + CELL / 2}, .anchor = CENTER},
+                           (cols * cell.row + cell.col) % 2 == 0 ? "tile_grass" : "tile_snow");
+    }
     picture.setTouchable(false);
 }
 

@@ -83,18 +83,8 @@ void PlayGround::onTouchEnded(Point point) {
     aiMove();
 }
 
-void PlayGround::show(const Link& link, Side side) {
-    for (const Cell box : drawLink(link, side)) addBox(box, side);
-}
-
-void PlayGround::showOnly(const Rect& part) {
-    _fence->setVisible(false);
-    _soil->setPosition(part.origin());
-    _soil->tile(part.size());
-}
-
-std::vector<Cell> PlayGround::drawLink(const Link& link, Side side) {
-    std::vector<Cell> closed = _board->draw(link, side);
+void PlayGround::drawLink(const Link& link, Side side) {
+    _board->draw(link, side);
     const bool mine = side == Side::player;
     const Cell first = link.isHorizontal() ? (link.direction == Direction::right ? link.from : link.to())
                                            : (link.direction == Direction::down ? link.from : link.to());
@@ -102,14 +92,6 @@ std::vector<Cell> PlayGround::drawLink(const Link& link, Side side) {
     const char* picture = link.isHorizontal() ? (mine ? "player_horizontal" : "ai_horizontal")
                                               : (mine ? "player_vertical" : "ai_vertical");
     _ground->add<Image>({.at = corner}, picture);
-    return closed;
-}
-
-void PlayGround::addBox(Cell box, Side side) {
-    const auto picture =
-        _ground->add<Image>({.at = {TILE_SIZE * (box.col + 1), TILE_SIZE * (box.row + 1)}, .anchor = CENTER},
-                            side == Side::player ? "tile_grass" : "tile_snow");
-    picture->setSize({TILE_SIZE, TILE_SIZE});
 }
 
 void PlayGround::placeBoxes(std::vector<Cell> boxes, Side side) {
@@ -118,7 +100,10 @@ void PlayGround::placeBoxes(std::vector<Cell> boxes, Side side) {
     playSound(SOUND_SHUFFLE);
     const bool mine = side == Side::player;
     ++(mine ? _playerScore : _aiScore);
-    addBox(box, side);
+    const auto picture =
+        _ground->add<Image>({.at = {TILE_SIZE * (box.col + 1), TILE_SIZE * (box.row + 1)}, .anchor = CENTER},
+                            mine ? "tile_grass" : "tile_snow");
+    picture->setSize({TILE_SIZE, TILE_SIZE});
     bubble(UPDATE_SCORE, {resultOf(mine)});
     if (!boxes.empty()) {
         _steps.after(DRAW_TIME, [this, boxes, side] { placeBoxes(boxes, side); });

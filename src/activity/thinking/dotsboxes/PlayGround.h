@@ -26,18 +26,11 @@ public:
     static Point middleOf(const Link& link);
     /// The link whose touch area holds a point of the board's own units, on the board or not.
     static Link linkAt(Point point);
-    /// Draws a link for a side and lays out at once the boxes that it closes, with no sound and no turn: for
-    /// a board that is only looked at.
-    void show(const Link& link, Side side);
-    /// Leaves of the ground only what lies in this part of the board's own units, and no fence around it.
-    void showOnly(const Rect& part);
 
 private:
     void build() override;
     void onTouchEnded(Point point);
-    /// Returns the boxes that it closes.
-    std::vector<Cell> drawLink(const Link& link, Side side);
-    void addBox(Cell box, Side side);
+    void drawLink(const Link& link, Side side);
     void placeBoxes(std::vector<Cell> boxes, Side side);
     void aiMove();
 

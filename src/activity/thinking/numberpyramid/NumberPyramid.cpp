@@ -12,8 +12,8 @@ constexpr int CORRECT_SCORE = 20;
 constexpr int WRONG_SCORE = 5;
 constexpr Color BG_COLOR = 0x78506D;
 constexpr double BACKDROP_SCALE = 2;
-/// The floors that the title's pyramid gains, one after another, few enough that its numbers read well.
-constexpr std::array TITLE_FLOORS{3};
+/// The floors that the title's pyramid gains, one after another.
+constexpr std::array TITLE_FLOORS{3, 4, 5};
 constexpr Seconds TITLE_FLOOR_INTERVAL = 1s;
 
 }  // namespace

@@ -75,9 +75,6 @@ void WhoLiar::arrangeTitle(Node& picture) {
     std::vector<int> types(ALL_TYPES.size());
     for (int i = 0; i < std::ssize(types); ++i) types[i] = i;
     rng().shuffle(types);
-    // The ray is nearly as blue as the sea behind it: the title shows animals that stand out.
-    std::ranges::stable_partition(types,
-                                  [](int type) { return ALL_TYPES.at(type) != std::string_view{"ray"}; });
     const std::vector<std::string> names = splitTrimmed(localizedChild(dataXML(), "cards").text(), ',');
     picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
                        "title_sea");

@@ -1,6 +1,9 @@
 #include "activity/attention/arrowswipe/Game.h"
 
+#include <set>
 #include "activity/GameFixture.h"
+#include "activity/attention/arrowswipe/Fish.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::arrowswipe {
 namespace {
@@ -51,6 +54,39 @@ TEST_F(ArrowSwipeTest, TheDriftingSchoolCoversTheScreenAtAllTimes) {
             driver.step();
         }
         answer(true);
+    }
+}
+
+// The title lays three panels of creatures side by side, each three cells wide and as many rows high as reach
+// the middle of the screen, a creature at full size in the middle of every cell: squid facing left, goldfish
+// facing up and sardines facing right.
+TEST(ArrowSwipeTitle, ThreePanelsOfCreaturesFillTheUpperHalfCellByCell) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "ArrowSwipe", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const int rows = static_cast<int>(std::ceil(scaledHeight() / 2.0 / TILE_SIZE));
+        std::set<std::pair<int, int>> cells;
+        for (const Fish* fish : driver.findAll<Fish>()) {
+            if (!picture.contains(*fish)) continue;
+            const Point at = fish->parent()->toStage(fish->position());
+            const int col = static_cast<int>(at.x / TILE_SIZE);
+            const int row = static_cast<int>(at.y / TILE_SIZE);
+            EXPECT_NEAR(at.x, col * TILE_SIZE + TILE_SIZE / 2.0, 0.01);
+            EXPECT_NEAR(at.y, row * TILE_SIZE + TILE_SIZE / 2.0, 0.01);
+            const Rect unit = Rect::between(fish->parent()->toStage({}), fish->parent()->toStage({1, 1}));
+            EXPECT_NEAR(unit.width, 1, 1e-9);
+            EXPECT_NEAR(unit.height, 1, 1e-9);
+            // Panel 0 faces left as drawn, panel 1 is turned up and panel 2 mirrored to the right.
+            const int panel = col / 3;
+            EXPECT_EQ(fish->scaleX(), panel == 2 ? -1 : 1) << col;
+            EXPECT_EQ(fish->rotation() != 0, panel == 1) << col;
+            cells.emplace(col, row);
+        }
+        EXPECT_EQ(std::ssize(cells), 9 * rows);
+        EXPECT_EQ(cells.begin()->first, 0);
+        EXPECT_EQ(cells.rbegin()->first, 8);
+        EXPECT_EQ(cells.rbegin()->second, rows - 1);
     }
 }
 

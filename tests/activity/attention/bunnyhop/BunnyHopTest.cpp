@@ -1,6 +1,9 @@
 #include "activity/attention/bunnyhop/Game.h"
 
 #include "activity/GameFixture.h"
+#include "activity/attention/bunnyhop/Bunny.h"
+#include "activity/attention/bunnyhop/Pillar.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::bunnyhop {
 namespace {
@@ -82,6 +85,29 @@ TEST_F(BunnyHopTest, ATimeOutDuringADeathCostsTwoTrialsAndTheLastHopStillCounts)
     player->startPlay();
     driver.waitUntil([this] { return game.canHop(); });
     EXPECT_EQ(game.tileAhead(2), Tile::gap) << "a replay starts with the lead-in again";
+}
+
+// The title's bunny stands at full size a quarter of the way across, its feet on the band, on the top of a
+// stump.
+TEST(BunnyHopTitle, TheBunnyStandsAtFullSizeOnTheBandAQuarterAcross) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "BunnyHop", .size = {1280, height}});
+        const Node& title = *driver.find<BaseTitle>();
+        const Bunny* bunny = driver.findIn<Bunny>(title);
+        ASSERT_NE(bunny, nullptr);
+        const Point feet = bunny->parent()->toStage(bunny->position());
+        EXPECT_NEAR(feet.x, 320, 0.01);
+        EXPECT_NEAR(feet.y, scaledHeight() / 4.0, 0.01);
+        EXPECT_NEAR(bunny->stageBounds().height, bunny->height(), 0.01);
+        const Pillar* under = nullptr;
+        for (const Pillar* pillar : driver.findAll<Pillar>()) {
+            const Rect bounds = pillar->stageBounds();
+            if (title.contains(*pillar) && bounds.x < feet.x && bounds.right() > feet.x) under = pillar;
+        }
+        ASSERT_NE(under, nullptr);
+        EXPECT_NEAR(under->stageBounds().y, feet.y - 28, 1);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "activity/GameFixture.h"
 #include "activity/attention/speedyboats/River.h"
+#include "app/view/base/BaseTitle.h"
+#include "engine/display/Image.h"
 
 namespace velko::speedyboats {
 namespace {
@@ -86,6 +88,24 @@ TEST_F(SpeedyBoatsTest, ACrashOnTheVeryLastTileEndsThePlayOnceAndCostsNothing) {
     EXPECT_TRUE(driver.sees("LEVEL  10 / 10"));
     player->playToTheEnd();
     EXPECT_THAT(recordedScores(), ElementsAre(10 * 98));
+}
+
+// The title's river runs between the upper bank and the screen's foot in the stream of the play's river.
+TEST(SpeedyBoatsTitle, TheTitlesStreamIsThePlaysMiddleStream) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "SpeedyBoats", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        std::vector<Rect> streams;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (picture.contains(*image) && image->texture() == texture("middle_stream"))
+                streams.push_back(image->stageBounds());
+        }
+        ASSERT_EQ(streams.size(), 1U);
+        EXPECT_EQ(streams[0].x, 0);
+        EXPECT_EQ(streams[0].width, stageRect().width);
+        EXPECT_EQ(streams[0].y, std::floor((scaledHeight() - streams[0].height) / 2));
+    }
 }
 
 }  // namespace

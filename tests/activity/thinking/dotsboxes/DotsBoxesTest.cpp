@@ -1,5 +1,8 @@
+#include <set>
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
+#include "engine/display/Image.h"
 
 namespace velko::dotsboxes {
 namespace {
@@ -103,6 +106,42 @@ TEST_F(DotsBoxesTest, TheMarkersAreClearedForAReplay) {
     activity.showGameOver();
     player->startPlay();
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(game.markerDone(i)) << i;
+}
+
+// The title's picture is a field of 128-unit cells, ten across and as many rows as the top quarter needs,
+// from the top-left corner: a fence in every cell, and on it grass in the even columns and snow in the odd
+// ones, each at its own size.
+TEST(DotsBoxesTitle, TheTitlesFieldIsFencedCellsOfGrassAndSnowEdgeToEdge) {
+    constexpr double CELL = 128;
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "DotsBoxes", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const int rows = static_cast<int>(std::ceil(scaledHeight() * 0.25 / CELL));
+        std::set<std::pair<int, int>> fences;
+        std::set<std::pair<int, int>> grounds;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (!picture.contains(*image)) continue;
+            const Rect bounds = image->stageBounds();
+            const int col = static_cast<int>(bounds.center().x / CELL);
+            const int row = static_cast<int>(bounds.center().y / CELL);
+            if (image->texture() == texture("tile_fence")) {
+                EXPECT_EQ(bounds, (Rect{CELL * col, CELL * row, CELL, CELL}));
+                fences.emplace(col, row);
+            } else {
+                const bool grass = image->texture() == texture("tile_grass");
+                ASSERT_TRUE(grass || image->texture() == texture("tile_snow"));
+                EXPECT_EQ(grass, col % 2 == 0) << col;
+                EXPECT_EQ(bounds.size(), image->texture().size());
+                EXPECT_EQ(bounds.center(), (Point{CELL * col + CELL / 2, CELL * row + CELL / 2}));
+                grounds.emplace(col, row);
+            }
+        }
+        EXPECT_EQ(std::ssize(fences), 10 * rows);
+        EXPECT_EQ(grounds, fences);
+        EXPECT_EQ(fences.rbegin()->first, 9);
+        EXPECT_EQ(fences.rbegin()->second, rows - 1);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
+#include "activity/thinking/numberpyramid/Pieces.h"
 #include "activity/thinking/numberpyramid/Sums.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::numberpyramid {
 namespace {
@@ -171,6 +174,31 @@ TEST_F(NumberPyramidTest, APerfectPlayEarnsEveryBlankAndTheSecondsLeft) {
     const int secondsLeft = activity.remainedTime();
     EXPECT_GT(secondsLeft, 0);
     EXPECT_EQ(activity.score(), 15 * 20 + secondsLeft);
+}
+
+// The title's pyramid gains floors of three, four and five blocks, a second apart, and stands whole above the
+// band, in the middle across.
+TEST(NumberPyramidTitle, ThePyramidGrowsToFiveFloorsAndStandsWholeAboveTheBand) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "NumberPyramid", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const Pyramid* pyramid = driver.findIn<Pyramid>(picture);
+        ASSERT_NE(pyramid, nullptr);
+        driver.waitUntil([pyramid] { return pyramid->floors().size() == 5; }, 3s);
+        driver.waitUntil([pyramid] { return pyramid->floors().back()->alpha() == 1; });
+        std::optional<Rect> blocks;
+        for (int floor = 0; floor < 5; ++floor) {
+            const std::vector<Block*> row = pyramid->blocksOf(floor);
+            EXPECT_EQ(std::ssize(row), floor + 1);
+            for (const Block* block : row)
+                blocks = blocks ? blocks->united(block->stageBounds()) : block->stageBounds();
+        }
+        ASSERT_TRUE(blocks.has_value());
+        EXPECT_NEAR(blocks->center().x, 640, 0.5);
+        EXPECT_GE(blocks->y, 0);
+        EXPECT_LE(blocks->bottom(), titleQuarter().bottom() + 0.01);
+    }
 }
 
 }  // namespace

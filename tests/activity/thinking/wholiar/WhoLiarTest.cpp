@@ -1,5 +1,8 @@
+#include <set>
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/thinking/wholiar/Game.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::wholiar {
 namespace {
@@ -168,6 +171,30 @@ TEST(WhoLiarTutorial, ABoardDealtAgainAtOnceShowsAllItsCards) {
         EXPECT_EQ(card.alpha(), 1) << i;
         EXPECT_EQ(card.rotation(), 0) << i;
     }
+}
+
+// The title's four cards are the first four animals of a shuffle, any of the eight, centred a fifth of the
+// width apart.
+TEST(WhoLiarTitle, TheTitlesCardsAreTheFirstFourOfAShuffleOfAllEight) {
+    std::set<int> shown;
+    for (const double height : {720.0, 960.0}) {
+        for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+            SCOPED_TRACE(testing::Message() << height << " seed " << seed);
+            Driver driver({.game = "WhoLiar", .seed = seed, .size = {1280, height}});
+            const Node& picture = driver.find<BaseTitle>()->picture();
+            std::vector<double> across;
+            for (const Card* card : driver.findAll<Card>()) {
+                if (!picture.contains(*card)) continue;
+                shown.insert(card->type());
+                across.push_back(card->stageBounds().center().x);
+            }
+            std::ranges::sort(across);
+            ASSERT_EQ(across.size(), 4U);
+            for (int i = 0; i < 4; ++i) EXPECT_NEAR(across[i], 256 * (i + 1), 0.5);
+        }
+    }
+    EXPECT_TRUE(shown.contains(
+        static_cast<int>(std::ranges::find(ALL_TYPES, std::string_view{"ray"}) - ALL_TYPES.begin())));
 }
 
 }  // namespace
