@@ -8,6 +8,7 @@
 #include "app/SceneManager.h"
 #include "app/controller/SQLController.h"
 #include "app/view/base/BaseDashBoard.h"
+#include "app/view/base/BaseInstruction.h"
 #include "drive/ScriptedPlayer.h"
 #include "engine/display/Text.h"
 
@@ -31,6 +32,22 @@ void inPlayAtEachHeight(const std::string& name, const std::function<void(Driver
         Driver driver({.game = name, .size = {1280, height}});
         ScriptedPlayer::forRunningGame(driver)->startPlay();
         check(driver, dynamic_cast<G&>(runningActivity().game()), height);
+    }
+}
+
+/// That the first tutorial scene's demo stands at `scale` with its corner at `corner(height)`, at each design
+/// height in turn.
+inline void expectTheDemoPlaced(const std::string& name, double scale,
+                                const std::function<Point(double)>& corner) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = name, .size = {1280, height}});
+        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
+        const Node& demo = driver.find<BaseInstruction>()->demo();
+        EXPECT_DOUBLE_EQ(demo.scaleX(), scale);
+        EXPECT_DOUBLE_EQ(demo.scaleY(), scale);
+        EXPECT_NEAR(demo.x(), corner(height).x, 1e-6);
+        EXPECT_NEAR(demo.y(), corner(height).y, 1e-6);
     }
 }
 

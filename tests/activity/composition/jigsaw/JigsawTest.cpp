@@ -86,16 +86,7 @@ TEST_F(JigsawTest, ALastPieceThatLandsAfterTheTimeOutDoesNotEndThePlayAgain) {
 // The tutorial's puzzle was fitted below the message band, where it stands at nine tenths of its size, at x
 // 63 and a tenth of the screen's height down.
 TEST(JigsawTutorial, ThePuzzleStandsWhereTheTutorialsPlaceIt) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "Jigsaw", .size = {1280, height}});
-        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
-        const Node& demo = driver.find<BaseInstruction>()->demo();
-        EXPECT_DOUBLE_EQ(demo.scaleX(), 0.9);
-        EXPECT_DOUBLE_EQ(demo.scaleY(), 0.9);
-        EXPECT_DOUBLE_EQ(demo.x(), 63);
-        EXPECT_DOUBLE_EQ(demo.y(), 0.1 * height);
-    }
+    expectTheDemoPlaced("Jigsaw", 0.9, [](double height) { return Point{63, 0.1 * height}; });
 }
 
 }  // namespace

@@ -50,15 +50,7 @@ TEST(MemoryArtistTower, TheGoatsBridgeShowsItsNumberWholeOnTheScreen) {
 
 // The tutorial's demo is drawn at full size over the whole screen, as the play is, at each height.
 TEST(MemoryArtistTutorial, TheDemoStandsAtFullSizeOverTheWholeScreen) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "MemoryArtist", .size = {1280, height}});
-        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
-        const auto& demo = dynamic_cast<const Game&>(driver.find<BaseInstruction>()->demo());
-        EXPECT_EQ(demo.scaleX(), 1);
-        EXPECT_EQ(demo.scaleY(), 1);
-        EXPECT_EQ(demo.position(), Point{});
-    }
+    expectTheDemoPlaced("MemoryArtist", 1, [](double) { return Point{}; });
 }
 
 // The title's three drums stand on the line at a quarter of the screen at x 512, 832 and 1152; the bridge at

@@ -117,16 +117,7 @@ TEST(VeviRadezarTitle, ItsTowerStandsEveryLayerOnTheOneBeforeAroundTheQuarterLin
 // The tutorial's cake was built at the play's own size; it stands at three quarters, in the middle of the
 // screen.
 TEST(VeviRadezarTutorial, ItsDemoStandsAtThreeQuartersInTheMiddleOfTheScreen) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "VeviRadezar", .size = {1280, height}});
-        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
-        const Node& demo = driver.find<BaseInstruction>()->demo();
-        EXPECT_DOUBLE_EQ(demo.scaleX(), 0.75);
-        EXPECT_DOUBLE_EQ(demo.scaleY(), 0.75);
-        EXPECT_DOUBLE_EQ(demo.x(), 160);
-        EXPECT_DOUBLE_EQ(demo.y(), height / 8);
-    }
+    expectTheDemoPlaced("VeviRadezar", 0.75, [](double height) { return Point{160, height / 8}; });
 }
 
 }  // namespace

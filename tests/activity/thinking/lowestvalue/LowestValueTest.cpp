@@ -160,17 +160,9 @@ TEST(LowestValuePoints, RiseFromTheCardAndStayOnTheStage) {
 
 // The tutorial's demo plays at three quarters of its size in the middle of the screen.
 TEST(LowestValueTutorial, ItsDemoStandsAtThreeQuartersInTheMiddleOfTheScreen) {
-    for (const double height : {720.0, 960.0}) {
-        Driver driver({.game = "LowestValue", .size = {1280, height}});
-        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
-        const Node& demo = driver.find<BaseInstruction>()->demo();
-        const Point corner = demo.toStage({0, 0});
-        const Point far = demo.toStage({1280, height});
-        EXPECT_NEAR(corner.x, 1280 * 0.125, 1e-6) << height;
-        EXPECT_NEAR(corner.y, height * 0.125, 1e-6) << height;
-        EXPECT_NEAR(far.x - corner.x, 1280 * 0.75, 1e-6) << height;
-        EXPECT_NEAR(far.y - corner.y, height * 0.75, 1e-6) << height;
-    }
+    expectTheDemoPlaced("LowestValue", 0.75, [](double height) {
+        return Point{1280 * 0.125, height * 0.125};
+    });
 }
 
 }  // namespace

@@ -248,16 +248,7 @@ TEST(RocketLauncherTitle, SevenRocketsStandAtTheirOwnSizeWithTheirFeetBelowTheBa
 // The tutorial's battlefield was fitted below the message band; it stands at its own size, over the whole
 // screen.
 TEST(RocketLauncherTutorial, ItsDemoStandsAtItsOwnSizeOverTheScreen) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "RocketLauncher", .size = {1280, height}});
-        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
-        const Node& demo = driver.find<BaseInstruction>()->demo();
-        EXPECT_DOUBLE_EQ(demo.scaleX(), 1);
-        EXPECT_DOUBLE_EQ(demo.scaleY(), 1);
-        EXPECT_DOUBLE_EQ(demo.x(), 0);
-        EXPECT_DOUBLE_EQ(demo.y(), 0);
-    }
+    expectTheDemoPlaced("RocketLauncher", 1, [](double) { return Point{}; });
 }
 
 }  // namespace
