@@ -17,15 +17,24 @@ namespace velko::backend {
 /// the connections.
 class Admission {
 public:
-    /// The numbers of `HttpServer::Limits` that it holds to; see there.
     struct Bounds {
+        /// Connections whose requests have not come whole. A new one beyond either number ends the oldest of
+        /// its address, or the oldest of all.
         size_t waitingPerAddress;
         size_t waitingInAll;
+        /// Requests that have come whole and wait for a worker or are being answered, and the bytes of their
+        /// bodies. Beyond any of these a request is answered with status 503 and `Retry-After` at once: large
+        /// bodies fill the bytes long before small requests fill the count.
         size_t queuedPerAddress;
+        /// Of one sender's, those that carry one credential (`Authorization`): a client that floods with its
+        /// own session leaves room for the other devices behind its address.
         size_t queuedPerCredential;
         size_t queuedInAll;
         size_t queuedBytesPerAddress;
         size_t queuedBytesInAll;
+        /// Descriptors of the process that connections leave free, for the database and what else the process
+        /// opens while it answers. Beyond the rest a new connection ends the oldest waiting one, or waits to
+        /// be accepted.
         size_t descriptorsKept;
     };
     using Ticket = std::uint64_t;

@@ -250,28 +250,13 @@ std::string TrustedProxies::senderOf(const std::string& peer, const Headers& hea
     return client.empty() ? proxy : client;
 }
 
-namespace {
-
-Admission::Bounds boundsOf(const HttpServer::Limits& limits) {
-    return {.waitingPerAddress = limits.waitingPerAddress,
-            .waitingInAll = limits.waitingInAll,
-            .queuedPerAddress = limits.queuedPerAddress,
-            .queuedPerCredential = limits.queuedPerCredential,
-            .queuedInAll = limits.queuedInAll,
-            .queuedBytesPerAddress = limits.queuedBytesPerAddress,
-            .queuedBytesInAll = limits.queuedBytesInAll,
-            .descriptorsKept = limits.descriptorsKept};
-}
-
-}  // namespace
-
 /// What the connections share. Only the I/O thread touches the admission and the connections that wait.
 struct HttpServer::Core {
     Core(Limits limits, TrustedProxies proxies, Respond respond)
         : limits(limits),
           proxies(std::move(proxies)),
           respond(std::move(respond)),
-          admission(boundsOf(limits)),
+          admission(limits.admission),
           workers(limits.workers) {}
 
     void admit(tcp::socket socket);

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "backend/Admission.h"
+
 namespace velko::backend {
 
 /// Fields of a query or of a form body, decoded.
@@ -84,24 +86,8 @@ public:
         size_t headBytes;
         /// Beyond this the request is refused with status 413 at once, announced or not.
         size_t bodyBytes;
-        /// Connections whose requests have not come whole. A new one beyond either number ends the oldest of
-        /// its address, or the oldest of all.
-        size_t waitingPerAddress;
-        size_t waitingInAll;
-        /// Requests that have come whole and wait for a worker or are being answered, and the bytes of their
-        /// bodies. Beyond any of these a request is answered with status 503 and `Retry-After` at once: large
-        /// bodies fill the bytes long before small requests fill the count.
-        size_t queuedPerAddress;
-        /// Of one sender's, those that carry one credential (`Authorization`): a client that floods with its
-        /// own session leaves room for the other devices behind its address.
-        size_t queuedPerCredential;
-        size_t queuedInAll;
-        size_t queuedBytesPerAddress;
-        size_t queuedBytesInAll;
-        /// Descriptors of the process that connections leave free, for the database and what else the process
-        /// opens while it answers. Beyond the rest a new connection ends the oldest waiting one, or waits to
-        /// be accepted.
-        size_t descriptorsKept;
+        /// What connections and requests may wait, and how many descriptors connections leave free.
+        Admission::Bounds admission;
         size_t workers;
     };
     /// Runs on a worker. An exception it throws is answered with status 500.

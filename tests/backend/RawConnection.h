@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -48,7 +49,8 @@ public:
         while (hearsWithin(std::chrono::minutes(1)) &&
                (count = recv(_socket, buffer.data(), buffer.size(), 0)) > 0)
             text.append(buffer.data(), static_cast<std::size_t>(count));
-        closedByServer = count == 0;
+        // A server that closes while the client's bytes are still unread resets the connection instead.
+        closedByServer = count == 0 || (count < 0 && errno == ECONNRESET);
         return text;
     }
 
