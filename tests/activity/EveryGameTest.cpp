@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "TestSeed.h"
+#include "activity/DrawCallWatch.h"
 #include "activity/Exceptions.h"
 #include "activity/GameFixture.h"
 #include "activity/LayoutWatch.h"
@@ -146,6 +147,21 @@ protected:
         }
     }
 
+    /// That the play, from its title to its end, takes no more draw calls a frame than the budget, in the
+    /// middle of its frames, or than the game declares.
+    static void expectWithinBudget(const DrawCallWatch& watch) {
+        ASSERT_GT(watch.frames(), 10U) << "the draw calls were counted in too few frames";
+        const std::optional<OverBudget>& over = exceptionsOf(GetParam()).overBudget;
+        if (!over) {
+            EXPECT_LE(watch.median(), DrawCallWatch::BUDGET) << "draw calls a frame";
+            return;
+        }
+        EXPECT_LE(watch.median(), over->drawCalls) << "draw calls a frame, more than declared";
+        // How many a play takes follows its seed; the declared count was taken on the first.
+        if (seed() != 1) return;
+        EXPECT_GT(watch.median(), DrawCallWatch::BUDGET) << "within the budget now: " << over->why;
+    }
+
     /// Lets a play go on for at most `time`. One that has no end of its own by then is ended where it stands.
     static void letEnd(Driver& driver, Seconds time, const Action& meanwhile) {
         BaseActivity& activity = runningActivity();
@@ -160,6 +176,7 @@ protected:
 
 TEST_P(EveryGame, IsLearntAndPlayedWellByTouchesAlone) {
     Driver driver({.game = GetParam(), .seed = seed()});
+    const DrawCallWatch drawCalls(driver);
     const LayoutWatch watch(driver);
     const auto player = ScriptedPlayer::forRunningGame(driver);
     player->takeTutorial();
@@ -170,6 +187,7 @@ TEST_P(EveryGame, IsLearntAndPlayedWellByTouchesAlone) {
     EXPECT_EQ(levels.framesMissed(), 0) << "the level watch was blind";
     EXPECT_EQ(recordedScores().size(), 1);
     expectClearLayout(watch);
+    expectWithinBudget(drawCalls);
 }
 
 TEST_P(EveryGame, IsPlayedWellInAReplayOnATallKoreanScreen) {

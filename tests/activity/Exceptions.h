@@ -44,6 +44,13 @@ struct HardRun {
     double height = 720;
 };
 
+/// A play whose frames take more draw calls than the budget, at the most this many in the middle of its
+/// frames, and why.
+struct OverBudget {
+    double drawCalls = 0;
+    std::string_view why;
+};
+
 /// Where a game departs from what the tests of every game hold, and why. Each departure is checked in its
 /// turn, so that one no longer needed fails and comes off; the hard runs are played again as well.
 struct Exceptions {
@@ -60,6 +67,7 @@ struct Exceptions {
     /// Why the title's pieces answer touches, where they do, as they would in play.
     std::string_view titleAnswers;
     std::vector<HardRun> hardRuns;
+    std::optional<OverBudget> overBudget;
 };
 
 /// A game's exceptions, none for a game that declares none. A game declares its own in Exceptions.cpp of its

@@ -64,6 +64,10 @@ std::uint8_t Bitmap::opacityAt(int x, int y) {
     return _opacity.contains(x, y) ? _opacity.at(x, y) : 0;
 }
 
+void Bitmap::redrawn() {
+    _revision = nextRevision();
+}
+
 Pixels& Bitmap::edit() {
     pixels();
     _opacity = {};

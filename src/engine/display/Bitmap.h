@@ -37,6 +37,8 @@ public:
     /// hold the whole page.
     std::uint8_t opacityAt(int x, int y);
     Pixels& edit();
+    /// A pass is about to draw into part of it, which then no longer looks as it did.
+    void redrawn();
     using Reader = std::function<void(const Pixels&)>;
     /// Lends the pixels out at `screenScale`, without keeping those that can be read again.
     void lend(const Reader& reader) const;

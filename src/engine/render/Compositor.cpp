@@ -89,7 +89,8 @@ void Compositor::paintFiltered(Painter& painter, const Node& node) {
             layerFor(painter, node, Effect::filter, BLUR_STEPS / std::max(filter.radius, BLUR_STEPS))) {
         const Rect area = layer->area.translated(filter.offset);
         const Brush brush = Brush::picture(layer->texture, area.origin());
-        painter.box(area, Corners::all(filter.shade), replaces ? brush : brush.stencil(filter.strength));
+        painter.box(layer->ink.translated(filter.offset), Corners::all(filter.shade),
+                    replaces ? brush : brush.stencil(filter.strength));
     }
     if (!replaces) paintMasked(painter, node);
 }
@@ -126,6 +127,12 @@ const Compositor::Layer* Compositor::layerFor(const Painter& painter, const Node
         layer = {node.weak_from_this(), node.revision(), scale};
         layer.looks = std::move(looks);
         drawLayer(layer, node, effect, extent);
+        // A blur spreads what it blurs by its radius, and a smooth sampling by a pixel more; beyond, its
+        // picture is transparent, so only that part of it need be drawn.
+        layer.ink =
+            effect == Effect::filter
+                ? extentOf(node).inflated(node.filter()->radius + 1 / layer.scale).intersection(layer.area)
+                : layer.area;
     }
     layer.used = true;
     return &layer;
@@ -136,14 +143,32 @@ void Compositor::drawLayer(Layer& layer, const Node& node, Effect effect, const 
     const Rect pixels = Rect::between({std::floor(wanted.x), std::floor(wanted.y)},
                                       {std::ceil(wanted.right()), std::ceil(wanted.bottom())});
     layer.area = Matrix::scaling(1 / layer.scale, 1 / layer.scale).map(pixels);
+    // A filter's picture is drawn in the frame, and those of many things together when they share a page.
+    std::optional<LayerPages::Room> room;
+    if (effect == Effect::filter)
+        room = _pages.room(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    Target target = room ? Target{room->page, room->pixels, room->pixels.inflated(LayerPages::GUTTER)}
+                         : ownTarget(pixels.size());
+    layer.room = room ? room->hold : nullptr;
     const std::size_t passesBefore = _passes.size();
-    record(layer, pixels.size(), [&](Painter& painter) {
+    const auto content = [&](Painter& painter) {
         switch (effect) {
             case Effect::turn: return paintFiltered(painter, node);
             case Effect::filter: return paintMasked(painter, node);
             case Effect::mask: return paintContent(painter, node);
         }
-    });
+    };
+    record(layer, target, content);
+    // A pass may not read the page that it draws into: a glowing thing within a glowing thing gets a
+    // picture of its own.
+    if (room && std::ranges::any_of(_passes.back().batches, [&](const Batch& batch) {
+            return batch.material.bitmap == room->page.get();
+        })) {
+        _passes.pop_back();
+        target = ownTarget(pixels.size());
+        layer.room = nullptr;
+        record(layer, target, content);
+    }
     if (effect != Effect::filter) return;
     // A layer inside this one would have drawn passes that a look found again leaves unused.
     const bool keepsLooks =
@@ -155,17 +180,19 @@ void Compositor::drawLayer(Layer& layer, const Node& node, Effect effect, const 
         if (seen != layer.looks.end()) {
             _passes.pop_back();
             layer.texture = seen->texture;
+            layer.room = seen->room;
             return;
         }
     }
+    settle(_passes.back(), target);
     const double step = node.filter()->radius / BLUR_STEPS;
     // The second step draws back into the content's picture, which the first has read, so that a blur holds
     // two pictures of its size and not three.
-    const std::shared_ptr<Bitmap> content = layer.texture.bitmap();
-    blur(layer, {step / layer.area.width, 0});
-    blur(layer, {0, step / layer.area.height}, content);
+    blur(layer, {step, 0}, ownTarget(pixels.size()));
+    blur(layer, {0, step}, target);
     if (!keepsLooks) return;
     look.texture = layer.texture;
+    look.room = layer.room;
     if (layer.looks.size() == MAX_LOOKS) layer.looks.erase(layer.looks.begin());
     layer.looks.push_back(std::move(look));
 }
@@ -188,26 +215,48 @@ bool Compositor::Look::sameAs(const Look& other) const {
            sameBatches(batches, other.batches) && std::ranges::equal(bitmaps, other.bitmaps, sameBitmap);
 }
 
-void Compositor::blur(Layer& layer, Point step, std::shared_ptr<Bitmap> into) {
+void Compositor::blur(Layer& layer, Point step, const Target& into) {
     Brush brush = layer.brush();
     brush.material.sampling = Sampling::blur;
-    brush.parameters = step;
-    record(
-        layer, layer.texture.pixels().size(), [&](Painter& painter) { painter.box(layer.area, {}, brush); },
-        std::move(into));
+    // As a share of the bitmap that the picture lies in.
+    const Bitmap& from = *layer.texture.bitmap();
+    brush.parameters = {step.x * layer.scale / from.width(), step.y * layer.scale / from.height()};
+    record(layer, into, [&](Painter& painter) { painter.box(layer.area, {}, brush); });
+    settle(_passes.back(), into);
 }
 
-void Compositor::record(Layer& layer, Size pixels, const std::function<void(Painter&)>& draw,
-                        std::shared_ptr<Bitmap> into) {
-    Painter painter(_glyphs, pixels,
+Compositor::Target Compositor::ownTarget(Size pixels) {
+    return {std::make_shared<Bitmap>(static_cast<int>(pixels.width), static_cast<int>(pixels.height)),
+            {{}, pixels},
+            {}};
+}
+
+// The pass is drawn as if into a bitmap of the room's size, so that a look does not depend on where its room
+// lies; `settle` then moves it there.
+void Compositor::record(Layer& layer, const Target& target, const std::function<void(Painter&)>& draw) {
+    Painter painter(_glyphs, target.pixels.size(),
                     Matrix::scaling(layer.scale, layer.scale) * Matrix::translation(-layer.area.origin()));
+    const bool shared = !target.cleared.empty();
+    // Nothing of it may reach the rooms of others.
+    if (shared) painter.pushClip(layer.area);
     draw(painter);
+    if (shared) painter.popClip();
     Pass pass = painter.finish();
-    pass.target =
-        into ? std::move(into)
-             : std::make_shared<Bitmap>(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
-    layer.texture = {pass.target, {{}, pixels}, layer.area.size()};
+    pass.target = target.bitmap;
+    pass.area = target.cleared;
+    layer.texture = {target.bitmap, target.pixels, layer.area.size()};
     _passes.push_back(std::move(pass));
+}
+
+void Compositor::settle(Pass& pass, const Target& target) {
+    if (target.cleared.empty()) return;
+    const auto by = static_cast<float>(target.pixels.x);
+    const auto down = static_cast<float>(target.pixels.y);
+    for (Vertex& vertex : pass.vertices) {
+        vertex.x += by;
+        vertex.y += down;
+    }
+    target.bitmap->redrawn();
 }
 
 }  // namespace velko

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/display/Node.h"
+#include "engine/render/LayerPages.h"
 #include "engine/render/Painter.h"
 
 namespace velko {
@@ -29,6 +30,7 @@ private:
         Rect area;
         double radius = 0;
         Texture texture;
+        std::shared_ptr<void> room;  ///< of the texture, on a shared page
 
         bool sameAs(const Look& other) const;
     };
@@ -38,13 +40,22 @@ private:
         std::uint64_t revision = 0;
         double scale = 0;
         Texture texture;
-        Rect area;  ///< in the node's space
+        std::shared_ptr<void> room;  ///< of the texture, on a shared page
+        Rect area;                   ///< in the node's space
+        Rect ink;                    ///< what of the area can show, in the node's space
         bool used = false;
         std::vector<Look> looks;  ///< the latest last
 
         Brush brush() const { return Brush::picture(texture, area.origin()); }
     };
 
+    /// Where a pass draws a layer's picture: a bitmap, or a room of it.
+    struct Target {
+        std::shared_ptr<Bitmap> bitmap;
+        Rect pixels;
+        /// What the pass clears first: the room with its gutter.
+        Rect cleared;
+    };
     void paint(Painter& painter, const Node& node);
     void paintTurned(Painter& painter, const Node& node);
     void paintFiltered(Painter& painter, const Node& node);
@@ -54,15 +65,20 @@ private:
     /// The picture that an effect works on, at about `scale` pixels a unit; null when none of it would show.
     const Layer* layerFor(const Painter& painter, const Node& node, Effect effect, double scale);
     void drawLayer(Layer& layer, const Node& node, Effect effect, const Rect& extent);
-    /// Into `into`, of the layer's size, if given.
-    void blur(Layer& layer, Point step, std::shared_ptr<Bitmap> into = nullptr);
+    /// By `step`, in design units, into `into`.
+    void blur(Layer& layer, Point step, const Target& into);
     /// Of the pass that has just drawn a filter layer's content.
     static Look lookOf(const Pass& content, const Rect& area, double radius);
-    /// Makes the pass that fills a layer's texture: `into`, or else a new one.
-    void record(Layer& layer, Size pixels, const std::function<void(Painter&)>& draw,
-                std::shared_ptr<Bitmap> into = nullptr);
+    /// A bitmap of its own, of `pixels`.
+    static Target ownTarget(Size pixels);
+    /// Makes the pass that fills a layer's texture.
+    void record(Layer& layer, const Target& target, const std::function<void(Painter&)>& draw);
+    /// Moves a recorded pass into its room.
+    static void settle(Pass& pass, const Target& target);
 
     GlyphAtlas _glyphs;
+    /// Before the layers, which hold rooms of its pages.
+    LayerPages _pages;
     std::map<std::pair<const Node*, Effect>, Layer> _layers;
     DrawList _passes;
 };

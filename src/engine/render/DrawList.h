@@ -70,6 +70,8 @@ struct Footprint {
 struct Pass {
     /// Starts out transparent; null in the last pass, which is the frame itself.
     std::shared_ptr<Bitmap> target;
+    /// The pixels of the target that it clears and draws within; all of them where empty.
+    Rect area;
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
     /// Of every drawing, in the order in which it was asked for.

@@ -229,7 +229,14 @@ void renderInSoftware(const DrawList& list, Pixels& target, Blend blend) {
         }
         // A layer's picture may be drawn into again, after a pass that read it.
         Pixels& layer = pass.target->edit();
-        std::ranges::fill(layer.cells, Rgba{});
+        if (pass.area.empty()) {
+            std::ranges::fill(layer.cells, Rgba{});
+        } else {
+            for (int y = static_cast<int>(pass.area.y); y < static_cast<int>(pass.area.bottom()); ++y) {
+                for (int x = static_cast<int>(pass.area.x); x < static_cast<int>(pass.area.right()); ++x)
+                    layer.at(x, y) = {};
+            }
+        }
         drawPass(pass, layer, Blend::over);
     }
 }

@@ -129,8 +129,14 @@ void Renderer::drawLayer(const Pass& pass) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _textures.makeTarget(target),
                            0);
     glViewport(0, 0, target.width(), target.height());
+    if (!pass.area.empty()) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<GLint>(pass.area.x), static_cast<GLint>(pass.area.y),
+                  static_cast<GLsizei>(pass.area.width), static_cast<GLsizei>(pass.area.height));
+    }
     clear(TRANSPARENT);
     draw(pass, QVector4D(2.0F / target.width(), 2.0F / target.height(), -1, -1));
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::draw(const Pass& pass, const QVector4D& toClip) {

@@ -1,6 +1,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/display/PixelBuffer.h"
 #include "engine/render/Compositor.h"
+#include "engine/render/SoftwareRenderer.h"
 
 namespace velko {
 namespace {
@@ -9,9 +10,58 @@ class CompositorTest : public EngineFixture {
 protected:
     DrawList compose() { return compositor.compose(stage, {}, engine.stageSize()); }
 
+    /// The stage as the software renderer draws it.
+    Pixels draw(Compositor& by) {
+        Pixels pixels(static_cast<int>(engine.stageSize().width),
+                      static_cast<int>(engine.stageSize().height));
+        renderInSoftware(by.compose(stage, {}, engine.stageSize()), pixels, Blend::over);
+        return pixels;
+    }
+    static Pixels part(const Pixels& pixels, const Rect& box) {
+        Pixels cut(static_cast<int>(box.width), static_cast<int>(box.height));
+        for (int y = 0; y < cut.height; ++y) {
+            for (int x = 0; x < cut.width; ++x)
+                cut.at(x, y) = pixels.at(x + static_cast<int>(box.x), y + static_cast<int>(box.y));
+        }
+        return cut;
+    }
+
     Compositor compositor;
     Texture picture = PixelBuffer(50, 50).texture();
 };
+
+// A glowing or shadowed thing is drawn as its filter's picture and then itself: apart, two draw calls a
+// thing.
+TEST_F(CompositorTest, GlowsAndShadowsOfManyThingsAreDrawnTogether) {
+    for (int card = 0; card < 12; ++card) {
+        const auto quad = stage.add<Quad>({.at = {card * 100, 100}}, Size{60, 60});
+        quad->setFilter(card % 2 ? Filter::glow(WHITE, 10) : Filter::dropShadow());
+    }
+    EXPECT_EQ(compose().back().batches.size(), 2U);
+}
+
+// Its picture shares a page whose pixels others have drawn before, and then let go of.
+TEST_F(CompositorTest, AGlowLooksTheSameOnAPageThatOthersHaveUsed) {
+    std::vector<Ptr<Quad>> others;
+    for (int other = 0; other < 6; ++other) {
+        others.push_back(stage.add<Quad>({.at = {other * 200.0, 0}}, Size{100, 100}));
+        others.back()->setFilter(Filter::glow(WHITE, 4, 1, 4));
+    }
+    draw(compositor);
+    for (const auto& other : others) other->removeFromParent();
+    draw(compositor);
+    for (const auto& [at, color] :
+         {std::pair{Point{0, 600}, Color(0xFFEE00)}, {Point{600, 400}, Color(0x3366CC)}}) {
+        const auto quad = stage.add<Quad>({.at = at}, Size{60, 60});
+        quad->setColor(color);
+        quad->setFilter(Filter::glow(color, 12, 1, 3));
+    }
+    const Rect around{570, 370, 140, 140};
+    Compositor fresh;
+    const Pixels clean = part(draw(fresh), around);
+    ASSERT_NE(clean.at(25, 70).alpha, 0) << "no glow to compare";
+    EXPECT_EQ(part(draw(compositor), around).cells, clean.cells);
+}
 
 TEST_F(CompositorTest, JoinsBatchesAcrossThingsThatDoNotOverlapOnly) {
     for (int card = 0; card < 10; ++card) {
