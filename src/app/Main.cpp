@@ -23,7 +23,7 @@ Main::Main(Options options)
           std::move(options.hosts), [this] { return _resourceManager.savedSession(); },
           [this] { return _resourceManager.appSO()->clientId; }),
       _resourceManager(options.applicationFolder, options.storageFolder, options.language),
-      _sqlController(options.storageFolder),
+      _sqlController(options.storageFolder, [this] { return _resourceManager.user().email; }),
       _registry(std::move(options.registry)) {
     engine().setAssets(&_assetManager);
     _scope.after(START_DELAY, [this] {
