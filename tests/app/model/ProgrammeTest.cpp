@@ -33,7 +33,7 @@ protected:
 
     void buildAt(const std::string& time) {
         _driver->setNow(parseLocalTime(time));
-        _week.emplace();
+        _week.emplace(ResourceManager::getInstance(), SQLController::instance());
     }
 
     /// Returns the type letters of the badges that the play earns.

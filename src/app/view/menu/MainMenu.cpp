@@ -20,6 +20,8 @@ constexpr Corners SHADING = Corners::vertical({SHADING_COLOR, 0}, {SHADING_COLOR
 
 }  // namespace
 
+MainMenu::MainMenu(SceneRoot& root) : _root(root), _programme(root.resources(), root.records()) {}
+
 void MainMenu::build() {
     const auto background =
         add<Image>({.at = stageCenter(), .anchor = CENTER, .touchable = false}, "main_bg");
@@ -43,7 +45,7 @@ void MainMenu::addProgrammeBar() {
 
 void MainMenu::addMenuButton() {
     _btnMenu = add<Button>({.at = stageRect().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, texture("icon_menu"));
-    listen(*_btnMenu, TRIGGERED, [] { SceneRoot::instance().showParentGate(); });
+    listen(*_btnMenu, TRIGGERED, [this] { _root.showParentGate(); });
 }
 
 std::vector<BadgeRecord> MainMenu::update(const PlayRecord& play) {
@@ -55,14 +57,14 @@ std::vector<BadgeRecord> MainMenu::update(const PlayRecord& play) {
 }
 
 bool MainMenu::addHoney(int gain) {
-    const Honey honey(ResourceManager::getInstance().user().dotori, gain);
+    const Honey honey(_root.resources().user().dotori, gain);
     _badgeScreen->update(honey.dotori());
     _challenge->showHoneypots(honey.honeypots());
     if (honey.earnsGift()) {
         const Date date = _programme.workday(_curriculum->selectedDay()).calendarDate;
-        awardBadge(BadgeType::gift, date, letterOf(BadgeType::gift));
+        awardBadge(_root.resources(), _root.records(), BadgeType::gift, date, letterOf(BadgeType::gift));
     }
-    SceneRoot::instance().cloudSync().saveHoney(honey.kept());
+    _root.cloudSync().saveHoney(honey.kept());
     return honey.earnsGift();
 }
 
