@@ -58,8 +58,8 @@ void SceneManager::build() {
     eachFrame([this] { hideCoveredPages(); });
     _host.emplace(*this, _assetManager, std::move(_registry), _resources, _records, _cloud, _cloudSync,
                   [this] { showMenu(); });
-    _warning = make<Warning>();
-    _decision = make<Decision>();
+    _warning = make<Warning>(_resources.catalogue().alert);
+    _decision = make<Decision>(_resources.catalogue().alert);
     _loading = make<Loading>();
     if (_resources.hasUser()) {
         showHome();
@@ -201,7 +201,7 @@ void SceneManager::showUserManualIfNeeded() {
 }
 
 void SceneManager::showAllGames() {
-    if (!_allGames) _allGames = make<AllGames>();
+    if (!_allGames) _allGames = make<AllGames>(*this);
     showScreen(_allGames);
 }
 

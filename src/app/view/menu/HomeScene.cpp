@@ -89,7 +89,8 @@ void HomeScene::celebrate() {
         animateGiftIfEarned();
     } else {
         audio().play(*this, "applause_cheering");
-        add<NewBadgeAnimation>(_rewards.badges, badgeMenuPoint(), [this] { animateGiftIfEarned(); });
+        add<NewBadgeAnimation>(_root.resources(), _rewards.badges, badgeMenuPoint(),
+                               [this] { animateGiftIfEarned(); });
     }
     _root.cloudSync().uploadUnsynchronizedBadges();
 }
@@ -102,7 +103,7 @@ void HomeScene::animateGiftIfEarned() {
 
 void HomeScene::showBadgePage() {
     if (!_badgePage) {
-        _badgePage = make<BadgePage>();
+        _badgePage = make<BadgePage>(_root);
         listen(*_badgePage, CLOSE_BADGE_PAGE, [this] { closeBadgePage(); });
     }
     _badgePage->update();

@@ -25,7 +25,7 @@ MainMenu::MainMenu(SceneRoot& root) : _root(root), _programme(root.resources(), 
 void MainMenu::build() {
     const auto background =
         add<Image>({.at = stageCenter(), .anchor = CENTER, .touchable = false}, "main_bg");
-    _challenge = add<DailyChallenge>({.at = background->bounds().origin()}, _programme);
+    _challenge = add<DailyChallenge>({.at = background->bounds().origin()}, _root, _programme);
     _badgeScreen = add<BadgeScreen>({.at = stageRect().at(TOP_CENTER), .touchable = false});
     addProgrammeBar();
     addMenuButton();
@@ -34,7 +34,7 @@ void MainMenu::build() {
 
 void MainMenu::addProgrammeBar() {
     const Rect stage = stageRect();
-    _curriculum = make<Curriculum>(_programme);
+    _curriculum = make<Curriculum>(_root.resources(), _programme);
     _curriculum->place({.at = {stage.right() - BAR_MARGIN, stage.bottom()}, .anchor = BOTTOM_RIGHT});
     add<Quad>({.at = stage.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
               Size{stage.width, _curriculum->height() + BAR_MARGIN}, SHADING);
