@@ -182,7 +182,7 @@ SettingsPage& SceneManager::showSettingPage() {
 
 void SceneManager::showAnalyzer() {
     if (_analyzer) _analyzer->dispose();
-    _analyzer = _screens->add<Analyzer>();
+    _analyzer = _screens->add<Analyzer>(*this);
 }
 
 Node& SceneManager::showHome() {

@@ -15,8 +15,8 @@ const std::map<std::string, void (*)(SceneManager&)>& hiddenPages() {
         {"ChangeCurriculumPage", [](SceneManager& scene) { scene.showSettingPage().openCurriculumPage(); }},
         {"AppGuidePage", [](SceneManager& scene) { make<AppGuidePage>()->slideIn(scene.showSettingPage()); }},
         {"Analyzer", [](SceneManager& scene) { scene.showAnalyzer(); }},
-        {"StatThisWeek", [](SceneManager& scene) { scene.showScreen(make<StatThisWeek>()); }},
-        {"Cognara", [](SceneManager& scene) { scene.showScreen(make<Cognara>()); }},
+        {"StatThisWeek", [](SceneManager& scene) { scene.showScreen(make<StatThisWeek>(scene)); }},
+        {"Cognara", [](SceneManager& scene) { scene.showScreen(make<Cognara>(scene)); }},
     };
     return PAGES;
 }
