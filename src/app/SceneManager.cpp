@@ -137,7 +137,7 @@ void SceneManager::forceReset() {
 }
 
 void SceneManager::showStartMenu() {
-    _startMenu = _screens->add<StartMenu>();
+    _startMenu = _screens->add<StartMenu>(*this);
 }
 
 void SceneManager::onLoginComplete() {
@@ -168,13 +168,13 @@ void SceneManager::resetCurriculum() {
 }
 
 void SceneManager::showParentGate() {
-    if (!_parentGate) _parentGate = make<CheckParentPage>();
+    if (!_parentGate) _parentGate = make<CheckParentPage>(*this);
     _parentGate->update();
     showScreen(_parentGate);
 }
 
 SettingsPage& SceneManager::showSettingPage() {
-    if (!_settingsPage) _settingsPage = make<SettingsPage>();
+    if (!_settingsPage) _settingsPage = make<SettingsPage>(*this);
     _settingsPage->update();
     showScreen(_settingsPage);
     return *_settingsPage;

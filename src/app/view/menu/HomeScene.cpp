@@ -44,7 +44,7 @@ void HomeScene::showUserManualIfNeeded() {
     if (numberOfPlays > MAX_GUIDE_DISPLAY_NUMBER) return;
 
     if (_userManual) _userManual->removeFromParent();
-    _userManual = add<UserManual>([this](HomeItem item) { return _mainMenu->getItemBouns(item); });
+    _userManual = add<UserManual>(_root, [this](HomeItem item) { return _mainMenu->getItemBouns(item); });
 }
 
 void HomeScene::onLaunchActivity(const GameSlot& slot) {
