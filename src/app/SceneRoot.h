@@ -22,7 +22,7 @@ class VoiceANE;
 
 /// The root of the application's display tree, as its screens see it: what they ask of one another, the
 /// dialogs, the games and the stores the root keeps. `SceneManager` is it; the screens include this, as
-/// `SceneManager` includes them.
+/// `SceneManager` includes them, and each is handed it by whoever makes it.
 class SceneRoot : public Node, public SingleInstance<SceneRoot> {
 public:
     // The stores, which outlive the root
