@@ -23,11 +23,11 @@ Main::Main(Options options)
           std::move(options.hosts), [this] { return _resourceManager.savedSession(); },
           [this] { return _resourceManager.appSO()->clientId; }),
       _resourceManager(options.applicationFolder, options.storageFolder, options.language),
-      _sqlController(options.storageFolder),
+      _sqlController(options.storageFolder, [this] { return _resourceManager.user().email; }),
       _registry(std::move(options.registry)) {
     engine().setAssets(&_assetManager);
     _scope.after(START_DELAY, [this] {
-        _resourceManager.init();
+        _resourceManager.init(_cloud);
         loadFolder(0);
     });
 }
@@ -54,8 +54,8 @@ void Main::loadFolder(std::size_t index) {
 }
 
 void Main::showScene() {
-    _sceneManager =
-        engine().stage().add<SceneManager>({.visible = false}, _assetManager, std::move(_registry));
+    _sceneManager = engine().stage().add<SceneManager>(
+        {.visible = false}, _assetManager, std::move(_registry), _resourceManager, _sqlController, _cloud);
     _scope.listen(engine(), ACTIVATE, [this] { _sceneManager->activate(); });
     _scope.listen(engine(), DEACTIVATE, [this] { _sceneManager->deactivate(); });
     _scope.listen(engine(), BACK_KEY, [this] { _sceneManager->forceStop(); });

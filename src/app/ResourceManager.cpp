@@ -66,11 +66,10 @@ ResourceManager::ResourceManager(std::filesystem::path applicationFolder, std::f
     }
 }
 
-void ResourceManager::init() {
+void ResourceManager::init(const Cloud& cloud) {
     if (!hasUser()) return;
-    Cloud::instance().appLoginUser(
-        _relogin, user(), savedPassword(),
-        [this, before = user()](const CloudReply& reply) { onRelogin(reply, before); });
+    cloud.appLoginUser(_relogin, user(), savedPassword(),
+                       [this, before = user()](const CloudReply& reply) { onRelogin(reply, before); });
 }
 
 void ResourceManager::onRelogin(const CloudReply& reply, const User& before) {

@@ -16,6 +16,7 @@
 
 namespace velko {
 
+class Cloud;
 struct CloudReply;
 
 /// The cloud no longer accepts the stored user, who has been forgotten.
@@ -34,8 +35,8 @@ public:
 
     static ResourceManager& getInstance() { return instance(); }
 
-    /// Signs a stored user in again, in the background.
-    void init();
+    /// Signs a stored user in again with `cloud`, in the background.
+    void init(const Cloud& cloud);
 
     const std::filesystem::path& applicationFolder() const { return _applicationFolder; }
     const std::filesystem::path& storageFolder() const { return _storageFolder; }

@@ -42,8 +42,13 @@ bool coversTheStage(const Node& page) {
 
 }  // namespace
 
-SceneManager::SceneManager(const AssetManager& assetManager, ActivityRegistry registry)
-    : _assetManager(assetManager), _registry(std::move(registry)) {}
+SceneManager::SceneManager(const AssetManager& assetManager, ActivityRegistry registry,
+                           ResourceManager& resources, SQLController& records, const Cloud& cloud)
+    : _assetManager(assetManager),
+      _registry(std::move(registry)),
+      _resources(resources),
+      _records(records),
+      _cloud(cloud) {}
 
 void SceneManager::build() {
     if (Speech* speech = engine().ports().speech) _voiceANE.emplace(*speech).initTTS();
@@ -51,12 +56,12 @@ void SceneManager::build() {
     addLoadingBee();
     _screens = add<Node>();
     eachFrame([this] { hideCoveredPages(); });
-    _host.emplace(*this, _assetManager, std::move(_registry), ResourceManager::getInstance(),
-                  SQLController::instance(), Cloud::instance(), _cloudSync, [this] { showMenu(); });
-    _warning = make<Warning>();
-    _decision = make<Decision>();
+    _host.emplace(*this, _assetManager, std::move(_registry), _resources, _records, _cloud, _cloudSync,
+                  [this] { showMenu(); });
+    _warning = make<Warning>(_resources.catalogue().alert);
+    _decision = make<Decision>(_resources.catalogue().alert);
     _loading = make<Loading>();
-    if (ResourceManager::getInstance().hasUser()) {
+    if (_resources.hasUser()) {
         showHome();
     } else {
         showStartMenu();
@@ -64,14 +69,14 @@ void SceneManager::build() {
 
     tellOfRecords();
 
-    listen(ResourceManager::getInstance(), LOGIN_REFUSED, [this] { forceReset(); });
+    listen(_resources, LOGIN_REFUSED, [this] { forceReset(); });
     _cloudSync.updateBPIData();
 }
 
 void SceneManager::tellOfRecords() {
-    const Json texts = ResourceManager::getInstance().textSet("scenemanager");
+    const Json texts = _resources.textSet("scenemanager");
     std::string message = damagedRecords(texts);
-    const NoWrites noWrites = whyNoWrites(ResourceManager::getInstance().storageFolder());
+    const NoWrites noWrites = whyNoWrites(_resources.storageFolder());
     if (noWrites != NoWrites::none) {
         const Json& why = texts["storage"];
         message =
@@ -80,8 +85,8 @@ void SceneManager::tellOfRecords() {
     if (!message.empty()) showNews(message, texts["recordsTitle"].text());
 }
 
-std::string SceneManager::damagedRecords(const Json& texts) {
-    const storage::Database::Recovery& recovery = SQLController::instance().recovery();
+std::string SceneManager::damagedRecords(const Json& texts) const {
+    const storage::Database::Recovery& recovery = _records.recovery();
     const auto keptOf = [&recovery](const char* table) {
         const auto kept = recovery.kept.find(table);
         return std::to_string(kept == recovery.kept.end() ? 0 : kept->second);
@@ -113,7 +118,7 @@ void SceneManager::hideCoveredPages() {
 }
 
 const ThemeProps& SceneManager::themeProps() const {
-    return ResourceManager::getInstance().catalogue().theme;
+    return _resources.catalogue().theme;
 }
 
 void SceneManager::showScreen(Ptr<Node> screen) {
@@ -132,12 +137,12 @@ void SceneManager::forceReset() {
 }
 
 void SceneManager::showStartMenu() {
-    _startMenu = _screens->add<StartMenu>();
+    _startMenu = _screens->add<StartMenu>(*this);
 }
 
 void SceneManager::onLoginComplete() {
-    for (const BadgeRecord& badge : ResourceManager::getInstance().user().badges) {
-        SQLController::instance().Update_Badge(badge);
+    for (const BadgeRecord& badge : _resources.user().badges) {
+        _records.Update_Badge(badge);
     }
     startMainMenu();
 }
@@ -163,13 +168,13 @@ void SceneManager::resetCurriculum() {
 }
 
 void SceneManager::showParentGate() {
-    if (!_parentGate) _parentGate = make<CheckParentPage>();
+    if (!_parentGate) _parentGate = make<CheckParentPage>(*this);
     _parentGate->update();
     showScreen(_parentGate);
 }
 
 SettingsPage& SceneManager::showSettingPage() {
-    if (!_settingsPage) _settingsPage = make<SettingsPage>();
+    if (!_settingsPage) _settingsPage = make<SettingsPage>(*this);
     _settingsPage->update();
     showScreen(_settingsPage);
     return *_settingsPage;
@@ -177,12 +182,12 @@ SettingsPage& SceneManager::showSettingPage() {
 
 void SceneManager::showAnalyzer() {
     if (_analyzer) _analyzer->dispose();
-    _analyzer = _screens->add<Analyzer>();
+    _analyzer = _screens->add<Analyzer>(*this);
 }
 
 Node& SceneManager::showHome() {
     dropHome();
-    _home = _screens->add<HomeScene>();
+    _home = _screens->add<HomeScene>(*this);
     _music.initBGM();
     return *_home;
 }
@@ -196,7 +201,7 @@ void SceneManager::showUserManualIfNeeded() {
 }
 
 void SceneManager::showAllGames() {
-    if (!_allGames) _allGames = make<AllGames>();
+    if (!_allGames) _allGames = make<AllGames>(*this);
     showScreen(_allGames);
 }
 

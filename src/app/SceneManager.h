@@ -22,11 +22,16 @@ class Warning;
 /// the records lent to it and the back control over it are its `GameHost`'s.
 class SceneManager : public SceneRoot {
 public:
-    /// `assetManager` holds the application's assets, loaded and current, and outlives the scene root.
-    SceneManager(const AssetManager& assetManager, ActivityRegistry registry);
+    /// `assetManager` holds the application's assets, loaded and current, and outlives the scene root, as do
+    /// the stores.
+    SceneManager(const AssetManager& assetManager, ActivityRegistry registry, ResourceManager& resources,
+                 SQLController& records, const Cloud& cloud);
 
     static SceneManager& instance() { return static_cast<SceneManager&>(SceneRoot::instance()); }
 
+    ResourceManager& resources() override { return _resources; }
+    SQLController& records() override { return _records; }
+    const Cloud& cloud() override { return _cloud; }
     const AssetManager& assetManager() const { return _assetManager; }
     const ThemeProps& themeProps() const override;
     BackgroundMusic& music() override { return _music; }
@@ -94,13 +99,16 @@ private:
     /// Tells the family of records that a damaged file kept, and of a storage folder that takes no writes
     /// now, with what to do.
     void tellOfRecords();
-    static std::string damagedRecords(const Json& texts);
+    std::string damagedRecords(const Json& texts) const;
     void removeActivity();
 
     const AssetManager& _assetManager;
     ActivityRegistry _registry;
+    ResourceManager& _resources;
+    SQLController& _records;
+    const Cloud& _cloud;
     BackgroundMusic _music{*this};
-    CloudSync _cloudSync{*this};
+    CloudSync _cloudSync{*this, _resources, _records, _cloud};
     std::optional<VoiceANE> _voiceANE;
 
     Ptr<Node> _screens;

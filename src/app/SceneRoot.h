@@ -12,16 +12,27 @@
 
 namespace velko {
 
+class Cloud;
 class Decision;
 class Preload;
+class ResourceManager;
 class SettingsPage;
+class SQLController;
 class VoiceANE;
 
 /// The root of the application's display tree, as its screens see it: what they ask of one another, the
 /// dialogs, the games and the stores the root keeps. `SceneManager` is it; the screens include this, as
-/// `SceneManager` includes them.
+/// `SceneManager` includes them, and each is handed it by whoever makes it.
 class SceneRoot : public Node, public SingleInstance<SceneRoot> {
 public:
+    // The stores, which outlive the root
+
+    /// The catalogue, the texts, the settings and the signed-in user.
+    virtual ResourceManager& resources() = 0;
+    /// The records of the plays and the badges.
+    virtual SQLController& records() = 0;
+    virtual const Cloud& cloud() = 0;
+
     virtual const ThemeProps& themeProps() const = 0;
     virtual BackgroundMusic& music() = 0;
     virtual CloudSync& cloudSync() = 0;

@@ -13,7 +13,7 @@ namespace velko {
 /// Both stores, without the rest of the application.
 struct Stores {
     Stores(const std::filesystem::path& assets, const std::filesystem::path& storage)
-        : resources(assets, storage, "en-US"), records(storage) {}
+        : resources(assets, storage, "en-US"), records(storage, [this] { return resources.user().email; }) {}
 
     Engine engine{
         {.wallClock =

@@ -13,10 +13,11 @@ const std::map<std::string, void (*)(SceneManager&)>& hiddenPages() {
         {"ChangeStartDate", [](SceneManager& scene) { scene.showSettingPage().openStartDatePage(); }},
         {"VerifyManagerPage", [](SceneManager& scene) { scene.showSettingPage().openManagerPage(); }},
         {"ChangeCurriculumPage", [](SceneManager& scene) { scene.showSettingPage().openCurriculumPage(); }},
-        {"AppGuidePage", [](SceneManager& scene) { make<AppGuidePage>()->slideIn(scene.showSettingPage()); }},
+        {"AppGuidePage",
+         [](SceneManager& scene) { make<AppGuidePage>(scene)->slideIn(scene.showSettingPage()); }},
         {"Analyzer", [](SceneManager& scene) { scene.showAnalyzer(); }},
-        {"StatThisWeek", [](SceneManager& scene) { scene.showScreen(make<StatThisWeek>()); }},
-        {"Cognara", [](SceneManager& scene) { scene.showScreen(make<Cognara>()); }},
+        {"StatThisWeek", [](SceneManager& scene) { scene.showScreen(make<StatThisWeek>(scene)); }},
+        {"Cognara", [](SceneManager& scene) { scene.showScreen(make<Cognara>(scene)); }},
     };
     return PAGES;
 }

@@ -10,49 +10,48 @@ namespace {
 
 constexpr auto REFERENCE_LIFETIME = 24h;
 
-ResourceManager& resources() {
-    return ResourceManager::getInstance();
-}
-
 }  // namespace
 
 // Rows written while a request is on its way are not in it, so a reply marks only those that it carried.
 void CloudSync::uploadGameData() {
-    const auto plays = SQLController::instance().Get_NotSynchronizedData();
+    const auto plays = _records.Get_NotSynchronizedData();
     if (plays.empty()) return;
-    const auto onReply = [plays](const CloudReply& reply) {
-        if (reply.succeeded()) SQLController::instance().Put_DataToSynchronized(plays);
+    const auto onReply = [&records = _records, plays](const CloudReply& reply) {
+        if (reply.succeeded()) records.Put_DataToSynchronized(plays);
     };
-    Cloud::instance().appUpdateGameData(_requests, resources().user().email, plays, onReply);
+    _cloud.appUpdateGameData(_requests, _resources.user().email, plays, onReply);
 }
 
 void CloudSync::uploadUnsynchronizedBadges() {
-    const auto badges = SQLController::instance().Get_NotSynchronizedBadges();
+    const auto badges = _records.Get_NotSynchronizedBadges();
     if (badges.empty()) return;
-    const std::string email = resources().user().email;
-    Cloud::instance().appPutBadges(_requests, email, badges, [email, badges](const CloudReply& reply) {
-        if (reply.succeeded()) SQLController::instance().Put_BadgeDataToSynchronized(email, badges);
-    });
+    const std::string email = _resources.user().email;
+    _cloud.appPutBadges(_requests, email, badges,
+                        [&records = _records, email, badges](const CloudReply& reply) {
+                            if (reply.succeeded()) records.Put_BadgeDataToSynchronized(email, badges);
+                        });
 }
 
 void CloudSync::saveHoney(int dotori) {
-    resources().editUser([dotori](User& user) {
+    _resources.editUser([dotori](User& user) {
         user.dotoriPending |= user.dotori != dotori;
         user.dotori = dotori;
     });
-    const std::string email = resources().user().email;
-    Cloud::instance().updateHoney(_requests, email, dotori, [email, dotori](const CloudReply& reply) {
-        const User& stored = resources().user();
-        if (reply.succeeded() && stored.dotoriPending && stored.email == email && stored.dotori == dotori) {
-            resources().editUser([](User& user) { user.dotoriPending = false; });
-        }
-    });
+    const std::string email = _resources.user().email;
+    _cloud.updateHoney(_requests, email, dotori,
+                       [&resources = _resources, email, dotori](const CloudReply& reply) {
+                           const User& stored = resources.user();
+                           if (reply.succeeded() && stored.dotoriPending && stored.email == email &&
+                               stored.dotori == dotori) {
+                               resources.editUser([](User& user) { user.dotoriPending = false; });
+                           }
+                       });
 }
 
 void CloudSync::updateBPIData() {
-    SettingsStore& store = resources().appSO();
+    SettingsStore& store = _resources.appSO();
     if (store->bpiData && wallTime() - store->bpiData->timestamp < REFERENCE_LIFETIME) return;
-    Cloud::instance().Get_BPIData(_requests, [&store](const CloudReply& reply) {
+    _cloud.Get_BPIData(_requests, [&store](const CloudReply& reply) {
         if (!reply.succeeded()) return;
         store->bpiData = {reply.bpiData, wallTime()};
         store.flush();

@@ -4,11 +4,17 @@
 
 namespace velko {
 
+class Cloud;
+class ResourceManager;
+class SQLController;
+
 /// The exchanges with the cloud that run in the background. None is repeated: what did not arrive goes with
 /// the next one of its kind.
 class CloudSync {
 public:
-    explicit CloudSync(Scope& owner) : _requests(&owner) {}
+    /// The requests end with `owner`. The stores outlive the sync.
+    CloudSync(Scope& owner, ResourceManager& resources, SQLController& records, const Cloud& cloud)
+        : _resources(resources), _records(records), _cloud(cloud), _requests(&owner) {}
 
     void uploadGameData();
     void uploadUnsynchronizedBadges();
@@ -18,6 +24,9 @@ public:
     void updateBPIData();
 
 private:
+    ResourceManager& _resources;
+    SQLController& _records;
+    const Cloud& _cloud;
     Scope _requests;
 };
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <iostream>
 
-#include "app/ResourceManager.h"
+#include "app/util/Dates.h"
 #include "app/util/Strings.h"
 #include "engine/Engine.h"
 #include "engine/Scope.h"
@@ -44,14 +44,6 @@ const std::string SELECT_BADGES =
     "WHERE Email = :email ";
 
 using Rows = std::vector<Database::Row>;
-
-const std::string& signedInEmail() {
-    return ResourceManager::getInstance().user().email;
-}
-
-std::pair<const char*, Database::Value> signedIn() {
-    return {":email", signedInEmail()};
-}
 
 std::int64_t millisecondsOf(WallTime time) {
     return time.time_since_epoch().count();
@@ -94,8 +86,11 @@ std::vector<BadgeRecord> badgesOf(const Database::Result& result) {
 
 }  // namespace
 
-SQLController::SQLController(const std::filesystem::path& storageFolder)
-    : _file(storageFolder / "Marlo.db"), _journal(_file), _retry(std::make_unique<Scope>()) {
+SQLController::SQLController(const std::filesystem::path& storageFolder, Account account)
+    : _account(std::move(account)),
+      _file(storageFolder / "Marlo.db"),
+      _journal(_file),
+      _retry(std::make_unique<Scope>()) {
     openFile();
     _journal.load();
     if (!saveUnsaved()) retryLater();
@@ -114,6 +109,10 @@ SQLController::~SQLController() {
     std::clog << "velkoqz: " << _file.filename().string() << " takes no writes, nor does "
               << _journal.file().filename().string() << "; plays lost: " << plays
               << ", other writes lost: " << std::ssize(_journal.writes()) - plays << '\n';
+}
+
+std::pair<const char*, Database::Value> SQLController::signedIn() const {
+    return {":email", _account()};
 }
 
 void SQLController::retryLater() {
@@ -246,7 +245,7 @@ bool SQLController::isStored(const PlayRecord& play) const {
 }
 
 void SQLController::Put_GameData(const PlayRecord& record) {
-    write(records::InsertPlay{.email = signedInEmail(),
+    write(records::InsertPlay{.email = _account(),
                               .date = record.calendarDate,
                               .time = millisecondsOf(record.playTime),
                               .gameNo = record.gameNo,
@@ -325,7 +324,7 @@ bool SQLController::hasBadgeAt(WallTime getTime) const {
 }
 
 void SQLController::insertBadge(const BadgeRecord& badge) {
-    write(records::InsertBadge{.email = signedInEmail(),
+    write(records::InsertBadge{.email = _account(),
                                .date = badge.calendarDate,
                                .time = millisecondsOf(badge.getTime),
                                .type = letterOf(badge.type),
@@ -353,7 +352,7 @@ void SQLController::Put_BadgeDataToSynchronized(const std::string& email,
 }
 
 void SQLController::Put_Curriculum(const CurriculumRow& row) {
-    write(records::InsertCurriculum{.email = signedInEmail(),
+    write(records::InsertCurriculum{.email = _account(),
                                     .period = row.period,
                                     .workday = row.workday,
                                     .gameNo = row.gameNo,
@@ -365,7 +364,7 @@ void SQLController::Put_Curriculum(const CurriculumRow& row) {
 
 void SQLController::Update_Curriculum(const std::string& workday, int gameNo, int star,
                                       const std::vector<int>& scores) {
-    write(records::UpdateCurriculum{.email = signedInEmail(),
+    write(records::UpdateCurriculum{.email = _account(),
                                     .workday = workday,
                                     .gameNo = gameNo,
                                     .scores = joinNumbers(scores),

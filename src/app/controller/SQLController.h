@@ -41,9 +41,12 @@ struct CurriculumRow {
 /// nothing can be written anywhere, the exit logs what is lost, and `keepsWhatWaits` says so before.
 class SQLController : public SingleInstance<SQLController> {
 public:
+    /// Whose rows the calls that take no e-mail work on: the signed-in user's e-mail, empty while nobody is.
+    using Account = std::function<std::string()>;
+
     /// A damaged file is set aside, and a new one keeps every row of it that can still be read. Writes that
     /// waited when the process last ended go first.
-    explicit SQLController(const std::filesystem::path& storageFolder);
+    SQLController(const std::filesystem::path& storageFolder, Account account);
     /// Tries once more to write what waits, and else keeps it for the next start.
     ~SQLController();
 
@@ -99,6 +102,7 @@ private:
         bool running = false;  ///< false once the file has failed one of them
     };
 
+    std::pair<const char*, storage::Database::Value> signedIn() const;
     void openFile();
     void migrate();
     void write(records::Write write);
@@ -109,6 +113,7 @@ private:
     bool hasBadgeAt(WallTime getTime) const;
     void insertBadge(const BadgeRecord& badge);
 
+    Account _account;
     std::filesystem::path _file;
     WriteJournal _journal;
     std::unique_ptr<storage::Database> _database;

@@ -16,23 +16,6 @@ constexpr int GAMES_PER_WEEK = 2 * GAMES_PER_DAY;
 /// So many counted plays of a game in a day earn its badge.
 constexpr std::size_t GAME_PLAYS_BADGE_NUMBER = 3;
 
-ResourceManager& resources() {
-    return ResourceManager::getInstance();
-}
-
-std::vector<PlayRecord> storedPlays(const Workday& workday) {
-    return SQLController::instance().Get_Daily_Recordset(getDateString(workday.calendarDate));
-}
-
-/// Every stored play counts, with or without a star, and also one from the all-games list.
-void readPlays(Workday& workday) {
-    for (const PlayRecord& play : storedPlays(workday)) {
-        const auto slot = std::ranges::find(workday.games, play.gameNo, &model::Game::no);
-        if (slot == workday.games.end() || slot->no() == 0) continue;
-        slot->addPlay(play.score, resources().getStar(play.gameNo, play.score));
-    }
-}
-
 /// A game's data file may name another full score than its catalogue entry.
 int starByOwnFullscore(const PlayRecord& play) {
     return play.score < play.fullscore / 10 ? 0 : std::max(1, starsFor(play.score, play.fullscore));
@@ -44,9 +27,10 @@ bool isComplete(const Workday& workday) {
 
 }  // namespace
 
-Programme::Programme() {
+Programme::Programme(ResourceManager& resources, SQLController& records)
+    : _resources(resources), _records(records) {
     layOutWeek();
-    resources().editUser([this](User& user) { user.period = _period; });
+    _resources.editUser([this](User& user) { user.period = _period; });
     for (int day = 0; day < LAST_WORKDAY; ++day) {
         readPlays(_workdays[day]);
         _open[day] = _workdays[day].calendarDate <= today();
@@ -55,17 +39,30 @@ Programme::Programme() {
 }
 
 void Programme::layOutWeek() {
-    const User& user = resources().user();
+    const User& user = _resources.user();
     const Date start = getDateFromString(user.startDate).value_or(today());
     const auto weeks = std::chrono::floor<std::chrono::weeks>(std::max(today(), start) - start);
     _period = static_cast<int>(weeks.count() % std::max<std::size_t>(user.curriculum.list.size(), 1)) + 1;
-    _gameList = resources().getCurriculum(_period);
+    _gameList = _resources.getCurriculum(_period);
     _gameList.resize(GAMES_PER_WEEK);
 
     const std::vector<Date> dates = getWorkdays(start + weeks);
     for (int day = 0; day <= LAST_WORKDAY; ++day) _workdays[day].calendarDate = dates[day];
     for (int day = 0; day < LAST_WORKDAY; ++day) {
         _workdays[day].init(std::span(_gameList).subspan(day % 2 * GAMES_PER_DAY, GAMES_PER_DAY));
+    }
+}
+
+std::vector<PlayRecord> Programme::storedPlays(const Workday& workday) const {
+    return _records.Get_Daily_Recordset(getDateString(workday.calendarDate));
+}
+
+// Every stored play counts, with or without a star, and also one from the all-games list.
+void Programme::readPlays(Workday& workday) const {
+    for (const PlayRecord& play : storedPlays(workday)) {
+        const auto slot = std::ranges::find(workday.games, play.gameNo, &model::Game::no);
+        if (slot == workday.games.end() || slot->no() == 0) continue;
+        slot->addPlay(play.score, _resources.getStar(play.gameNo, play.score));
     }
 }
 
@@ -76,7 +73,7 @@ int Programme::currentDay() const {
 }
 
 std::vector<BadgeRecord> Programme::enterPlay(int day, const PlayRecord& play) {
-    const int star = resources().getStar(play.gameNo, play.score);
+    const int star = _resources.getStar(play.gameNo, play.score);
     if (star == 0) return {};
 
     const int ownStar = starByOwnFullscore(play);
@@ -86,7 +83,7 @@ std::vector<BadgeRecord> Programme::enterPlay(int day, const PlayRecord& play) {
 
     std::vector<BadgeRecord> badges;
     const auto earn = [&](BadgeType type, std::string games) {
-        badges.push_back(awardBadge(type, workday.calendarDate, std::move(games)));
+        badges.push_back(awardBadge(_resources, _records, type, workday.calendarDate, std::move(games)));
     };
     const bool completesDay = slot.scores().size() == 1 && isComplete(workday);
     if (slot.scores().size() == GAME_PLAYS_BADGE_NUMBER) earn(BadgeType::game, std::to_string(slot.no()));
@@ -94,7 +91,7 @@ std::vector<BadgeRecord> Programme::enterPlay(int day, const PlayRecord& play) {
 
     if (ownStar == 0) return badges;
     if (day == LAST_WORKDAY) {
-        SQLController::instance().Update_Curriculum(play.calendarDate, slot.no(), ownStar, slot.scores());
+        _records.Update_Curriculum(play.calendarDate, slot.no(), ownStar, slot.scores());
         if (completesDay) earn(BadgeType::week, getWorkdayGameList(workday));
     } else if (!_lastDayPrepared && firstDaysComplete()) {
         prepareLastDay();
@@ -137,7 +134,7 @@ std::vector<Performance> Programme::weakestFirst() const {
     }
     for (Performance& each : performances) {
         each.mean = std::round(each.totalScore * 10.0 / std::max(each.numPlay, 1)) / 10;
-        each.bpi = resources().getBPI(each.gameNo, each.mean);
+        each.bpi = _resources.getBPI(each.gameNo, each.mean);
     }
     std::ranges::stable_sort(performances, std::greater(), &Performance::bpi);
     return performances;
@@ -149,7 +146,7 @@ std::vector<int> Programme::chooseLastDay() const {
     for (const Performance& performance : weakestFirst()) {
         const int position = static_cast<int>(games.size());
         if (position == GAMES_PER_DAY) break;
-        SQLController::instance().Put_Curriculum(
+        _records.Put_Curriculum(
             {.period = _period, .workday = date, .gameNo = performance.gameNo, .position = position});
         games.push_back(performance.gameNo);
     }
@@ -158,20 +155,21 @@ std::vector<int> Programme::chooseLastDay() const {
 
 std::vector<int> Programme::storedLastDay() const {
     const std::string date = getDateString(_workdays[LAST_WORKDAY].calendarDate);
-    std::vector<CurriculumRow> rows = SQLController::instance().Get_LastWorkday();
+    std::vector<CurriculumRow> rows = _records.Get_LastWorkday();
     std::ranges::sort(rows, {}, &CurriculumRow::position);
     std::vector<int> games;
     for (const CurriculumRow& row : rows) {
-        if (row.workday == date) games.push_back(resources().catalogue().find(row.gameNo) ? row.gameNo : 0);
+        if (row.workday == date) games.push_back(_resources.catalogue().find(row.gameNo) ? row.gameNo : 0);
     }
     return games;
 }
 
-BadgeRecord awardBadge(BadgeType type, Date workday, std::string games) {
-    return SQLController::instance().Put_Badge({.calendarDate = getDateString(workday),
-                                                .type = type,
-                                                .games = std::move(games),
-                                                .animal = resources().getBadgeNumber(type)});
+BadgeRecord awardBadge(ResourceManager& resources, SQLController& records, BadgeType type, Date workday,
+                       std::string games) {
+    return records.Put_Badge({.calendarDate = getDateString(workday),
+                              .type = type,
+                              .games = std::move(games),
+                              .animal = resources.getBadgeNumber(type)});
 }
 
 }  // namespace velko

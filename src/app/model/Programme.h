@@ -11,6 +11,9 @@
 
 namespace velko {
 
+class ResourceManager;
+class SQLController;
+
 /// The signed-in user's training week: five workdays of four games, and the badges that playing them earns.
 /// The week and its open days are settled when it is made. Days count from 0; an empty slot has game 0.
 ///
@@ -18,8 +21,9 @@ namespace velko {
 /// all those have a star, and repeats the four that went worst.
 class Programme {
 public:
-    /// Reads the week's stored plays, and writes the period into the user's record.
-    Programme();
+    /// Reads the week's stored plays from `records`, and writes the period into the user's record in
+    /// `resources`. Both outlive the programme.
+    Programme(ResourceManager& resources, SQLController& records);
 
     /// The week of the curriculum, from 1; it starts over after the last.
     int period() const { return _period; }
@@ -33,12 +37,16 @@ public:
 
 private:
     void layOutWeek();
+    std::vector<PlayRecord> storedPlays(const Workday& workday) const;
+    void readPlays(Workday& workday) const;
     bool firstDaysComplete() const;
     void prepareLastDay();
     std::vector<Performance> weakestFirst() const;
     std::vector<int> chooseLastDay() const;
     std::vector<int> storedLastDay() const;
 
+    ResourceManager& _resources;
+    SQLController& _records;
     int _period = 1;
     std::vector<int> _gameList;
     std::array<Workday, Constants::WORKDAYS_PER_PERIOD> _workdays;
@@ -46,7 +54,8 @@ private:
     bool _lastDayPrepared = false;
 };
 
-/// Stores a new badge, with the next picture of its type.
-BadgeRecord awardBadge(BadgeType type, Date workday, std::string games);
+/// Stores a new badge in `records`, with the next picture of its type from `resources`.
+BadgeRecord awardBadge(ResourceManager& resources, SQLController& records, BadgeType type, Date workday,
+                       std::string games);
 
 }  // namespace velko

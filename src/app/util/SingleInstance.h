@@ -4,7 +4,8 @@
 
 namespace velko {
 
-/// Makes the one living object of a class reachable from anywhere. `Main` owns all such objects.
+/// Keeps a class to one living object, which `Main` owns, and makes it reachable for the tests and the tools
+/// that drive the application from outside. The application's own code is handed what it needs instead.
 template <class T>
 class SingleInstance {
 public:

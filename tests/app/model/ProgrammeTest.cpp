@@ -4,6 +4,7 @@
 
 #include "app/HomeFixture.h"
 #include "app/ResourceManager.h"
+#include "app/Stores.h"
 #include "app/controller/SQLController.h"
 
 namespace velko {
@@ -14,6 +15,8 @@ using testing::ElementsAre;
 constexpr int LAST_DAY = 4;
 constexpr int NO_STAR = 9;
 constexpr int GOOD = 90;
+/// Of every stand-in game.
+constexpr int FULL = 100;
 
 /// Works the rules alone, with plays that are written straight into the database.
 class ProgrammeTest : public HomeFixture {
@@ -33,7 +36,7 @@ protected:
 
     void buildAt(const std::string& time) {
         _driver->setNow(parseLocalTime(time));
-        _week.emplace();
+        _week.emplace(ResourceManager::getInstance(), SQLController::instance());
     }
 
     /// Returns the type letters of the badges that the play earns.
@@ -162,6 +165,54 @@ TEST_F(ProgrammeTest, AWeekThatRepeatsItsGamesStillHasALastDay) {
     buildAt("2026-03-06T10:00");
     completeFirstDays({90, 60, 40, 10, 10, 40, 60, 90});
     EXPECT_EQ(games(LAST_DAY), "4,3,2,1");
+}
+
+// Two accounts that share the device share its records file; each week is read from its own account's rows,
+// and what it earns is stored there. The stores alone, without the application.
+TEST(ProgrammeOverStores, AWeekCountsAndStoresOnlyTheSignedInAccountsPlays) {
+    std::string entries;
+    for (const char* no : {"1", "2", "3", "4"}) {
+        entries += std::string("<activity no='") + no +
+                   "' className='space.idle.Idle' data='data=idle' fullscore='" + std::to_string(FULL) +
+                   "' name='G' nickname='G'/>";
+    }
+    const StandIns assets(entries, "1,2,3,4");
+    const TemporaryFolder storage;
+    Stores stores(assets.path(), storage.path());
+    const auto signIn = [&](const std::string& email) {
+        stores.resources.storeUser({.email = email,
+                                    .startDate = getDateString(today()),
+                                    .curriculum = {.list = {"1,2,3,4,1,2,3,4"}}});
+        return Programme(stores.resources, stores.records);
+    };
+    const Date firstDay = signIn("a@b.c").workday(0).calendarDate;
+    const auto play = [&](Programme& week, int slot, int score) {
+        const PlayRecord record{.calendarDate = getDateString(firstDay),
+                                .playTime = wallTime() + slot * 1ms,
+                                .gameNo = slot + 1,
+                                .score = score,
+                                .fullscore = FULL,
+                                .index = slot};
+        stores.records.Put_GameData(record);
+        return week.enterPlay(0, record);
+    };
+
+    Programme first = signIn("a@b.c");
+    for (const int slot : {0, 1, 2}) EXPECT_THAT(play(first, slot, GOOD), testing::IsEmpty());
+    EXPECT_EQ(signIn("x@y.z").workday(0).progress(), 0);
+
+    Programme second = signIn("x@y.z");
+    EXPECT_THAT(play(second, 0, GOOD), testing::IsEmpty());
+    EXPECT_EQ(signIn("a@b.c").workday(0).progress(), 3);
+    EXPECT_THAT(stores.records.Get_Badges(), testing::IsEmpty());
+
+    Programme again = signIn("a@b.c");
+    const std::vector<BadgeRecord> badges = play(again, 3, GOOD);
+    ASSERT_THAT(badges, testing::SizeIs(1));
+    EXPECT_EQ(badges[0].type, BadgeType::day);
+    EXPECT_THAT(stores.records.Get_Badges(), testing::SizeIs(1));
+    EXPECT_EQ(signIn("x@y.z").workday(0).progress(), 1);
+    EXPECT_THAT(stores.records.Get_Badges(), testing::IsEmpty());
 }
 
 }  // namespace

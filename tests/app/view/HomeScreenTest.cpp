@@ -157,8 +157,10 @@ TEST_F(HomeScreenTest, ARefusedLogInDuringTheFinaleLeavesNothingOfItBehind) {
 
 TEST_F(HomeScreenTest, TheAlbumPresentsATappedCardButNotADraggedOne) {
     start({.lang = "ko-KR"});
-    for (int i = 0; i < 12; ++i) awardBadge(BadgeType::day, today(), "1,2,3,4");
-    awardBadge(BadgeType::gift, today(), "z");
+    for (int i = 0; i < 12; ++i)
+        awardBadge(ResourceManager::getInstance(), SQLController::instance(), BadgeType::day, today(),
+                   "1,2,3,4");
+    awardBadge(ResourceManager::getInstance(), SQLController::instance(), BadgeType::gift, today(), "z");
     openAlbum();
     const Point secondRow{480, 500};
     _driver->drag(0.5s, {secondRow, secondRow - Point{0, 100}});
@@ -200,7 +202,7 @@ TEST_F(HomeScreenTest, AnEmptyColumnOfTheAlbumSaysWhatWillComeThere) {
     _driver->tap(CLOSE_BUTTON);
     _driver->wait(0.6s);
 
-    awardBadge(BadgeType::day, today(), "1,2,3,4");
+    awardBadge(ResourceManager::getInstance(), SQLController::instance(), BadgeType::day, today(), "1,2,3,4");
     openAlbum();
     EXPECT_FALSE(_driver->sees(certificates));
     EXPECT_TRUE(_driver->sees(gifts));

@@ -34,7 +34,7 @@ void Analyzer::build() {
     alignIn(*_indicator, stageRect().inflated(-ReportPage::FOOTER_HEIGHT / 2), BOTTOM_CENTER);
     listen(*add<IconButton>("icon_quit"), TRIGGERED, [this] {
         removeFromParent();
-        SceneRoot::instance().showSettingPage();
+        _root.showSettingPage();
     });
 
     _page = makePage();
@@ -56,7 +56,8 @@ void Analyzer::addPeriodColumn() {
 }
 
 void Analyzer::collect(int period) {
-    _recordsetByCalendarDate = getTrainingData(PERIOD_WEEKS.at(period) * Constants::WORKDAYS_PER_PERIOD);
+    _recordsetByCalendarDate = getTrainingData(_root.records(), _root.resources().user().startDate,
+                                               PERIOD_WEEKS.at(period) * Constants::WORKDAYS_PER_PERIOD);
     _page->update(_recordsetByCalendarDate);
 }
 
@@ -69,8 +70,8 @@ void Analyzer::turnPage(Direction direction) {
 }
 
 Ptr<ReportPage> Analyzer::makePage() const {
-    if (_pageIndex == 0) return make<OverallCompletePage>();
-    return make<DailyCompletePage>();
+    if (_pageIndex == 0) return make<OverallCompletePage>(_root.resources());
+    return make<DailyCompletePage>(_root.resources());
 }
 
 }  // namespace velko

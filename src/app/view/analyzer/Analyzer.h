@@ -6,9 +6,15 @@
 
 namespace velko {
 
+class SceneRoot;
+
 /// The training report: how completely the child trained in the last 1, 4 or 12 weeks, by the records on
 /// this device. Swipes turn its two pages, and closing it brings the settings back.
 class Analyzer : public Node {
+public:
+    /// Of the root's records and its signed-in user.
+    explicit Analyzer(SceneRoot& root) : _root(root) {}
+
 private:
     void build() override;
     void addPeriodColumn();
@@ -16,6 +22,7 @@ private:
     void turnPage(Direction direction);
     Ptr<ReportPage> makePage() const;
 
+    SceneRoot& _root;
     TrainingData _recordsetByCalendarDate;
     int _pageIndex = 0;
     Ptr<Navigator> _navigator;

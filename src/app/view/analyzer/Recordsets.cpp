@@ -1,10 +1,11 @@
 #include "app/view/analyzer/Recordsets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/Constants.h"
-#include "app/ResourceManager.h"
 #include "app/controller/SQLController.h"
+#include "app/util/Dates.h"
 
 namespace velko {
 
@@ -40,16 +41,15 @@ TrainingData groupByDate(const std::vector<PlayRecord>& records) {
     return days;
 }
 
-TrainingData getTrainingData(int workdays) {
-    const std::string& startDate = ResourceManager::getInstance().user().startDate;
-    std::vector<PlayRecord> records;
+TrainingData getTrainingData(const SQLController& records, const std::string& startDate, int workdays) {
+    std::vector<PlayRecord> plays;
     for (Date date = today(); workdays > 0 && getDateString(date) >= startDate; --date) {
         if (!isWorkday(date)) continue;
-        const auto plays = SQLController::instance().Get_Daily_Recordset(getDateString(date));
-        records.insert(records.begin(), plays.begin(), plays.end());
+        const auto day = records.Get_Daily_Recordset(getDateString(date));
+        plays.insert(plays.begin(), day.begin(), day.end());
         --workdays;
     }
-    return groupByDate(records);
+    return groupByDate(plays);
 }
 
 double completionRate(const TrainingData& days, GameCount count) {

@@ -7,6 +7,8 @@
 
 namespace velko {
 
+class SQLController;
+
 /// The plays of one game that count for one training day.
 struct GamePlayRecordset {
     int gameNo = 0;
@@ -35,8 +37,9 @@ using GameCount = int (CalendarDateRecordset::*)() const;
 
 /// `records` come in the order of their dates.
 TrainingData groupByDate(const std::vector<PlayRecord>& records);
-/// The signed-in user's plays of the latest workdays, as far back as the programme's start.
-TrainingData getTrainingData(int workdays);
+/// The signed-in user's plays in `records` of the latest workdays, as far back as the programme's start,
+/// "YYYYMMDD".
+TrainingData getTrainingData(const SQLController& records, const std::string& startDate, int workdays);
 /// The counted share of the days' games, from 0 to 1 in whole percent.
 double completionRate(const TrainingData& days, GameCount count);
 

@@ -1,6 +1,7 @@
 #include "app/view/analyzer/ReportPages.h"
 
 #include "app/Constants.h"
+#include "app/SceneRoot.h"
 #include "app/view/setting/IconButton.h"
 #include "engine/Engine.h"
 #include "engine/display/Image.h"
@@ -58,12 +59,15 @@ void DailyCompletePage::update(const TrainingData& days) {
     _chart->plot(barsOf(days, &CalendarDateRecordset::getCompletedGames));
 }
 
+StatThisWeek::StatThisWeek(SceneRoot& root) : ReportPage(root.resources()), _root(root) {}
+
 void StatThisWeek::build() {
     addFrame(_titles[0]);
     _donut = add<PieChart>(inBand(0, -SIDE_BY_SIDE_OFFSET), SQUARE_CHART, _titles[0].text());
     _bars = add<BarChart>(inBand(0, SIDE_BY_SIDE_OFFSET), SQUARE_CHART, Constants::GAMES_PER_DAY);
     listen(*add<IconButton>("icon_quit"), TRIGGERED, [this] { removeFromParent(); });
-    update(getTrainingData(Constants::WORKDAYS_PER_PERIOD));
+    update(
+        getTrainingData(_root.records(), _root.resources().user().startDate, Constants::WORKDAYS_PER_PERIOD));
 }
 
 void StatThisWeek::update(const TrainingData& days) {

@@ -7,6 +7,8 @@
 
 namespace velko {
 
+class SceneRoot;
+
 /// A white page of the training report, under a blue title bar.
 class ReportPage : public Node {
 public:
@@ -14,18 +16,24 @@ public:
     /// The strip at the foot in which the report shows its page dots.
     static constexpr double FOOTER_HEIGHT = 48;
 
+    /// Its titles are of the texts in `resources`.
+    explicit ReportPage(const ResourceManager& resources)
+        : _titles(resources.textSet("analyzer")["complete"]) {}
+
     /// Draws the page's charts anew.
     virtual void update(const TrainingData& days) = 0;
 
 protected:
     void addFrame(const Json& title);
 
-    const Json _titles = ResourceManager::getInstance().textSet("analyzer")["complete"];
+    const Json _titles;
 };
 
 /// The share of the games that were completed, as a donut.
 class OverallCompletePage : public ReportPage {
 public:
+    using ReportPage::ReportPage;
+
     void update(const TrainingData& days) override;
 
 private:
@@ -37,6 +45,8 @@ private:
 /// The completed games of each day, as bars.
 class DailyCompletePage : public ReportPage {
 public:
+    using ReportPage::ReportPage;
+
     void update(const TrainingData& days) override;
 
 private:
@@ -49,11 +59,15 @@ private:
 /// close button of its own.
 class StatThisWeek : public ReportPage {
 public:
+    /// Of the root's records and its signed-in user.
+    explicit StatThisWeek(SceneRoot& root);
+
     void update(const TrainingData& days) override;
 
 private:
     void build() override;
 
+    SceneRoot& _root;
     Ptr<PieChart> _donut;
     Ptr<BarChart> _bars;
 };

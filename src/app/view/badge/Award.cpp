@@ -14,8 +14,8 @@ constexpr Seconds FLIP_TIME = 0.5s;
 
 void Award::build() {
     FlipCard::build();
-    front().add<Badge>({.anchor = CENTER}, _record)->removeGlow();
-    back().add<CardBack>({.anchor = CENTER}, _index);
+    front().add<Badge>({.anchor = CENTER}, _resources, _record)->removeGlow();
+    back().add<CardBack>({.anchor = CENTER}, _resources, _index);
     listen(TOUCH_ENDED, [this] { ignoreTouchesDuring(flip(FLIP_TIME)); });
 }
 

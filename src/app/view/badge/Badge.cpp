@@ -58,10 +58,9 @@ void Badge::build() {
 }
 
 std::string Badge::title() const {
-    const ResourceManager& resources = ResourceManager::getInstance();
-    const Catalogue& catalogue = resources.catalogue();
+    const Catalogue& catalogue = _resources.catalogue();
     if (const auto gameNo = wholeNumber(_record.games)) {
-        return catalogue.find(*gameNo) ? resources.getGameNickName(*gameNo) : "";
+        return catalogue.find(*gameNo) ? _resources.getGameNickName(*gameNo) : "";
     }
     switch (_record.type) {
         case BadgeType::day: return catalogue.badge.dayTitle;

@@ -5,12 +5,16 @@
 
 namespace velko {
 
+class ResourceManager;
+
 /// The face of a badge card: its picture, what it was earned for, the workday and the day of earning.
 class Badge : public Node {
 public:
     static constexpr Size SIZE{250, 280};
 
-    explicit Badge(BadgeRecord record) : _record(std::move(record)) {}
+    /// Its texts are of `resources`.
+    Badge(const ResourceManager& resources, BadgeRecord record)
+        : _resources(resources), _record(std::move(record)) {}
 
     void removeGlow() { _picture->setFilter(std::nullopt); }
 
@@ -20,6 +24,7 @@ protected:
 private:
     std::string title() const;
 
+    const ResourceManager& _resources;
     BadgeRecord _record;
     Ptr<Node> _picture;
 };

@@ -2,6 +2,7 @@
 
 #include "app/Constants.h"
 #include "app/ResourceManager.h"
+#include "app/SceneRoot.h"
 #include "app/controller/SQLController.h"
 #include "app/view/Labels.h"
 #include "app/view/badge/Badge.h"
@@ -37,13 +38,13 @@ constexpr Filter TITLE_GLOW = Filter::glow(FAB_COLOR);
 void BadgePage::build() {
     const Rect stage = stageRect();
     const Rect giftArea{BADGE_CONTAINER_WIDTH, 0, stage.width - BADGE_CONTAINER_WIDTH, stage.height};
-    const auto& titles = ResourceManager::getInstance().catalogue().badge.titles;
+    const auto& titles = _root.resources().catalogue().badge.titles;
     setClipRect(stage);
     add<Image>(Constants::START_BG_NAME);
     add<Quad>({.at = giftArea.origin(), .alpha = GIFT_PANEL_OPACITY}, giftArea.size(), WHITE);
     addPanel(_badges, {0, 0, BADGE_CONTAINER_WIDTH, stage.height}, COLUMNS, titles[0]);
     addPanel(_gifts, giftArea, 1, titles[1]);
-    const auto& empty = ResourceManager::getInstance().catalogue().badge.emptyTexts;
+    const auto& empty = _root.resources().catalogue().badge.emptyTexts;
     addEmptyHint(_badges, {0, 0, BADGE_CONTAINER_WIDTH, stage.height}, "card_day_bg", empty[0]);
     addEmptyHint(_gifts, giftArea, "card_gift_bg", empty[1]);
 
@@ -81,7 +82,7 @@ void BadgePage::addEmptyHint(Panel& panel, const Rect& area, const std::string& 
 }
 
 void BadgePage::update() {
-    _records = SQLController::instance().Get_Badges();
+    _records = _root.records().Get_Badges();
     _badges.indices.clear();
     _gifts.indices.clear();
     for (int index = 0; index < std::ssize(_records); ++index) {
@@ -95,8 +96,8 @@ void BadgePage::update() {
 
 void BadgePage::showCard(Node& cell, int index) {
     cell.removeChildren();
-    cell.add<Button>(make<Badge>(_records[index]))->listen(TRIGGERED, [this, index] {
-        add<PodiumAnimation>(_records[index], index);
+    cell.add<Button>(make<Badge>(_root.resources(), _records[index]))->listen(TRIGGERED, [this, index] {
+        add<PodiumAnimation>(_root.resources(), _records[index], index);
     });
 }
 

@@ -8,6 +8,8 @@
 
 namespace velko {
 
+class SceneRoot;
+
 /// The album's close button was pressed.
 inline constexpr Event<> CLOSE_BADGE_PAGE{"close_badge_page"};
 
@@ -15,6 +17,9 @@ inline constexpr Event<> CLOSE_BADGE_PAGE{"close_badge_page"};
 /// it on the podium.
 class BadgePage : public Node {
 public:
+    /// The badges are of the root's records, their texts of its catalogue.
+    explicit BadgePage(SceneRoot& root) : _root(root) {}
+
     /// Reads the badges anew.
     void update();
 
@@ -34,6 +39,7 @@ private:
     void addEmptyHint(Panel& panel, const Rect& area, const std::string& card, const std::string& text);
     void showCard(Node& cell, int index);
 
+    SceneRoot& _root;
     std::vector<BadgeRecord> _records;
     Panel _badges;
     Panel _gifts;

@@ -20,16 +20,15 @@ constexpr TextStyle COUNTRY_STYLE{.font = Font::label, .size = 24};
 
 void CardBack::build() {
     add<Image>("card_bg");
-    const ResourceManager& resources = ResourceManager::getInstance();
-    const auto& landmarks = resources.catalogue().landmarks;
+    const auto& landmarks = _resources.catalogue().landmarks;
     if (landmarks.empty()) return;
 
     const Catalogue::Landmark& landmark = landmarks[_index % landmarks.size()];
     add<Image>({.at = LANDMARK_RECT.center(), .anchor = CENTER}, "landmark_" + landmark.id);
     add<Image>({.at = FLAG_RECT.center(), .anchor = CENTER}, "flag_" + landmark.country);
     addFittedLine(*this, landmark.name, LANDMARK_TEXT_RECT.inflated(-TEXT_MARGIN, 0), LANDMARK_STYLE);
-    addFittedLine(*this, resources.countryName(landmark.country), COUNTRY_TEXT_RECT.inflated(-TEXT_MARGIN, 0),
-                  COUNTRY_STYLE);
+    addFittedLine(*this, _resources.countryName(landmark.country),
+                  COUNTRY_TEXT_RECT.inflated(-TEXT_MARGIN, 0), COUNTRY_STYLE);
 }
 
 }  // namespace velko

@@ -32,8 +32,8 @@ void NewBadgeAnimation::build() {
     std::vector<Ptr<Badge>> cards;
     Seconds elapsed{};
     for (int i = 0; i < count; ++i) {
-        cards.push_back(
-            add<Badge>({.at = placeOf(i, count), .anchor = CENTER, .scale = SMALL_SCALE}, _badges[i]));
+        cards.push_back(add<Badge>({.at = placeOf(i, count), .anchor = CENTER, .scale = SMALL_SCALE},
+                                   _resources, _badges[i]));
         elapsed += i * PAUSE_STEP;
         tween(*cards.back(), SPIN_TIME).delay(elapsed).scaleTo(FULL_SCALE).to(ROTATION, 2 * PI);
         elapsed += SPIN_TIME;

@@ -35,7 +35,7 @@ void PodiumAnimation::build() {
     const Point standTop = standFoot - Point{0, STAND_TOP};
     const double scale = std::min(LARGEST_CARD_SCALE, (standTop.y - ROOM_ABOVE_CARD) / Badge::SIZE.height);
     const auto onStand = add<Node>({.at = standTop, .scale = scale});
-    onStand->add<Award>(_record, _index)->dropTo({0, -Badge::SIZE.height / 2});
+    onStand->add<Award>(_resources, _record, _index)->dropTo({0, -Badge::SIZE.height / 2});
     audio().play(*this, "magic_star_vibrate");
 }
 

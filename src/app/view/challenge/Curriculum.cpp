@@ -15,7 +15,7 @@ constexpr Filter SELECTION_GLOW = Filter::glow(Constants::HIGHLIGHT_COLOR, 8, 1,
 
 void Curriculum::build() {
     for (int day = 0; day < Constants::WORKDAYS_PER_PERIOD; ++day) {
-        _dayCards.push_back(make<DayCard>(_programme.workday(day).calendarDate));
+        _dayCards.push_back(make<DayCard>(_resources, _programme.workday(day).calendarDate));
         _dayButtons.push_back(
             add<Button>({.at = {day * (DayCard::SIZE.width + CARD_GAP), 0}}, _dayCards.back()));
         listen(*_dayButtons.back(), TRIGGERED, [this, day] { select(day); });

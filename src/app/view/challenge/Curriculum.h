@@ -8,6 +8,7 @@
 namespace velko {
 
 class Button;
+class ResourceManager;
 class DayCard;
 
 /// The day with this index was selected, perhaps once more.
@@ -16,7 +17,9 @@ inline constexpr Event<int> CHANGE_DATE{"change_date"};
 /// The programme bar: a card for each workday, of which the open ones can be selected.
 class Curriculum : public Node {
 public:
-    explicit Curriculum(const Programme& programme) : _programme(programme) {}
+    /// The dates' texts are of `resources`.
+    Curriculum(const ResourceManager& resources, const Programme& programme)
+        : _resources(resources), _programme(programme) {}
 
     /// Selects the programme's current day.
     void init() { select(_programme.currentDay()); }
@@ -32,6 +35,7 @@ protected:
 private:
     void select(int day);
 
+    const ResourceManager& _resources;
     const Programme& _programme;
     std::vector<Ptr<DayCard>> _dayCards;
     std::vector<Ptr<Button>> _dayButtons;

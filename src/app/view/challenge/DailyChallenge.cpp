@@ -34,7 +34,7 @@ void DailyChallenge::build() {
 }
 
 void DailyChallenge::addAnimals() {
-    const auto& places = ResourceManager::getInstance().catalogue().zoo;
+    const auto& places = _root.resources().catalogue().zoo;
     for (const Catalogue::Place& place : places) {
         Animal& animal =
             *_animals.emplace_back(add<Animal>({.at = place.position, .touchable = false}, place));
@@ -96,7 +96,7 @@ void DailyChallenge::toggleCard(const Animal& animal) {
     _currAnimal = &animal;
     const GameSlot slot{_day, animal.index().value()};
     const auto& game = _programme.workday(_day).games.at(slot.index);
-    const auto card = make<Tapestry>(game, slot.index);
+    const auto card = make<Tapestry>(_root.resources().catalogue(), game, slot.index);
     card->setFilter(CARD_GLOW);
     const auto button = _cardLayer->add<Button>({.at = animal.cardPosition(Tapestry::SIZE)}, card);
     button->listen(TRIGGERED, [this, slot] {
@@ -105,7 +105,7 @@ void DailyChallenge::toggleCard(const Animal& animal) {
         closeCard();
         bubble(LAUNCH_ACTIVITY, slot);
     });
-    _preload = SceneRoot::instance().preloadGame(game.no());
+    _preload = _root.preloadGame(game.no());
 }
 
 void DailyChallenge::closeCard() {

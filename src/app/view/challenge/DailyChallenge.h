@@ -10,6 +10,7 @@ namespace velko {
 class Achievement;
 class Animal;
 class Preload;
+class SceneRoot;
 
 /// One of the week's twenty games.
 struct GameSlot {
@@ -28,7 +29,8 @@ inline constexpr Event<> OPEN_BADGE_PAGE{"open_badge_page"};
 /// are here too.
 class DailyChallenge : public Node {
 public:
-    explicit DailyChallenge(const Programme& programme) : _programme(programme) {}
+    /// The zoo and the cards come from the root's catalogue, and the games load through it.
+    DailyChallenge(SceneRoot& root, const Programme& programme) : _root(root), _programme(programme) {}
 
     /// Shows a day afresh, with its play counts as they are now and no card open.
     void init(int day);
@@ -49,6 +51,7 @@ private:
     void toggleCard(const Animal& animal);
     void closeCard();
 
+    SceneRoot& _root;
     const Programme& _programme;
     int _day = 0;
     Ptr<Node> _honeypots;

@@ -27,7 +27,7 @@ void DayCard::build() {
 
 void DayCard::addDate() {
     const std::chrono::year_month_day date{_cardDate};
-    const Json months = ResourceManager::getInstance().textSet("scenemanager")["calendar"];
+    const Json months = _resources.textSet("scenemanager")["calendar"];
     const int monthIndex = static_cast<int>((date.month() - std::chrono::January).count());
     const auto month =
         add<Text>({.at = MONTH_PLACE, .anchor = TOP_CENTER}, months[monthIndex].text(), MONTH_STYLE);

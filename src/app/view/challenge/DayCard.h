@@ -7,12 +7,15 @@
 
 namespace velko {
 
+class ResourceManager;
+
 /// A day of the programme bar: its date, and a star for each of its games that has one.
 class DayCard : public Node {
 public:
     static constexpr Size SIZE{196, 96};
 
-    explicit DayCard(Date cardDate) : _cardDate(cardDate) {}
+    /// The month's name is of the texts in `resources`.
+    DayCard(const ResourceManager& resources, Date cardDate) : _resources(resources), _cardDate(cardDate) {}
 
     void update(const Workday& workday);
 
@@ -22,6 +25,7 @@ protected:
 private:
     void addDate();
 
+    const ResourceManager& _resources;
     Date _cardDate;
     std::vector<Ptr<Node>> _stars;
 };

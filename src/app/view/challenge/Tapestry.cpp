@@ -1,6 +1,5 @@
 #include "app/view/challenge/Tapestry.h"
 
-#include "app/ResourceManager.h"
 #include "app/view/Labels.h"
 #include "app/view/Screenshot.h"
 #include "engine/display/Image.h"
@@ -29,13 +28,12 @@ constexpr TextStyle CATEGORY_STYLE{.font = Font::label, .size = 24, .color = WHI
 }  // namespace
 
 void Tapestry::build() {
-    const Catalogue& catalogue = ResourceManager::getInstance().catalogue();
-    const Catalogue::Entry& entry = catalogue.games.at(_game.no());
+    const Catalogue::Entry& entry = _catalogue.games.at(_game.no());
     addPlate();
     add<Image>({.at = HEADER.center(), .anchor = CENTER}, STAR_PICTURES.at(_game.star()));
     add<Screenshot>({.at = PICTURE_PLACE}, entry.no, Screenshot::Shown::alone);
     addFittedLine(*this, entry.name, NAME_BOX, NAME_STYLE);
-    addFittedLine(*this, catalogue.categories.at(entry.category), CATEGORY_BOX, CATEGORY_STYLE);
+    addFittedLine(*this, _catalogue.categories.at(entry.category), CATEGORY_BOX, CATEGORY_STYLE);
 }
 
 void Tapestry::addPlate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Catalogue.h"
 #include "app/model/Game.h"
 #include "engine/display/Node.h"
 
@@ -10,8 +11,9 @@ class Tapestry : public Node {
 public:
     static constexpr Size SIZE{260, 320};
 
-    /// The game's slot in its day gives the card its colours.
-    Tapestry(model::Game game, int index) : _game(std::move(game)), _index(index) {}
+    /// The game's slot in its day gives the card its colours; its texts are of `catalogue`.
+    Tapestry(const Catalogue& catalogue, model::Game game, int index)
+        : _catalogue(catalogue), _game(std::move(game)), _index(index) {}
 
 protected:
     void build() override;
@@ -19,6 +21,7 @@ protected:
 private:
     void addPlate();
 
+    const Catalogue& _catalogue;
     model::Game _game;
     int _index;
 };

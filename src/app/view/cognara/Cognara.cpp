@@ -1,6 +1,7 @@
 #include "app/view/cognara/Cognara.h"
 
 #include "app/Constants.h"
+#include "app/SceneRoot.h"
 #include "app/view/cognara/CognaraStyle.h"
 #include "app/view/cognara/TrainingFidelityView.h"
 #include "engine/Engine.h"
@@ -32,10 +33,10 @@ Ptr<Node> makeBPIView(Size size, const std::string& title, const std::string& ch
     return view;
 }
 
-Ptr<Node> makeView(int tab) {
+Ptr<Node> makeView(SceneRoot& root, int tab) {
     const Size size{TABS.size.width, scaledHeight() - TABS.size.height};
     switch (tab) {
-        case fidelity: return make<TrainingFidelityView>(size);
+        case fidelity: return make<TrainingFidelityView>(root, size);
         case cognitive:
             return makeBPIView(size, "인지 영역별 발달 지수 (BPI)",
                                "Radar Chart Area (주의, 기억, 집행, 언어, 시공간)");
@@ -58,7 +59,7 @@ void Cognara::build() {
 
 void Cognara::onTabChanged(int tab) {
     Ptr<Node>& view = _views.at(tab);
-    if (!view) view = makeView(tab);
+    if (!view) view = makeView(_root, tab);
     _content->removeChildren();
     _content->addChild(view);
 }

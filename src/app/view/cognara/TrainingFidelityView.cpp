@@ -70,11 +70,10 @@ Ptr<Node> createBarItem(const std::string& day, int score) {
     return item;
 }
 
-GamesByWeekday countGames(Date first, Date last) {
-    const auto records =
-        SQLController::instance().cognaraGetTrainingData(getDateString(first), getDateString(last));
+GamesByWeekday countGames(const SQLController& records, Date first, Date last) {
+    const auto plays = records.cognaraGetTrainingData(getDateString(first), getDateString(last));
     GamesByWeekday games{};
-    for (const CalendarDateRecordset& day : groupByDate(records)) {
+    for (const CalendarDateRecordset& day : groupByDate(plays)) {
         const auto date = getDateFromString(day.calendarDate);
         if (date && isWorkday(*date)) games[(weekday(*date) - Monday).count()] += day.getCompletedGames();
     }
@@ -87,8 +86,8 @@ int percentPlayed(int games, int days) {
 
 }  // namespace
 
-TrainingFidelityView::TrainingFidelityView(Size size)
-    : ScrollView(size, MARGIN), _period(ResourceManager::getInstance().user().period) {}
+TrainingFidelityView::TrainingFidelityView(SceneRoot& root, Size size)
+    : ScrollView(size, MARGIN), _root(root), _period(root.resources().user().period) {}
 
 void TrainingFidelityView::build() {
     ScrollView::build();
@@ -133,11 +132,12 @@ void TrainingFidelityView::onSearchTriggered() {
     const int start = _startPicker->selected() + 1;
     const int end = _endPicker->selected() + 1;
     if (end < start) {
-        return SceneRoot::instance().showScreen(
+        return _root.showScreen(
             make<CognaraAlert>("종료 주차는 시작 주차보다\n크거나 같아야 합니다.", "기간 설정 오류"));
     }
     const int weeks = end - start + 1;
-    const GamesByWeekday games = countGames(mondayOf(start), getWorkdays(mondayOf(end)).back());
+    const GamesByWeekday games =
+        countGames(_root.records(), mondayOf(start), getWorkdays(mondayOf(end)).back());
 
     _chartRow->removeChildren();
     for (std::size_t day = 0; day < games.size(); ++day) {

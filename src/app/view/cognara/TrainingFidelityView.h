@@ -7,10 +7,13 @@
 
 namespace velko {
 
+class SceneRoot;
+
 /// Shows, for a chosen range of programme weeks, what share of each weekday's games was played.
 class TrainingFidelityView : public ScrollView {
 public:
-    explicit TrainingFidelityView(Size size);
+    /// Of the root's records and its signed-in user.
+    TrainingFidelityView(SceneRoot& root, Size size);
 
 private:
     void build() override;
@@ -19,6 +22,7 @@ private:
     void onSearchTriggered();
     Date mondayOf(int week) const;
 
+    SceneRoot& _root;
     int _period;  ///< the programme's current week
     Ptr<Picker> _startPicker;
     Ptr<Picker> _endPicker;

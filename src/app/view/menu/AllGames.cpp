@@ -22,16 +22,18 @@ void AllGames::build() {
     add<Image>({.at = stageCenter(), .anchor = CENTER}, Constants::START_BG_NAME);
     listen(*add<Button>(texture("icon_close")), TRIGGERED, [this] {
         removeFromParent();
-        SceneRoot::instance().showSettingPage();
+        _root.showSettingPage();
     });
     addList();
-    listen(GAME_CHOSEN, [](int gameNo) { SceneRoot::instance().launchActivity({.gameNo = gameNo}); });
+    listen(GAME_CHOSEN, [this](int gameNo) { _root.launchActivity({.gameNo = gameNo}); });
 }
 
 void AllGames::addList() {
-    const std::vector<int>& games = ResourceManager::getInstance().catalogue().allGames;
+    const std::vector<int>& games = _root.resources().catalogue().allGames;
     const Rect area = stageRect().inflated(-LIST_MARGIN.x, -LIST_MARGIN.y);
-    const auto fill = [&games](GameCardRenderer& card, int order) { card.show(games[order], order); };
+    const auto fill = [this, &games](GameCardRenderer& card, int order) {
+        card.show(_root, games[order], order);
+    };
     add<ListView<GameCardRenderer>>({.at = area.origin()}, area.size(), CARD_LAYOUT, fill)
         ->setCount(static_cast<int>(games.size()));
 }

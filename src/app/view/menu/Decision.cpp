@@ -1,7 +1,5 @@
 #include "app/view/menu/Decision.h"
 
-#include "app/ResourceManager.h"
-
 namespace velko {
 namespace {
 
@@ -11,13 +9,12 @@ constexpr double CANCEL_X = 336;
 
 }  // namespace
 
-Decision::Decision() : MessageBox(BUTTON_SIZE) {}
+Decision::Decision(Catalogue::AlertTexts labels) : MessageBox(BUTTON_SIZE), _labels(std::move(labels)) {}
 
 void Decision::build() {
     MessageBox::build();
-    const auto& labels = ResourceManager::getInstance().catalogue().alert;
-    addButton(OK_X, labels.alertOK, [this] { emit(RESPONSE_OK); });
-    addButton(CANCEL_X, labels.alertCancel, [this] { emit(RESPONSE_CANCEL); });
+    addButton(OK_X, _labels.alertOK, [this] { emit(RESPONSE_OK); });
+    addButton(CANCEL_X, _labels.alertCancel, [this] { emit(RESPONSE_CANCEL); });
 }
 
 }  // namespace velko

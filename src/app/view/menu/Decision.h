@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Catalogue.h"
 #include "app/view/menu/MessageBox.h"
 
 namespace velko {
@@ -11,10 +12,13 @@ inline constexpr Event<> RESPONSE_CANCEL{"response_cancel"};
 /// A question with OK and Cancel.
 class Decision : public MessageBox {
 public:
-    Decision();
+    explicit Decision(Catalogue::AlertTexts labels);
 
 protected:
     void build() override;
+
+private:
+    Catalogue::AlertTexts _labels;
 };
 
 }  // namespace velko

@@ -21,12 +21,12 @@ constexpr double CORNER_RADIUS = 14;
 
 }  // namespace
 
-void GameCardRenderer::show(int activityNo, int order) {
+void GameCardRenderer::show(SceneRoot& root, int activityNo, int order) {
     const auto face = make<Node>();
     face->setMask(Path::rect({{}, SIZE}, CORNER_RADIUS));
     face->add<Quad>(SIZE, BANNER_COLORS[order % BANNER_COLORS.size()]);
     face->add<Screenshot>(activityNo, Screenshot::Shown::inList);
-    addFittedLine(*face, ResourceManager::getInstance().catalogue().games.at(activityNo).name, NAME_BOX,
+    addFittedLine(*face, root.resources().catalogue().games.at(activityNo).name, NAME_BOX,
                   {.font = Font::bitmap, .size = FONT_SIZE, .color = WHITE});
     face->add<Quad>({.at = GAMENO_BOX.origin(), .alpha = GAMENO_OPACITY}, GAMENO_BOX.size(), WHITE);
     addFittedLine(*face, std::to_string(activityNo), GAMENO_BOX, {.font = Font::label, .size = FONT_SIZE});
@@ -34,8 +34,7 @@ void GameCardRenderer::show(int activityNo, int order) {
     removeChildren();
     _preload.reset();
     const auto button = add<Button>(face);
-    button->listen(TOUCH_BEGAN,
-                   [this, activityNo] { _preload = SceneRoot::instance().preloadGame(activityNo); });
+    button->listen(TOUCH_BEGAN, [this, &root, activityNo] { _preload = root.preloadGame(activityNo); });
     button->listen(TRIGGERED, [this, activityNo] {
         // The launch takes the loading over.
         const std::shared_ptr<Preload> loading = _preload;

@@ -23,10 +23,6 @@ constexpr int MAX_GUIDE_DISPLAY_NUMBER = 3;
 constexpr Seconds ALBUM_ZOOM_TIME = 0.5s;
 constexpr double ALBUM_CLOSED_SCALE = 0.1;
 
-SceneRoot& scene() {
-    return SceneRoot::instance();
-}
-
 }  // namespace
 
 HomeScene::~HomeScene() {
@@ -34,7 +30,7 @@ HomeScene::~HomeScene() {
 }
 
 void HomeScene::build() {
-    _mainMenu = add<MainMenu>();
+    _mainMenu = add<MainMenu>(_root);
     _ending = make<Ending>();
     listen(LAUNCH_ACTIVITY, [this](const GameSlot& slot) { onLaunchActivity(slot); });
     listen(OPEN_BADGE_PAGE, [this] { showBadgePage(); });
@@ -43,12 +39,12 @@ void HomeScene::build() {
 }
 
 void HomeScene::showUserManualIfNeeded() {
-    int& numberOfPlays = ResourceManager::getInstance().appSO()->numberOfPlays;
+    int& numberOfPlays = _root.resources().appSO()->numberOfPlays;
     numberOfPlays = std::max(numberOfPlays, 1);
     if (numberOfPlays > MAX_GUIDE_DISPLAY_NUMBER) return;
 
     if (_userManual) _userManual->removeFromParent();
-    _userManual = add<UserManual>([this](HomeItem item) { return _mainMenu->getItemBouns(item); });
+    _userManual = add<UserManual>(_root, [this](HomeItem item) { return _mainMenu->getItemBouns(item); });
 }
 
 void HomeScene::onLaunchActivity(const GameSlot& slot) {
@@ -56,12 +52,12 @@ void HomeScene::onLaunchActivity(const GameSlot& slot) {
     const std::string date = getDateString(workday.calendarDate);
     const int gameNo = workday.games.at(slot.index).no();
     _rewards = {};
-    scene().launchActivity({.gameNo = gameNo,
-                            .mode = GameMode::challenge,
-                            .calendarDate = date,
-                            .index = slot.index,
-                            .onScore = [this](const PlayRecord& play) { updateScore(play); },
-                            .onComplete = [this, date, gameNo] { onActivityComplete(date, gameNo); }});
+    _root.launchActivity({.gameNo = gameNo,
+                          .mode = GameMode::challenge,
+                          .calendarDate = date,
+                          .index = slot.index,
+                          .onScore = [this](const PlayRecord& play) { updateScore(play); },
+                          .onComplete = [this, date, gameNo] { onActivityComplete(date, gameNo); }});
 }
 
 void HomeScene::updateScore(const PlayRecord& play) {
@@ -70,21 +66,20 @@ void HomeScene::updateScore(const PlayRecord& play) {
 }
 
 void HomeScene::onActivityComplete(const std::string& calendarDate, int gameNo) {
-    const bool firstPlay =
-        SQLController::instance().Get_Daily_RecordsetOfGame(calendarDate, gameNo).size() == 1;
+    const bool firstPlay = _root.records().Get_Daily_RecordsetOfGame(calendarDate, gameNo).size() == 1;
     if (firstPlay && _rewards.flowerScore) {
         // Above the activity, which stays on show; the screens are hidden until it is removed.
-        scene().addChild(_ending);
+        _root.addChild(_ending);
         _ending->play();
     } else {
-        scene().showMenu();
+        _root.showMenu();
         celebrate();
     }
 }
 
 void HomeScene::onFinishEnding(int flowers) {
     _ending->removeFromParent();
-    scene().showMenu();
+    _root.showMenu();
     _rewards.isNewGift = _mainMenu->addHoney(flowers + _rewards.flowerScore.value());
     celebrate();
 }
@@ -94,20 +89,21 @@ void HomeScene::celebrate() {
         animateGiftIfEarned();
     } else {
         audio().play(*this, "applause_cheering");
-        add<NewBadgeAnimation>(_rewards.badges, badgeMenuPoint(), [this] { animateGiftIfEarned(); });
+        add<NewBadgeAnimation>(_root.resources(), _rewards.badges, badgeMenuPoint(),
+                               [this] { animateGiftIfEarned(); });
     }
-    scene().cloudSync().uploadUnsynchronizedBadges();
+    _root.cloudSync().uploadUnsynchronizedBadges();
 }
 
 void HomeScene::animateGiftIfEarned() {
     if (!_rewards.isNewGift) return;
-    scene().music().stopBgm();
-    add<GiftAnimation>(badgeMenuPoint(), [] { scene().activate(); });
+    _root.music().stopBgm();
+    add<GiftAnimation>(badgeMenuPoint(), [this] { _root.activate(); });
 }
 
 void HomeScene::showBadgePage() {
     if (!_badgePage) {
-        _badgePage = make<BadgePage>();
+        _badgePage = make<BadgePage>(_root);
         listen(*_badgePage, CLOSE_BADGE_PAGE, [this] { closeBadgePage(); });
     }
     _badgePage->update();

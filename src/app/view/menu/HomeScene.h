@@ -12,12 +12,15 @@ namespace velko {
 class BadgePage;
 class Ending;
 class MainMenu;
+class SceneRoot;
 struct GameSlot;
 
 /// The home screen with all that comes and goes on top of it. It leads a programme play from the launch,
 /// through the finale, to the new badges and the gift; and it opens the badge album and the coach marks.
 class HomeScene : public Node {
 public:
+    /// Over the stored user's programme, in the root's stores.
+    explicit HomeScene(SceneRoot& root) : _root(root) {}
     ~HomeScene() override;
 
     /// Opens the coach marks, unless they have been closed often enough.
@@ -46,6 +49,7 @@ private:
     /// The hedgehog's centre, where the album, new badges and the gift fly.
     Point badgeMenuPoint() const;
 
+    SceneRoot& _root;
     Ptr<MainMenu> _mainMenu;
     Ptr<Ending> _ending;
     Ptr<BadgePage> _badgePage;

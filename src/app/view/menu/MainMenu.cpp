@@ -20,10 +20,12 @@ constexpr Corners SHADING = Corners::vertical({SHADING_COLOR, 0}, {SHADING_COLOR
 
 }  // namespace
 
+MainMenu::MainMenu(SceneRoot& root) : _root(root), _programme(root.resources(), root.records()) {}
+
 void MainMenu::build() {
     const auto background =
         add<Image>({.at = stageCenter(), .anchor = CENTER, .touchable = false}, "main_bg");
-    _challenge = add<DailyChallenge>({.at = background->bounds().origin()}, _programme);
+    _challenge = add<DailyChallenge>({.at = background->bounds().origin()}, _root, _programme);
     _badgeScreen = add<BadgeScreen>({.at = stageRect().at(TOP_CENTER), .touchable = false});
     addProgrammeBar();
     addMenuButton();
@@ -32,7 +34,7 @@ void MainMenu::build() {
 
 void MainMenu::addProgrammeBar() {
     const Rect stage = stageRect();
-    _curriculum = make<Curriculum>(_programme);
+    _curriculum = make<Curriculum>(_root.resources(), _programme);
     _curriculum->place({.at = {stage.right() - BAR_MARGIN, stage.bottom()}, .anchor = BOTTOM_RIGHT});
     add<Quad>({.at = stage.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
               Size{stage.width, _curriculum->height() + BAR_MARGIN}, SHADING);
@@ -43,7 +45,7 @@ void MainMenu::addProgrammeBar() {
 
 void MainMenu::addMenuButton() {
     _btnMenu = add<Button>({.at = stageRect().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, texture("icon_menu"));
-    listen(*_btnMenu, TRIGGERED, [] { SceneRoot::instance().showParentGate(); });
+    listen(*_btnMenu, TRIGGERED, [this] { _root.showParentGate(); });
 }
 
 std::vector<BadgeRecord> MainMenu::update(const PlayRecord& play) {
@@ -55,14 +57,14 @@ std::vector<BadgeRecord> MainMenu::update(const PlayRecord& play) {
 }
 
 bool MainMenu::addHoney(int gain) {
-    const Honey honey(ResourceManager::getInstance().user().dotori, gain);
+    const Honey honey(_root.resources().user().dotori, gain);
     _badgeScreen->update(honey.dotori());
     _challenge->showHoneypots(honey.honeypots());
     if (honey.earnsGift()) {
         const Date date = _programme.workday(_curriculum->selectedDay()).calendarDate;
-        awardBadge(BadgeType::gift, date, letterOf(BadgeType::gift));
+        awardBadge(_root.resources(), _root.records(), BadgeType::gift, date, letterOf(BadgeType::gift));
     }
-    SceneRoot::instance().cloudSync().saveHoney(honey.kept());
+    _root.cloudSync().saveHoney(honey.kept());
     return honey.earnsGift();
 }
 

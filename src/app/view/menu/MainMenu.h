@@ -11,10 +11,14 @@ namespace velko {
 class BadgeScreen;
 class Curriculum;
 class DailyChallenge;
+class SceneRoot;
 
 /// The home screen: the zoo, with the honey strip above it and the programme bar and menu button below.
 class MainMenu : public Node {
 public:
+    /// The week is read from the root's stores.
+    explicit MainMenu(SceneRoot& root);
+
     const Programme& programme() const { return _programme; }
 
     /// Enters a stored play of the day shown, and returns the badges it earns.
@@ -32,6 +36,7 @@ private:
     void addProgrammeBar();
     void addMenuButton();
 
+    SceneRoot& _root;
     Programme _programme;
     Ptr<DailyChallenge> _challenge;
     Ptr<BadgeScreen> _badgeScreen;

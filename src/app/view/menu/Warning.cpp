@@ -1,7 +1,5 @@
 #include "app/view/menu/Warning.h"
 
-#include "app/ResourceManager.h"
-
 namespace velko {
 namespace {
 
@@ -10,11 +8,11 @@ constexpr double OK_X = 128;
 
 }  // namespace
 
-Warning::Warning() : MessageBox(BUTTON_SIZE) {}
+Warning::Warning(Catalogue::AlertTexts labels) : MessageBox(BUTTON_SIZE), _labels(std::move(labels)) {}
 
 void Warning::build() {
     MessageBox::build();
-    addButton(OK_X, ResourceManager::getInstance().catalogue().alert.alertOK);
+    addButton(OK_X, _labels.alertOK);
 }
 
 }  // namespace velko

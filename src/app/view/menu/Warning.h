@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Catalogue.h"
 #include "app/view/menu/MessageBox.h"
 
 namespace velko {
@@ -7,10 +8,13 @@ namespace velko {
 /// A message with an OK button.
 class Warning : public MessageBox {
 public:
-    Warning();
+    explicit Warning(Catalogue::AlertTexts labels);
 
 protected:
     void build() override;
+
+private:
+    Catalogue::AlertTexts _labels;
 };
 
 }  // namespace velko

@@ -20,6 +20,9 @@ constexpr double CREST_OVERLAP = 20;
 
 }  // namespace
 
+AccountPage::AccountPage(SceneRoot& root, double columnX, std::string_view crest)
+    : _root(root), _props(root.resources().textSet("startpage")), _columnX(columnX), _crest(crest) {}
+
 void AccountPage::build() {
     add<Image>({.at = stageCenter(), .anchor = CENTER}, Constants::START_BG_NAME);
     const auto backdrop = add<Node>();
@@ -40,10 +43,9 @@ void AccountPage::addCard(Node& backdrop) const {
                         _crest);
 }
 
-TextInputStyle AccountPage::inputStyle(const Json& hint) {
-    TextInputStyle style{.size = forms::CONTROL_SIZE,
-                         .hint = hint.text(),
-                         .focusColor = SceneRoot::instance().themeProps().mainColor};
+TextInputStyle AccountPage::inputStyle(const Json& hint) const {
+    TextInputStyle style{
+        .size = forms::CONTROL_SIZE, .hint = hint.text(), .focusColor = _root.themeProps().mainColor};
     style.hintText.color = forms::PROMPT_COLOR;
     return style;
 }
@@ -61,7 +63,7 @@ Ptr<TextInput> AccountPage::addPasswordInput() {
 }
 
 void AccountPage::addSubmitButton(const Json& caption) {
-    addButton(forms::barStyle(caption), [this] { submit(); });
+    addButton(forms::barStyle(_root, caption), [this] { submit(); });
 }
 
 void AccountPage::addButton(const ButtonStyle& style, Action action) {
@@ -69,7 +71,7 @@ void AccountPage::addButton(const ButtonStyle& style, Action action) {
 }
 
 void AccountPage::addLink(const Json& caption, Action action) {
-    ButtonStyle style = forms::barStyle(caption);
+    ButtonStyle style = forms::barStyle(_root, caption);
     style.labelColor = style.color;
     style.alpha = 0;
     style.raised = false;
@@ -78,12 +80,12 @@ void AccountPage::addLink(const Json& caption, Action action) {
 
 bool AccountPage::checkEmail(const std::string& email) const {
     const bool valid = ValidationUtils::isValidEmail(email);
-    if (!valid) forms::warn(_props["invalidEmail"][4], _props["invalidEmail"][0]);
+    if (!valid) forms::warn(_root, _props["invalidEmail"][4], _props["invalidEmail"][0]);
     return valid;
 }
 
-void AccountPage::storeAccount(const CloudReply& reply, const std::string& password) {
-    ResourceManager& resources = ResourceManager::getInstance();
+void AccountPage::storeAccount(const CloudReply& reply, const std::string& password) const {
+    ResourceManager& resources = _root.resources();
     resources.setSavedPassword(password);
     resources.setSavedSession(reply.session);
     resources.storeUser(reply.user);

@@ -8,6 +8,8 @@
 
 namespace velko {
 
+class SceneRoot;
+
 // An account page asks its navigator for another page with one of these.
 inline constexpr Event<> LOGIN{"login"};
 inline constexpr Event<> ENROLL{"enroll"};
@@ -16,8 +18,9 @@ inline constexpr Event<> FIND_PASSWORD{"find_password"};
 /// The frame of the log-in, sign-up and password-reset pages: a column of controls against the sky.
 class AccountPage : public Node {
 protected:
-    /// The column is centred on `columnX`, and the picture `crest` looks over the top of its card.
-    explicit AccountPage(double columnX, std::string_view crest = {}) : _columnX(columnX), _crest(crest) {}
+    /// The column is centred on `columnX`, and the picture `crest` looks over the top of its card. Its texts,
+    /// its theme, its dialogs, the cloud and the stored user are those of `root`.
+    AccountPage(SceneRoot& root, double columnX, std::string_view crest = {});
 
     void build() override;
     /// Fills the column from the top.
@@ -25,7 +28,7 @@ protected:
     /// Runs on the submit button and on Enter.
     virtual void submit() = 0;
 
-    static TextInputStyle inputStyle(const Json& hint);
+    TextInputStyle inputStyle(const Json& hint) const;
     /// The first input gets the focus.
     Ptr<TextInput> addInput(const TextInputStyle& style);
     Ptr<TextInput> addPasswordInput();
@@ -37,9 +40,10 @@ protected:
     /// Warns of an address that is not well formed.
     bool checkEmail(const std::string& email) const;
     /// The user of a reply to a log-in or sign-up, with its session and the password typed.
-    static void storeAccount(const CloudReply& reply, const std::string& password);
+    void storeAccount(const CloudReply& reply, const std::string& password) const;
 
-    const Json _props = ResourceManager::getInstance().textSet("startpage");
+    SceneRoot& _root;
+    const Json _props;
 
 private:
     void addCard(Node& backdrop) const;

@@ -13,7 +13,7 @@ constexpr double VIEW_WIDTH = 1152;
 }  // namespace
 
 void AppGuidePage::update() {
-    SceneRoot::instance().showWebView(Cloud::instance().hosts().guidePage);
+    _root.showWebView(_root.cloud().hosts().guidePage);
     WebView& view = *engine().ports().webView;
     view.confineTo({VIEW_X, 0, VIEW_WIDTH, scaledHeight()});
     // The web page has a close control of its own, and the frame leaves with it.

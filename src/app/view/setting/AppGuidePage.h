@@ -7,6 +7,8 @@ namespace velko {
 /// The help page in a web view that leaves the frame's close button in sight.
 class AppGuidePage : public BaseSettingPage {
 public:
+    using BaseSettingPage::BaseSettingPage;
+
     /// Loads the page.
     void update() override;
 

@@ -15,6 +15,13 @@ constexpr Seconds ANIM_TIME = 0.3s;
 
 }  // namespace
 
+BaseSettingPage::BaseSettingPage(SceneRoot& root)
+    : _root(root), _props(root.resources().textSet("settings")) {}
+
+const User& BaseSettingPage::currentUser() const {
+    return _root.resources().user();
+}
+
 void BaseSettingPage::build() {
     _veil = add<Quad>({.alpha = OPACITY}, engine().stageSize(), BLACK);
     initContainer();
@@ -49,8 +56,8 @@ void BaseSettingPage::onCloseWindow() {
     tween(*this, ANIM_TIME).to(Y, -scaledHeight()).then([this] { removeFromParent(); });
 }
 
-TextInputStyle BaseSettingPage::inputStyle(const std::string& hint) {
-    const ThemeProps& theme = SceneRoot::instance().themeProps();
+TextInputStyle BaseSettingPage::inputStyle(const std::string& hint) const {
+    const ThemeProps& theme = _root.themeProps();
     TextInputStyle style{.size = forms::CONTROL_SIZE,
                          .hint = hint,
                          .fill = {theme.disabledColor, INPUT_FILL_ALPHA},
@@ -66,7 +73,7 @@ Ptr<TextInput> BaseSettingPage::addInput(const TextInputStyle& style) {
 }
 
 Ptr<Button> BaseSettingPage::makeSubmitButton(const Json& caption) {
-    auto button = make<Button>(forms::barStyle(caption));
+    auto button = make<Button>(forms::barStyle(_root, caption));
     listen(*button, TRIGGERED, [this] { onSubmit(); });
     return button;
 }

@@ -8,6 +8,8 @@
 
 namespace velko {
 
+class SceneRoot;
+
 /// A sub-page has changed the account, and is about to leave the screen.
 inline constexpr Event<> CHANGE{"change"};
 
@@ -16,6 +18,9 @@ inline constexpr Event<> CHANGE{"change"};
 /// must never keep a user record itself.
 class BaseSettingPage : public Node {
 public:
+    /// Its texts, its theme, its dialogs and the stored user are those of `root`.
+    explicit BaseSettingPage(SceneRoot& root);
+
     /// Puts the page on top of `opener`, coming down from above the screen.
     void slideIn(Node& opener);
     /// Readies the page for a showing; the base focuses the first input.
@@ -32,15 +37,16 @@ protected:
     /// Runs on the close button; the base slides the page up and takes it off.
     virtual void onCloseWindow();
 
-    static const User& currentUser() { return ResourceManager::getInstance().user(); }
-    static TextInputStyle inputStyle(const std::string& hint = "");
+    const User& currentUser() const;
+    TextInputStyle inputStyle(const std::string& hint = "") const;
 
     Node& column() { return *_container; }
     Ptr<TextInput> addInput(const TextInputStyle& style);
     Ptr<Button> makeSubmitButton(const Json& caption);
     void addHelpText(const std::string& text);
 
-    const Json _props = ResourceManager::getInstance().textSet("settings");
+    SceneRoot& _root;
+    const Json _props;
     Ptr<Quad> _veil;
 
 private:

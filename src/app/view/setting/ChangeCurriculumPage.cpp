@@ -59,8 +59,8 @@ void ChangeCurriculumPage::initInputs() {
 void ChangeCurriculumPage::update() {
     _txtCurrent->setText(currentUser().curriculum.nickname);
     addChild(_spinner);
-    Cloud::instance().Get_Curriculums(*this,
-                                      [this](const CloudReply& reply) { onGetCurriculumsComplete(reply); });
+    _root.cloud().Get_Curriculums(*this,
+                                  [this](const CloudReply& reply) { onGetCurriculumsComplete(reply); });
 }
 
 void ChangeCurriculumPage::onGetCurriculumsComplete(const CloudReply& reply) {
@@ -91,24 +91,24 @@ void ChangeCurriculumPage::showGames(const std::vector<std::string>& weeks) {
 void ChangeCurriculumPage::onSubmit() {
     if (!_selected) return;
     const CurriculumRecord& curriculum = _records[*_selected];
-    if (curriculum.id == currentUser().curriculum.id) return forms::warn(_texts[5], _texts[1]);
-    forms::ask(_question, _texts[2], _texts[1], [this, curriculum] { change(curriculum); });
+    if (curriculum.id == currentUser().curriculum.id) return forms::warn(_root, _texts[5], _texts[1]);
+    forms::ask(_root, _question, _texts[2], _texts[1], [this, curriculum] { change(curriculum); });
 }
 
 void ChangeCurriculumPage::change(const CurriculumRecord& curriculum) {
     const auto onReply = [this, curriculum, startDate = getDateString(today())](const CloudReply& reply) {
-        if (!reply.succeeded()) return forms::warn(_texts[8], _texts[1]);
-        ResourceManager::getInstance().editUser([&](User& user) {
+        if (!reply.succeeded()) return forms::warn(_root, _texts[8], _texts[1]);
+        _root.resources().editUser([&](User& user) {
             user.curriculum = curriculum;
             user.startDate = startDate;
             user.period = 1;
         });
-        SceneRoot::instance().resetCurriculum();
+        _root.resetCurriculum();
         removeFromParent();
-        forms::tell(_texts[7].text(), _texts[1]);
+        forms::tell(_root, _texts[7].text(), _texts[1]);
     };
-    Cloud::instance().updateCurriculum(*this, currentUser().email, curriculum,
-                                       forms::whileLoading(_texts[6], onReply));
+    _root.cloud().updateCurriculum(*this, currentUser().email, curriculum,
+                                   forms::whileLoading(_root, _texts[6], onReply));
 }
 
 }  // namespace velko

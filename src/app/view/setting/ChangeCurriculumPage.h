@@ -12,6 +12,8 @@ namespace velko {
 /// Lists the cloud's curricula with the games of the selected one, and restarts the programme on another.
 class ChangeCurriculumPage : public BaseSettingPage {
 public:
+    using BaseSettingPage::BaseSettingPage;
+
     /// Loads the list again.
     void update() override;
 

@@ -1,5 +1,7 @@
 #include "app/view/setting/ChangeNicknamePage.h"
 
+#include "app/SceneRoot.h"
+
 namespace velko {
 
 void ChangeNicknamePage::initInputs() {
@@ -16,23 +18,23 @@ void ChangeNicknamePage::onSubmit() {
     using ValidationUtils::NICKNAME_LENGTH;
     const std::string nickname = _txtInput->text();
     const Json warnings = _props["nicknameWarning"];
-    if (nickname == currentUser().nickname) return forms::warn(warnings[1], warnings[0]);
-    if (!NICKNAME_LENGTH.admits(nickname)) return forms::warnOfLength(warnings, 2, NICKNAME_LENGTH);
-    if (forms::warnOfUnshownNickname(nickname, warnings[0])) return;
+    if (nickname == currentUser().nickname) return forms::warn(_root, warnings[1], warnings[0]);
+    if (!NICKNAME_LENGTH.admits(nickname)) return forms::warnOfLength(_root, warnings, 2, NICKNAME_LENGTH);
+    if (forms::warnOfUnshownNickname(_root, nickname, warnings[0])) return;
 
     const auto onReply = [this, nickname](const CloudReply& reply) { onUpdateUserComplete(reply, nickname); };
-    Cloud::instance().updateNickname(*this, currentUser().email, nickname,
-                                     forms::whileLoading(_props["nicknameLoading"], onReply));
+    _root.cloud().updateNickname(*this, currentUser().email, nickname,
+                                 forms::whileLoading(_root, _props["nicknameLoading"], onReply));
 }
 
 void ChangeNicknamePage::onUpdateUserComplete(const CloudReply& reply, const std::string& nickname) {
     const Json texts = _props["nickname"];
     if (reply.garbled()) return;
-    if (!reply.succeeded()) return forms::warn(texts[3], texts[1]);
-    ResourceManager::getInstance().editUser([&nickname](User& user) { user.nickname = nickname; });
+    if (!reply.succeeded()) return forms::warn(_root, texts[3], texts[1]);
+    _root.resources().editUser([&nickname](User& user) { user.nickname = nickname; });
     emit(CHANGE);
     removeFromParent();
-    forms::tell(texts[2].text(), texts[1]);
+    forms::tell(_root, texts[2].text(), texts[1]);
 }
 
 }  // namespace velko

@@ -7,6 +7,8 @@ namespace velko {
 /// Changes the account's display name, in the cloud and then on the device. Sends `CHANGE`.
 class ChangeNicknamePage : public BaseSettingPage {
 public:
+    using BaseSettingPage::BaseSettingPage;
+
     /// Fills in the current nickname.
     void update() override;
 

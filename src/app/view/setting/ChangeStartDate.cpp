@@ -1,5 +1,7 @@
 #include "app/view/setting/ChangeStartDate.h"
 
+#include "app/SceneRoot.h"
+
 namespace velko {
 
 void ChangeStartDate::initInputs() {
@@ -12,19 +14,19 @@ void ChangeStartDate::initInputs() {
 
 void ChangeStartDate::onSubmit() {
     const std::string date = _txtInput->text();
-    if (!getDateFromString(date)) return forms::warn(_texts[4], _texts[1]);
-    if (date == currentUser().startDate) return forms::warn(_texts[3], _texts[1]);
+    if (!getDateFromString(date)) return forms::warn(_root, _texts[4], _texts[1]);
+    if (date == currentUser().startDate) return forms::warn(_root, _texts[3], _texts[1]);
 
     const auto onReply = [this](const CloudReply& reply) { onUpdateUserComplete(reply); };
-    Cloud::instance().updateStartDate(*this, currentUser(), date, forms::whileLoading(_texts[5], onReply));
+    _root.cloud().updateStartDate(*this, currentUser(), date, forms::whileLoading(_root, _texts[5], onReply));
 }
 
 void ChangeStartDate::onUpdateUserComplete(const CloudReply& reply) {
-    if (!reply.succeeded()) return forms::warn(_texts[7], _texts[1]);
-    ResourceManager::getInstance().storeUser(reply.user);
+    if (!reply.succeeded()) return forms::warn(_root, _texts[7], _texts[1]);
+    _root.resources().storeUser(reply.user);
     emit(CHANGE);
     removeFromParent();
-    forms::tell(_texts[6].text(), _texts[1]);
+    forms::tell(_root, _texts[6].text(), _texts[1]);
 }
 
 }  // namespace velko

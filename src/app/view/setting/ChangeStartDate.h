@@ -6,6 +6,9 @@ namespace velko {
 
 /// Moves the first day of the programme, with effect from the next start. Sends `CHANGE`.
 class ChangeStartDate : public BaseSettingPage {
+public:
+    using BaseSettingPage::BaseSettingPage;
+
 private:
     void initInputs() override;
     void onSubmit() override;

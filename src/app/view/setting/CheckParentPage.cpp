@@ -19,7 +19,7 @@ void CheckParentPage::initInputs() {
     _txtInput = addInput(style);
     column().addChild(makeSubmitButton(_props["parentPage"]));
 
-    ButtonStyle help = forms::barStyle(_props["guide"][2]);
+    ButtonStyle help = forms::barStyle(_root, _props["guide"][2]);
     help.color = HELP_BUTTON_COLOR;
     listen(*column().add<Button>(help), TRIGGERED, [this] { restoreGuide(); });
 }
@@ -39,15 +39,15 @@ void CheckParentPage::onSubmit() {
         return;
     }
     removeFromParent();
-    SceneRoot::instance().showSettingPage();
+    _root.showSettingPage();
 }
 
 void CheckParentPage::restoreGuide() {
-    SettingsStore& settings = ResourceManager::getInstance().appSO();
+    SettingsStore& settings = _root.resources().appSO();
     settings->numberOfPlays = 0;
     settings.flush();
     removeFromParent();
-    SceneRoot::instance().showUserManualIfNeeded();
+    _root.showUserManualIfNeeded();
 }
 
 }  // namespace velko

@@ -7,6 +7,8 @@ namespace velko {
 /// The parent gate: a multiplication that keeps small children out of the settings.
 class CheckParentPage : public BaseSettingPage {
 public:
+    using BaseSettingPage::BaseSettingPage;
+
     /// Sets a new question.
     void update() override;
 

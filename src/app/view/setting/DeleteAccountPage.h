@@ -6,6 +6,9 @@ namespace velko {
 
 /// Asks for the password, then deletes the account in the cloud and all of it on the device. Sends `CHANGE`.
 class DeleteAccountPage : public BaseSettingPage {
+public:
+    using BaseSettingPage::BaseSettingPage;
+
 private:
     void initInputs() override;
     void onSubmit() override;

@@ -6,7 +6,7 @@
 
 namespace velko {
 
-EnrollPage::EnrollPage() : AccountPage(stageCenter().x, "crest_friends") {}
+EnrollPage::EnrollPage(SceneRoot& root) : AccountPage(root, stageCenter().x, "crest_friends") {}
 
 void EnrollPage::addControls() {
     _txtNickname = addInput(inputStyle(_props["promptNickname"]));
@@ -18,36 +18,35 @@ void EnrollPage::addControls() {
 
 void EnrollPage::submit() {
     using namespace ValidationUtils;
-    const SettingsStore& settings = ResourceManager::getInstance().appSO();
+    const SettingsStore& settings = _root.resources().appSO();
     const Cloud::Enrolment enrolment{.email = trimmed(_txtEmail->text()),
                                      .password = _txtPassword->text(),
                                      .nickname = _txtNickname->text(),
                                      .clientId = settings->clientId,
                                      .deviceId = settings->deviceId};
     if (!NICKNAME_LENGTH.admits(enrolment.nickname)) {
-        return forms::warnOfLength(_props["invalidNickname"], 1, NICKNAME_LENGTH);
+        return forms::warnOfLength(_root, _props["invalidNickname"], 1, NICKNAME_LENGTH);
     }
-    if (forms::warnOfUnshownNickname(enrolment.nickname, _props["invalidNickname"][0])) return;
+    if (forms::warnOfUnshownNickname(_root, enrolment.nickname, _props["invalidNickname"][0])) return;
     if (!checkEmail(enrolment.email)) return;
     if (!isValidPassword(enrolment.password)) {
-        return forms::warn(_props["invalidPassword"][3], _props["invalidPassword"][0]);
+        return forms::warn(_root, _props["invalidPassword"][3], _props["invalidPassword"][0]);
     }
     const auto onReply = [this, enrolment](const CloudReply& reply) {
         onEnrollUserComplete(reply, enrolment.password);
     };
-    Cloud::instance().appEnrollUser(*this, enrolment, forms::whileLoading(_props["promptLoading"], onReply));
+    _root.cloud().appEnrollUser(*this, enrolment,
+                                forms::whileLoading(_root, _props["promptLoading"], onReply));
 }
 
 void EnrollPage::onEnrollUserComplete(const CloudReply& reply, const std::string& password) {
     switch (reply.result) {
-        case CloudReply::Result::succeeded:
-            storeAccount(reply, password);
-            return SceneRoot::instance().startMainMenu();
+        case CloudReply::Result::succeeded: storeAccount(reply, password); return _root.startMainMenu();
         case CloudReply::Result::duplicated:
-            return forms::warn(_props["promptDuplicated"], _props["failTitle"]);
+            return forms::warn(_root, _props["promptDuplicated"], _props["failTitle"]);
         case CloudReply::Result::fail:
         case CloudReply::Result::garbled:
-        case CloudReply::Result::lost: return forms::warn(_props["promptFail"], _props["failTitle"]);
+        case CloudReply::Result::lost: return forms::warn(_root, _props["promptFail"], _props["failTitle"]);
         default: return;
     }
 }

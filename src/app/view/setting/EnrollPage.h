@@ -7,7 +7,7 @@ namespace velko {
 /// The sign-up page.
 class EnrollPage : public AccountPage {
 public:
-    EnrollPage();
+    explicit EnrollPage(SceneRoot& root);
 
 private:
     void addControls() override;

@@ -1,11 +1,12 @@
 #include "app/view/setting/FindPasswordPage.h"
 
+#include "app/SceneRoot.h"
 #include "app/util/Strings.h"
 #include "engine/Engine.h"
 
 namespace velko {
 
-FindPasswordPage::FindPasswordPage() : AccountPage(stageCenter().x, "crest_letter") {}
+FindPasswordPage::FindPasswordPage(SceneRoot& root) : AccountPage(root, stageCenter().x, "crest_letter") {}
 
 void FindPasswordPage::addControls() {
     TextInputStyle style = inputStyle(_props["promptEmail"]);
@@ -18,7 +19,7 @@ void FindPasswordPage::addControls() {
 
 // The embedded back end sends no mail: the parent has to know where the message waits.
 std::string FindPasswordPage::sentMessage(const std::string& sent) const {
-    const std::filesystem::path& outbox = Cloud::instance().hosts().outbox;
+    const std::filesystem::path& outbox = _root.cloud().hosts().outbox;
     if (outbox.empty()) return sent;
     return sent + "\n" + _props["findPasswordOutbox"].text() + "\n" + outbox.string();
 }
@@ -28,10 +29,11 @@ void FindPasswordPage::submit() {
     if (!checkEmail(email)) return;
     const Json texts = _props["findPassword"];
     const auto onRequestComplete = [this, texts](const CloudReply& reply) {
-        if (reply.succeeded()) forms::tell(sentMessage(texts[2].text()), texts[0]);
-        if (reply.lost()) forms::warnOfNoConnection(texts[0]);
+        if (reply.succeeded()) forms::tell(_root, sentMessage(texts[2].text()), texts[0]);
+        if (reply.lost()) forms::warnOfNoConnection(_root, texts[0]);
     };
-    Cloud::instance().appRequestPasswordReset(*this, email, forms::whileLoading(texts[1], onRequestComplete));
+    _root.cloud().appRequestPasswordReset(*this, email,
+                                          forms::whileLoading(_root, texts[1], onRequestComplete));
 }
 
 }  // namespace velko

@@ -9,7 +9,7 @@ namespace velko {
 /// Asks the cloud to send a link that sets a new password. It changes nothing on the device.
 class FindPasswordPage : public AccountPage {
 public:
-    FindPasswordPage();
+    explicit FindPasswordPage(SceneRoot& root);
 
 private:
     void addControls() override;

@@ -26,20 +26,22 @@ constexpr Corners VEIL = Corners::vertical({BLACK, 0.5}, {BLACK, 0.2});
 constexpr double ZOOM = 1.25;
 constexpr Seconds ZOOM_TIME = 2s;
 
-const User& user() {
-    return ResourceManager::getInstance().user();
-}
-
 bool isSoundOn() {
     return audio().volume() > 0;
 }
 
-void showAnalysis() {
-    const std::string password = ResourceManager::getInstance().savedPassword().value_or("");
-    SceneRoot::instance().showWebView(Cloud::instance().analysisPage(user().email, password));
+}  // namespace
+
+SettingsPage::SettingsPage(SceneRoot& root) : _root(root), _props(root.resources().textSet("settings")) {}
+
+const User& SettingsPage::user() const {
+    return _root.resources().user();
 }
 
-}  // namespace
+void SettingsPage::showAnalysis() {
+    const std::string password = _root.resources().savedPassword().value_or("");
+    _root.showWebView(_root.cloud().analysisPage(user().email, password));
+}
 
 void SettingsPage::build() {
     addBackground();
@@ -62,7 +64,7 @@ void SettingsPage::addBackground() {
 }
 
 void SettingsPage::addServiceTiles() {
-    const std::string gameCount = std::to_string(ResourceManager::getInstance().catalogue().games.size());
+    const std::string gameCount = std::to_string(_root.resources().catalogue().games.size());
     addTile(
         [=, this] {
             return Content{"metro_allgames", text("allgames", 0), gameCount, text("allgames", 1)};
@@ -72,12 +74,12 @@ void SettingsPage::addServiceTiles() {
         [this] {
             return Content{"metro_guide", text("guide", 0), "", text("guide", 1)};
         },
-        [] { SceneRoot::instance().showWebView(Cloud::instance().hosts().guidePage); });
+        [this] { _root.showWebView(_root.cloud().hosts().guidePage); });
     addTile(
         [this] {
             return Content{"metro_analyzer", text("analyzer", 0), "", text("analyzer", 1)};
         },
-        showAnalysis);
+        [this] { showAnalysis(); });
     addTile(
         [this] {
             return Content{"metro_avatar", user().email, user().nickname, text("nickname", 1)};
@@ -115,7 +117,7 @@ void SettingsPage::addAccountTiles() {
         [this] {
             return Content{"metro_support", text("support", 1), "", text("support", 0)};
         },
-        [] { SceneRoot::instance().showWebView(Cloud::instance().hosts().supportPage); });
+        [this] { _root.showWebView(_root.cloud().hosts().supportPage); });
     addTile(
         [this] {
             return Content{"metro_id", text("account", 0), user().email, text("account", 1)};
@@ -141,7 +143,7 @@ void SettingsPage::update() {
 template <class Page>
 void SettingsPage::open(Ptr<BaseSettingPage>& page, const Event<>& outcome, Action onOutcome) {
     if (!page) {
-        page = make<Page>();
+        page = make<Page>(_root);
         if (onOutcome) listen(*page, outcome, std::move(onOutcome));
     }
     page->slideIn(*this);
@@ -161,7 +163,7 @@ void SettingsPage::openCurriculumPage() {
 
 void SettingsPage::showAllGames() {
     removeFromParent();
-    SceneRoot::instance().showAllGames();
+    _root.showAllGames();
 }
 
 void SettingsPage::toggleSound() {
@@ -171,7 +173,7 @@ void SettingsPage::toggleSound() {
 
 void SettingsPage::logout() {
     removeFromParent();
-    SceneRoot::instance().logout();
+    _root.logout();
 }
 
 }  // namespace velko

@@ -9,10 +9,15 @@
 
 namespace velko {
 
+class SceneRoot;
+
 /// The parent area's menu: large tiles over a slowly breathing picture. Its sub-pages are made at their first
 /// opening, and kept.
 class SettingsPage : public Node {
 public:
+    /// Its texts, the stored user, the cloud's pages and the pages it leads to are those of `root`.
+    explicit SettingsPage(SceneRoot& root);
+
     /// Brings the tiles up to date with the stored user and the volume.
     void update();
 
@@ -33,6 +38,8 @@ private:
     void addBackground();
     void addServiceTiles();
     void addAccountTiles();
+    const User& user() const;
+    void showAnalysis();
     /// In the colour of the grid's next place, but not yet in it.
     Ptr<MetroButton> createMetroButton(std::function<MetroButton::Content()> content, Action onPress);
     void addTile(std::function<MetroButton::Content()> content, Action onPress);
@@ -44,7 +51,8 @@ private:
     void toggleSound();
     void logout();
 
-    const Json _props = ResourceManager::getInstance().textSet("settings");
+    SceneRoot& _root;
+    const Json _props;
     Node* _grid = nullptr;
     std::vector<Tile> _tiles;
     Ptr<BaseSettingPage> _nicknamePage;

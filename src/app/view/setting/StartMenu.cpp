@@ -7,14 +7,15 @@
 
 namespace velko {
 
-StartMenu::StartMenu() : Navigator(engine().stageSize()) {}
+StartMenu::StartMenu(SceneRoot& root) : Navigator(engine().stageSize()), _root(root) {}
 
 void StartMenu::build() {
     Navigator::build();
-    show(make<StartPage>());
-    listen(ENROLL, [this] { slideTo(make<EnrollPage>(), Direction::left, TRANSITION_TIME); });
-    listen(FIND_PASSWORD, [this] { slideTo(make<FindPasswordPage>(), Direction::left, TRANSITION_TIME); });
-    listen(LOGIN, [this] { slideTo(make<StartPage>(), Direction::right, TRANSITION_TIME); });
+    show(make<StartPage>(_root));
+    listen(ENROLL, [this] { slideTo(make<EnrollPage>(_root), Direction::left, TRANSITION_TIME); });
+    listen(FIND_PASSWORD,
+           [this] { slideTo(make<FindPasswordPage>(_root), Direction::left, TRANSITION_TIME); });
+    listen(LOGIN, [this] { slideTo(make<StartPage>(_root), Direction::right, TRANSITION_TIME); });
 }
 
 }  // namespace velko

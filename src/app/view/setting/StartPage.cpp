@@ -17,7 +17,7 @@ constexpr double SIGN_UP_PALENESS = 0.82;
 
 }  // namespace
 
-StartPage::StartPage() : AccountPage(HALF_WIDTH * 1.5) {}
+StartPage::StartPage(SceneRoot& root) : AccountPage(root, HALF_WIDTH * 1.5) {}
 
 void StartPage::build() {
     AccountPage::build();
@@ -34,9 +34,9 @@ void StartPage::addControls() {
     _txtPassword = addPasswordInput();
     addSubmitButton(_props["promptLogin"]);
 
-    ButtonStyle signUp = forms::barStyle(_props["promptEnroll"]);
+    ButtonStyle signUp = forms::barStyle(_root, _props["promptEnroll"]);
     signUp.labelColor = signUp.color;
-    signUp.color = mix(SceneRoot::instance().themeProps().subColor, WHITE, SIGN_UP_PALENESS);
+    signUp.color = mix(_root.themeProps().subColor, WHITE, SIGN_UP_PALENESS);
     addButton(signUp, [this] { bubble(ENROLL); });
     addLink(_props["autoLogin"][0], [this] { checkAutoLogin(); });
     addLink(_props["promptFindPassword"], [this] { bubble(FIND_PASSWORD); });
@@ -45,29 +45,27 @@ void StartPage::addControls() {
 void StartPage::submit() {
     const std::string password = _txtPassword->text();
     const auto onReply = [this, password](const CloudReply& reply) { onGetUserComplete(reply, password); };
-    Cloud::instance().appLoginUser(*this, {.email = trimmed(_txtEmail->text())}, password,
-                                   forms::whileLoading(_props["loginLoading"], onReply));
+    _root.cloud().appLoginUser(*this, {.email = trimmed(_txtEmail->text())}, password,
+                               forms::whileLoading(_root, _props["loginLoading"], onReply));
 }
 
 void StartPage::onGetUserComplete(const CloudReply& reply, const std::string& password) {
     const Json title = _props["loginTitle"];
     switch (reply.result) {
-        case CloudReply::Result::succeeded:
-            storeAccount(reply, password);
-            return SceneRoot::instance().onLoginComplete();
-        case CloudReply::Result::none: return forms::warn(_props["loginNone"], title);
-        case CloudReply::Result::fail: return forms::warn(_props["loginFail"], title);
+        case CloudReply::Result::succeeded: storeAccount(reply, password); return _root.onLoginComplete();
+        case CloudReply::Result::none: return forms::warn(_root, _props["loginNone"], title);
+        case CloudReply::Result::fail: return forms::warn(_root, _props["loginFail"], title);
         // An answer that cannot be understood says no more than none at all.
         case CloudReply::Result::garbled:
-        case CloudReply::Result::lost: return forms::warnOfNoConnection(title);
+        case CloudReply::Result::lost: return forms::warnOfNoConnection(_root, title);
         default: return;
     }
 }
 
 void StartPage::checkAutoLogin() {
     const Json texts = _props["autoLogin"];
-    if (!ResourceManager::getInstance().hasUser()) return forms::warn(texts[2], texts[0]);
-    forms::ask(_question, texts[1], texts[0], [] { SceneRoot::instance().onLoginComplete(); });
+    if (!_root.resources().hasUser()) return forms::warn(_root, texts[2], texts[0]);
+    forms::ask(_root, _question, texts[1], texts[0], [this] { _root.onLoginComplete(); });
 }
 
 }  // namespace velko

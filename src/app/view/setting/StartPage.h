@@ -7,7 +7,7 @@ namespace velko {
 /// The log-in page: signs an account in through the cloud, or takes up the one stored on this device.
 class StartPage : public AccountPage {
 public:
-    StartPage();
+    explicit StartPage(SceneRoot& root);
 
 private:
     void build() override;

@@ -78,8 +78,8 @@ std::vector<Rect> withOverlapsJoined(const std::vector<Rect>& holes) {
 
 }  // namespace
 
-UserManual::UserManual(Locator getItemBounds)
-    : _getItemBounds(std::move(getItemBounds)), _texts(ResourceManager::getInstance().textSet("guide")) {}
+UserManual::UserManual(SceneRoot& root, Locator getItemBounds)
+    : _root(root), _getItemBounds(std::move(getItemBounds)), _texts(root.resources().textSet("guide")) {}
 
 void UserManual::build() {
     add<Quad>({.alpha = 0}, stageRect().size());
@@ -156,14 +156,14 @@ void UserManual::placeTexts(Anchor cell, const std::vector<Rect>& holes) {
 }
 
 void UserManual::speak() const {
-    if (VoiceANE* voice = SceneRoot::instance().voiceANE()) {
-        const bool korean = ResourceManager::getInstance().language() == Constants::KO_KR;
+    if (VoiceANE* voice = _root.voiceANE()) {
+        const bool korean = _root.resources().language() == Constants::KO_KR;
         voice->speak(slideTexts()[description].text(), korean ? Constants::KO_KR : Constants::EN_US);
     }
 }
 
 void UserManual::close() {
-    SettingsStore& settings = ResourceManager::getInstance().appSO();
+    SettingsStore& settings = _root.resources().appSO();
     ++settings->numberOfPlays;
     settings.flush();
     removeFromParent();

@@ -10,6 +10,8 @@
 
 namespace velko {
 
+class SceneRoot;
+
 class Shape;
 class Text;
 
@@ -20,7 +22,8 @@ public:
     /// Gives an item's rectangles in stage space.
     using Locator = std::function<std::vector<Rect>(HomeItem)>;
 
-    explicit UserManual(Locator getItemBounds);
+    /// Its texts, its voice and its count of showings are those of `root`.
+    UserManual(SceneRoot& root, Locator getItemBounds);
 
 protected:
     void build() override;
@@ -34,6 +37,7 @@ private:
     void close();
     Json slideTexts() const;
 
+    SceneRoot& _root;
     Locator _getItemBounds;
     Json _texts;
     int _slide = 0;

@@ -32,22 +32,22 @@ void VerifyManagerPage::update() {
 }
 
 void VerifyManagerPage::onSubmit() {
-    const Json logInTexts = ResourceManager::getInstance().textSet("startpage");
+    const Json logInTexts = _root.resources().textSet("startpage");
     const std::string id = _txtInput->text();
     const std::string pin = _txtPassword->text();
-    if (!ID_LENGTH.admits(id)) return forms::warnOfLength(logInTexts["invalidEmail"], 1, ID_LENGTH);
+    if (!ID_LENGTH.admits(id)) return forms::warnOfLength(_root, logInTexts["invalidEmail"], 1, ID_LENGTH);
     if (pin.size() != PIN_LENGTH) {
         const Json pieces = logInTexts["invalidPassword"];
-        return SceneRoot::instance().showWarning(
-            pieces[1].text() + std::to_string(PIN_LENGTH) + pieces[2].text(), pieces[0].text());
+        return _root.showWarning(pieces[1].text() + std::to_string(PIN_LENGTH) + pieces[2].text(),
+                                 pieces[0].text());
     }
     const auto onReply = [this](const CloudReply& reply) { onGetManagerComplete(reply); };
-    Cloud::instance().Get_Manager(*this, id, pin, forms::whileLoading(_texts[5], onReply));
+    _root.cloud().Get_Manager(*this, id, pin, forms::whileLoading(_root, _texts[5], onReply));
 }
 
 void VerifyManagerPage::onGetManagerComplete(const CloudReply& reply) {
-    if (reply.lost() || reply.garbled()) return forms::warnOfNoConnection(_texts[3]);
-    if (!reply.succeeded()) return forms::warn(_texts[4], _texts[3]);
+    if (reply.lost() || reply.garbled()) return forms::warnOfNoConnection(_root, _texts[3]);
+    if (!reply.succeeded()) return forms::warn(_root, _texts[4], _texts[3]);
     removeFromParent();
     emit(MANAGER_VERIFIED);
 }

@@ -10,6 +10,8 @@ inline constexpr Event<> MANAGER_VERIFIED{"complete"};
 /// Checks an administrator's ID and PIN with the cloud.
 class VerifyManagerPage : public BaseSettingPage {
 public:
+    using BaseSettingPage::BaseSettingPage;
+
     /// Empties both fields.
     void update() override;
 
