@@ -64,7 +64,7 @@ public:
     bool isFinished() const { return _phase != Phase::running; }
     /// Whether the curtain has fallen.
     bool isOver() const { return _phase == Phase::ending || _phase == Phase::recorded; }
-    /// The curtain falls, whether the play has finished its last level or not.
+    /// The curtain falls, whether the play has finished its last level or not; it falls once.
     void end();
     /// Writes the play off: nothing counts from now on, and a score below `PATIENCE_SCORE` is raised to it.
     /// Returns the score to record.

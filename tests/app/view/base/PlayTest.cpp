@@ -83,12 +83,6 @@ protected:
         }
     }
 
-    /// Plays on to the last level, which finishes the play.
-    void finishLevels() {
-        while (play.stepLevel() == Play::LevelStep::raised) {
-        }
-    }
-
     Flow flow{.levelShown = LevelShown::atOnce};
     Scoring scoring;
     Play play{flow, scoring};
@@ -443,12 +437,14 @@ TEST_F(PlayTest, PointsCountUntilTheRecordWhichHoldsNoLessThanTheLeast) {
     }
 }
 
-TEST_F(PlayTest, TheCurtainFallsOnce) {
+TEST_F(PlayTest, TheCurtainFallsOnceAndNoPointsCountAfterTheRecord) {
     play.start();
     play.end();
     play.record();
     play.end();
     EXPECT_EQ(play.phase(), Phase::recorded);
+    EXPECT_FALSE(play.addScore(10));
+    EXPECT_EQ(play.score(), Play::PATIENCE_SCORE);
 }
 
 // The time bonus
