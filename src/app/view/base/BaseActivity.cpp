@@ -1,7 +1,5 @@
 #include "app/view/base/BaseActivity.h"
 
-#include <algorithm>
-
 #include "app/view/base/BaseGameOver.h"
 #include "app/view/base/BaseTitle.h"
 #include "app/view/base/Feedback.h"
@@ -32,11 +30,6 @@ Placement aboveTheScreen() {
     return {.at = {0, -scaledHeight()}, .visible = true, .touchable = false};
 }
 
-/// What a counter shows: one that has run past its limit ended the play there.
-int upTo(int limit, int value) {
-    return limit > 0 ? std::min(value, limit) : value;
-}
-
 }  // namespace
 
 BaseActivity::BaseActivity(GameData gameData, ActivityHost& host)
@@ -44,6 +37,7 @@ BaseActivity::BaseActivity(GameData gameData, ActivityHost& host)
 
 void BaseActivity::build() {
     _setup = setup();
+    _play.emplace(_setup->flow, _setup->scoring);
     _bgContainer = makeBackdrop(_setup->backdrop);
     addChild(_bgContainer);
     _gameContainer = add<Node>({.visible = false, .touchable = false});
@@ -61,27 +55,42 @@ void BaseActivity::build() {
         return Propagation::stop;
     });
     listen(*_game, UPDATE_SCORE, [this](const LevelResult& step) {
-        if (_gameState == State::gamePlay || _gameState == State::wait) onUpdateScore(step);
+        if (state() == State::gamePlay || state() == State::wait) onUpdateScore(step);
         return Propagation::stop;
     });
 }
 
 void BaseActivity::hear(const LevelResult& level) {
-    if (_gameState == State::gamePlay && !_finishing) return onLevelComplete(level);
-    const bool late = _finishing || _gameState == State::wait;
-    if (!late || _setup->flow.lateResults == LateResults::ignored) return;
-    LevelResult lateOne = level;
-    lateOne.late = true;
-    onLevelComplete(lateOne);
+    switch (_play->hear(_screen == State::gamePlay)) {
+        case Play::Hearing::inTime: return onLevelComplete(level);
+        case Play::Hearing::late: {
+            LevelResult lateOne = level;
+            lateOne.late = true;
+            return onLevelComplete(lateOne);
+        }
+        case Play::Hearing::unheard: return;
+    }
+}
+
+BaseActivity::State BaseActivity::state() const {
+    if (!_play) return _screen;
+    switch (_play->phase()) {
+        case Play::Phase::ending: return State::wait;
+        case Play::Phase::recorded: return State::gameOver;
+        case Play::Phase::running:
+        case Play::Phase::finishing: return _screen;
+    }
+    return _screen;
 }
 
 void BaseActivity::addDashboard() {
     const Flow& flow = _setup->flow;
+    const Play& play = *_play;
     const std::map<Label, std::function<int()>> known{
-        {Label::level, [&] { return upTo(flow.levels, _shownLevel); }},
-        {Label::trial, [&] { return upTo(flow.trials, _currTrial); }},
-        {Label::score, [&] { return _shownScore; }},
-        {Label::time, [&] { return _remainedTime; }},
+        {Label::level, [&play] { return play.shownLevel(); }},
+        {Label::trial, [&play] { return play.shownTrial(); }},
+        {Label::score, [&play] { return play.shownScore(); }},
+        {Label::time, [&play] { return play.secondsLeft(); }},
     };
     DashBoardLayout layout = _setup->dashboard;
     for (std::optional<DashBox>* place : {&layout.left, &layout.center, &layout.right, &layout.bottom}) {
@@ -122,7 +131,7 @@ void BaseActivity::onTitleScreenEnd(Node& title) {
 
     slideOut(screenFlow(), title, Direction::down).then([&title] { title.dispose(); });
     slideIn(screenFlow(), instruction).then([this, &instruction] {
-        _gameState = State::instruction;
+        _screen = State::instruction;
         instruction.setTouchable(true);
         instruction.after(BREATHER, [&instruction] { instruction.play(); });
     });
@@ -143,14 +152,9 @@ void BaseActivity::startPlayBehind(Node& screen) {
 }
 
 void BaseActivity::resetPlay() {
-    _gameState = State::gamePlay;
-    _finishing = false;
-    _currLevel = 1;
-    _currTrial = 1;
-    _score = 0;
-    _shownLevel = 1;
-    _shownScore = 0;
-    _remainedTime = timeLimit();
+    _screen = State::gamePlay;
+    _play->start();
+    _play->setClock(timeLimit());
     _gameContainer->setTouchable(true);
     _uiContainer->setVisible(true);
     updateDashboard();
@@ -159,10 +163,7 @@ void BaseActivity::resetPlay() {
 // Boards, levels and trials
 
 int BaseActivity::timeLimit() const {
-    const Flow& flow = _setup->flow;
-    if (!flow.longerEachLevel) return flow.timeLimit;
-    const int limit = flow.timeLimit + flow.longerEachLevel->seconds * (level() - 1);
-    return std::min(limit, flow.longerEachLevel->most.value_or(limit));
+    return _play->timeLimit();
 }
 
 void BaseActivity::newLevel() {
@@ -174,21 +175,21 @@ void BaseActivity::newLevel() {
 void BaseActivity::startBoard() {
     if (isPlayOver()) return;
     _game->setTouchable(true);
-    _game->start(_currLevel);
+    _game->start(level());
     showLevel();
 }
 
 void BaseActivity::nextBoard(const Pauses& pauses) {
     if (isFinished()) return;
     const auto [prepareAfter, initAfter] = pauses;
-    const bool countdownRunsOn = _setup->flow.countdown == Countdown::perPlay && _timer.active();
+    const bool countdownRunsOn = _play->countdownRunsOn();
     if (!countdownRunsOn) stopCountdown();
 
     _boardScope.cancel();
     if (prepareAfter) {
         // A board made at once is still the result's.
         _boardScope.after(*prepareAfter, [this, shows = *prepareAfter > 0s] {
-            _game->prepare(_currLevel);
+            _game->prepare(level());
             shows && _setup->flow.levelShown == LevelShown::withBoard ? showLevel() : updateDashboard();
         });
     }
@@ -209,53 +210,49 @@ bool BaseActivity::raiseLevel() {
 }
 
 bool BaseActivity::stepLevel() {
-    if (isFinished()) return false;
-    if (isLastLevel()) {
-        finish();
-        return false;
+    switch (_play->stepLevel()) {
+        case Play::LevelStep::raised: return true;
+        case Play::LevelStep::last: finish(); return false;
+        case Play::LevelStep::none: return false;
     }
-    ++_currLevel;
-    return true;
+    return false;
 }
 
 void BaseActivity::setLevel(int level, Shown shown) {
-    _currLevel = level;
+    _play->setLevel(level);
     if (shown == Shown::atOnce) showLevel();
 }
 
 void BaseActivity::showLevel() {
-    _shownLevel = _currLevel;
+    _play->showLevel();
     updateDashboard();
 }
 
 bool BaseActivity::loseTrial() {
-    if (isFinished()) return false;
-    ++_currTrial;
+    const Play::TrialLoss loss = _play->loseTrial();
+    if (loss == Play::TrialLoss::none) return false;
     updateDashboard();
-    if (_currTrial > _setup->flow.trials) showGameOver();
+    if (loss == Play::TrialLoss::noneLeft) showGameOver();
     return !isPlayOver();
 }
 
 void BaseActivity::onLevelComplete(const LevelResult& level) {
-    const Flow& flow = _setup->flow;
-    const bool success = level.result == SUCCESS;
-    const Retry* retry = flow.retry ? &*flow.retry : nullptr;
-    if (!success && retry && retry->costsTrial && (level.late || !loseTrial())) return;
+    const Play::Verdict verdict = _play->judge(level);
+    if (verdict.costsTrial && (level.late || !loseTrial())) return;
 
-    const Outcome& outcome = success ? flow.onSuccess : flow.onFail;
-    if (!outcome.sound.empty()) playSound(outcome.sound);
-    if (const int points = level.score.value_or(outcome.points); points != 0 || level.score) {
-        award(points, level.at);
+    if (!verdict.sound.empty()) playSound(verdict.sound);
+    if (verdict.points) award(*verdict.points, level.at);
+    switch (verdict.next) {
+        case Play::Verdict::Next::advance: return advanceLevel();
+        case Play::Verdict::Next::retry: return nextBoard(verdict.pauses);
+        case Play::Verdict::Next::stay: return;
     }
-    if (level.late) return;
-    if (success) return advanceLevel();
-    if (retry) nextBoard(retry->pauses.value_or(flow.pauses));
 }
 
 // The level's number on the screen goes up as it slides in, as does the one on the dashboard.
 void BaseActivity::showLevelOut() {
     const LevelOut& levelOut = _setup->flow.levelOut.value();
-    _gameState = State::levelOut;
+    _screen = State::levelOut;
     stopCountdown();
     _boardScope.cancel();
     _game->setTouchable(false);
@@ -263,7 +260,7 @@ void BaseActivity::showLevelOut() {
         _screenLevelOut = _screenContainer->add<BaseLevelOut>(levelOut);
         listen(*_screenLevelOut, SUBMIT, [this] { onLevelOutEnd(); });
     }
-    _screenLevelOut->update(_currLevel - 1);
+    _screenLevelOut->update(level() - 1);
     _screenLevelOut->place(aboveTheScreen());
     slideIn(screenFlow(), *_screenLevelOut).delay(levelOut.delay).then([this] {
         _screenLevelOut->setTouchable(true);
@@ -274,7 +271,7 @@ void BaseActivity::onLevelOutEnd() {
     screenFlow().tween(*_screenLevelOut, SCREEN_MOVE_TIME).to(Y, -scaledHeight()).then([this] {
         _screenLevelOut->setVisible(false);
         if (isPlayOver()) return;
-        _gameState = State::gamePlay;
+        _screen = State::gamePlay;
         nextBoard(FRESH_START);
     });
 }
@@ -284,20 +281,24 @@ void BaseActivity::onLevelOutEnd() {
 void BaseActivity::startCountdown() {
     stopCountdown();
     if (isPlayOver()) return;
-    _remainedTime = timeLimit();
-    if (_remainedTime > 0) _timer = every(1s, [this] { onTimer(); });
+    if (_play->startCountdown(timeLimit())) _timer = every(1s, [this] { onTimer(); });
     updateDashboard();
 }
 
+void BaseActivity::stopCountdown() {
+    _timer.cancel();
+    _play->stopCountdown();
+}
+
 void BaseActivity::addTime(int seconds) {
-    _remainedTime = std::max(0, _remainedTime + seconds);
+    _play->addTime(seconds);
     updateDashboard();
 }
 
 void BaseActivity::onTimer() {
-    if (_setup->flow.levelShown == LevelShown::withTick) _shownLevel = _currLevel;
-    addTime(-1);
-    if (_remainedTime > 0) return;
+    const bool ranOut = _play->tick();
+    updateDashboard();
+    if (!ranOut) return;
     stopCountdown();
     onTimeOut();
 }
@@ -305,9 +306,7 @@ void BaseActivity::onTimer() {
 void BaseActivity::onTimeOut() {
     _game->setTouchable(false);
     _game->stop();
-    if (_setup->flow.countdown == Countdown::perTrial && loseTrial()) {
-        return nextBoard(FRESH_START);
-    }
+    if (_play->timeOutCostsTrial() && loseTrial()) return nextBoard(FRESH_START);
     if (_setup->flow.timeOutStopsSounds) audio().stopAll();
     showGameOver();
 }
@@ -315,9 +314,8 @@ void BaseActivity::onTimeOut() {
 // Points
 
 void BaseActivity::onUpdateScore(const LevelResult& step) {
-    const bool right = step.result == SUCCESS;
-    if (_setup->scoring.playsSounds) playSound(right ? SOUND_CORRECT : SOUND_WRONG);
-    award(step.score.value_or(right ? _setup->scoring.correct : -_setup->scoring.wrong), step.at);
+    if (_setup->scoring.playsSounds) playSound(step.result == SUCCESS ? SOUND_CORRECT : SOUND_WRONG);
+    award(_play->pointsFor(step), step.at);
 }
 
 void BaseActivity::award(int points, std::optional<Point> at) {
@@ -326,52 +324,36 @@ void BaseActivity::award(int points, std::optional<Point> at) {
 }
 
 void BaseActivity::addScore(int points, Shown shown) {
-    if (_gameState == State::gameOver) return;
-    _score += points;
-    if (_setup->scoring.floorsAtZero) _score = std::max(0, _score);
-    if (shown == Shown::later) return;
-    _shownScore = _score;
-    updateDashboard();
+    if (_play->addScore(points, shown)) updateDashboard();
 }
 
 void BaseActivity::showStanding() {
-    _shownScore = _score;
-    // A play that has ended keeps the level it ended on.
-    isPlayOver() ? updateDashboard() : showLevel();
+    _play->showStanding();
+    updateDashboard();
 }
 
 void BaseActivity::awardTimeLeft(int pointsPerSecond) {
-    award(_remainedTime * pointsPerSecond);
+    award(remainedTime() * pointsPerSecond);
 }
 
 void BaseActivity::payTimeBonus(const TimeBonus& bonus) {
-    const int seconds = _remainedTime;
-    const int points = seconds * bonus.pointsPerSecond;
-    const Seconds labelAfter = bonus.labelAfter.value_or(bonus.pointsAfter);
-    const Seconds shownAfter = bonus.shownAfter.value_or(std::max(bonus.pointsAfter, labelAfter));
-    const auto addPoints = [this, points] { addScore(points, Shown::later); };
-    const auto showPoints = [this, points, seconds, clock = bonus.clock] {
-        showBonusScore("+" + std::to_string(points));
-        if (clock == ClockAfterBonus::emptied) addTime(-seconds);
-    };
-    // Steps that fall together run in this order.
-    const auto showScore = [this, score = bonus.score] {
-        if (score == ScoreAfterBonus::risen) showStanding();
-    };
-    const std::pair<Seconds, Action> steps[] = {
-        {bonus.pointsAfter, addPoints}, {labelAfter, showPoints}, {shownAfter, showScore}};
-    for (const auto& [when, step] : steps) {
+    const Play::TimeBonusPayment payment = _play->timeBonus(bonus);
+    for (const auto& [when, step] : payment.steps) {
         if (when > 0s) {
-            after(when, step);
+            after(when, [this, payment, step] { runBonusStep(payment, step); });
         } else {
-            step();
+            runBonusStep(payment, step);
         }
     }
 }
 
+void BaseActivity::runBonusStep(const Play::TimeBonusPayment& payment, Play::BonusStep step) {
+    if (step == Play::BonusStep::label) showBonusScore("+" + std::to_string(payment.points));
+    if (_play->pay(payment, step)) updateDashboard();
+}
+
 void BaseActivity::finish() {
     const Finish& finish = _setup->flow.finish;
-    _finishing = true;
     stopCountdown();
     if (finish.haltsGame) {
         _game->stop();
@@ -390,21 +372,21 @@ void BaseActivity::showBonusScore(std::string text, std::optional<Point> at) {
 
 // A title is scenery and the game-over screen is the framework's own, so neither keeps the corner from it.
 Rect BaseActivity::backControlBox() const {
-    const bool inPlay = _gameState != State::title && _gameState != State::gameOver;
+    const bool inPlay = state() != State::title && state() != State::gameOver;
     return BaseDashBoard::backControlBox(!(inPlay && _setup->playNeedsCorner));
 }
 
 // The end of a play
 
 void BaseActivity::showGameOver() {
-    if (_gameState != State::gamePlay && _gameState != State::levelOut) return;
+    if (state() != State::gamePlay && state() != State::levelOut) return;
     // A play that ends between two levels takes the screen between them away, or it would hide the end.
-    if (_gameState == State::levelOut) {
+    if (_screen == State::levelOut) {
         screenFlow().tween(*_screenLevelOut, SCREEN_MOVE_TIME).to(Y, -scaledHeight()).then([this] {
             _screenLevelOut->setVisible(false);
         });
     }
-    _gameState = State::wait;
+    _play->end();
     stopCountdown();
     _boardScope.cancel();
     _gameContainer->setTouchable(false);
@@ -420,10 +402,10 @@ void BaseActivity::clearPlay() {
 }
 
 void BaseActivity::checkForEndGame() {
-    _gameState = State::gameOver;
+    // Nothing that clearing the board sets off counts any more.
+    const int score = _play->record();
     clearPlay();
-    _score = std::max(_score, PATIENCE_SCORE);
-    const PlayRecord record = _host.keepPlay(_gameData, _score, fullscore());
+    const PlayRecord record = _host.keepPlay(_gameData, score, fullscore());
     playSound(SOUND_SUCCESS);
     _uiContainer->setVisible(false);
 

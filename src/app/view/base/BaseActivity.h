@@ -8,6 +8,7 @@
 #include "app/view/base/ActivitySetup.h"
 #include "app/view/base/BaseGame.h"
 #include "app/view/base/BaseInstruction.h"
+#include "app/view/base/Play.h"
 
 namespace velko {
 
@@ -21,11 +22,8 @@ inline constexpr Event<> ACTIVITY_COMPLETE{"activity_complete"};
 /// Sent to the title's picture when the title has slid in.
 inline constexpr Event<> TITLE_REVEALED{"title_revealed"};
 
-/// When the dashboard shows points that have been added.
-enum class Shown { atOnce, later };
-
 /// The main class of a game: title, tutorial, the play with its score, level, trial and countdown, and its
-/// end. Derive from `Activity`.
+/// end. Derive from `Activity`. It leads the screens from one to the next; its `Play` holds the rules.
 ///
 /// A play ends once. After `showGameOver` no board starts and the game takes no touches; points already under
 /// way count until the record is written; then all that the activity and the game left pending is cancelled.
@@ -41,20 +39,20 @@ public:
     };
 
     /// The least that a finished play records.
-    static constexpr int PATIENCE_SCORE = 5;
+    static constexpr int PATIENCE_SCORE = Play::PATIENCE_SCORE;
 
     /// The host lends the application's assets and records, and takes the finished play.
     BaseActivity(GameData gameData, ActivityHost& host);
 
     const GameData& gameData() const { return _gameData; }
-    State state() const { return _gameState; }
-    int score() const { return _score; }
+    State state() const;
+    int score() const { return _play->score(); }
     int fullscore() const { return _folder.fullscore(); }
-    int level() const { return _currLevel; }
+    int level() const { return _play->level(); }
     /// The number of levels after which the play ends; 0 for no such end.
     int levels() const { return _setup->flow.levels; }
-    int trial() const { return _currTrial; }
-    int remainedTime() const { return _remainedTime; }
+    int trial() const { return _play->trial(); }
+    int remainedTime() const { return _play->secondsLeft(); }
     BaseGame& game() const { return *_game; }
     const Flow& flow() const { return _setup->flow; }
 
@@ -98,7 +96,7 @@ protected:
     void addScore(int points, Shown shown = Shown::atOnce);
     /// Shows on the dashboard the level and the score as they now stand.
     void showStanding();
-    int shownScore() const { return _shownScore; }
+    int shownScore() const { return _play->shownScore(); }
     void showBonusScore(std::string text, std::optional<Point> at = {});
     /// Awards the seconds that are left.
     void awardTimeLeft(int pointsPerSecond = 1);
@@ -122,13 +120,13 @@ protected:
     /// Shows a level, for games whose levels are no steps of the flow. One that shows `later` stays off the
     /// dashboard until the next board starts, or `showStanding`.
     void setLevel(int level, Shown shown = Shown::atOnce);
-    bool isLastLevel() const { return _setup->flow.levels > 0 && _currLevel >= _setup->flow.levels; }
+    bool isLastLevel() const { return _play->isLastLevel(); }
     /// Counts a trial as lost and says whether one is left; if not, the play ends.
     bool loseTrial();
 
     /// From the full `timeLimit`.
     void startCountdown();
-    void stopCountdown() { _timer.cancel(); }
+    void stopCountdown();
     void addTime(int seconds);
     /// All of the above do this by themselves.
     void updateDashboard() { _dashboard->update(); }
@@ -153,6 +151,7 @@ private:
     void startBoard();
     /// Raises the level without showing it; after the last the play ends.
     bool stepLevel();
+    void runBonusStep(const Play::TimeBonusPayment& payment, Play::BonusStep step);
     void showLevel();
     void hear(const LevelResult& level);
     void showLevelOut();
@@ -164,9 +163,9 @@ private:
     void onGameOverCancel();
     void restart();
     void clearPlay();
-    bool isPlayOver() const { return _gameState == State::wait || _gameState == State::gameOver; }
+    bool isPlayOver() const { return _play->isOver(); }
     /// Whether the last level is done, or the play over: no level starts or ends any more.
-    bool isFinished() const { return _finishing || isPlayOver(); }
+    bool isFinished() const { return _play->isFinished(); }
     /// Screen changes belong to their layer, so that ending a play does not cancel them.
     Scope& screenFlow() const { return *_screenContainer; }
 
@@ -175,15 +174,11 @@ private:
     GameFolder _folder;
     /// From `build` on.
     std::optional<Setup> _setup;
-    State _gameState = State::title;
-    int _currLevel = 1;
-    int _currTrial = 1;
-    bool _finishing = false;
-    int _score = 0;
-    int _remainedTime = 0;
-    /// What the dashboard shows, which may lag behind the play.
-    int _shownLevel = 1;
-    int _shownScore = 0;
+    /// Made with the setup, whose flow and scoring it reads.
+    std::optional<Play> _play;
+    /// The screen that is up; once the curtain has fallen, `state` takes the play's.
+    State _screen = State::title;
+    /// The countdown's second.
     Task _timer;
     Scope _boardScope{this};
 

@@ -3,30 +3,10 @@
 #include <optional>
 
 #include "app/view/base/GameFolder.h"
+#include "app/view/base/Play.h"
 #include "engine/Engine.h"
 
 namespace velko {
-
-enum class Result { success, fail, draw };
-
-inline constexpr Result SUCCESS = Result::success;
-inline constexpr Result FAIL = Result::fail;
-inline constexpr Result DRAW = Result::draw;
-
-constexpr Result resultOf(bool right) {
-    return right ? SUCCESS : FAIL;
-}
-
-/// How a level, or a step within one, went. For anything more, the main class asks its `Game`.
-struct LevelResult {
-    Result result = SUCCESS;
-    /// For games whose points vary: what this is worth.
-    std::optional<int> score;
-    /// Where the points should float up, in stage space; by default at the centre.
-    std::optional<Point> at;
-    /// Set by the activity for a result that arrived after the play had ended.
-    bool late = false;
-};
 
 // A game emits these itself, or a piece bubbles them. Its activity listens, or its tutorial if it is a demo.
 inline constexpr Event<LevelResult> LEVEL_COMPLETE{"level_complete"};
