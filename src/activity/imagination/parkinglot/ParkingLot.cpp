@@ -40,6 +40,8 @@ Setup ParkingLot::setup() {
                             .curtainAfter = 1.5s,
                             .haltsGame = true,
                             .stopsSounds = true}},
+        // The tutorial's car park lies on a lawn with trees and bushes round it.
+        .tutorial = {.backdrop = Backdrop{.texture = "tutorial_lawn"}},
     };
 }
 
