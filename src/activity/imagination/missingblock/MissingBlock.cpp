@@ -81,17 +81,15 @@ void MissingBlock::arrangeDemo(Tutorial& tutorial) {
     tutorial.demo().place({.at = {63, 0.1 * scaledHeight()}, .scale = 0.9});
 }
 
-// The photo in its frame with four squares covered, in the clear above the band before the play's shelf of
-// toys, and those four squares at their own size in a row beside it on the felt, their feet on the line at a
-// quarter of the screen.
+// The photo at its own size in the top left corner with four squares covered, running on behind the band, and
+// those four squares at their own size in a row beside it on the felt, their feet on the line at a quarter of
+// the screen.
 void MissingBlock::arrangeTitle(Node& picture) {
     constexpr int SHOWN = 4;
     constexpr double INSET = 5;
-    constexpr double MARGIN = 12;
     constexpr double FELT_RIM = 6;
     constexpr double SQUARE = BLOCK_SIZE;
     constexpr double STEP = 160;
-    constexpr double PHOTO_MIDDLE = 340;
     std::vector<Texture> photos = textures("photo_");
     shuffleRounded(photos, rng());
     std::vector<int> cells(NO_CELLS);
@@ -99,7 +97,6 @@ void MissingBlock::arrangeTitle(Node& picture) {
     shuffleRounded(cells, rng());
 
     const Texture& photo = photos.at(0);
-    const Rect area = titleArea(MARGIN);
     const double line = titleQuarter().bottom();
     const double foot = std::floor(scaledHeight() / 4);
     // The play's bunting along the top of the wall, and its shelf of toys along the band, behind the photo
@@ -114,8 +111,6 @@ void MissingBlock::arrangeTitle(Node& picture) {
     const auto felt = picture.add<Shape>({.touchable = false});
     layFelt(*felt, Rect{640.0, foot - SQUARE, (SHOWN - 1) * STEP + SQUARE, SQUARE}.inflated(FELT_RIM));
     const auto covered = picture.add<Node>({.touchable = false});
-    // The play's frame round the photo.
-    covered->add<Image>({.at = Point{IMAGE_SIZE, IMAGE_SIZE} / 2, .anchor = CENTER}, "frame");
     covered->add<Image>(photo);
     for (int i = 0; i < SHOWN; ++i) {
         const Cell at = cellOf(cells[i]);
@@ -127,10 +122,6 @@ void MissingBlock::arrangeTitle(Node& picture) {
                         photo.sub(square))
             ->setFilter(Filter::dropShadow());
     }
-    // The photo as high as the strip, between the back control and the row of squares.
-    const double side = line - 2 * INSET;
-    const double left = std::max(area.x, PHOTO_MIDDLE - side / 2);
-    covered->fitInto(Rect{left, INSET, side, side});
 }
 
 void MissingBlock::newLevel() {

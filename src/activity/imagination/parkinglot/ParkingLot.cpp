@@ -1,5 +1,4 @@
 #include "Game.h"
-#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::parkinglot {
@@ -40,6 +39,8 @@ Setup ParkingLot::setup() {
                             .curtainAfter = 1.5s,
                             .haltsGame = true,
                             .stopsSounds = true}},
+        // The tutorial's car park lies on a lawn with trees and bushes round it.
+        .tutorial = {.backdrop = Backdrop{.texture = "tutorial_lawn"}},
     };
 }
 
@@ -60,26 +61,16 @@ void ParkingLot::arrangeTitle(Node& picture) {
         bool isMine = false;
     };
     using enum Direction;
-    // Two rows of cars, whole in the clear top quarter, on ground that runs on behind the band.
-    constexpr int ROWS = 2;
-    constexpr double MARGIN = 6;
+    // The car park's ground over the upper half of the screen, its cells from the top left corner, and six
+    // cars at their own size on their cells; the third stands half above the top edge, and the long one
+    // upright in the middle runs on behind the band.
     const std::array cars{
-        TitleCar{{{2, 1}, 2, right}, true}, TitleCar{{{1, 0}, 2, right}}, TitleCar{{{7, 0}, 2, right}},
-        TitleCar{{{4, 0}, 2, down}},        TitleCar{{{5, 1}, 3, right}}, TitleCar{{{8, 1}, 5, right}},
+        TitleCar{{{2, 1}, 2, right}, true}, TitleCar{{{1, 0}, 2, right}}, TitleCar{{{3, -1}, 2, down}},
+        TitleCar{{{4, 0}, 4, down}},        TitleCar{{{5, 1}, 3, right}}, TitleCar{{{8, 1}, 5, right}},
     };
-    const Rect area = titleArea(MARGIN);
-    const double scale = std::min(1.0, area.height / (ROWS * TILE_SIZE));
-    const Size stage = stageRect().size();
-    const Point at{(stage.width - stage.width * scale) / 2, area.center().y - ROWS * TILE_SIZE * scale / 2};
-    const auto lot = picture.add<Node>({.at = at, .scale = scale});
-    // The ground's cells line up with the cars' from the picture's top left corner down to the middle.
-    const Point groundAt{std::floor(-at.x / scale / TILE_SIZE) * TILE_SIZE,
-                         std::floor(-at.y / scale / TILE_SIZE) * TILE_SIZE};
-    lot->add<Image>({.at = groundAt}, "tile_ground")
-        ->tile({std::ceil((stage.width - at.x) / scale - groundAt.x),
-                std::ceil((std::ceil(stage.height / 2) - at.y) / scale - groundAt.y)});
+    picture.add<Image>("tile_ground")->tile({stageRect().width, std::ceil(scaledHeight() / 2.0)});
     for (const auto& [parked, isMine] : cars) {
-        lot->add<Car>({.at = Point{parked.cell.col, parked.cell.row} * TILE_SIZE}, parked, isMine);
+        picture.add<Car>({.at = Point{parked.cell.col, parked.cell.row} * TILE_SIZE}, parked, isMine);
     }
 }
 

@@ -61,30 +61,23 @@ void SameSymbol::arrangeDemo(Tutorial& tutorial) {
 }
 
 void SameSymbol::arrangeTitle(Node& picture) {
-    // An overlapping zig-zag row of cards, whole in the top quarter, across the title's area; the step and
-    // the zig-zag shrink with the cards.
-    constexpr double MOST_SCALE = 0.6;
+    // Two cards for every symbol in an overlapping zig-zag row along the line a quarter down the screen, from
+    // the left edge on past the right one.
+    constexpr double SCALE = 0.6;
     constexpr double ALPHA = 0.75;
-    constexpr double STEP = 200 / MOST_SCALE;
-    constexpr double ZIGZAG = 20 / MOST_SCALE;
-    constexpr double MARGIN = 8;
+    constexpr double STEP = 200;
+    constexpr double ZIGZAG = 20;
     const std::vector<Texture>& symbols = sharedByActivity<Symbols>().textures;
-    const Rect area = titleArea(MARGIN);
     picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
                        "title_table");
-    const double scale = std::min(MOST_SCALE, area.height / (SymbolCard::BG_SIZE + 2 * ZIGZAG));
-    const double half = SymbolCard::BG_SIZE * scale / 2;
-    // As many as lie whole before the right edge, the row in the middle of the area.
-    const int cards = std::min<int>(2 * std::ssize(symbols),
-                                    static_cast<int>((area.width - 2 * half) / (STEP * scale)) + 1);
-    const double first = area.center().x - STEP * scale * (cards - 1) / 2;
-    for (int i = 0; i < cards; ++i) {
+    const double line = scaledHeight() / 4;
+    const int n = static_cast<int>(std::ssize(symbols));
+    for (int i = 0; i < 2 * n; ++i) {
         const auto card = picture.add<SymbolCard>();
-        const int symbol = i % std::ssize(symbols);
+        const int symbol = i % n;
         card->update(symbols[symbol], CARD_COLORS[symbol % CARD_COLORS.size()]);
-        const double zigzag = (i % 2 == 0 ? ZIGZAG : -ZIGZAG) * scale;
-        card->place({.at = {first + STEP * scale * i, area.center().y + zigzag},
-                     .scale = scale,
+        card->place({.at = {STEP * i, line + (i % 2 == 0 ? ZIGZAG : -ZIGZAG)},
+                     .scale = SCALE,
                      .alpha = ALPHA,
                      .touchable = false});
     }

@@ -86,10 +86,13 @@ void Suitcase::arrangeTitle(Node& picture) {
         item->setAnchor(CENTER);
         left->addItem(item, cells[i]);
     }
-    fitInTitle(*suitcase, hinge.x);
-    // The rug of the play lies under the case, a margin larger all round.
+    // The rug of the play lies under the case, a margin larger all round but for the top edge of the screen.
     constexpr double RUG_MARGIN = 10;
-    const Rect under = suitcase->bounds().inflated(RUG_MARGIN);
+    Rect under = suitcase->bounds().inflated(RUG_MARGIN);
+    if (under.y < 0) {
+        under.height += under.y;
+        under.y = 0;
+    }
     const auto rug = make<Image>("rug_3x3");
     rug->place({.at = under.center(), .anchor = CENTER, .touchable = false});
     rug->setWidth(under.width);

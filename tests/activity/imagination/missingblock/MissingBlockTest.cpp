@@ -306,6 +306,26 @@ TEST(MissingBlockTitle, TheFourSquaresStandAtFullSizeInARowOnTheQuarterLine) {
     }
 }
 
+// The title's photo is drawn at its own size with its top left corner in the screen's, its four squares
+// covered, whatever the screen's height.
+TEST(MissingBlockTitle, ThePhotoStandsAtFullSizeInTheTopLeftCorner) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "MissingBlock", .size = {1280, height}});
+        std::vector<Rect> photos;
+        driver.find<BaseTitle>()->picture().visit([&](Node& node) {
+            const auto* image = dynamic_cast<const Image*>(&node);
+            if (image && image->texture().size() == Size{IMAGE_SIZE, IMAGE_SIZE})
+                photos.push_back(image->stageBounds());
+        });
+        ASSERT_EQ(photos.size(), 1U);
+        EXPECT_NEAR(photos[0].x, 0, 0.01);
+        EXPECT_NEAR(photos[0].y, 0, 0.01);
+        EXPECT_NEAR(photos[0].width, IMAGE_SIZE, 0.01);
+        EXPECT_NEAR(photos[0].height, IMAGE_SIZE, 0.01);
+    }
+}
+
 TEST(MissingBlockTutorial, AMissDealsAFreshBoardWithTheNextPhoto) {
     Driver driver({.game = "MissingBlock"});
     ScriptedPlayer::forRunningGame(driver)->takeTutorial(3);

@@ -2,7 +2,11 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/imagination/parkinglot/Car.h"
 #include "app/view/base/BaseGameOver.h"
+#include "app/view/base/BaseTitle.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/display/Image.h"
 
 namespace velko::parkinglot {
 namespace {
@@ -16,6 +20,47 @@ using testing::ElementsAre;
 //   row 3: . . . . .
 constexpr std::string_view SMALL = R"({"cols": 5, "rows": 4, "exit": 1,
     "cars": [[1, 1, 2, "R"], [0, 0, 2, "R"], [3, 0, 2, "D"], [1, 2, 3, "L"]]})";
+
+// The title's six cars stand at their own size on their cells, counted from the screen's top left corner, on
+// ground that covers the upper half of the screen; the third car's upper half lies above the top edge.
+TEST(ParkingLotTitle, SixCarsStandAtTheirOwnSizeOnCellsFromTheTopLeftCorner) {
+    struct Placed {
+        Rect cells;
+        bool isMine;
+    };
+    const std::vector<Placed> expected{
+        {{2, 1, 2, 1}, true},  {{1, 0, 2, 1}, false}, {{3, -1, 1, 2}, false},
+        {{4, 0, 1, 4}, false}, {{5, 1, 3, 1}, false}, {{8, 1, 5, 1}, false},
+    };
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "ParkingLot", .size = {1280, height}});
+        std::vector<const Car*> cars;
+        std::vector<Rect> grounds;
+        driver.find<BaseTitle>()->picture().visit([&](Node& node) {
+            if (const auto* car = dynamic_cast<const Car*>(&node)) cars.push_back(car);
+            const auto* image = dynamic_cast<const Image*>(&node);
+            if (image && image->texture() == texture("tile_ground")) grounds.push_back(image->stageBounds());
+        });
+        ASSERT_EQ(cars.size(), expected.size());
+        for (std::size_t i = 0; i < cars.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Rect drawn = cars[i]->stageBounds();
+            const Rect want{expected[i].cells.x * TILE_SIZE, expected[i].cells.y * TILE_SIZE,
+                            expected[i].cells.width * TILE_SIZE, expected[i].cells.height * TILE_SIZE};
+            EXPECT_NEAR(drawn.x, want.x, 0.5);
+            EXPECT_NEAR(drawn.y, want.y, 0.5);
+            EXPECT_NEAR(drawn.width, want.width, 0.5);
+            EXPECT_NEAR(drawn.height, want.height, 0.5);
+            EXPECT_EQ(cars[i]->mycar(), expected[i].isMine);
+        }
+        ASSERT_EQ(grounds.size(), 1U);
+        EXPECT_NEAR(grounds[0].x, 0, 0.01);
+        EXPECT_NEAR(grounds[0].y, 0, 0.01);
+        EXPECT_NEAR(grounds[0].width, 1280, 0.01);
+        EXPECT_NEAR(grounds[0].height, std::ceil(height / 2), 0.01);
+    }
+}
 
 TEST(ParkingLotRules, ACarReachesTheFirstCarOrWallEitherWay) {
     const CarPark park(SMALL);

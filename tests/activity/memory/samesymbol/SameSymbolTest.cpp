@@ -1,8 +1,32 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/memory/samesymbol/SymbolCard.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::samesymbol {
 namespace {
+
+// The title's row holds two cards for every symbol, at 0.6 of their size and 0.75 of their opacity, 200 apart
+// from the left edge, zig-zagging 20 above and below the line a quarter down the screen.
+TEST(SameSymbolTitle, TwoCardsForEverySymbolZigZagAlongTheQuarterLine) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "SameSymbol", .size = {1280, height}});
+        std::vector<const SymbolCard*> cards;
+        for (const auto& child : driver.find<BaseTitle>()->picture().children()) {
+            if (const auto* card = dynamic_cast<const SymbolCard*>(child.get())) cards.push_back(card);
+        }
+        ASSERT_EQ(cards.size(), 2 * textures("symbol_").size());
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Rect drawn = cards[i]->stageBounds();
+            EXPECT_NEAR(cards[i]->scaleX(), 0.6, 1e-9);
+            EXPECT_NEAR(cards[i]->alpha(), 0.75, 1e-9);
+            EXPECT_NEAR(drawn.center().x, 200.0 * static_cast<double>(i), 0.5);
+            EXPECT_NEAR(drawn.center().y, height / 4 + (i % 2 == 0 ? 20 : -20), 0.5);
+        }
+    }
+}
 
 TEST(SameSymbolSameness, HalfTheCardsAreTheSameAndNoAnswerComesEightTimesInARow) {
     for (std::uint64_t seed = 1; seed <= 50; ++seed) {

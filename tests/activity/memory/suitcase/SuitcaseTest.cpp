@@ -1,10 +1,34 @@
+#include <cmath>
 #include <set>
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/memory/suitcase/Case.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::suitcase {
 namespace {
+
+// The title's open case stands at three quarters of its size, its two halves meeting at the middle of the
+// screen and centred on the line a quarter down it, whatever the screen's height.
+TEST(SuitcaseTitle, TheOpenCaseStandsAtThreeQuartersOnTheQuarterLine) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "Suitcase", .size = {1280, height}});
+        std::vector<const LeftCase*> halves;
+        driver.find<BaseTitle>()->picture().visit([&](Node& node) {
+            if (const auto* half = dynamic_cast<const LeftCase*>(&node)) halves.push_back(half);
+        });
+        ASSERT_EQ(halves.size(), 2U);
+        for (const LeftCase* half : halves) {
+            const Point at = half->toStage();
+            EXPECT_NEAR(std::abs(half->scaleX()), 0.75, 1e-9);
+            EXPECT_NEAR(std::abs(half->scaleY()), 0.75, 1e-9);
+            EXPECT_NEAR(at.x, 640, 0.5);
+            EXPECT_NEAR(at.y + half->size().height * 0.75 / 2, std::floor(height / 4), 0.5);
+        }
+    }
+}
 
 TEST(SuitcasePacking, MoreThingsComeOnLargerCasesAndTheFifthStaysFromLevelThirteenOn) {
     struct Case {
