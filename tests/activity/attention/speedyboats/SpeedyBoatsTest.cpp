@@ -3,8 +3,8 @@
 #include "activity/GameFixture.h"
 #include "activity/attention/speedyboats/River.h"
 #include "app/view/base/BaseTitle.h"
-#include "engine/display/Image.h"
 #include "engine/assets/AssetManager.h"
+#include "engine/display/Image.h"
 
 namespace velko::speedyboats {
 namespace {
