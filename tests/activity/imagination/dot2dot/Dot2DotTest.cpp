@@ -351,5 +351,22 @@ TEST(Dot2DotTutorialBoard, StandsWholeAndLargeInTheMiddleBelowTheBand) {
     }
 }
 
+// The board of the next level, which stands behind the play button, is drawn as near as lets it stand whole
+// below the band too, however many tiles it has.
+TEST(Dot2DotTutorialBoard, TheNextLevelsBoardStandsWholeBelowTheBand) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "Dot2Dot", .size = {1280, height}});
+        ScriptedPlayer::forRunningGame(driver)->takeTutorial(3);
+        const auto& demo = dynamic_cast<const Game&>(driver.find<BaseInstruction>()->demo());
+        const Rect board = demo.playground().stageBounds();
+        const Rect room = demoArea(0);
+        EXPECT_TRUE(room.inflated(1).contains(board))
+            << board.x << ", " << board.y << " to " << board.right() << ", " << board.bottom();
+        EXPECT_NEAR(board.center().x, room.center().x, TILE_SIZE / 2.0);
+        EXPECT_NEAR(board.center().y, room.center().y, TILE_SIZE / 2.0);
+    }
+}
+
 }  // namespace
 }  // namespace velko::dot2dot
