@@ -15,7 +15,7 @@ constexpr double RIM_UNDER_CARDS = 22;
 constexpr double SMALL_TABLE_INSET = 340;
 /// The room under the rim that shows the dunes.
 constexpr double DUNES_ROOM = 60;
-constexpr double FELT_ALPHA = 0.35;
+constexpr double FELT_ALPHA = 0.2;
 constexpr Color NIGHT_TOP = 0x101b3d;
 constexpr Color NIGHT_LOW = 0x2a3a66;
 constexpr int DECK_PADDING = 16;
@@ -76,13 +76,6 @@ void addTableFrame(Node& view, double cardsBottom, TableWidth width) {
     const Rect inner{inset, -RIM, stage.width - 2 * inset, clothBottom + RIM};
     view.add<Shape>({.touchable = false})
         ->fill(Path::rect(inner), {.alpha = FELT_ALPHA, .texture = texture("felt")});
-    // The cards lie in the lamp's light, and the cloth darkens toward the rim.
-    const Point middle = inner.center();
-    const Gradient shade{middle,
-                         middle + Point{0, 0.7 * std::max(inner.width, inner.height)},
-                         {{BLACK, 0}, {BLACK, 0.12}, {BLACK, 0.4}},
-                         true};
-    view.add<Shape>({.touchable = false})->fill(Path::rect(inner), {.gradient = shade});
     view.add<Image>({.at = {side, 0}, .touchable = false}, "rim_side")->setSize({RIM, stage.height});
     view.add<Image>({.at = {inner.right(), 0}, .touchable = false}, "rim_side")->setSize({RIM, stage.height});
     if (nearRail) {
