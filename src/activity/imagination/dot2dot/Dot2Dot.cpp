@@ -56,16 +56,11 @@ void drawNearer(Game& demo) {
 
 }  // namespace
 
+// The finished board clears itself, and its bare ground stays behind the play button.
 std::vector<Scene> Dot2Dot::scenes(Tutorial& tutorial) {
-    // The finished board clears itself; a board of the next level stands still behind the play button.
-    const auto showNextBoard = [&tutorial] {
-        Game& demo = tutorial.demo();
-        demo.prepare(2);
-        drawNearer(demo);
-    };
     return {{},
             {.enter = tutorial.start(), .touchable = true, .until = Gate::success},
-            {.enter = showNextBoard, .until = Gate::playButton}};
+            {.until = Gate::playButton}};
 }
 
 void Dot2Dot::arrangeDemo(Tutorial& tutorial) {

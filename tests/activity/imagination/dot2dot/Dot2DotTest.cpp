@@ -319,15 +319,19 @@ protected:
     Dot2DotTutorial() : GameFixture({.game = "Dot2Dot"}) {}
 };
 
-TEST_F(Dot2DotTutorial, TheFirstBoardIsLaidAndOneOfTheNextStandsBehindThePlayButton) {
+// The finished bridge clears the board, and the play button stands over its bare ground: no board of another
+// level is laid there.
+TEST_F(Dot2DotTutorial, TheFirstBoardIsLaidAndClearedBehindThePlayButton) {
     player->takeTutorial(2);
     auto& tutorial = *driver.find<BaseInstruction>();
     const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
     EXPECT_EQ(demo.playground().board().layout().cols, 3);
     player->takeTutorial();
     EXPECT_EQ(tutorial.scene(), 3);
-    const Board& board = demo.playground().board();
-    EXPECT_GE(board.layout().cols * board.layout().rows, 12);
+    EXPECT_EQ(demo.playground().board().layout().cols, 3);
+    for (const Clip* clip : driver.findAll<Clip>()) {
+        EXPECT_FALSE(demo.playground().contains(*clip)) << "a swamp tile or a mole still stands on the board";
+    }
     EXPECT_FALSE(tutorial.demo().takesTouches());
     EXPECT_EQ(activity.score(), 0);
 }
@@ -345,23 +349,6 @@ TEST(Dot2DotTutorialBoard, StandsWholeAndLargeInTheMiddleBelowTheBand) {
         const int cols = demo.playground().board().layout().cols;
         EXPECT_GE(board.width / cols, 1.2 * TILE_SIZE);
         EXPECT_TRUE(room.contains(board))
-            << board.x << ", " << board.y << " to " << board.right() << ", " << board.bottom();
-        EXPECT_NEAR(board.center().x, room.center().x, TILE_SIZE / 2.0);
-        EXPECT_NEAR(board.center().y, room.center().y, TILE_SIZE / 2.0);
-    }
-}
-
-// The board of the next level, which stands behind the play button, is drawn as near as lets it stand whole
-// below the band too, however many tiles it has.
-TEST(Dot2DotTutorialBoard, TheNextLevelsBoardStandsWholeBelowTheBand) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "Dot2Dot", .size = {1280, height}});
-        ScriptedPlayer::forRunningGame(driver)->takeTutorial(3);
-        const auto& demo = dynamic_cast<const Game&>(driver.find<BaseInstruction>()->demo());
-        const Rect board = demo.playground().stageBounds();
-        const Rect room = demoArea(0);
-        EXPECT_TRUE(room.inflated(1).contains(board))
             << board.x << ", " << board.y << " to " << board.right() << ", " << board.bottom();
         EXPECT_NEAR(board.center().x, room.center().x, TILE_SIZE / 2.0);
         EXPECT_NEAR(board.center().y, room.center().y, TILE_SIZE / 2.0);
