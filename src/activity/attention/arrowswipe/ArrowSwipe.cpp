@@ -33,7 +33,8 @@ Setup ArrowSwipe::setup() {
         .paper = {BG_COLOR},
         .dashboard = {.center = DashBox{.label = Label::time, .separator = " "}},
         .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::atOnce},
-        .tutorial = {.backdrop = sea},
+        // Its near reef brings the title's colours to the foot of the blue.
+        .tutorial = {.scenery = "tutorial_reef", .backdrop = sea},
     };
 }
 

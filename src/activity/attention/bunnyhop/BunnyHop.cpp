@@ -24,6 +24,8 @@ void addBand(Node& picture, std::string_view name, double y, Color tint) {
 /// As much as the bunny's feet stand below a log's top, and so as much as shows of a title's stump above the
 /// band.
 constexpr int FOOTING = 28;
+/// The title's food, larger than in play, so that it reads at a glance beside the bunny.
+constexpr double TITLE_FOOD_SCALE = 1.4;
 
 /// A row of stumps, the bunny's among them, that stand on the band, with a gap in it and food and a fire on
 /// it, as many as fit across the screen. Returns the x of the bunny's.
@@ -41,7 +43,11 @@ double addLogRow(Node& row) {
         const Tile tile = ROW[column];
         const auto log =
             row.add<Pillar>({.at = {left + (column + 0.5) * TILE_SIZE, -FOOTING}}, tile, FOOTING);
-        if (tile == Tile::food) log->seat(make<Image>(FOOD[meals++ % std::ssize(FOOD)]));
+        if (tile == Tile::food) {
+            const auto food = make<Image>(FOOD[meals++ % std::ssize(FOOD)]);
+            food->setScale(TITLE_FOOD_SCALE);
+            log->seat(food);
+        }
         if (tile == Tile::fire) log->seat(make<Clip>("fire_1", Playback{.fps = 24}));
     }
     return left + (BUNNYS + 0.5) * TILE_SIZE;

@@ -79,9 +79,23 @@ std::vector<Scene> BunnyHop2::scenes(Tutorial& tutorial) {
     };
 }
 
+// Three islands float at a quarter, a half and three quarters of the width, on the band's edge, in the play's
+// sky: its gradient, a bank of billows rising from the band and large clouds at both ends.
 void BunnyHop2::arrangeTitle(Node& picture) {
-    const auto addIsland = [&picture](double across) {
-        const auto island = picture.add<Island>({.at = titleArea().at({across, 1})});
+    const Rect strip = titleQuarter();
+    picture.add<Quad>({.touchable = false}, strip.size(), Corners::vertical({TOP_COLOR}, {BOTTOM_COLOR}));
+    const auto billows = picture.add<Image>(
+        {.at = strip.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false}, "billows");
+    billows->setScale(strip.width / billows->width(), 0.75 * strip.height / billows->height());
+    constexpr double CLOUD_WIDTH = 250;
+    const auto addCloud = [&](std::string_view name, Point at) {
+        const auto cloud = picture.add<Image>({.at = at, .anchor = CENTER, .touchable = false}, name);
+        cloud->setScale(CLOUD_WIDTH / cloud->width());
+    };
+    addCloud("cloud_2", {170, 0.5 * strip.height});
+    addCloud("cloud_4", {1110, 0.42 * strip.height});
+    const auto addIsland = [&](double across) {
+        const auto island = picture.add<Island>({.at = strip.at({across, 1})});
         island->moveBy({0, -island->height() / 2});
         return island;
     };

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
@@ -47,17 +50,22 @@ void ChefSlash::arrangeDemo(Tutorial& tutorial) {
     tutorial.demo().prepare(1);
 }
 
-// The knife and two foods, as large as the strip lets them be, on the wooden table of the play.
+// The knife and two foods, centred on the band's edge on the wooden table of the play, each as large as lets
+// its upper half fill the strip without touching its neighbours.
 void ChefSlash::arrangeTitle(Node& picture) {
+    constexpr double SPACING = 384;
     const Rect quarter = titleQuarter();
     const auto table = picture.add<Node>(Placement{.touchable = false});
     table->add<Image>({}, "title_table");
     table->setClipRect(quarter);
+    const Rect area = titleArea(TITLE_MARGIN);
+    const double line = quarter.bottom();
+    const double reach = line - area.y;
     for (const auto& [name, x] : {std::pair{"knife", 256}, {"food_pizza2", 640}, {"food_cheese2", 1024}}) {
-        const auto piece =
-            picture.add<Image>({.at = {x, quarter.center().y}, .anchor = CENTER, .touchable = false}, name);
-        piece->setScale(quarter.height / piece->height());
-        fitInTitle(*piece, x, TITLE_MARGIN);
+        const auto piece = picture.add<Image>({.touchable = false}, name);
+        const double half = std::min({x - area.x, area.right() - x, SPACING / 2 - TITLE_MARGIN});
+        piece->fitInto(Rect{x - half, line - reach, 2 * half, 2 * reach},
+                       std::numeric_limits<double>::infinity());
     }
 }
 

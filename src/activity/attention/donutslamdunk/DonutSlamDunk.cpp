@@ -55,9 +55,16 @@ void DonutSlamDunk::arrangeDemo(Tutorial& tutorial) {
     demo.prepare(1);
 }
 
+// The hands hold their donuts up before the candy land of the play: its hills and lollipops fill the strip
+// down to the icing of its ground, which ends where the lower half begins.
 void DonutSlamDunk::arrangeTitle(Node& picture) {
     constexpr Point HAND_OFFSET{0, -50};
+    constexpr double ICING = 720;  // in the backdrop, just above its mint icing
     const Texture hand = texture("catching_hand");
+    const Rect strip = titleQuarter();
+    const auto land = picture.add<Node>({.touchable = false});
+    land->setClipRect(Rect{0, 0, strip.width, 2 * strip.height});
+    land->add<Image>({.at = {0, strip.bottom() - ICING}, .touchable = false}, "bg");
     for (double left = 0; left < titleQuarter().width; left += hand.width()) {
         const Point spot{left + hand.width() / 2, titleArea().bottom()};
         picture.add<Image>({.at = spot, .anchor = BOTTOM_CENTER}, nextDonut());

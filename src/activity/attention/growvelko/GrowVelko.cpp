@@ -61,28 +61,34 @@ std::vector<Scene> GrowVelko::scenes(Tutorial& tutorial) {
     return {{.until = Gate::messageShown}, flight, {.until = Gate::playButton}};
 }
 
-// The saucer lifts between the cliffs that stand on the planet's ground.
+// The saucer lifts through a gap between tall cliffs that stand on the planet's ground.
 void GrowVelko::arrangeTitle(Node& picture) {
     struct Cliff {
         double x;
         double tip;  // where its top stands, as a share of the strip; it stands on the band
         int difficulty;
     };
-    // Between the moon and the ringed planet of the sky, with the saucer lifting through the first opening.
-    constexpr std::array CLIFFS{Cliff{330, 0.5, 0}, Cliff{640, 0.3, 1}, Cliff{860, 0.58, 3},
-                                Cliff{1040, 0.68, 4}};
-    constexpr Point SAUCER{485, 0.56};
+    // Between the moon and the ringed planet of the sky, with the saucer lifting through the first gap.
+    constexpr std::array CLIFFS{Cliff{300, 0.22, 0}, Cliff{650, 0.14, 1}, Cliff{880, 0.5, 3},
+                                Cliff{1170, 0.26, 4}};
+    // its dome clear of the top of the screen
+    constexpr Point SAUCER{475, 0.38};
+    constexpr double SAUCER_HIGHEST = 90;
     constexpr double SAUCER_TILT = -0.14;
-    constexpr double SAUCER_SCALE = 1.25;
+    constexpr double SAUCER_SCALE = 1.2;
+    constexpr double CLIFF_SCALE = 1.3;
     const Rect strip = titleQuarter();
     picture.add<Image>({.at = strip.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "alien_sky");
     for (const Cliff& cliff : CLIFFS) {
-        const int tip = static_cast<int>(cliff.tip * strip.height);
-        picture.add<Pillar>({.at = {cliff.x, tip}}, static_cast<int>(strip.bottom()) - tip, cliff.difficulty,
-                            Pillar::Side::lower);
+        const double tip = cliff.tip * strip.height;
+        picture.add<Pillar>({.at = {cliff.x, tip}, .scale = CLIFF_SCALE},
+                            static_cast<int>(std::ceil((strip.bottom() - tip) / CLIFF_SCALE)),
+                            cliff.difficulty, Pillar::Side::lower);
     }
-    const auto saucer = picture.add<Spaceship>(
-        {.at = {SAUCER.x, SAUCER.y * strip.height}, .scale = SAUCER_SCALE, .rotation = SAUCER_TILT});
+    const auto saucer =
+        picture.add<Spaceship>({.at = {SAUCER.x, std::max(SAUCER_HIGHEST, SAUCER.y * strip.height)},
+                                .scale = SAUCER_SCALE,
+                                .rotation = SAUCER_TILT});
     saucer->lift();
 }
 

@@ -54,7 +54,7 @@ std::vector<Scene> HighwayPatrol::scenes(Tutorial& tutorial) {
 }
 
 // The desert runs on around the smaller road of the demo, its horizon level with the demo's, and a frame
-// sets the demo off from it.
+// sets the demo off from it below the message band.
 void HighwayPatrol::arrangeDemo(Tutorial& tutorial) {
     tutorial.demo().setPivot(stageCenter());
     tutorial.demo().place({.at = stageCenter(), .scale = DEMO_SCALE});
@@ -66,7 +66,11 @@ void HighwayPatrol::arrangeDemo(Tutorial& tutorial) {
     for (const double x : {demo.x / 2, (stageRect().width + demo.right()) / 2}) {
         around->add<Image>({.at = {x, demo.bottom()}, .anchor = BOTTOM_CENTER}, cacti.next());
     }
-    around->add<Shape>()
+    // The frame shows only below the message band, so that no line runs through the message.
+    const Rect belowBand = demoArea(0);
+    const auto frame = around->add<Node>();
+    frame->setClipRect(Rect{0, belowBand.y, stageRect().width, stageRect().height - belowBand.y});
+    frame->add<Shape>()
         ->stroke(Path::rect(demo.inflated(FRAME_WIDTH / 2)), {.color = FRAME_COLOR, .width = FRAME_WIDTH})
         .stroke(Path::rect(demo.inflated(1)), {.color = WHITE, .width = 2, .alpha = 0.8});
     tutorial.gameContainer().addChildAt(around, 0);

@@ -67,7 +67,6 @@ void IceRink::arrangeTitle(Node& picture) {
         ->tile({area.width, rows * TILE_SIZE});
 
     const double y = area.bottom() - TILE_SIZE;
-    picture.add<Image>({.at = {0, y}, .anchor = BOTTOM_LEFT}, "title_hedge");
     const std::vector<int> cols = rng().shuffledIndices(HOLE_COLS);
     for (int hole = 0; hole < HOLES; ++hole) {
         picture.add<Image>({.at = {(FIRST_HOLE_COL + cols[hole]) * TILE_SIZE, y}}, "ground_hole");

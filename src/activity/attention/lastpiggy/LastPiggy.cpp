@@ -28,9 +28,11 @@ private:
     void awardTrialsLeft();
 };
 
+// The tutorial's pen stands in the play's farmyard.
 Setup LastPiggy::setup() {
+    const Backdrop farm{.fit = Fit::top};
     return {
-        .backdrop = {.fit = Fit::top},
+        .backdrop = farm,
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -40,7 +42,7 @@ Setup LastPiggy::setup() {
                  .levelShown = LevelShown::atOnce,
                  .retry = Retry{.costsTrial = true, .pauses = Pauses{.prepareAfter = 0s, .initAfter = 1s}}},
         .scoring = {.correct = CORRECT_SCORE, .playsSounds = false},
-        .tutorial = {.scenery = "yard_scenery"},
+        .tutorial = {.backdrop = farm},
     };
 }
 

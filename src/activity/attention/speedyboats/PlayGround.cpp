@@ -38,6 +38,8 @@ void PlayGround::addRiver() {
         addMiddleStream(*strip);
         addBank(*strip, UPPER_LANE, trees);
         addBank(*strip, LOWER_LANE, trees);
+        addShallows(*strip, UPPER_LANE);
+        addShallows(*strip, LOWER_LANE);
     }
 }
 

@@ -9,6 +9,8 @@ namespace {
 constexpr Color WATER_COLOR = 0x1CF4CE;
 constexpr int TREE_TILE_SIZE = 256;
 constexpr std::string_view BANK_PICTURE = "soil_texture";
+/// As far as a boat reaches across its lane from the lane's middle.
+constexpr double SHIP_HALF_HEIGHT = 46;
 
 }  // namespace
 
@@ -41,6 +43,16 @@ void addBank(Node& parent, Lane side, Ring<Texture>& trees) {
     for (int x = TREE_TILE_SIZE / 2; x < stageRect().width; x += TREE_TILE_SIZE) {
         parent.add<Image>({.at = {x, treeY}, .anchor = CENTER}, trees.next());
     }
+}
+
+void addShallows(Node& parent, Lane side) {
+    const double waterline =
+        side == UPPER_LANE ? texture(BANK_PICTURE).height() : scaledHeight() - texture(BANK_PICTURE).height();
+    const int inward = -side;
+    const auto shallows = parent.add<Image>({.at = {0, waterline}}, "shallows");
+    const double room = std::abs(laneY(side) - waterline) - SHIP_HALF_HEIGHT;
+    shallows->setScale(stageRect().width / shallows->width(),
+                       inward * std::min(1.0, room / shallows->height()));
 }
 
 }  // namespace velko::speedyboats

@@ -16,5 +16,7 @@ void addWater(Node& parent);
 void addMiddleStream(Node& parent);
 /// The bank beside a lane, with the next of these trees on it.
 void addBank(Node& parent, Lane side, Ring<Texture>& trees);
+/// Lily pads and stones along the waterline of a lane's bank, in the room that the lane leaves.
+void addShallows(Node& parent, Lane side);
 
 }  // namespace velko::speedyboats

@@ -41,24 +41,32 @@ Setup Dot2Dot::setup() {
     };
 }
 
-std::vector<Scene> Dot2Dot::scenes(Tutorial& tutorial) {
-    // The finished board clears itself; a board of the next level stands still behind the play button.
-    const auto showNextBoard = [&tutorial] { tutorial.demo().prepare(2); };
-    return {{},
-            {.enter = tutorial.start(), .touchable = true, .until = Gate::success},
-            {.enter = showNextBoard, .until = Gate::playButton}};
+namespace {
+
+/// Draws the demo's board nearer, as near as lets it stand whole in the middle of the screen that the message
+/// band leaves, so that the tiles, homes and moles read large; the meadow's edges stay in the frame.
+void drawNearer(Game& demo) {
+    constexpr double NEAREST = 1.55;
+    const Rect room = demoArea(0);
+    const Rect board = demo.playground().boundsIn(demo);
+    const double scale = std::min({NEAREST, room.width / board.width, room.height / board.height});
+    demo.place({.at = room.center() - board.center() * scale, .scale = scale});
+    demo.keepMeadowAtScreenSize();
 }
 
-// The board drawn nearer, so that the tiles, homes and moles read large while the bridge is shown and drawn;
-// the meadow's edges stay in the frame.
+}  // namespace
+
+// The finished board clears itself, and its bare ground stays behind the play button.
+std::vector<Scene> Dot2Dot::scenes(Tutorial& tutorial) {
+    return {{},
+            {.enter = tutorial.start(), .touchable = true, .until = Gate::success},
+            {.until = Gate::playButton}};
+}
+
 void Dot2Dot::arrangeDemo(Tutorial& tutorial) {
-    constexpr double NEARER = 1.3;
     Game& demo = tutorial.demo();
     demo.prepare(1);
-    // The board in the middle of the screen that the message band leaves, the meadow round it.
-    const Point board = demo.playground().boundsIn(demo).center();
-    demo.place({.at = demoArea(0).center() - board * NEARER, .scale = NEARER});
-    demo.keepMeadowAtScreenSize();
+    drawNearer(demo);
 }
 
 // A row of fourteen swamp tiles across the screen, its foot on the line at a quarter of the screen, with both

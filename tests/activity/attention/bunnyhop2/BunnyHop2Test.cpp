@@ -3,6 +3,8 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseTitle.h"
+#include "engine/assets/AssetManager.h"
 
 namespace velko::bunnyhop2 {
 namespace {
@@ -119,6 +121,35 @@ TEST_F(BunnyHop2Test, TheTutorialRefusesTheWrongSide) {
     driver.tap(Player::spotOn(Side::left));
     driver.wait(1s);
     EXPECT_THAT(driver.sounds(), testing::ElementsAre("ribbit", "voice_3_en"));
+}
+
+// The title's three islands stand at a quarter, a half and three quarters of the width, centred on the top
+// quarter's lower edge: the pumpkin's on the left, the frog's in the middle, the food's on the right.
+TEST(BunnyHop2Title, TheIslandsStandAcrossTheScreenOnTheBandsEdge) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "BunnyHop2", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        // an island stands from its top centre
+        std::vector<Point> tops;
+        for (const Island* island : driver.findAll<Island>()) {
+            if (picture.contains(*island)) tops.push_back(island->toStage());
+        }
+        std::ranges::sort(tops, {}, &Point::x);
+        ASSERT_EQ(tops.size(), 3U);
+        const double half = texture("island").height() / 2;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_DOUBLE_EQ(tops[i].x, 320 * (i + 1));
+            EXPECT_DOUBLE_EQ(tops[i].y, std::floor(height / 4) - half);
+        }
+        std::vector<const Froggy*> frogs;
+        for (const Froggy* frog : driver.findAll<Froggy>()) {
+            if (picture.contains(*frog)) frogs.push_back(frog);
+        }
+        ASSERT_EQ(frogs.size(), 1U);
+        ASSERT_NE(frogs[0]->parent(), nullptr);
+        EXPECT_DOUBLE_EQ(frogs[0]->parent()->toStage().x, 640);
+    }
 }
 
 }  // namespace

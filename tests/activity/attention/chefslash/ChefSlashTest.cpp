@@ -2,6 +2,9 @@
 
 #include "activity/GameFixture.h"
 #include "activity/attention/chefslash/Shares.h"
+#include "app/view/base/BaseTitle.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/display/Image.h"
 
 namespace velko::chefslash {
 namespace {
@@ -126,6 +129,38 @@ TEST_F(ChefSlashTest, ARefusedCutCostsFiveAndAStrokeBegunDuringItsLockIsIgnored)
     EXPECT_THAT(driver.sounds(), ElementsAre("waterdrip", "space_beep_3"));
     EXPECT_EQ(activity.score(), 45);
     EXPECT_EQ(activity.level(), 2);
+}
+
+// The title's knife and its two foods stand centred on the line at a quarter of the screen's height, a third
+// of the width apart, and none of the table's things lies over them.
+TEST(ChefSlashTitle, TheKnifeAndTheFoodsAreCentredOnTheQuarterLine) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "ChefSlash", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const std::vector<std::pair<std::string, double>> pieces{
+            {"knife", 256}, {"food_pizza2", 640}, {"food_cheese2", 1024}};
+        for (const auto& [name, x] : pieces) {
+            SCOPED_TRACE(name);
+            std::vector<const Image*> found;
+            for (const Image* image : driver.findAll<Image>()) {
+                if (picture.contains(*image) && image->texture() == texture(name)) found.push_back(image);
+            }
+            ASSERT_EQ(found.size(), 1U);
+            const Rect drawn = found[0]->stageBounds();
+            EXPECT_NEAR(drawn.center().x, x, 1e-6);
+            EXPECT_NEAR(drawn.center().y, height / 4, 1e-6);
+        }
+        // the pieces are the last drawn, over the table
+        const auto& children = picture.children();
+        ASSERT_GE(children.size(), pieces.size());
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const auto* image =
+                dynamic_cast<const Image*>(children[children.size() - pieces.size() + i].get());
+            ASSERT_NE(image, nullptr);
+            EXPECT_EQ(image->texture(), texture(pieces[i].first));
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include "Puzzle.h"
 #include "activity/GameFixture.h"
+#include "activity/attention/icerink/Penguin.h"
+#include "app/view/base/BaseTitle.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/display/Image.h"
 
 namespace velko::icerink {
 namespace {
@@ -91,6 +95,46 @@ TEST_F(IceRinkTest, TheSecondsLeftAreAddedOnce) {
     EXPECT_TRUE(driver.sees("TIME  0"));
     player->playToTheEnd();
     EXPECT_THAT(recordedScores(), ElementsAre(500 + seconds));
+}
+
+// The title's strip of ice fills the top quarter row by row down to its lower edge, and nothing lies over it
+// but the three holes of its bottom row and the penguin on its second cell.
+TEST(IceRinkTitle, OnlyTheHolesAndThePenguinLieOnTheStripOfIce) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "IceRink", .size = {1280, height}});
+        const auto& pieces = driver.find<BaseTitle>()->picture().children();
+        ASSERT_FALSE(pieces.empty());
+        const auto* ice = dynamic_cast<const Image*>(pieces.front().get());
+        ASSERT_NE(ice, nullptr);
+        EXPECT_EQ(ice->texture(), texture("ground_ice"));
+        const double rows = std::ceil(height / 4 / TILE_SIZE);
+        const Rect strip = ice->stageBounds();
+        EXPECT_DOUBLE_EQ(strip.x, 0);
+        EXPECT_DOUBLE_EQ(strip.width, 1280);
+        EXPECT_DOUBLE_EQ(strip.height, rows * TILE_SIZE);
+        EXPECT_DOUBLE_EQ(strip.bottom(), height / 4);
+        int holes = 0;
+        int penguins = 0;
+        for (auto piece = std::next(pieces.begin()); piece != pieces.end(); ++piece) {
+            if (const auto* penguin = dynamic_cast<const Penguin*>(piece->get())) {
+                ++penguins;
+                EXPECT_DOUBLE_EQ(penguin->stageBounds().x, TILE_SIZE);
+                EXPECT_DOUBLE_EQ(penguin->stageBounds().y, height / 4 - TILE_SIZE - 52);
+                continue;
+            }
+            const auto* image = dynamic_cast<const Image*>(piece->get());
+            ASSERT_NE(image, nullptr);
+            EXPECT_EQ(image->texture(), texture("ground_hole"));
+            EXPECT_DOUBLE_EQ(image->stageBounds().y, height / 4 - TILE_SIZE);
+            const double column = image->stageBounds().x / TILE_SIZE;
+            EXPECT_GE(column, 2);
+            EXPECT_LE(column, 11);
+            ++holes;
+        }
+        EXPECT_EQ(holes, 3);
+        EXPECT_EQ(penguins, 1);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "activity/GameFixture.h"
 #include "activity/attention/speedyboats/River.h"
 #include "app/view/base/BaseTitle.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
 
 namespace velko::speedyboats {
@@ -106,6 +107,34 @@ TEST(SpeedyBoatsTitle, TheTitlesStreamIsThePlaysMiddleStream) {
         EXPECT_EQ(streams[0].width, stageRect().width);
         EXPECT_EQ(streams[0].y, std::floor((scaledHeight() - streams[0].height) / 2));
     }
+}
+
+// The lily pads and stones of the shallows lie in the water along each bank, never where a boat runs, so that
+// nothing that looks like an obstacle lies in a lane.
+TEST(SpeedyBoatsShallows, LineBothBanksClearOfTheLanesAtEachHeight) {
+    inPlayAtEachHeight<Game>("SpeedyBoats", [](Driver& driver, Game& game, double height) {
+        const PlayGround& river = game.playGround();
+        const double boatReach = river.hero().height() / 2;
+        const Texture shallows = texture("shallows");
+        const Texture bank = texture("soil_texture");
+        int upper = 0;
+        int lower = 0;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (image->texture() != shallows) continue;
+            const Rect drawn = image->boundsIn(river);
+            const bool above = drawn.center().y < height / 2;
+            ++(above ? upper : lower);
+            EXPECT_GE(drawn.y, bank.height() - 1);
+            EXPECT_LE(drawn.bottom(), height - bank.height() + 1);
+            const Lane lane = above ? UPPER_LANE : LOWER_LANE;
+            const double reach = std::abs(laneY(lane) - (above ? drawn.bottom() : drawn.y));
+            EXPECT_GT(reach, boatReach) << "the shallows reach into the " << (above ? "upper" : "lower")
+                                        << " lane, from " << drawn.y << " to " << drawn.bottom();
+            EXPECT_GT(drawn.height, 0.8 * shallows.height());
+        }
+        EXPECT_GE(upper, 1);
+        EXPECT_EQ(upper, lower);
+    });
 }
 
 }  // namespace

@@ -319,15 +319,19 @@ protected:
     Dot2DotTutorial() : GameFixture({.game = "Dot2Dot"}) {}
 };
 
-TEST_F(Dot2DotTutorial, TheFirstBoardIsLaidAndOneOfTheNextStandsBehindThePlayButton) {
+// The finished bridge clears the board, and the play button stands over its bare ground: no board of another
+// level is laid there.
+TEST_F(Dot2DotTutorial, TheFirstBoardIsLaidAndClearedBehindThePlayButton) {
     player->takeTutorial(2);
     auto& tutorial = *driver.find<BaseInstruction>();
     const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
     EXPECT_EQ(demo.playground().board().layout().cols, 3);
     player->takeTutorial();
     EXPECT_EQ(tutorial.scene(), 3);
-    const Board& board = demo.playground().board();
-    EXPECT_GE(board.layout().cols * board.layout().rows, 12);
+    EXPECT_EQ(demo.playground().board().layout().cols, 3);
+    for (const Clip* clip : driver.findAll<Clip>()) {
+        EXPECT_FALSE(demo.playground().contains(*clip)) << "a swamp tile or a mole still stands on the board";
+    }
     EXPECT_FALSE(tutorial.demo().takesTouches());
     EXPECT_EQ(activity.score(), 0);
 }
