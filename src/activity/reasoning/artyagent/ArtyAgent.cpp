@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::artyagent {
@@ -8,9 +9,13 @@ constexpr int TIME_LIMIT = 90;
 constexpr int CORRECT_SCORE = 20;
 constexpr int WRONG_SCORE = 5;
 constexpr const char* TITLE_PICTURE = "witch";
-constexpr double TITLE_SCALE = 0.34;
-constexpr double TITLE_SLOT_STEP = 210;
 constexpr double TITLE_TOP = 8;
+/// The title's gilt mouldings stand this far out from each copy's board; the rope takes the foot.
+constexpr double GILT = 40;
+constexpr double ROPE_HEIGHT = 70;
+constexpr double ROPE_SHARE = 0.14;
+/// The picture lights between the copies, as wide as this share of the room between two mouldings.
+constexpr double SCONCE_SHARE = 0.9;
 /// The text band's two lines of 48, less the dashboard's room that the demo has no need of.
 constexpr double DEMO_DROP = 2 * 48 - 64;
 const Pauses NEXT_PICTURE{.prepareAfter = 0s, .initAfter = 1s};
@@ -57,17 +62,38 @@ std::vector<Scene> ArtyAgent::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
+// The gallery: the four copies in gilt mouldings spread across the wall, picture lights between them and the
+// rope in front.
 void ArtyAgent::arrangeTitle(Node& picture) {
     const auto setup = loadSetup(TITLE_PICTURE);
-    const double firstX = stageCenter().x - TITLE_SLOT_STEP * 1.5;
+    const Rect quarter = titleQuarter();
+    const Rect area = titleArea();
+    const double rope = quarter.height * ROPE_SHARE;
+    const double scale = (quarter.height - TITLE_TOP - rope) / (PhotoFrame::BOARD_SIZE + 2 * GILT);
+    const double step = area.width / Game::NO_FRAMES;
+    const double first = area.x + step / 2;
+    const double gilt = (PhotoFrame::BOARD_SIZE + 2 * GILT) * scale;
+    for (int gap = 1; gap < Game::NO_FRAMES; ++gap) {
+        const auto light = picture.add<Image>(
+            {.at = {first + step * (gap - 0.5), TITLE_TOP + gilt * 0.12}, .anchor = TOP_CENTER},
+            "title_sconce");
+        light->setScale(SCONCE_SHARE * (step - gilt) / light->texture().width());
+    }
     for (int slot = 0; slot < Game::NO_FRAMES; ++slot) {
-        const auto frame = picture.add<PhotoFrame>({.scale = TITLE_SCALE});
+        const auto frame = picture.add<PhotoFrame>({.scale = scale});
         frame->setPivot({PhotoFrame::BOARD_SIZE / 2, 0});
-        frame->setPosition({firstX + TITLE_SLOT_STEP * slot, TITLE_TOP});
+        frame->setPosition({first + step * slot, TITLE_TOP + GILT * scale});
+        const auto moulding = make<Image>("title_gilt");
+        moulding->setPosition({-GILT, -GILT});
+        frame->addChildAt(moulding, 0);
         frame->setSetup(setup);
         frame->init(WRONG_LISTS[slot]);
         frame->swing(true);
     }
+    const auto barrier =
+        picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_rope");
+    barrier->setScale(quarter.width / barrier->texture().width(), rope / ROPE_HEIGHT);
+    picture.setTouchable(false);
 }
 
 void ArtyAgent::arrangeDemo(Tutorial& tutorial) {

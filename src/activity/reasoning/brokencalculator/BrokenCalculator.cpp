@@ -79,7 +79,8 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
 
 // The bombs sink over the field at night, one lower than the next, towards the calculator on the ground.
 void BrokenCalculator::arrangeTitle(Node& picture) {
-    constexpr double GROUND = 46;
+    constexpr double BOMB_SHARE = 0.72;
+    constexpr double MARGIN = 4;
     constexpr std::array DROPS{0.66, 0.92, 0.74, 0.98, 0.8};
     const Rect area = titleArea();
     picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_night");
@@ -92,9 +93,12 @@ void BrokenCalculator::arrangeTitle(Node& picture) {
     for (int i = 0; i < count; ++i) {
         const auto bomb = picture.add<Bomb>();
         bomb->init(TITLE_BOMBS[i]);
-        bomb->setScale(area.height * 0.56 / bomb->height());
+        // As large as the lane lets a bomb fall whole within the picture, each at its own height.
+        const double size = std::min(area.height * BOMB_SHARE, lane * 0.95 * bomb->height() / bomb->width());
+        bomb->setScale(size / bomb->height());
         bomb->setPosition(
-            {area.x + 30 + lane * (i + 0.5), std::floor(GROUND / 2 + (area.height - GROUND) * DROPS[i])});
+            {area.x + 30 + lane * (i + 0.5),
+             std::floor(area.y + size + MARGIN + (area.height - size - 2 * MARGIN) * DROPS[i])});
     }
     picture.setTouchable(false);
 }

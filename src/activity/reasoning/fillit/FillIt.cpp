@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
@@ -63,22 +64,33 @@ void FillIt::arrangeDemo(Tutorial& tutorial) {
 
 void FillIt::arrangeTitle(Node& picture) {
     constexpr int TRAPS = 5;
+    constexpr int SPAN = 2 * TRAPS - 1;
     constexpr Point PIGLET_OFFSET{53, 77};
+    constexpr double TOP_ROOM = 6;
     const Rect area = titleQuarter();
-    const double rows = std::ceil(area.height / TILE_SIZE);
-    picture.add<Image>({.at = {0, area.bottom() - rows * TILE_SIZE}}, "ground")
-        ->tile({area.width, rows * TILE_SIZE});
-    const double y = area.bottom() - TILE_SIZE;
-    const double firstX = std::floor((area.width - (2 * TRAPS - 1) * TILE_SIZE) / 2 / TILE_SIZE) * TILE_SIZE;
+    const auto ground = picture.add<Image>("ground");
+    const auto row = picture.add<Node>();
     for (int trap = 0; trap < TRAPS; ++trap) {
-        const Point corner{firstX + 2 * trap * TILE_SIZE, y};
-        picture.add<Clip>({.at = corner}, "trap_", Playback{.fps = PlayGround::TRAP_FPS});
+        const Point corner{2 * trap * TILE_SIZE, 0};
+        row->add<Clip>({.at = corner}, "trap_", Playback{.fps = PlayGround::TRAP_FPS});
         if (trap == 0) {
-            picture.add<Clip>({.at = corner + PIGLET_OFFSET, .anchor = BOTTOM_CENTER}, "piglet_title");
+            row->add<Clip>({.at = corner + PIGLET_OFFSET, .anchor = BOTTOM_CENTER}, "piglet_title");
         } else {
-            picture.add<Piglet>({.at = corner + PIGLET_OFFSET})->init({});
+            row->add<Piglet>({.at = corner + PIGLET_OFFSET})->init({});
         }
     }
+    // The row of traps as large as the title's area lets it be, balloons and all, so that the piglets read at
+    // a glance; the ground runs on at the same scale across the width.
+    const Rect bounds = row->localBounds();
+    const double scale =
+        std::min(titleArea().width / (SPAN * TILE_SIZE), (area.height - TOP_ROOM) / (TILE_SIZE - bounds.y));
+    row->setScale(scale);
+    row->setPosition({area.center().x - SPAN * TILE_SIZE * scale / 2, area.bottom() - TILE_SIZE * scale});
+    const double rows = std::ceil(area.height / scale / TILE_SIZE);
+    ground->setScale(scale);
+    ground->setY(area.bottom() - rows * TILE_SIZE * scale);
+    ground->tile({area.width / scale, rows * TILE_SIZE});
+    picture.setTouchable(false);
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
@@ -70,24 +71,29 @@ std::vector<Scene> WatchMaster::scenes(Tutorial& tutorial) {
 // A bare dial at the present time on the shop's counter, and the four suits beside it.
 void WatchMaster::arrangeTitle(Node& picture) {
     constexpr double COUNTER = 34;
+    // The shop's own clocks stand at both ends of the counter; the title's row keeps clear of them.
+    constexpr double PROP_ROOM = 180;
     const Rect quarter = titleQuarter();
     picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_shop");
     const Rect area = titleArea(12);
     const double counter = quarter.bottom() - COUNTER;
     const auto clock = picture.add<Clock>();
     clock->setScale((counter - area.y) / clock->dialHeight());
-    const double gap = (counter - area.y) * 0.62;
+    // Each symbol as large as the clock's dial lets it be beside it, so that the four read as boldly as the
+    // clock.
+    const double gap = std::min((counter - area.y) * 1.05, (area.width - 2 * PROP_ROOM - clock->width()) /
+                                                               static_cast<double>(TITLE_SYMBOLS.size()));
     const double width = clock->width() + TITLE_SYMBOLS.size() * gap;
     const double left = area.center().x - width / 2;
     const double middle = (area.y + counter) / 2;
     clock->setPosition({left + clock->width() / 2, middle});
     for (std::size_t i = 0; i < TITLE_SYMBOLS.size(); ++i) {
         const auto symbol =
-            picture.add<Image>({.at = {left + clock->width() + gap * (i + 0.5), middle + gap * 0.2},
+            picture.add<Image>({.at = {left + clock->width() + gap * (i + 0.5), middle + gap * 0.08},
                                 .anchor = CENTER,
                                 .tint = TITLE_TINTS[i]},
                                TITLE_SYMBOLS[i]);
-        symbol->setScale(gap * 0.85 / symbol->width());
+        symbol->setScale(gap * 0.8 / std::max(symbol->width(), symbol->height()));
     }
     picture.setTouchable(false);
 }

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <array>
 
 #include "Game.h"
 #include "app/view/base/BaseActivity.h"
 #include "engine/Engine.h"
+#include "engine/display/Shape.h"
 
 namespace velko::dazuvareroze {
 namespace {
@@ -25,6 +27,8 @@ private:
     Setup setup() override;
     /// Lets the player fill one shelf of the demo.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
+    /// The demo's shelves hang on the wall of a room: their shadows, a skirting, a clock and two lamps.
+    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     void onUpdateScore(const LevelResult& step) override;
 };
@@ -47,6 +51,40 @@ std::vector<Scene> DazuvAreRoze::scenes(Tutorial& tutorial) {
             {.enter = tutorial.start(1), .touchable = true, .until = Gate::success, .then = Then::nextScene},
             {},
             {.until = Gate::playButton}};
+}
+
+void DazuvAreRoze::arrangeDemo(Tutorial& tutorial) {
+    constexpr double SKIRTING = 36;
+    constexpr Point SHADOW{10, 12};
+    constexpr double SHADOW_ALPHA = 0.18;
+    constexpr Color SHADOW_COLOR = 0x5A3A1A;
+    constexpr double CLOCK = 96;
+    constexpr double LAMP = 92;
+    constexpr double LAMP_LEAST = 60;
+    Activity::arrangeDemo(tutorial);
+    const Game& demo = tutorial.demo();
+    Node& container = tutorial.gameContainer();
+    const auto room = make<Node>();
+    room->setTouchable(false);
+    container.addChildAt(room, 0);
+    const double foot = demo.tableTop();
+    room->add<Image>({.at = {0, foot - SKIRTING}}, "skirting")->tile({stageRect().width, SKIRTING});
+    const Rect left = demo.leftBoard().boundsIn(container);
+    const Rect right = demo.rightBoard().boundsIn(container);
+    const auto shadows = room->add<Shape>({.alpha = SHADOW_ALPHA});
+    for (const Rect& shelf : {left, right}) {
+        shadows->fill(Path::rect(shelf.translated(SHADOW), 12), {.color = SHADOW_COLOR});
+    }
+    const double between = (left.right() + right.x) / 2;
+    room->add<Image>({.at = {between, left.y + (right.x - left.right()) * 0.2}, .anchor = TOP_CENTER},
+                     "wall_clock")
+        ->setScale(std::min(CLOCK, (right.x - left.right()) * 0.8) / 110);
+    // The lamps hang beside the shelves where the wall leaves them room to read.
+    if (left.x * 0.8 < LAMP_LEAST) return;
+    for (const double x : {left.x / 2, (right.right() + stageRect().width) / 2}) {
+        room->add<Image>({.at = {x, left.y - 4}, .anchor = TOP_CENTER}, "wall_lamp")
+            ->setScale(std::min(LAMP, left.x * 0.8) / 140);
+    }
 }
 
 void DazuvAreRoze::onUpdateScore(const LevelResult& step) {

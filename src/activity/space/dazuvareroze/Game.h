@@ -47,6 +47,8 @@ public:
     const std::vector<Ptr<Item>>& items() const { return _items; }
     const Board& leftBoard() const { return *_leftBoard; }
     const Board& rightBoard() const { return *_rightBoard; }
+    /// Where the table's back edge lies on the screen: the wall ends there.
+    double tableTop() const { return _table->y(); }
     /// Where an object's foot stands on a place of the player's shelf, in the game's space.
     Point placePoint(int place) const { return _rightBoard->position() + _places.points.at(place); }
     /// Whether every object has come to rest and a drag would be taken.

@@ -1,7 +1,10 @@
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
 #include "engine/assets/DataError.h"
 #include "engine/ui/Button.h"
 
@@ -234,6 +237,47 @@ TEST_F(ArtyAgentFirstScene, ShowsNoFrameUntilTheDeal) {
     EXPECT_TRUE(onScreen().empty());
     player->takeTutorial(2);
     driver.waitUntil([&] { return onScreen().size() == static_cast<std::size_t>(Game::NO_FRAMES) + 1; }, 2s);
+}
+
+// The title hangs four copies of one picture, all swinging: from the left the true one, then one with its
+// first part forged, one with its second, and one with both; each within the top quarter.
+TEST(ArtyAgentTitle, HangsTheTrueCopyAndThreeForgeriesInSlotOrderAllSwinging) {
+    const auto forged = [](const PhotoFrame& copy, const PhotoFrame& original) {
+        const std::vector<std::string> mine = copy.pieceNames();
+        const std::vector<std::string> theirs = original.pieceNames();
+        const std::set<std::string> a(mine.begin(), mine.end());
+        const std::set<std::string> b(theirs.begin(), theirs.end());
+        std::set<std::string> changed;
+        std::ranges::set_difference(a, b, std::inserter(changed, changed.end()));
+        return changed;
+    };
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "ArtyAgent", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        std::vector<const PhotoFrame*> copies;
+        for (const PhotoFrame* frame : driver.findAll<PhotoFrame>()) {
+            if (picture.contains(*frame)) copies.push_back(frame);
+        }
+        ASSERT_EQ(copies.size(), 4U);
+        std::ranges::sort(copies, {},
+                          [](const PhotoFrame* frame) { return frame->stageBounds().center().x; });
+        for (const PhotoFrame* copy : copies) {
+            EXPECT_TRUE(copy->isSwinging());
+            EXPECT_EQ(copy->isCorrect(), copy == copies.front());
+            const Rect bounds = copy->stageBounds();
+            EXPECT_GE(bounds.x, 0);
+            EXPECT_LE(bounds.right(), stageRect().width);
+            EXPECT_GE(bounds.y, 0);
+            EXPECT_LE(bounds.bottom(), std::floor(height / 4));
+        }
+        const std::set<std::string> first = forged(*copies[1], *copies[0]);
+        const std::set<std::string> second = forged(*copies[2], *copies[0]);
+        EXPECT_EQ(first.size(), 1U);
+        EXPECT_EQ(second.size(), 1U);
+        EXPECT_NE(first, second);
+        EXPECT_EQ(forged(*copies[3], *copies[0]).size(), 2U);
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "Player.h"
 
+#include <algorithm>
 #include <set>
 
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::brokencalculator {
 namespace {
@@ -239,6 +241,35 @@ TEST(BrokenCalculatorLevelEnd, ComesWhenTheLastBombGoesAtAnyMomentAfterItLands) 
         typeFront([&] { driver.waitUntil([&] { return engineTime() >= landed + clearedAfter; }); });
         ASSERT_TRUE(game.bombs().empty());
         EXPECT_NO_THROW(driver.waitUntil([&] { return activity.level() == 2; }, 10s));
+    }
+}
+
+// The title shows the calculator and, beside it, the five numbered bombs in their order, each whole within
+// the top quarter.
+TEST(BrokenCalculatorTitle, ShowsTheFiveNumberedBombsInOrderBesideTheCalculator) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "BrokenCalculator", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const Calculator* calculator = nullptr;
+        for (const Calculator* candidate : driver.findAll<Calculator>()) {
+            if (picture.contains(*candidate)) calculator = candidate;
+        }
+        ASSERT_NE(calculator, nullptr);
+        std::vector<const Bomb*> bombs;
+        for (const Bomb* bomb : driver.findAll<Bomb>()) {
+            if (picture.contains(*bomb)) bombs.push_back(bomb);
+        }
+        std::ranges::sort(bombs, {}, [](const Bomb* bomb) { return bomb->stageBounds().x; });
+        std::vector<int> numbers;
+        for (const Bomb* bomb : bombs) {
+            numbers.push_back(bomb->number());
+            const Rect bounds = bomb->stageBounds();
+            EXPECT_LE(bounds.right(), calculator->stageBounds().x);
+            EXPECT_GE(bounds.y, 0);
+            EXPECT_LE(bounds.bottom(), std::floor(height / 4));
+        }
+        EXPECT_EQ(numbers, (std::vector<int>{47, 63, 29, 7, 52}));
     }
 }
 

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::fillit {
 namespace {
@@ -205,6 +208,50 @@ TEST(FillItTutorial, ShowsItsFirstBoardLargerAndWholeBelowTheBand) {
         }
         EXPECT_GE(pieces.front()->stageBounds().width, 1.25 * cellInPlay);
         EXPECT_TRUE(demo.playGround().takesTouches());
+    }
+}
+
+// The title's strip: five traps in a row, a piglet on each but the first, and the piglet with the balloons
+// over the first; all on the screen, above the band.
+TEST(FillItTitle, PutsAPigletOnEveryTrapButTheFirstAndTheBalloonsOverTheFirst) {
+    const auto among = [](const Image& image, std::string_view prefix) {
+        const std::vector<Texture> frames = textures(prefix);
+        return std::ranges::find(frames, image.texture()) != frames.end();
+    };
+    const auto over = [](const Rect& piece, const Rect& trap) {
+        return piece.center().x > trap.x && piece.center().x < trap.right();
+    };
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "FillIt", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        std::vector<Rect> traps;
+        std::vector<Rect> balloons;
+        for (const Clip* clip : driver.findAll<Clip>()) {
+            if (!picture.contains(*clip)) continue;
+            if (among(*clip, "trap_")) traps.push_back(clip->stageBounds());
+            if (among(*clip, "piglet_title")) balloons.push_back(clip->stageBounds());
+        }
+        std::vector<Rect> piglets;
+        for (const Piglet* piglet : driver.findAll<Piglet>()) {
+            if (picture.contains(*piglet)) piglets.push_back(piglet->stageBounds());
+        }
+        ASSERT_EQ(traps.size(), 5U);
+        ASSERT_EQ(balloons.size(), 1U);
+        ASSERT_EQ(piglets.size(), 4U);
+        std::ranges::sort(traps, {}, &Rect::x);
+        EXPECT_TRUE(over(balloons.front(), traps.front()));
+        for (std::size_t trap = 1; trap < traps.size(); ++trap) {
+            SCOPED_TRACE(trap);
+            EXPECT_EQ(
+                std::ranges::count_if(piglets, [&](const Rect& piglet) { return over(piglet, traps[trap]); }),
+                1);
+            EXPECT_LT(traps[trap - 1].right(), traps[trap].x);
+        }
+        for (const Rect& piece : {traps.front(), traps.back(), balloons.front()}) {
+            EXPECT_TRUE(stageRect().contains(piece));
+            EXPECT_LE(piece.bottom(), std::floor(height / 4) + 0.01);
+        }
     }
 }
 

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include "activity/reasoning/foodtruck/Game.h"
 
 #include "activity/DashboardBoxes.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::foodtruck {
 namespace {
@@ -267,6 +269,45 @@ TEST(FoodTruckLayout, EveryFoodOfTheMenuLiesOnTheScreenClearOfTheDashboardAtEith
             EXPECT_TRUE(clearOfTheDashboard(driver, bounds))
                 << food.id << " at " << bounds.x << ", " << bounds.y << ", height " << height;
         }
+    }
+}
+
+// The title shows every food of one kind side by side, in the order of their names, in front of all that
+// stands behind them.
+TEST(FoodTruckTitle, ShowsEveryFoodOfOneKindSideBySideInNameOrderInFrontOfTheTruck) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "FoodTruck", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        std::vector<const Image*> shown;
+        std::vector<Texture> kind;
+        for (const std::string prefix : {"icecream_", "italian_", "lunchbox_", "pizza_"}) {
+            const std::vector<Texture> foods = textures(prefix);
+            for (const Image* image : driver.findAll<Image>()) {
+                if (picture.contains(*image) && std::ranges::find(foods, image->texture()) != foods.end()) {
+                    shown.push_back(image);
+                    kind = foods;
+                }
+            }
+            if (!shown.empty()) break;
+        }
+        ASSERT_EQ(shown.size(), 8U);
+        std::ranges::sort(shown, {}, [](const Image* image) { return image->stageBounds().x; });
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(shown[i]->texture(), kind[i]);
+            EXPECT_NEAR(shown[i]->stageBounds().center().y, shown.front()->stageBounds().center().y, 0.01);
+            if (i > 0) {
+                EXPECT_LE(shown[i - 1]->stageBounds().right(), shown[i]->stageBounds().x + 0.01);
+            }
+            EXPECT_EQ(shown[i]->parent(), &picture);
+        }
+        const auto& children = picture.children();
+        const auto first = std::ranges::find_if(children, [&](const Ptr<Node>& child) {
+            return child.get() == static_cast<const Node*>(shown.front());
+        });
+        ASSERT_NE(first, children.end());
+        EXPECT_EQ(children.end() - first, 8);
     }
 }
 

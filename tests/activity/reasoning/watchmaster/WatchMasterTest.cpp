@@ -2,6 +2,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
 #include "engine/ui/Button.h"
 
 namespace velko::watchmaster {
@@ -183,6 +184,36 @@ TEST_F(WatchMasterTest, TheTutorialSpeaksAndItsFirstClockCannotBeTouched) {
     EXPECT_FALSE(demo.clock().takesTouches());
     driver.tap(demo.clock().seat(demo.pattern()->hidden()[0]).stageBounds().center());
     EXPECT_EQ(demo.clock().selected(), std::nullopt);
+}
+
+// The title shows the bare clock and, to its right, the four symbols in their order, each tinted, all within
+// the top quarter and clear of one another.
+TEST(WatchMasterTitle, ShowsTheBareClockAndTheFourTintedSymbolsToItsRight) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "WatchMaster", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const Clock* clock = nullptr;
+        for (const Clock* candidate : driver.findAll<Clock>()) {
+            if (picture.contains(*candidate)) clock = candidate;
+        }
+        ASSERT_NE(clock, nullptr);
+        double left = clock->stageBounds().right();
+        for (const std::string name : {"symbol_heart", "symbol_diamond", "symbol_clover", "symbol_spade"}) {
+            SCOPED_TRACE(name);
+            const Image* symbol = nullptr;
+            for (const Image* image : driver.findAll<Image>()) {
+                if (picture.contains(*image) && image->texture() == texture(name)) symbol = image;
+            }
+            ASSERT_NE(symbol, nullptr);
+            const Rect bounds = symbol->stageBounds();
+            EXPECT_GE(bounds.x, left - 0.01);
+            EXPECT_GE(bounds.y, 0);
+            EXPECT_LE(bounds.bottom(), std::floor(height / 4));
+            EXPECT_NE(symbol->tint(), WHITE);
+            left = bounds.right();
+        }
+    }
 }
 
 }  // namespace
