@@ -14,7 +14,6 @@ constexpr Color BG_COLOR = 0x0D47A1;
 constexpr double DEMO_SCALE = 0.75;
 constexpr int DEMO_LEVEL = 5;
 constexpr int TITLE_CARDS = 4;
-/// Little enough that the animals are as large in a low strip as the tall one lets them be.
 
 }  // namespace
 
