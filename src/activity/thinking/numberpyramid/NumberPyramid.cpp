@@ -75,7 +75,9 @@ void NumberPyramid::arrangeTitle(Node& picture) {
     prop("title_cactus", 0.82, 0.4, strip.bottom() - 12);
 
     // The pyramid at its own size, its frame placed so that once it has climbed to five floors the middle of
-    // the third stands on the band's top edge; each new floor rises in from behind the band.
+    // the third stands on the band's top edge; each new floor rises in from behind the band, and none shows
+    // below it.
+    picture.setClipRect(Rect::between({}, stageRect().at(CENTER_RIGHT)));
     constexpr Point ON_THE_BAND{438, 343};
     const auto pyramid = picture.add<Pyramid>(
         {.at = Point{stageRect().width / 2, std::floor(scaledHeight() / 4.0)} - ON_THE_BAND,
