@@ -38,6 +38,10 @@ private:
 
 Setup Darud::setup() {
     const Backdrop orchard{.fit = Fit::bottom, .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})};
+    // The tutorial's smaller box, inside the screen's edges, stands before its own orchard, whose trees stand
+    // within it, under a veil as light as the play's looks with its box filled with fruit.
+    const Backdrop tutorialOrchard{
+        .texture = "bg_tutorial", .fit = Fit::bottom, .veil = Corners::vertical({BLACK, 0.6}, {BLACK, 0.3})};
     return {
         .backdrop = orchard,
         .paper = {BG_COLOR},
@@ -49,8 +53,8 @@ Setup Darud::setup() {
         .scoring = {.label = BonusLabel::fresh},
         .tutorial = {.band = InstructionLayout::Band::top,
                      .maxLine = 2,
-                     .scenery = std::string{Game::LIGHTS},
-                     .backdrop = orchard},
+                     .scenery = "lights_tutorial",
+                     .backdrop = tutorialOrchard},
     };
 }
 

@@ -60,7 +60,8 @@ void LowestValue::arrangeDemo(Tutorial& tutorial) {
     demo.prepare(1);
 }
 
-// The eggs stand in the meadow of play: a slice of it across the strip, from its hills down to its flowers.
+// The eggs stand in the meadow of play, a slice of it across the strip from its hills down to its flowers,
+// each at its own size, its middle on the band's top edge.
 void LowestValue::arrangeTitle(Node& picture) {
     const auto meadow = picture.add<Node>();
     meadow->setClipRect(titleQuarter());
@@ -72,7 +73,7 @@ void LowestValue::arrangeTitle(Node& picture) {
     for (int i = 0; i < std::ssize(TITLE_CARDS); ++i) {
         const auto card = picture.add<Card>(sharedByActivity<EggTextures>().pictures.next());
         card->update(TITLE_CARDS[i]);
-        fitInTitle(*card, TITLE_CARD_SPACING * (i + 1));
+        card->setPosition({TITLE_CARD_SPACING * (i + 1), std::floor(scaledHeight() / 4.0)});
     }
     picture.setTouchable(false);
 }

@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "Game.h"
-#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 #include "engine/display/Image.h"
 
@@ -54,14 +53,14 @@ std::vector<Scene> MakingNumber::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-// The rails across the top quarter; on them the sign and the train beside it, as wide as the room beside the
-// back control's corner lets them be, in the middle across.
+// The rails across the top quarter; on them the sign at the left edge and the train beside it, each at its
+// own size.
 void MakingNumber::arrangeTitle(Node& picture) {
     const double bottom = std::floor(scaledHeight() / 4.0);
     const auto rails = picture.add<Image>({.touchable = false}, "texture_railroad");
     rails->tile({stageRect().width, rails->texture().size().height});
     rails->setY(bottom - rails->height());
-    const auto stop = picture.add<Node>({.touchable = false});
+    const auto stop = picture.add<Node>({.at = {0, bottom}, .touchable = false});
     const auto sign = stop->add<Image>("wood_sign");
     sign->setY(-sign->height());
     stop->add<Text>({.at = {0, sign->y() + SIGN_TEXT_Y}}, "STOP",
@@ -72,9 +71,6 @@ void MakingNumber::arrangeTitle(Node& picture) {
     const auto train = stop->add<Train>();
     train->reset({1, 2, 3});
     train->setPosition({sign->width(), 0});
-    const Rect area = titleArea();
-    stop->fitInto(area);
-    stop->moveBy({0, area.bottom() - stop->bounds().bottom()});
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

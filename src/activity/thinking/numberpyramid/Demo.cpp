@@ -15,6 +15,12 @@ constexpr Seconds FADE_TIME = 1s;
 
 }  // namespace
 
+// The blocks stand on a sandstone plinth, half sunk in the dunes below them.
+void Demo::addPlinth(const Rect& blocks) {
+    add<Image>({.at = {blocks.center().x, blocks.bottom() + 2}, .anchor = TOP_CENTER, .touchable = false},
+               "plinth");
+}
+
 void Demo::build() {
     const double middle = std::floor(scaledHeight() / 2.0);
     const auto blocks = add<Node>();
@@ -27,6 +33,7 @@ void Demo::build() {
     _blockC->setEntry("C");
     blocks->setPivot(blocks->localBounds().center());
     blocks->setPosition({stageRect().width / 4, middle});
+    addPlinth(blocks->bounds());
 
     _numberBoard = add<NumberBoard>({.visible = false, .touchable = false});
     _numberBoard->setPivot(_numberBoard->localBounds().center());

@@ -21,6 +21,7 @@ public:
 
 private:
     void build() override;
+    void addPlinth(const Rect& blocks);
     void onSelectNumberPad(const std::string& key);
     void judge();
 

@@ -74,15 +74,14 @@ void NumberPyramid::arrangeTitle(Node& picture) {
     prop("title_cactus", 0.72, 0.66, strip.bottom() - 4);
     prop("title_cactus", 0.82, 0.4, strip.bottom() - 12);
 
-    // The whole pyramid that it builds stands on the band, and each new floor rises from behind it.
-    constexpr int FIRST_FLOORS = 2;
-    constexpr double MARGIN = 10;
-    const double floors = (FIRST_FLOORS + std::ssize(TITLE_FLOORS)) * Block::BLOCK_HEIGHT;
-    const double scale = (strip.height - MARGIN) / floors;
-    const auto pyramid = picture.add<Pyramid>({.at = {strip.center().x - Pyramid::FRAME_WIDTH * scale / 2,
-                                                      strip.bottom() - Pyramid::FRAME_HEIGHT * scale},
-                                               .scale = scale,
-                                               .touchable = false});
+    // The pyramid at its own size, its frame placed so that once it has climbed to five floors the middle of
+    // the third stands on the band's top edge; each new floor rises in from behind the band, and none shows
+    // below it.
+    picture.setClipRect(Rect::between({}, stageRect().at(CENTER_RIGHT)));
+    constexpr Point ON_THE_BAND{438, 343};
+    const auto pyramid = picture.add<Pyramid>(
+        {.at = Point{stageRect().width / 2, std::floor(scaledHeight() / 4.0)} - ON_THE_BAND,
+         .touchable = false});
     for (int i = 0; i < std::ssize(TITLE_FLOORS); ++i) {
         const int blocks = TITLE_FLOORS[i];
         pyramid->after(TITLE_FLOOR_INTERVAL * i, [&pyramid = *pyramid, blocks] { pyramid.addFloor(blocks); });

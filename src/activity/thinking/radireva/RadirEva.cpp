@@ -60,15 +60,21 @@ void RadirEva::initGame() {
 
 void RadirEva::arrangeTitle(Node& picture) {
     picture.add<Image>("stars");
-    const auto parade = picture.add<Node>();
+    // Each dog at its own size on a tile of the meadow, where play would stand it, a tile's height above the
+    // band's top edge.
     const int dogs = stageRect().width / ISO_TILE.width;
+    const double y = (static_cast<int>(scaledHeight()) >> 2) - ISO_TILE.height;
+    double top = y;
     for (int dog = 0; dog < dogs; ++dog) {
         const auto ground = makeGround(GROUND_TILE);
-        ground->setX(dog * ISO_TILE.width);
+        ground->setPosition({dog * ISO_TILE.width, y});
         ground->add<Robot>(turned(Direction::right, dog));
-        parade->addChild(ground);
+        picture.addChild(ground);
+        top = std::min(top, ground->bounds().y);
     }
-    parade->fitInto(titleArea(8));
+    // Where a tall screen leaves the sky above the dogs, the night of play hangs there, behind them.
+    const auto sky = make<Image>("title_sky");
+    if (top >= sky->height()) picture.addChildAt(sky, 1);
 }
 
 int RadirEva::timeLimit() const {

@@ -45,7 +45,7 @@ Setup RireZevuro::setup() {
                  .onSuccess = {},
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
-        .tutorial = {.backdrop = cellar, .fitsDemo = true},
+        .tutorial = {.backdrop = cellar},
     };
 }
 
@@ -58,9 +58,13 @@ std::vector<Scene> RireZevuro::scenes(Tutorial& tutorial) {
 void RireZevuro::arrangeTitle(Node& picture) {
     picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
                        "title_workshop");
+    // The first board, half the screen high, its middle on the band's top edge at seven tenths across.
     const auto board = picture.add<PlayGround>({.touchable = false});
     board->lay(game().firstBoard());
-    fitInTitle(*board, 0.7 * 1280);
+    const double height = scaledHeight();
+    board->setScale(height / 2 / board->side());
+    const double side = board->side() * board->scaleX();
+    board->setPosition({0.7 * 1280 - side / 2, std::floor(height / 4) - side / 2});
 }
 
 // A board pays 100 for each level number at once and the seconds left on its countdown half a second later.

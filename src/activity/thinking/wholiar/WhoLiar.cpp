@@ -14,8 +14,6 @@ constexpr Color BG_COLOR = 0x0D47A1;
 constexpr double DEMO_SCALE = 0.75;
 constexpr int DEMO_LEVEL = 5;
 constexpr int TITLE_CARDS = 4;
-/// Little enough that the animals are as large in a low strip as the tall one lets them be.
-constexpr double TITLE_MARGIN = 4;
 
 }  // namespace
 
@@ -85,10 +83,12 @@ void WhoLiar::arrangeTitle(Node& picture) {
         int label = rng().below(static_cast<int>(ALL_TYPES.size()) - 1);
         if (label >= types[i]) ++label;
         card->update(names.at(label), true, label);
-        fitInTitle(*card, 256.0 * (i + 1), TITLE_MARGIN);
+        // Each at its own size, centred a fifth of the width apart, its foot on the band's top edge.
+        const Point middle{256.0 * (i + 1), std::floor(scaledHeight() / 4.0) - Card::BG_RADIUS};
+        card->setPosition(middle);
         // The animal sits in a bubble of the sea, as in play.
-        bubble->setScale(card->scaleX() * 2 * Card::BG_RADIUS / bubble->width());
-        bubble->setPosition(card->bounds().center());
+        bubble->setScale(2 * Card::BG_RADIUS / bubble->width());
+        bubble->setPosition(middle);
     }
 }
 

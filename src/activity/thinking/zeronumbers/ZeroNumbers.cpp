@@ -61,6 +61,12 @@ void ZeroNumbers::arrangeTitle(Node& picture) {
     floor->setScale(quarter.width / floor->texture().size().width);
     const double tile = NumberBlock::TILE_SIZE;
     const double top = quarter.height - tile;
+    // Where the wall shows whole above the mat, the room's things stand along it.
+    const auto wall = make<Image>("title_wall");
+    if (top - TITLE_MAT_MARGIN >= wall->height()) {
+        wall->place({.at = {0, top - TITLE_MAT_MARGIN}, .anchor = BOTTOM_LEFT});
+        room->addChild(wall);
+    }
     picture.add<Image>({.at = {-TITLE_MAT_MARGIN, top - TITLE_MAT_MARGIN}}, "mat")
         ->nineSlice({TITLE_BLOCKS * tile + 2 * TITLE_MAT_MARGIN, tile + 2 * TITLE_MAT_MARGIN},
                     TITLE_MAT_BORDERS);

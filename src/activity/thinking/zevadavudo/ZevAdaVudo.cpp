@@ -97,7 +97,7 @@ void ZevAdaVudo::arrangeDemo(Tutorial& tutorial) {
                 .scale = scale});
 }
 
-// Each avatar stands under or beside a house of another colour.
+// Each avatar stands under or beside a house of another colour, every piece at its own size and place.
 void ZevAdaVudo::arrangeTitle(Node& picture) {
     const double ground = std::floor(scaledHeight() / 4.0);
     // The meadow of play, its ground of diamonds and its fence and bushes at the top, behind the village.
@@ -114,14 +114,6 @@ void ZevAdaVudo::arrangeTitle(Node& picture) {
     Game::addAvatar(*scene, AvatarType::black, {128, ground}, IDLE_FRONT_RIGHT);
     Game::addAvatar(*scene, AvatarType::red, {640, ground}, IDLE_FRONT_RIGHT);
     Game::addAvatar(*scene, AvatarType::yellow, {1152, ground}, FRONT_LEFT);
-    // On a short screen the tall tree would reach over the top, and sway off it: the scene shrinks towards
-    // the middle of its ground until it keeps a margin below the top, far more than a sway lifts a crown,
-    // and its width clear of the back control's corner. It never grows.
-    constexpr double MARGIN = 12;
-    const Rect bounds = scene->bounds();
-    const double scale =
-        std::min({1.0, (ground - MARGIN) / (ground - bounds.y), titleArea().width / bounds.width});
-    scene->place({.at = Point{stageRect().width / 2, ground} * (1 - scale), .scale = scale});
     picture.setTouchable(false);
 }
 

@@ -4,6 +4,7 @@
 
 #include "activity/GameFixture.h"
 #include "app/view/base/BaseInstruction.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::lowestvalue {
 namespace {
@@ -163,6 +164,28 @@ TEST(LowestValueTutorial, ItsDemoStandsAtThreeQuartersInTheMiddleOfTheScreen) {
     expectTheDemoPlaced("LowestValue", 0.75, [](double height) {
         return Point{1280 * 0.125, height * 0.125};
     });
+}
+
+// The title's four cards show 1 to 4 at their own size, centred a fifth of the width apart on the band's top
+// edge.
+TEST(LowestValueTitle, FourCardsOfOneToFourStandCentredOnTheBandsTopEdge) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "LowestValue", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        std::vector<const Card*> cards;
+        for (const Card* card : driver.findAll<Card>())
+            if (picture.contains(*card)) cards.push_back(card);
+        ASSERT_EQ(cards.size(), 4U) << height;
+        std::ranges::sort(cards, {}, [](const Card* card) { return card->value(); });
+        for (int i = 0; i < 4; ++i) {
+            const Card& card = *cards[i];
+            EXPECT_EQ(card.value(), i + 1) << height;
+            EXPECT_DOUBLE_EQ(card.scaleX(), 1) << height << " card " << i;
+            const Point at = card.parent()->toStage(card.position());
+            EXPECT_NEAR(at.x, 256 * (i + 1), 1e-6) << height << " card " << i;
+            EXPECT_NEAR(at.y, std::floor(height / 4), 1e-6) << height << " card " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
+#include "engine/display/Image.h"
 #include "engine/ui/Button.h"
 
 #include <set>
@@ -231,6 +233,34 @@ TEST_F(MakingNumberTest, TheTutorialsMistakesCostNothingAndItsExampleIsSolved) {
     for (const Step& step : solve(example.cargo(), 9)) tap(step);
     driver.waitUntil([&] { return instruction.nextArrow().visible(); }, 3s);
     EXPECT_EQ(activity.score(), 0);
+}
+
+// The title's sign stands at its own size at the left edge on the rails, and the train at its own size beside
+// it, its bottom-left corner at the sign's width on the rails' foot, a quarter down the screen.
+TEST(MakingNumberTitle, TheSignAndTheTrainStandAtTheirOwnSizeFromTheLeftEdge) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "MakingNumber", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const Train* train = driver.findIn<Train>(picture);
+        ASSERT_NE(train, nullptr) << height;
+        const double foot = std::floor(height / 4);
+        std::vector<const Image*> signs;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (!picture.contains(*image) || train->contains(*image)) continue;
+            const Rect at = image->stageBounds();
+            EXPECT_NEAR(at.bottom(), foot, 1e-6) << height;
+            if (at.width < 1280) signs.push_back(image);
+        }
+        ASSERT_EQ(signs.size(), 1U) << height << ": the sign beside the rails";
+        const Rect sign = signs.front()->stageBounds();
+        EXPECT_NEAR(sign.x, 0, 1e-6) << height;
+        EXPECT_NEAR(sign.width, signs.front()->texture().size().width, 1e-6) << height;
+        EXPECT_NEAR(sign.height, signs.front()->texture().size().height, 1e-6) << height;
+        const Point corner = train->parent()->toStage(train->position());
+        EXPECT_NEAR(corner.x, sign.width, 1e-6) << height;
+        EXPECT_NEAR(corner.y, foot, 1e-6) << height;
+        EXPECT_NEAR(train->toStage({1, 0}).x - train->toStage({}).x, 1, 1e-9) << height;
+    }
 }
 
 }  // namespace

@@ -176,9 +176,9 @@ TEST_F(NumberPyramidTest, APerfectPlayEarnsEveryBlankAndTheSecondsLeft) {
     EXPECT_EQ(activity.score(), 15 * 20 + secondsLeft);
 }
 
-// The title's pyramid gains floors of three, four and five blocks, a second apart, and stands whole above the
-// band, in the middle across.
-TEST(NumberPyramidTitle, ThePyramidGrowsToFiveFloorsAndStandsWholeAboveTheBand) {
+// The title's pyramid gains floors of three, four and five blocks, a second apart, at its own size, its
+// frame's point (438, 343) in the middle across on the band's top edge.
+TEST(NumberPyramidTitle, ThePyramidGrowsToFiveFloorsAtItsOwnSizeInTheMiddleOnTheBand) {
     for (const double height : {720.0, 960.0}) {
         SCOPED_TRACE(height);
         Driver driver({.game = "NumberPyramid", .size = {1280, height}});
@@ -187,17 +187,13 @@ TEST(NumberPyramidTitle, ThePyramidGrowsToFiveFloorsAndStandsWholeAboveTheBand) 
         ASSERT_NE(pyramid, nullptr);
         driver.waitUntil([pyramid] { return pyramid->floors().size() == 5; }, 3s);
         driver.waitUntil([pyramid] { return pyramid->floors().back()->alpha() == 1; });
-        std::optional<Rect> blocks;
-        for (int floor = 0; floor < 5; ++floor) {
-            const std::vector<Block*> row = pyramid->blocksOf(floor);
-            EXPECT_EQ(std::ssize(row), floor + 1);
-            for (const Block* block : row)
-                blocks = blocks ? blocks->united(block->stageBounds()) : block->stageBounds();
-        }
-        ASSERT_TRUE(blocks.has_value());
-        EXPECT_NEAR(blocks->center().x, 640, 0.5);
-        EXPECT_GE(blocks->y, 0);
-        EXPECT_LE(blocks->bottom(), titleQuarter().bottom() + 0.01);
+        for (int floor = 0; floor < 5; ++floor) EXPECT_EQ(std::ssize(pyramid->blocksOf(floor)), floor + 1);
+        const Point at = pyramid->toStage({438, 343});
+        EXPECT_NEAR(at.x, 640, 1e-6);
+        EXPECT_NEAR(at.y, std::floor(height / 4), 1e-6);
+        EXPECT_NEAR(pyramid->toStage({1, 0}).x - pyramid->toStage({}).x, 1, 1e-9);
+        // The apex stands a floor and a half above the middle of the third floor.
+        EXPECT_NEAR(pyramid->blocksOf(0).front()->stageBounds().bottom(), std::floor(height / 4) - 147, 1e-6);
     }
 }
 

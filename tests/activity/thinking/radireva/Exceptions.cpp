@@ -5,7 +5,7 @@ namespace {
 
 const Declared<Exceptions> exceptions{
     {.game = "RadirEva",
-     .titleCut = TitleCut{.cuts = {{"into the band", 720}},
+     .titleCut = TitleCut{.cuts = {{"into the band", BOTH}},
                           .why = "the puppies stand on blocks that run on behind the band"}}};
 
 }  // namespace

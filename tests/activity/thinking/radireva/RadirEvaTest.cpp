@@ -5,6 +5,7 @@
 
 #include "Puzzle.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::radireva {
 namespace {
@@ -218,6 +219,26 @@ TEST_F(RadirEvaTest, EachJumpSoundsWhenTheStepsBeforeItHaveTakenTheirTimes) {
     EXPECT_TRUE(gaps.contains(550)) << "plain ground";
     EXPECT_TRUE(gaps.contains(650)) << "a turn";
     EXPECT_TRUE(gaps.contains(400)) << "an arrow or a cross";
+}
+
+// The title's eight dogs stand at their own size a tile's width apart, where play stands a dog on a tile, a
+// tile's height above the band's top edge, at both heights.
+TEST(RadirEvaTitle, EightDogsStandInARowAtTheirOwnSizeATilesHeightAboveTheBand) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "RadirEva", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        std::vector<const Robot*> dogs;
+        for (const Robot* dog : driver.findAll<Robot>())
+            if (picture.contains(*dog)) dogs.push_back(dog);
+        ASSERT_EQ(dogs.size(), 8U) << height;
+        std::ranges::sort(dogs, {}, [](const Robot* dog) { return dog->toStage({}).x; });
+        for (int i = 0; i < 8; ++i) {
+            const Point at = dogs[i]->toStage({});
+            EXPECT_NEAR(at.x, 156 * i, 1e-6) << height << " dog " << i;
+            EXPECT_NEAR(at.y, (static_cast<int>(height) >> 2) - 78, 1e-6) << height << " dog " << i;
+            EXPECT_NEAR(dogs[i]->toStage({1, 0}).x - at.x, 1, 1e-9) << height << " dog " << i;
+        }
+    }
 }
 
 }  // namespace

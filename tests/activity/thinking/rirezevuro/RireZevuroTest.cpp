@@ -1,6 +1,8 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/thinking/rirezevuro/Game.h"
+#include "app/view/base/BaseInstruction.h"
+#include "app/view/base/BaseTitle.h"
 #include "engine/assets/DataError.h"
 #include "engine/ui/Button.h"
 
@@ -258,6 +260,32 @@ TEST_F(RireZevuroTest, TheTutorialGoesOnOnlyOnceTheBluePairIsJoined) {
     driver.tap(tutorial.nextArrow());
     driver.waitUntil([&tutorial] { return tutorial.playButton().visible(); }, 2s);
     EXPECT_EQ(tutorial.scene(), 3);
+}
+
+// The title's board is half the screen high, its middle on the band's top edge at seven tenths across; the
+// tutorial's is three quarters of the screen high in the middle of the screen, at both heights.
+TEST(RireZevuroScreens, TheTitlesAndTheTutorialsBoardsKeepTheirSizesAndPlaces) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "RireZevuro", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        std::vector<const PlayGround*> boards;
+        for (const PlayGround* board : driver.findAll<PlayGround>())
+            if (picture.contains(*board)) boards.push_back(board);
+        ASSERT_EQ(boards.size(), 1U) << height;
+        const auto expectBoard = [height](const PlayGround& board, double side, Point middle) {
+            const Point corner = board.parent()->toStage(board.position());
+            const Point far = board.parent()->toStage(board.position() +
+                                                      Point{board.side(), board.side()} * board.scaleX());
+            EXPECT_NEAR(far.y - corner.y, side, 1e-6) << height;
+            EXPECT_NEAR((corner.x + far.x) / 2, middle.x, 1e-6) << height;
+            EXPECT_NEAR((corner.y + far.y) / 2, middle.y, 1e-6) << height;
+        };
+        expectBoard(*boards.front(), height / 2, {896, std::floor(height / 4)});
+
+        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
+        const auto& demo = dynamic_cast<const Game&>(driver.find<BaseInstruction>()->demo());
+        expectBoard(demo.playground(), 0.75 * height, {640, height / 2});
+    }
 }
 
 }  // namespace

@@ -173,8 +173,8 @@ TEST(WhoLiarTutorial, ABoardDealtAgainAtOnceShowsAllItsCards) {
     }
 }
 
-// The title's four cards are the first four animals of a shuffle, any of the eight, centred a fifth of the
-// width apart.
+// The title's four cards are the first four animals of a shuffle, any of the eight, at their own size,
+// centred a fifth of the width apart and a card's half above the band's top edge.
 TEST(WhoLiarTitle, TheTitlesCardsAreTheFirstFourOfAShuffleOfAllEight) {
     std::set<int> shown;
     for (const double height : {720.0, 960.0}) {
@@ -187,6 +187,10 @@ TEST(WhoLiarTitle, TheTitlesCardsAreTheFirstFourOfAShuffleOfAllEight) {
                 if (!picture.contains(*card)) continue;
                 shown.insert(card->type());
                 across.push_back(card->stageBounds().center().x);
+                // At its own size, its middle a card's half above the band's top edge.
+                EXPECT_DOUBLE_EQ(card->scaleX(), 1);
+                const Point middle = card->parent()->toStage(card->position());
+                EXPECT_NEAR(middle.y, std::floor(height / 4) - 128, 1e-6);
             }
             std::ranges::sort(across);
             ASSERT_EQ(across.size(), 4U);

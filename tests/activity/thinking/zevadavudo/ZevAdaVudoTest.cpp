@@ -261,9 +261,9 @@ TEST_F(ZevAdaVudoTest, AWalkUnderWayWhenTheTimeRunsOutBringsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(BothHeights, ZevAdaVudoHeights, testing::Values(720, 960));
 
-// The title's village keeps the places of its houses, trees and avatars, each at its own size, shrunk
-// together towards the middle of the ground where a short screen needs it, and never grown.
-TEST(ZevAdaVudoTitle, HousesTreesAndAvatarsStandInTheirPlacesNeverGrown) {
+// The title's village keeps the places of its houses, trees and avatars, each at its own size, at both
+// heights: a short screen cuts the tall tree's crown rather than move or shrink the village.
+TEST(ZevAdaVudoTitle, HousesTreesAndAvatarsStandInTheirPlacesAtTheirOwnSize) {
     for (const double height : {720.0, 960.0}) {
         Driver driver({.game = "ZevAdaVudo", .size = {1280, height}});
         const Node& picture = driver.find<BaseTitle>()->picture();
@@ -280,7 +280,7 @@ TEST(ZevAdaVudoTitle, HousesTreesAndAvatarsStandInTheirPlacesNeverGrown) {
         ASSERT_EQ(avatars.size(), 3U) << height;
         const Node& scene = *houses.front()->parent();
         const double scale = scene.scaleX();
-        EXPECT_LE(scale, 1) << height;
+        EXPECT_DOUBLE_EQ(scale, 1) << height;
         const auto expectAt = [&](const Node& piece, Point part, const std::string& what) {
             EXPECT_EQ(piece.parent(), &scene) << height << ": " << what;
             EXPECT_DOUBLE_EQ(piece.scaleX(), 1) << height << ": " << what;
