@@ -81,11 +81,6 @@ void VareRarev::arrangeTitle(Node& picture) {
             {.at = {x, lawn}, .anchor = BOTTOM_CENTER, .scale = TUBE_SCALE, .touchable = false}, tube);
         if (image->bounds().y < 0) image->removeFromParent();
     }
-    // Stars on the lane, which the orange rolls over.
-    constexpr double STAR_SCALE = 0.7;
-    for (const double x : {384.0, 640.0, 896.0}) {
-        picture.add<Star>({.at = {x, y}, .scale = STAR_SCALE, .touchable = false});
-    }
     auto nearSpring = picture.add<Spring>({.at = {64, y}, .touchable = false});
     nearSpring->init(Side::right);
     auto farSpring = picture.add<Spring>({.at = {1216, y}, .touchable = false});

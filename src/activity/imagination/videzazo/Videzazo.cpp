@@ -44,25 +44,18 @@ std::vector<Scene> Videzazo::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
+// The figures at their own size side by side across the desk, each in the middle of its share of the width
+// and standing on the quarter line.
 void Videzazo::arrangeTitle(Node& picture) {
-    // The figures, each in a tray of its own as in play, side by side on the desk.
-    constexpr double MARGIN = 10;
-    constexpr double FIGURE_SHARE = 0.72;
     picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
                        "title_desk");
     const std::vector<Texture> samples = textures("smaple_");
     if (samples.empty()) return;
-    const Rect area = titleArea(MARGIN);
-    const double column = std::floor(area.width / samples.size());
+    const double column = std::floor(stageRect().width / static_cast<double>(samples.size()));
+    const double line = scaledHeight() / 4.0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        const Rect cell = Rect{area.x + column * i, area.y, column, area.height}.inflated(-MARGIN / 2);
-        const auto tray =
-            picture.add<Image>({.at = cell.center(), .anchor = CENTER, .touchable = false}, "tray");
-        tray->fitInto(cell, 1);
-        const auto figure =
-            picture.add<Image>({.at = cell.center(), .anchor = CENTER, .touchable = false}, samples[i]);
-        const Rect inside = tray->bounds().inflated(-tray->bounds().height * (1 - FIGURE_SHARE) / 2);
-        figure->fitInto(inside, 4);
+        const Point foot{column * (static_cast<double>(i) + 0.5), line};
+        picture.add<Image>({.at = foot, .anchor = BOTTOM_CENTER, .touchable = false}, samples[i]);
     }
 }
 

@@ -57,12 +57,15 @@ void ZaviDarid::initGame() {
     game().prepare(1);
 }
 
+// The desert's things in a row at their own size, each in the middle of its equal share of the width,
+// standing on the quarter line.
 void ZaviDarid::arrangeTitle(Node& picture) {
     const std::vector<Texture> items = textures("desert_item");
-    const Rect area = titleArea();
+    if (items.empty()) return;
+    const double slot = std::floor(stageRect().width / static_cast<double>(items.size()));
+    const double line = std::floor(scaledHeight() / 4.0);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const double slot = std::floor(area.width / items.size());
-        picture.add<Image>({.at = {area.x + slot * (i + 0.5), area.bottom()}, .anchor = BOTTOM_CENTER},
+        picture.add<Image>({.at = {slot * (static_cast<double>(i) + 0.5), line}, .anchor = BOTTOM_CENTER},
                            items[i]);
     }
 }

@@ -11,6 +11,7 @@ constexpr Color BG_COLOR = 0x817612;
 /// The tutorial's demo paints targets of this level.
 constexpr int DEMO_LEVEL = 2;
 constexpr double DEMO_SCALE = 0.75;
+constexpr double TITLE_SCALE = 0.75;
 
 /// What lies about on the table keeps to the strips that the sheet leaves of `free` above and below it; the
 /// one above only where it is tall enough to show its things whole.
@@ -112,9 +113,9 @@ void Zazovazevoda::arrangeTitle(Node& picture) {
     constexpr int COLORS = 5;
     const std::vector<Texture> palette = textures("watercolor_");
     constexpr double MARGIN = 12;
-    const auto photo = picture.add<Photo>();
+    const auto photo =
+        picture.add<Photo>({.at = {stageCenter().x, scaledHeight() / 4.0}, .scale = TITLE_SCALE});
     photo->draw(Pattern::generate(PAINTED, COLORS, std::ssize(palette), rng()), palette);
-    photo->fitInto(titleArea(MARGIN));
     // The painter's things lie on the table either side of the picture, and only show.
     const Rect area = titleArea(MARGIN);
     const Rect shown = photo->boundsIn(picture);

@@ -72,25 +72,18 @@ void ButtonsScissors::arrangeDemo(Tutorial& tutorial) {
 
 // The buttons lie on a strip of the play's jeans, sewn onto the quilted seat, with the sewing box's things
 // above them where the quarter has room.
+// Uncut buttons fill the top quarter on the board's cells, each on its patch of jeans, the last row running
+// on behind the band.
 void ButtonsScissors::arrangeTitle(Node& picture) {
     constexpr int COLS = 10;
-    constexpr double THINGS_MIN_HEIGHT = 80;
-    const Rect quarter = titleQuarter();
-    picture.add<Image>({.touchable = false}, "seat")->tile(quarter.size());
-    // As many whole rows as the top quarter holds, down to the band.
-    const double line = titleArea().bottom();
-    const int rows = std::max(1, static_cast<int>(line / PlayGround::TILE_SIZE));
-    const double top = line - rows * PlayGround::TILE_SIZE;
+    const int rows = static_cast<int>(std::ceil(scaledHeight() / 4.0 / PlayGround::TILE_SIZE));
+    picture.add<Image>({.touchable = false}, "seat")
+        ->tile({COLS * PlayGround::TILE_SIZE, rows * PlayGround::TILE_SIZE});
     for (int i = 0; i < COLS * rows; ++i) {
-        const Point at{(i % COLS + 0.5) * PlayGround::TILE_SIZE,
-                       top + (i / COLS + 0.5) * PlayGround::TILE_SIZE};
+        const Point at{(i % COLS + 0.5) * PlayGround::TILE_SIZE, (i / COLS + 0.5) * PlayGround::TILE_SIZE};
         picture.add<Image>({.at = at, .anchor = CENTER, .touchable = false}, "tex_jeans");
         picture.add<ColorButton>({.at = at})->init(i % Board::COLORS);
     }
-    const Rect room = Rect::between({titleArea().x, 0}, {titleArea().right(), top});
-    if (room.height < THINGS_MIN_HEIGHT) return;
-    auto things = picture.add<Image>({.anchor = CENTER, .touchable = false}, "sewing_things");
-    things->fitInto(room.inflated(-4));
 }
 
 void ButtonsScissors::onLevelComplete(const LevelResult& level) {

@@ -63,26 +63,19 @@ void Differences::arrangeDemo(Tutorial& tutorial) {
     demo.prepare(1);
 }
 
-// The scene as drawn, twice, on a white mount in the middle of a desk.
+// The scene as drawn, twice, side by side across the screen, their feet at half its height and a black line
+// between them: the band crosses their lower half.
 void Differences::arrangeTitle(Node& picture) {
-    constexpr double MOUNT = 28;
-    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
-                       "title_desk");
     const SceneTables& tables = sharedByActivity<Scenes>().tables;
     const SceneTable& scene = tables.at(rng().shuffled(tables.names()).front());
     std::vector<int> pieces = scene.pieces();
-    const auto pair = picture.add<Node>({.touchable = false});
-    pair->add<Quad>({.at = {-MOUNT, -MOUNT}},
-                    Size{2 * PictureBoard::BOARD_WIDTH + 2 * MOUNT, PictureBoard::BOARD_HEIGHT + 2 * MOUNT},
-                    WHITE)
-        ->setFilter(Filter::dropShadow());
+    const double half = scaledHeight() / 2.0;
     for (const double x : {0.0, PictureBoard::BOARD_WIDTH}) {
-        pair->add<PictureBoard>({.at = {x, 0}, .touchable = false}, BoardType::source, scene, pieces,
-                                std::vector<int>{});
+        picture.add<PictureBoard>({.at = {x, half - PictureBoard::BOARD_HEIGHT}, .touchable = false},
+                                  BoardType::source, scene, pieces, std::vector<int>{});
     }
-    pair->add<Quad>({.at = {PictureBoard::BOARD_WIDTH - Game::CENTER_LINE / 2, 0}, .tint = BLACK},
-                    Size{Game::CENTER_LINE, PictureBoard::BOARD_HEIGHT});
-    fitInTitle(*pair, stageRect().width / 2);
+    picture.add<Quad>({.at = {PictureBoard::BOARD_WIDTH - Game::CENTER_LINE / 2, 0}, .tint = BLACK},
+                      Size{Game::CENTER_LINE, half});
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

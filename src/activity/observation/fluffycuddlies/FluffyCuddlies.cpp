@@ -9,11 +9,6 @@ constexpr int TIME_LIMIT = 60;
 constexpr int CORRECT_SCORE = 5;
 constexpr int SUCCESS_SCORE = 100;
 constexpr Color BG_COLOR = 0x928921;
-/// The title's roof, as high as its picture, and how far its scallops may hang over the fruit below.
-constexpr double TITLE_ROOF_HEIGHT = 80;
-constexpr double TITLE_ROOF_OVERHANG = 24;
-/// The size of a title's fruit, larger than in play, where the room under the roof allows it.
-constexpr double TITLE_FRUIT = 128;
 
 }  // namespace
 
@@ -65,31 +60,24 @@ void FluffyCuddlies::arrangeDemo(Tutorial& tutorial) {
     demo.prepare(1);
 }
 
-// A row of large fruit stands on the stall's floor, at the band's edge, clear of the back control's corner
-// and in the middle across, with the beach behind the stall.
+// A field of fruit fills the top quarter in 96-unit cells, every kind as often as the cells need, shuffled,
+// with the beach behind, the stall's floor on the quarter line and its roof along the top.
 void FluffyCuddlies::arrangeTitle(Node& picture) {
     constexpr double CELL = 2 * Fruit::RADIUS;
     const Rect quarter = titleQuarter();
-    const Rect area = titleArea();
     picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_beach");
-    // The roof's scallops may hang over the fruit's tops.
-    const double cell =
-        std::floor(std::min(area.height - (TITLE_ROOF_HEIGHT - TITLE_ROOF_OVERHANG), TITLE_FRUIT));
-    const int cols = static_cast<int>(std::floor(area.width / cell));
-    // The copies are dealt for whole fruit at their own size across the whole quarter, and the row shows the
-    // first of them.
-    const int dealt = static_cast<int>(std::floor(quarter.width / CELL) * std::floor(quarter.height / CELL));
+    const int rows = static_cast<int>(std::ceil(scaledHeight() / 4.0 / CELL));
+    const int cols = static_cast<int>(std::ceil(stageRect().width / CELL));
+    const int cells = rows * cols;
+    const int copies = (cells + Order::NO_KINDS - 1) / Order::NO_KINDS;
     std::vector<int> kinds;
-    while (std::ssize(kinds) < std::max(cols, dealt)) {
-        for (int kind = 0; kind < Order::NO_KINDS; ++kind) kinds.push_back(kind);
-    }
+    for (int kind = 0; kind < Order::NO_KINDS; ++kind) kinds.insert(kinds.end(), copies, kind);
     rng().shuffle(kinds);
-    const Point corner{std::floor((stageRect().width - cols * cell) / 2), area.bottom() - cell};
-    for (int i = 0; i < cols; ++i) {
-        picture.add<Fruit>({.at = corner + Point{i + 0.5, 0.5} * cell, .scale = cell / CELL}, kinds[i]);
+    for (int i = 0; i < cells; ++i) {
+        picture.add<Fruit>({.at = Point{i % cols + 0.5, i / cols + 0.5} * CELL}, kinds[i]);
     }
     picture.add<Image>({.at = quarter.at(BOTTOM_LEFT)}, "cabin_floor");
-    picture.add<Image>("title_roof");
+    picture.add<Image>("cabin_roof");
     picture.setTouchable(false);
 }
 

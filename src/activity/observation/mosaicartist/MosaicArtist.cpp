@@ -18,11 +18,8 @@ constexpr int DEMO_LEVEL = 0;
 /// How much larger than in play the tutorial's mosaic is drawn at most, and the desk it keeps round it.
 constexpr double DEMO_MOST_SCALE = 2.2;
 constexpr double DEMO_MARGIN = 24;
-/// The title's row of tiles: its share of the top quarter's height, at most a tile of play; the room kept
-/// for the desk's props at either side; and how far the board's frame reaches round it.
-constexpr double TITLE_ROW_SHARE = 0.7;
-constexpr double TITLE_PROPS_ROOM = 190;
-constexpr double TITLE_BOARD_MARGIN = 14;
+/// The title's strip of tiles across the full width.
+constexpr int TITLE_TILES = 10;
 /// The craft desk of play, under the veil that keeps its props behind the board.
 const Backdrop DESK{.fit = Fit::bottom, .veil = Corners::vertical({BLACK, 0.5}, {BLACK, 0.25})};
 /// The tutorial's desk lies in daylight, under a far lighter shade than play's, its things drawn in round the
@@ -86,28 +83,18 @@ void MosaicArtist::arrangeTitle(Node& picture) {
     std::vector<int> indexes(NO_COLORS);
     std::iota(indexes.begin(), indexes.end(), 0);
     Ring<int> colors(rng().shuffled(indexes));
-    // One row of whole tiles in the board's wooden frame, on the craft desk, in the middle; the jars at the
-    // left and the palette at the right stay in view.
+    // A strip of ten tiles across the craft desk, their bottoms on the quarter line, every two neighbours
+    // matching where they meet; every other one is locked.
     const Rect quarter = titleQuarter();
     picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_desk");
-    const double size = std::min<double>(TILE_SIZE, std::floor(quarter.height * TITLE_ROW_SHARE));
-    const double scale = size / TILE_SIZE;
-    const int cols = static_cast<int>(std::floor((stageRect().width - 2 * TITLE_PROPS_ROOM) / size));
-    const double margin = TITLE_BOARD_MARGIN * scale;
-    const Point corner{std::floor((stageRect().width - cols * size) / 2),
-                       std::floor(quarter.center().y - size / 2)};
-    const auto board =
-        picture.add<Image>({.at = corner - Point{margin, margin}, .scale = scale}, "mosaic_board");
-    board->nineSlice(Size{cols * TILE_SIZE + 2 * TITLE_BOARD_MARGIN, TILE_SIZE + 2 * TITLE_BOARD_MARGIN},
-                     {TITLE_BOARD_MARGIN, TITLE_BOARD_MARGIN, TITLE_BOARD_MARGIN, TITLE_BOARD_MARGIN});
     std::optional<Sides> before;
-    for (int col = 0; col < cols; ++col) {
+    for (int col = 0; col < TITLE_TILES; ++col) {
         Sides sides{};
         sides[0] = colors.next();
         sides[1] = colors.next();
         sides[2] = colors.next();
         sides[3] = before ? (*before)[1] : colors.next();
-        picture.add<Tile>({.at = corner + Point{col * size, 0}, .scale = scale})->init(sides, col % 2 == 0);
+        picture.add<Tile>({.at = {col * TILE_SIZE, quarter.bottom() - TILE_SIZE}})->init(sides, col % 2 == 0);
         before = sides;
     }
     picture.setTouchable(false);

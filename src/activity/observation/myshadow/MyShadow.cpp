@@ -53,18 +53,11 @@ void MyShadow::arrangeDemo(Tutorial& tutorial) {
 }
 
 // Figures beside their coloured silhouettes, standing along the top of the title.
+// One drawing, the figures each beside its silhouette, standing on the quarter line from the left edge.
 void MyShadow::arrangeTitle(Node& picture) {
-    constexpr double SCALE = 0.55;
-    constexpr std::array<const char*, 4> PICTURES{"toy_teddy", "car_racing", "flower_sunflower",
-                                                  "insect_butterfly"};
-    const double feet = std::floor(scaledHeight() / 4.0) - 8;
-    for (std::size_t i = 0; i < PICTURES.size(); ++i) {
-        const double x = 110 + 305.0 * static_cast<double>(i);
-        picture.add<Item>({.at = {x, feet}, .scale = SCALE}, PICTURES[i], false);
-        const auto shadow =
-            picture.add<Item>({.at = {x + 140, feet}, .scale = SCALE, .rotation = 0.3}, PICTURES[i], true);
-        shadow->setShadowColor(Game::TINT_COLORS[i]);
-    }
+    picture.add<Image>(
+        {.at = {0, std::floor(scaledHeight() / 4.0)}, .anchor = BOTTOM_LEFT, .touchable = false},
+        "screenshot");
 }
 
 void MyShadow::newLevel() {

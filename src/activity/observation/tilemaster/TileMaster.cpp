@@ -85,23 +85,16 @@ std::vector<Scene> TileMaster::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
+// Over a gradient, a grid of spinning parasols covers the top half of the screen, cell by cell, their kinds
+// in turn.
 void TileMaster::arrangeTitle(Node& picture) {
+    constexpr int COLS = 10;
     picture.add<Quad>(stageRect().size(), Corners{{0x8CC6EC}, {0xFEC553}, {0x273691}, {0xF384AC}});
     const std::vector<Texture> umbrellas = textures("umbrella_");
-    // A row of parasols, whole in the title's area whichever way they have turned.
-    constexpr double MARGIN = 6;
-    const Rect area = titleArea(MARGIN);
-    const double scale = std::min(1.0, area.height / (Umbrella::CELL * std::numbers::sqrt2));
-    const double cell = Umbrella::CELL * scale;
-    // A parasol turned halfway reaches beyond its cell by its corners, but never into the back control's.
-    const Rect row = titleArea().inflated(-(std::numbers::sqrt2 - 1) * cell / 2, 0);
-    const int cols = static_cast<int>(row.width / cell);
-    const double step = row.width / cols;
-    for (int col = 0; col < cols; ++col) {
-        const Texture& umbrella = umbrellas.at(col % umbrellas.size());
-        const Point middle{row.x + step * (col + 0.5), area.center().y};
-        picture.add<Umbrella>({.at = middle - Point{cell / 2, cell / 2}, .scale = scale}, umbrella,
-                              rng().uniform(0, MAX_SPIN));
+    const int rows = static_cast<int>(std::round(scaledHeight() / 2 / Umbrella::CELL));
+    for (int i = 0; i < COLS * rows; ++i) {
+        const Point corner{Umbrella::CELL * (i % COLS), Umbrella::CELL * (i / COLS)};
+        picture.add<Umbrella>({.at = corner}, umbrellas.at(i % umbrellas.size()), rng().uniform(0, MAX_SPIN));
     }
 }
 

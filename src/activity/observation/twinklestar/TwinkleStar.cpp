@@ -11,10 +11,6 @@ constexpr int WRONG_SCORE = 5;
 constexpr Seconds SLIDE_TIME = 0.5s;
 constexpr Seconds FIRST_DEAL_AFTER = 1s;
 constexpr double DEMO_SCALE = 0.75;
-/// The title's stars keep this far from the top and the band.
-constexpr double TITLE_MARGIN = 12;
-/// The zigzag's two rows overlap by half a star at most: together at least one and a half stars high.
-constexpr double TITLE_ROWS_SPAN = 1.5;
 
 }  // namespace
 
@@ -95,14 +91,13 @@ void TwinkleStar::arrangeTitle(Node& picture) {
         picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .touchable = false}, "title_band");
     band->setHeight(titleQuarter().height);
     band->setWidth(titleQuarter().width);
+    // A zigzag row of every pattern, one a cell: the even ones stand on the band, the odd ones behind it.
     const std::vector<Texture>& patterns = sharedByActivity<Patterns>().textures;
-    const Rect area = titleArea(TITLE_MARGIN);
-    const double size = std::min(Star::TILE_SIZE, std::floor(area.height / TITLE_ROWS_SPAN));
-    const double zigzag = std::floor((area.height - size) / 2);
-    const double middle = area.center().y;
+    const double line = std::floor(scaledHeight() / 4.0);
     for (int i = 0; i < std::ssize(patterns); ++i) {
-        const Point at{Star::TILE_SIZE * (i + 1), middle + (i % 2 == 0 ? -zigzag : zigzag)};
-        Star& star = *picture.add<Star>({.at = at, .scale = size / Star::TILE_SIZE, .touchable = false});
+        const double half = Star::TILE_SIZE / 2;
+        const Point at{Star::TILE_SIZE * (i + 1), line + (i % 2 == 0 ? -half : half)};
+        Star& star = *picture.add<Star>({.at = at, .touchable = false});
         star.paint(patterns[i], COLORS.at(i % COLORS.size()));
     }
 }

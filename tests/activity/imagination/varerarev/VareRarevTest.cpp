@@ -2,6 +2,8 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
+#include "drive/Driver.h"
 
 namespace velko::varerarev {
 namespace {
@@ -258,6 +260,43 @@ TEST_F(VareRarevTest, TheClockRunningOutHaltsTheHeroWhereItIs) {
     EXPECT_EQ(game.playground().hero().position(), halted);
     player->playToTheEnd();
     EXPECT_THAT(recordedScores(), testing::ElementsAre(5));
+}
+
+}  // namespace
+}  // namespace velko::varerarev
+
+namespace velko::varerarev {
+namespace {
+
+// The title's two springs stand on the line 64 above the quarter, throwing inwards at x 64 and 1216, and the
+// orange rolls between them on that line, heading right as it starts; the lane holds no stars or tubes of
+// play.
+TEST(VareRarevTitle, TheSpringsAndTheOrangeStandOnTheirLine) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "VareRarev", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const double line = std::floor(height / 4) - 64;
+        std::vector<Spring*> springs = driver.findAll<Spring>();
+        std::erase_if(springs, [&picture](const Node* node) { return !picture.contains(*node); });
+        ASSERT_EQ(springs.size(), 2U) << height;
+        std::ranges::sort(springs, {}, [](const Spring* spring) { return spring->x(); });
+        EXPECT_EQ(springs[0]->position(), (Point{64, line})) << height;
+        EXPECT_EQ(springs[1]->position(), (Point{1216, line})) << height;
+        std::vector<Hero*> heroes = driver.findAll<Hero>();
+        std::erase_if(heroes, [&picture](const Node* node) { return !picture.contains(*node); });
+        ASSERT_EQ(heroes.size(), 1U) << height;
+        EXPECT_EQ(heroes[0]->heading(), Side::right) << height;
+        EXPECT_NEAR(heroes[0]->y(), line, 1e-6) << height;
+        const double w = std::floor(heroes[0]->width() / 2);
+        for (int look = 0; look < 20; ++look) {
+            EXPECT_GE(heroes[0]->x(), 128 + w - 1e-6) << height;
+            EXPECT_LE(heroes[0]->x(), 1152 - w + 1e-6) << height;
+            EXPECT_NEAR(heroes[0]->y(), line, 1e-6) << height;
+            driver.wait(0.25s);
+        }
+        for (const Star* star : driver.findAll<Star>()) EXPECT_FALSE(picture.contains(*star)) << height;
+        for (const Tube* tube : driver.findAll<Tube>()) EXPECT_FALSE(picture.contains(*tube)) << height;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseGameOver.h"
+#include "app/view/base/BaseTitle.h"
+#include "drive/Driver.h"
 
 namespace velko::videzazo {
 namespace {
@@ -173,6 +175,38 @@ TEST_F(VidezazoTest, AFigureCoveredInTheLastSecondStillCountsAndDealsNoOther) {
     });
     EXPECT_THAT(recordedScores(), ElementsAre(100));
     EXPECT_EQ(activity.level(), 1);
+}
+
+}  // namespace
+}  // namespace velko::videzazo
+
+namespace velko::videzazo {
+namespace {
+
+// The title's figures stand side by side at their own size in name order, each in the middle of its fifth of
+// the width with its bottom on the quarter line.
+TEST(VidezazoTitle, TheFiguresStandInTheirColumnsOnTheQuarterLine) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "Videzazo", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const std::vector<Texture> samples = textures("smaple_");
+        ASSERT_EQ(std::ssize(samples), 5);
+        std::vector<const Image*> figures;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (picture.contains(*image) && std::ranges::find(samples, image->texture()) != samples.end()) {
+                figures.push_back(image);
+            }
+        }
+        ASSERT_EQ(std::ssize(figures), 5) << height;
+        std::ranges::sort(figures, {}, [](const Image* image) { return image->stageBounds().x; });
+        for (int i = 0; i < 5; ++i) {
+            const Rect shown = figures[i]->stageBounds();
+            EXPECT_EQ(figures[i]->texture(), samples[i]) << height << " figure " << i;
+            EXPECT_NEAR(shown.center().x, 256 * i + 128, 1e-6) << height << " figure " << i;
+            EXPECT_NEAR(shown.bottom(), height / 4, 1e-6) << height << " figure " << i;
+            EXPECT_NEAR(shown.width, samples[i].size().width, 1e-6) << height << " figure " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseTitle.h"
+#include "drive/Driver.h"
 
 namespace velko::zavidarid {
 namespace {
@@ -219,6 +221,38 @@ TEST_F(ZaviDaridTest, NeighbouringDropsShowAsOneBodyOfWater) {
         EXPECT_TRUE(std::ranges::is_sorted(alphas, std::greater{})) << "row " << y;
         EXPECT_TRUE(std::ranges::any_of(alphas, [](double alpha) { return alpha > 0.05 && alpha < 0.95; }))
             << "row " << y;
+    }
+}
+
+}  // namespace
+}  // namespace velko::zavidarid
+
+namespace velko::zavidarid {
+namespace {
+
+// The title's desert things stand in name order at their own size, each in the middle of its equal share of
+// the full width, their bottoms on the quarter line.
+TEST(ZaviDaridTitle, TheDesertsThingsStandInEqualSlotsOnTheQuarterLine) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "ZaviDarid", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const std::vector<Texture> items = textures("desert_item");
+        ASSERT_FALSE(items.empty());
+        std::vector<const Image*> row;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (picture.contains(*image)) row.push_back(image);
+        }
+        ASSERT_EQ(row.size(), items.size()) << height;
+        std::ranges::sort(row, {}, [](const Image* image) { return image->stageBounds().x; });
+        const double slot = std::floor(1280.0 / static_cast<double>(items.size()));
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const Rect shown = row[i]->stageBounds();
+            EXPECT_EQ(row[i]->texture(), items[i]) << height << " item " << i;
+            EXPECT_NEAR(shown.center().x, slot * (static_cast<double>(i) + 0.5), 1e-6)
+                << height << " item " << i;
+            EXPECT_NEAR(shown.bottom(), std::floor(height / 4), 1e-6) << height << " item " << i;
+            EXPECT_NEAR(shown.width, items[i].size().width, 1e-6) << height << " item " << i;
+        }
     }
 }
 

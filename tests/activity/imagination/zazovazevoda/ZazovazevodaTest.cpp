@@ -11,14 +11,18 @@ namespace {
 
 constexpr int PALETTE_SIZE = 6;
 
-// The title's table lays the painter's things either side of the target picture, which stays whole in view.
-TEST(ZazovazevodaTitle, ThePaintersThingsLieBesideThePicture) {
+// The title's target picture stands at three quarters of its size, its middle on the screen's middle line a
+// quarter of the way down, and the table lays the painter's things either side of it.
+TEST(ZazovazevodaTitle, ThePictureStandsAtItsPlaceAndThePaintersThingsLieBesideIt) {
     for (const double height : {720.0, 960.0}) {
         Driver driver({.game = "Zazovazevoda", .size = {1280, height}});
         const Node& picture = driver.find<BaseTitle>()->picture();
         const Photo* photo = driver.findIn<Photo>(picture);
         ASSERT_NE(photo, nullptr) << height;
         const Rect target = photo->stageBounds();
+        EXPECT_DOUBLE_EQ(photo->scaleX(), 0.75) << height;
+        EXPECT_NEAR(target.center().x, 640, 1e-6) << height;
+        EXPECT_NEAR(target.center().y, height / 4, 1e-6) << height;
         std::vector<Rect> things;
         for (const Image* image : driver.findAll<Image>()) {
             if (picture.contains(*image) && !photo->contains(*image)) things.push_back(image->stageBounds());

@@ -1,7 +1,9 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseTitle.h"
 #include "app/view/base/GameFolder.h"
+#include "drive/Driver.h"
 
 namespace velko::buttonsscissors {
 namespace {
@@ -281,6 +283,36 @@ TEST_F(ButtonsScissorsTutorial, GivingTheDemoUpShowsNextAtOnce) {
     EXPECT_TRUE(instruction.nextArrow().visible());
     EXPECT_FALSE(demo.takesTouches());
     EXPECT_EQ(activity.score(), 0);
+}
+
+}  // namespace
+}  // namespace velko::buttonsscissors
+
+namespace velko::buttonsscissors {
+namespace {
+
+// The title fills the top quarter with uncut buttons on the board's 128-unit cells: ten columns and as many
+// rows as the quarter needs, rounded up, each button in the middle of its cell, their colours running in
+// reading order.
+TEST(ButtonsScissorsTitle, UncutButtonsFillTheQuarterCellByCellInTheirColoursOrder) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "ButtonsScissors", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        std::vector<ColorButton*> buttons = driver.findAll<ColorButton>();
+        std::erase_if(buttons, [&picture](const Node* node) { return !picture.contains(*node); });
+        const int rows = static_cast<int>(std::ceil(height / 4 / 128));
+        ASSERT_EQ(std::ssize(buttons), 10 * rows) << height;
+        std::ranges::sort(buttons, {}, [](const ColorButton* button) {
+            const Point at = button->toStage({});
+            return std::pair{at.y, at.x};
+        });
+        for (int i = 0; i < std::ssize(buttons); ++i) {
+            const Point at = buttons[i]->toStage({});
+            EXPECT_NEAR(at.x, (i % 10) * 128 + 64, 1e-6) << height << " button " << i;
+            EXPECT_NEAR(at.y, (i / 10) * 128 + 64, 1e-6) << height << " button " << i;
+            EXPECT_EQ(buttons[i]->type(), i % Board::COLORS) << height << " button " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
+#include "drive/Driver.h"
 #include "engine/Engine.h"
+#include "engine/display/Image.h"
 
 namespace velko::differences {
 namespace {
@@ -235,6 +238,42 @@ TEST_P(DifferencesAtHeightTest, BothPicturesShowWholeAndEveryDifferenceTakesItsT
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, DifferencesAtHeightTest, testing::Values(720, 960));
+
+// The title shows one scene's source picture twice at its own size, in the left and the right half of the
+// screen with their feet at half its height, and a black line four units wide between them from the top of
+// the screen down to half its height.
+TEST(DifferencesTitle, TwoPicturesFillTheHalvesDownToTheMiddleWithALineBetween) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "Differences", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        std::vector<PictureBoard*> boards = driver.findAll<PictureBoard>();
+        std::erase_if(boards, [&picture](const Node* node) { return !picture.contains(*node); });
+        ASSERT_EQ(boards.size(), 2U) << height;
+        std::ranges::sort(boards, {}, [](const PictureBoard* board) { return board->stageBounds().x; });
+        for (std::size_t i = 0; i < boards.size(); ++i) {
+            const Rect box = boards[i]->stageBounds();
+            EXPECT_NEAR(box.x, 640.0 * static_cast<double>(i), 1e-6) << height;
+            EXPECT_NEAR(box.width, PictureBoard::BOARD_WIDTH, 1e-6) << height;
+            EXPECT_NEAR(box.bottom(), height / 2, 1e-6) << height;
+        }
+        const auto piecesOf = [](const PictureBoard& board) {
+            std::vector<int> pieces;
+            for (const PictureBoard::Cutout& cutout : board.cutouts()) pieces.push_back(cutout.piece);
+            return pieces;
+        };
+        EXPECT_EQ(piecesOf(*boards[0]), piecesOf(*boards[1])) << height;
+        const auto line = std::ranges::find_if(picture.children(), [](const Ptr<Node>& child) {
+            return dynamic_cast<const Quad*>(child.get()) != nullptr;
+        });
+        ASSERT_NE(line, picture.children().end()) << height;
+        const Rect drawn = (*line)->stageBounds();
+        EXPECT_EQ((*line)->tint(), BLACK) << height;
+        EXPECT_NEAR(drawn.x, 638, 1e-6) << height;
+        EXPECT_NEAR(drawn.width, Game::CENTER_LINE, 1e-6) << height;
+        EXPECT_NEAR(drawn.y, 0, 1e-6) << height;
+        EXPECT_NEAR(drawn.bottom(), height / 2, 1e-6) << height;
+    }
+}
 
 // Every scene of the data file, as drawn: a row for each of its pictures and a picture for each row, enough
 // pieces for the last level, a variant for each, and no two pieces or variants over one another, so that a

@@ -189,16 +189,10 @@ TEST_P(FastClickGrid, EveryCellTakesItsTurnBeforeAnyComesBack) {
 
 INSTANTIATE_TEST_SUITE_P(Heights, FastClickGrid, testing::Values(720, 960));
 
-/// How near a flower's round picture comes to a box: less than its radius where they overlap.
-double distanceTo(const Rect& box, Point centre) {
-    const double dx = std::max({box.x - centre.x, 0.0, centre.x - box.right()});
-    const double dy = std::max({box.y - centre.y, 0.0, centre.y - box.bottom()});
-    return std::hypot(dx, dy);
-}
-
-// Through a whole life of the title's row, every flower stays round the back control's corner and within the
-// strip above the band, in full bloom too.
-TEST_P(FastClickGrid, TheTitlesFlowersBloomClearOfTheBackControl) {
+// The title's ten flowers stand in a row on the quarter line, 128 apart from x 128, at their own size, each
+// two frames of life older than the one before; through a whole life each blooms and withers and starts
+// again.
+TEST_P(FastClickGrid, TheTitlesFlowersStandInARowOnTheQuarterLineAndBloomOutOfStep) {
     const auto* title = driver.find<BaseTitle>();
     ASSERT_NE(title, nullptr);
     std::vector<Circle*> row;
@@ -206,20 +200,20 @@ TEST_P(FastClickGrid, TheTitlesFlowersBloomClearOfTheBackControl) {
         if (title->picture().contains(*flower)) row.push_back(flower);
     }
     ASSERT_EQ(row.size(), 10U);
-    const Rect control = BaseDashBoard::backControlBox();
-    const Rect strip = titleQuarter();
-    double largest = 0;
-    for (int frame = 0; frame < Circle::TOTAL_COUNT; ++frame) {
-        driver.step();
-        for (const Circle* flower : row) {
-            const Rect drawn = flower->stageBounds();
-            largest = std::max(largest, drawn.width);
-            ASSERT_GT(distanceTo(control, drawn.center()), drawn.width / 2) << "frame " << frame;
-            ASSERT_TRUE(strip.inflated(1).contains(drawn)) << "frame " << frame;
-        }
+    std::ranges::sort(row, {}, [](const Circle* flower) { return flower->toStage().x; });
+    for (int i = 0; i < 10; ++i) {
+        const Point at = row[i]->toStage();
+        EXPECT_NEAR(at.x, 128.0 * (i + 1), 1e-6) << i;
+        EXPECT_NEAR(at.y, std::floor(GetParam() / 4.0), 1e-6) << i;
+        EXPECT_NEAR(row[i]->stageBounds().width, 2 * row[i]->radius(), 2) << i;
     }
-    // Large enough to read, beside the play's.
-    EXPECT_GT(largest, 0.5 * 2 * Circle::MAX_RAD);
+    for (int i = 1; i < 10; ++i) EXPECT_EQ(row[i - 1]->counter() - row[i]->counter(), 2) << i;
+    std::vector<int> largest(10, 0);
+    for (int frame = 0; frame < 2 * Circle::TOTAL_COUNT; ++frame) {
+        driver.step();
+        for (int i = 0; i < 10; ++i) largest[i] = std::max(largest[i], row[i]->radius());
+    }
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(largest[i], Circle::MAX_RAD) << i;
 }
 
 }  // namespace

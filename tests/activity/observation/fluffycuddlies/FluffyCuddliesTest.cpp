@@ -6,6 +6,8 @@
 #include "activity/GameFixture.h"
 #include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/BaseInstruction.h"
+#include "app/view/base/BaseTitle.h"
+#include "drive/Driver.h"
 #include "engine/display/Text.h"
 
 namespace velko::fluffycuddlies {
@@ -152,6 +154,41 @@ TEST(FluffyCuddliesTutorial, TheCabinStandsBelowTheBandThatHoldsEachMessage) {
                 }
             }
         }
+    }
+}
+
+}  // namespace
+}  // namespace velko::fluffycuddlies
+
+namespace velko::fluffycuddlies {
+namespace {
+
+// The title's field of fruit fills the top quarter in 96-unit cells, fourteen columns and the rows rounded
+// up, each fruit at its own size in the middle of its cell; every kind comes as often as the cells need, so
+// that no two kinds differ by more than the copies left over.
+TEST(FluffyCuddliesTitle, AFieldOfFruitFillsTheQuarterCellByCell) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "FluffyCuddlies", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        std::vector<Fruit*> field = driver.findAll<Fruit>();
+        std::erase_if(field, [&picture](const Node* node) { return !picture.contains(*node); });
+        const int rows = static_cast<int>(std::ceil(height / 4 / 96));
+        ASSERT_EQ(std::ssize(field), 14 * rows) << height;
+        const auto middleOf = [](const Fruit* fruit) { return fruit->stageBounds().center(); };
+        std::ranges::sort(field, {}, [&](const Fruit* fruit) {
+            const Point at = middleOf(fruit);
+            return std::pair{std::round(at.y), at.x};
+        });
+        std::map<int, int> kinds;
+        for (int i = 0; i < std::ssize(field); ++i) {
+            const Point at = middleOf(field[i]);
+            EXPECT_NEAR(at.x, 96 * (i % 14) + 48, 1e-6) << height << " fruit " << i;
+            EXPECT_NEAR(at.y, 96 * (i / 14) + 48, 1e-6) << height << " fruit " << i;
+            EXPECT_DOUBLE_EQ(field[i]->scaleX(), 1) << height << " fruit " << i;
+            ++kinds[field[i]->type()];
+        }
+        const int copies = (14 * rows + Order::NO_KINDS - 1) / Order::NO_KINDS;
+        for (const auto& [kind, count] : kinds) EXPECT_LE(count, copies) << height << " kind " << kind;
     }
 }
 

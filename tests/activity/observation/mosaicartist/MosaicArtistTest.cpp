@@ -4,6 +4,8 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseTitle.h"
+#include "drive/Driver.h"
 
 namespace velko::mosaicartist {
 namespace {
@@ -343,6 +345,36 @@ TEST_F(MosaicArtistTest, LevelsPastTheFifthComeFromTheLastGroup) {
     for (const int level : {5, 6, 9}) {
         game.prepare(level);
         EXPECT_TRUE(game.playground().mosaic().plan().fixtures.empty()) << level;
+    }
+}
+
+}  // namespace
+}  // namespace velko::mosaicartist
+
+namespace velko::mosaicartist {
+namespace {
+
+// The title's strip holds ten tiles at their own size across the full width, tile i at x 128 i, their bottoms
+// on the quarter line; each tile's left side matches the right side of the one before, and tiles 0, 2, 4, 6
+// and 8 are locked.
+TEST(MosaicArtistTitle, TenMatchingTilesStandAcrossTheQuarterLine) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "MosaicArtist", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        std::vector<Tile*> strip = driver.findAll<Tile>();
+        std::erase_if(strip, [&picture](const Node* node) { return !picture.contains(*node); });
+        ASSERT_EQ(std::ssize(strip), 10) << height;
+        std::ranges::sort(strip, {}, [](const Tile* tile) { return tile->toStage().x; });
+        for (int i = 0; i < 10; ++i) {
+            const Point corner = strip[i]->toStage();
+            EXPECT_NEAR(corner.x, 128 * i, 1e-6) << height << " tile " << i;
+            EXPECT_NEAR(corner.y + TILE_SIZE, std::floor(height / 4), 1e-6) << height << " tile " << i;
+            EXPECT_DOUBLE_EQ(strip[i]->scaleX(), 1) << height << " tile " << i;
+            EXPECT_EQ(strip[i]->locked(), i % 2 == 0) << height << " tile " << i;
+            if (i > 0) {
+                EXPECT_EQ(strip[i]->sides()[3], strip[i - 1]->sides()[1]) << height << " tile " << i;
+            }
+        }
     }
 }
 

@@ -4,6 +4,9 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
+#include "drive/Driver.h"
+#include "engine/display/Image.h"
 
 namespace velko::myshadow {
 namespace {
@@ -233,6 +236,27 @@ TEST_F(MyShadowTest, ADropThatSettlesAfterTheTimeOutDoesNotReopenTheBoard) {
         driver.wait(1.5s);
         EXPECT_FALSE(game.touchable()) << right;
         player->playToTheEnd();
+    }
+}
+
+// The title's picture is one drawing, the game's "screenshot", with its bottom-left corner on the quarter
+// line at the left edge of the screen.
+TEST(MyShadowTitle, ItsPictureIsTheScreenshotStandingOnTheQuarterLine) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "MyShadow", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        std::vector<const Node*> shown;
+        for (const Node* node : driver.findAll<Node>()) {
+            if (node != &picture && picture.contains(*node)) shown.push_back(node);
+        }
+        ASSERT_EQ(shown.size(), 1U) << height;
+        const auto* image = dynamic_cast<const Image*>(shown.front());
+        ASSERT_NE(image, nullptr) << height;
+        EXPECT_EQ(image->texture(), texture("screenshot")) << height;
+        const Rect drawn = image->stageBounds();
+        EXPECT_NEAR(drawn.x, 0, 1e-6) << height;
+        EXPECT_NEAR(drawn.bottom(), std::floor(height / 4), 1e-6) << height;
+        EXPECT_NEAR(drawn.width, image->texture().size().width, 1e-6) << height;
     }
 }
 

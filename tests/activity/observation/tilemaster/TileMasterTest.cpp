@@ -27,22 +27,48 @@ TEST(TileMasterKinds, KindsAreTheCombinationsOfTheShuffledColoursInOrder) {
     }
 }
 
-// However far the title's parasols have turned, none reaches into the back control's corner.
-TEST(TileMasterTitle, ItsParasolsKeepOutOfTheBackControlsCorner) {
+/// The kinds of parasol pictures.
+constexpr int KINDS = 8;
+
+// The title's parasols fill the top half in 128-unit cells, ten columns and the rows rounded to the nearest,
+// each kind in turn in reading order, and each spins by its own small step every frame.
+TEST(TileMasterTitle, ItsParasolsFillTheTopHalfCellByCellAndSpin) {
     for (const double height : {720.0, 960.0}) {
         Driver driver({.game = "TileMaster", .size = {1280, height}});
         const Node& picture = driver.find<BaseTitle>()->picture();
-        double nearest = stageRect().width;
-        for (int look = 0; look < 100; ++look) {
-            driver.wait(0.05s);
-            for (const Image* image : driver.findAll<Image>()) {
-                if (!image->showing() || !picture.contains(*image)) continue;
-                for (const Point corner : image->localBounds().corners()) {
-                    nearest = std::min(nearest, image->toStage(corner).x);
-                }
-            }
+        std::vector<const Image*> parasols;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (image->visible() && picture.contains(*image)) parasols.push_back(image);
         }
-        EXPECT_GE(nearest, BaseDashBoard::backControlBox().right()) << "at " << height;
+        const int rows = static_cast<int>(std::round(height / 2 / 128));
+        ASSERT_EQ(std::ssize(parasols), 10 * rows) << height;
+        const auto middleOf = [](const Image* image) {
+            return image->toStage(image->localBounds().center());
+        };
+        std::ranges::sort(parasols, {}, [&](const Image* image) {
+            const Point at = middleOf(image);
+            return std::pair{std::round(at.y), at.x};
+        });
+        std::vector<double> turned;
+        for (int i = 0; i < std::ssize(parasols); ++i) {
+            const Point at = middleOf(parasols[i]);
+            EXPECT_NEAR(at.x, 128 * (i % 10) + 64, 1e-6) << height << " parasol " << i;
+            EXPECT_NEAR(at.y, 128 * (i / 10) + 64, 1e-6) << height << " parasol " << i;
+            if (i >= KINDS) {
+                EXPECT_EQ(parasols[i]->texture(), parasols[i - KINDS]->texture()) << height;
+            }
+            for (int j = std::max(0, i - KINDS + 1); j < i; ++j) {
+                EXPECT_FALSE(parasols[i]->texture() == parasols[j]->texture())
+                    << height << " " << j << " " << i;
+            }
+            turned.push_back(parasols[i]->rotation());
+        }
+        driver.step();
+        for (int i = 0; i < std::ssize(parasols); ++i) {
+            const double step = parasols[i]->rotation() - turned[i];
+            EXPECT_GE(step, 0) << height << " parasol " << i;
+            EXPECT_LE(step, 0.05) << height << " parasol " << i;
+        }
     }
 }
 

@@ -152,14 +152,20 @@ TEST_F(TwinkleStarTallTest, TheSkyIsCentredOnATallScreen) {
     EXPECT_EQ(activity.score(), 10);
 }
 
-// Every pattern in the zigzag, each star whole above the band that carries the game's name.
-TEST(TwinkleStarTitle, ShowsEveryStarWholeAboveTheBandAtBothHeights) {
+// Every pattern in a zigzag row, one a 128-unit cell from x 128, at its own size: the even ones centred 64
+// above the quarter line, the odd ones 64 below it.
+TEST(TwinkleStarTitle, ShowsEveryStarInAZigzagAboutTheQuarterLine) {
     for (const double height : {720.0, 960.0}) {
         Driver driver({.game = "TwinkleStar", .size = {1280, height}});
-        const std::vector<Star*> stars = driver.findAll<Star>();
-        EXPECT_EQ(std::ssize(stars), PATTERNS) << height;
-        for (const Star* star : stars) {
-            EXPECT_TRUE(titleArea().contains(star->stageBounds())) << height << ": at " << star->y();
+        std::vector<Star*> stars = driver.findAll<Star>();
+        ASSERT_EQ(std::ssize(stars), PATTERNS) << height;
+        std::ranges::sort(stars, {}, [](const Star* star) { return star->toStage().x; });
+        const double line = std::floor(height / 4);
+        for (int i = 0; i < PATTERNS; ++i) {
+            const Point at = stars[i]->toStage({Star::TILE_SIZE / 2, Star::TILE_SIZE / 2});
+            EXPECT_NEAR(at.x, 128.0 * (i + 1), 1e-6) << height << ": star " << i;
+            EXPECT_NEAR(at.y, line + (i % 2 == 0 ? -64 : 64), 1e-6) << height << ": star " << i;
+            EXPECT_DOUBLE_EQ(stars[i]->scaleX(), 1) << height << ": star " << i;
         }
     }
 }
