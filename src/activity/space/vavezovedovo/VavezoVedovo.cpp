@@ -16,7 +16,6 @@ constexpr Pauses NEXT_LEVEL{.prepareAfter = 0s, .initAfter = 0.5s};
 
 constexpr double TITLE_CANNON_X = 160;
 constexpr double TITLE_ANIMAL_SCALE = 0.5;
-constexpr double TITLE_SHORE_SCALE = 0.6;
 /// From the island's top down to the animal's feet.
 constexpr double TITLE_ISLAND_TOP = 14;
 constexpr double TITLE_MARGIN = 8;
@@ -57,10 +56,11 @@ std::vector<Scene> VavezoVedovo::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-// The castaways wait on their islands along the shore, the cannon on its own at the left. Each keeps its
-// place along the shore, and all shrink alike until the tallest stands whole above the band.
+// The castaways wait on their islands in the sea off the shore, the cannon on its own at the left. Each keeps
+// its place along the shore, and all shrink alike until the tallest stands whole above the band.
 void VavezoVedovo::arrangeTitle(Node& picture) {
-    PlayGround::paintSky(picture, std::floor(scaledHeight() / 4), TITLE_SHORE_SCALE);
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+                       "title_shore");
     std::vector<Ptr<Node>> stands{picture.add<Node>({.at = {TITLE_CANNON_X, 0}})};
     stands.front()->add<Cannon>();
     double x = 7 * TILE_SIZE;
