@@ -53,8 +53,8 @@ std::vector<Scene> VavezoVedovo::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-// The cannon at the left and the three castaways at half their size along the band's edge, over the sea of
-// the strip behind them, each on an islet of its own.
+// The cannon at the left and the three castaways at half their size standing on the band's edge, over the
+// sea of the strip behind them, each on an islet of its own.
 void VavezoVedovo::arrangeTitle(Node& picture) {
     const double foot = std::floor(scaledHeight() * 0.25);
     picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
@@ -62,7 +62,11 @@ void VavezoVedovo::arrangeTitle(Node& picture) {
     picture.add<Cannon>({.at = {TITLE_CANNON_X, foot}});
     double x = 7 * TILE_SIZE;
     for (const char* name : {"deer", "pig", "raccoon"}) {
-        picture.add<Armature>({.at = {x, foot}, .scale = TITLE_ANIMAL_SCALE}, name)->play("idle");
+        const auto animal = picture.add<Armature>({.scale = TITLE_ANIMAL_SCALE}, name);
+        animal->play("idle");
+        // As on an island in play: the drawing's left edge on the spot and its foot on the line.
+        const Rect drawn = animal->bounds();
+        animal->setPosition(Point{x, foot - drawn.height} - drawn.origin());
         x += 3 * TILE_SIZE;
     }
 }

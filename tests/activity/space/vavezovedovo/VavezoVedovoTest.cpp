@@ -248,8 +248,8 @@ TEST(VavezoVedovoEnd, ALevelWonJustBeforeTheTimeRunsOutStartsNoOther) {
     EXPECT_THAT(recordedScores(), testing::ElementsAre(35));
 }
 
-// The title stands the cannon at x 160 and the deer, the pig and the raccoon at half their size at x 560, 800
-// and 1040, all on the line a quarter of the way down, the animals idling.
+// The title stands the cannon at x 160 and the deer, the pig and the raccoon at half their size from x 560,
+// 800 and 1040, all on the line a quarter of the way down, the animals idling.
 TEST(VavezoVedovoTitle, TheCannonAndTheThreeAnimalsStandOnTheQuarterLine) {
     for (const double height : {720.0, 960.0}) {
         SCOPED_TRACE(height);
@@ -271,8 +271,14 @@ TEST(VavezoVedovoTitle, TheCannonAndTheThreeAnimalsStandOnTheQuarterLine) {
             SCOPED_TRACE(names[i]);
             EXPECT_EQ(animals[i]->name(), names[i]);
             EXPECT_EQ(animals[i]->animation(), "idle");
-            EXPECT_NEAR(animals[i]->toStage().x, 560 + 240 * static_cast<double>(i), 0.01);
-            EXPECT_NEAR(animals[i]->toStage().y, foot, 0.01);
+            // As on an island in play, the figure's drawing has its left edge on the spot and its foot on
+            // the line, wherever the rig has its origin.
+            const auto figure = make<Armature>(std::string{names[i]});
+            figure->setScale(0.5);
+            figure->play("idle");
+            const Rect drawn = figure->bounds();
+            EXPECT_NEAR(animals[i]->toStage().x, 560 + 240 * static_cast<double>(i) - drawn.x, 0.01);
+            EXPECT_NEAR(animals[i]->toStage().y, foot - drawn.height - drawn.y, 0.01);
             EXPECT_NEAR(animals[i]->toStage({1, 0}).x - animals[i]->toStage().x, 0.5, 1e-9);
         }
     }
