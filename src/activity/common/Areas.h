@@ -60,23 +60,6 @@ inline Rect titleArea(double margin = 0) {
     return titleQuarter().inflated(-side, 0).inflated(-margin);
 }
 
-/// The cells of whole rows across the screen from its top down to the title's band, each about `size` high
-/// and as wide as the row shares evenly, row by row from the top left; those under the back control are left
-/// out.
-inline std::vector<Rect> titleCells(double size) {
-    const Rect area = titleQuarter();
-    const int rows = std::max(1, static_cast<int>(std::round(area.height / size)));
-    const double height = area.height / rows;
-    const int cols = std::max(1, static_cast<int>(std::round(area.width / height)));
-    const double width = area.width / cols;
-    std::vector<Rect> cells;
-    for (int i = 0; i < cols * rows; ++i) {
-        const Rect cell{(i % cols) * width, (i / cols) * height, width, height};
-        if (!cell.intersects(BaseDashBoard::backControlBox())) cells.push_back(cell);
-    }
-    return cells;
-}
-
 /// Shrinks one piece of a title's picture from the scale it has, if need be, to lie whole in the top quarter
 /// less the margin, with its middle at `across`.
 inline void fitInTitle(Node& piece, double across, double margin = 12) {

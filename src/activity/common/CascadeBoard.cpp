@@ -240,15 +240,23 @@ void CascadeBoard::settle() {
     }
 }
 
-void arrangeTiles(Node& picture, double tileSize, const std::vector<Texture>& pictures) {
-    // The tiles grown or shrunk a little to fill their cells.
-    const std::vector<Rect> cells = titleCells(tileSize);
+void arrangeTiles(Node& picture, double tileSize, const std::vector<Texture>& pictures,
+                  std::string_view behind) {
+    const int cols = static_cast<int>(std::ceil(stageRect().width / tileSize));
+    const int rows = static_cast<int>(std::ceil(scaledHeight() * 0.5 / tileSize));
     std::vector<int> kinds;
-    for (int i = 0; i < std::ssize(cells); ++i) kinds.push_back(i % std::ssize(pictures));
+    for (int i = 0; i < cols * rows; ++i) kinds.push_back(i % std::ssize(pictures));
     rng().shuffle(kinds);
-    for (int i = 0; i < std::ssize(cells); ++i) {
-        picture.add<Image>({.at = cells[i].center(), .anchor = CENTER, .scale = cells[i].height / tileSize},
-                           pictures.at(kinds[i]));
+    const auto centre = [cols, tileSize](int i) {
+        return Point{(i % cols) * tileSize + tileSize / 2, (i / cols) * tileSize + tileSize / 2};
+    };
+    if (!behind.empty()) {
+        for (int i = 0; i < cols * rows; ++i) {
+            picture.add<Image>({.at = centre(i), .anchor = CENTER, .touchable = false}, std::string{behind});
+        }
+    }
+    for (int i = 0; i < cols * rows; ++i) {
+        picture.add<Image>({.at = centre(i), .anchor = CENTER, .touchable = false}, pictures.at(kinds[i]));
     }
 }
 

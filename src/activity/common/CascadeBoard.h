@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "activity/common/LineGrid.h"
 #include "engine/display/Image.h"
@@ -121,8 +122,10 @@ private:
     Ptr<Node> _tileLayer;
 };
 
-/// Covers the top quarter of a title, down to its band, with whole rows of tiles of every kind in turn,
-/// shuffled, a cell of about `tileSize` each.
-void arrangeTiles(Node& picture, double tileSize, const std::vector<Texture>& pictures);
+/// Lays a title's wall of tiles of every kind in turn, shuffled, at their own size: as many columns of
+/// `tileSize` as reach across the screen and as many rows as cover its top half, row by row from the top-left
+/// corner, each tile over a picture of `behind` where one is named.
+void arrangeTiles(Node& picture, double tileSize, const std::vector<Texture>& pictures,
+                  std::string_view behind = {});
 
 }  // namespace velko

@@ -1,5 +1,4 @@
-#include <algorithm>
-#include <array>
+#include <cmath>
 
 #include "Game.h"
 #include "activity/common/Areas.h"
@@ -15,15 +14,6 @@ constexpr int SUCCESS_SCORE = 50;
 constexpr Color BG_COLOR = 0x9E9313;
 constexpr std::string_view TITLE_PICTURE = "bug_jigsaw_06";
 constexpr Cell TITLE_BUG{2, 1};
-/// How much the lawn in its own colours covers the title's tinted paper.
-/// The title's bug is drawn larger than in play, to be seen in the open middle of the small board.
-constexpr double TITLE_BUG_SCALE = 2;
-constexpr double TITLE_MARGIN = 12;
-constexpr int TITLE_LOOSE_PER_SIDE = 3;
-/// Of the top quarter's height, a loose piece's cell on the title.
-constexpr double TITLE_PIECE_SHARE = 0.58;
-constexpr std::array TITLE_TURNS{-0.2, 0.15, 0.1, -0.12, -0.06, 0.22, 0.18, -0.16};
-constexpr Filter TITLE_PIECE_SHADOW = Filter::dropShadow({0, 4}, 6, 0.35);
 
 }  // namespace
 
@@ -59,8 +49,8 @@ std::vector<Scene> DaroZuvAri::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-// The border of a board on the lawn, with the bug sitting in its open middle and loose pieces of its picture
-// lying on the grass either side.
+// The border of a board on the lawn at the play's own size, centred across the screen with its middle on the
+// line halfway down the top half, the bug sitting in its open middle; the inner pieces are not shown.
 void DaroZuvAri::arrangeTitle(Node& picture) {
     const Cut& cut = cutOf(1);
     const auto lawn = picture.add<Node>(Placement{.touchable = false});
@@ -68,45 +58,17 @@ void DaroZuvAri::arrangeTitle(Node& picture) {
     lawn->setClipRect(titleQuarter());
     const Ptr<Image> source = picture.add<Image>({.visible = false}, std::string{TITLE_PICTURE});
     const Ptr<Node> frame =
-        picture.add<Node>(Placement{.at = {(stageRect().width - SOURCE_SIZE.width) / 2,
-                                           std::floor((scaledHeight() * 0.5 - SOURCE_SIZE.height) / 2)}});
+        picture.add<Node>(Placement{.at = {std::floor((stageRect().width - SOURCE_SIZE.width) / 2),
+                                           std::floor((scaledHeight() * 0.5 - SOURCE_SIZE.height) / 2)},
+                                    .touchable = false});
     frame->add<Image>({.at = {-TRAY_LIP, -TRAY_LIP}}, "tray");
     const Board board{cut.cols, cut.rows};
-    std::vector<PieceBorders> loose;
     for (const PieceBorders& borders : calculatePieceBorders(cut.cols, cut.rows, cut.pieceSize(), rng())) {
-        if (!board.isBorder(borders.cell)) {
-            loose.push_back(borders);
-            continue;
+        if (board.isBorder(borders.cell)) {
+            frame->add<JigsawPiece>({.at = borders.sourceRect().origin()}, source->texture(), borders);
         }
-        frame->add<JigsawPiece>({.at = borders.sourceRect().origin()}, source->texture(), borders);
     }
-    frame->add<Bug>({.at = Point{TITLE_BUG.col + 0.5, TITLE_BUG.row + 0.5} * cut.pieceSize().width,
-                     .scale = TITLE_BUG_SCALE});
-    fitInTitle(*frame, stageRect().width / 2);
-
-    // Three pieces a side, spread over the grass between the board and the edge, clear of the back control,
-    // each a little turned.
-    const Rect area = titleArea(TITLE_MARGIN);
-    const double boardHalf = (SOURCE_SIZE.width / 2 + TRAY_LIP) * frame->scaleX() + TITLE_MARGIN;
-    const double scale = std::min(1.0, area.height * TITLE_PIECE_SHARE / cut.pieceSize().height);
-    const double sideWidth =
-        area.center().x - boardHalf - BaseDashBoard::backControlBox().right() - TITLE_MARGIN;
-    const int perSide = std::min<int>(TITLE_LOOSE_PER_SIDE, std::ssize(loose) / 2);
-    for (int i = 0; i < 2 * perSide; ++i) {
-        const PieceBorders& borders = loose.at(i);
-        const int slot = i / 2;
-        const double fromBoard = sideWidth * (slot + 0.5) / perSide;
-        const double x =
-            i % 2 == 0 ? area.center().x - boardHalf - fromBoard : area.center().x + boardHalf + fromBoard;
-        const double y = area.center().y + (slot % 2 == 0 ? -1 : 1) * area.height * 0.14;
-        const Point middle = (Point{borders.cell.col + 0.5, borders.cell.row + 0.5} * cut.pieceSize().width) -
-                             borders.sourceRect().origin();
-        const auto piece = picture.add<JigsawPiece>(
-            {.at = {x, y}, .scale = scale, .rotation = TITLE_TURNS.at(i % TITLE_TURNS.size())},
-            source->texture(), borders);
-        piece->setPivot(middle);
-        piece->setFilter(TITLE_PIECE_SHADOW);
-    }
+    frame->add<Bug>({.at = Point{TITLE_BUG.col + 0.5, TITLE_BUG.row + 0.5} * cut.pieceSize().width});
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

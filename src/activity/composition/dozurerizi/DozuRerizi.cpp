@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "activity/common/LevelComplete.h"
@@ -73,28 +75,27 @@ std::vector<Scene> DozuRerizi::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-// A wall of idle frogs in whole rows above the band, in colours that come round evenly, grown or shrunk a
-// little to fill their cells, each sitting on a lily pad of the pond; the lower rows are made first, so that
-// each frog stands in front of the row above it.
+// A wall of idle frogs over the whole screen, fourteen columns of 96 from the top-left corner, in colours
+// that come round evenly, each sitting on a lily pad of the pond; the lower rows are made first, so that each
+// frog stands in front of the row above it.
 void DozuRerizi::arrangeTitle(Node& picture) {
-    const std::vector<Rect> cells = titleCells(TILE_SIZE);
+    const int cols = static_cast<int>(std::ceil(stageRect().width / TILE_SIZE));
+    const int rows = static_cast<int>(std::ceil(scaledHeight() / TILE_SIZE));
+    const auto feet = [cols](int i) {
+        return Point{(i % cols) * TILE_SIZE + TILE_SIZE / 2.0, (i / cols + 1) * TILE_SIZE - FEET_ABOVE_CELL};
+    };
     const auto pond = picture.add<Node>(Placement{.touchable = false});
-    pond->add<Image>("frog_bg")->tile(titleQuarter().size());
-    pond->setClipRect(titleQuarter());
-    for (const Rect& cell : cells) {
-        const double scale = cell.height / TILE_SIZE;
-        pond->add<Image>({.at = cell.at(BOTTOM_CENTER) - Point{0, PAD_BELOW_FEET * scale}, .anchor = CENTER},
+    pond->add<Image>("frog_bg")->tile(stageRect().size());
+    for (int i = 0; i < cols * rows; ++i) {
+        pond->add<Image>({.at = feet(i) + Point{0, FEET_ABOVE_CELL - PAD_BELOW_FEET}, .anchor = CENTER},
                          "lotus_leaf")
-            ->setScale(scale * PAD_SCALE, scale * PAD_SCALE * PAD_SQUASH);
+            ->setScale(PAD_SCALE, PAD_SCALE * PAD_SQUASH);
     }
-    Ring<int> kinds = kindPool(static_cast<int>(cells.size()));
+    Ring<int> kinds = kindPool(cols * rows);
     std::vector<int> dealt;
-    for (std::size_t i = 0; i < cells.size(); ++i) dealt.push_back(kinds.next());
-    for (std::size_t i = cells.size(); i-- > 0;) {
-        const double scale = cells[i].height / TILE_SIZE;
-        picture.add<Item>(
-            {.at = cells[i].at(BOTTOM_CENTER) - Point{0, FEET_ABOVE_CELL * scale}, .scale = scale}, dealt[i]);
-    }
+    for (int i = 0; i < cols * rows; ++i) dealt.push_back(kinds.next());
+    for (int i = cols * rows; i-- > 0;)
+        picture.add<Item>({.at = feet(i)}, dealt[static_cast<std::size_t>(i)]);
 }
 
 void DozuRerizi::newLevel() {

@@ -15,8 +15,6 @@ constexpr Color BG_COLOR = 0x552211;
 /// How long a picture shows whole.
 constexpr Seconds VIEWING_TIME = 2s;
 constexpr double TOP_BAND = 70;
-/// How far apart the title's small pieces lie.
-constexpr double TITLE_ROW_STEP = 152;
 
 }  // namespace
 
@@ -73,44 +71,26 @@ void Jigsaw::initGame() {
     game().fitInto(Rect::between({0, TOP_BAND}, stageRect().at(BOTTOM_RIGHT)));
 }
 
-// A fan of large pieces at the left, their first lying apart at the right; between them, a row of small ones.
-// Each group is shrunk to stand whole above the band.
+// The first picture's six pieces at three quarters of their size on the felt of the play's table: its
+// top-left piece on its own at the right, an eighth of the height down, and the other five fanned out from
+// the top-left corner, each a tenth of a radian more turned than the one before.
 void Jigsaw::arrangeTitle(Node& picture) {
-    constexpr double MARGIN = 8;
-    constexpr double FAN_WIDTH = 320;
-    constexpr double APART_WIDTH = 260;
-    const Rect area = titleArea(MARGIN);
-    const auto show = [](Node& group, const Ptr<JigsawPiece>& piece, Point at, double rotation) {
-        piece->place({.at = at, .scale = 0.75, .rotation = rotation});
-        piece->setFilter(Filter::glow(BG_COLOR, 6, 1, 10));
-        piece->setTouchable(false);
-        group.addChild(piece);
-    };
-    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
-                       "title_table");
-    const auto fan = picture.add<Node>({.touchable = false});
-    const auto apart = picture.add<Node>({.touchable = false});
-    const auto row = picture.add<Node>({.touchable = false});
+    constexpr double SCALE = 0.75;
+    constexpr double FAN_TURN = 0.1;
+    constexpr double GLOW_STRENGTH = 10;
+    picture.setTouchable(false);
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_table");
     const auto board = make<Game>();
     board->prepare(1);
     for (int i = 0; const auto& piece : board->pieces()) {
-        if (i == 0) {
-            show(*apart, piece, {}, 0);
-        } else {
-            show(*fan, piece, {}, 0.1 * i);
-        }
+        const Point at = i == 0 ? Point{stageRect().width - piece->sourceRect().width,
+                                        static_cast<double>(scaledHeight() >> 3)}
+                                : Point{};
+        piece->place({.at = at, .scale = SCALE, .rotation = FAN_TURN * i});
+        piece->setFilter(Filter::glow(BG_COLOR, 6, 1, GLOW_STRENGTH));
+        picture.addChild(piece);
         ++i;
     }
-    fan->fitInto({area.x, area.y, FAN_WIDTH, area.height});
-    apart->fitInto({area.right() - APART_WIDTH, area.y, APART_WIDTH, area.height});
-    board->prepare(NO_LEVELS);
-    for (int col = 1; col <= 4; ++col) {
-        const Ptr<JigsawPiece>& piece = board->pieces()[{col, 1}];
-        piece->setAnchor(CENTER);
-        show(*row, piece, {TITLE_ROW_STEP * col, 0}, col % 2 == 0 ? 0.1 : -0.1);
-    }
-    const double left = area.x + FAN_WIDTH;
-    row->fitInto({left, area.y, area.right() - APART_WIDTH - left, area.height});
 }
 
 void Jigsaw::newLevel() {

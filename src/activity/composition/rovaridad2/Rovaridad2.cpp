@@ -56,12 +56,7 @@ void Rovaridad2::arrangeDemo(Tutorial& tutorial) {
 
 // Fresh sweets laid out in the hollows of a baking tray, a hollow to each, as on the board of play.
 void Rovaridad2::arrangeTitle(Node& picture) {
-    const auto tray = picture.add<Node>(Placement{.touchable = false});
-    for (const Rect& cell : titleCells(TILE_SIZE)) {
-        tray->add<Image>({.at = cell.center(), .anchor = CENTER, .scale = cell.height / TILE_SIZE},
-                         "grid_tile");
-    }
-    arrangeTiles(picture, TILE_SIZE, cookies().pictures);
+    arrangeTiles(picture, TILE_SIZE, cookies().pictures, "grid_tile");
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

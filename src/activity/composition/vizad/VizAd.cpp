@@ -70,14 +70,13 @@ void VizAd::arrangeDemo(Tutorial& tutorial) {
     tutorial.demo().prepare(1);
 }
 
-// The basket of 25 and two crates, in a row above the band, standing on the market table of the orchard.
+// The basket of 25 and two trays at their own size, centred on the band's edge, before the orchard.
 void VizAd::arrangeTitle(Node& picture) {
-    constexpr double MARGIN = 12;
     const Rect quarter = titleQuarter();
     const auto orchard = picture.add<Node>(Placement{.touchable = false});
     orchard->add<Image>({.at = {0, quarter.height - TITLE_STRIP_HEIGHT}}, "title_orchard");
     orchard->setClipRect(quarter);
-    const auto row = picture.add<Node>();
+    const auto row = picture.add<Node>({.at = {0, std::floor(scaledHeight() / 4)}});
     const auto basket = row->add<ProblemCard>();
     basket->setValue(25);
     const double width = basket->width();
@@ -85,7 +84,6 @@ void VizAd::arrangeTitle(Node& picture) {
     for (const auto& [count, at] : {std::pair{9, 2.0}, std::pair{16, 3.0}}) {
         row->add<NumberCard>({.at = {at * width, 0}})->update(count, 1);
     }
-    row->fitInto(titleArea(MARGIN));
 }
 
 // Every pair is one problem, right or wrong, and the next follows while the time lasts.

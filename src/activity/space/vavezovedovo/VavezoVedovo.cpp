@@ -16,10 +16,6 @@ constexpr Pauses NEXT_LEVEL{.prepareAfter = 0s, .initAfter = 0.5s};
 
 constexpr double TITLE_CANNON_X = 160;
 constexpr double TITLE_ANIMAL_SCALE = 0.5;
-constexpr double TITLE_SHORE_SCALE = 0.6;
-/// From the island's top down to the animal's feet.
-constexpr double TITLE_ISLAND_TOP = 14;
-constexpr double TITLE_MARGIN = 8;
 
 }  // namespace
 
@@ -57,30 +53,21 @@ std::vector<Scene> VavezoVedovo::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-// The castaways wait on their islands along the shore, the cannon on its own at the left. Each keeps its
-// place along the shore, and all shrink alike until the tallest stands whole above the band.
+// The cannon at the left and the three castaways at half their size standing on the band's edge, over the
+// sea of the strip behind them, each on an islet of its own.
 void VavezoVedovo::arrangeTitle(Node& picture) {
-    PlayGround::paintSky(picture, std::floor(scaledHeight() / 4), TITLE_SHORE_SCALE);
-    std::vector<Ptr<Node>> stands{picture.add<Node>({.at = {TITLE_CANNON_X, 0}})};
-    stands.front()->add<Cannon>();
+    const double foot = std::floor(scaledHeight() * 0.25);
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+                       "title_shore");
+    picture.add<Cannon>({.at = {TITLE_CANNON_X, foot}});
     double x = 7 * TILE_SIZE;
     for (const char* name : {"deer", "pig", "raccoon"}) {
-        const auto stand = stands.emplace_back(picture.add<Node>({.at = {x, 0}}));
-        stand->add<Image>({.at = {0, -TITLE_ISLAND_TOP}, .anchor = TOP_CENTER}, "island");
-        stand->add<Armature>({.scale = TITLE_ANIMAL_SCALE}, name)->play("idle");
+        const auto animal = picture.add<Armature>({.scale = TITLE_ANIMAL_SCALE}, name);
+        animal->play("idle");
+        // As on an island in play: the drawing's left edge on the spot and its foot on the line.
+        const Rect drawn = animal->bounds();
+        animal->setPosition(Point{x, foot - drawn.height} - drawn.origin());
         x += 3 * TILE_SIZE;
-    }
-    double top = 0;
-    double bottom = 0;
-    for (const auto& stand : stands) {
-        top = std::min(top, stand->bounds().y);
-        bottom = std::max(bottom, stand->bounds().bottom());
-    }
-    const Rect area = titleArea(TITLE_MARGIN);
-    const double scale = std::min(1.0, area.height / (bottom - top));
-    for (const auto& stand : stands) {
-        stand->setScale(scale);
-        stand->setPosition({stand->x(), area.bottom() - scale * bottom});
     }
 }
 

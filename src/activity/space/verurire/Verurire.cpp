@@ -1,5 +1,4 @@
 #include "Game.h"
-#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::verurire {
@@ -59,10 +58,9 @@ std::vector<Scene> Verurire::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
+// The demo's board stands as in play, centred below the dashboard's row.
 void Verurire::arrangeDemo(Tutorial& tutorial) {
-    Game& demo = tutorial.demo();
-    demo.prepare(1);
-    demo.fitInto(demoArea());
+    tutorial.demo().prepare(1);
 }
 
 // The garden's ground over the upper half of the screen, and on it as many whole rows of ten flowers as the

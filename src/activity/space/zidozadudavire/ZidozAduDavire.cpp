@@ -21,11 +21,15 @@ constexpr double CLOUD_STEP_Y = 64;
 /// The title's ladder, longer than the play allows, and the acrobat on it at half his size.
 constexpr double TITLE_LADDER = 512;
 constexpr double TITLE_HERO_SCALE = 0.5;
-/// The row of the town's picture that lies on the title's foot: below the tops of its skyline.
-constexpr double TITLE_SKY_FOOT = 620;
+/// The row of the town's picture that lies on the title's foot: its near roofs, tanks and aerials show above.
+constexpr double TITLE_SKY_FOOT = 730;
 /// Where the clouds drift on the title, in parts of its width and height.
 constexpr std::array<Point, 2> TITLE_CLOUDS{{{0.3, 0.3}, {0.78, 0.22}}};
 constexpr double TITLE_CLOUD_SCALE = 0.6;
+/// Two flocks of birds in the title's sky, where the clouds leave it open, and their size for the quarter's
+/// height.
+constexpr std::array<Point, 2> TITLE_BIRDS{{{0.58, 0.2}, {0.93, 0.36}}};
+constexpr double TITLE_BIRDS_SCALE = 0.0036;
 
 /// Drifts across the sky at a speed of its own, and comes back in on the other side.
 class Cloud : public Image {
@@ -106,7 +110,10 @@ std::vector<Scene> ZidozAduDavire::scenes(Tutorial& tutorial) {
 }
 
 void ZidozAduDavire::arrangeDemo(Tutorial& tutorial) {
+    // The clouds drift a little lower than in the play, so that none passes under the message band.
+    constexpr double CLOUDS_DROP = 48;
     const auto sky = make<Node>();
+    sky->setY(CLOUDS_DROP);
     sky->setTouchable(false);
     addClouds(*sky, textures("cloud_"));
     tutorial.gameContainer().addChildAt(sky, 0);
@@ -127,6 +134,12 @@ void ZidozAduDavire::arrangeTitle(Node& picture) {
                          .anchor = CENTER,
                          .scale = TITLE_CLOUD_SCALE},
                         clouds[k]);
+    }
+    for (const Point at : TITLE_BIRDS) {
+        sky->add<Image>({.at = {quarter.width * at.x, quarter.height * at.y},
+                         .anchor = CENTER,
+                         .scale = quarter.height * TITLE_BIRDS_SCALE},
+                        "birds");
     }
     sky->setClipRect(quarter);
 

@@ -169,6 +169,7 @@ void Game::addZones() {
     _zones.clear();
     for (const Rect& zone : _board->zones()) {
         const auto area = _map->add<Quad>({.at = zone.origin(), .alpha = ZONE_ALPHA}, zone.size(), WHITE);
+        addDashedRim(*area, zone.size());
         _zones.push_back(area);
         area->listen(TOUCH_BEGAN,
                      [this, zone](const Touch& touch) { drawPath(zone, touch.in(*this), true); });
@@ -176,6 +177,28 @@ void Game::addZones() {
                      [this, zone](const Touch& touch) { drawPath(zone, touch.in(*this), false); });
         area->listen(TOUCH_ENDED, [this] { drawRoute(); });
     }
+}
+
+// A sky-blue dashed line just inside the zone's edge, so that it reads as a pad to draw on; it goes with
+// the zone and leaves every touch to it.
+void Game::addDashedRim(Node& area, Size size) {
+    constexpr double INSET = 6;
+    constexpr double DASH = 14;
+    constexpr double GAP = 9;
+    constexpr Stroke RIM{.color = Color{0x2E86C1}, .width = 3, .alpha = 1};
+    const auto rim = area.add<Shape>({.touchable = false});
+    const auto dashes = [&](Point from, Point to) {
+        const double length = std::hypot(to.x - from.x, to.y - from.y);
+        const Point along{(to.x - from.x) / length, (to.y - from.y) / length};
+        for (double at = 0; at < length; at += DASH + GAP) {
+            rim->stroke(Path::line(from + along * at, from + along * std::min(length, at + DASH)), RIM);
+        }
+    };
+    const Rect edge = Rect{0, 0, size.width, size.height}.inflated(-INSET);
+    dashes(edge.at(TOP_LEFT), edge.at(TOP_RIGHT));
+    dashes(edge.at(TOP_RIGHT), edge.at(BOTTOM_RIGHT));
+    dashes(edge.at(BOTTOM_RIGHT), edge.at(BOTTOM_LEFT));
+    dashes(edge.at(BOTTOM_LEFT), edge.at(TOP_LEFT));
 }
 
 // Rock and obstacles take no touches themselves, so that nothing of them counts as a control; where one lies

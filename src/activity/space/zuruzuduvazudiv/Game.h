@@ -40,6 +40,7 @@ private:
     void rippleWater();
     void addButtons();
     void addZones();
+    static void addDashedRim(Node& area, Size size);
     void addRock();
     void placeHome();
     void placePiggy();

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "activity/GameFixture.h"
+#include "activity/common/TitleWall.h"
 #include "activity/composition/collapse/Player.h"
 #include "engine/Random.h"
 #include "engine/ui/Button.h"
@@ -241,6 +242,16 @@ TEST(CollapseTutorial, ADemoWallEmptiedBeforeTheFifthRemovalOpensTheWayOn) {
         return;
     }
     FAIL() << "no demo wall empties so soon";
+}
+
+// The title lays a wall of gifts of every kind in turn, unscaled, fourteen columns of 96 from the top-left
+// corner over the top half of the screen, at either height.
+TEST(CollapseTitle, GiftsOfEveryKindFillFourteenColumnsOverTheTopHalf) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "Collapse", .size = {1280, height}});
+        expectTitleWall(driver, textures("item_"), TILE_SIZE, height);
+    }
 }
 
 }  // namespace

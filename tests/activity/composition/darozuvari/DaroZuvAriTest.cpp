@@ -5,6 +5,7 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::darozuvari {
 namespace {
@@ -119,6 +120,38 @@ TEST(DaroZuvAriLayout, TheLoosePiecesLieApartOnTheScreenBesideTheFrameAtBothHeig
             EXPECT_EQ(std::ssize(game.pieces()), (cutOf(level).cols - 2) * (cutOf(level).rows - 2));
             expectLaidApart(game, belowDashboard());
         }
+    }
+}
+
+// The title lays the border of the first board at the play's own size in a 720 x 480 frame, centred across
+// the screen with its middle halfway down the top half: the sixteen border pieces at home and the bug in the
+// middle of the cell in row 1, column 2; the inner pieces are not shown.
+TEST(DaroZuvAriTitle, ItsBoardsBorderStandsAtThePlaysSizeWithTheBugInItsOpenMiddle) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "DaroZuvAri", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const Point frame{280, std::floor((height / 2 - 480) / 2)};
+        std::vector<const JigsawPiece*> shown;
+        for (const JigsawPiece* piece : driver.findAll<JigsawPiece>()) {
+            if (picture.contains(*piece) && piece->visible()) shown.push_back(piece);
+        }
+        ASSERT_EQ(shown.size(), 16U);
+        const Board board{6, 4};
+        for (const JigsawPiece* piece : shown) {
+            const Cell cell = piece->cell();
+            SCOPED_TRACE(testing::Message() << "piece " << cell.col << ", " << cell.row);
+            EXPECT_TRUE(board.isBorder(cell));
+            EXPECT_NEAR(piece->toStage().x, frame.x + piece->sourceRect().x, 0.01);
+            EXPECT_NEAR(piece->toStage().y, frame.y + piece->sourceRect().y, 0.01);
+            EXPECT_TRUE(piece->sourceRect().contains(Point{120 * cell.col + 60.0, 120 * cell.row + 60.0}));
+            EXPECT_NEAR(piece->toStage({1, 0}).x - piece->toStage().x, 1, 1e-9);
+        }
+        const Bug* bug = driver.findIn<Bug>(picture);
+        ASSERT_NE(bug, nullptr);
+        EXPECT_NEAR(bug->toStage().x, frame.x + 300, 0.01);
+        EXPECT_NEAR(bug->toStage().y, frame.y + 180, 0.01);
+        EXPECT_NEAR(bug->toStage({1, 0}).x - bug->toStage().x, 1, 1e-9);
     }
 }
 

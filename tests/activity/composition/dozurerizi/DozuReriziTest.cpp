@@ -2,6 +2,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::dozurerizi {
 namespace {
@@ -207,6 +208,33 @@ TEST_F(DozuReriziTest, TheTimeOutBeforeTheGoalEndsThePlay) {
     player->playToTheEnd();
     EXPECT_EQ(activity.level(), 1);
     EXPECT_THAT(recordedScores(), testing::ElementsAre(BaseActivity::PATIENCE_SCORE));
+}
+
+// The title's wall of idle frogs fills the screen: fourteen columns of 96 and as many rows as reach its foot,
+// each frog at its own size with its feet ten units above its cell's foot, row by row from the top left, the
+// lower rows made first.
+TEST(DozuReriziTitle, AWallOfFrogsFillsTheScreenInColumnsOf96) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "DozuRerizi", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const int cols = 14;
+        const int rows = static_cast<int>(std::ceil(height / 96));
+        std::vector<const Item*> frogs;
+        for (const Item* frog : driver.findAll<Item>()) {
+            if (picture.contains(*frog)) frogs.push_back(frog);
+        }
+        ASSERT_EQ(std::ssize(frogs), cols * rows);
+        // Made from the bottom right back to the top left.
+        for (int k = 0; k < cols * rows; ++k) {
+            const int i = cols * rows - 1 - k;
+            SCOPED_TRACE(i);
+            const Item& frog = *frogs[static_cast<std::size_t>(k)];
+            EXPECT_NEAR(frog.toStage().x, (i % cols) * 96 + 48, 0.01);
+            EXPECT_NEAR(frog.toStage().y, (i / cols + 1) * 96 - 10, 0.01);
+            EXPECT_NEAR(frog.toStage({1, 0}).x - frog.toStage().x, 1, 1e-9);
+        }
+    }
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ const Declared<Exceptions> exceptions{
                        {"Game/Image under the left box", BOTH,
                         "the column of water plants from the top edge down to the bottom, scenery: 109 x 199 "
                         "at (249, -103) from 11.7 s"}},
+     .titleCut = TitleCut{.cuts = {{"into the band", BOTH}, {"off the right side", BOTH}},
+                          .why = "the wall of frogs, fourteen columns of 96, fills the screen"},
      .hardRuns = {{16}, {20}, {27}}}};
 
 }  // namespace

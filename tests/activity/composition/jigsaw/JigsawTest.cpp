@@ -4,6 +4,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::jigsaw {
 namespace {
@@ -87,6 +88,35 @@ TEST_F(JigsawTest, ALastPieceThatLandsAfterTheTimeOutDoesNotEndThePlayAgain) {
 // 63 and a tenth of the screen's height down.
 TEST(JigsawTutorial, ThePuzzleStandsWhereTheTutorialsPlaceIt) {
     expectTheDemoPlaced("Jigsaw", 0.9, [](double height) { return Point{63, 0.1 * height}; });
+}
+
+// The title shows the six pieces of a first picture at three quarters of their size: the top-left piece on
+// its own at the right, its picture's width in from the right edge and an eighth of the height down, and the
+// other five at the corner, fanned out by a tenth of a radian each.
+TEST(JigsawTitle, ItsPiecesFanOutFromTheCornerAndTheFirstLiesApart) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "Jigsaw", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        std::vector<const JigsawPiece*> pieces;
+        for (const JigsawPiece* piece : driver.findAll<JigsawPiece>()) {
+            if (picture.contains(*piece)) pieces.push_back(piece);
+        }
+        ASSERT_EQ(pieces.size(), 6U);
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const JigsawPiece& piece = *pieces[i];
+            SCOPED_TRACE(i);
+            const Point at =
+                i == 0 ? Point{1280 - piece.sourceRect().width, std::floor(height / 8)} : Point{};
+            if (i == 0) {
+                EXPECT_EQ(piece.cell(), (Cell{0, 0}));
+            }
+            EXPECT_NEAR(piece.toStage().x, at.x, 0.01);
+            EXPECT_NEAR(piece.toStage().y, at.y, 0.01);
+            EXPECT_NEAR(piece.scaleX(), 0.75, 1e-9);
+            EXPECT_NEAR(piece.rotation(), 0.1 * static_cast<double>(i), 1e-9);
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/common/TitleWall.h"
 
 namespace velko::rovaridad2 {
 namespace {
@@ -74,6 +75,16 @@ TEST_F(Rovaridad2Test, ARefusedPushReopensTheBoardAtOnce) {
         EXPECT_EQ(board().grid().at({col, from.row}), before.at({col, from.row}));
     driver.wait(2s);
     EXPECT_EQ(activity.score(), 0);
+}
+
+// The title lays a wall of every sweet in turn, unscaled, fourteen columns of 96 from the top-left corner
+// over the top half of the screen, the last reaching past the right edge, at either height.
+TEST(Rovaridad2Title, SweetsOfEveryKindFillFourteenColumnsOverTheTopHalf) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "Rovaridad2", .size = {1280, height}});
+        expectTitleWall(driver, cookies().pictures, TILE_SIZE, height);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <set>
+#include <tuple>
 
 #include "activity/GameFixture.h"
 #include "activity/composition/vizad/Game.h"
+#include "app/view/base/BaseTitle.h"
 #include "engine/ui/Button.h"
 
 namespace velko::vizad {
@@ -9,6 +11,37 @@ namespace {
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
+
+// The title's basket shows 25 at three quarters of its own width across, and trays of 9 and of 16 stand at
+// two and three of its widths, all at their own size on the line a quarter of the way down.
+TEST(VizAdTitle, TheBasketAndTwoTraysStandOnTheQuarterLineAtTheirOwnSize) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "VizAd", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const ProblemCard* basket = driver.findIn<ProblemCard>(picture);
+        ASSERT_NE(basket, nullptr);
+        const double width = basket->width();
+        const double line = std::floor(height / 4);
+        EXPECT_EQ(basket->value(), 25);
+        EXPECT_NEAR(basket->toStage(basket->pivot()).x, 0.75 * width, 0.01);
+        EXPECT_NEAR(basket->toStage(basket->pivot()).y, line, 0.01);
+        EXPECT_NEAR(basket->toStage({1, 0}).x - basket->toStage().x, 1, 1e-9);
+        std::vector<const NumberCard*> trays;
+        for (const NumberCard* tray : driver.findAll<NumberCard>()) {
+            if (picture.contains(*tray)) trays.push_back(tray);
+        }
+        ASSERT_EQ(trays.size(), 2U);
+        for (const auto& [tray, count, widths] :
+             {std::tuple{trays[0], 9, 2.0}, std::tuple{trays[1], 16, 3.0}}) {
+            SCOPED_TRACE(count);
+            EXPECT_EQ(tray->value(), count);
+            EXPECT_NEAR(tray->toStage(tray->pivot()).x, widths * width, 0.01);
+            EXPECT_NEAR(tray->toStage(tray->pivot()).y, line, 0.01);
+            EXPECT_NEAR(tray->toStage({1, 0}).x - tray->toStage().x, 1, 1e-9);
+        }
+    }
+}
 
 TEST(VizAdProblems, EveryDealHasFourDistinctCountsAndARightPairOfUnequalOnes) {
     Random random(7);

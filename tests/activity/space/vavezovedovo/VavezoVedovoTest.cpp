@@ -1,9 +1,12 @@
+#include <array>
+
 #include <pugixml.hpp>
 
 #include "Player.h"
 #include "TestSeed.h"
 #include "activity/GameFixture.h"
 #include "app/view/base/BaseGameOver.h"
+#include "app/view/base/BaseTitle.h"
 #include "engine/assets/DataError.h"
 #include "engine/ui/Button.h"
 
@@ -243,6 +246,42 @@ TEST(VavezoVedovoEnd, ALevelWonJustBeforeTheTimeRunsOutStartsNoOther) {
     driver.waitUntil([&] { return activity.state() == BaseActivity::State::gameOver; });
     driver.wait(5s);
     EXPECT_THAT(recordedScores(), testing::ElementsAre(35));
+}
+
+// The title stands the cannon at x 160 and the deer, the pig and the raccoon at half their size from x 560,
+// 800 and 1040, all on the line a quarter of the way down, the animals idling.
+TEST(VavezoVedovoTitle, TheCannonAndTheThreeAnimalsStandOnTheQuarterLine) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "VavezoVedovo", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const double foot = std::floor(height / 4);
+        const Cannon* cannon = driver.findIn<Cannon>(picture);
+        ASSERT_NE(cannon, nullptr);
+        EXPECT_NEAR(cannon->toStage().x, 160, 0.01);
+        EXPECT_NEAR(cannon->toStage().y, foot, 0.01);
+        EXPECT_NEAR(cannon->toStage({1, 0}).x - cannon->toStage().x, 1, 1e-9);
+        std::vector<const Armature*> animals;
+        for (const Armature* animal : driver.findAll<Armature>()) {
+            if (picture.contains(*animal)) animals.push_back(animal);
+        }
+        ASSERT_EQ(animals.size(), 3U);
+        const std::array<std::string_view, 3> names{"deer", "pig", "raccoon"};
+        for (std::size_t i = 0; i < animals.size(); ++i) {
+            SCOPED_TRACE(names[i]);
+            EXPECT_EQ(animals[i]->name(), names[i]);
+            EXPECT_EQ(animals[i]->animation(), "idle");
+            // As on an island in play, the figure's drawing has its left edge on the spot and its foot on
+            // the line, wherever the rig has its origin.
+            const auto figure = make<Armature>(std::string{names[i]});
+            figure->setScale(0.5);
+            figure->play("idle");
+            const Rect drawn = figure->bounds();
+            EXPECT_NEAR(animals[i]->toStage().x, 560 + 240 * static_cast<double>(i) - drawn.x, 0.01);
+            EXPECT_NEAR(animals[i]->toStage().y, foot - drawn.height - drawn.y, 0.01);
+            EXPECT_NEAR(animals[i]->toStage({1, 0}).x - animals[i]->toStage().x, 0.5, 1e-9);
+        }
+    }
 }
 
 /// Every level, and the last again, is cleared with one shot an animal by touches alone, on short and tall

@@ -1,0 +1,12 @@
+#include "activity/Exceptions.h"
+
+namespace velko::vavezovedovo {
+namespace {
+
+const Declared<Exceptions> exceptions{
+    {.game = "VavezoVedovo",
+     .titleCut = TitleCut{.cuts = {{"into the band", BOTH}, {"off the top", 720}},
+                          .why = "the cannon and the animals at half their size stand on the band's edge"}}};
+
+}  // namespace
+}  // namespace velko::vavezovedovo
