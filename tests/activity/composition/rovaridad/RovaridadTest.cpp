@@ -1,11 +1,8 @@
 #include "activity/composition/rovaridad/Game.h"
 
-#include <map>
-
 #include "Player.h"
 #include "activity/GameFixture.h"
-#include "app/view/base/BaseTitle.h"
-#include "engine/display/Image.h"
+#include "activity/common/TitleWall.h"
 
 namespace velko::rovaridad {
 namespace {
@@ -152,32 +149,7 @@ TEST(RovaridadTitle, JewelsOfEveryKindFillTwentyColumnsOverTheTopHalf) {
     for (const double height : {720.0, 960.0}) {
         SCOPED_TRACE(height);
         Driver driver({.game = "Rovaridad", .size = {1280, height}});
-        const BaseTitle& title = *driver.find<BaseTitle>();
-        const std::vector<Texture> kinds = textures("item_");
-        const int cols = 20;
-        const int rows = static_cast<int>(std::ceil(height / 2 / TILE_SIZE));
-        std::map<std::pair<int, int>, const Image*> jewels;
-        std::map<std::size_t, int> perKind;
-        for (const Image* image : driver.findAll<Image>()) {
-            if (!title.picture().contains(*image)) continue;
-            const auto kind = std::ranges::find(kinds, image->texture());
-            if (kind == kinds.end()) continue;
-            EXPECT_DOUBLE_EQ(image->scaleX(), 1);
-            const Point centre = title.picture().fromStage(image->stageBounds().center());
-            const int col = static_cast<int>(std::floor(centre.x / TILE_SIZE));
-            const int row = static_cast<int>(std::floor(centre.y / TILE_SIZE));
-            EXPECT_NEAR(centre.x, col * TILE_SIZE + TILE_SIZE / 2.0, 0.01);
-            EXPECT_NEAR(centre.y, row * TILE_SIZE + TILE_SIZE / 2.0, 0.01);
-            EXPECT_TRUE(jewels.emplace(std::pair{col, row}, image).second) << col << ", " << row;
-            ++perKind[static_cast<std::size_t>(kind - kinds.begin())];
-        }
-        EXPECT_EQ(jewels.size(), static_cast<std::size_t>(cols * rows));
-        EXPECT_EQ(jewels.begin()->first, (std::pair{0, 0}));
-        EXPECT_EQ(jewels.rbegin()->first, (std::pair{cols - 1, rows - 1}));
-        // Every kind in turn: as many of each, to one.
-        ASSERT_EQ(perKind.size(), kinds.size());
-        for (const auto& [kind, count] : perKind)
-            EXPECT_LE(std::abs(count - cols * rows / static_cast<int>(kinds.size())), 1);
+        expectTitleWall(driver, textures("item_"), TILE_SIZE, height);
     }
 }
 
