@@ -13,6 +13,8 @@ constexpr Seconds RESUME_DELAY = 1s;
 constexpr Color TOP_COLOR = 0x90CAF9;
 constexpr Color BOTTOM_COLOR = 0xE3F2FD;
 constexpr Color BG_COLOR = 0x95D0F2;
+// The title's sky at 1280x720, which the islands and their items fill.
+constexpr double SHORT_SKY = 180;
 
 }  // namespace
 
@@ -92,6 +94,21 @@ void BunnyHop2::arrangeTitle(Node& picture) {
         const auto cloud = picture.add<Image>({.at = at, .anchor = CENTER, .touchable = false}, name);
         cloud->setScale(CLOUD_WIDTH / cloud->width());
     };
+    // The taller sky keeps room above the islands' items: the sun, the rainbow and the castle of the play's
+    // clouds, and a flight of birds.
+    const double room = strip.height - SHORT_SKY;
+    if (room > 0) {
+        const auto sun = picture.add<Image>(
+            {.at = {990, 0.27 * strip.height}, .anchor = CENTER, .touchable = false}, "sun");
+        sun->setScale(0.5 * strip.height / sun->height());
+        const auto addHigh = [&](std::string_view name, Point at, double width) {
+            const auto piece = picture.add<Image>({.at = at, .anchor = CENTER, .touchable = false}, name);
+            piece->setScale(width / piece->width());
+        };
+        addHigh("cloud_1", {470, 0.3 * strip.height}, 320);
+        addHigh("cloud_3", {805, 0.29 * strip.height}, 330);
+        addHigh("birds", {620, 0.1 * strip.height}, 90);
+    }
     addCloud("cloud_2", {170, 0.5 * strip.height});
     addCloud("cloud_4", {1110, 0.42 * strip.height});
     const auto addIsland = [&](double across) {

@@ -47,11 +47,47 @@ namespace {
 /// band leaves, so that the tiles, homes and moles read large; the meadow's edges stay in the frame.
 void drawNearer(Game& demo) {
     constexpr double NEAREST = 1.55;
+    // The tall screen has room for a nearer board, and still for the meadow above and below it.
+    constexpr double NEAREST_TALL = 1.9;
+    constexpr double SHORT_HEIGHT = 720;
+    const double nearest = scaledHeight() > SHORT_HEIGHT ? NEAREST_TALL : NEAREST;
     const Rect room = demoArea(0);
     const Rect board = demo.playground().boundsIn(demo);
-    const double scale = std::min({NEAREST, room.width / board.width, room.height / board.height});
+    const double scale = std::min({nearest, room.width / board.width, room.height / board.height});
     demo.place({.at = room.center() - board.center() * scale, .scale = scale});
     demo.keepMeadowAtScreenSize();
+}
+
+/// Stands the meadow's trees, flowers and mushrooms in the strips of meadow above and below the demo's board,
+/// where they are tall enough to read, clear of the board's basin and of the pond and timber at the edges.
+void dressMeadow(Game& demo) {
+    // the basin's shade round the board, in the board's units
+    constexpr double RIM = 24;
+    constexpr double GAP = 6;
+    constexpr double LEAST = 70;
+    struct Thing {
+        const char* name;
+        double across;
+    };
+    constexpr std::array ABOVE{Thing{"title_tree", 0.22}, Thing{"title_flowers", 0.4},
+                               Thing{"title_pine", 0.78}};
+    constexpr std::array BELOW{Thing{"title_mushrooms", 0.3}, Thing{"title_flowers", 0.5},
+                               Thing{"title_tree", 0.7}};
+    const Rect room = demoArea(0);
+    const Rect board = demo.playground().boundsIn(*demo.parent()).inflated(RIM * demo.scaleX());
+    Node& scenery = demo.sceneryAtScreenSize();
+    const auto stand = [&](const Thing& thing, double top, double bottom) {
+        const Texture picture = texture(thing.name);
+        const double height = std::min(picture.height(), bottom - top - GAP);
+        if (height < LEAST) return;
+        scenery.add<Image>({.at = {room.width * thing.across, bottom},
+                            .anchor = BOTTOM_CENTER,
+                            .scale = height / picture.height(),
+                            .touchable = false},
+                           picture);
+    };
+    for (const Thing& thing : ABOVE) stand(thing, room.y, board.y);
+    for (const Thing& thing : BELOW) stand(thing, board.bottom(), room.bottom() - GAP);
 }
 
 }  // namespace
@@ -67,6 +103,7 @@ void Dot2Dot::arrangeDemo(Tutorial& tutorial) {
     Game& demo = tutorial.demo();
     demo.prepare(1);
     drawNearer(demo);
+    dressMeadow(demo);
 }
 
 // A row of fourteen swamp tiles across the screen, its foot on the line at a quarter of the screen, with both

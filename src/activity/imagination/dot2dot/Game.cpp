@@ -40,6 +40,7 @@ void Game::build() {
     // The meadow's edges stay while one board gives way to the next; it is drawn for the tall screen and
     // centred on a shorter one.
     _meadow = add<Image>({.at = {0, double(meadowTop())}, .touchable = false}, "meadow");
+    _scenery = add<Node>({.touchable = false});
     _decor = add<Node>({.touchable = false});
     _basin = add<Image>({.visible = false, .touchable = false}, "basin");
     _playground = add<PlayGround>();
@@ -85,6 +86,7 @@ void Game::growMeadow(Cell corner, const Layout& layout) {
 void Game::keepMeadowAtScreenSize() {
     const double scale = scaleX();
     _meadow->place({.at = (Point{0, double(meadowTop())} - position()) / scale, .scale = 1 / scale});
+    _scenery->place({.at = -position() / scale, .scale = 1 / scale});
     dropPlantsOnScenery();
 }
 

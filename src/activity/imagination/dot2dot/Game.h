@@ -20,6 +20,10 @@ public:
     /// Where the game is drawn nearer than the screen, draws the meadow's edges still at the screen's own
     /// size, whole over it, so that the pond and the timber stay in sight.
     void keepMeadowAtScreenSize();
+    /// Things that stand on the meadow behind the board and its plants, drawn at the screen's own size in
+    /// screen units; it holds nothing until the game is drawn nearer.
+    Node& sceneryAtScreenSize() { return *_scenery; }
+    const Node& sceneryAtScreenSize() const { return *_scenery; }
 
 private:
     void build() override;
@@ -29,6 +33,7 @@ private:
 
     std::vector<std::vector<Layout>> _levels = readLevels();
     Ptr<Image> _meadow;
+    Ptr<Node> _scenery;
     Ptr<Node> _decor;
     Ptr<Image> _basin;
     Ptr<PlayGround> _playground;

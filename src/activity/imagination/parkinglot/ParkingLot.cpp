@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::parkinglot {
@@ -55,6 +56,36 @@ void ParkingLot::initGame() {
     game().prepare(1);
 }
 
+namespace {
+
+/// Marks the title's cells that hold no car, behind the cars: a painted parking sign and oil stains in the
+/// first rows, and, where the strip runs on below the cars, a planted kerb on either side of the long car.
+void dressBareCells(Node& picture) {
+    struct Mark {
+        const char* name;
+        Cell cell;
+    };
+    constexpr std::array MARKS{Mark{"title_stain", {0, 1}}, Mark{"title_stain", {6, 0}},
+                               Mark{"title_sign", {9, 0}}, Mark{"title_stain", {12, 0}}};
+    for (const auto& [name, cell] : MARKS) {
+        picture.add<Image>({.at = Point{cell.col, cell.row} * TILE_SIZE, .touchable = false}, name);
+    }
+    // The long upright car stands in column 4 down to the band, and the cars' lowest row is row 1.
+    constexpr int KERB_ROW = 2;
+    constexpr double KERB_INSET = 6;
+    constexpr std::array<std::pair<int, int>, 2> KERB_COLUMNS{{{0, 4}, {5, 14}}};
+    const double top = KERB_ROW * TILE_SIZE + KERB_INSET;
+    if (top >= titleQuarter().bottom()) return;
+    for (const auto& [from, to] : KERB_COLUMNS) {
+        const double right = std::min(double(to * TILE_SIZE), stageRect().width);
+        const auto hedge =
+            picture.add<Image>({.at = {double(from * TILE_SIZE), top}, .touchable = false}, "title_hedge");
+        hedge->tile({right - from * TILE_SIZE, std::min(hedge->height(), titleQuarter().bottom() - top)});
+    }
+}
+
+}  // namespace
+
 void ParkingLot::arrangeTitle(Node& picture) {
     struct TitleCar {
         Parked parked;
@@ -69,6 +100,7 @@ void ParkingLot::arrangeTitle(Node& picture) {
         TitleCar{{{4, 0}, 4, down}},        TitleCar{{{5, 1}, 3, right}}, TitleCar{{{8, 1}, 5, right}},
     };
     picture.add<Image>("tile_ground")->tile({stageRect().width, std::ceil(scaledHeight() / 2.0)});
+    dressBareCells(picture);
     for (const auto& [parked, isMine] : cars) {
         picture.add<Car>({.at = Point{parked.cell.col, parked.cell.row} * TILE_SIZE}, parked, isMine);
     }

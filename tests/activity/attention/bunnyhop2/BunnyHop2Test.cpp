@@ -5,6 +5,7 @@
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/assets/AssetManager.h"
+#include "engine/display/Image.h"
 
 namespace velko::bunnyhop2 {
 namespace {
@@ -149,6 +150,30 @@ TEST(BunnyHop2Title, TheIslandsStandAcrossTheScreenOnTheBandsEdge) {
         ASSERT_EQ(frogs.size(), 1U);
         ASSERT_NE(frogs[0]->parent(), nullptr);
         EXPECT_DOUBLE_EQ(frogs[0]->parent()->toStage().x, 640);
+    }
+}
+
+// The sky of the title lies behind the islands and takes no touch; the taller sky holds the sun, the rainbow
+// and the castle too, and the short one has no room for them.
+TEST(BunnyHop2Title, TheSkyLiesBehindTheIslandsAndTakesNoTouch) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "BunnyHop2", .size = {1280, height}});
+        const auto& children = driver.find<BaseTitle>()->picture().children();
+        const auto firstIsland = std::ranges::find_if(
+            children, [](const auto& child) { return dynamic_cast<const Island*>(child.get()) != nullptr; });
+        ASSERT_NE(firstIsland, children.end());
+        std::vector<Texture> sky;
+        for (auto it = children.begin(); it != children.end(); ++it) {
+            if (dynamic_cast<const Island*>(it->get())) continue;
+            EXPECT_LT(it, firstIsland) << "a piece of sky is drawn over an island";
+            EXPECT_FALSE((*it)->touchable());
+            if (const auto* image = dynamic_cast<const Image*>(it->get())) sky.push_back(image->texture());
+        }
+        const bool tall = height > 720;
+        for (const char* high : {"sun", "cloud_1", "cloud_3", "birds"}) {
+            EXPECT_EQ(std::ranges::count(sky, texture(high)), tall ? 1 : 0) << high;
+        }
     }
 }
 

@@ -355,5 +355,29 @@ TEST(Dot2DotTutorialBoard, StandsWholeAndLargeInTheMiddleBelowTheBand) {
     }
 }
 
+// On the tall screen the meadow above and below the tutorial's board holds its trees and flowers, which stand
+// clear of the board and its basin, below the band, and take no touch; the short screen has no room for them.
+TEST(Dot2DotTutorialBoard, TheMeadowsThingsStandClearOfTheBoardBelowTheBand) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "Dot2Dot", .size = {1280, height}});
+        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
+        const auto& demo = dynamic_cast<const Game&>(driver.find<BaseInstruction>()->demo());
+        const Rect basin = demo.playground().stageBounds().inflated(TILE_SIZE / 4.0 * demo.scaleX());
+        const Rect room = demoArea(0);
+        const auto& things = demo.sceneryAtScreenSize().children();
+        EXPECT_EQ(things.empty(), height <= 720);
+        if (height > 720) {
+            EXPECT_GE(things.size(), 4U);
+        }
+        for (const auto& thing : things) {
+            const Rect drawn = thing->stageBounds();
+            EXPECT_FALSE(thing->touchable());
+            EXPECT_FALSE(drawn.intersects(basin)) << drawn.x << ", " << drawn.y;
+            EXPECT_TRUE(room.contains(drawn)) << drawn.x << ", " << drawn.y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velko::dot2dot

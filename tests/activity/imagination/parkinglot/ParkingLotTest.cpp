@@ -62,6 +62,34 @@ TEST(ParkingLotTitle, SixCarsStandAtTheirOwnSizeOnCellsFromTheTopLeftCorner) {
     }
 }
 
+// What dresses the title's bare cells lies on the ground under no car and takes no touch, at both heights,
+// and where the strip runs on below the cars it holds the planted kerb.
+TEST(ParkingLotTitle, TheMarksAndTheKerbLieOnBareCellsAndTakeNoTouch) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "ParkingLot", .size = {1280, height}});
+        std::vector<Rect> cars;
+        std::vector<const Node*> dressing;
+        bool kerb = false;
+        for (const auto& child : driver.find<BaseTitle>()->picture().children()) {
+            if (dynamic_cast<const Car*>(child.get())) {
+                cars.push_back(child->stageBounds());
+                continue;
+            }
+            const auto* image = dynamic_cast<const Image*>(child.get());
+            if (image && image->texture() == texture("tile_ground")) continue;
+            dressing.push_back(child.get());
+            kerb = kerb || (image && image->texture() == texture("title_hedge"));
+        }
+        EXPECT_GE(dressing.size(), 4U);
+        EXPECT_EQ(kerb, height > 720);
+        for (const Node* thing : dressing) {
+            EXPECT_FALSE(thing->touchable());
+            for (const Rect& car : cars) EXPECT_FALSE(thing->stageBounds().intersects(car));
+        }
+    }
+}
+
 TEST(ParkingLotRules, ACarReachesTheFirstCarOrWallEitherWay) {
     const CarPark park(SMALL);
     const auto reach = [&park](int car) { return std::pair(park.reach(car).first, park.reach(car).last); };
