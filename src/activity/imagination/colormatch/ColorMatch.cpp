@@ -1,5 +1,6 @@
+#include <cmath>
+
 #include "Game.h"
-#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::colormatch {
@@ -58,20 +59,21 @@ std::vector<Scene> ColorMatch::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-// Four cards of which none matches: the words of the next four colours. They are a little smaller than in
-// play, so that the bubbles stand apart.
+// Four cards of which none matches: the words of the next four colours, at their size in play, a quarter of
+// the width apart and standing a little above the band's edge.
 void ColorMatch::arrangeTitle(Node& picture) {
-    constexpr double SCALE = 0.85;
     // The meadow's rainbow and hills behind them.
     constexpr double MEADOW_Y = -230;
+    constexpr double RISE = 64;
     picture.setClipRect(Rect{0, 0, stageRect().width, scaledHeight() / 2.0});
     picture.add<Image>({.at = {0, MEADOW_Y}}, "ColorMatch_bg");
     const std::vector<Texture> bodies = textures("furry_");
+    const double y = std::floor(scaledHeight() / 4.0) - RISE;
     for (int i = 0; i < 4; ++i) {
-        Card& card = *picture.add<Card>({.scale = SCALE});
+        // Its pivot is its centre.
+        Card& card = *picture.add<Card>({.at = {256.0 * (i + 1), y}});
         // Always the English words.
         card.update(i + 1, LABELS.at(i + 1), bodies.at(i), false);
-        fitInTitle(card, 256.0 * (i + 1));
     }
 }
 

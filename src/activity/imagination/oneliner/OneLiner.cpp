@@ -61,25 +61,21 @@ void OneLiner::arrangeDemo(Tutorial& tutorial) {
 }
 
 // Between two graves, four ghosts bob in turn, under the moon.
-// The graves stand at the ends of the band's edge, and the ghosts hover above it: each bob brings a ghost
-// down to stand on the edge, and no lower.
+// The graves at the two edges and the ghosts between them are centred on the band's edge; each bob brings a
+// ghost down by half its height, behind the band, and back.
 void OneLiner::arrangeTitle(Node& picture) {
     constexpr std::array XS{160, 480, 800, 1120};
     constexpr Seconds ROUND = 5s;
-    constexpr double MARGIN = 8;
-    const double y = titleArea().bottom();
+    const double y = titleQuarter().bottom();
     picture.add<Image>({.at = {0, y}, .anchor = BOTTOM_LEFT, .touchable = false}, "title_night");
-    picture.add<Image>({.at = {0, y}, .anchor = BOTTOM_LEFT, .touchable = false}, "rip_1");
-    picture.add<Image>({.at = {1280, y}, .anchor = BOTTOM_RIGHT, .touchable = false}, "rip_2");
+    picture.add<Image>({.at = {0, y}, .anchor = CENTER_LEFT, .touchable = false}, "rip_1");
+    picture.add<Image>({.at = {stageRect().width, y}, .anchor = CENTER_RIGHT, .touchable = false}, "rip_2");
     std::vector<Texture> ghosts = textures("ghost_");
     rng().shuffle(ghosts);
     for (int i = 0; i < std::ssize(XS); ++i) {
-        const auto ghost = picture.add<Image>({.anchor = CENTER, .touchable = false}, ghosts.at(i));
-        // From its highest to its lowest a ghost spans one and a half of its heights.
-        ghost->setScale(std::min(1.0, (y - MARGIN) / (1.5 * ghost->height())));
-        const double height = ghost->height();
-        ghost->setPosition({XS[i], y - height});
-        const double drop = height / 2;
+        const auto ghost =
+            picture.add<Image>({.at = {XS[i], y}, .anchor = CENTER, .touchable = false}, ghosts.at(i));
+        const double drop = ghost->height() / 2;
         auto& bob = picture.timeline();
         bob.addAt(Seconds(i), *ghost, 1s).by(Y, drop).ease(ease::elasticOut);
         bob.addAt(Seconds(i + 1), *ghost, 1s).by(Y, -drop).ease(ease::elasticIn);

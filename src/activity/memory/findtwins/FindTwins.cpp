@@ -44,9 +44,11 @@ void FindTwins::initGame() {
 void FindTwins::arrangeTitle(Node& picture) {
     picture.setClipRect(Rect{0, 0, stageRect().width, scaledHeight() / 2});
     picture.add<Image>({.at = titleArea().center(), .anchor = CENTER}, "scenery");
+    // A board of the last levels, face up at its size in play, in the middle of the top quarter: its upper
+    // row runs off the top and the band veils its lower one.
     MatchTable& table = *picture.add<MatchTable>(CARD_SIZE, "backcard");
-    table.deal({MOST_COLS, 1}, textures("card_"));
-    fitInTitle(table, stageRect().width / 2);
+    table.deal({MOST_COLS, ROWS}, textures("card_"));
+    table.setPosition(cornerToCenter(table, titleQuarter()));
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

@@ -38,11 +38,12 @@ Setup FruitParty::setup() {
 }
 
 void FruitParty::arrangeTitle(Node& picture) {
-    const Rect area = titleArea();
-    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "buffet");
+    const Rect area = titleQuarter();
+    picture.add<Image>({.at = area.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "buffet");
+    // Each fruit stands on the band's edge at the left end of its share of the whole width.
     const std::vector<Texture> fruits = textures("fruit_");
     for (std::size_t i = 0; i < fruits.size(); ++i) {
-        const double x = area.x + i * std::trunc(area.width / fruits.size());
+        const double x = i * std::trunc(area.width / fruits.size());
         picture.add<Image>({.at = {x, area.bottom()}, .anchor = BOTTOM_LEFT}, fruits[i]);
     }
 }

@@ -51,22 +51,13 @@ std::vector<Scene> Musician::scenes(Tutorial& tutorial) {
 }
 
 void Musician::arrangeTitle(Node& picture) {
-    // The cast, larger than in play, stands on the stage at the foot of the title's hall.
-    constexpr double CAST_SCALE = 1.5;
-    constexpr double STAGE_DEPTH = 14;
-    const double line = titleQuarter().bottom() - STAGE_DEPTH;
+    // The cast, at its size in play, stands on the band's edge, in front of the title's hall.
+    const double line = titleQuarter().bottom();
     picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
                        "title_stage");
-    // The conductor stands below the back control's corner, smaller where the screen is low.
-    constexpr double CLEARANCE = 6;
-    const auto conductor = picture.add<Avatar>({.at = {64, line}, .scale = CAST_SCALE, .touchable = false});
-    const double room = line - BaseDashBoard::backControlBox().bottom() - CLEARANCE;
-    const double height = conductor->idleClip().height() * CAST_SCALE;
-    if (height > room) conductor->setScale(CAST_SCALE * room / height);
-    for (int type = 0; type < PlayGround::NO_SINGERS; ++type) {
-        picture.add<Singer>({.at = {128.0 * (type + 2) + 64, line}, .scale = CAST_SCALE, .touchable = false},
-                            type);
-    }
+    picture.add<Avatar>({.at = {64, line}, .touchable = false});
+    for (int type = 0; type < PlayGround::NO_SINGERS; ++type)
+        picture.add<Singer>({.at = {128.0 * (type + 2) + 64, line}, .touchable = false}, type);
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

@@ -4,6 +4,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::colormatch {
 namespace {
@@ -147,6 +148,32 @@ TEST_F(ColorMatchTest, AFoundCardThatIsStillVanishingStaysOnTheNextTutorialBoard
     driver.tap(cardOf(demo, true));
     driver.tap(cardOf(demo, true));
     driver.waitUntil([this] { return driver.find<BaseInstruction>()->scene() == 3; }, 1s);
+}
+
+// The title's four cards, none of them matching, stand at their size in play a quarter of the width apart,
+// their middles 64 above the band's edge.
+TEST(ColorMatchTitle, FourCardsStandAtTheirOwnSizeAQuarterOfTheWidthApart) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "ColorMatch", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        std::vector<const Card*> cards;
+        for (const Card* card : driver.findAll<Card>())
+            if (picture.contains(*card)) cards.push_back(card);
+        ASSERT_EQ(cards.size(), 4U) << height;
+        std::ranges::sort(cards, {},
+                          [](const Card* card) { return card->parent()->toStage(card->position()).x; });
+        for (int i = 0; i < 4; ++i) {
+            const Card& card = *cards[i];
+            EXPECT_EQ(card.word(), i + 1) << height << " card " << i;
+            EXPECT_FALSE(card.isCorrect()) << height << " card " << i;
+            EXPECT_DOUBLE_EQ(card.scaleX(), 1) << height << " card " << i;
+            // The square that takes its touches.
+            const Rect square = Rect::between(card.toStage({}), card.toStage({CARD_SIZE, CARD_SIZE}));
+            EXPECT_EQ(square.size(), Size(CARD_SIZE, CARD_SIZE)) << height << " card " << i;
+            EXPECT_EQ(square.center(), Point(256 * (i + 1), std::floor(height / 4) - 64))
+                << height << " card " << i;
+        }
+    }
 }
 
 class ColorMatchKoreanTest : public ColorMatchTest {

@@ -4,6 +4,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::oneliner {
 namespace {
@@ -203,6 +204,52 @@ TEST_F(OneLinerTutorial, ChoosingMovesOnAtOnceAndSoDoesATracedFigure) {
     driver.waitUntil([&] { return tutorial.scene() == 4; }, 2s);
     EXPECT_FALSE(demo.takesTouches());
     EXPECT_EQ(activity.score(), 0);
+}
+
+// The title's graves stand at the two edges and its four ghosts at their size in play, all centred on the
+// band's edge; each ghost bobs down by half its height in turn and comes back up to rest there.
+TEST(OneLinerTitle, GravesAndGhostsAreCentredOnTheBandsEdgeAndTheGhostsRestThere) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "OneLiner", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const double line = height / 4;
+        const std::vector<Texture> ghostPictures = textures("ghost_");
+        const Image* left = nullptr;
+        const Image* right = nullptr;
+        std::vector<const Image*> ghosts;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (!picture.contains(*image)) continue;
+            if (image->texture() == texture("rip_1")) left = image;
+            if (image->texture() == texture("rip_2")) right = image;
+            if (std::ranges::find(ghostPictures, image->texture()) != ghostPictures.end())
+                ghosts.push_back(image);
+        }
+        ASSERT_TRUE(left && right) << height;
+        EXPECT_DOUBLE_EQ(left->scaleX(), 1) << height;
+        EXPECT_DOUBLE_EQ(right->scaleX(), 1) << height;
+        EXPECT_EQ(left->stageBounds().at(CENTER_LEFT), Point(0, line)) << height;
+        EXPECT_EQ(right->stageBounds().at(CENTER_RIGHT), Point(1280, line)) << height;
+        ASSERT_EQ(ghosts.size(), 4U) << height;
+        std::ranges::sort(ghosts, {}, [](const Image* ghost) { return ghost->stageBounds().center().x; });
+        std::vector<double> highest(ghosts.size(), height);
+        std::vector<double> lowest(ghosts.size(), 0);
+        // A round of the bobbing lasts 5 s, in which each ghost rests for 3 s.
+        for (int look = 0; look < 12; ++look) {
+            driver.wait(0.5s);
+            for (std::size_t i = 0; i < ghosts.size(); ++i) {
+                const Rect box = ghosts[i]->stageBounds();
+                EXPECT_DOUBLE_EQ(ghosts[i]->scaleX(), 1) << height << " ghost " << i;
+                EXPECT_DOUBLE_EQ(box.center().x, 160 + 320 * static_cast<double>(i))
+                    << height << " ghost " << i;
+                highest[i] = std::min(highest[i], box.center().y);
+                lowest[i] = std::max(lowest[i], box.center().y);
+            }
+        }
+        for (std::size_t i = 0; i < ghosts.size(); ++i) {
+            EXPECT_NEAR(highest[i], line, 1e-6) << height << " ghost " << i;
+            EXPECT_GT(lowest[i] - highest[i], ghosts[i]->height() / 3) << height << " ghost " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "activity/GameFixture.h"
 #include "activity/common/MatchPlayer.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::findtwins {
 namespace {
@@ -67,6 +68,34 @@ TEST_F(FindTwinsTest, BoardsWidenToSixColumnsAndLieCentredUnderTheDashboard) {
              {1, {489, 185, 302, 414}}, {4, {247, 185, 785, 414}}, {6, {167, 185, 946, 414}}}) {
         reachCoveredBoard(level);
         EXPECT_EQ(Rect(table.position(), table.bounds().size()), box) << level;
+    }
+}
+
+// The title deals a board like the last levels' at its size in play, six pairs face up in two rows, in the
+// middle across and centred on the top quarter, so that the band veils its lower row.
+TEST(FindTwinsTitle, SixPairsLieInTwoRowsAtTheirOwnSizeCentredOnTheTopQuarter) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "FindTwins", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        std::vector<const MatchTable*> tables;
+        for (const MatchTable* table : driver.findAll<MatchTable>())
+            if (picture.contains(*table)) tables.push_back(table);
+        ASSERT_EQ(tables.size(), 1U) << height;
+        const MatchTable& table = *tables.front();
+        std::map<int, int> kinds;
+        for (int card = 0; card < table.board().size(); ++card) {
+            EXPECT_FALSE(table.board().isFaceDown(card)) << height << " card " << card;
+            ++kinds[table.board().type(card)];
+        }
+        EXPECT_THAT(kinds,
+                    testing::ElementsAre(testing::Pair(0, 2), testing::Pair(1, 2), testing::Pair(2, 2),
+                                         testing::Pair(3, 2), testing::Pair(4, 2), testing::Pair(5, 2)))
+            << height;
+        EXPECT_DOUBLE_EQ(table.scaleX(), 1) << height;
+        const Size size = table.bounds().size();
+        EXPECT_EQ(Rect(table.parent()->toStage(table.position()), size),
+                  Rect(167, std::floor((std::floor(height / 4) - 414) / 2), 946, 414))
+            << height;
     }
 }
 

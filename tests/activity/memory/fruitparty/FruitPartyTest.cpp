@@ -2,6 +2,7 @@
 
 #include "activity/GameFixture.h"
 #include "activity/common/MatchPlayer.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::fruitparty {
 namespace {
@@ -103,6 +104,29 @@ TEST_F(FruitPartyTest, TheDemosCustomerMovesAtItsOwnPaceBesideTheHiddenGame) {
     customer().fail();
     driver.wait(3 * 0.9s + 0.1s);
     EXPECT_EQ(rounds, 3);
+}
+
+// The title lines up every fruit in name order at its size in play, each in its share of the whole width,
+// standing on the band's edge from the share's left end.
+TEST(FruitPartyTitle, EveryFruitStandsOnTheBandsEdgeAtTheLeftOfItsShareOfTheWidth) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "FruitParty", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const std::vector<Texture> fruits = textures("fruit_");
+        ASSERT_FALSE(fruits.empty());
+        const double share = std::trunc(1280.0 / static_cast<double>(fruits.size()));
+        for (std::size_t i = 0; i < fruits.size(); ++i) {
+            std::vector<const Image*> shown;
+            for (const Image* image : driver.findAll<Image>())
+                if (picture.contains(*image) && image->texture() == fruits[i]) shown.push_back(image);
+            ASSERT_EQ(shown.size(), 1U) << height << " fruit " << i;
+            const Image& fruit = *shown.front();
+            EXPECT_DOUBLE_EQ(fruit.scaleX(), 1) << height << " fruit " << i;
+            const Rect box = fruit.stageBounds();
+            EXPECT_EQ(box.at(BOTTOM_LEFT), Point(static_cast<double>(i) * share, height / 4))
+                << height << " fruit " << i;
+        }
+    }
 }
 
 }  // namespace

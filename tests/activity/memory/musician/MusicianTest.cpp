@@ -2,6 +2,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::musician {
 namespace {
@@ -122,6 +123,38 @@ TEST(MusicianTutorial, AWrongAnimalDealsTheDemoANewSequenceAndScoresNothing) {
     EXPECT_EQ(tutorial->scene(), 2);
     driver.waitUntil([&] { return nextColumnX(demo).has_value(); });
     EXPECT_EQ(runningActivity().score(), 0);
+}
+
+// The title's conductor and its eight singers, in order, stand at their size in play on the band's edge, a
+// column apart, idling.
+TEST(MusicianTitle, TheConductorAndTheEightSingersStandInOrderOnTheBandsEdge) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "Musician", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const double line = height / 4;
+        std::vector<const Avatar*> conductors;
+        for (const Avatar* avatar : driver.findAll<Avatar>())
+            if (picture.contains(*avatar)) conductors.push_back(avatar);
+        ASSERT_EQ(conductors.size(), 1U) << height;
+        std::vector<const Performer*> cast{conductors.front()};
+        std::vector<const Singer*> singers;
+        for (const Singer* singer : driver.findAll<Singer>())
+            if (picture.contains(*singer)) singers.push_back(singer);
+        ASSERT_EQ(singers.size(), 8U) << height;
+        std::ranges::sort(singers, {}, &Singer::type);
+        for (int type = 0; type < 8; ++type) EXPECT_EQ(singers[type]->type(), type) << height;
+        cast.insert(cast.end(), singers.begin(), singers.end());
+        for (std::size_t i = 0; i < cast.size(); ++i) {
+            const Performer& performer = *cast[i];
+            const double x = i == 0 ? 64 : 128 * (static_cast<double>(i) + 1) + 64;
+            EXPECT_DOUBLE_EQ(performer.scaleX(), 1) << height << " " << i;
+            EXPECT_EQ(performer.parent()->toStage(performer.position()), Point(x, line))
+                << height << " " << i;
+            EXPECT_TRUE(performer.idleClip().visible() && performer.idleClip().playing() &&
+                        !performer.isJumping())
+                << height << " " << i;
+        }
+    }
 }
 
 }  // namespace
