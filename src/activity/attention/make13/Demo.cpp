@@ -2,19 +2,19 @@
 
 #include "Game.h"
 
-#include "activity/common/Areas.h"
-
 namespace velko::make13 {
 namespace {
 
 constexpr int DEMO_ROWS = 3;
+/// The top of the pyramid.
+constexpr double DEMO_TOP = 64;
 /// Under the stock.
 constexpr double BOTTOM_MARGIN = 64;
 
 }  // namespace
 
 void Demo::build() {
-    const double top = demoArea().y;
+    const double top = DEMO_TOP;
     const Point stock{stageCenter().x - CARD_WIDTH / 2, scaledHeight() - BOTTOM_MARGIN - CARD_HEIGHT - top};
     addTableFrame(*this, top + stock.y + CARD_HEIGHT, TableWidth::small);
     _pyramid = add<Pyramid>({.at = {0, top}}, stock);

@@ -14,11 +14,10 @@ constexpr int NO_LEVELS = 3;
 constexpr int SUCCESS_SCORE = 100;
 constexpr Color BG_COLOR = 0x29702A;
 constexpr Seconds END_BONUS_AFTER = 1s;
-/// The title's row of the board: its share of the top quarter's height, at most a cell of play; the room kept
-/// for a tree at either side of it; how far its sill reaches past it at either end and how high the grass
-/// stands below it; and the moulding round it, as the board's.
+/// The title's row of the board: its share of the top quarter's height, at most a cell of play; how far its
+/// sill reaches past it at either end and how high the grass stands below it; and the moulding round it, as
+/// the board's.
 constexpr double TITLE_ROW_SHARE = 0.62;
-constexpr double TITLE_TREE_ROOM = 80;
 constexpr double TITLE_SILL_OVERHANG = 36;
 constexpr double TITLE_GRASS = 6;
 constexpr Borders TITLE_FRAME_BORDERS{8, 8, 8, 8};
@@ -90,18 +89,16 @@ void FourDiscs::arrangeDemo(Tutorial& tutorial) {
 }
 
 // A stretch of the board, every opening filled, the two kinds of disc in a random order: one row in its
-// frame, on its sill in the grass of the garden, with the trees at either side.
+// frame across the whole width of the screen, on its sill in the grass of the garden.
 void FourDiscs::arrangeTitle(Node& picture) {
     const Rect quarter = titleQuarter();
     picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "garden_title");
     const double size = std::min(TILE_SIZE, std::floor(quarter.height * TITLE_ROW_SHARE));
     const double scale = size / TILE_SIZE;
-    // The row leaves the trees at the sides in view.
-    const int cols = static_cast<int>(std::floor((titleArea().width - 2 * TITLE_TREE_ROOM) / size));
+    const int cols = static_cast<int>(std::ceil(stageRect().width / size));
     const auto sill = make<Image>("board_sill");
     const double sillHeight = std::round(sill->height() * scale);
-    const Point corner{std::floor((stageRect().width - cols * size) / 2),
-                       quarter.bottom() - TITLE_GRASS - sillHeight - size};
+    const Point corner{0, quarter.bottom() - TITLE_GRASS - sillHeight - size};
     const auto strip = picture.add<Node>({.at = corner, .scale = scale});
     std::vector<int> order(cols);
     std::iota(order.begin(), order.end(), 0);

@@ -91,26 +91,23 @@ void DazuvAreRoze::onUpdateScore(const LevelResult& step) {
     award(CORRECT_SCORE * step.score.value_or(0));
 }
 
-// Objects of every kind the shelves hold, stood in a row on the table's edge as they wait to be put away.
+// Objects of every kind the shelves hold, stood at their own size in a row on the table's edge as they wait
+// to be put away: one picture, the same on every screen, on the band's top edge, over the strip's wallpaper.
 void DazuvAreRoze::arrangeTitle(Node& picture) {
     constexpr double TABLE = 40;
-    constexpr double OBJECT = 120;
+    constexpr double OBJECT_STEP = 132;
     constexpr std::array NAMES{"toy_01", "fruit_01", "music_01", "sweet_01", "cup_07",
                                "toy_09", "music_02", "sweet_02", "toy_05"};
-    const double line = std::floor(scaledHeight() / 4.0);
+    const double line = scaledHeight() >> 2;
     picture.add<Image>({.touchable = false}, "bird_pattern")->tile({stageRect().width, line});
-    picture.add<Image>({.at = {0, line - TABLE}, .touchable = false}, "wood_table")
-        ->tile({stageRect().width, TABLE});
+    const auto screenshot = picture.add<Node>({.at = {0, line}, .touchable = false});
+    screenshot->add<Image>({.at = {0, -TABLE}}, "wood_table")->tile({stageRect().width, TABLE});
     const Rect area = titleArea();
-    const double scale = std::min(1.4, (line - TABLE - 24) / OBJECT);
-    const auto count = std::min(NAMES.size(), static_cast<std::size_t>(area.width / (OBJECT * scale * 1.1)));
+    const auto count = std::min(NAMES.size(), static_cast<std::size_t>(area.width / OBJECT_STEP));
     const double step = area.width / static_cast<double>(count);
     for (std::size_t i = 0; i < count; ++i) {
-        picture.add<Image>({.at = {area.x + step * (i + 0.5), line - TABLE + 14},
-                            .anchor = BOTTOM_CENTER,
-                            .scale = scale,
-                            .touchable = false},
-                           NAMES.at(i));
+        screenshot->add<Image>({.at = {area.x + step * (i + 0.5), -TABLE + 14}, .anchor = BOTTOM_CENTER},
+                               NAMES.at(i));
     }
 }
 

@@ -15,7 +15,6 @@ constexpr int CORRECT_SCORE = 10;
 constexpr int WRONG_SCORE = 5;
 constexpr double TITLE_SCALE = 0.75;
 constexpr double TITLE_X = 0.7;  // of the screen's width
-constexpr double TITLE_MARGIN = 6;
 constexpr int TITLE_LEVEL = 2;
 /// As large as a tall screen's quarter takes them, a little smaller than the turntable; a short one shrinks
 /// them.
@@ -80,12 +79,8 @@ void DidoRivuz::arrangeTitle(Node& picture) {
     const auto playground = picture.add<PlayGround>();
     const LevelData data = levelData(TITLE_LEVEL);
     playground->make(makeProblems(data, assets().textureNames("shape_"), rng()), data);
-    const Saucer& saucer = *playground->saucers().front();
-    const double reach = std::max(PlayGround::MAX_RADIUS + std::max(saucer.width(), saucer.height()) / 2,
-                                  turntable->width() / 2);
-    const Rect area = titleArea(TITLE_MARGIN);
-    playground->place({.at = {stageRect().width * TITLE_X, area.center().y},
-                       .scale = std::min(TITLE_SCALE, area.height / (2 * reach))});
+    playground->place({.at = {stageRect().width * TITLE_X, static_cast<double>(scaledHeight() >> 2)},
+                       .scale = TITLE_SCALE});
     turntable->setPosition(playground->position());
     turntable->setScale(playground->scaleX());
     picture.setTouchable(false);

@@ -12,8 +12,6 @@ constexpr int SUCCESS_SCORE = 10;  ///< for each maze escaped
 constexpr int CORRECT_SCORE = 10;  ///< for each flower picked
 constexpr Color BG_COLOR = 0x1B5E20;
 constexpr int TITLE_TREE_CELL = 64;
-/// The tutorial's message band: two lines.
-constexpr double DEMO_TOP = 96;
 
 }  // namespace
 
@@ -27,7 +25,6 @@ private:
     Setup setup() override;
     /// Lets the player lead the demo's kitty out of its maze.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
-    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     void onLevelComplete(const LevelResult& level) override;
 };
@@ -46,15 +43,6 @@ std::vector<Scene> ZoruRizu::scenes(Tutorial& tutorial) {
     return {{},
             {.enter = tutorial.start(), .touchable = true, .until = Gate::success},
             {.until = Gate::playButton}};
-}
-
-// The way out lies in the top row, which the message band would hide, so the demo is shrunk under it. Its
-// board shows a part of a larger world: it is shrunk by the screen's size, not by its bounds.
-void ZoruRizu::arrangeDemo(Tutorial& tutorial) {
-    Game& demo = tutorial.demo();
-    demo.prepare(1);
-    const double scale = (scaledHeight() - DEMO_TOP) / scaledHeight();
-    demo.place({.at = {std::floor(stageRect().width * (1 - scale) / 2), DEMO_TOP}, .scale = scale});
 }
 
 // A band of trees across the top of the screen, with the kitty standing on its lower edge.

@@ -4,6 +4,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseInstruction.h"
 
 namespace velko::make13 {
 namespace {
@@ -119,6 +120,31 @@ TEST_F(Make13Test, APyramidEmptiedInTheLastSecondStillCounts) {
     for (const int card : safeRemoval(solitaire)) driver.tap(game.pyramid().card(card));
     player->playToTheEnd();
     EXPECT_THAT(recordedScores(), ElementsAre(before + 5 + 100));
+}
+
+// The tutorial's pyramid has its top 64 below the top of the screen, and the stock stands centred across the
+// screen with its lower edge on the foot of the demo's area, 128 above the bottom of the screen less the 64.
+TEST(Make13Tutorial, ThePyramidsTopLiesAt64AndTheStockOnTheFootOfTheDemosArea) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "Make13", .size = {1280, height}});
+        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
+        const Node& demo = driver.find<BaseInstruction>()->demo();
+        std::vector<const Pyramid*> pyramids;
+        for (const Pyramid* pyramid : driver.findAll<Pyramid>())
+            if (demo.contains(*pyramid)) pyramids.push_back(pyramid);
+        ASSERT_EQ(pyramids.size(), 1U) << height;
+        const Pyramid& pyramid = *pyramids.front();
+        EXPECT_NEAR(pyramid.parent()->toStage(pyramid.position()).y, 64, 1e-6) << height;
+        int stocked = 0;
+        for (const Card* card : driver.findAll<Card>()) {
+            if (!pyramid.contains(*card)) continue;
+            ++stocked;
+            const Point corner = card->parent()->toStage(card->position());
+            EXPECT_NEAR(corner.y + CARD_HEIGHT, 64 + (height - 128), 1e-6) << height;
+            EXPECT_NEAR(corner.x + CARD_WIDTH / 2, 640, 1e-6) << height;
+        }
+        EXPECT_EQ(stocked, 9) << height;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/display/Image.h"
 #include "engine/ui/Button.h"
 
 namespace velko::fourdiscs {
@@ -205,6 +208,39 @@ TEST_F(FourDiscsTest, TheTutorialLaysItsPositionOutAgainAfterALoss) {
     driver.tap(demo.stagePointOf(*demo.board().landingCell(6)));
     driver.waitUntil([&] { return instruction.nextArrow().visible(); });
     EXPECT_EQ(activity.score(), 0);
+}
+
+// The title's strip of the board runs across the whole width of the screen, cell against cell from its left
+// edge, and every cell holds a disc of one side or the other, the two sides by turns.
+TEST(FourDiscsTitle, AStripOfTheBoardRunsAcrossTheWholeWidthWithADiscInEveryCell) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "FourDiscs", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        std::vector<Rect> cells;
+        std::vector<Point> players, computers;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (!picture.contains(*image)) continue;
+            const Rect bounds = image->stageBounds();
+            if (image->texture() == texture("tex_tile")) cells.push_back(bounds);
+            if (image->texture() == texture("disc_player")) players.push_back(bounds.center());
+            if (image->texture() == texture("disc_ai")) computers.push_back(bounds.center());
+        }
+        ASSERT_FALSE(cells.empty()) << height;
+        std::ranges::sort(cells, {}, &Rect::x);
+        EXPECT_NEAR(cells.front().x, 0, 1e-6) << height;
+        EXPECT_GE(cells.back().right(), stageRect().width) << height;
+        for (std::size_t i = 1; i < cells.size(); ++i) {
+            EXPECT_NEAR(cells[i].x, cells[i - 1].right(), 1e-6) << height << " cell " << i;
+            EXPECT_NEAR(cells[i].y, cells[0].y, 1e-6) << height << " cell " << i;
+        }
+        EXPECT_EQ(players.size() + computers.size(), cells.size()) << height;
+        EXPECT_LE(players.size() - computers.size(), 1U) << height;
+        for (const Rect& cell : cells) {
+            const auto inCell = [&cell](const Point& at) { return cell.contains(at); };
+            EXPECT_EQ(std::ranges::count_if(players, inCell) + std::ranges::count_if(computers, inCell), 1)
+                << height << " cell at " << cell.x;
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "activity/space/dazuvareroze/Player.h"
 #include "app/util/Strings.h"
 #include "app/view/base/BaseInstruction.h"
+#include "app/view/base/BaseTitle.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/display/Image.h"
 
 namespace velko::dazuvareroze {
 namespace {
@@ -261,6 +264,39 @@ INSTANTIATE_TEST_SUITE_P(Heights, DazuvAreRozeHeightTest, testing::Values(Size{1
                          [](const auto& info) {
                              return std::to_string(static_cast<int>(info.param.height));
                          });
+
+// The title's picture is one and the same at either height, its bottom left corner at the left end of the
+// band's top edge; the wallpaper behind it fills the strip.
+TEST(DazuvAreRozeTitle, OnePictureStandsWithItsBottomLeftCornerOnTheBandsTopEdge) {
+    std::vector<std::vector<Rect>> pictures;
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "DazuvAreRoze", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const Point corner{0, std::floor(height / 4)};
+        std::vector<Rect> pieces;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (!picture.contains(*image) || image->texture() == texture("bird_pattern")) continue;
+            pieces.push_back(image->stageBounds().translated({-corner.x, -corner.y}));
+        }
+        ASSERT_FALSE(pieces.empty()) << height;
+        double left = pieces.front().x, bottom = pieces.front().bottom();
+        for (const Rect& piece : pieces) {
+            left = std::min(left, piece.x);
+            bottom = std::max(bottom, piece.bottom());
+        }
+        EXPECT_NEAR(left, 0, 1e-6) << height;
+        EXPECT_NEAR(bottom, 0, 1e-6) << height;
+        std::ranges::sort(pieces, {}, [](const Rect& piece) { return std::pair{piece.x, piece.y}; });
+        pictures.push_back(pieces);
+    }
+    ASSERT_EQ(pictures[0].size(), pictures[1].size());
+    for (std::size_t i = 0; i < pictures[0].size(); ++i) {
+        EXPECT_NEAR(pictures[0][i].x, pictures[1][i].x, 1e-6) << i;
+        EXPECT_NEAR(pictures[0][i].y, pictures[1][i].y, 1e-6) << i;
+        EXPECT_NEAR(pictures[0][i].width, pictures[1][i].width, 1e-6) << i;
+        EXPECT_NEAR(pictures[0][i].height, pictures[1][i].height, 1e-6) << i;
+    }
+}
 
 }  // namespace
 }  // namespace velko::dazuvareroze

@@ -1,6 +1,7 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseTitle.h"
 #include "engine/ui/Button.h"
 
 namespace velko::didorivuz {
@@ -125,6 +126,25 @@ TEST(DidoRivuzLayout, TheTrayAndItsSetLieWholeBelowTheDashboardAtEitherHeight) {
         EXPECT_TRUE(below.contains(tray))
             << "the tray at " << tray.y << " to " << tray.bottom() << ", height " << height;
         EXPECT_TRUE(tray.contains(game.playground().stageBounds())) << "height " << height;
+    }
+}
+
+// The title's board plays a set of level 2 at three quarters of its size, centred at seven tenths of the
+// width on the band's top edge, with its tray under it.
+TEST(DidoRivuzTitle, ItsBoardStandsAtThreeQuartersSizeOnTheBandsTopEdge) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "DidoRivuz", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        std::vector<const PlayGround*> boards;
+        for (const PlayGround* board : driver.findAll<PlayGround>())
+            if (picture.contains(*board)) boards.push_back(board);
+        ASSERT_EQ(boards.size(), 1U) << height;
+        const PlayGround& board = *boards.front();
+        EXPECT_DOUBLE_EQ(board.scaleX(), 0.75) << height;
+        const Point at = board.parent()->toStage(board.position());
+        EXPECT_NEAR(at.x, 896, 1e-6) << height;
+        EXPECT_NEAR(at.y, std::floor(height / 4), 1e-6) << height;
+        EXPECT_FALSE(board.takesTouches()) << height;
     }
 }
 

@@ -184,5 +184,10 @@ TEST_F(ZoruRizuTest, AWalkThatEndsAfterTheTimeOutStartsNoMazeAndThePlayIsRecorde
     EXPECT_EQ(recordedScores(), std::vector{std::max(activity.score(), 5)});
 }
 
+// The tutorial's maze fills the whole screen at its own size, as in play; the message band lies over its top.
+TEST(ZoruRizuTutorial, TheDemoFillsTheScreenUnderTheBand) {
+    expectTheDemoPlaced("ZoruRizu", 1, [](double) { return Point{}; });
+}
+
 }  // namespace
 }  // namespace velko::zorurizu
