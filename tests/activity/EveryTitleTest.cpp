@@ -11,7 +11,6 @@
 
 #include "TestSeed.h"
 #include "activity/Exceptions.h"
-#include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/BaseTitle.h"
 #include "drive/Driver.h"
 #include "engine/display/Image.h"
@@ -177,45 +176,6 @@ TEST_P(EveryTitle, ShowsItsPiecesWholeAboveTheBandOrWhollyBehindIt) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryTitle,
                          testing::Combine(testing::ValuesIn(gameClassNames()), testing::Values(720, 960)),
-                         [](const auto& param) {
-                             return std::get<0>(param.param) + "_" + std::to_string(std::get<1>(param.param));
-                         });
-
-// The titles that lay the game's own pieces in rows across the strip leave the back control's corner to it,
-// so that no piece lies half hidden under the control; the scenery that runs on under it may.
-class TitleCorner : public testing::TestWithParam<std::tuple<std::string, Height>> {};
-
-TEST_P(TitleCorner, LeavesTheBackControlsCornerFree) {
-    const auto& [game, height] = GetParam();
-    Driver driver({.game = game, .seed = seed(), .size = {1280, static_cast<double>(height)}});
-    const BaseTitle* title = driver.find<BaseTitle>();
-    ASSERT_NE(title, nullptr);
-    const Rect corner = BaseDashBoard::backControlBox();
-    std::vector<Stray> under;
-    for (const Node* node : showingNodes()) {
-        if (!title->picture().contains(*node) || opacityOf(*node, title->picture()) <= 0) continue;
-        const std::optional<Rect> drawn = drawnOnStage(*node);
-        if (!drawn || drawn->width >= SCENERY_SHARE * stageRect().width) continue;
-        if (drawn->inflated(-SLACK).intersects(corner))
-            under.push_back({pathOf(*node, title->picture()), *drawn, "under the back control"});
-    }
-    EXPECT_TRUE(under.empty()) << "at " << height << ":" << describe(under);
-}
-
-/// Those of the games named that this build holds.
-std::vector<std::string> builtOf(std::initializer_list<std::string> games) {
-    const std::vector<std::string> built = gameClassNames();
-    std::vector<std::string> found;
-    std::ranges::copy_if(games, std::back_inserter(found), [&built](const std::string& game) {
-        return std::ranges::find(built, game) != built.end();
-    });
-    return found;
-}
-
-// A build of some games only may hold none of them.
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TitleCorner);
-INSTANTIATE_TEST_SUITE_P(, TitleCorner,
-                         testing::Combine(testing::ValuesIn(builtOf({})), testing::Values(720, 960)),
                          [](const auto& param) {
                              return std::get<0>(param.param) + "_" + std::to_string(std::get<1>(param.param));
                          });
