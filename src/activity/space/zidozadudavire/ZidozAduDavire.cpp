@@ -120,14 +120,14 @@ void ZidozAduDavire::arrangeDemo(Tutorial& tutorial) {
     tutorial.demo().prepare(1);
 }
 
-// Three buildings of the play's town a tile above the band, under its sky: the first has laid its ladder
-// down towards the second, and a second later the acrobat stands on it.
+// Three buildings of the play's town a tile above the band, under its sky at dawn: the first has laid its
+// ladder down towards the second, and a second later the acrobat stands on it.
 void ZidozAduDavire::arrangeTitle(Node& picture) {
     const Rect quarter = titleQuarter();
     picture.setTouchable(false);
     const auto sky = picture.add<Node>();
     sky->add<Image>({.at = {quarter.center().x, quarter.bottom() - TITLE_SKY_FOOT}, .anchor = TOP_CENTER},
-                    "ZidozAduDavire_bg");
+                    "title_sky");
     const std::vector<Texture> clouds = textures("cloud_");
     for (std::size_t k = 0; k < TITLE_CLOUDS.size() && k < clouds.size(); ++k) {
         sky->add<Image>({.at = {quarter.width * TITLE_CLOUDS[k].x, quarter.height * TITLE_CLOUDS[k].y},
