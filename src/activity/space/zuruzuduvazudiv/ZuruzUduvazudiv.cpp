@@ -22,9 +22,13 @@ void addTitleCliff(Node& picture) {
     valley->add<Quad>(quarter.size(), Game::SKY);
     valley->add<Image>({.at = {quarter.center().x, quarter.bottom() - VALLEY_FOOT}, .anchor = TOP_CENTER},
                        "valley");
+    const int sky = static_cast<int>(std::ceil((scaledHeight() >> 2) / Board::TILE_SIZE)) - 1;
+    const double ground = sky * Board::TILE_SIZE;
+    // The gorge behind the ledges, its lips level with their tops.
+    constexpr double GORGE_LIP = 40;
+    valley->add<Image>({.at = {quarter.center().x, ground - GORGE_LIP}, .anchor = TOP_CENTER}, "title_gorge");
     valley->setClipRect(quarter);
 
-    const int sky = static_cast<int>(std::ceil((scaledHeight() >> 2) / Board::TILE_SIZE)) - 1;
     WallGrid grid(Board::COLS, sky + 2);
     for (const int col : {0, 1, Board::COLS / 2, Board::COLS / 2 + 1, Board::COLS - 2, Board::COLS - 1})
         grid[{col, sky}] = true;
@@ -33,7 +37,6 @@ void addTitleCliff(Node& picture) {
             picture.add<Image>({.at = Board::rectOf(cell).origin()},
                                "wall_" + std::to_string(wallType(grid, cell)));
     }
-    const double ground = sky * Board::TILE_SIZE;
     picture.add<Image>({.at = {704, ground}, .anchor = BOTTOM_CENTER}, "obstacle_tree2");
     picture.add<Image>({.at = {1184, ground}, .anchor = BOTTOM_CENTER}, "icon_exit");
     picture.add<Image>({.at = {1248, ground}, .anchor = BOTTOM_CENTER}, "icon_home");
