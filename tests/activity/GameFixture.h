@@ -9,6 +9,7 @@
 #include "app/controller/SQLController.h"
 #include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/BaseInstruction.h"
+#include "app/view/base/BaseTitle.h"
 #include "drive/ScriptedPlayer.h"
 #include "engine/display/Text.h"
 
@@ -33,6 +34,15 @@ void inPlayAtEachHeight(const std::string& name, const std::function<void(Driver
         ScriptedPlayer::forRunningGame(driver)->startPlay();
         check(driver, dynamic_cast<G&>(runningActivity().game()), height);
     }
+}
+
+/// The pieces of a kind that the title's picture holds, of the screen that the driver shows.
+template <class Piece>
+std::vector<Piece*> titlePieces(Driver& driver) {
+    const Node& picture = driver.find<BaseTitle>()->picture();
+    std::vector<Piece*> pieces = driver.findAll<Piece>();
+    std::erase_if(pieces, [&picture](const Node* node) { return !picture.contains(*node); });
+    return pieces;
 }
 
 /// That the first tutorial scene's demo stands at `scale` with its corner at `corner(height)`, at each design

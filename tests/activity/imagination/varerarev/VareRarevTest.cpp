@@ -276,14 +276,12 @@ TEST(VareRarevTitle, TheSpringsAndTheOrangeStandOnTheirLine) {
         Driver driver({.game = "VareRarev", .size = {1280, height}});
         const Node& picture = driver.find<BaseTitle>()->picture();
         const double line = std::floor(height / 4) - 64;
-        std::vector<Spring*> springs = driver.findAll<Spring>();
-        std::erase_if(springs, [&picture](const Node* node) { return !picture.contains(*node); });
+        std::vector<Spring*> springs = titlePieces<Spring>(driver);
         ASSERT_EQ(springs.size(), 2U) << height;
         std::ranges::sort(springs, {}, [](const Spring* spring) { return spring->x(); });
         EXPECT_EQ(springs[0]->position(), (Point{64, line})) << height;
         EXPECT_EQ(springs[1]->position(), (Point{1216, line})) << height;
-        std::vector<Hero*> heroes = driver.findAll<Hero>();
-        std::erase_if(heroes, [&picture](const Node* node) { return !picture.contains(*node); });
+        std::vector<Hero*> heroes = titlePieces<Hero>(driver);
         ASSERT_EQ(heroes.size(), 1U) << height;
         EXPECT_EQ(heroes[0]->heading(), Side::right) << height;
         EXPECT_NEAR(heroes[0]->y(), line, 1e-6) << height;

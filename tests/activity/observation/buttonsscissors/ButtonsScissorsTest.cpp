@@ -297,9 +297,7 @@ namespace {
 TEST(ButtonsScissorsTitle, UncutButtonsFillTheQuarterCellByCellInTheirColoursOrder) {
     for (const double height : {720.0, 960.0}) {
         Driver driver({.game = "ButtonsScissors", .size = {1280, height}});
-        const Node& picture = driver.find<BaseTitle>()->picture();
-        std::vector<ColorButton*> buttons = driver.findAll<ColorButton>();
-        std::erase_if(buttons, [&picture](const Node* node) { return !picture.contains(*node); });
+        std::vector<ColorButton*> buttons = titlePieces<ColorButton>(driver);
         const int rows = static_cast<int>(std::ceil(height / 4 / 128));
         ASSERT_EQ(std::ssize(buttons), 10 * rows) << height;
         std::ranges::sort(buttons, {}, [](const ColorButton* button) {

@@ -246,8 +246,7 @@ TEST(DifferencesTitle, TwoPicturesFillTheHalvesDownToTheMiddleWithALineBetween) 
     for (const double height : {720.0, 960.0}) {
         Driver driver({.game = "Differences", .size = {1280, height}});
         const Node& picture = driver.find<BaseTitle>()->picture();
-        std::vector<PictureBoard*> boards = driver.findAll<PictureBoard>();
-        std::erase_if(boards, [&picture](const Node* node) { return !picture.contains(*node); });
+        std::vector<PictureBoard*> boards = titlePieces<PictureBoard>(driver);
         ASSERT_EQ(boards.size(), 2U) << height;
         std::ranges::sort(boards, {}, [](const PictureBoard* board) { return board->stageBounds().x; });
         for (std::size_t i = 0; i < boards.size(); ++i) {

@@ -169,9 +169,7 @@ namespace {
 TEST(FluffyCuddliesTitle, AFieldOfFruitFillsTheQuarterCellByCell) {
     for (const double height : {720.0, 960.0}) {
         Driver driver({.game = "FluffyCuddlies", .size = {1280, height}});
-        const Node& picture = driver.find<BaseTitle>()->picture();
-        std::vector<Fruit*> field = driver.findAll<Fruit>();
-        std::erase_if(field, [&picture](const Node* node) { return !picture.contains(*node); });
+        std::vector<Fruit*> field = titlePieces<Fruit>(driver);
         const int rows = static_cast<int>(std::ceil(height / 4 / 96));
         ASSERT_EQ(std::ssize(field), 14 * rows) << height;
         const auto middleOf = [](const Fruit* fruit) { return fruit->stageBounds().center(); };

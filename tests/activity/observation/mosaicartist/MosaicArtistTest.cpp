@@ -360,9 +360,7 @@ namespace {
 TEST(MosaicArtistTitle, TenMatchingTilesStandAcrossTheQuarterLine) {
     for (const double height : {720.0, 960.0}) {
         Driver driver({.game = "MosaicArtist", .size = {1280, height}});
-        const Node& picture = driver.find<BaseTitle>()->picture();
-        std::vector<Tile*> strip = driver.findAll<Tile>();
-        std::erase_if(strip, [&picture](const Node* node) { return !picture.contains(*node); });
+        std::vector<Tile*> strip = titlePieces<Tile>(driver);
         ASSERT_EQ(std::ssize(strip), 10) << height;
         std::ranges::sort(strip, {}, [](const Tile* tile) { return tile->toStage().x; });
         for (int i = 0; i < 10; ++i) {

@@ -266,15 +266,10 @@ INSTANTIATE_TEST_SUITE_P(BothHeights, ZevAdaVudoHeights, testing::Values(720, 96
 TEST(ZevAdaVudoTitle, HousesTreesAndAvatarsStandInTheirPlacesAtTheirOwnSize) {
     for (const double height : {720.0, 960.0}) {
         Driver driver({.game = "ZevAdaVudo", .size = {1280, height}});
-        const Node& picture = driver.find<BaseTitle>()->picture();
         const double ground = std::floor(height / 4);
-        const auto inTitle = [&picture](auto found) {
-            std::erase_if(found, [&picture](const Node* node) { return !picture.contains(*node); });
-            return found;
-        };
-        const std::vector<House*> houses = inTitle(driver.findAll<House>());
-        std::vector<Tree*> trees = inTitle(driver.findAll<Tree>());
-        const std::vector<Avatar*> avatars = inTitle(driver.findAll<Avatar>());
+        const std::vector<House*> houses = titlePieces<House>(driver);
+        std::vector<Tree*> trees = titlePieces<Tree>(driver);
+        const std::vector<Avatar*> avatars = titlePieces<Avatar>(driver);
         ASSERT_EQ(houses.size(), 3U) << height;
         ASSERT_EQ(trees.size(), 2U) << height;
         ASSERT_EQ(avatars.size(), 3U) << height;
