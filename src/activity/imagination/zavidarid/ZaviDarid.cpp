@@ -38,7 +38,9 @@ Setup ZaviDarid::setup() {
                  .onFail = {.points = FAIL_SCORE, .sound = SOUND_WRONG},
                  .retry = Retry{.pauses = Pauses{.initAfter = 1.5s}},
                  .finish = {.timeBonus = TimeBonus{}, .curtainAfter = 2s}},
-        .tutorial = {.scenery = "tutorial_dunes", .fitsDemo = true},
+        .tutorial = {.backdrop = Backdrop{.texture = "wild-west",
+                                          .veil = Corners::vertical({BLACK, 0.35}, {BLACK, 0.1})},
+                     .fitsDemo = true},
     };
 }
 

@@ -61,11 +61,14 @@ void ZeroNumbers::arrangeTitle(Node& picture) {
     floor->setScale(quarter.width / floor->texture().size().width);
     const double tile = NumberBlock::TILE_SIZE;
     const double top = quarter.height - tile;
-    // Where the wall shows whole above the mat, the room's things stand along it.
-    const auto wall = make<Image>("title_wall");
-    if (top - TITLE_MAT_MARGIN >= wall->height()) {
+    // Where the wall shows whole above the mat, the room's things stand along it; where only a band of it
+    // shows, a garland hangs there.
+    for (const char* const name : {"title_wall", "title_wall_low"}) {
+        const auto wall = make<Image>(name);
+        if (top - TITLE_MAT_MARGIN < wall->height()) continue;
         wall->place({.at = {0, top - TITLE_MAT_MARGIN}, .anchor = BOTTOM_LEFT});
         room->addChild(wall);
+        break;
     }
     picture.add<Image>({.at = {-TITLE_MAT_MARGIN, top - TITLE_MAT_MARGIN}}, "mat")
         ->nineSlice({TITLE_BLOCKS * tile + 2 * TITLE_MAT_MARGIN, tile + 2 * TITLE_MAT_MARGIN},

@@ -3,6 +3,7 @@
 #include "Puzzle.h"
 #include "activity/GameFixture.h"
 #include "app/view/base/BaseInstruction.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::sortingspheres {
 namespace {
@@ -197,6 +198,35 @@ TEST(SortingSpheresTutorial, ALiftCountsOnlyInTheSceneThatAsksForIt) {
     EXPECT_EQ(tutorial.scene(), 3);
     driver.tap(board.tube(2));
     driver.waitUntil([&] { return tutorial.scene() == 4; }, 2s);
+}
+
+// The tutorial's rack stands at nine tenths of its size, 63 in from the left and a tenth of the height down.
+TEST(SortingSpheresTutorial, TheDemoStandsAtNineTenthsBelowTheBand) {
+    expectTheDemoPlaced("SortingSpheres", 0.9, [](double height) { return Point{63, 0.1 * height}; });
+}
+
+// The title's five tubes stand one in each fifth of the width; the first three hold the first three colours
+// in their set order from the bottom up, the last two are empty.
+TEST(SortingSpheresTitle, FiveTubesAcrossTheWidthThreeFilledAndTwoEmpty) {
+    const std::vector<std::vector<int>> filled{{1, 0, 1, 0}, {0, 1, 2, 2}, {2, 1, 2, 0}, {}, {}};
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "SortingSpheres", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        std::vector<const TestTube*> tubes;
+        for (const TestTube* tube : driver.findAll<TestTube>()) {
+            if (picture.contains(*tube)) tubes.push_back(tube);
+        }
+        ASSERT_EQ(tubes.size(), filled.size());
+        std::ranges::sort(tubes, {}, [](const TestTube* tube) { return tube->toStage({0, 0}).x; });
+        for (std::size_t i = 0; i < tubes.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(tubes[i]->toStage({0, 0}).x, 256.0 * (static_cast<double>(i) + 0.5), 1e-6);
+            std::vector<int> types;
+            for (const auto& sphere : tubes[i]->spheres()) types.push_back(sphere->type());
+            EXPECT_EQ(types, filled[i]);
+        }
+    }
 }
 
 }  // namespace
