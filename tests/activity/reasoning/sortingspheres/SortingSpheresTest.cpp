@@ -212,11 +212,7 @@ TEST(SortingSpheresTitle, FiveTubesAcrossTheWidthThreeFilledAndTwoEmpty) {
     for (const double height : {720.0, 960.0}) {
         SCOPED_TRACE(height);
         Driver driver({.game = "SortingSpheres", .size = {1280, height}});
-        const Node& picture = driver.find<BaseTitle>()->picture();
-        std::vector<const TestTube*> tubes;
-        for (const TestTube* tube : driver.findAll<TestTube>()) {
-            if (picture.contains(*tube)) tubes.push_back(tube);
-        }
+        std::vector<TestTube*> tubes = titlePieces<TestTube>(driver);
         ASSERT_EQ(tubes.size(), filled.size());
         std::ranges::sort(tubes, {}, [](const TestTube* tube) { return tube->toStage({0, 0}).x; });
         for (std::size_t i = 0; i < tubes.size(); ++i) {

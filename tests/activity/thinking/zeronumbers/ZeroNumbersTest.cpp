@@ -135,11 +135,7 @@ TEST_F(ZeroNumbersTest, ReplayLaysTheBoardOutAgainButNotWhileABlockMoves) {
 TEST(ZeroNumbersTitle, TenBlocksSpanTheWidthWithTheirFootOnTheBandsTop) {
     for (const double height : {720.0, 960.0}) {
         Driver driver({.game = "ZeroNumbers", .size = {1280, height}});
-        const Node& picture = driver.find<BaseTitle>()->picture();
-        std::vector<const NumberBlock*> blocks;
-        for (const NumberBlock* block : driver.findAll<NumberBlock>()) {
-            if (picture.contains(*block)) blocks.push_back(block);
-        }
+        std::vector<NumberBlock*> blocks = titlePieces<NumberBlock>(driver);
         ASSERT_EQ(blocks.size(), 10U) << height;
         std::ranges::sort(blocks, {}, [](const NumberBlock* block) { return block->toStage({0, 0}).x; });
         for (std::size_t i = 0; i < blocks.size(); ++i) {
