@@ -48,7 +48,7 @@ std::vector<Scene> ArrowSwipe::scenes(Tutorial& tutorial) {
     return {{.enter = tutorial.deal(1)}, tryBoard(1), tryBoard(2), tryBoard(3), {.until = Gate::playButton}};
 }
 
-// Three panels of creatures swim in open water, the rows below the first behind a reef along the band.
+// Three panels of creatures swim in open water over a reef along the band.
 void ArrowSwipe::arrangeTitle(Node& picture) {
     constexpr int PANEL_COLS = 3;
     constexpr std::array FACINGS{Direction::left, Direction::up, Direction::right};
@@ -56,15 +56,15 @@ void ArrowSwipe::arrangeTitle(Node& picture) {
     constexpr double REEF_TOP = TILE_SIZE - 10;
     const Rect strip = titleQuarter();
     picture.add<Image>("title_sea")->setSize(strip.size());
+    picture.add<Image>({.at = {0, REEF_TOP}}, "title_reef");
+    const auto kelp = picture.add<Image>({.at = strip.at(BOTTOM_RIGHT), .anchor = BOTTOM_RIGHT}, "kelp");
+    kelp->setScale(strip.height / kelp->height());
     for (int row = 0; row * TILE_SIZE < scaledHeight() / 2; ++row) {
         for (int col = 0; col < PANEL_COLS * std::ssize(FACINGS); ++col) {
             const int panel = col / PANEL_COLS;
             picture.add<Fish>(Cell{col, row})->update(static_cast<Kind>(panel), FACINGS[panel]);
         }
     }
-    picture.add<Image>({.at = {0, REEF_TOP}}, "title_reef");
-    const auto kelp = picture.add<Image>({.at = strip.at(BOTTOM_RIGHT), .anchor = BOTTOM_RIGHT}, "kelp");
-    kelp->setScale(strip.height / kelp->height());
 }
 
 // Every board is one swipe, right or wrong, and the next follows a second later.

@@ -47,8 +47,7 @@ Setup VareRarev::setup() {
                  .finish = {.curtainAfter = 2s},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .label = BonusLabel::fresh},
-        .tutorial = {.backdrop = Backdrop{.texture = "tile_grass", .fit = Fit::tiled, .veil = std::nullopt},
-                     .fitsDemo = true},
+        .tutorial = {.backdrop = Backdrop{.texture = "tile_grass", .fit = Fit::tiled, .veil = std::nullopt}},
     };
 }
 

@@ -16,8 +16,6 @@ constexpr double ROPE_HEIGHT = 70;
 constexpr double ROPE_SHARE = 0.14;
 /// The picture lights between the copies, as wide as this share of the room between two mouldings.
 constexpr double SCONCE_SHARE = 0.9;
-/// The text band's two lines of 48, less the dashboard's room that the demo has no need of.
-constexpr double DEMO_DROP = 2 * 48 - 64;
 const Pauses NEXT_PICTURE{.prepareAfter = 0s, .initAfter = 1s};
 
 }  // namespace
@@ -33,8 +31,6 @@ private:
     /// Shows the source, lets the player find the original once, and sends them off.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
-    /// Lowers the demo so that the source hangs clear of the text band.
-    void arrangeDemo(Tutorial& tutorial) override;
     /// Right or wrong, the next picture comes.
     void onLevelComplete(const LevelResult& level) override;
 };
@@ -94,11 +90,6 @@ void ArtyAgent::arrangeTitle(Node& picture) {
         picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_rope");
     barrier->setScale(quarter.width / barrier->texture().width(), rope / ROPE_HEIGHT);
     picture.setTouchable(false);
-}
-
-void ArtyAgent::arrangeDemo(Tutorial& tutorial) {
-    Activity::arrangeDemo(tutorial);
-    tutorial.demo().setY(DEMO_DROP);
 }
 
 void ArtyAgent::onLevelComplete(const LevelResult& /*level*/) {

@@ -45,7 +45,6 @@ Setup Battleship::setup() {
                  .finish = {.curtainAfter = 1s, .haltsGame = true},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.label = BonusLabel::fresh},
-        .tutorial = {.fitsDemo = true},
     };
 }
 

@@ -22,7 +22,6 @@ private:
     Setup setup() override;
     /// Shows a cannon and three piglets, lets the player fire it, and sends them off.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
-    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
 };
 
@@ -49,17 +48,6 @@ std::vector<Scene> FillIt::scenes(Tutorial& tutorial) {
     return {{},
             {.enter = tutorial.start(), .touchable = true, .until = Gate::success, .onFail = tutorial.deal()},
             {.until = Gate::playButton}};
-}
-
-// The tutorial comes closer to the board, in the middle of the screen below the band, so that its cannon and
-// piglets read large; the meadow runs on to the screen's edges.
-void FillIt::arrangeDemo(Tutorial& tutorial) {
-    constexpr double CLOSER = 1.3;
-    Game& demo = tutorial.demo();
-    demo.prepare(1);
-    const Rect board = demo.playGround().bounds();
-    const Point middle = demoArea(0).center();
-    demo.place({.at = middle - board.center() * CLOSER, .scale = CLOSER});
 }
 
 void FillIt::arrangeTitle(Node& picture) {

@@ -1,6 +1,7 @@
 #include "activity/attention/arrowswipe/Game.h"
 
 #include <set>
+#include <typeinfo>
 #include "activity/GameFixture.h"
 #include "activity/attention/arrowswipe/Fish.h"
 #include "app/view/base/BaseTitle.h"
@@ -87,6 +88,23 @@ TEST(ArrowSwipeTitle, ThreePanelsOfCreaturesFillTheUpperHalfCellByCell) {
         EXPECT_EQ(cells.begin()->first, 0);
         EXPECT_EQ(cells.rbegin()->first, 8);
         EXPECT_EQ(cells.rbegin()->second, rows - 1);
+    }
+}
+
+// The sea's scenery lies behind the creatures: nothing of the picture is drawn over one of them, so the
+// second row shows its heads above the band where the screen is tall enough.
+TEST(ArrowSwipeTitle, NothingOfTheSeaIsDrawnOverACreature) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "ArrowSwipe", .size = {1280, height}});
+        const std::vector<Fish*> creatures = titlePieces<Fish>(driver);
+        ASSERT_FALSE(creatures.empty());
+        bool aboveOne = false;
+        for (const auto& child : driver.find<BaseTitle>()->picture().children()) {
+            const bool creature = dynamic_cast<const Fish*>(child.get()) != nullptr;
+            EXPECT_TRUE(creature || !aboveOne) << "drawn over the creatures: " << typeid(*child).name();
+            aboveOne = aboveOne || creature;
+        }
     }
 }
 

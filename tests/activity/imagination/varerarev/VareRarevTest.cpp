@@ -297,5 +297,11 @@ TEST(VareRarevTitle, TheSpringsAndTheOrangeStandOnTheirLine) {
     }
 }
 
+// The tutorial's demo is the play's view at its own size from the top-left corner, its board where the play
+// lays it; the band lies over the top of the board.
+TEST(VareRarevTutorial, TheDemoStandsAtItsOwnSizeAsThePlayDoes) {
+    expectTheDemoPlaced("VareRarev", 1, [](double) { return Point{}; });
+}
+
 }  // namespace
 }  // namespace velko::varerarev

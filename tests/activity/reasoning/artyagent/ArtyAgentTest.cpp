@@ -280,5 +280,11 @@ TEST(ArtyAgentTitle, HangsTheTrueCopyAndThreeForgeriesInSlotOrderAllSwinging) {
     }
 }
 
+// The tutorial's demo is laid over the whole screen at its own size, as the play is; the band lies over its
+// top.
+TEST(ArtyAgentDemo, LiesOverTheWholeScreen) {
+    expectTheDemoPlaced("ArtyAgent", 1, [](double) { return Point{}; });
+}
+
 }  // namespace
 }  // namespace velko::artyagent

@@ -312,5 +312,11 @@ TEST(BattleshipTutorial, TheBattleHaltsBeforeTheLastScene) {
     EXPECT_THAT(heard, testing::Not(testing::Contains("bomb_explosion")));
 }
 
+// The tutorial's demo is the play's view at its own size from the top-left corner, its fields where the play
+// lays them; the band lies over their top edge at 720.
+TEST(BattleshipTutorial, TheDemoStandsAtItsOwnSizeAsThePlayDoes) {
+    expectTheDemoPlaced("Battleship", 1, [](double) { return Point{}; });
+}
+
 }  // namespace
 }  // namespace velko::battleship

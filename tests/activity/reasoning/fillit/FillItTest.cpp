@@ -1,8 +1,8 @@
 #include <algorithm>
+#include <cmath>
 
 #include "Player.h"
 #include "activity/GameFixture.h"
-#include "activity/common/Areas.h"
 #include "app/view/base/BaseTitle.h"
 
 namespace velko::fillit {
@@ -180,34 +180,19 @@ TEST_F(FillItTallTest, TheBoardKeepsToTheCellsOfTheGround) {
     EXPECT_EQ(board.stageBounds().width, 4 * TILE_SIZE);
 }
 
-// The tutorial comes closer to its first board than the play does, and still shows whole, below its band,
-// the cannon that its second scene has the child tap and the three piglets that its balloons must reach.
-TEST(FillItTutorial, ShowsItsFirstBoardLargerAndWholeBelowTheBand) {
+// The tutorial's demo is a play view like the play's own, at its own size from the top-left corner: its first
+// board, a cannon and three piglets, lies on the ground's cells in the middle, as the play lays a board of
+// four.
+TEST(FillItTutorial, ItsDemoLaysItsFirstBoardOnTheGroundsCellsAsThePlayDoes) {
+    expectTheDemoPlaced("FillIt", 1, [](double) { return Point{}; });
     for (const double height : {720.0, 960.0}) {
         SCOPED_TRACE(height);
         Driver driver({.game = "FillIt", .size = {1280, height}});
-        const double cellInPlay = dynamic_cast<const Game&>(runningActivity().game())
-                                      .playGround()
-                                      .cannons()
-                                      .at(0)
-                                      ->localBounds()
-                                      .width;
-        ScriptedPlayer::forRunningGame(driver)->takeTutorial(2);
-        const BaseInstruction& tutorial = *driver.find<BaseInstruction>();
-        const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-        const Rect below = demoArea(0);
-        std::vector<const Node*> pieces{demo.playGround().cannons().at(0).get()};
-        for (const Piglet* piglet : driver.findAll<Piglet>()) {
-            if (demo.contains(*piglet) && piglet->showing()) pieces.push_back(piglet);
-        }
-        ASSERT_EQ(pieces.size(), 4u);
-        for (const Node* piece : pieces) {
-            const Rect drawn = piece->stageBounds();
-            EXPECT_TRUE(below.contains(drawn))
-                << drawn.x << ", " << drawn.y << " to " << drawn.right() << ", " << drawn.bottom();
-        }
-        EXPECT_GE(pieces.front()->stageBounds().width, 1.25 * cellInPlay);
-        EXPECT_TRUE(demo.playGround().takesTouches());
+        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
+        const auto& demo = dynamic_cast<const Game&>(driver.find<BaseInstruction>()->demo());
+        const Rect board = demo.playGround().stageBounds();
+        EXPECT_EQ(board.x, 480);
+        EXPECT_EQ(board.y, std::floor((std::ceil(height / TILE_SIZE) - 1) / 2) * TILE_SIZE);
     }
 }
 
