@@ -147,8 +147,10 @@ protected:
         }
     }
 
-    /// That the play, from its title to its end, takes no more draw calls a frame than the budget, in the
-    /// middle of its frames, or than the game declares.
+    /// That the play, from its title or its replay to its end, takes no more draw calls a frame than the
+    /// budget, in the middle of its frames, or than the game declares (for both heights: the tall screen
+    /// shows more of some scenes, but no game that keeps within at one height has been seen to need more at
+    /// the other).
     static void expectWithinBudget(const DrawCallWatch& watch) {
         ASSERT_GT(watch.frames(), 10U) << "the draw calls were counted in too few frames";
         const std::optional<OverBudget>& over = exceptionsOf(GetParam()).overBudget;
@@ -192,6 +194,7 @@ TEST_P(EveryGame, IsLearntAndPlayedWellByTouchesAlone) {
 
 TEST_P(EveryGame, IsPlayedWellInAReplayOnATallKoreanScreen) {
     Driver driver({.game = GetParam(), .seed = seed() + 1, .size = {1280, 960}, .lang = "ko-KR"});
+    const DrawCallWatch drawCalls(driver);
     const LayoutWatch watch(driver);
     EXPECT_EQ(localizedChild(dataXML(), "instruction").attribute("language"), "ko-KR");
     EXPECT_EQ(localizedChild(dataXML().child("activity"), "locale").attribute("language"), "ko-KR");
@@ -210,6 +213,7 @@ TEST_P(EveryGame, IsPlayedWellInAReplayOnATallKoreanScreen) {
     EXPECT_EQ(levels.framesMissed(), 0) << "the level watch was blind";
     EXPECT_EQ(recordedScores().size(), 2);
     expectClearLayout(watch);
+    expectWithinBudget(drawCalls);
 }
 
 // The rule that a game's flow states for its new level can bring the moment that its row holds both full
