@@ -10,6 +10,11 @@ constexpr int DEMO_ROWS = 3;
 constexpr double DEMO_TOP = 64;
 /// Under the stock.
 constexpr double BOTTOM_MARGIN = 64;
+/// The bottom of the pyramid's places, below its top.
+constexpr double DEMO_PYRAMID_HEIGHT = (DEMO_ROWS - 1) * 48 + CARD_HEIGHT;
+/// The gold print on the cloth between the pyramid and the stock: at most this wide, and this clear of both.
+constexpr double EMBLEM_SIZE = 300;
+constexpr double EMBLEM_MARGIN = 24;
 
 }  // namespace
 
@@ -17,6 +22,10 @@ void Demo::build() {
     const double top = DEMO_TOP;
     const Point stock{stageCenter().x - CARD_WIDTH / 2, scaledHeight() - BOTTOM_MARGIN - CARD_HEIGHT - top};
     addTableFrame(*this, top + stock.y + CARD_HEIGHT, TableWidth::small);
+    const double room = stock.y - DEMO_PYRAMID_HEIGHT - 2 * EMBLEM_MARGIN;
+    const auto emblem = add<Image>({.anchor = CENTER, .touchable = false}, "felt_emblem");
+    emblem->setScale(std::min(EMBLEM_SIZE, room) / emblem->width());
+    emblem->setPosition({stageCenter().x, top + (DEMO_PYRAMID_HEIGHT + stock.y) / 2});
     _pyramid = add<Pyramid>({.at = {0, top}}, stock);
     _pyramid->markPlaces(DEMO_ROWS);
     listen(*_pyramid, CARDS_REMOVED, [this] {

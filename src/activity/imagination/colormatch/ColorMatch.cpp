@@ -39,7 +39,8 @@ Setup ColorMatch::setup() {
                  .onFail = {.points = WRONG_SCORE, .sound = SOUND_WRONG},
                  .retry = Retry{}},
         .scoring = {.correct = CORRECT_SCORE, .playsSounds = false},
-        .tutorial = {.fade = 0.5s},
+        // The tutorial's friends stand in the meadow of play.
+        .tutorial = {.fade = 0.5s, .backdrop = Backdrop{.texture = "ColorMatch_bg"}},
     };
 }
 

@@ -14,11 +14,10 @@ constexpr int NO_LEVELS = 3;
 constexpr int SUCCESS_SCORE = 100;
 constexpr Color BG_COLOR = 0x29702A;
 constexpr Seconds END_BONUS_AFTER = 1s;
-/// The title's row of the board: its share of the top quarter's height, at most a cell of play; how far its
-/// sill reaches past it at either end and how high the grass stands below it; and the moulding round it, as
-/// the board's.
-constexpr double TITLE_ROW_SHARE = 0.62;
+/// The title's row of the board: how far its sill reaches past it at either end, how thin the sill may grow
+/// on a short screen and how high the grass stands below it; and the moulding round it, as the board's.
 constexpr double TITLE_SILL_OVERHANG = 36;
+constexpr double TITLE_LEDGE = 14;
 constexpr double TITLE_GRASS = 6;
 constexpr Borders TITLE_FRAME_BORDERS{8, 8, 8, 8};
 
@@ -89,15 +88,20 @@ void FourDiscs::arrangeDemo(Tutorial& tutorial) {
 }
 
 // A stretch of the board, every opening filled, the two kinds of disc in a random order: one row in its
-// frame across the whole width of the screen, on its sill in the grass of the garden.
+// frame across the whole width of the screen, below the back control, on its sill in the grass of the garden.
 void FourDiscs::arrangeTitle(Node& picture) {
     const Rect quarter = titleQuarter();
     picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "garden_title");
-    const double size = std::min(TILE_SIZE, std::floor(quarter.height * TITLE_ROW_SHARE));
-    const double scale = size / TILE_SIZE;
-    const int cols = static_cast<int>(std::ceil(stageRect().width / size));
+    // As large as a cell of play where the quarter leaves room for it under the back control, on a sill that
+    // is as thick as the board's where there is room and a ledge where there is not; as many whole cells as
+    // span the width.
     const auto sill = make<Image>("board_sill");
-    const double sillHeight = std::round(sill->height() * scale);
+    const double room = quarter.bottom() - TITLE_GRASS - BaseDashBoard::backControlBox().bottom();
+    const double largest = std::min(TILE_SIZE, room - TITLE_LEDGE);
+    const int cols = static_cast<int>(std::ceil(stageRect().width / largest));
+    const double size = stageRect().width / cols;
+    const double scale = size / TILE_SIZE;
+    const double sillHeight = std::floor(std::min(sill->height() * scale, room - size));
     const Point corner{0, quarter.bottom() - TITLE_GRASS - sillHeight - size};
     const auto strip = picture.add<Node>({.at = corner, .scale = scale});
     std::vector<int> order(cols);

@@ -18,11 +18,11 @@ constexpr double TITLE_X = 0.7;  // of the screen's width
 constexpr int TITLE_LEVEL = 2;
 /// As large as a tall screen's quarter takes them, a little smaller than the turntable; a short one shrinks
 /// them.
-constexpr double TEA_SCALE = 1.15;
-constexpr double TEA_MARGIN = 24;
-/// Across the title, left of the turntable and right of it.
+constexpr double TEA_SCALE = 1.2;
+constexpr double TEA_MARGIN = 10;
+/// Across the title, left of the turntable: the teapot, the fruit that the patterns are made of and a cup.
 constexpr std::pair<std::string_view, double> TEA_THINGS[] = {
-    {"tea_pot", 200}, {"tea_cup", 420}, {"tea_cookies", 630}, {"tea_flowers", 1110}};
+    {"tea_pot", 166}, {"tea_fruit", 366}, {"tea_cup", 551}};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
@@ -211,7 +212,8 @@ TEST_F(FourDiscsTest, TheTutorialLaysItsPositionOutAgainAfterALoss) {
 }
 
 // The title's strip of the board runs across the whole width of the screen, cell against cell from its left
-// edge, and every cell holds a disc of one side or the other, the two sides by turns.
+// edge to its right one, below the back control, and every cell holds a disc of one side or the other, the
+// two sides by turns.
 TEST(FourDiscsTitle, AStripOfTheBoardRunsAcrossTheWholeWidthWithADiscInEveryCell) {
     for (const double height : {720.0, 960.0}) {
         Driver driver({.game = "FourDiscs", .size = {1280, height}});
@@ -228,7 +230,8 @@ TEST(FourDiscsTitle, AStripOfTheBoardRunsAcrossTheWholeWidthWithADiscInEveryCell
         ASSERT_FALSE(cells.empty()) << height;
         std::ranges::sort(cells, {}, &Rect::x);
         EXPECT_NEAR(cells.front().x, 0, 1e-6) << height;
-        EXPECT_GE(cells.back().right(), stageRect().width) << height;
+        EXPECT_NEAR(cells.back().right(), stageRect().width, 1e-6) << height;
+        EXPECT_GE(cells.front().y, BaseDashBoard::backControlBox().bottom()) << height;
         for (std::size_t i = 1; i < cells.size(); ++i) {
             EXPECT_NEAR(cells[i].x, cells[i - 1].right(), 1e-6) << height << " cell " << i;
             EXPECT_NEAR(cells[i].y, cells[0].y, 1e-6) << height << " cell " << i;
