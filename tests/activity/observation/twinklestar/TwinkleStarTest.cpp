@@ -5,6 +5,7 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::twinklestar {
 namespace {
@@ -167,6 +168,26 @@ TEST(TwinkleStarTitle, ShowsEveryStarInAZigzagAboutTheQuarterLine) {
             EXPECT_NEAR(at.y, line + (i % 2 == 0 ? -64 : 64), 1e-6) << height << ": star " << i;
             EXPECT_DOUBLE_EQ(stars[i]->scaleX(), 1) << height << ": star " << i;
         }
+    }
+}
+
+// What hangs in the sky around the row, the moon, the constellations and the planets, is drawn for the room
+// there is: at either height it lies whole between the top of the screen and the band, and a tall screen has
+// the taller drawing.
+TEST(TwinkleStarTitle, ItsMoonAndPlanetsHangWholeAboveTheBand) {
+    const std::map<double, std::string> drawings{{720, "title_sky_low"}, {960, "title_sky_high"}};
+    for (const auto& [height, drawing] : drawings) {
+        Driver driver({.game = "TwinkleStar", .size = {1280, height}});
+        const Texture wanted = texture(drawing);
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        std::vector<Image*> skies = driver.findAll<Image>();
+        std::erase_if(skies, [&picture, &wanted](const Image* image) {
+            return !picture.contains(*image) || image->texture() != wanted;
+        });
+        ASSERT_EQ(std::ssize(skies), 1) << height;
+        const Rect box = skies[0]->boundsIn(engine().stage());
+        EXPECT_GE(box.y, 0) << height;
+        EXPECT_NEAR(box.bottom(), std::floor(height / 4), 1e-6) << height;
     }
 }
 
