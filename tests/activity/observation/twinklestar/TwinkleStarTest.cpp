@@ -191,5 +191,10 @@ TEST(TwinkleStarTitle, ItsMoonAndPlanetsHangWholeAboveTheBand) {
     }
 }
 
+// The tutorial's sky is the play's own, at three quarters of its size, in the middle of the screen.
+TEST(TwinkleStarTutorial, ItsDemoStandsAtThreeQuartersInTheMiddleOfTheScreen) {
+    expectTheDemoPlaced("TwinkleStar", 0.75, [](double height) { return Point{160, height / 8}; });
+}
+
 }  // namespace
 }  // namespace velko::twinklestar
