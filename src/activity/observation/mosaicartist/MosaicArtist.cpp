@@ -87,6 +87,12 @@ void MosaicArtist::arrangeTitle(Node& picture) {
     // matching where they meet; every other one is locked.
     const Rect quarter = titleQuarter();
     picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_desk");
+    // What lies on the desk behind the tiles is drawn for a tall screen and for a short one: the one that has
+    // room above the tiles shows, whole.
+    const double behindTiles = quarter.bottom() - TILE_SIZE;
+    const bool high = texture("title_desk_high").size().height <= behindTiles;
+    picture.add<Image>({.at = {0, behindTiles}, .anchor = BOTTOM_LEFT},
+                       high ? "title_desk_high" : "title_desk_low");
     std::optional<Sides> before;
     for (int col = 0; col < TITLE_TILES; ++col) {
         Sides sides{};

@@ -82,15 +82,18 @@ void TwinkleStar::arrangeDemo(Tutorial& tutorial) {
     demo.prepare(1);
 }
 
-// A zigzag row of every pattern over the night sky, both its rows whole above the band: the stars shrink to
-// fit on a short screen, and the zigzag is as deep as the room they leave.
+// A zigzag row of every pattern over the night sky. What hangs in the sky around the row is drawn for a tall
+// screen and for a short one, where the row stands nearer the top: the one that has room shows, whole.
 void TwinkleStar::arrangeTitle(Node& picture) {
-    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+    const Rect quarter = titleQuarter();
+    picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
                        "title_sky");
-    const auto band =
-        picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .touchable = false}, "title_band");
-    band->setHeight(titleQuarter().height);
-    band->setWidth(titleQuarter().width);
+    const bool high = texture("title_sky_high").size().height <= quarter.height;
+    picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+                       high ? "title_sky_high" : "title_sky_low");
+    const auto band = picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .touchable = false}, "title_band");
+    band->setHeight(quarter.height);
+    band->setWidth(quarter.width);
     // A zigzag row of every pattern, one a cell: the even ones stand on the band, the odd ones behind it.
     const std::vector<Texture>& patterns = sharedByActivity<Patterns>().textures;
     const double line = std::floor(scaledHeight() / 4.0);

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -373,6 +374,26 @@ TEST(MosaicArtistTitle, TenMatchingTilesStandAcrossTheQuarterLine) {
                 EXPECT_EQ(strip[i]->sides()[3], strip[i - 1]->sides()[1]) << height << " tile " << i;
             }
         }
+    }
+}
+
+// What lies on the desk behind the strip, the sketch, the jars and the tools, is drawn for the room there is:
+// at either height it lies whole between the top of the screen and the tiles, and a tall screen has the
+// taller drawing.
+TEST(MosaicArtistTitle, ItsToolsLieWholeOnTheDeskAboveTheTiles) {
+    const std::map<double, std::string> drawings{{720, "title_desk_low"}, {960, "title_desk_high"}};
+    for (const auto& [height, drawing] : drawings) {
+        Driver driver({.game = "MosaicArtist", .size = {1280, height}});
+        const Texture wanted = texture(drawing);
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        std::vector<Image*> tools = driver.findAll<Image>();
+        std::erase_if(tools, [&picture, &wanted](const Image* image) {
+            return !picture.contains(*image) || image->texture() != wanted;
+        });
+        ASSERT_EQ(std::ssize(tools), 1) << height;
+        const Rect box = tools[0]->boundsIn(engine().stage());
+        EXPECT_GE(box.y, 0) << height;
+        EXPECT_NEAR(box.bottom(), std::floor(height / 4) - TILE_SIZE, 1e-6) << height;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::twinklestar {
 namespace {
@@ -168,6 +169,31 @@ TEST(TwinkleStarTitle, ShowsEveryStarInAZigzagAboutTheQuarterLine) {
             EXPECT_DOUBLE_EQ(stars[i]->scaleX(), 1) << height << ": star " << i;
         }
     }
+}
+
+// What hangs in the sky around the row, the moon, the constellations and the planets, is drawn for the room
+// there is: at either height it lies whole between the top of the screen and the band, and a tall screen has
+// the taller drawing.
+TEST(TwinkleStarTitle, ItsMoonAndPlanetsHangWholeAboveTheBand) {
+    const std::map<double, std::string> drawings{{720, "title_sky_low"}, {960, "title_sky_high"}};
+    for (const auto& [height, drawing] : drawings) {
+        Driver driver({.game = "TwinkleStar", .size = {1280, height}});
+        const Texture wanted = texture(drawing);
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        std::vector<Image*> skies = driver.findAll<Image>();
+        std::erase_if(skies, [&picture, &wanted](const Image* image) {
+            return !picture.contains(*image) || image->texture() != wanted;
+        });
+        ASSERT_EQ(std::ssize(skies), 1) << height;
+        const Rect box = skies[0]->boundsIn(engine().stage());
+        EXPECT_GE(box.y, 0) << height;
+        EXPECT_NEAR(box.bottom(), std::floor(height / 4), 1e-6) << height;
+    }
+}
+
+// The tutorial's sky is the play's own, at three quarters of its size, in the middle of the screen.
+TEST(TwinkleStarTutorial, ItsDemoStandsAtThreeQuartersInTheMiddleOfTheScreen) {
+    expectTheDemoPlaced("TwinkleStar", 0.75, [](double height) { return Point{160, height / 8}; });
 }
 
 }  // namespace
