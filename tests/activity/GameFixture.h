@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/SceneManager.h"
 #include "app/controller/SQLController.h"
@@ -11,6 +13,8 @@
 #include "app/view/base/BaseInstruction.h"
 #include "app/view/base/BaseTitle.h"
 #include "drive/ScriptedPlayer.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/display/Image.h"
 #include "engine/display/Text.h"
 
 namespace velko {
@@ -43,6 +47,16 @@ std::vector<Piece*> titlePieces(Driver& driver) {
     std::vector<Piece*> pieces = driver.findAll<Piece>();
     std::erase_if(pieces, [&picture](const Node* node) { return !picture.contains(*node); });
     return pieces;
+}
+
+/// Where the title's picture shows the drawing `name`: its box on the stage, once for each time it is shown.
+inline std::vector<Rect> titleDrawings(Driver& driver, std::string_view name) {
+    const Texture wanted = texture(name);
+    std::vector<Rect> boxes;
+    for (const Image* image : titlePieces<Image>(driver)) {
+        if (image->texture() == wanted) boxes.push_back(image->boundsIn(engine().stage()));
+    }
+    return boxes;
 }
 
 /// That the first tutorial scene's demo stands at `scale` with its corner at `corner(height)`, at each design

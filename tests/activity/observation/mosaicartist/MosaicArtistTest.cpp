@@ -384,14 +384,9 @@ TEST(MosaicArtistTitle, ItsToolsLieWholeOnTheDeskAboveTheTiles) {
     const std::map<double, std::string> drawings{{720, "title_desk_low"}, {960, "title_desk_high"}};
     for (const auto& [height, drawing] : drawings) {
         Driver driver({.game = "MosaicArtist", .size = {1280, height}});
-        const Texture wanted = texture(drawing);
-        const Node& picture = driver.find<BaseTitle>()->picture();
-        std::vector<Image*> tools = driver.findAll<Image>();
-        std::erase_if(tools, [&picture, &wanted](const Image* image) {
-            return !picture.contains(*image) || image->texture() != wanted;
-        });
+        const std::vector<Rect> tools = titleDrawings(driver, drawing);
         ASSERT_EQ(std::ssize(tools), 1) << height;
-        const Rect box = tools[0]->boundsIn(engine().stage());
+        const Rect& box = tools[0];
         EXPECT_GE(box.y, 0) << height;
         EXPECT_NEAR(box.bottom(), std::floor(height / 4) - TILE_SIZE, 1e-6) << height;
     }

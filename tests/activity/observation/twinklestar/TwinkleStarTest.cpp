@@ -5,7 +5,6 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
-#include "app/view/base/BaseTitle.h"
 
 namespace velko::twinklestar {
 namespace {
@@ -178,14 +177,9 @@ TEST(TwinkleStarTitle, ItsMoonAndPlanetsHangWholeAboveTheBand) {
     const std::map<double, std::string> drawings{{720, "title_sky_low"}, {960, "title_sky_high"}};
     for (const auto& [height, drawing] : drawings) {
         Driver driver({.game = "TwinkleStar", .size = {1280, height}});
-        const Texture wanted = texture(drawing);
-        const Node& picture = driver.find<BaseTitle>()->picture();
-        std::vector<Image*> skies = driver.findAll<Image>();
-        std::erase_if(skies, [&picture, &wanted](const Image* image) {
-            return !picture.contains(*image) || image->texture() != wanted;
-        });
+        const std::vector<Rect> skies = titleDrawings(driver, drawing);
         ASSERT_EQ(std::ssize(skies), 1) << height;
-        const Rect box = skies[0]->boundsIn(engine().stage());
+        const Rect& box = skies[0];
         EXPECT_GE(box.y, 0) << height;
         EXPECT_NEAR(box.bottom(), std::floor(height / 4), 1e-6) << height;
     }
