@@ -75,7 +75,9 @@ void ZeroNumbers::arrangeTitle(Node& picture) {
                     TITLE_MAT_BORDERS);
     for (int i = 0; i < TITLE_BLOCKS; ++i) {
         picture.add<Image>({.at = {tile * i, top}}, "cell");
-        picture.add<NumberBlock>({.at = {tile * i, top}})->setValue(i + 1);
+        // The title's clouds are lit more fully than the play's, which keep their deeper rims for the
+        // numbers.
+        picture.add<NumberBlock>({.at = {tile * i, top}}, "title_dust_")->setValue(i + 1);
     }
     picture.setTouchable(false);
 }
