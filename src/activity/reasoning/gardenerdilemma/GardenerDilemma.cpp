@@ -17,6 +17,10 @@ constexpr double DEMO_RISE = 64;
 constexpr double TITLE_CLEARANCE = 8;
 /// The flowers behind the title's stakes rise so far above its ground.
 constexpr double TITLE_FLOWERS_RISE = 40;
+/// The title's fence and sunflowers stand on the ground strip's top edge (row 150 of their picture).
+constexpr double TITLE_GARDEN_FOOT = 16 - 150;
+/// The furrow of young plants along the front of the title's ground.
+constexpr double TITLE_SPROUTS_HEIGHT = 48;
 /// The kinds on the title's row: all but the last.
 constexpr int TITLE_SEEDS = 8;
 constexpr Seconds BUILD_AFTER = 1s;
@@ -121,10 +125,13 @@ void GardenerDilemma::arrangeTitle(Node& picture) {
     const double feet = std::floor(quarter.bottom() - TITLE_CLEARANCE - (1 - BEHIND) * own.bottom() * scale);
     const double ground = quarter.bottom() - feet + SUNK;
     picture.add<Image>("sunlight")->setSize(quarter.size());
+    picture.add<Image>("title_sky");
+    picture.add<Image>({.at = {0, quarter.bottom() - ground + TITLE_GARDEN_FOOT}}, "title_garden");
     picture.add<Image>({.at = {0, quarter.bottom() - ground - TITLE_FLOWERS_RISE}}, "flower_border");
     row->place({.at = {std::floor(quarter.center().x - own.center().x * scale), feet}, .scale = scale});
     picture.addChild(row);
     picture.add<Image>({.at = {0, quarter.bottom() - ground}}, "title_ground");
+    picture.add<Image>({.at = {0, quarter.bottom() - TITLE_SPROUTS_HEIGHT}}, "title_sprouts");
     picture.setTouchable(false);
 }
 
