@@ -1,6 +1,9 @@
+#include "Board.h"
 #include "Game.h"
 #include "app/view/base/BaseActivity.h"
 #include "text/Utf8.h"
+
+#include <array>
 
 namespace velko::wordsearch {
 namespace {
@@ -10,6 +13,26 @@ constexpr int CORRECT_SCORE = 20;
 constexpr int WRONG_SCORE = 5;
 constexpr Color BG_COLOR = 0x5861A9;
 constexpr Seconds DEMO_STILLS_AFTER = 0.5s;
+
+/// The title's board of letters behind the game's name, with a word found (white, as in play) and a word
+/// being drawn (the stroke's yellow). The first cell stays blank under the back control.
+constexpr std::array<std::u32string_view, 4> TITLE_LETTERS{
+    U" QAEWORDTHNLKFRXBIJENR", U"KTLNOZRAEGUPHFINDMOSTA", U"ERJNLOOKBNATQKEDLCNROE",
+    U"NUIHSRTCEPALOGKNSWIEJT"};
+struct TitleWord {
+    int row;
+    int col;
+    int length;
+    Color color;
+    double alpha;
+};
+constexpr std::array<TitleWord, 3> TITLE_WORDS{
+    {{0, 4, 4, 0xFFFF00, 0.8}, {1, 13, 4, WHITE, 1}, {2, 4, 4, WHITE, 1}}};
+constexpr double TITLE_FONT_SIZE = 36;
+constexpr double TITLE_LETTERS_ALPHA = 0.55;
+constexpr double TITLE_BOARD_TOP = 8;
+constexpr double TITLE_BOARD_RIM = 6;
+constexpr Color TITLE_BOARD_RIM_COLOR = 0x353C7A;
 
 }  // namespace
 
@@ -50,6 +73,37 @@ std::vector<Scene> WordSearch::scenes(Tutorial& tutorial) {
 
 void WordSearch::arrangeTitle(Node& picture) {
     constexpr double SCALE = 0.9;
+    constexpr double T = Board::TILE_SIZE;
+    // The board: as many whole rows and columns of the play's tiles as the top quarter holds, centred across.
+    const int rows = std::min(static_cast<int>(TITLE_LETTERS.size()),
+                              static_cast<int>(std::floor(titleQuarter().height / T)));
+    const int cols = static_cast<int>(TITLE_LETTERS.front().size());
+    Node& board =
+        *picture.add<Node>({.at = {std::floor((stageRect().width - cols * T) / 2), TITLE_BOARD_TOP}});
+    const Rect tiles{0, 0, cols * T, rows * T};
+    board.add<Shape>()->fill(
+        Path::rect({-TITLE_BOARD_RIM, -TITLE_BOARD_RIM, tiles.width + 2 * TITLE_BOARD_RIM,
+                    tiles.height + 2 * TITLE_BOARD_RIM},
+                   TITLE_BOARD_RIM),
+        {.color = TITLE_BOARD_RIM_COLOR});
+    board.add<Image>("tile_marble")->tile(tiles.size());
+    Shape& marks = *board.add<Shape>();
+    for (const TitleWord& word : TITLE_WORDS) {
+        if (word.row >= rows) continue;
+        marks.fill(
+            Path::rect({word.col * T + 3, word.row * T + 5, word.length * T - 6, T - 10}, (T - 10) / 2),
+            {.color = word.color, .alpha = word.alpha});
+    }
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col) {
+            const char32_t letter = TITLE_LETTERS[row][col];
+            if (letter == U' ') continue;
+            board.add<Text>(
+                {.at = {col * T, row * T}, .alpha = TITLE_LETTERS_ALPHA}, text::utf8(letter),
+                TextStyle{.font = Font::label, .size = TITLE_FONT_SIZE, .color = BLACK, .box = {T, T}});
+        }
+    }
+    board.setTouchable(false);
     const std::u32string name = U"ZIZI RIVURI";
     Node& row = *picture.add<Node>();
     double x = 0;
