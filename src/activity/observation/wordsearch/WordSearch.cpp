@@ -17,7 +17,7 @@ constexpr Seconds DEMO_STILLS_AFTER = 0.5s;
 /// The title's board of letters behind the game's name, with a word found (white, as in play) and a word
 /// being drawn (the stroke's yellow). The first cell stays blank under the back control.
 constexpr std::array<std::u32string_view, 4> TITLE_LETTERS{
-    U" QAEWORDTHNLKFRXBIJENR", U"KTLNOZRAEGUPHFINDMOSTA", U"ERJNLOOKBNATQKEDLCNROE",
+    U" QAEWORDTHNLKFINDIJENR", U"KTLNOZRAEGUPHSEEKMOSTA", U"ERJNLOOKBNATQKEDLCNROE",
     U"NUIHSRTCEPALOGKNSWIEJT"};
 struct TitleWord {
     int row;
@@ -26,8 +26,8 @@ struct TitleWord {
     Color color;
     double alpha;
 };
-constexpr std::array<TitleWord, 3> TITLE_WORDS{
-    {{0, 4, 4, 0xFFFF00, 0.8}, {1, 13, 4, WHITE, 1}, {2, 4, 4, WHITE, 1}}};
+constexpr std::array<TitleWord, 4> TITLE_WORDS{
+    {{0, 4, 4, 0xFFFF00, 0.8}, {0, 13, 4, WHITE, 1}, {1, 13, 4, WHITE, 1}, {2, 4, 4, WHITE, 1}}};
 constexpr double TITLE_FONT_SIZE = 36;
 constexpr double TITLE_LETTERS_ALPHA = 0.55;
 constexpr double TITLE_BOARD_TOP = 8;
@@ -71,25 +71,32 @@ std::vector<Scene> WordSearch::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-void WordSearch::arrangeTitle(Node& picture) {
-    constexpr double SCALE = 0.9;
+namespace {
+
+// A board of the play's tiles behind the name: as many whole rows as the top quarter holds, centred across.
+// The cells that the name's row covers, even in part, stay blank, and so does the one under the back control.
+Ptr<Node> titleBoard(const Rect& name) {
     constexpr double T = Board::TILE_SIZE;
-    // The board: as many whole rows and columns of the play's tiles as the top quarter holds, centred across.
-    const int rows = std::min(static_cast<int>(TITLE_LETTERS.size()),
-                              static_cast<int>(std::floor(titleQuarter().height / T)));
+    const int rows = std::min(
+        static_cast<int>(TITLE_LETTERS.size()),
+        static_cast<int>(std::floor((titleQuarter().height - TITLE_BOARD_TOP - TITLE_BOARD_RIM) / T)));
     const int cols = static_cast<int>(TITLE_LETTERS.front().size());
-    Node& board =
-        *picture.add<Node>({.at = {std::floor((stageRect().width - cols * T) / 2), TITLE_BOARD_TOP}});
+    const Point corner{std::floor((stageRect().width - cols * T) / 2), TITLE_BOARD_TOP};
+    const auto board = make<Node>();
+    board->place({.at = corner, .touchable = false});
     const Rect tiles{0, 0, cols * T, rows * T};
-    board.add<Shape>()->fill(
+    board->add<Shape>()->fill(
         Path::rect({-TITLE_BOARD_RIM, -TITLE_BOARD_RIM, tiles.width + 2 * TITLE_BOARD_RIM,
                     tiles.height + 2 * TITLE_BOARD_RIM},
                    TITLE_BOARD_RIM),
         {.color = TITLE_BOARD_RIM_COLOR});
-    board.add<Image>("tile_marble")->tile(tiles.size());
-    Shape& marks = *board.add<Shape>();
+    board->add<Image>("tile_marble")->tile(tiles.size());
+    const auto clear = [&](int row, int col, int length) {
+        return !Rect{corner.x + col * T, corner.y + row * T, length * T, T}.intersects(name);
+    };
+    Shape& marks = *board->add<Shape>();
     for (const TitleWord& word : TITLE_WORDS) {
-        if (word.row >= rows) continue;
+        if (word.row >= rows || !clear(word.row, word.col, word.length)) continue;
         marks.fill(
             Path::rect({word.col * T + 3, word.row * T + 5, word.length * T - 6, T - 10}, (T - 10) / 2),
             {.color = word.color, .alpha = word.alpha});
@@ -97,13 +104,19 @@ void WordSearch::arrangeTitle(Node& picture) {
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < cols; ++col) {
             const char32_t letter = TITLE_LETTERS[row][col];
-            if (letter == U' ') continue;
-            board.add<Text>(
+            if (letter == U' ' || !clear(row, col, 1)) continue;
+            board->add<Text>(
                 {.at = {col * T, row * T}, .alpha = TITLE_LETTERS_ALPHA}, text::utf8(letter),
                 TextStyle{.font = Font::label, .size = TITLE_FONT_SIZE, .color = BLACK, .box = {T, T}});
         }
     }
-    board.setTouchable(false);
+    return board;
+}
+
+}  // namespace
+
+void WordSearch::arrangeTitle(Node& picture) {
+    constexpr double SCALE = 0.9;
     const std::u32string name = U"ZIZI RIVURI";
     Node& row = *picture.add<Node>();
     double x = 0;
@@ -123,6 +136,7 @@ void WordSearch::arrangeTitle(Node& picture) {
     const Rect bounds = row.bounds();
     row.setPosition({std::floor((stageRect().width - bounds.width) / 2),
                      std::floor(scaledHeight() / 4.0) - bounds.height});
+    picture.addChildAt(titleBoard({row.position(), bounds.size()}), 0);
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {
