@@ -15,6 +15,8 @@ constexpr int WRONG_SCORE = -5;
 constexpr double DEMO_SCALE = 0.75;
 constexpr double DEMO_RISE = 64;
 constexpr double TITLE_CLEARANCE = 8;
+/// The design height from which the tutorial shows a stretch of meadow below the small board's bed.
+constexpr int TALL_HEIGHT = 960;
 /// The flowers behind the title's stakes rise so far above its ground.
 constexpr double TITLE_FLOWERS_RISE = 40;
 /// The title's fence and sunflowers stand on the ground strip's top edge (row 150 of their picture).
@@ -97,6 +99,11 @@ void GardenerDilemma::arrangeDemo(Tutorial& tutorial) {
                                {.color = Game::GROUND_COLOR});
     ground->add<Image>({.at = {0, Game::groundTop() - TUFTS_RISE}}, "grass")->tile({wide, TUFTS_HEIGHT});
     ground->place({.at = {0, demo.y()}, .scale = DEMO_SCALE, .touchable = false});
+    // A tall screen shows a stretch of meadow below the bed, where a few garden things lie.
+    if (scaledHeight() >= TALL_HEIGHT) {
+        ground->add<Image>({.at = {0, Game::groundTop() + Game::groundHeight()}, .scale = 1 / DEMO_SCALE},
+                           "tutorial_meadow");
+    }
     // Behind the demo, in the layer that holds it.
     Node& layer = *demo.parent();
     const auto found =
