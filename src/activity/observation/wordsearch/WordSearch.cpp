@@ -28,6 +28,8 @@ struct TitleWord {
 };
 constexpr std::array<TitleWord, 4> TITLE_WORDS{
     {{0, 4, 4, 0xFFFF00, 0.8}, {0, 13, 4, WHITE, 1}, {1, 13, 4, WHITE, 1}, {2, 4, 4, WHITE, 1}}};
+/// The black shade over each tile of the name.
+constexpr double TITLE_SHADE_ALPHA = 0.5;
 constexpr double TITLE_FONT_SIZE = 36;
 constexpr double TITLE_LETTERS_ALPHA = 0.55;
 constexpr double TITLE_BOARD_TOP = 8;
@@ -124,7 +126,8 @@ void WordSearch::arrangeTitle(Node& picture) {
         const auto tile = row.add<Image>({.at = {x, 0}}, "letter_paper");
         const Size size = tile->bounds().size();
         if (letter != U' ') {
-            row.add<Quad>({.at = {x, 0}, .alpha = 0.12}, size, BLACK);
+            // The shade takes the tile's own shape, rounded corners and all.
+            row.add<Image>({.at = {x, 0}, .alpha = TITLE_SHADE_ALPHA}, "letter_paper")->setColor(BLACK);
             row.add<Text>({.at = {x, 0}}, text::utf8(letter),
                           TextStyle{.font = Font::label, .size = 100, .color = BLACK, .box = size});
         } else {

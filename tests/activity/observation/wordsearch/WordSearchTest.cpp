@@ -104,8 +104,9 @@ TEST_F(WordSearchTest, TheSeventhWordEndsThePlayWithTheSecondsLeft) {
     driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; }, 10s);
 }
 
-// The title spells the game's name on paper tiles, at nine tenths, centred, standing on the quarter line; the
-// board of letters behind it shows none under the name, and all of its pieces lie behind the name's.
+// The title spells the game's name on paper tiles under a half-transparent black shade, at nine tenths,
+// centred, standing on the quarter line; the board of letters behind it shows none under the name, and all of
+// its pieces lie behind the name's.
 TEST(WordSearchTitle, TheNameStandsCentredOnTheQuarterLineInFrontOfTheLetterBoard) {
     constexpr double NAME_SIZE = 100;
     for (const double height : {720.0, 960.0}) {
@@ -124,6 +125,19 @@ TEST(WordSearchTitle, TheNameStandsCentredOnTheQuarterLineInFrontOfTheLetterBoar
         EXPECT_DOUBLE_EQ(row.scaleX(), 0.9) << height;
         EXPECT_NEAR(drawn.bottom(), std::floor(height / 4), 1) << height;
         EXPECT_NEAR(drawn.center().x, 640, 1) << height;
+        // Each letter's tile lies under a half-transparent black shade of its own size.
+        const std::vector<Quad*> quads = titlePieces<Quad>(driver);
+        for (std::size_t i = first; i < texts.size(); ++i) {
+            if (texts[i]->parent() != &row) continue;
+            const Rect letter = texts[i]->stageBounds();
+            const auto shade = std::ranges::find_if(quads, [&](const Quad* quad) {
+                return quad->parent() == &row && quad->corners() != Corners::all({WHITE}) &&
+                       quad->stageBounds() == letter;
+            });
+            ASSERT_NE(shade, quads.end()) << height << ": " << texts[i]->text();
+            EXPECT_EQ((*shade)->corners(), Corners::all({BLACK})) << height << ": " << texts[i]->text();
+            EXPECT_DOUBLE_EQ((*shade)->alpha(), 0.5) << height << ": " << texts[i]->text();
+        }
         std::size_t boardLetters = 0;
         for (std::size_t i = 0; i < texts.size(); ++i) {
             if (texts[i]->parent() == &row) continue;
