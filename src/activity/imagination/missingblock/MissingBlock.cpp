@@ -55,8 +55,10 @@ Setup MissingBlock::setup() {
                  .lateResults = LateResults::ignored},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
         // Where the demo's own shelf of toys and bunting lie beyond the screen, the play's toys stand on a
-        // shelf behind it, right of the frame, under the bunting.
-        .tutorial = {.fade = 0.5s, .scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_shelf" : ""},
+        // shelf behind it, right of the frame, under the bunting; where they show, the wall between them
+        // holds a few things of the playroom. Both keep clear of the candidates' mat.
+        .tutorial = {.fade = 0.5s,
+                     .scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_shelf" : "tutorial_wall"},
     };
 }
 

@@ -15,8 +15,14 @@ constexpr int WRONG_SCORE = -5;
 constexpr double DEMO_SCALE = 0.75;
 constexpr double DEMO_RISE = 64;
 constexpr double TITLE_CLEARANCE = 8;
+/// The design height from which the tutorial shows a stretch of meadow below the small board's bed.
+constexpr int TALL_HEIGHT = 960;
 /// The flowers behind the title's stakes rise so far above its ground.
 constexpr double TITLE_FLOWERS_RISE = 40;
+/// The title's fence and sunflowers stand on the ground strip's top edge (row 150 of their picture).
+constexpr double TITLE_GARDEN_FOOT = 16 - 150;
+/// The furrow of young plants along the front of the title's ground.
+constexpr double TITLE_SPROUTS_HEIGHT = 48;
 /// The kinds on the title's row: all but the last.
 constexpr int TITLE_SEEDS = 8;
 constexpr Seconds BUILD_AFTER = 1s;
@@ -93,6 +99,11 @@ void GardenerDilemma::arrangeDemo(Tutorial& tutorial) {
                                {.color = Game::GROUND_COLOR});
     ground->add<Image>({.at = {0, Game::groundTop() - TUFTS_RISE}}, "grass")->tile({wide, TUFTS_HEIGHT});
     ground->place({.at = {0, demo.y()}, .scale = DEMO_SCALE, .touchable = false});
+    // A tall screen shows a stretch of meadow below the bed, where a few garden things lie.
+    if (scaledHeight() >= TALL_HEIGHT) {
+        ground->add<Image>({.at = {0, Game::groundTop() + Game::groundHeight()}, .scale = 1 / DEMO_SCALE},
+                           "tutorial_meadow");
+    }
     // Behind the demo, in the layer that holds it.
     Node& layer = *demo.parent();
     const auto found =
@@ -121,10 +132,13 @@ void GardenerDilemma::arrangeTitle(Node& picture) {
     const double feet = std::floor(quarter.bottom() - TITLE_CLEARANCE - (1 - BEHIND) * own.bottom() * scale);
     const double ground = quarter.bottom() - feet + SUNK;
     picture.add<Image>("sunlight")->setSize(quarter.size());
+    picture.add<Image>("title_sky");
+    picture.add<Image>({.at = {0, quarter.bottom() - ground + TITLE_GARDEN_FOOT}}, "title_garden");
     picture.add<Image>({.at = {0, quarter.bottom() - ground - TITLE_FLOWERS_RISE}}, "flower_border");
     row->place({.at = {std::floor(quarter.center().x - own.center().x * scale), feet}, .scale = scale});
     picture.addChild(row);
     picture.add<Image>({.at = {0, quarter.bottom() - ground}}, "title_ground");
+    picture.add<Image>({.at = {0, quarter.bottom() - TITLE_SPROUTS_HEIGHT}}, "title_sprouts");
     picture.setTouchable(false);
 }
 

@@ -344,5 +344,9 @@ TEST(MissingBlockTutorial, AMissDealsAFreshBoardWithTheNextPhoto) {
     EXPECT_EQ(runningActivity().score(), 0);
 }
 
+TEST(MissingBlockTutorial, TheDemoStandsAtNineTenthsAtItsCorner) {
+    expectTheDemoPlaced("MissingBlock", 0.9, [](double height) { return Point{63, 0.1 * height}; });
+}
+
 }  // namespace
 }  // namespace velko::missingblock

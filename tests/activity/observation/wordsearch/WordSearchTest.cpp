@@ -104,5 +104,51 @@ TEST_F(WordSearchTest, TheSeventhWordEndsThePlayWithTheSecondsLeft) {
     driver.waitUntil([this] { return activity.state() == BaseActivity::State::gameOver; }, 10s);
 }
 
+// The title spells the game's name on paper tiles under a half-transparent black shade, at nine tenths,
+// centred, standing on the quarter line; the board of letters behind it shows none under the name, and all of
+// its pieces lie behind the name's.
+TEST(WordSearchTitle, TheNameStandsCentredOnTheQuarterLineInFrontOfTheLetterBoard) {
+    constexpr double NAME_SIZE = 100;
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "WordSearch", .size = {1280, height}});
+        const std::vector<Text*> texts = titlePieces<Text>(driver);
+        std::string name;
+        std::size_t first = texts.size();
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (texts[i]->style().size != NAME_SIZE) continue;
+            name += texts[i]->text();
+            first = std::min(first, i);
+        }
+        ASSERT_EQ(name, "ZIZIRIVURI") << height;
+        const Node& row = *texts[first]->parent();
+        const Rect drawn = row.stageBounds();
+        EXPECT_DOUBLE_EQ(row.scaleX(), 0.9) << height;
+        EXPECT_NEAR(drawn.bottom(), std::floor(height / 4), 1) << height;
+        EXPECT_NEAR(drawn.center().x, 640, 1) << height;
+        // Each letter's tile lies under a half-transparent black shade of its own size.
+        const std::vector<Quad*> quads = titlePieces<Quad>(driver);
+        for (std::size_t i = first; i < texts.size(); ++i) {
+            if (texts[i]->parent() != &row) continue;
+            const Rect letter = texts[i]->stageBounds();
+            const auto shade = std::ranges::find_if(quads, [&](const Quad* quad) {
+                return quad->parent() == &row && quad->corners() != Corners::all({WHITE}) &&
+                       quad->stageBounds() == letter;
+            });
+            ASSERT_NE(shade, quads.end()) << height << ": " << texts[i]->text();
+            EXPECT_EQ((*shade)->corners(), Corners::all({BLACK})) << height << ": " << texts[i]->text();
+            EXPECT_DOUBLE_EQ((*shade)->alpha(), 0.5) << height << ": " << texts[i]->text();
+        }
+        std::size_t boardLetters = 0;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (texts[i]->parent() == &row) continue;
+            ++boardLetters;
+            EXPECT_LT(i, first) << height << ": " << texts[i]->text() << " is drawn over the name";
+            EXPECT_FALSE(texts[i]->stageBounds().intersects(drawn))
+                << height << ": " << texts[i]->text() << " shows under the name";
+        }
+        EXPECT_GT(boardLetters, 0U) << height;
+    }
+}
+
 }  // namespace
 }  // namespace velko::wordsearch
