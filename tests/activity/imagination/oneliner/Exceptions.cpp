@@ -5,9 +5,10 @@ namespace {
 
 const Declared<Exceptions> exceptions{
     {.game = "OneLiner",
-     .titleCut = TitleCut{.cuts = {{"into the band", BOTH}},
-                          .why = "the graves and the ghosts are centred on the band's edge at their size in "
-                                 "play, and each ghost bobs down by half its height behind the band"}}};
+     .titleCut =
+         TitleCut{.cuts = {{"into the band", BOTH}},
+                  .why = "the graves and the ghosts are centred on the band's edge, and each ghost bobs "
+                         "down by half its height behind the band"}}};
 
 }  // namespace
 }  // namespace velko::oneliner

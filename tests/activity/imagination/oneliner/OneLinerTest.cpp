@@ -206,8 +206,9 @@ TEST_F(OneLinerTutorial, ChoosingMovesOnAtOnceAndSoDoesATracedFigure) {
     EXPECT_EQ(activity.score(), 0);
 }
 
-// The title's graves stand at the two edges and its four ghosts at their size in play, all centred on the
-// band's edge; each ghost bobs down by half its height in turn and comes back up to rest there.
+// The title's graves stand at the two edges and its four ghosts between them, all centred on the band's edge,
+// each grave clear of the ghost beside it; each ghost bobs down by half its height in turn and comes back up
+// to rest there.
 TEST(OneLinerTitle, GravesAndGhostsAreCentredOnTheBandsEdgeAndTheGhostsRestThere) {
     for (const double height : {720.0, 960.0}) {
         Driver driver({.game = "OneLiner", .size = {1280, height}});
@@ -231,6 +232,8 @@ TEST(OneLinerTitle, GravesAndGhostsAreCentredOnTheBandsEdgeAndTheGhostsRestThere
         EXPECT_EQ(right->stageBounds().at(CENTER_RIGHT), Point(1280, line)) << height;
         ASSERT_EQ(ghosts.size(), 4U) << height;
         std::ranges::sort(ghosts, {}, [](const Image* ghost) { return ghost->stageBounds().center().x; });
+        EXPECT_LE(left->stageBounds().right(), ghosts.front()->stageBounds().x) << height;
+        EXPECT_GE(right->stageBounds().x, ghosts.back()->stageBounds().right()) << height;
         std::vector<double> highest(ghosts.size(), height);
         std::vector<double> lowest(ghosts.size(), 0);
         // A round of the bobbing lasts 5 s, in which each ghost rests for 3 s.
