@@ -7,6 +7,7 @@
 #include "TemporaryFolder.h"
 #include "engine/Engine.h"
 #include "engine/display/Bitmap.h"
+#include "engine/render/WhiteSpots.h"
 
 namespace velko {
 namespace {
@@ -67,6 +68,17 @@ TEST_F(AssetManagerTest, APageIsAsSharpAsItSaysOrAsItsSoftestRegion) {
     EXPECT_EQ(sharpness("rounded"), 1.5);
     EXPECT_EQ(sharpness("sharp"), 1);
     EXPECT_EQ(sharpness("unsized"), 0);
+}
+
+TEST_F(AssetManagerTest, APageSaysWhereItHoldsWhite) {
+    folder.write("pages/a.atlas", R"(<atlas>
+        <page file="a-0.png" width="128" height="64"><region name="plain"/>
+          <white x="64" y="0" width="64" height="64"/></page>
+        <page file="a-1.png" width="64" height="64"><region name="bare"/></page></atlas>)");
+    AssetManager pages;
+    pages.load(folder.path() / "pages");
+    EXPECT_EQ(whiteSpotOf(*pages.texture("plain").bitmap()), Point(0.75, 0.5));
+    EXPECT_EQ(whiteSpotOf(*pages.texture("bare").bitmap()), std::nullopt);
 }
 
 TEST_F(AssetManagerTest, MissingPicturesAndSoundsAreReportedAndEmpty) {
