@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "engine/Ambient.h"
+#include "engine/display/Bitmap.h"
 #include "engine/ports/Ports.h"
-#include "engine/render/WhiteSpots.h"
 #include "engine/skeleton/Rig.h"
 
 namespace velko {
@@ -116,7 +116,7 @@ void AssetManager::Contents::addAtlas(const fs::path& index) {
         pages.push_back(bitmap);
         if (const pugi::xml_node white = page.child("white")) {
             const auto number = [white](const char* name) { return white.attribute(name).as_double(); };
-            holdsWhite(*bitmap, {number("x"), number("y"), number("width"), number("height")});
+            bitmap->holdWhite({number("x"), number("y"), number("width"), number("height")});
         }
         for (const pugi::xml_node region : page.children("region")) {
             textures[region.attribute("name").value()] = regionTexture(bitmap, region);

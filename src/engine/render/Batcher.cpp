@@ -5,8 +5,6 @@
 #include <optional>
 #include <ranges>
 
-#include "engine/render/WhiteSpots.h"
-
 namespace velko {
 namespace {
 
@@ -67,7 +65,7 @@ std::optional<std::pair<Point, Point>> plainColorIn(const Material& material) {
     if (!material.bitmap || material.sampling != Sampling::plain) return std::nullopt;
     if (material.coloring == Coloring::stencil) return std::pair{Point{}, Point{0, 1}};
     if (material.coloring != Coloring::normal) return std::nullopt;
-    if (const std::optional<Point> white = whiteSpotOf(*material.bitmap)) return std::pair{*white, Point{}};
+    if (const std::optional<Point> white = material.bitmap->whiteSpot()) return std::pair{*white, Point{}};
     return std::nullopt;
 }
 

@@ -7,7 +7,6 @@
 #include "TemporaryFolder.h"
 #include "engine/Engine.h"
 #include "engine/display/Bitmap.h"
-#include "engine/render/WhiteSpots.h"
 
 namespace velko {
 namespace {
@@ -77,8 +76,8 @@ TEST_F(AssetManagerTest, APageSaysWhereItHoldsWhite) {
         <page file="a-1.png" width="64" height="64"><region name="bare"/></page></atlas>)");
     AssetManager pages;
     pages.load(folder.path() / "pages");
-    EXPECT_EQ(whiteSpotOf(*pages.texture("plain").bitmap()), Point(0.75, 0.5));
-    EXPECT_EQ(whiteSpotOf(*pages.texture("bare").bitmap()), std::nullopt);
+    EXPECT_EQ(pages.texture("plain").bitmap()->whiteSpot(), Point(0.75, 0.5));
+    EXPECT_EQ(pages.texture("bare").bitmap()->whiteSpot(), std::nullopt);
 }
 
 TEST_F(AssetManagerTest, MissingPicturesAndSoundsAreReportedAndEmpty) {

@@ -3,7 +3,6 @@
 #include "engine/display/Text.h"
 #include "engine/render/Compositor.h"
 #include "engine/render/SoftwareRenderer.h"
-#include "engine/render/WhiteSpots.h"
 
 namespace velko {
 namespace {
@@ -38,7 +37,7 @@ protected:
             for (int x = 64; x < 128; ++x) pixels.set(x, y, {WHITE});
         }
         const Texture whole = pixels.texture();
-        if (holdingWhite) holdsWhite(*whole.bitmap(), {64, 0, 64, 64});
+        if (holdingWhite) whole.bitmap()->holdWhite({64, 0, 64, 64});
         return {whole.bitmap(), {0, 0, 50, 50}, {50, 50}};
     }
 
