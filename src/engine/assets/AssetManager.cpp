@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/Ambient.h"
+#include "engine/display/Bitmap.h"
 #include "engine/ports/Ports.h"
 #include "engine/skeleton/Rig.h"
 
@@ -113,6 +114,10 @@ void AssetManager::Contents::addAtlas(const fs::path& index) {
                                            page.attribute("width").as_int(),
                                            page.attribute("height").as_int(), pixelsPerUnit(page));
         pages.push_back(bitmap);
+        if (const pugi::xml_node white = page.child("white")) {
+            const auto number = [white](const char* name) { return white.attribute(name).as_double(); };
+            bitmap->holdWhite({number("x"), number("y"), number("width"), number("height")});
+        }
         for (const pugi::xml_node region : page.children("region")) {
             textures[region.attribute("name").value()] = regionTexture(bitmap, region);
         }

@@ -40,6 +40,11 @@ Bitmap::Bitmap(AlphaPixels pixels)
       _alphas(std::move(pixels)),
       _revision(nextRevision()) {}
 
+void Bitmap::holdWhite(const Rect& pixels) {
+    const Point middle = pixels.at({0.5, 0.5});
+    _whiteSpot = Point{middle.x / _width, middle.y / _height};
+}
+
 const Pixels& Bitmap::pixels() {
     if (_pixels.cells.empty()) {
         std::optional<Held> held = takeHeld(1);

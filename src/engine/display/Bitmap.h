@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Geometry.h"
 #include "engine/display/Pixels.h"
 
 namespace velko {
@@ -62,6 +63,12 @@ public:
     /// resized little by little does not ask for the pictures again and again.
     double screenScale() const;
 
+    /// It holds a block of opaque white, as a baked page of pictures may: plain colour is then drawn from its
+    /// middle, in one call with the bitmap's pictures. `pixels` is the block, in pixels of the bitmap.
+    void holdWhite(const Rect& pixels);
+    /// The middle of its block of white, as shares of its width and height; none where it holds none.
+    std::optional<Point> whiteSpot() const { return _whiteSpot; }
+
     bool alphaOnly() const { return !_alphas.cells.empty(); }
     const AlphaPixels& alphas() const { return _alphas; }
     AlphaPixels& editAlphas();
@@ -92,6 +99,7 @@ private:
     mutable std::optional<Held> _held;
     AlphaPixels _alphas;
     std::uint64_t _revision;
+    std::optional<Point> _whiteSpot;
 };
 
 }  // namespace velko

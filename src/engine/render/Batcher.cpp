@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <ranges>
 
 namespace velko {
@@ -51,6 +52,26 @@ std::uint64_t digestOf(const Material& material, bool minified, std::span<const 
 bool overlap(const Rect& a, const Rect& b) {
     return a.x + SLACK < b.right() && b.x + SLACK < a.right() && a.y + SLACK < b.bottom() &&
            b.y + SLACK < a.bottom();
+}
+
+bool isPlainColor(const Material& material) {
+    return !material.bitmap && material.sampling == Sampling::none && material.coloring == Coloring::normal;
+}
+
+/// Where plain colour can be drawn from a material's bitmap, exactly as without it: in (u, v), and in the
+/// (p, q) that go with them. A stencil paints white wherever its bias is 1 and its gain 0; a picture paints
+/// its colours, so the bitmap must hold a block of white.
+std::optional<std::pair<Point, Point>> plainColorIn(const Material& material) {
+    if (!material.bitmap || material.sampling != Sampling::plain) return std::nullopt;
+    if (material.coloring == Coloring::stencil) return std::pair{Point{}, Point{0, 1}};
+    if (material.coloring != Coloring::normal) return std::nullopt;
+    if (const std::optional<Point> white = material.bitmap->whiteSpot()) return std::pair{*white, Point{}};
+    return std::nullopt;
+}
+
+/// Whether plain colour of `joining` may be drawn with the triangles of `host`.
+bool drawsWith(const Material& joining, const Material& host) {
+    return isPlainColor(joining) && joining.opaque == host.opaque && plainColorIn(host);
 }
 
 Vertex between(const Vertex& from, const Vertex& to, float share) {
@@ -150,15 +171,36 @@ bool Batcher::Group::overlaps(const Rect& other) const {
 }
 
 // An item may be drawn earlier than its turn, with others of its material, if it overlaps nothing in between.
-std::vector<Batcher::Group> Batcher::group() const {
+// Given how small each item is sampled, plain colour mixes with pictures: it is drawn with the nearest that
+// can draw it, unless it finds others of its own, and pictures keep to those sampled as they are.
+std::vector<Batcher::Group> Batcher::group(const std::vector<bool>* sampledSmall) const {
     std::vector<Group> groups;
     for (const Item& item : _items) {
+        const Material& material = item.batch.material;
+        const bool plain = isPlainColor(material);
+        const bool small =
+            sampledSmall ? (*sampledSmall)[static_cast<std::size_t>(&item - _items.data())] : false;
         Group* home = nullptr;
+        Group* mixed = nullptr;
         for (Group& earlier : groups | std::views::reverse | std::views::take(LOOK_BACK)) {
-            if (earlier.items.front()->batch.material == item.batch.material) home = &earlier;
+            if (earlier.material == material && (!sampledSmall || plain || earlier.minified == small)) {
+                home = &earlier;
+            } else if (sampledSmall && !mixed &&
+                       (drawsWith(material, earlier.material) || drawsWith(earlier.material, material))) {
+                mixed = &earlier;
+            }
             if (home || earlier.overlaps(item.box)) break;
         }
-        if (!home) home = &groups.emplace_back(Group{item.box});
+        if (!home && mixed) {
+            home = mixed;
+            // Plain colour so far, which this material can draw as well.
+            if (!plain) {
+                home->material = material;
+                home->minified = small;
+            }
+        }
+        if (!home) home = &groups.emplace_back(Group{material, small, item.box});
+        if (!sampledSmall) home->minified |= item.batch.minified;
         home->box = home->box.united(item.box);
         home->items.push_back(&item);
     }
@@ -174,12 +216,32 @@ Pass Batcher::finish() {
                                    {std::floor(box.right()), std::floor(box.bottom())});
     }
     pass.vertices.reserve(_vertices.size());
-    for (const Group& members : group()) {
-        Batch batch{.material = members.items.front()->batch.material, .first = pass.vertices.size()};
+    std::vector<Group> groups = group(nullptr);
+    // A batch is sampled small where any of it is drawn small; mixed with plain colour, each picture stays
+    // sampled as it was.
+    std::vector<bool> sampledSmall(_items.size());
+    for (const Group& members : groups) {
+        for (const Item* item : members.items)
+            sampledSmall[static_cast<std::size_t>(item - _items.data())] = members.minified;
+    }
+    // Mixing saves calls on most screens, but on some it takes away what let others go ahead of it.
+    if (std::vector<Group> mixed = group(&sampledSmall); mixed.size() < groups.size())
+        groups = std::move(mixed);
+    for (const Group& members : groups) {
+        Batch batch{
+            .material = members.material, .minified = members.minified, .first = pass.vertices.size()};
         for (const Item* item : members.items) {
             const auto vertices = std::span(_vertices).subspan(item->batch.first, item->batch.count);
             pass.vertices.insert(pass.vertices.end(), vertices.begin(), vertices.end());
-            batch.minified |= item->batch.minified;
+            if (item->batch.material != members.material) {
+                const auto [uv, pq] = *plainColorIn(members.material);
+                for (Vertex& vertex : std::span(pass.vertices).last(vertices.size())) {
+                    vertex.u = static_cast<float>(uv.x);
+                    vertex.v = static_cast<float>(uv.y);
+                    vertex.p = static_cast<float>(pq.x);
+                    vertex.q = static_cast<float>(pq.y);
+                }
+            }
             batch.count += vertices.size();
         }
         pass.batches.push_back(batch);

@@ -69,6 +69,17 @@ TEST_F(AssetManagerTest, APageIsAsSharpAsItSaysOrAsItsSoftestRegion) {
     EXPECT_EQ(sharpness("unsized"), 0);
 }
 
+TEST_F(AssetManagerTest, APageSaysWhereItHoldsWhite) {
+    folder.write("pages/a.atlas", R"(<atlas>
+        <page file="a-0.png" width="128" height="64"><region name="plain"/>
+          <white x="64" y="0" width="64" height="64"/></page>
+        <page file="a-1.png" width="64" height="64"><region name="bare"/></page></atlas>)");
+    AssetManager pages;
+    pages.load(folder.path() / "pages");
+    EXPECT_EQ(pages.texture("plain").bitmap()->whiteSpot(), Point(0.75, 0.5));
+    EXPECT_EQ(pages.texture("bare").bitmap()->whiteSpot(), std::nullopt);
+}
+
 TEST_F(AssetManagerTest, MissingPicturesAndSoundsAreReportedAndEmpty) {
     EXPECT_FALSE(game.hasTexture("asked"));
     EXPECT_FALSE(game.texture("wasp"));

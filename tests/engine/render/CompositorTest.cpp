@@ -1,5 +1,6 @@
 #include "engine/EngineFixture.h"
 #include "engine/display/PixelBuffer.h"
+#include "engine/display/Text.h"
 #include "engine/render/Compositor.h"
 #include "engine/render/SoftwareRenderer.h"
 
@@ -26,6 +27,20 @@ protected:
         return cut;
     }
 
+    /// Of a page of one picture, half see-through, beside a block of white where it says so.
+    static Texture pictureOnAPage(bool holdingWhite) {
+        PixelBuffer pixels(128, 64);
+        for (int y = 0; y < 50; ++y) {
+            for (int x = 0; x < 50; ++x) pixels.set(x, y, {0xCC3300 + static_cast<Color>(x * 4), y / 50.0});
+        }
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 64; x < 128; ++x) pixels.set(x, y, {WHITE});
+        }
+        const Texture whole = pixels.texture();
+        if (holdingWhite) whole.bitmap()->holdWhite({64, 0, 64, 64});
+        return {whole.bitmap(), {0, 0, 50, 50}, {50, 50}};
+    }
+
     Compositor compositor;
     Texture picture = PixelBuffer(50, 50).texture();
 };
@@ -37,7 +52,8 @@ TEST_F(CompositorTest, GlowsAndShadowsOfManyThingsAreDrawnTogether) {
         const auto quad = stage.add<Quad>({.at = {card * 100, 100}}, Size{60, 60});
         quad->setFilter(card % 2 ? Filter::glow(WHITE, 10) : Filter::dropShadow());
     }
-    EXPECT_EQ(compose().back().batches.size(), 2U);
+    // The quads' plain colour, too, is drawn from the page of their glows and shadows.
+    EXPECT_EQ(compose().back().batches.size(), 1U);
 }
 
 // Its picture shares a page whose pixels others have drawn before, and then let go of.
@@ -61,6 +77,53 @@ TEST_F(CompositorTest, AGlowLooksTheSameOnAPageThatOthersHaveUsed) {
     const Pixels clean = part(draw(fresh), around);
     ASSERT_NE(clean.at(25, 70).alpha, 0) << "no glow to compare";
     EXPECT_EQ(part(draw(compositor), around).cells, clean.cells);
+}
+
+// Boxes of plain colour between pictures of a page, and between pictures painted in one colour, each
+// overlapping the last.
+TEST_F(CompositorTest, PlainColourIsDrawnWithThePicturesAroundIt) {
+    const auto layOut = [this](const Texture& picture, const Texture& painted) {
+        stage.removeChildren();
+        for (const bool flat : {false, true}) {
+            for (int step = 0; step < 4; ++step) {
+                const Point at = Point{step * 40.0, step * 40.0} + (flat ? Point{400, 300} : Point{});
+                const auto image = stage.add<Image>({.at = at}, flat ? painted : picture);
+                if (flat) image->setColorMode({ColorMode::Kind::flat, 0x8844CC});
+                stage.add<Quad>({.at = at + Point{20, 20}, .alpha = 0.6}, Size{40, 40},
+                                0x3366CC + static_cast<Color>(step * 0x201008));
+            }
+        }
+    };
+    // A picture painted in one colour is a stencil, on which plain colour can be drawn on any page.
+    layOut(pictureOnAPage(false), pictureOnAPage(false));
+    EXPECT_EQ(compose().back().batches.size(), 8U) << "a page without white";
+
+    layOut(pictureOnAPage(true), pictureOnAPage(false));
+    EXPECT_EQ(compose().back().batches.size(), 2U);
+    const Pixels together = draw(compositor);
+    // Each thing by itself over those before it, in its turn.
+    Pixels inTurn(together.width, together.height);
+    for (const auto& shown : stage.children()) {
+        for (const auto& child : stage.children()) child->setVisible(child == shown);
+        Compositor alone;
+        renderInSoftware(alone.compose(stage, {}, engine.stageSize()), inTurn, Blend::over);
+    }
+    ASSERT_NE(together.at(45, 45).alpha, 0) << "nothing drawn to compare";
+    ASSERT_NE(together.at(445, 345).alpha, 0) << "nothing drawn to compare";
+    EXPECT_EQ(together.cells, inTurn.cells);
+}
+
+// Drawn much smaller than its bitmap, a picture is sampled from smaller copies of it, and so is all that is
+// drawn with it; one drawn at its size keeps to those drawn so.
+TEST_F(CompositorTest, PlainColourJoinsAPictureWithoutChangingHowPicturesAreSampled) {
+    const Texture onPage = pictureOnAPage(true);
+    stage.add<Image>(onPage);
+    stage.add<Quad>({.at = {30, 30}}, Size{40, 40}, 0x3366CC);
+    stage.add<Image>({.at = {50, 50}, .scale = 0.25}, onPage);
+    const Pass frame = compose().back();
+    ASSERT_EQ(frame.batches.size(), 2U);
+    EXPECT_FALSE(frame.batches[0].minified);
+    EXPECT_TRUE(frame.batches[1].minified);
 }
 
 TEST_F(CompositorTest, JoinsBatchesAcrossThingsThatDoNotOverlapOnly) {

@@ -79,6 +79,34 @@ TEST_F(PictureJobsTest, PicturesOfFewerPixelsToAUnitThatAreDrawnAloneGoOnPagesOf
     EXPECT_EQ(pixel("dot", 1, 1), BLUE);
 }
 
+// Plain colour is drawn from it with the page's pictures; backgrounds are drawn alone.
+TEST_F(PictureJobsTest, APageWithPicturesThatShowWhatIsUnderThemHoldsWhiteWhereARowLeavesRoom) {
+    options.pixelsPerUnit = 1.5;
+    // Two to a row, 700 by 84 pixels with their borders: the second row has room beside its one picture.
+    bakeSheet(R"(<symbol id="p{n}" viewBox="0 0 460 50" data-each-n="1..3">
+                   <rect x="{n}" width="1" height="1" fill="#0f0"/></symbol>
+                 <symbol id="backdrop" viewBox="0 0 40 40" data-resolution="1"><rect width="40" height="40" fill="#00f"/></symbol>)");
+    EXPECT_FALSE(region("backdrop").parent().child("white"));
+    // Each look-up reads the atlas again.
+    const pugi::xml_node page = region("p1").parent();
+    EXPECT_EQ(page.attribute("width").as_int(), 1400) << "the page grew";
+    EXPECT_EQ(page.attribute("height").as_int(), 168) << "the page grew";
+    const pugi::xml_node white = page.child("white");
+    ASSERT_TRUE(white);
+    const int x = white.attribute("x").as_int(), y = white.attribute("y").as_int();
+    const int side = white.attribute("width").as_int();
+    EXPECT_EQ(std::pair(x, y), std::pair(704, 88));
+    EXPECT_EQ(white.attribute("height").as_int(), side);
+    EXPECT_GE(side, 64) << "too small to stay white on a page sent at a twelfth of its size";
+    const Bitmap pixels =
+        Bitmap::fromFile(options.baked / "main" / page.attribute("file").value(),
+                         page.attribute("width").as_int(), page.attribute("height").as_int());
+    for (const auto& [across, down] : {std::pair{0, 0}, {side - 1, 0}, {0, side - 1}, {side - 1, side - 1}})
+        EXPECT_EQ(pixels.row(y + down)[x + across], WHITE) << across << ", " << down;
+    EXPECT_EQ(pixel("p3", 5, 0), GREEN);
+    EXPECT_EQ(pixel("p3", 2, 0), CLEAR);
+}
+
 TEST_F(PictureJobsTest, PicturesNamedToAPageShareItWithNoOthers) {
     bakeSheet(R"(<symbol id="sharp" data-from="flag"/>
                  <symbol id="menu" data-from="flag" data-page="home"/>

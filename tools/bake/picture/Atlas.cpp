@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <ranges>
 #include <string>
 #include <utility>
@@ -18,6 +19,9 @@ constexpr int PAGE_SIDE = 2048;
 constexpr int GRID = 4;
 /// A picture of more pixels has a page to itself, which is loaded only if that picture is shown.
 constexpr int LARGEST_SHARED_AREA = PAGE_SIDE * PAGE_SIDE / 4;
+
+/// Wide enough that its middle stays white on a page sent to the screen at a twelfth of its size.
+constexpr int WHITE_SIDE = 64;
 
 /// Pixels to a unit that differ by less than this are the same.
 constexpr double SAME_DENSITY = 1e-6;
@@ -43,6 +47,14 @@ struct Kind {
 /// be drawn, since pictures of two pages take two calls to draw.
 Kind kindOf(const Texture& texture, double most) {
     return {texture.page, texture.isFrame || texture.pixels.isOpaque() ? densityOf(texture) : most};
+}
+
+Bitmap white() {
+    Bitmap block(WHITE_SIDE, WHITE_SIDE);
+    const Canvas canvas = block.canvas();
+    cairo_set_source_rgba(canvas.get(), 1, 1, 1, 1);
+    cairo_paint(canvas.get());
+    return block;
 }
 
 int withBorder(int pixels) {
@@ -84,9 +96,27 @@ public:
         return true;
     }
 
+    /// Where a row of the pictures leaves room, a block of opaque white, from which plain colour can be drawn
+    /// together with them. The page keeps its size, and so its pictures keep their places to the last bit.
+    void addWhite() {
+        // A page of opaque pictures holds backgrounds, each drawn by itself.
+        if (std::ranges::all_of(_regions,
+                                [](const Region& region) { return region.texture->pixels.isOpaque(); }))
+            return;
+        const int side = withBorder(WHITE_SIDE);
+        for (auto shelf = _shelves.begin(); shelf != _shelves.end(); ++shelf) {
+            const int bottom = std::next(shelf) == _shelves.end() ? _height : std::next(shelf)->top;
+            if (shelf->used + side > _width || bottom - shelf->top < side) continue;
+            _white = {shelf->used + GRID, shelf->top + GRID};
+            shelf->used += side;
+            return;
+        }
+    }
+
     void save(const fs::path& file) const {
         Bitmap pixels(_width, _height);
         for (const auto& [texture, x, y] : _regions) pixels.paste(texture->pixels, x, y, GRID);
+        if (_white) pixels.paste(white(), _white->first, _white->second, GRID);
         pixels.savePng(file);
     }
 
@@ -107,6 +137,12 @@ public:
             region.append_attribute("unitsHigh") = toText(texture->unitsHigh).c_str();
             if (texture->pixels.isOpaque()) region.append_attribute("opaque") = true;
         }
+        if (!_white) return;
+        auto white = page.append_child("white");
+        white.append_attribute("x") = _white->first;
+        white.append_attribute("y") = _white->second;
+        white.append_attribute("width") = WHITE_SIDE;
+        white.append_attribute("height") = WHITE_SIDE;
     }
 
 private:
@@ -139,6 +175,8 @@ private:
     double _density = 0;
     std::vector<Shelf> _shelves;
     std::vector<Region> _regions;
+    /// The top left corner of the white block, within its border.
+    std::optional<std::pair<int, int>> _white;
     int _width = 0;
     int _height = 0;
     bool _closed = false;
@@ -159,6 +197,8 @@ std::vector<std::string> writeAtlas(std::vector<Texture> textures, const fs::pat
             std::ranges::any_of(pages, [&](Page& page) { return page.kind() == kind && page.add(texture); });
         if (!placed) pages.emplace_back(kind).add(texture);
     }
+
+    for (Page& page : pages) page.addWhite();
 
     std::vector<std::string> files;
     pugi::xml_document document;
