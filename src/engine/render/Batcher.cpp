@@ -170,10 +170,12 @@ bool Batcher::Group::overlaps(const Rect& other) const {
            std::ranges::any_of(items, [&](const Item* item) { return overlap(item->box, other); });
 }
 
-// An item may be drawn earlier than its turn, with others of its material, if it overlaps nothing in between.
-// Given how small each item is sampled, plain colour mixes with pictures: it is drawn with the nearest that
-// can draw it, unless it finds others of its own, and pictures keep to those sampled as they are.
-std::vector<Batcher::Group> Batcher::group(const std::vector<bool>* sampledSmall) const {
+// An item may be drawn earlier than its turn, with others of its material, if it overlaps nothing in between:
+// with the nearest such batch, or with the earliest, which leaves those after it that it overlaps freer to
+// go ahead. Given how small each item is sampled, plain colour mixes with pictures: it is drawn with the
+// nearest that can draw it, unless it finds others of its own, and pictures keep to those sampled as they
+// are.
+std::vector<Batcher::Group> Batcher::group(const std::vector<bool>* sampledSmall, bool earliest) const {
     std::vector<Group> groups;
     for (const Item& item : _items) {
         const Material& material = item.batch.material;
@@ -183,13 +185,15 @@ std::vector<Batcher::Group> Batcher::group(const std::vector<bool>* sampledSmall
         Group* home = nullptr;
         Group* mixed = nullptr;
         for (Group& earlier : groups | std::views::reverse | std::views::take(LOOK_BACK)) {
-            if (earlier.material == material && (!sampledSmall || plain || earlier.minified == small)) {
+            const bool joins =
+                earlier.material == material && (!sampledSmall || plain || earlier.minified == small);
+            if (joins) {
                 home = &earlier;
             } else if (sampledSmall && !mixed &&
                        (drawsWith(material, earlier.material) || drawsWith(earlier.material, material))) {
                 mixed = &earlier;
             }
-            if (home || earlier.overlaps(item.box)) break;
+            if ((joins && !earliest) || earlier.overlaps(item.box)) break;
         }
         if (!home && mixed) {
             home = mixed;
@@ -216,7 +220,7 @@ Pass Batcher::finish() {
                                    {std::floor(box.right()), std::floor(box.bottom())});
     }
     pass.vertices.reserve(_vertices.size());
-    std::vector<Group> groups = group(nullptr);
+    std::vector<Group> groups = group(nullptr, false);
     // A batch is sampled small where any of it is drawn small; mixed with plain colour, each picture stays
     // sampled as it was.
     std::vector<bool> sampledSmall(_items.size());
@@ -224,9 +228,12 @@ Pass Batcher::finish() {
         for (const Item* item : members.items)
             sampledSmall[static_cast<std::size_t>(item - _items.data())] = members.minified;
     }
-    // Mixing saves calls on most screens, but on some it takes away what let others go ahead of it.
-    if (std::vector<Group> mixed = group(&sampledSmall); mixed.size() < groups.size())
-        groups = std::move(mixed);
+    // Mixing saves calls on most screens, but on some it takes away what let others go ahead of it; and
+    // joining the earliest batch saves calls where rows of things each overlap the last.
+    for (const bool earliest : {false, true}) {
+        if (std::vector<Group> mixed = group(&sampledSmall, earliest); mixed.size() < groups.size())
+            groups = std::move(mixed);
+    }
     for (const Group& members : groups) {
         Batch batch{
             .material = members.material, .minified = members.minified, .first = pass.vertices.size()};

@@ -50,7 +50,7 @@ private:
 
     void cut(std::size_t first, const Rect& box, Point from, Point to);
     void dropCovered();
-    std::vector<Group> group(const std::vector<bool>* sampledSmall) const;
+    std::vector<Group> group(const std::vector<bool>* sampledSmall, bool earliest) const;
 
     std::vector<Clip> _clips;
     std::vector<Vertex> _vertices;

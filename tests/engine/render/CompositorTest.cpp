@@ -136,6 +136,26 @@ TEST_F(CompositorTest, JoinsBatchesAcrossThingsThatDoNotOverlapOnly) {
     EXPECT_EQ(compose().back().batches.size(), 3U);
 }
 
+// Two clusters of pictures of two pages, each picture overlapping the one before it: the second cluster is
+// drawn with the first, as far back as it can go.
+TEST_F(CompositorTest, JoinsTheEarliestBatchThatNothingInBetweenOverlaps) {
+    const Texture pictures[] = {pictureOnAPage(false), pictureOnAPage(false)};
+    for (const double cluster : {0.0, 400.0}) {
+        for (int step = 0; step < 4; ++step)
+            stage.add<Image>({.at = {cluster + step * 20, step * 20.0}}, pictures[step % 2]);
+    }
+    EXPECT_EQ(compose().back().batches.size(), 4U);
+    const Pixels together = draw(compositor);
+    Pixels inTurn(together.width, together.height);
+    for (const auto& shown : stage.children()) {
+        for (const auto& child : stage.children()) child->setVisible(child == shown);
+        Compositor alone;
+        renderInSoftware(alone.compose(stage, {}, engine.stageSize()), inTurn, Blend::over);
+    }
+    ASSERT_NE(together.at(445, 45).alpha, 0) << "nothing drawn to compare";
+    EXPECT_EQ(together.cells, inTurn.cells);
+}
+
 TEST_F(CompositorTest, LeavesOutWhatIsHiddenOffStageOrCovered) {
     stage.add<Image>(picture);
     const auto cover = stage.add<Quad>(Size{1280, 960});
