@@ -91,8 +91,8 @@ TEST_F(HighwayPatrolTest, RocksEarnAndConesCostUntilTheTimeFreezesTheRoad) {
 }
 
 // The title's mountains span the screen with their foot on the band; one picture of each rock stands on that
-// line at its own width times its place, and the truck at half size at x 960; what dresses the desert lies
-// under them all and takes no touch.
+// line at its own width times its place, and the truck at half size at x 960; the cactus that dresses the
+// desert lies under them all, the mountains too, so that nothing hides their foot, and takes no touch.
 TEST(HighwayPatrolTitle, TheRocksAndTheTruckStandOnTheBandOverTheDesert) {
     for (const double height : {720.0, 960.0}) {
         SCOPED_TRACE(height);
@@ -103,17 +103,19 @@ TEST(HighwayPatrolTitle, TheRocksAndTheTruckStandOnTheBandOverTheDesert) {
         std::vector<std::pair<std::size_t, Rect>> rocksDrawn;
         std::optional<std::pair<std::size_t, const Image*>> truck;
         std::optional<std::size_t> floor;
+        std::optional<std::size_t> mountains;
         const auto& children = driver.find<BaseTitle>()->picture().children();
         for (std::size_t i = 0; i < children.size(); ++i) {
             const auto* image = dynamic_cast<const Image*>(children[i].get());
             if (!image) continue;
             if (image->texture() == texture("mountain")) {
+                mountains = i;
                 EXPECT_NEAR(image->stageBounds().x, 0, 0.01);
                 EXPECT_NEAR(image->stageBounds().width, 1280, 0.01);
                 EXPECT_NEAR(image->stageBounds().bottom(), baseline, 0.01);
             }
             if (image->texture() == texture("truck_1")) truck = {i, image};
-            if (image->texture() == texture("title_road")) {
+            if (image->texture() == texture("title_cactus")) {
                 floor = i;
                 EXPECT_FALSE(image->touchable());
             }
@@ -136,6 +138,8 @@ TEST(HighwayPatrolTitle, TheRocksAndTheTruckStandOnTheBandOverTheDesert) {
         EXPECT_NEAR(truck->second->stageBounds().center().y, baseline, 0.01);
         ASSERT_TRUE(floor.has_value());
         EXPECT_LT(*floor, truck->first);
+        ASSERT_TRUE(mountains.has_value());
+        EXPECT_LT(*floor, *mountains);
     }
 }
 
