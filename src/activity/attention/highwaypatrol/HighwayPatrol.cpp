@@ -84,6 +84,10 @@ void HighwayPatrol::arrangeTitle(Node& picture) {
     sky->add<Quad>(quarter.size(), Corners::vertical({SKY_TOP_COLOR}, {SKY_BOTTOM_COLOR}));
     sky->add<Image>({.at = quarter.at(TOP_CENTER), .anchor = TOP_CENTER}, "clouds");
     sky->setClipRect(quarter);
+    // A cactus on the plain between the rocks and the truck, behind the mountains' haze, so that their foot
+    // stays whole on the band.
+    picture.add<Image>({.at = {682, baseline - 10.0}, .anchor = BOTTOM_LEFT, .touchable = false},
+                       "title_cactus");
     addMountains(picture, baseline, TITLE_MOUNTAIN_COLOR);
     int place = 0;
     for (const Texture& rock : textures(ROCK_PICTURES)) {
