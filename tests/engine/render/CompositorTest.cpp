@@ -18,6 +18,19 @@ protected:
         renderInSoftware(by.compose(stage, {}, engine.stageSize()), pixels, Blend::over);
         return pixels;
     }
+    /// The stage as the software renderer draws it one thing at a time, each over those before it, in its
+    /// turn: as the stage looks however its things are batched.
+    Pixels drawInTurn() {
+        Pixels pixels(static_cast<int>(engine.stageSize().width),
+                      static_cast<int>(engine.stageSize().height));
+        for (const auto& shown : stage.children()) {
+            for (const auto& child : stage.children()) child->setVisible(child == shown);
+            Compositor alone;
+            renderInSoftware(alone.compose(stage, {}, engine.stageSize()), pixels, Blend::over);
+        }
+        for (const auto& child : stage.children()) child->setVisible(true);
+        return pixels;
+    }
     static Pixels part(const Pixels& pixels, const Rect& box) {
         Pixels cut(static_cast<int>(box.width), static_cast<int>(box.height));
         for (int y = 0; y < cut.height; ++y) {
@@ -101,16 +114,9 @@ TEST_F(CompositorTest, PlainColourIsDrawnWithThePicturesAroundIt) {
     layOut(pictureOnAPage(true), pictureOnAPage(false));
     EXPECT_EQ(compose().back().batches.size(), 2U);
     const Pixels together = draw(compositor);
-    // Each thing by itself over those before it, in its turn.
-    Pixels inTurn(together.width, together.height);
-    for (const auto& shown : stage.children()) {
-        for (const auto& child : stage.children()) child->setVisible(child == shown);
-        Compositor alone;
-        renderInSoftware(alone.compose(stage, {}, engine.stageSize()), inTurn, Blend::over);
-    }
     ASSERT_NE(together.at(45, 45).alpha, 0) << "nothing drawn to compare";
     ASSERT_NE(together.at(445, 345).alpha, 0) << "nothing drawn to compare";
-    EXPECT_EQ(together.cells, inTurn.cells);
+    EXPECT_EQ(together.cells, drawInTurn().cells);
 }
 
 // Drawn much smaller than its bitmap, a picture is sampled from smaller copies of it, and so is all that is
@@ -146,14 +152,8 @@ TEST_F(CompositorTest, JoinsTheEarliestBatchThatNothingInBetweenOverlaps) {
     }
     EXPECT_EQ(compose().back().batches.size(), 4U);
     const Pixels together = draw(compositor);
-    Pixels inTurn(together.width, together.height);
-    for (const auto& shown : stage.children()) {
-        for (const auto& child : stage.children()) child->setVisible(child == shown);
-        Compositor alone;
-        renderInSoftware(alone.compose(stage, {}, engine.stageSize()), inTurn, Blend::over);
-    }
     ASSERT_NE(together.at(445, 45).alpha, 0) << "nothing drawn to compare";
-    EXPECT_EQ(together.cells, inTurn.cells);
+    EXPECT_EQ(together.cells, drawInTurn().cells);
 }
 
 TEST_F(CompositorTest, LeavesOutWhatIsHiddenOffStageOrCovered) {
