@@ -9,9 +9,12 @@ constexpr int TIME_LIMIT = 120;
 constexpr int SUCCESS_SCORE = 20;
 constexpr Color BG_COLOR = 0x39B54A;
 constexpr int TITLE_POINTERS = 9;
-/// The food of the title's picnic, from left to right above the row of ants.
-constexpr std::array TITLE_FOOD{"title_basket", "title_apple", "title_watermelon", "title_sandwich",
-                                "title_cookies"};
+/// The food of the title's picnic, from left to right behind the row of ants: three on either side of the one
+/// with the tie.
+constexpr std::array TITLE_FOOD{"title_basket",   "title_watermelon", "title_pie",
+                                "title_sandwich", "title_cake",       "title_cookies"};
+/// How far down the ants' bodies the food stands behind them, as a part of an ant's height.
+constexpr double FOOD_BEHIND = 0.5;
 /// The picnic blanket of play, without its veil.
 const Backdrop PICNIC{.fit = Fit::bottom, .veil = std::nullopt};
 
@@ -56,12 +59,15 @@ std::vector<Scene> FindMe::scenes(Tutorial& tutorial) {
     };
 }
 
-// All the ants of the row point at the one with the tie, on the picnic blanket under the food they came for.
+// All the ants of the row point at the one with the tie, on the picnic blanket, in front of the food they
+// came for, which leaves the one with the tie clear.
 void FindMe::arrangeTitle(Node& picture) {
     constexpr double FOOD_MARGIN = 6;
     const Rect quarter = titleQuarter();
     const double y = quarter.bottom();
     picture.add<Image>({.at = {0, y}, .anchor = BOTTOM_LEFT, .touchable = false}, "title_blanket");
+    const auto food = picture.add<Node>();
+    food->setTouchable(false);
     const auto hero = picture.add<Somebody>({.at = {640, y}}, true);
     for (int i = 0; i < TITLE_POINTERS; ++i) {
         picture.add<Somebody>({.at = {PlayGround::TILE_WIDTH * i + 32, y}}, false)
@@ -70,12 +76,16 @@ void FindMe::arrangeTitle(Node& picture) {
             ->changeOrientation(Pose::pointLeft);
     }
     const Rect area = titleArea();
-    const double antTop = hero->boundsIn(picture).y;
-    const double width = area.width / TITLE_FOOD.size();
+    const Rect ant = hero->boundsIn(picture);
+    const double bottom = ant.y + ant.height * FOOD_BEHIND;
+    const std::size_t half = TITLE_FOOD.size() / 2;
+    const double gap = ant.x - PlayGround::TILE_WIDTH;
+    const double width = (gap - area.x) / static_cast<double>(half);
     for (std::size_t i = 0; i < TITLE_FOOD.size(); ++i) {
-        const Rect cell{area.x + width * i, 0, width, antTop};
-        picture.add<Image>({.anchor = CENTER, .touchable = false}, TITLE_FOOD[i])
-            ->fitInto(cell.inflated(-FOOD_MARGIN), 2);
+        const double left = i < half ? area.x + width * static_cast<double>(i)
+                                     : area.right() - width * static_cast<double>(TITLE_FOOD.size() - i);
+        const Rect cell{left, 0, width, bottom};
+        food->add<Image>({.anchor = CENTER}, TITLE_FOOD[i])->fitInto(cell.inflated(-FOOD_MARGIN), 2);
     }
 }
 

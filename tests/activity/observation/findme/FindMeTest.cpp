@@ -1,10 +1,40 @@
+#include <cmath>
+#include <map>
 #include <set>
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::findme {
 namespace {
+
+// The title's row stands on the quarter line: the one with the tie in the middle, nine on either side a tile
+// apart, every one of them pointing at it.
+TEST(FindMeTitle, TheRowPointsAtTheOneWithTheTieFromEitherSide) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "FindMe", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        std::map<double, const Somebody*> row;
+        for (const Somebody* ant : driver.findAll<Somebody>()) {
+            if (!picture.contains(*ant)) continue;
+            EXPECT_EQ(ant->y(), std::floor(height / 4)) << height;
+            row[ant->x()] = ant;
+        }
+        ASSERT_EQ(std::ssize(row), 19) << height;
+        ASSERT_TRUE(row.contains(640)) << height;
+        EXPECT_TRUE(row[640]->isHero());
+        EXPECT_EQ(row[640]->orientation(), Pose::idle);
+        for (int i = 0; i < 9; ++i) {
+            const double left = 64 * i + 32;
+            const double right = 64 * (i + 11) + 32;
+            ASSERT_TRUE(row.contains(left) && row.contains(right)) << height << " " << i;
+            EXPECT_EQ(row[left]->orientation(), Pose::pointRight) << i;
+            EXPECT_EQ(row[right]->orientation(), Pose::pointLeft) << i;
+            EXPECT_FALSE(row[left]->isHero() || row[right]->isHero()) << i;
+        }
+    }
+}
 
 class FindMeTest : public GameFixture<Game> {
 protected:

@@ -1,6 +1,7 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::vuzevadovaz {
 namespace {
@@ -56,6 +57,42 @@ TEST(VuzeVadovazLayout, TheFulcrumStandsWholeOnTheScreenUnderTheBeamAtBothHeight
         EXPECT_EQ(game.balance().toStage(game.balance().pivot()), fulcrum.at(TOP_CENTER));
         EXPECT_TRUE(belowDashboard().contains(game.balance().stageBounds()));
     });
+}
+
+// The title's balance: the fulcrum's middle at x 640 on a quarter of the height, the beam's floor 784 wide
+// lying centred on its top, and balls 1, 2, 5 and 4 standing on the floor in columns 0, 1, 4 and 5, at both
+// heights.
+TEST(VuzeVadovazScreens, TheTitlesBalanceKeepsItsPlacesAtBothHeights) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "VuzeVadovaz", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const auto boxesOf = [&](const Texture& wanted) {
+            std::vector<Rect> boxes;
+            for (const Image* image : driver.findAll<Image>())
+                if (picture.contains(*image) && image->texture() == wanted)
+                    boxes.push_back(image->boundsIn(engine().stage()));
+            return boxes;
+        };
+        const std::vector<Rect> fulcrums = boxesOf(texture("fulcrum"));
+        const std::vector<Rect> floors = boxesOf(texture("frame_texture2"));
+        ASSERT_EQ(fulcrums.size(), 1U) << height;
+        ASSERT_EQ(floors.size(), 1U) << height;
+        const Rect fulcrum = fulcrums.front();
+        const Rect floor = floors.front();
+        EXPECT_NEAR(fulcrum.center().x, 640, 1e-6) << height;
+        EXPECT_NEAR(fulcrum.center().y, std::floor(height / 4), 1e-6) << height;
+        EXPECT_NEAR(floor.width, Balance::WIDTH, 1e-6) << height;
+        EXPECT_NEAR(floor.center().x, 640, 1e-6) << height;
+        EXPECT_NEAR(floor.bottom(), fulcrum.y, 1e-6) << height;
+        const std::vector<std::pair<int, int>> balls{{0, 0}, {1, 1}, {4, 4}, {3, 5}};
+        for (const auto& [type, col] : balls) {
+            const std::vector<Rect> found = boxesOf(textures("ball_").at(type));
+            ASSERT_EQ(found.size(), 1U) << height << " ball " << type;
+            EXPECT_NEAR(found.front().center().x, floor.x + 56 + 96 * col, 1e-6)
+                << height << " ball " << type;
+            EXPECT_NEAR(found.front().bottom(), floor.y, 1e-6) << height << " ball " << type;
+        }
+    }
 }
 
 class VuzeVadovazTest : public GameFixture<Game> {
