@@ -134,7 +134,8 @@ std::vector<Scene> BunnyHop::scenes(Tutorial& tutorial) {
     };
 }
 
-// The bunny waits on a row of stumps along the band, in the forest, shrunk to stand whole in a low strip.
+// The bunny waits on a row of stumps along the band, in the forest, with flowers and toadstools growing
+// behind the stumps.
 void BunnyHop::arrangeTitle(Node& picture) {
     const Rect top = titleQuarter();
     addBand(picture, "bg_forest1", 0, FOREST_COLOR);
@@ -142,6 +143,7 @@ void BunnyHop::arrangeTitle(Node& picture) {
     picture.add<Quad>({.at = top.at(BOTTOM_LEFT), .alpha = 0.3}, top.size(), BLACK);
     picture.add<Quad>({.at = {0, stageCenter().y}, .alpha = 0.5}, Size{top.width, stageCenter().y}, WHITE);
     addLeaves(picture, top);
+    picture.add<Image>({.at = top.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false}, "title_flora");
     // The bunny stands at full size with its feet on the band, on a stump of a row that only just shows.
     const auto row = picture.add<Node>({.at = top.at(BOTTOM_LEFT)});
     const auto bunny = make<Bunny>();

@@ -85,6 +85,9 @@ void HighwayPatrol::arrangeTitle(Node& picture) {
     sky->add<Image>({.at = quarter.at(TOP_CENTER), .anchor = TOP_CENTER}, "clouds");
     sky->setClipRect(quarter);
     addMountains(picture, baseline, TITLE_MOUNTAIN_COLOR);
+    // The desert floor with the highway under the truck, a cactus between the rocks and the truck.
+    picture.add<Image>({.at = {0, static_cast<double>(baseline)}, .anchor = BOTTOM_LEFT, .touchable = false},
+                       "title_road");
     int place = 0;
     for (const Texture& rock : textures(ROCK_PICTURES)) {
         picture.add<Image>({.at = {rock.width() * ++place, baseline}, .anchor = CENTER}, rock);

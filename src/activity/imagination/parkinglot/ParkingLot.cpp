@@ -58,15 +58,18 @@ void ParkingLot::initGame() {
 
 namespace {
 
-/// Marks the title's cells that hold no car, behind the cars: a painted parking sign and oil stains in the
-/// first rows, and, where the strip runs on below the cars, a planted kerb on either side of the long car.
+/// Marks the title's cells that hold no car, behind the cars: planted islands, a painted parking sign, an
+/// arrow and oil stains in the first rows, and, where the strip runs on below the cars, a planted kerb on
+/// either side of the long car.
 void dressBareCells(Node& picture) {
     struct Mark {
         const char* name;
         Cell cell;
     };
-    constexpr std::array MARKS{Mark{"title_stain", {0, 1}}, Mark{"title_stain", {6, 0}},
-                               Mark{"title_sign", {9, 0}}, Mark{"title_stain", {12, 0}}};
+    constexpr std::array MARKS{Mark{"title_island", {0, 1}},  Mark{"title_stain", {5, 0}},
+                               Mark{"title_planter", {6, 0}}, Mark{"title_stain", {8, 0}},
+                               Mark{"title_sign", {9, 0}},    Mark{"title_arrow", {10, 0}},
+                               Mark{"title_island", {12, 0}}};
     for (const auto& [name, cell] : MARKS) {
         picture.add<Image>({.at = Point{cell.col, cell.row} * TILE_SIZE, .touchable = false}, name);
     }

@@ -11,6 +11,8 @@ constexpr int CORRECT_SCORE = 10;
 constexpr int WRONG_SCORE = 5;
 constexpr Color BG_COLOR = 0x008000;
 constexpr double TITLE_CAR_STEP = 128;
+/// The title's cars are drawn larger than on the board, with room left between them in their step.
+constexpr double TITLE_CAR_SCALE = 1.4;
 constexpr std::array<Color, 6> TITLE_CAR_COLORS{0xFFF100, 0xF284AB, 0x52CC00, 0x00FFFF, 0xE6E6E6, 0x8C54A1};
 
 /// The level's screen comes as soon as the game reports the level, which it does a second after the last car.
@@ -101,6 +103,7 @@ void RazavadaVudav::arrangeTitle(Node& picture) {
                        "stuff_fountain");
     for (std::size_t i = 0; i < TITLE_CAR_COLORS.size(); ++i) {
         const auto car = picture.add<Train>(Car{}, TITLE_CAR_COLORS[i]);
+        car->setScale(TITLE_CAR_SCALE);
         car->setPosition({1.5 * school->width() + TITLE_CAR_STEP * i, line - car->height() / 2});
         car->setTouchable(false);
     }

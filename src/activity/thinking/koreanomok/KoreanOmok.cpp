@@ -1,4 +1,7 @@
 #include "Game.h"
+
+#include <array>
+#include <tuple>
 #include "activity/common/Areas.h"
 #include "activity/common/CastShadow.h"
 #include "app/view/base/BaseActivity.h"
@@ -16,8 +19,18 @@ constexpr double TITLE_MARGIN = 10;
 constexpr Point TITLE_SHADOW{6, 8};
 constexpr double TITLE_SHADOW_ALPHA = 0.35;
 /// The bowls beside the title's board: their width in strip heights, and at most.
-constexpr double TITLE_BOWL = 1.1;
-constexpr double TITLE_BOWL_MOST = 180;
+constexpr double TITLE_BOWL = 1.5;
+constexpr double TITLE_BOWL_MOST = 260;
+/// The stones spilt on the table beyond each bowl, outwards from its outer rim: how far out, in the table
+/// left between the rim and the screen's edge, how far below the strip's middle and how wide, in strip
+/// heights.
+struct Spilt {
+    double out;
+    double down;
+    double width;
+};
+constexpr std::array<Spilt, 4> TITLE_SPILT{
+    {{0.2, 0.12, 0.3}, {0.45, -0.1, 0.26}, {0.55, 0.24, 0.28}, {0.8, 0.06, 0.25}}};
 /// From a decided game to the next level on the dashboard, or to the curtain after the third.
 constexpr Seconds NEXT_GAME_AFTER = 1s;
 /// From the dashboard's new level to the next board, and from that to the player's first move.
@@ -99,8 +112,19 @@ void KoreanOmok::arrangeTitle(Node& picture) {
     picture.addChildAt(shadow, 1);
     const double side = std::min(area.height * TITLE_BOWL, TITLE_BOWL_MOST);
     const double middle = placed.center().y;
-    for (const auto& [x, name] : {std::pair{placed.x - TITLE_MARGIN - side / 2, "title_bowl_blue"},
-                                  std::pair{placed.right() + TITLE_MARGIN + side / 2, "title_bowl_red"}}) {
+    for (const auto& [x, outwards, name, stone] :
+         {std::tuple{placed.x - TITLE_MARGIN - side / 2, -1.0, "title_bowl_blue", PLAYER_TILE},
+          std::tuple{placed.right() + TITLE_MARGIN + side / 2, 1.0, "title_bowl_red", ENEMY_TILE}}) {
+        // A few of the side's stones have rolled out of its bowl across the table.
+        const double rim = x + outwards * side / 2;
+        const double table = outwards < 0 ? rim : stageRect().width - rim;
+        for (const Spilt& spilt : TITLE_SPILT) {
+            const auto loose = picture.add<Image>(
+                {.at = {rim + outwards * spilt.out * table, middle + spilt.down * area.height},
+                 .anchor = CENTER},
+                std::string_view(stone == PLAYER_TILE ? "ball_blue" : "ball_red"));
+            loose->setScale(spilt.width * area.height / loose->texture().size().width);
+        }
         const auto bowl = picture.add<Image>({.at = {x, middle}, .anchor = CENTER}, std::string_view(name));
         bowl->setScale(side / bowl->texture().size().width);
     }

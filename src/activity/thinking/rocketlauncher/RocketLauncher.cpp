@@ -2,6 +2,7 @@
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 #include "engine/display/Image.h"
+#include "engine/skeleton/Armature.h"
 
 namespace velko::rocketlauncher {
 namespace {
@@ -19,6 +20,11 @@ constexpr double TITLE_GAP_X = 195;
 constexpr double TITLE_FEET_Y = 82;
 /// Where the ground's edge lies in the play's backdrop.
 constexpr double TITLE_BG_GROUND = 805;
+/// How tall the planets and the two ships in the sky between the rockets are, in the strip's height, and
+/// where their middles lie in it.
+constexpr double TITLE_PLANET = 0.72;
+constexpr double TITLE_SHIP = 0.6;
+constexpr double TITLE_SKY_MIDDLE = 0.4;
 
 }  // namespace
 
@@ -72,6 +78,23 @@ void RocketLauncher::arrangeTitle(Node& picture) {
     const auto sky = picture.add<Node>();
     sky->setClipRect(quarter);
     sky->add<Image>({.at = {0, quarter.height * TITLE_GROUND_TOP - TITLE_BG_GROUND}}, "bg");
+    // Above the moon, in the gaps between the rockets, the two sides of the battle: the player's planet and
+    // the dog's ship at the left, the alien's saucer and its planet at the right, facing each other.
+    const double middle = quarter.height * TITLE_SKY_MIDDLE;
+    const auto gap = [](int i) { return TITLE_START_X + TITLE_GAP_X * (i + 0.5); };
+    for (const auto& [i, name] :
+         {std::pair{0, "planet_earth"}, std::pair{Game::NUM_ROW1 - 2, "planet_mars"}}) {
+        const auto planet =
+            picture.add<Image>({.at = {gap(i), middle}, .anchor = CENTER}, std::string_view(name));
+        planet->setScale(quarter.height * TITLE_PLANET / planet->texture().size().height);
+    }
+    for (const auto& [i, name] : {std::pair{1, "dog"}, std::pair{Game::NUM_ROW1 - 3, "alien"}}) {
+        const auto ship = picture.add<Armature>(std::string_view(name));
+        const Rect drawn = ship->bounds();
+        ship->setScale(quarter.height * TITLE_SHIP / drawn.height);
+        const Rect scaled = ship->bounds();
+        ship->setPosition(ship->position() + Point{gap(i), middle} - scaled.center());
+    }
     std::vector<Texture> rockets = textures("rocket_");
     rng().shuffle(rockets);
     const double feet = std::floor(scaledHeight() / 4.0) + TITLE_FEET_Y;

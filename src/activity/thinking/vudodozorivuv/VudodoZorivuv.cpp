@@ -29,6 +29,11 @@ constexpr double TITLE_CLOUDS = 0.7;
 constexpr double TITLE_GROUND = 0.36;
 constexpr double TITLE_SUN = 0.56;
 constexpr double TITLE_MARGIN = 6;
+/// The rainbow's arch over the title's sky: its left foot and width in the strip's width, its top in the
+/// strip's height.
+constexpr double TITLE_RAINBOW_LEFT = 0.12;
+constexpr double TITLE_RAINBOW_WIDTH = 0.7;
+constexpr double TITLE_RAINBOW_TOP = 0.06;
 /// Where the title's giraffe flies and how far it bobs, where the fruit begins, the width its two waves span,
 /// how far they swing in screen heights, and the fruit's scale.
 constexpr double TITLE_HERO_X = 128;
@@ -122,6 +127,12 @@ void VudodoZorivuv::arrangeTitle(Node& picture) {
     const Rect quarter = titleQuarter();
     const double h = quarter.height;
     picture.add<Quad>(quarter.size(), Corners::vertical({PlayGround::SKY_TOP}, {PlayGround::SKY_BOTTOM}));
+    // A rainbow arches over the hills, from behind the giraffe to under the sun, behind the clouds.
+    const auto rainbow = picture.add<Image>("title_rainbow");
+    rainbow->fitInto(
+        Rect{quarter.width * TITLE_RAINBOW_LEFT, h * TITLE_RAINBOW_TOP, quarter.width * TITLE_RAINBOW_WIDTH,
+             h * (1 - TITLE_RAINBOW_TOP - TITLE_GROUND / 2)},
+        1);
     const double cloudScale = h * TITLE_CLOUDS / texture("cloud_band").height();
     picture.add<Image>({.scale = cloudScale}, "cloud_band")
         ->tile({quarter.width / cloudScale, h / cloudScale});

@@ -1,6 +1,10 @@
 #include "activity/attention/highwaypatrol/Game.h"
 
 #include "activity/GameFixture.h"
+#include "activity/attention/highwaypatrol/Landscape.h"
+#include "app/view/base/BaseTitle.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/display/Image.h"
 
 namespace velko::highwaypatrol {
 namespace {
@@ -84,6 +88,55 @@ TEST_F(HighwayPatrolTest, RocksEarnAndConesCostUntilTheTimeFreezesTheRoad) {
     }
     player->playToTheEnd();
     EXPECT_TRUE(game.patrol().announced());
+}
+
+// The title's mountains span the screen with their foot on the band; one picture of each rock stands on that
+// line at its own width times its place, and the truck at half size at x 960; what dresses the desert lies
+// under them all and takes no touch.
+TEST(HighwayPatrolTitle, TheRocksAndTheTruckStandOnTheBandOverTheDesert) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "HighwayPatrol", .size = {1280, height}});
+        const double baseline = std::floor(scaledHeight() / 4);
+        const std::vector<Texture> rocks = textures(ROCK_PICTURES);
+        ASSERT_FALSE(rocks.empty());
+        std::vector<std::pair<std::size_t, Rect>> rocksDrawn;
+        std::optional<std::pair<std::size_t, const Image*>> truck;
+        std::optional<std::size_t> floor;
+        const auto& children = driver.find<BaseTitle>()->picture().children();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            const auto* image = dynamic_cast<const Image*>(children[i].get());
+            if (!image) continue;
+            if (image->texture() == texture("mountain")) {
+                EXPECT_NEAR(image->stageBounds().x, 0, 0.01);
+                EXPECT_NEAR(image->stageBounds().width, 1280, 0.01);
+                EXPECT_NEAR(image->stageBounds().bottom(), baseline, 0.01);
+            }
+            if (image->texture() == texture("truck_1")) truck = {i, image};
+            if (image->texture() == texture("title_road")) {
+                floor = i;
+                EXPECT_FALSE(image->touchable());
+            }
+            for (const Texture& rock : rocks) {
+                if (image->texture() == rock) rocksDrawn.emplace_back(i, image->stageBounds());
+            }
+        }
+        ASSERT_EQ(rocksDrawn.size(), rocks.size());
+        for (std::size_t k = 0; k < rocks.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_NEAR(rocksDrawn[k].second.center().x, rocks[k].width() * double(k + 1), 0.01);
+            EXPECT_NEAR(rocksDrawn[k].second.center().y, baseline, 0.01);
+            if (floor) {
+                EXPECT_LT(*floor, rocksDrawn[k].first);
+            }
+        }
+        ASSERT_TRUE(truck.has_value());
+        EXPECT_NEAR(truck->second->scaleX(), TRUCK_SCALE, 1e-9);
+        EXPECT_NEAR(truck->second->stageBounds().center().x, 960, 0.01);
+        EXPECT_NEAR(truck->second->stageBounds().center().y, baseline, 0.01);
+        ASSERT_TRUE(floor.has_value());
+        EXPECT_LT(*floor, truck->first);
+    }
 }
 
 }  // namespace

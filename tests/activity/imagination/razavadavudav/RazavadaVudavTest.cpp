@@ -2,7 +2,9 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/imagination/razavadavudav/Pieces.h"
 #include "app/view/base/BaseLevelOut.h"
+#include "app/view/base/BaseTitle.h"
 
 namespace velko::razavadavudav {
 namespace {
@@ -270,6 +272,36 @@ TEST_F(RazavadaVudavTest, ThePlayEndsAfterThirtySixCarsWithoutATap) {
     EXPECT_EQ(arrivals, 6 + 12 + 18);
     player->playToTheEnd();
     EXPECT_EQ(recordedScores().size(), 1);
+}
+
+// The title's school stands at the left edge with its bottom on the quarter line, and its six cars to its
+// right, centred 128 apart from one and a half school widths, their bottoms on the same line.
+TEST(RazavadaVudavTitle, TheSchoolAndItsSixCarsStandOnTheQuarterLine) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "RazavadaVudav", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        std::vector<const StationView*> schools;
+        for (const StationView* school : driver.findAll<StationView>()) {
+            if (picture.contains(*school)) schools.push_back(school);
+        }
+        std::vector<const Train*> cars;
+        for (const Train* car : driver.findAll<Train>()) {
+            if (picture.contains(*car)) cars.push_back(car);
+        }
+        ASSERT_EQ(schools.size(), 1U) << height;
+        const Rect school = schools.front()->stageBounds();
+        const double line = std::floor(height / 4);
+        EXPECT_NEAR(school.x, 0, 1e-6) << height;
+        EXPECT_NEAR(school.bottom(), line, 1e-6) << height;
+        ASSERT_EQ(cars.size(), 6U) << height;
+        std::ranges::sort(cars, {}, [](const Train* car) { return car->stageBounds().x; });
+        for (std::size_t i = 0; i < cars.size(); ++i) {
+            const Rect drawn = cars[i]->stageBounds();
+            EXPECT_NEAR(drawn.center().x, 1.5 * school.width + 128 * static_cast<double>(i), 1e-6)
+                << height << ": car " << i;
+            EXPECT_NEAR(drawn.bottom(), line, 1e-6) << height << ": car " << i;
+        }
+    }
 }
 
 }  // namespace
