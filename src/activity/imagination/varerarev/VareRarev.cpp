@@ -86,11 +86,8 @@ void VareRarev::arrangeTitle(Node& picture) {
     constexpr double ROLLING_HALF_HEIGHT = 36;  // the orange rolling sideways is 72 high
     const double bottom = y - ROLLING_HALF_HEIGHT - TUBE_GAP;
     const double scale = std::min(TUBE_SCALE, (bottom - TUBE_GAP) / TUBE_SIDE);
-    const double half = TUBE_SIDE * scale / 2;
-    const std::array<std::pair<double, const char*>, 4> tubes{
-        {{320, "tube_4"}, {640 - half, "tube_0"}, {640 + half, "tube_1"}, {960, "tube_4"}}};
-    for (const auto& [x, tube] : tubes) {
-        const auto image = make<Image>(tube);
+    for (const double x : {320.0, 640.0, 960.0}) {
+        const auto image = make<Image>("tube_4");
         image->place({.at = {x, bottom}, .anchor = BOTTOM_CENTER, .scale = scale, .touchable = false});
         picture.addChildAt(image, behind++);
     }

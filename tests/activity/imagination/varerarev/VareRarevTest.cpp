@@ -309,11 +309,8 @@ TEST(VareRarevTitle, TheTubesStandClearAboveTheOrangesWay) {
             if (clip->visible()) rolling = clip->boundsIn(stage);
         }
         ASSERT_GT(rolling.height, 0) << height;
-        constexpr std::array<std::string_view, 3> NAMES{"tube_4", "tube_0", "tube_1"};
-        std::vector<Rect> arches;
-        for (const std::string_view name : NAMES)
-            std::ranges::copy(titleDrawings(driver, name), std::back_inserter(arches));
-        ASSERT_EQ(arches.size(), 4U) << height;
+        const std::vector<Rect> arches = titleDrawings(driver, "tube_4");
+        ASSERT_EQ(arches.size(), 3U) << height;
         const Node& picture = driver.find<BaseTitle>()->picture();
         const auto depth = [&picture](const Node& node) {
             return std::ranges::find_if(picture.children(),
@@ -329,9 +326,7 @@ TEST(VareRarevTitle, TheTubesStandClearAboveTheOrangesWay) {
             EXPECT_LE(arch.right(), 1152) << height;
         }
         for (const Image* image : titlePieces<Image>(driver)) {
-            if (std::ranges::none_of(
-                    NAMES, [image](std::string_view name) { return image->texture() == texture(name); }))
-                continue;
+            if (image->texture() != texture("tube_4")) continue;
             for (const Spring* spring : titlePieces<Spring>(driver))
                 EXPECT_LT(depth(*image), depth(*spring)) << height;
             EXPECT_LT(depth(*image), depth(hero)) << height;
