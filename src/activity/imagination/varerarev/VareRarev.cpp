@@ -69,17 +69,7 @@ void VareRarev::arrangeTitle(Node& picture) {
     // The orange's lane: a row of the sandbox's cells from one spring to the other.
     picture.add<Image>({.at = {0, y - TILE_SIZE / 2.0}, .touchable = false}, "tile_ground")
         ->tile({stageRect().width, TILE_SIZE});
-    // Where the screen is tall enough, tubes of the play wait on the lawn above the sandbox's rim.
-    constexpr double TUBE_SCALE = 0.3;
-    constexpr double RIM = 24;
-    constexpr std::array<std::pair<double, const char*>, 4> TUBES{
-        {{300, "tube_4"}, {601.6, "tube_3"}, {678.4, "tube_2"}, {980, "tube_5"}}};
-    const double lawn = y - TILE_SIZE / 2.0 - RIM;
-    for (const auto& [x, tube] : TUBES) {
-        const auto image = picture.add<Image>(
-            {.at = {x, lawn}, .anchor = BOTTOM_CENTER, .scale = TUBE_SCALE, .touchable = false}, tube);
-        if (image->bounds().y < 0) image->removeFromParent();
-    }
+    std::size_t behind = picture.children().size();
     auto nearSpring = picture.add<Spring>({.at = {64, y}, .touchable = false});
     nearSpring->init(Side::right);
     auto farSpring = picture.add<Spring>({.at = {1216, y}, .touchable = false});
@@ -88,6 +78,19 @@ void VareRarev::arrangeTitle(Node& picture) {
     const double w = std::floor(hero->width() / 2);
     hero->setPosition({128 + w, y});
     hero->change(Side::right);
+    // Arches of the play's tubes lie in the sandbox above the orange's way, as large as the room over its
+    // head lets them be; they stay behind the springs and the orange and clear of both.
+    constexpr double TUBE_SCALE = 0.45;
+    constexpr double TUBE_SIDE = 256;
+    constexpr double TUBE_GAP = 4;
+    constexpr double ROLLING_HALF_HEIGHT = 36;  // the orange rolling sideways is 72 high
+    const double bottom = y - ROLLING_HALF_HEIGHT - TUBE_GAP;
+    const double scale = std::min(TUBE_SCALE, (bottom - TUBE_GAP) / TUBE_SIDE);
+    for (const double x : {320.0, 640.0, 960.0}) {
+        const auto image = make<Image>("tube_4");
+        image->place({.at = {x, bottom}, .anchor = BOTTOM_CENTER, .scale = scale, .touchable = false});
+        picture.addChildAt(image, behind++);
+    }
     auto& trip = picture.timeline();
     trip.add(*hero, SPRING_TRIP).to(X, 1152 - w).ease(ease::linear);
     trip.call([&hero = *hero, &spring = *farSpring] {

@@ -27,11 +27,11 @@ struct TitleWord {
     double alpha;
 };
 constexpr std::array<TitleWord, 4> TITLE_WORDS{
-    {{0, 4, 4, 0xFFFF00, 0.8}, {0, 13, 4, WHITE, 1}, {1, 13, 4, WHITE, 1}, {2, 4, 4, WHITE, 1}}};
+    {{0, 4, 4, 0xFFFF00, 1}, {0, 13, 4, WHITE, 1}, {1, 13, 4, WHITE, 1}, {2, 4, 4, WHITE, 1}}};
 /// The black shade over each tile of the name.
 constexpr double TITLE_SHADE_ALPHA = 0.5;
 constexpr double TITLE_FONT_SIZE = 36;
-constexpr double TITLE_LETTERS_ALPHA = 0.55;
+constexpr double TITLE_LETTERS_ALPHA = 0.85;
 constexpr double TITLE_BOARD_TOP = 8;
 constexpr double TITLE_BOARD_RIM = 6;
 constexpr Color TITLE_BOARD_RIM_COLOR = 0x353C7A;

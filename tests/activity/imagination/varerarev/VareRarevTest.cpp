@@ -269,8 +269,8 @@ namespace velko::varerarev {
 namespace {
 
 // The title's two springs stand on the line 64 above the quarter, throwing inwards at x 64 and 1216, and the
-// orange rolls between them on that line, heading right as it starts; the lane holds no stars or tubes of
-// play.
+// orange rolls between them on that line, heading right as it starts; the lane holds no stars or tube pieces
+// of play.
 TEST(VareRarevTitle, TheSpringsAndTheOrangeStandOnTheirLine) {
     for (const double height : {720.0, 960.0}) {
         Driver driver({.game = "VareRarev", .size = {1280, height}});
@@ -294,6 +294,43 @@ TEST(VareRarevTitle, TheSpringsAndTheOrangeStandOnTheirLine) {
         }
         for (const Star* star : driver.findAll<Star>()) EXPECT_FALSE(picture.contains(*star)) << height;
         for (const Tube* tube : driver.findAll<Tube>()) EXPECT_FALSE(picture.contains(*tube)) << height;
+    }
+}
+
+// Arches of the play's tubes stand above the orange's way at both heights: whole on the screen, clear of the
+// rolling orange and of the springs, and drawn behind them.
+TEST(VareRarevTitle, TheTubesStandClearAboveTheOrangesWay) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "VareRarev", .size = {1280, height}});
+        const Node& stage = engine().stage();
+        const Hero& hero = *titlePieces<Hero>(driver).at(0);
+        Rect rolling;
+        for (const Ptr<Node>& clip : hero.children()) {
+            if (clip->visible()) rolling = clip->boundsIn(stage);
+        }
+        ASSERT_GT(rolling.height, 0) << height;
+        const std::vector<Rect> arches = titleDrawings(driver, "tube_4");
+        ASSERT_EQ(arches.size(), 3U) << height;
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const auto depth = [&picture](const Node& node) {
+            return std::ranges::find_if(picture.children(),
+                                        [&node](const Ptr<Node>& child) {
+                                            return child.get() == &node || child->contains(node);
+                                        }) -
+                   picture.children().begin();
+        };
+        for (const Rect& arch : arches) {
+            EXPECT_GE(arch.y, 0) << height;
+            EXPECT_LE(arch.bottom(), rolling.y) << height;
+            EXPECT_GE(arch.x, 128) << height;
+            EXPECT_LE(arch.right(), 1152) << height;
+        }
+        for (const Image* image : titlePieces<Image>(driver)) {
+            if (image->texture() != texture("tube_4")) continue;
+            for (const Spring* spring : titlePieces<Spring>(driver))
+                EXPECT_LT(depth(*image), depth(*spring)) << height;
+            EXPECT_LT(depth(*image), depth(hero)) << height;
+        }
     }
 }
 
