@@ -37,7 +37,7 @@ Setup SameSymbol::setup() {
                  .levelShown = LevelShown::atOnce,
                  .lateResults = LateResults::ignored},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
-        .tutorial = {.backdrop = Backdrop{}},
+        .tutorial = {.backdrop = Backdrop{.texture = "tutorial_bg", .veil = std::nullopt}},
     };
 }
 

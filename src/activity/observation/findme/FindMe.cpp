@@ -44,8 +44,9 @@ Setup FindMe::setup() {
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.label = BonusLabel::fresh},
-        // The demo's crowd walks over the picnic blanket of play.
-        .tutorial = {.backdrop = PICNIC},
+        // The demo's crowd walks over the picnic blanket of play, set with the title's food.
+        .tutorial = {.backdrop =
+                         Backdrop{.texture = "tutorial_bg", .fit = Fit::bottom, .veil = std::nullopt}},
     };
 }
 

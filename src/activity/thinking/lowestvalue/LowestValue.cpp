@@ -41,8 +41,8 @@ Setup LowestValue::setup() {
                  .levelShown = LevelShown::withStart,
                  .onSuccess = {.points = CORRECT_SCORE}},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
-        // The demo's cards lie in the meadow of play.
-        .tutorial = {.backdrop = Backdrop{.texture = "LowestValue_bg"}},
+        // The demo's cards lie in the meadow of play, seen in full sunshine.
+        .tutorial = {.backdrop = Backdrop{.texture = "LowestValue_tutorial_bg", .veil = std::nullopt}},
     };
 }
 

@@ -52,8 +52,9 @@ Setup RocketLauncher::setup() {
         .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::withBoard},
         // Every rocket the player fires counts as it leaves.
         .scoring = {.correct = CORRECT_SCORE, .playsSounds = false},
-        // The demo plays in the battlefield of play.
-        .tutorial = {.backdrop = Backdrop{.fit = Fit::bottom, .veil = std::nullopt}},
+        // The demo plays in the battlefield of play, the two sides' bases at the ends of its ground.
+        .tutorial = {.backdrop =
+                         Backdrop{.texture = "tutorial_bg", .fit = Fit::bottom, .veil = std::nullopt}},
     };
 }
 
