@@ -109,33 +109,55 @@ namespace {
 
 /// Stands the country round the railway town on the lawn, each thing as large as its room lets it: trees in
 /// the gaps between the pieces, down to the band's edge, and a pasture, a farmyard and flowers on the grass
-/// above the pieces. Nothing covers a piece; a room too small for a thing to read is left as grass.
+/// above the pieces, reaching over the gaps as far as the trees there leave room. Nothing covers a piece; a
+/// room too small for a thing to read is left as grass.
 void dressCountry(Node& country, const std::vector<Rect>& pieces, double ground) {
     constexpr double MARGIN = 8;
     constexpr double LEAST = 40;
     constexpr double LARGEST = 1.3;
     constexpr std::array BETWEEN{"title_tree", "title_pine", "title_tree", "title_pine"};
     constexpr std::array ABOVE{"title_flowers", "title_flowers", "title_pasture", "", "title_farmyard"};
-    const auto stand = [&](const char* name, const Rect& room) {
-        if (room.width < LEAST || room.height < LEAST) return;
-        const Texture thing = texture(name);
+    const auto fit = [&](const Texture& thing, const Rect& room) {
+        if (room.width < LEAST || room.height < LEAST) return 0.0;
         const double scale = std::min({LARGEST, room.width / thing.width(), room.height / thing.height()});
-        if (thing.height() * scale < LEAST) return;
+        return thing.height() * scale < LEAST ? 0.0 : scale;
+    };
+    // Returns the top of what it stood, or the room's foot when nothing fits.
+    const auto stand = [&](const Texture& thing, const Rect& room, double scale) {
+        if (scale == 0) return room.bottom();
         country.add<Image>({.at = {room.center().x, room.bottom()},
                             .anchor = BOTTOM_CENTER,
                             .scale = scale,
                             .touchable = false},
                            thing);
+        return room.bottom() - thing.height() * scale;
     };
-    for (std::size_t k = 0; k + 1 < pieces.size() && k < BETWEEN.size(); ++k) {
+    const std::size_t count = pieces.size();
+    std::vector<double> gapTops(count, ground);
+    for (std::size_t k = 0; k + 1 < count && k < BETWEEN.size(); ++k) {
         const double left = pieces[k].right() + MARGIN;
-        const double right = pieces[k + 1].x - MARGIN;
-        stand(BETWEEN[k], Rect{left, MARGIN, right - left, ground - MARGIN});
+        const Rect room{left, MARGIN, pieces[k + 1].x - MARGIN - left, ground - MARGIN};
+        const Texture thing = texture(BETWEEN[k]);
+        gapTops[k] = stand(thing, room, fit(thing, room));
     }
-    for (std::size_t k = 0; k < pieces.size() && k < ABOVE.size(); ++k) {
+    for (std::size_t k = 0; k < count && k < ABOVE.size(); ++k) {
         if (*ABOVE[k] == 0) continue;
         const Rect& piece = pieces[k];
-        stand(ABOVE[k], Rect{piece.x, MARGIN, piece.width, piece.y - 2 * MARGIN});
+        const Texture thing = texture(ABOVE[k]);
+        const Rect narrow{piece.x, MARGIN, piece.width, piece.y - 2 * MARGIN};
+        const double left = k > 0 ? (pieces[k - 1].right() + piece.x) / 2 : piece.x;
+        const double right = k + 1 < count ? (piece.right() + pieces[k + 1].x) / 2 : piece.right();
+        double foot = piece.y;
+        if (k > 0) foot = std::min(foot, gapTops[k - 1]);
+        if (k + 1 < count) foot = std::min(foot, gapTops[k]);
+        const Rect wide{left, MARGIN, right - left, foot - 2 * MARGIN};
+        const double narrowScale = fit(thing, narrow);
+        const double wideScale = fit(thing, wide);
+        if (wideScale > narrowScale) {
+            stand(thing, wide, wideScale);
+        } else {
+            stand(thing, narrow, narrowScale);
+        }
     }
 }
 
