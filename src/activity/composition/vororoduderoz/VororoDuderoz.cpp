@@ -68,8 +68,8 @@ std::vector<Scene> VororoDuderoz::scenes(Tutorial& tutorial) {
 void VororoDuderoz::arrangeTitle(Node& picture) {
     constexpr int TITLE_LAYOUT = 4;
     constexpr double TRAY_RIM = 6;
-    constexpr Color TRAY = 0xF3D3A4;
-    constexpr Color TRAY_EDGE = 0xC98D4F;
+    constexpr Color TRAY = 0xC4874B;
+    constexpr Color TRAY_EDGE = 0x7A4A22;
     const auto tray = picture.add<Shape>({.touchable = false});
     const auto board = picture.add<Board>({.touchable = false});
     board->init(layouts().at(TITLE_LAYOUT - 1), textures("item_"));

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "Game.h"
 #include "PlayGround.h"
@@ -103,6 +105,64 @@ void Zadiz::arrangeDemo(Tutorial& tutorial) {
     demo.prepare(1);
 }
 
+namespace {
+
+/// Stands the country round the railway town on the lawn, each thing as large as its room lets it: trees in
+/// the gaps between the pieces, down to the band's edge, and a pasture, a farmyard and flowers on the grass
+/// above the pieces, reaching over the gaps as far as the trees there leave room. Nothing covers a piece; a
+/// room too small for a thing to read is left as grass.
+void dressCountry(Node& country, const std::vector<Rect>& pieces, double ground) {
+    constexpr double MARGIN = 8;
+    constexpr double LEAST = 40;
+    constexpr double LARGEST = 1.3;
+    constexpr std::array BETWEEN{"title_tree", "title_pine", "title_tree", "title_pine"};
+    constexpr std::array ABOVE{"title_flowers", "title_flowers", "title_pasture", "", "title_farmyard"};
+    const auto fit = [&](const Texture& thing, const Rect& room) {
+        if (room.width < LEAST || room.height < LEAST) return 0.0;
+        const double scale = std::min({LARGEST, room.width / thing.width(), room.height / thing.height()});
+        return thing.height() * scale < LEAST ? 0.0 : scale;
+    };
+    // Returns the top of what it stood, or the room's foot when nothing fits.
+    const auto stand = [&](const Texture& thing, const Rect& room, double scale) {
+        if (scale == 0) return room.bottom();
+        country.add<Image>({.at = {room.center().x, room.bottom()},
+                            .anchor = BOTTOM_CENTER,
+                            .scale = scale,
+                            .touchable = false},
+                           thing);
+        return room.bottom() - thing.height() * scale;
+    };
+    const std::size_t count = pieces.size();
+    std::vector<double> gapTops(count, ground);
+    for (std::size_t k = 0; k + 1 < count && k < BETWEEN.size(); ++k) {
+        const double left = pieces[k].right() + MARGIN;
+        const Rect room{left, MARGIN, pieces[k + 1].x - MARGIN - left, ground - MARGIN};
+        const Texture thing = texture(BETWEEN[k]);
+        gapTops[k] = stand(thing, room, fit(thing, room));
+    }
+    for (std::size_t k = 0; k < count && k < ABOVE.size(); ++k) {
+        if (*ABOVE[k] == 0) continue;
+        const Rect& piece = pieces[k];
+        const Texture thing = texture(ABOVE[k]);
+        const Rect narrow{piece.x, MARGIN, piece.width, piece.y - 2 * MARGIN};
+        const double left = k > 0 ? (pieces[k - 1].right() + piece.x) / 2 : piece.x;
+        const double right = k + 1 < count ? (piece.right() + pieces[k + 1].x) / 2 : piece.right();
+        double foot = piece.y;
+        if (k > 0) foot = std::min(foot, gapTops[k - 1]);
+        if (k + 1 < count) foot = std::min(foot, gapTops[k]);
+        const Rect wide{left, MARGIN, right - left, foot - 2 * MARGIN};
+        const double narrowScale = fit(thing, narrow);
+        const double wideScale = fit(thing, wide);
+        if (wideScale > narrowScale) {
+            stand(thing, wide, wideScale);
+        } else {
+            stand(thing, narrow, narrowScale);
+        }
+    }
+}
+
+}  // namespace
+
 void Zadiz::arrangeTitle(Node& picture) {
     // The five kinds in a row, each centred on its bounds, on the play's lawn, which runs from edge to edge.
     // In the room after the last a loop of three by three, with a house in it and a train on it, has just
@@ -115,18 +175,19 @@ void Zadiz::arrangeTitle(Node& picture) {
     const Rect quarter = titleQuarter();
     const double rowY = std::floor(stageRect().height / 4);
     const auto lawn = picture.add<Shape>({.touchable = false});
-    double lastRight = 0;
-    Point firstCorner;
+    const auto country = picture.add<Node>({.touchable = false});
+    std::vector<Rect> placed;
     for (int kind = 0; kind < NO_KINDS; ++kind) {
         const auto block = picture.add<Block>(kind, 0);
         block->setTouchable(false);
         const Rect bounds = block->bounds();
         block->moveBy(Point{ROW_X + ROW_STEP * kind, rowY} - bounds.center());
-        if (kind == 0) firstCorner = block->bounds().at(TOP_LEFT);
-        lastRight = block->bounds().right();
+        placed.push_back(block->bounds());
     }
     lawn->fill(Path::rect(Rect{0, 0, quarter.width, stageRect().height}),
-               {.texture = texture("tile_green"), .textureOrigin = firstCorner});
+               {.texture = texture("tile_green"), .textureOrigin = placed.front().at(TOP_LEFT)});
+    dressCountry(*country, placed, rowY);
+    const double lastRight = placed.back().right();
 
     const Rect room = Rect::between({lastRight, 0}, quarter.at(BOTTOM_RIGHT)).inflated(-MARGIN);
     const double cell = std::min(room.width, room.height) / LOOP_SIDE;

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
@@ -94,7 +97,20 @@ void CandyPool::arrangeTitle(Node& picture) {
     constexpr int BLACK_COLS = 4;
     constexpr double MARGIN = 12;
     constexpr int SWEETS = 6;
+    // the bunting's height in the strip, and where it is pinned first, clear of the back control's corner
+    constexpr double BUNTING = 0.3;
+    constexpr double BUNTING_MOST = 76;
+    constexpr double BUNTING_FROM = 80;
     picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_cloth");
+    // Whole spans only, so that the last is pinned at the strip's right edge.
+    const Texture bunting = texture("title_bunting");
+    const double run = titleQuarter().width - BUNTING_FROM;
+    const double spans = std::max(
+        1.0, std::round(run * bunting.height() /
+                        (std::min(BUNTING_MOST, titleQuarter().height * BUNTING) * bunting.width())));
+    const double buntingScale = run / (spans * bunting.width());
+    picture.add<Image>({.at = {BUNTING_FROM, 0}, .scale = buntingScale}, bunting)
+        ->tile({spans * bunting.width(), bunting.height()});
     const Rect area = titleArea(MARGIN);
     const auto board = picture.add<Node>();
     board->add<Image>({.at = {-FRAME, -FRAME}}, "board_frame")

@@ -222,5 +222,32 @@ TEST(ZadizTitle, TheFiveKindsStandInARowOnTheStripsEdge) {
     }
 }
 
+// The country on the title's lawn stands round the five kinds and over none of them.
+TEST(ZadizTitle, TheCountryOnTheLawnCoversNoPiece) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "Zadiz", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        std::vector<Rect> pieces;
+        for (const Block* block : driver.findAll<Block>()) {
+            if (picture.contains(*block)) pieces.push_back(block->stageBounds());
+        }
+        ASSERT_EQ(pieces.size(), static_cast<std::size_t>(NO_KINDS));
+        int things = 0;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (!picture.contains(*image)) continue;
+            bool inPiece = false;
+            for (const Node* up = image->parent(); up && !inPiece; up = up->parent()) {
+                inPiece = dynamic_cast<const Block*>(up) != nullptr;
+            }
+            if (inPiece) continue;
+            ++things;
+            const Rect over = image->stageBounds();
+            for (const Rect& piece : pieces) EXPECT_FALSE(over.intersects(piece)) << over.x << ", " << over.y;
+        }
+        EXPECT_GE(things, 8);
+    }
+}
+
 }  // namespace
 }  // namespace velko::zadiz
