@@ -45,12 +45,33 @@ pugi::xml_document readXml(const fs::path& file) {
     return document;
 }
 
+/// Groups of numbers, separated by commas, of `size` numbers each.
+std::vector<std::vector<double>> groupsOf(const std::string& text, std::size_t size) {
+    std::vector<std::vector<double>> groups;
+    std::istringstream list(text);
+    for (std::string item; std::getline(list, item, ',');) {
+        std::istringstream numbers(item);
+        auto& group = groups.emplace_back(size);
+        for (double& number : group) {
+            if (!(numbers >> number)) throw DataError("not " + std::to_string(size) + " numbers: " + item);
+        }
+    }
+    return groups;
+}
+
 Texture regionTexture(const std::shared_ptr<Bitmap>& page, pugi::xml_node region) {
     const auto number = [region](const char* name) { return region.attribute(name).as_double(); };
-    return {page,
-            {number("x"), number("y"), number("width"), number("height")},
-            {number("unitsWide"), number("unitsHigh")},
-            region.attribute("opaque").as_bool()};
+    Texture texture{page,
+                    {number("x"), number("y"), number("width"), number("height")},
+                    {number("unitsWide"), number("unitsHigh")},
+                    region.attribute("opaque").as_bool()};
+    const pugi::xml_attribute inked = region.attribute("inked"), outline = region.attribute("outline");
+    if (!inked && !outline) return texture;
+    std::vector<Rect> parts;
+    for (const auto& box : groupsOf(inked.value(), 4)) parts.push_back({box[0], box[1], box[2], box[3]});
+    std::vector<Point> corners;
+    for (const auto& corner : groupsOf(outline.value(), 2)) corners.push_back({corner[0], corner[1]});
+    return texture.withInk(parts, corners);
 }
 
 /// Those that the page's pictures were drawn at, where it says; else the fewest pixels that any region of the

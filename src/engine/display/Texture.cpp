@@ -1,10 +1,17 @@
 #include "engine/display/Texture.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/display/Bitmap.h"
 
 namespace velko {
+namespace {
+
+/// A baked picture's inked parts hold what a sampling of its page reaches, read at no fewer pixels than this.
+constexpr double LEAST_INKED_SCALE = 0.5;
+
+}  // namespace
 
 Matrix Texture::toPixels() const {
     if (Rect{{}, _size}.empty()) return {};
@@ -12,10 +19,53 @@ Matrix Texture::toPixels() const {
            Matrix::scaling(_pixels.width / _size.width, _pixels.height / _size.height);
 }
 
+Texture Texture::withInk(const std::vector<Rect>& parts, const std::vector<Point>& outline) const {
+    const Matrix fromPixels = toPixels().inverted() * Matrix::translation(_pixels.origin());
+    Ink ink;
+    for (const Rect& part : parts) {
+        const Rect inside = fromPixels.map(part).intersection({{}, _size});
+        if (!inside.empty()) ink.parts.push_back(inside);
+    }
+    for (const Point corner : outline) ink.outline.push_back(fromPixels.map(corner));
+    Texture inked = *this;
+    inked._ink = std::make_shared<const Ink>(std::move(ink));
+    return inked;
+}
+
+bool Texture::inkShows() const {
+    // A bitmap read at fewer of its pixels is sampled farther round each point than its ink allows for.
+    return _ink && _bitmap->screenScale() >= LEAST_INKED_SCALE;
+}
+
+std::span<const Rect> Texture::inkedParts() const {
+    if (!inkShows()) return {};
+    return _ink->parts;
+}
+
+std::span<const Point> Texture::inkedOutline() const {
+    if (!inkShows()) return {};
+    return _ink->outline;
+}
+
+bool Texture::operator==(const Texture& other) const {
+    const auto inkOf = [](const Texture& texture) { return texture._ink ? *texture._ink : Ink{}; };
+    return _bitmap == other._bitmap && _pixels == other._pixels && _size == other._size &&
+           _opaque == other._opaque && inkOf(*this) == inkOf(other);
+}
+
 Texture Texture::sub(const Rect& area) const {
     const Rect inside = area.intersection({{}, _size});
     if (!_bitmap || inside.empty()) return {};
-    return {_bitmap, toPixels().map(inside), inside.size(), _opaque};
+    Texture part{_bitmap, toPixels().map(inside), inside.size(), _opaque};
+    if (!_ink) return part;
+    // The outline would have to be cut; the boxes only shrink.
+    Ink ink;
+    for (const Rect& each : _ink->parts) {
+        const Rect kept = each.intersection(inside);
+        if (!kept.empty()) ink.parts.push_back(kept.translated(-inside.origin()));
+    }
+    part._ink = std::make_shared<const Ink>(std::move(ink));
+    return part;
 }
 
 double Texture::alphaAt(Point point) const {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/Geometry.h"
 
@@ -21,6 +23,15 @@ public:
     double width() const { return _size.width; }
     double height() const { return _size.height; }
 
+    /// The same picture, all of whose ink lies within boxes of its pixels that lie apart, and within a convex
+    /// outline round them: beyond them it is transparent, and so far from its ink that no sampling of it
+    /// reaches any. Either may be empty, for a picture that it would not save drawing.
+    Texture withInk(const std::vector<Rect>& parts, const std::vector<Point>& outline) const;
+    /// Those boxes and that outline, in its design units; none where it was not told them, or where its
+    /// bitmap is read at so few of its pixels that a sampling reaches past them.
+    std::span<const Rect> inkedParts() const;
+    std::span<const Point> inkedOutline() const;
+
     /// A part of this texture, given in its design units.
     Texture sub(const Rect& area) const;
     /// The opacity, 0 to 1, at a point in design units; 0 outside.
@@ -32,13 +43,24 @@ public:
     Matrix toPixels() const;
     bool opaque() const { return _opaque; }
 
-    bool operator==(const Texture&) const = default;
+    bool operator==(const Texture& other) const;
 
 private:
     std::shared_ptr<Bitmap> _bitmap;
     Rect _pixels;
     Size _size;
     bool _opaque = false;
+    struct Ink {
+        std::vector<Rect> parts;
+        std::vector<Point> outline;
+
+        bool operator==(const Ink&) const = default;
+    };
+
+    /// Whether its ink can be told apart.
+    bool inkShows() const;
+
+    std::shared_ptr<const Ink> _ink;
 };
 
 /// A bitmap that is read from a picture file when it is first needed. While one for the file lives unedited,

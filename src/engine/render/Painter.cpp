@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Cut.h"
+
 namespace velko {
 namespace {
 
@@ -12,6 +14,8 @@ constexpr double HAIRLINE = 0.99;
 /// Beyond this many pixels of a bitmap to one of the screen, sampling would skip some.
 constexpr double MAX_PLAIN_REDUCTION = 2;
 constexpr std::size_t WARP_CELLS = 12;
+/// Of a picture's outline, that cut what is drawn of it; the rest are left uncut.
+constexpr std::size_t MOST_OUTLINE_SIDES = 16;
 
 Color multiply(Color a, Color b) {
     if (a == WHITE) return b;
@@ -96,6 +100,27 @@ void Painter::addCells(std::size_t columns, std::size_t rows, const auto& vertex
     }
 }
 
+// Its sides along the edges of the picture cut nothing: what lies beyond them, in the box's soft edge, shows
+// the picture's own edge.
+void Painter::cutToOutline(std::size_t first, std::span<const Point> outline, const Rect& picture,
+                           const auto& toPixels) {
+    std::array<CutLine, MOST_OUTLINE_SIDES> lines;
+    std::size_t count = 0;
+    Point middle;
+    for (const Point corner : outline) middle = middle + toPixels(corner);
+    middle = middle * (1.0 / static_cast<double>(outline.size()));
+    for (std::size_t i = 0; i < outline.size() && count < lines.size(); ++i) {
+        const Point a = outline[i], b = outline[(i + 1) % outline.size()];
+        const bool alongAnEdge = (a.x == b.x && (a.x <= picture.x || a.x >= picture.right())) ||
+                                 (a.y == b.y && (a.y <= picture.y || a.y >= picture.bottom()));
+        if (alongAnEdge) continue;
+        const Point from = toPixels(a), to = toPixels(b);
+        // Inward, whichever way the outline turns on the screen.
+        lines[count++] = cross(to - from, middle - from) >= 0 ? CutLine{from, to} : CutLine{to, from};
+    }
+    cutTriangles<MOST_OUTLINE_SIDES>(_triangles, first, std::span(lines).first(count), _cutOff);
+}
+
 void Painter::box(const Rect& box, const Corners& corners, const Brush& brush) {
     const std::array<GridLine, 2> columns{{{box.x, box.x}, {box.right(), box.right()}}};
     const std::array<GridLine, 2> rows{{{box.y, box.y}, {box.bottom(), box.bottom()}}};
@@ -103,7 +128,7 @@ void Painter::box(const Rect& box, const Corners& corners, const Brush& brush) {
 }
 
 void Painter::grid(std::span<const GridLine> columns, std::span<const GridLine> rows, const Corners& corners,
-                   const Brush& brush) {
+                   const Brush& brush, const Ink& ink) {
     const Rect area{columns.front().at, rows.front().at, lengthOf(columns), lengthOf(rows)};
     const auto [leastAlpha, mostAlpha] = std::minmax(
         {corners.topLeft.alpha, corners.topRight.alpha, corners.bottomLeft.alpha, corners.bottomRight.alpha});
@@ -126,7 +151,42 @@ void Painter::grid(std::span<const GridLine> columns, std::span<const GridLine> 
     const Size pixel{1 / Point{m.a, m.b}.length(), 1 / Point{m.c, m.d}.length()};
     const bool hard =
         isUpright(m) && area.width > HAIRLINE * pixel.width && area.height > HAIRLINE * pixel.height;
-    hard ? addGrid(columns, rows) : addGrid(softened(columns, pixel.width), softened(rows, pixel.height));
+    // Each of the ink's edges lies where the whole box would show that line of the brush.
+    const auto lineAt = [](std::span<const GridLine> lines, double source) {
+        const GridLine &first = lines.front(), &last = lines.back();
+        return GridLine{first.at + (source - first.source) * lengthOf(lines) / (last.source - first.source),
+                        source};
+    };
+    const bool oneCell = even && columns.size() == 2 && rows.size() == 2;
+    const auto at = [&](Point source) {
+        return Point{lineAt(columns, source.x).at, lineAt(rows, source.y).at};
+    };
+    if (oneCell && hard && !ink.parts.empty()) {
+        for (const Rect& part : ink.parts) {
+            const std::array xs{lineAt(columns, part.x), lineAt(columns, part.right())};
+            const std::array ys{lineAt(rows, part.y), lineAt(rows, part.bottom())};
+            addGrid(xs, ys);
+        }
+    } else if (oneCell && hard && ink.outline.size() >= 3) {
+        // Its sides lie on the box's hard edges or where the brush is transparent.
+        const Rgba color = colorOf(corners.topLeft);
+        const Vertex start = vertex(at(ink.outline[0]), ink.outline[0], color, used);
+        for (std::size_t i = 2; i < ink.outline.size(); ++i) {
+            _triangles.insert(_triangles.end(),
+                              {start, vertex(at(ink.outline[i - 1]), ink.outline[i - 1], color, used),
+                               vertex(at(ink.outline[i]), ink.outline[i], color, used)});
+        }
+    } else {
+        const std::size_t first = _triangles.size();
+        hard ? addGrid(columns, rows) : addGrid(softened(columns, pixel.width), softened(rows, pixel.height));
+        if (oneCell && ink.outline.size() >= 3) {
+            const Rect picture{columns.front().source, rows.front().source,
+                               columns.back().source - columns.front().source,
+                               rows.back().source - rows.front().source};
+            cutToOutline(first, ink.outline, picture,
+                         [&](Point source) { return _state.toPixels.map(at(source)); });
+        }
+    }
 
     Brush stretched = used;
     stretched.toUv =

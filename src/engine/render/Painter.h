@@ -45,9 +45,18 @@ public:
     void popClip() { _batcher.popClip(); }
 
     void box(const Rect& box, const Corners& corners, const Brush& brush = {});
-    /// A box in which each column and row is stretched on its own.
+    /// Where a brush is transparent, in its units: beyond these boxes, which lie apart, and beyond this
+    /// convex outline; as `Texture` tells them.
+    struct Ink {
+        std::span<const Rect> parts;
+        std::span<const Point> outline;
+    };
+
+    /// A box in which each column and row is stretched on its own. Of a box of one cell whose corners are
+    /// alike, only the brush's ink is drawn, which looks the same and blends fewer pixels: its parts where
+    /// the box's edges stay hard, else what lies within its outline.
     void grid(std::span<const GridLine> columns, std::span<const GridLine> rows, const Corners& corners,
-              const Brush& brush);
+              const Brush& brush, const Ink& ink = {});
     /// A box whose points are moved by `warp`; the brush should fade out before its edges.
     void warpedBox(const Rect& box, const Brush& brush, const std::function<Point(Point)>& warp);
     void mesh(const Mesh& mesh, Shade shade, const Brush& brush = {});
@@ -62,6 +71,10 @@ private:
     Vertex vertex(Point position, Point source, Rgba color, const Brush& brush) const;
     bool isMinified(const Brush& brush) const;
     void addCells(std::size_t columns, std::size_t rows, const auto& vertexAt);
+    /// Keeps, of the triangles from `first` on, what lies within an outline of the picture in the box
+    /// `picture` of its units, which `toPixels` places.
+    void cutToOutline(std::size_t first, std::span<const Point> outline, const Rect& picture,
+                      const auto& toPixels);
     void flush(const Brush& brush, Batcher::Traits traits);
 
     GlyphAtlas& _glyphs;
@@ -69,6 +82,7 @@ private:
     State _state;
     std::vector<Vertex> _triangles;  ///< of what is being drawn
     std::vector<Vertex> _crossings;  ///< of the grid that is being drawn
+    std::vector<Vertex> _cutOff;     ///< triangles that are being cut
 };
 
 }  // namespace velko

@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <span>
+#include <sstream>
+
 #include "tools/BakeFixture.h"
 
 namespace velko::bake {
@@ -36,6 +42,77 @@ TEST_F(PictureJobsTest, RegionsAreFilledExactlyAndHaveTheirEdgesRepeated) {
     EXPECT_EQ(pixel("half", -4, 0), RED);
     EXPECT_EQ(pixel("half", 15, 0), CLEAR);
     EXPECT_EQ(pixel("faint", 0, 0), 0x33330000U);
+}
+
+// Drawn within the boxes or the outline that its region tells, a picture shows all that it shows whole: they
+// hold every pixel within 16 of one that is not transparent, and leave out a quarter of it or more.
+TEST_F(PictureJobsTest, ThePartsOfAPictureThatHoldItsInkAreTold) {
+    bakeSheet(
+        R"(<symbol id="corner" viewBox="0 0 100 100"><rect x="80" width="10" height="10" fill="#f00"/></symbol>
+                 <symbol id="apart" viewBox="0 0 100 100"><rect width="5" height="5" fill="#f00"/>
+                   <rect x="95" y="95" width="5" height="5" fill="#00f" opacity="0.1"/></symbol>
+                 <symbol id="full" viewBox="0 0 100 100"><circle cx="50" cy="50" r="49" fill="#f00"/></symbol>
+                 <symbol id="solid" viewBox="0 0 100 100"><rect width="100" height="100" fill="#f00"/></symbol>)");
+    const auto numbers = [](const char* text) {
+        std::vector<std::vector<double>> groups;
+        std::istringstream list(text);
+        for (std::string item; std::getline(list, item, ',');) {
+            std::istringstream each(item);
+            groups.emplace_back(std::istream_iterator<double>(each), std::istream_iterator<double>());
+        }
+        return groups;
+    };
+    // Within 16 pixels across and down of a patch of ink, given as its left, top, right and bottom.
+    const auto near = [](std::span<const std::array<int, 4>> patches, int x, int y) {
+        return std::ranges::any_of(patches, [&](const auto& patch) {
+            return x >= patch[0] - 16 && x < patch[2] + 16 && y >= patch[1] - 16 && y < patch[3] + 16;
+        });
+    };
+    const std::array<std::array<int, 4>, 1> corner{{{80, 0, 90, 10}}};
+    const std::array<std::array<int, 4>, 2> apart{{{0, 0, 5, 5}, {95, 95, 100, 100}}};
+    EXPECT_NE(pixel("corner", 80, 9), CLEAR);
+    EXPECT_EQ(pixel("corner", 79, 10), CLEAR);
+    EXPECT_NE(pixel("apart", 99, 99), CLEAR);
+    const auto within = [](const std::vector<std::vector<double>>& outline, double x, double y) {
+        double side = 0;
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const auto& a = outline[i];
+            const auto& b = outline[(i + 1) % outline.size()];
+            const double turn = (b[0] - a[0]) * (y - a[1]) - (b[1] - a[1]) * (x - a[0]);
+            if (turn * side < 0) return false;
+            if (turn != 0) side = turn;
+        }
+        return true;
+    };
+
+    const auto outline = numbers(region("corner").attribute("outline").value());
+    ASSERT_GE(outline.size(), 3U);
+    EXPECT_FALSE(region("corner").attribute("inked"));
+    const auto boxes = numbers(region("apart").attribute("inked").value());
+    ASSERT_EQ(boxes.size(), 2U);
+    double boxed = 0;
+    for (const auto& box : boxes) boxed += box[2] * box[3];
+    EXPECT_LE(boxed, 0.75 * 100 * 100);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const double middleX = x + 0.5, middleY = y + 0.5;
+            if (near(corner, x, y)) {
+                EXPECT_TRUE(within(outline, middleX, middleY)) << x << ", " << y;
+            }
+            const int holding = static_cast<int>(std::ranges::count_if(boxes, [&](const auto& box) {
+                return middleX > box[0] && middleX < box[0] + box[2] && middleY > box[1] &&
+                       middleY < box[1] + box[3];
+            }));
+            EXPECT_LE(holding, 1) << x << ", " << y;
+            if (near(apart, x, y)) {
+                EXPECT_EQ(holding, 1) << x << ", " << y;
+            }
+        }
+    }
+    for (const char* whole : {"full", "solid"}) {
+        EXPECT_FALSE(region(whole).attribute("inked")) << whole;
+        EXPECT_FALSE(region(whole).attribute("outline")) << whole;
+    }
 }
 
 TEST_F(PictureJobsTest, PicturesThatFillAPageGoOnToTheNext) {

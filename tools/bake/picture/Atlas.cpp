@@ -22,6 +22,17 @@ constexpr int LARGEST_SHARED_AREA = PAGE_SIDE * PAGE_SIDE / 4;
 
 /// Wide enough that its middle stays white on a page sent to the screen at a twelfth of its size.
 constexpr int WHITE_SIDE = 64;
+/// A picture's inked parts are found on a grid of this many pixels...
+constexpr int INK_CELL = 8;
+/// ...and hold every pixel this near to ink, so that no sampling of the picture that the screen does reaches
+/// past them: a smooth one from the smallest of its mipmaps reads 6 pixels round a point, and one of a page
+/// that was read at half its pixels twice as far, with one more for the reading.
+constexpr int INK_REACH = 16;
+/// Parts of a picture are worth drawing in place of the whole where they leave this share of it out...
+constexpr double LEAST_SAVING = 0.25;
+/// ...and each box of them, which takes two triangles, leaves out this many pixels on average. Where a convex
+/// outline, a few triangles, leaves out as much, it is drawn instead.
+constexpr double LEAST_SAVING_A_BOX = 1024;
 
 /// Pixels to a unit that differ by less than this are the same.
 constexpr double SAME_DENSITY = 1e-6;
@@ -55,6 +66,81 @@ Bitmap white() {
     cairo_set_source_rgba(canvas.get(), 1, 1, 1, 1);
     cairo_paint(canvas.get());
     return block;
+}
+
+/// The corners of the smallest convex outline round the boxes, in turn.
+std::vector<std::pair<double, double>> outlineOf(const std::vector<Box>& boxes) {
+    using Corner = std::pair<double, double>;
+    std::vector<Corner> corners;
+    for (const Box& box : boxes) {
+        corners.insert(corners.end(), {{box.x, box.y},
+                                       {box.x + box.width, box.y},
+                                       {box.x, box.y + box.height},
+                                       {box.x + box.width, box.y + box.height}});
+    }
+    std::ranges::sort(corners);
+    const auto [end, last] = std::ranges::unique(corners);
+    corners.erase(end, last);
+    if (corners.size() < 3) return {};
+    const auto turn = [](Corner a, Corner b, Corner c) {
+        return (b.first - a.first) * (c.second - a.second) - (b.second - a.second) * (c.first - a.first);
+    };
+    // The lower half from the leftmost corner to the rightmost, then the upper half back.
+    std::vector<Corner> outline;
+    const auto add = [&](Corner corner, std::size_t keep) {
+        while (outline.size() >= keep + 2 && turn(outline[outline.size() - 2], outline.back(), corner) <= 0)
+            outline.pop_back();
+        outline.push_back(corner);
+    };
+    for (const Corner& corner : corners) add(corner, 0);
+    const std::size_t lower = outline.size() - 1;
+    for (auto corner = corners.rbegin() + 1; corner != corners.rend(); ++corner) add(*corner, lower);
+    outline.pop_back();
+    return outline;
+}
+
+double areaOf(const std::vector<std::pair<double, double>>& outline) {
+    double area = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const auto a = outline[i], b = outline[(i + 1) % outline.size()];
+        area += a.first * b.second - b.first * a.second;
+    }
+    return std::abs(area) / 2;
+}
+
+/// Where a picture is transparent far enough from its ink, the region tells a convex outline round the ink
+/// ("outline", as "x y" of each corner in turn, separated by commas) or, where that leaves out much less,
+/// boxes round it ("inked", as "x y width height" each), in which an upright picture is drawn alone.
+void describeInk(pugi::xml_node region, const Bitmap& pixels) {
+    if (pixels.isOpaque()) return;
+    const std::vector<Box> boxes = pixels.inkedCells(INK_CELL, INK_REACH);
+    if (boxes.empty()) return;
+    const double whole = static_cast<double>(pixels.width()) * pixels.height();
+    const auto outline = outlineOf(boxes);
+    const double outlined = outline.empty() ? whole : areaOf(outline);
+    double boxed = 0;
+    for (const Box& box : boxes) boxed += box.width * box.height;
+    const auto worth = [&](double area, double triangles) {
+        return area <= (1 - LEAST_SAVING) * whole && whole - area >= LEAST_SAVING_A_BOX * triangles / 2;
+    };
+    const double outlineTriangles = static_cast<double>(outline.size()) - 2;
+    const bool boxesSaveMore = whole - boxed > (whole - outlined) / (1 - LEAST_SAVING);
+    if (boxesSaveMore && worth(boxed, 2.0 * static_cast<double>(boxes.size()))) {
+        std::string text;
+        for (const Box& box : boxes) {
+            if (!text.empty()) text += ", ";
+            text += toText(box.x) + ' ' + toText(box.y) + ' ' + toText(box.width) + ' ' + toText(box.height);
+        }
+        region.append_attribute("inked") = text.c_str();
+    }
+    if (!outline.empty() && worth(outlined, outlineTriangles)) {
+        std::string text;
+        for (const auto& [x, y] : outline) {
+            if (!text.empty()) text += ", ";
+            text += toText(x) + ' ' + toText(y);
+        }
+        region.append_attribute("outline") = text.c_str();
+    }
 }
 
 int withBorder(int pixels) {
@@ -136,6 +222,7 @@ public:
             region.append_attribute("unitsWide") = toText(texture->unitsWide).c_str();
             region.append_attribute("unitsHigh") = toText(texture->unitsHigh).c_str();
             if (texture->pixels.isOpaque()) region.append_attribute("opaque") = true;
+            describeInk(region, texture->pixels);
         }
         if (!_white) return;
         auto white = page.append_child("white");

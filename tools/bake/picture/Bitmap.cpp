@@ -103,6 +103,53 @@ bool Bitmap::hasSamePixels(const Bitmap& other) const {
     return true;
 }
 
+std::vector<Box> Bitmap::inkedCells(int cell, int reach) const {
+    // How many pixels that are not transparent lie above and to the left of each corner.
+    const int w = width(), h = height();
+    std::vector<int> sums(static_cast<std::size_t>(w + 1) * (h + 1));
+    const auto sum = [&](int x, int y) -> int& { return sums[static_cast<std::size_t>(y) * (w + 1) + x]; };
+    for (int y = 0; y < h; ++y) {
+        const auto pixels = row(y);
+        for (int x = 0; x < w; ++x)
+            sum(x + 1, y + 1) = sum(x, y + 1) + sum(x + 1, y) - sum(x, y) + (pixels[x] != 0);
+    }
+    const auto inked = [&](int left, int top, int right, int bottom) {
+        left = std::max(left, 0), top = std::max(top, 0), right = std::min(right, w),
+        bottom = std::min(bottom, h);
+        return left < right && top < bottom &&
+               sum(right, bottom) - sum(left, bottom) - sum(right, top) + sum(left, top) > 0;
+    };
+    std::vector<Box> boxes;
+    std::vector<std::size_t> open;  // the boxes that end on the row above
+    for (int top = 0; top < h; top += cell) {
+        const int bottom = std::min(top + cell, h);
+        std::vector<std::size_t> runs;
+        for (int left = 0; left < w;) {
+            if (!inked(left - reach, top - reach, left + cell + reach, bottom + reach)) {
+                left += cell;
+                continue;
+            }
+            int right = left + cell;
+            while (right < w && inked(right - reach, top - reach, right + cell + reach, bottom + reach))
+                right += cell;
+            right = std::min(right, w);
+            const auto above = std::ranges::find_if(open, [&](std::size_t index) {
+                return boxes[index].x == left && boxes[index].width == right - left;
+            });
+            if (above != open.end()) {
+                boxes[*above].height = bottom - boxes[*above].y;
+                runs.push_back(*above);
+            } else {
+                boxes.push_back({double(left), double(top), double(right - left), double(bottom - top)});
+                runs.push_back(boxes.size() - 1);
+            }
+            left = right;
+        }
+        open = std::move(runs);
+    }
+    return boxes;
+}
+
 Box Bitmap::inkedBox() const {
     int left = width(), top = height(), right = 0, bottom = 0;
     for (int y = 0; y < height(); ++y) {

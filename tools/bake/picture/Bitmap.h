@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "bake/Files.h"
 
@@ -39,6 +40,10 @@ public:
 
     /// The smallest box round all that can be seen; empty if nothing can.
     Box inkedBox() const;
+    /// Boxes on a grid of `cell` pixels that hold every pixel within `reach` of one that is not transparent,
+    /// apart from one another: a picture drawn within them alone looks the same. Upright runs of cells that
+    /// span the same columns make one box.
+    std::vector<Box> inkedCells(int cell, int reach) const;
 
     /// Copies a picture in, and repeats its outermost pixels `border` times all round it.
     void paste(const Bitmap& picture, int x, int y, int border);
