@@ -5,6 +5,8 @@
 #include <optional>
 #include <ranges>
 
+#include "engine/render/Cut.h"
+
 namespace velko {
 namespace {
 
@@ -74,37 +76,6 @@ bool drawsWith(const Material& joining, const Material& host) {
     return isPlainColor(joining) && joining.opaque == host.opaque && plainColorIn(host);
 }
 
-Vertex between(const Vertex& from, const Vertex& to, float share) {
-    const auto real = [&](float Vertex::*field) { return std::lerp(from.*field, to.*field, share); };
-    const auto channel = [&](std::uint8_t Rgba::*field) {
-        return static_cast<std::uint8_t>(std::lround(std::lerp(from.color.*field, to.color.*field, share)));
-    };
-    const Rgba color{channel(&Rgba::red), channel(&Rgba::green), channel(&Rgba::blue), channel(&Rgba::alpha)};
-    return {real(&Vertex::x), real(&Vertex::y), real(&Vertex::u), real(&Vertex::v), from.p, from.q, color};
-}
-
-/// Appends the part of a triangle where `depth` is not negative.
-void addInnerPart(std::vector<Vertex>& kept, std::span<const Vertex> triangle, const auto& depth) {
-    std::array<Vertex, 4> polygon;
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const Vertex* inner = &triangle[i];
-        const Vertex* outer = &triangle[(i + 1) % 3];
-        double innerDepth = depth({inner->x, inner->y});
-        double outerDepth = depth({outer->x, outer->y});
-        if (innerDepth >= 0) polygon[count++] = *inner;
-        if ((innerDepth >= 0) == (outerDepth >= 0)) continue;
-        // Always from the inside out, so that the triangles on both sides of an edge get the same point.
-        if (outerDepth >= 0) {
-            std::swap(inner, outer);
-            std::swap(innerDepth, outerDepth);
-        }
-        polygon[count++] =
-            between(*inner, *outer, static_cast<float>(innerDepth / (innerDepth - outerDepth)));
-    }
-    for (std::size_t i = 2; i < count; ++i) kept.insert(kept.end(), {polygon[0], polygon[i - 1], polygon[i]});
-}
-
 }  // namespace
 
 bool isUpright(const Matrix& matrix) {
@@ -145,12 +116,10 @@ void Batcher::add(Material material, std::span<const Vertex> triangles, Traits t
 
 // Keeps, of the vertices from `first` on, what lies to the right of a line.
 void Batcher::cut(std::size_t first, const Rect& box, Point from, Point to) {
-    const auto depth = [&](Point point) { return cross(to - from, point - from); };
-    if (std::ranges::all_of(box.corners(), [&](Point corner) { return depth(corner) >= 0; })) return;
-    const std::vector<Vertex> uncut(_vertices.begin() + first, _vertices.end());
-    _vertices.resize(first);
-    for (std::size_t i = 0; i < uncut.size(); i += 3)
-        addInnerPart(_vertices, std::span(uncut).subspan(i, 3), depth);
+    const CutLine line{from, to};
+    if (std::ranges::all_of(box.corners(), [&](Point corner) { return line.depth(corner) >= 0; })) return;
+    std::vector<Vertex> kept;
+    cutTriangles<1>(_vertices, first, std::span(&line, 1), kept);
 }
 
 void Batcher::dropCovered() {

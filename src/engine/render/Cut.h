@@ -23,7 +23,9 @@ inline Vertex between(const Vertex& from, const Vertex& to, float share) {
 struct CutLine {
     Point from, to;
 
-    double depth(const Vertex& vertex) const { return cross(to - from, Point{vertex.x, vertex.y} - from); }
+    /// How far to its right, in the units of its length: negative to its left.
+    double depth(Point point) const { return cross(to - from, point - from); }
+    double depth(const Vertex& vertex) const { return depth(Point{vertex.x, vertex.y}); }
 };
 
 /// Keeps, of the triangles from `first` on, what lies to the right of each of the first `MOST_LINES` lines.
