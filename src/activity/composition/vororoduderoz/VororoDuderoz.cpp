@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -64,7 +65,8 @@ std::vector<Scene> VororoDuderoz::scenes(Tutorial& tutorial) {
 }
 
 // A fresh deal of the largest stack, the one that no level plays, as wide as the screen and centred on the
-// strip's lower edge, on a tray that sets its tiles off from the paper.
+// strip's lower edge, on a tray that sets its tiles off from the paper. The tray ends where the name band
+// does, so that the rows running on under the light veil do not read as a band of their own.
 void VororoDuderoz::arrangeTitle(Node& picture) {
     constexpr int TITLE_LAYOUT = 4;
     constexpr double TRAY_RIM = 6;
@@ -78,7 +80,8 @@ void VororoDuderoz::arrangeTitle(Node& picture) {
     board->place({.at = {stageCenter().x, static_cast<double>(scaledHeight() >> 2)},
                   .scale = stageRect().width / frame.width});
     board->setTouchable(false);
-    const Rect stack = board->bounds().inflated(TRAY_RIM);
+    Rect stack = board->bounds().inflated(TRAY_RIM);
+    stack.height = std::min(stack.bottom(), static_cast<double>(scaledHeight() >> 1)) - stack.y;
     tray->fill(Path::rect(stack, 2 * TRAY_RIM), {.color = TRAY_EDGE})
         .fill(Path::rect(stack.inflated(-TRAY_RIM / 2), 1.5 * TRAY_RIM), {.color = TRAY});
 }

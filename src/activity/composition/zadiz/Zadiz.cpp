@@ -109,12 +109,15 @@ namespace {
 
 /// Stands the country round the railway town on the lawn, each thing as large as its room lets it: trees in
 /// the gaps between the pieces, down to the band's edge, and a pasture, a farmyard and flowers on the grass
-/// above the pieces, reaching over the gaps as far as the trees there leave room. Nothing covers a piece; a
-/// room too small for a thing to read is left as grass.
+/// above the pieces, reaching over the gaps as far as the trees there leave room. Where a thing above would
+/// stand plainly larger with the gaps beside it to itself, the trees there give way to it, so that a low
+/// strip holds a few large things rather than many small ones. Nothing covers a piece; a room too small for
+/// a thing to read is left as grass.
 void dressCountry(Node& country, const std::vector<Rect>& pieces, double ground) {
     constexpr double MARGIN = 8;
     constexpr double LEAST = 40;
     constexpr double LARGEST = 1.3;
+    constexpr double GIVE_WAY = 1.25;
     constexpr std::array BETWEEN{"title_tree", "title_pine", "title_tree", "title_pine"};
     constexpr std::array ABOVE{"title_flowers", "title_flowers", "title_pasture", "", "title_farmyard"};
     const auto fit = [&](const Texture& thing, const Rect& room) {
@@ -122,24 +125,32 @@ void dressCountry(Node& country, const std::vector<Rect>& pieces, double ground)
         const double scale = std::min({LARGEST, room.width / thing.width(), room.height / thing.height()});
         return thing.height() * scale < LEAST ? 0.0 : scale;
     };
-    // Returns the top of what it stood, or the room's foot when nothing fits.
     const auto stand = [&](const Texture& thing, const Rect& room, double scale) {
-        if (scale == 0) return room.bottom();
+        if (scale == 0) return;
         country.add<Image>({.at = {room.center().x, room.bottom()},
                             .anchor = BOTTOM_CENTER,
                             .scale = scale,
                             .touchable = false},
                            thing);
-        return room.bottom() - thing.height() * scale;
+    };
+    struct Placing {
+        Rect room;
+        double scale = 0;
     };
     const std::size_t count = pieces.size();
+    std::vector<Placing> trees(count);
     std::vector<double> gapTops(count, ground);
     for (std::size_t k = 0; k + 1 < count && k < BETWEEN.size(); ++k) {
         const double left = pieces[k].right() + MARGIN;
-        const Rect room{left, MARGIN, pieces[k + 1].x - MARGIN - left, ground - MARGIN};
+        trees[k].room = Rect{left, MARGIN, pieces[k + 1].x - MARGIN - left, ground - MARGIN};
         const Texture thing = texture(BETWEEN[k]);
-        gapTops[k] = stand(thing, room, fit(thing, room));
+        trees[k].scale = fit(thing, trees[k].room);
+        if (trees[k].scale > 0) gapTops[k] = trees[k].room.bottom() - thing.height() * trees[k].scale;
     }
+    const auto giveWay = [&](std::size_t gap) {
+        trees[gap].scale = 0;
+        gapTops[gap] = ground;
+    };
     for (std::size_t k = 0; k < count && k < ABOVE.size(); ++k) {
         if (*ABOVE[k] == 0) continue;
         const Rect& piece = pieces[k];
@@ -151,14 +162,18 @@ void dressCountry(Node& country, const std::vector<Rect>& pieces, double ground)
         if (k > 0) foot = std::min(foot, gapTops[k - 1]);
         if (k + 1 < count) foot = std::min(foot, gapTops[k]);
         const Rect wide{left, MARGIN, right - left, foot - 2 * MARGIN};
-        const double narrowScale = fit(thing, narrow);
-        const double wideScale = fit(thing, wide);
-        if (wideScale > narrowScale) {
-            stand(thing, wide, wideScale);
-        } else {
-            stand(thing, narrow, narrowScale);
+        const Rect open{left, MARGIN, right - left, piece.y - 2 * MARGIN};
+        Placing best{narrow, fit(thing, narrow)};
+        if (const double scale = fit(thing, wide); scale > best.scale) best = {wide, scale};
+        if (const double scale = fit(thing, open); scale > GIVE_WAY * best.scale) {
+            best = {open, scale};
+            if (k > 0) giveWay(k - 1);
+            if (k + 1 < count) giveWay(k);
         }
+        stand(thing, best.room, best.scale);
     }
+    for (std::size_t k = 0; k + 1 < count && k < BETWEEN.size(); ++k)
+        stand(texture(BETWEEN[k]), trees[k].room, trees[k].scale);
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ constexpr int TITLE_POINTERS = 9;
 /// with the tie.
 constexpr std::array TITLE_FOOD{"title_basket",   "title_watermelon", "title_pie",
                                 "title_sandwich", "title_cake",       "title_cookies"};
-/// How far down the ants' bodies the food stands behind them, as a part of an ant's height.
-constexpr double FOOD_BEHIND = 0.5;
+/// How far down the ants the food reaches behind them, as a part of an ant's height: only their feelers
+/// cross it, so the faces stay clear.
+constexpr double FOOD_BEHIND = 0.2;
 /// The picnic blanket of play, without its veil.
 const Backdrop PICNIC{.fit = Fit::bottom, .veil = std::nullopt};
 

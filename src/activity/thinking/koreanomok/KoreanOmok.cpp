@@ -19,7 +19,7 @@ constexpr double TITLE_MARGIN = 10;
 constexpr Point TITLE_SHADOW{6, 8};
 constexpr double TITLE_SHADOW_ALPHA = 0.35;
 /// The bowls beside the title's board: their width in strip heights, and at most.
-constexpr double TITLE_BOWL = 1.5;
+constexpr double TITLE_BOWL = 1.3;
 constexpr double TITLE_BOWL_MOST = 260;
 /// The stones spilt on the table beyond each bowl, outwards from its outer rim: how far out, in the table
 /// left between the rim and the screen's edge, how far below the strip's middle and how wide, in strip
@@ -30,7 +30,7 @@ struct Spilt {
     double width;
 };
 constexpr std::array<Spilt, 4> TITLE_SPILT{
-    {{0.2, 0.12, 0.3}, {0.45, -0.1, 0.26}, {0.55, 0.24, 0.28}, {0.8, 0.06, 0.25}}};
+    {{0.08, 0.16, 0.12}, {0.2, -0.12, 0.1}, {0.3, 0.22, 0.11}, {0.42, 0.02, 0.1}}};
 /// From a decided game to the next level on the dashboard, or to the curtain after the third.
 constexpr Seconds NEXT_GAME_AFTER = 1s;
 /// From the dashboard's new level to the next board, and from that to the player's first move.

@@ -222,7 +222,8 @@ TEST(ZadizTitle, TheFiveKindsStandInARowOnTheStripsEdge) {
     }
 }
 
-// The country on the title's lawn stands round the five kinds and over none of them.
+// The country on the title's lawn stands round the five kinds and over none of them, and its trees, flowers
+// and farms stand clear of one another.
 TEST(ZadizTitle, TheCountryOnTheLawnCoversNoPiece) {
     for (const double height : {720.0, 960.0}) {
         SCOPED_TRACE(height);
@@ -234,6 +235,7 @@ TEST(ZadizTitle, TheCountryOnTheLawnCoversNoPiece) {
         }
         ASSERT_EQ(pieces.size(), static_cast<std::size_t>(NO_KINDS));
         int things = 0;
+        std::vector<Rect> country;
         for (const Image* image : driver.findAll<Image>()) {
             if (!picture.contains(*image)) continue;
             bool inPiece = false;
@@ -244,8 +246,17 @@ TEST(ZadizTitle, TheCountryOnTheLawnCoversNoPiece) {
             ++things;
             const Rect over = image->stageBounds();
             for (const Rect& piece : pieces) EXPECT_FALSE(over.intersects(piece)) << over.x << ", " << over.y;
+            if (image->parent() != &picture) country.push_back(over);
         }
         EXPECT_GE(things, 8);
+        EXPECT_GE(country.size(), 4U);
+        for (std::size_t i = 0; i < country.size(); ++i) {
+            for (std::size_t j = i + 1; j < country.size(); ++j) {
+                EXPECT_FALSE(country[i].intersects(country[j]))
+                    << country[i].x << ", " << country[i].y << " and " << country[j].x << ", "
+                    << country[j].y;
+            }
+        }
     }
 }
 
