@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Card.h"
+#include "engine/display/Shape.h"
 
 namespace velko::make13 {
 
@@ -31,8 +32,11 @@ private:
     void showSelection();
     /// Shades the pyramid's cards that others still cover.
     void showCovered();
+    /// Draws the edges of the cards under the stock's top one, so that the pile looks as deep as it is.
+    void showDeckEdge(int cards);
 
     Point _stockPlace;
+    Ptr<Shape> _deckEdge;
     Solitaire _solitaire;
     std::vector<Ptr<Card>> _cards;
 };
