@@ -25,6 +25,8 @@ public:
 
     const Solitaire& solitaire() const { return _solitaire; }
     const Card& card(int index) const { return *_cards.at(index); }
+    /// The edges drawn under the stock's top card.
+    const Shape& deckEdge() const { return *_deckEdge; }
 
 private:
     void onTouch(int index);
