@@ -21,14 +21,6 @@ constexpr double PLACES_ALPHA = 0.07;
 constexpr double PLACE_CORNER = 10;
 constexpr double PLACES_LINE = 3;
 constexpr double PLACES_LINE_ALPHA = 0.35;
-/// A card's edge in a pile shows under the one above it; two cards to an edge, for a pile that reads as deep.
-constexpr int CARDS_PER_EDGE = 2;
-constexpr int MOST_EDGES = 8;
-constexpr Point EDGE_STEP{0.5, 1.5};
-constexpr Color EDGE_COLOR = 0xF3EBDD;
-constexpr Color EDGE_LINE_COLOR = 0x6E5D47;
-constexpr double EDGE_LINE_ALPHA = 0.7;
-constexpr double CARD_CORNER = 10;
 
 Point cornerOf(Cell place) {
     const int rowWidth = CARD_WIDTH + COL_STEP * place.row;
@@ -39,7 +31,6 @@ Point cornerOf(Cell place) {
 
 Pyramid::Pyramid(Point stockPlace) : _stockPlace(stockPlace) {
     add<Image>({.at = stockPlace + Point{CARD_WIDTH, CARD_HEIGHT} / 2, .anchor = CENTER}, "stock_ring");
-    _deckEdge = add<Shape>({.touchable = false});
 }
 
 void Pyramid::stack(Solitaire solitaire) {
@@ -52,7 +43,6 @@ void Pyramid::stack(Solitaire solitaire) {
         _cards.push_back(card);
     }
     for (const auto& card : _cards | std::views::reverse) addChild(card);
-    showDeckEdge(static_cast<int>(_cards.size()));
 }
 
 // Each place shows as much of its outline as the row below leaves in sight, as the dealt cards will.
@@ -79,7 +69,6 @@ void Pyramid::markPlaces(int rows) {
 
 void Pyramid::deal() {
     showCovered();
-    showDeckEdge(static_cast<int>(_solitaire.stock().size()));
     for (int index = 0; index < _solitaire.pyramidSize(); ++index) {
         _cards[index]->bringToFront();
         tween(*_cards[index], DEAL_TIME)
@@ -91,23 +80,17 @@ void Pyramid::deal() {
 Seconds Pyramid::turnStock(Point wastePlace) {
     _solitaire.turnStock();
     showSelection();
-    showDeckEdge(0);
     if (!_solitaire.waste().empty()) {
-        showDeckEdge(static_cast<int>(_solitaire.stock().size()));
         Card& card = *_cards[_solitaire.waste().back()];
         card.bringToFront();
         tween(card, DEAL_TIME).moveTo(wastePlace);
         return DEAL_TIME;
     }
     Seconds delay = -DEAL_DELAY;
-    int arrived = 0;
     for (const int index : _solitaire.stock()) {
         Card& card = *_cards[index];
         delay += DEAL_DELAY;
-        tween(card, DEAL_TIME / 2).moveTo(_stockPlace).delay(delay).then([this, &card, count = ++arrived] {
-            card.bringToFront();
-            showDeckEdge(count);
-        });
+        tween(card, DEAL_TIME / 2).moveTo(_stockPlace).delay(delay).then([&card] { card.bringToFront(); });
     }
     return delay + DEAL_TIME / 2;
 }
@@ -117,7 +100,6 @@ void Pyramid::onTouch(int index) {
     showSelection();
     if (removed.empty()) return;
     showCovered();
-    showDeckEdge(static_cast<int>(_solitaire.stock().size()));
 
     playSound(SOUND_CORRECT);
     Card& first = *_cards[removed.front()];
@@ -143,16 +125,6 @@ void Pyramid::flyAway(Card& card, bool leftward) {
 void Pyramid::showCovered() {
     for (int index = 0; index < _solitaire.pyramidSize(); ++index)
         _cards[index]->setCovered(_solitaire.isInPyramid(index) && !_solitaire.isFree(index));
-}
-
-void Pyramid::showDeckEdge(int cards) {
-    _deckEdge->clear();
-    for (int edge = std::min((cards - 1) / CARDS_PER_EDGE, MOST_EDGES); edge > 0; --edge) {
-        const Path card =
-            Path::rect({_stockPlace + EDGE_STEP * edge, Size{CARD_WIDTH, CARD_HEIGHT}}, CARD_CORNER);
-        _deckEdge->fill(card, {.color = EDGE_COLOR});
-        _deckEdge->stroke(card, {.color = EDGE_LINE_COLOR, .width = 1, .alpha = EDGE_LINE_ALPHA});
-    }
 }
 
 void Pyramid::showSelection() {

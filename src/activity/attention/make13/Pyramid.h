@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Card.h"
-#include "engine/display/Shape.h"
 
 namespace velko::make13 {
 
@@ -25,8 +24,6 @@ public:
 
     const Solitaire& solitaire() const { return _solitaire; }
     const Card& card(int index) const { return *_cards.at(index); }
-    /// The edges drawn under the stock's top card.
-    const Shape& deckEdge() const { return *_deckEdge; }
 
 private:
     void onTouch(int index);
@@ -34,11 +31,8 @@ private:
     void showSelection();
     /// Shades the pyramid's cards that others still cover.
     void showCovered();
-    /// Draws the edges of the cards under the stock's top one, so that the pile looks as deep as it is.
-    void showDeckEdge(int cards);
 
     Point _stockPlace;
-    Ptr<Shape> _deckEdge;
     Solitaire _solitaire;
     std::vector<Ptr<Card>> _cards;
 };

@@ -87,32 +87,6 @@ TEST_F(Make13Test, TheTopCardOfEachPileLiesOnTopThroughTwoPasses) {
     EXPECT_EQ(solitaire.stock().size(), 24);
 }
 
-// Two cards to an edge, at most eight edges, each 1.5 lower than the one above.
-TEST_F(Make13Test, TheStocksEdgeIsAsDeepAsItsPileThroughAPassAndBack) {
-    // How far the edges reach below the stock's top card.
-    const auto depth = [this] {
-        const std::optional<Rect> edges = game.pyramid().deckEdge().content();
-        if (!edges) return 0.0;
-        const Card& top = game.pyramid().card(solitaire.stock().back());
-        return edges->bottom() - (top.y() + CARD_HEIGHT);
-    };
-    const auto expected = [this] {
-        const int cards = static_cast<int>(solitaire.stock().size());
-        return 1.5 * std::min((cards - 1) / 2, 8);
-    };
-    driver.wait(1.2s);
-    EXPECT_NEAR(depth(), 12, 1) << "24 cards on the stock";
-    while (!solitaire.stock().empty()) {
-        driver.tap(game.dealButton());
-        driver.waitUntil([this] { return game.pyramid().takesTouches(); });
-        ASSERT_NEAR(depth(), expected(), 1) << solitaire.stock().size() << " cards on the stock";
-    }
-    EXPECT_EQ(depth(), 0);
-    driver.tap(game.dealButton());
-    driver.waitUntil([this] { return game.pyramid().takesTouches(); });
-    EXPECT_NEAR(depth(), 12, 1) << "the waste came back";
-}
-
 TEST_F(Make13Test, ThePyramidsCardsAreShadedWhileCoveredThroughAWholeDeal) {
     driver.wait(1.2s);
     const auto shaded = [this] {
