@@ -11,11 +11,24 @@ constexpr Color HIGHLIGHT = 0xFFFF00;
 constexpr Seconds MARK_TIME = 1s;
 constexpr double MARK_RISE = 200;
 constexpr Size GRID{WordGrid::COLS * Board::TILE_SIZE, WordGrid::ROWS* Board::TILE_SIZE};
+/// The grid lies in a dark frame, as on the title, over a soft shadow on the ground.
+constexpr double RIM = 6;
+constexpr Color RIM_COLOR = 0x353C7A;
+constexpr Color RIM_LIGHT = 0x6E76C2;
+constexpr Point SHADOW_OFFSET{0, 8};
+constexpr double SHADOW_ALPHA = 0.3;
 
 }  // namespace
 
 void Board::build() {
+    const Rect frame = Rect{Point{}, GRID}.inflated(RIM);
+    const auto rim = add<Shape>({.touchable = false});
+    rim->fill(Path::rect({frame.origin() + SHADOW_OFFSET, frame.size()}, RIM * 2),
+              {.color = BLACK, .alpha = SHADOW_ALPHA});
+    rim->fill(Path::rect(frame, RIM), {.color = RIM_COLOR});
+    rim->stroke(Path::rect(frame.inflated(-1), RIM - 1), {.color = RIM_LIGHT, .width = 2});
     add<Image>({.touchable = true}, "tile_marble")->tile(GRID);
+
     _founded = add<Shape>({.touchable = false});
     _highlight = add<Shape>({.touchable = false});
     _letters = add<Node>({.touchable = false});

@@ -13,6 +13,8 @@ constexpr int CORRECT_SCORE = 20;
 constexpr int WRONG_SCORE = 5;
 constexpr Color BG_COLOR = 0x5861A9;
 constexpr Seconds DEMO_STILLS_AFTER = 0.5s;
+/// From this height on, the tutorial's board leaves room under it for a desk.
+constexpr int TALL_HEIGHT = 960;
 
 /// The title's board of letters behind the game's name, with a word found (white, as in play) and a word
 /// being drawn (the stroke's yellow). The first cell stays blank under the back control.
@@ -60,6 +62,7 @@ Setup WordSearch::setup() {
                  .onSuccess = {},
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s}}},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "" : "tutorial_desk"},
     };
 }
 

@@ -52,7 +52,8 @@ Setup CandyPool::setup() {
                  // Stones that slide on once the play has ended score nothing more.
                  .lateResults = LateResults::ignored},
         .scoring = {.floorsAtZero = false},
-        .tutorial = {.fade = 1s},
+        .tutorial = {.fade = 1s,
+                     .backdrop = Backdrop{.texture = "margin_sweets", .fit = Fit::top, .veil = std::nullopt}},
     };
 }
 

@@ -25,7 +25,7 @@ Point cornerOf(Cell cell) {
 }  // namespace
 
 void NumberBlock::build() {
-    _block = add<Clip>({}, _frames, Playback{.fps = BASE_FPS + rng().below(FPS_VARIAMCE)});
+    _block = add<Clip>({}, "dust_", Playback{.fps = BASE_FPS + rng().below(FPS_VARIAMCE)});
     _text = add<Text>(
         "", TextStyle{.font = Font::label, .size = FONT_SIZE, .color = BLACK, .box = {TILE_SIZE, TILE_SIZE}});
 }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <utility>
-
 #include "Board.h"
 #include "engine/display/Clip.h"
 #include "engine/display/Text.h"
@@ -14,9 +11,6 @@ class NumberBlock : public Node {
 public:
     static constexpr double TILE_SIZE = 128;
 
-    /// Its dust swirls through the frames whose names begin with `frames`.
-    explicit NumberBlock(std::string frames = "dust_") : _frames(std::move(frames)) {}
-
     int value() const { return _value; }
     void setValue(int value);
     Cell cell() const { return _cell; }
@@ -25,7 +19,6 @@ public:
 private:
     void build() override;
 
-    std::string _frames;
     int _value = 0;
     Cell _cell;
     Ptr<Clip> _block;

@@ -77,7 +77,7 @@ void ZeroNumbers::arrangeTitle(Node& picture) {
         picture.add<Image>({.at = {tile * i, top}}, "cell");
         // The title's clouds are lit more fully than the play's, which keep their deeper rims for the
         // numbers.
-        picture.add<NumberBlock>({.at = {tile * i, top}}, "title_dust_")->setValue(i + 1);
+        picture.add<NumberBlock>({.at = {tile * i, top}})->setValue(i + 1);
     }
     picture.setTouchable(false);
 }
