@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,20 @@ inline std::vector<Rect> titleDrawings(Driver& driver, std::string_view name) {
         if (image->texture() == wanted) boxes.push_back(image->boundsIn(engine().stage()));
     }
     return boxes;
+}
+
+/// That the title's picture shows, at each design height, the drawing made for it once, whole below the top
+/// of the screen with its foot on `foot(height)`: a scene drawn for a tall screen and for a short one.
+inline void expectTheTitleDrawingFor(const std::string& name, const std::map<double, std::string>& drawings,
+                                     const std::function<double(double)>& foot) {
+    for (const auto& [height, drawing] : drawings) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = name, .size = {1280, height}});
+        const std::vector<Rect> boxes = titleDrawings(driver, drawing);
+        ASSERT_EQ(std::ssize(boxes), 1) << drawing;
+        EXPECT_GE(boxes[0].y, 0) << drawing;
+        EXPECT_NEAR(boxes[0].bottom(), foot(height), 1e-6) << drawing;
+    }
 }
 
 /// That the first tutorial scene's demo stands at `scale` with its corner at `corner(height)`, at each design

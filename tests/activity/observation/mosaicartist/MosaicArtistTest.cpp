@@ -1,4 +1,3 @@
-#include <map>
 #include <set>
 #include <tuple>
 
@@ -381,15 +380,8 @@ TEST(MosaicArtistTitle, TenMatchingTilesStandAcrossTheQuarterLine) {
 // at either height it lies whole between the top of the screen and the tiles, and a tall screen has the
 // taller drawing.
 TEST(MosaicArtistTitle, ItsToolsLieWholeOnTheDeskAboveTheTiles) {
-    const std::map<double, std::string> drawings{{720, "title_desk_low"}, {960, "title_desk_high"}};
-    for (const auto& [height, drawing] : drawings) {
-        Driver driver({.game = "MosaicArtist", .size = {1280, height}});
-        const std::vector<Rect> tools = titleDrawings(driver, drawing);
-        ASSERT_EQ(std::ssize(tools), 1) << height;
-        const Rect& box = tools[0];
-        EXPECT_GE(box.y, 0) << height;
-        EXPECT_NEAR(box.bottom(), std::floor(height / 4) - TILE_SIZE, 1e-6) << height;
-    }
+    expectTheTitleDrawingFor("MosaicArtist", {{720, "title_desk_low"}, {960, "title_desk_high"}},
+                             [](double height) { return std::floor(height / 4) - TILE_SIZE; });
 }
 
 }  // namespace

@@ -174,15 +174,8 @@ TEST(TwinkleStarTitle, ShowsEveryStarInAZigzagAboutTheQuarterLine) {
 // there is: at either height it lies whole between the top of the screen and the band, and a tall screen has
 // the taller drawing.
 TEST(TwinkleStarTitle, ItsMoonAndPlanetsHangWholeAboveTheBand) {
-    const std::map<double, std::string> drawings{{720, "title_sky_low"}, {960, "title_sky_high"}};
-    for (const auto& [height, drawing] : drawings) {
-        Driver driver({.game = "TwinkleStar", .size = {1280, height}});
-        const std::vector<Rect> skies = titleDrawings(driver, drawing);
-        ASSERT_EQ(std::ssize(skies), 1) << height;
-        const Rect& box = skies[0];
-        EXPECT_GE(box.y, 0) << height;
-        EXPECT_NEAR(box.bottom(), std::floor(height / 4), 1e-6) << height;
-    }
+    expectTheTitleDrawingFor("TwinkleStar", {{720, "title_sky_low"}, {960, "title_sky_high"}},
+                             [](double height) { return std::floor(height / 4); });
 }
 
 // The tutorial's sky is the play's own, at three quarters of its size, in the middle of the screen.
