@@ -1,5 +1,7 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
+#include "app/view/base/BaseDashBoard.h"
 #include "text/Utf8.h"
 
 namespace velko::wordsearch {
@@ -147,6 +149,25 @@ TEST(WordSearchTitle, TheNameStandsCentredOnTheQuarterLineInFrontOfTheLetterBoar
                 << height << ": " << texts[i]->text() << " shows under the name";
         }
         EXPECT_GT(boardLetters, 0U) << height;
+    }
+}
+
+// The board lies framed on a desk; the things on the desk stand whole in the strip beside the board, clear of
+// the back control, and nothing of the title takes a touch.
+TEST(WordSearchTitle, TheDesksThingsStandBesideTheBoardClearOfTheBackControl) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "WordSearch", .size = {1280, height}});
+        const std::vector<Rect> board = titleDrawings(driver, "tile_marble");
+        ASSERT_EQ(board.size(), 1U);
+        for (const std::string_view thing : {"title_pencils", "title_magnifier"}) {
+            const std::vector<Rect> boxes = titleDrawings(driver, thing);
+            ASSERT_EQ(boxes.size(), 1U) << thing;
+            EXPECT_FALSE(boxes.front().intersects(board.front())) << thing;
+            EXPECT_FALSE(boxes.front().intersects(BaseDashBoard::backControlBox())) << thing;
+            EXPECT_TRUE(titleQuarter().contains(boxes.front())) << thing;
+        }
+        for (const Node* piece : titlePieces<Node>(driver)) EXPECT_FALSE(piece->takesTouches());
     }
 }
 
