@@ -64,7 +64,7 @@ std::vector<Scene> VororoDuderoz::scenes(Tutorial& tutorial) {
 }
 
 // A fresh deal of the largest stack, the one that no level plays, as wide as the screen and centred on the
-// strip's lower edge, on the shop's warm wooden counter. The counter ends where the name band does, so that
+// strip's lower edge, on the shop's cool marble counter. The counter ends where the name band does, so that
 // the rows running on under the light veil do not read as a band of their own.
 void VororoDuderoz::arrangeTitle(Node& picture) {
     constexpr int TITLE_LAYOUT = 4;

@@ -44,6 +44,10 @@ constexpr Point TITLE_FRAME_SHADOW{5, 7};
 /// The things on the desk beside the board keep this far from it, from the screen's edges and from the back
 /// control.
 constexpr double TITLE_DESK_MARGIN = 8;
+/// Where fewer than two rows of the board stand clear above the name, the board keeps to these middle columns
+/// of its letters, and the things on the desk lie flat beside it, above the name.
+constexpr int TITLE_SHORT_FIRST_COLUMN = 1;
+constexpr int TITLE_SHORT_COLUMNS = 14;
 
 }  // namespace
 
@@ -85,14 +89,21 @@ std::vector<Scene> WordSearch::scenes(Tutorial& tutorial) {
 
 namespace {
 
+// Whether the strip above the name is too low for two rows of the board.
+bool shortStrip(const Rect& name) {
+    return name.y < TITLE_BOARD_TOP + 2 * Board::TILE_SIZE;
+}
+
 // A board of the play's tiles behind the name, in a wooden frame: as many whole rows as the top quarter
 // holds, centred across. The cells that the name's row covers, even in part, stay blank.
 Ptr<Node> titleBoard(const Rect& name) {
     constexpr double T = Board::TILE_SIZE;
+    const bool low = shortStrip(name);
     const int rows =
         std::min(static_cast<int>(TITLE_LETTERS.size()),
                  static_cast<int>(std::floor((titleQuarter().height - TITLE_BOARD_TOP - TITLE_FRAME) / T)));
-    const int cols = static_cast<int>(TITLE_LETTERS.front().size());
+    const int first = low ? TITLE_SHORT_FIRST_COLUMN : 0;
+    const int cols = low ? TITLE_SHORT_COLUMNS : static_cast<int>(TITLE_LETTERS.front().size());
     const Point corner{std::floor((stageRect().width - cols * T) / 2), TITLE_BOARD_TOP};
     const auto board = make<Node>();
     board->place({.at = corner, .touchable = false});
@@ -108,16 +119,18 @@ Ptr<Node> titleBoard(const Rect& name) {
     };
     Shape& marks = *board->add<Shape>();
     for (const TitleWord& word : TITLE_WORDS) {
-        if (word.row >= rows || !clear(word.row, word.col, word.length)) continue;
-        marks.fill(
-            Path::rect({word.col * T + 3, word.row * T + 5, word.length * T - 6, T - 10}, (T - 10) / 2),
-            {.color = word.color, .alpha = TITLE_WORD_ALPHA});
+        const int col = word.col - first;
+        if (word.row >= rows || col < 0 || col + word.length > cols || !clear(word.row, col, word.length))
+            continue;
+        marks.fill(Path::rect({col * T + 3, word.row * T + 5, word.length * T - 6, T - 10}, (T - 10) / 2),
+                   {.color = word.color, .alpha = TITLE_WORD_ALPHA});
     }
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < cols; ++col) {
             if (!clear(row, col, 1)) continue;
             board->add<Text>(
-                {.at = {col * T, row * T}, .alpha = TITLE_LETTERS_ALPHA}, text::utf8(TITLE_LETTERS[row][col]),
+                {.at = {col * T, row * T}, .alpha = TITLE_LETTERS_ALPHA},
+                text::utf8(TITLE_LETTERS[row][first + col]),
                 TextStyle{.font = Font::label, .size = TITLE_FONT_SIZE, .color = BLACK, .box = {T, T}});
         }
     }
@@ -125,21 +138,39 @@ Ptr<Node> titleBoard(const Rect& name) {
 }
 
 // The desk under the board, and on it beside the board a cup of pencils at the left, below the back control,
-// and a magnifier on books at the right.
-Ptr<Node> titleDesk(const Rect& board) {
+// and a magnifier on books at the right. On a short strip they lie flat on the desk above the name, pencils
+// and a crayon at the left, after the back control, and a magnifier on an open book at the right; below
+// them, beside the name, stand a stack of books at the left and the cup of pencils at the right.
+Ptr<Node> titleDesk(const Rect& board, const Rect& name) {
     const Rect quarter = titleQuarter();
     const auto desk = make<Node>();
     desk->setTouchable(false);
     desk->setClipRect(quarter);
     desk->add<Image>("title_desk");
     const double m = TITLE_DESK_MARGIN;
+    const double any = std::numeric_limits<double>::max();
+    if (shortStrip(name)) {
+        const Rect control = BaseDashBoard::backControlBox();
+        const double height = name.y - m;
+        desk->add<Image>("title_pencils_lying")
+            ->fitInto(Rect{control.right() + m, m / 2, board.x - 2 * m - control.right(), height}, any);
+        desk->add<Image>("title_magnifier_lying")
+            ->fitInto(Rect{board.right() + m, m / 2, quarter.right() - board.right() - 2 * m, height}, any);
+        const double below = std::max(control.bottom(), name.y) + m;
+        desk->add<Image>("title_books")
+            ->fitInto(Rect{m, below, name.x - 2 * m, quarter.bottom() - below - m}, any);
+        desk->add<Image>("title_pencils")
+            ->fitInto(Rect{name.right() + m, below, quarter.right() - name.right() - 2 * m,
+                           quarter.bottom() - below - m},
+                      any);
+        return desk;
+    }
     const double top = BaseDashBoard::backControlBox().bottom() + m;
     desk->add<Image>("title_pencils")
-        ->fitInto(Rect{m, top, board.x - 2 * m, quarter.bottom() - top - m},
-                  std::numeric_limits<double>::max());
+        ->fitInto(Rect{m, top, board.x - 2 * m, quarter.bottom() - top - m}, any);
     desk->add<Image>("title_magnifier")
         ->fitInto(Rect{board.right() + m, m, quarter.right() - board.right() - 2 * m, quarter.height - 2 * m},
-                  std::numeric_limits<double>::max());
+                  any);
     return desk;
 }
 
@@ -167,9 +198,10 @@ void WordSearch::arrangeTitle(Node& picture) {
     const Rect bounds = row.bounds();
     row.setPosition({std::floor((stageRect().width - bounds.width) / 2),
                      std::floor(scaledHeight() / 4.0) - bounds.height});
-    const Ptr<Node> board = titleBoard({row.position(), bounds.size()});
+    const Rect named{row.position(), bounds.size()};
+    const Ptr<Node> board = titleBoard(named);
     picture.addChildAt(board, 0);
-    picture.addChildAt(titleDesk(board->bounds()), 0);
+    picture.addChildAt(titleDesk(board->bounds(), named), 0);
     picture.setTouchable(false);
 }
 
