@@ -118,6 +118,8 @@ void furnishRoom(Node& room, const Rect& table, const Rect& arrow, double toySca
     const double right = table.right() + MARGIN;
     const double belowArrow = arrow.bottom() + MARGIN;
     stand("room_crayons", Rect{right, belowArrow, open.right() - right, open.bottom() - belowArrow});
+    const double aboveArrow = arrow.y - MARGIN;
+    stand("room_ball", Rect{right, open.y, open.right() - right, aboveArrow - open.y});
     stand("room_track", Rect{table.x, open.y, table.width, table.y - MARGIN - open.y});
     const double below = table.bottom() + MARGIN;
     stand("room_road", Rect{table.x, below, table.width, open.bottom() - below});
