@@ -93,14 +93,12 @@ std::vector<Scene> Zadiz::scenes(Tutorial& tutorial) {
 namespace {
 
 /// Lays the playroom round the first lesson's table: floorboards under the table's shadow, and toys of the
-/// railway town in the rooms that the table leaves to its sides, above it and below it, each as large as its
-/// room lets it. A room too small for a toy to read is left as floor; nothing stands under the band, on the
+/// railway town in the rooms that the table leaves to its sides, above it and below it, all at the scale of
+/// the table's own toys. A room too small for its toy is left as floor; nothing stands under the band, on the
 /// table or under the arrow that leads on.
-void furnishRoom(Node& room, const Rect& table, const Rect& arrow) {
+void furnishRoom(Node& room, const Rect& table, const Rect& arrow, double toyScale) {
     constexpr double BAND = 96;  // the band of two lines at the top
     constexpr double MARGIN = 8;
-    constexpr double NARROWEST = 60;
-    constexpr double LEAST = 80;
     const Size stage = stageRect().size();
     const auto floor = room.add<Shape>({.touchable = false});
     floor->fill(Path::rect(Rect{{0, 0}, stage}), {.texture = texture("room_boards")});
@@ -110,10 +108,8 @@ void furnishRoom(Node& room, const Rect& table, const Rect& arrow) {
     const Rect open = Rect{0, BAND, stage.width, stage.height - BAND}.inflated(-MARGIN);
     const auto stand = [&](const std::string& name, const Rect& area) {
         const Texture toy = texture(name);
-        if (area.width < NARROWEST || area.height < NARROWEST) return;
-        const double scale = std::min({1.0, area.width / toy.width(), area.height / toy.height()});
-        if (toy.height() * scale < LEAST && toy.width() * scale < LEAST) return;
-        room.add<Image>({.at = area.center(), .anchor = CENTER, .scale = scale, .touchable = false}, toy);
+        if (toy.width() * toyScale > area.width || toy.height() * toyScale > area.height) return;
+        room.add<Image>({.at = area.center(), .anchor = CENTER, .scale = toyScale, .touchable = false}, toy);
     };
     const double left = table.x - MARGIN;
     const Rect leftSide{open.x, open.y, left - open.x, open.height};
@@ -122,6 +118,8 @@ void furnishRoom(Node& room, const Rect& table, const Rect& arrow) {
     const double right = table.right() + MARGIN;
     const double belowArrow = arrow.bottom() + MARGIN;
     stand("room_crayons", Rect{right, belowArrow, open.right() - right, open.bottom() - belowArrow});
+    const double aboveArrow = arrow.y - MARGIN;
+    stand("room_ball", Rect{right, open.y, open.right() - right, aboveArrow - open.y});
     stand("room_track", Rect{table.x, open.y, table.width, table.y - MARGIN - open.y});
     const double below = table.bottom() + MARGIN;
     stand("room_road", Rect{table.x, below, table.width, open.bottom() - below});
@@ -133,20 +131,29 @@ void furnishRoom(Node& room, const Rect& table, const Rect& arrow) {
 // drawn for the board where the play lays it out and so stands at the demo's scale and place.
 void Zadiz::arrangeDemo(Tutorial& tutorial) {
     constexpr double DEMO_SCALE = 0.75;
+    // The table's picture is drawn for a screen this tall, centred on a lower one; its front row of toys
+    // begins this far down it.
+    constexpr double TABLE_HEIGHT = 960;
+    constexpr double TABLE_FRONT = 834;
     Game& demo = tutorial.demo();
     demo.setScale(DEMO_SCALE);
     const Rect bounds = demo.bounds();
     const Size stage = stageRect().size();
     demo.setPosition({static_cast<double>(static_cast<int>(stage.width - bounds.width) >> 1),
                       static_cast<double>(static_cast<int>(stage.height - bounds.height) >> 1)});
-    // The table shows as much of itself as the play does at this height, and stands in the playroom.
+    // The table shows as much of itself as the play does at this height, down to the row of toys along its
+    // front: on a tall screen that row would run off the bottom edge, so the table ends above it, and the
+    // table stands in the playroom.
     const Ptr<Node> table = makeBackdrop(Backdrop{});
     table->place({.at = demo.position(), .scale = DEMO_SCALE});
-    table->setClipRect(Rect{{0, 0}, stage});
+    const double front = TABLE_FRONT - std::trunc((TABLE_HEIGHT - stage.height) / 2);
+    const Size shown{stage.width, std::min(stage.height, front)};
+    table->setClipRect(Rect{{0, 0}, shown});
     tutorial.gameContainer().addChildAt(table, 0);
     const Ptr<Node> room = make<Node>();
     room->setTouchable(false);
-    furnishRoom(*room, Rect{table->position(), stage * DEMO_SCALE}, tutorial.nextArrow().stageBounds());
+    furnishRoom(*room, Rect{table->position(), shown * DEMO_SCALE}, tutorial.nextArrow().stageBounds(),
+                DEMO_SCALE);
     tutorial.gameContainer().addChildAt(room, 0);
     demo.prepare(1);
 }

@@ -6,6 +6,7 @@
 #include "app/view/base/BaseActivity.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetManager.h"
+#include "engine/display/Shape.h"
 
 namespace velko::vudodozorivuv {
 namespace {
@@ -21,6 +22,15 @@ constexpr Seconds GAME_OVER_AFTER = 1s;
 /// The tutorial's demo stands under its message band, with this margin all round.
 constexpr double DEMO_MARGIN = 12;
 constexpr double BAND_HEIGHT = 96;
+/// The window the demo is seen through: its frame's width round the demo and its paint; how far the
+/// curtains reach over the frame, and hang below the top of the rod, which peeks this far out from under the
+/// band.
+constexpr double WINDOW_CASING = 8;
+constexpr Color CASING = 0xF6EFE2;
+constexpr Color CASING_SHADE = 0xC9B89C;
+constexpr double CURTAIN_OVER_CASING = 4;
+constexpr double CURTAIN_BELOW_ROD = 2;
+constexpr double ROD_UNDER_BAND = 4;
 /// Where the far sky lies among the playground's layers: over its sky and sun, under its clouds.
 constexpr std::size_t FAR_SKY_LAYER = 2;
 
@@ -73,11 +83,10 @@ Setup VudodoZorivuv::setup() {
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = TIME_BONUS_AFTER},
                             .curtainAfter = GAME_OVER_AFTER}},
         .scoring = {.label = BonusLabel::fresh},
-        // Between the band and the demo, the top of the sky.
+        // Round the demo, the papered wall of the room it is seen from.
         .tutorial = {.band = InstructionLayout::Band::top,
                      .maxLine = 2,
-                     .backdrop =
-                         Backdrop{.gradient = Corners::all({PlayGround::SKY_TOP}), .veil = std::nullopt}},
+                     .backdrop = Backdrop{.texture = "room_wall", .fit = Fit::tiled, .veil = std::nullopt}},
     };
 }
 
@@ -94,24 +103,44 @@ std::vector<Scene> VudodoZorivuv::scenes(Tutorial& tutorial) {
     };
 }
 
-// The demo is the whole playground, shrunk under the band so that its score board shows.
+// The demo is the whole playground, shrunk under the band so that its score board shows, and seen through
+// the window of a room: its frame round the demo, curtains tied back on the wall either side, the rod they
+// hang from under the band and the sill along the bottom edge. Nothing of the room covers the demo, and the
+// demo shows nothing beyond its own screen, so its scrolling land meets only the window's frame.
 void VudodoZorivuv::arrangeDemo(Tutorial& tutorial) {
     const double height = scaledHeight();
     const double scale = (height - BAND_HEIGHT - 2 * DEMO_MARGIN) / height;
     Game& demo = tutorial.demo();
     demo.setScale(scale);
     demo.setPosition({std::round(stageRect().width * (1 - scale) / 2), BAND_HEIGHT + DEMO_MARGIN});
-    // Either side of the shrunk demo, its sky and hills run on to the screen's edges, tiled on from its own.
     const double width = stageRect().width;
-    const double side = std::ceil(demo.x() / scale);
-    const auto surround = demo.add<Node>({.touchable = false});
-    surround->sendToBack();
-    surround->add<Quad>({.at = {-side, 0}}, Size{width + 2 * side, height},
-                        Corners::vertical({PlayGround::SKY_TOP}, {PlayGround::SKY_BOTTOM}));
-    const double ground = texture("ground_tile").height();
-    surround->add<Image>({.at = {-width, height - ground}}, "ground_tile")->tile({3 * width, ground});
+    demo.setClipRect(Rect{0, 0, width, height});
+    const Rect window{demo.position(), Size{width, height} * scale};
+
+    const auto room = make<Node>();
+    room->setTouchable(false);
+    const auto frame = room->add<Shape>({.touchable = false});
+    const Rect casing = window.inflated(WINDOW_CASING);
+    frame->fill(Path::rect(casing.translated({3, 4})), {.color = BLACK, .alpha = 0.2});
+    frame->fill(Path::rect(casing), {.color = CASING_SHADE});
+    frame->fill(Path::rect(Rect{casing.x, casing.y, casing.width - 3, casing.height - 3}), {.color = CASING});
+    frame->fill(Path::rect(window.inflated(2)), {.color = CASING_SHADE});
+    const double side = window.x - WINDOW_CASING + CURTAIN_OVER_CASING;
+    const double top = BAND_HEIGHT + CURTAIN_BELOW_ROD;
+    const double drop = height - DEMO_MARGIN - top;
+    room->add<Image>({.at = {0, top}, .touchable = false}, "room_curtain")->setSize({side, drop});
+    const auto right = room->add<Image>({.at = {width, top}, .touchable = false}, "room_curtain");
+    right->setSize({side, drop});
+    right->setScale(-right->scaleX(), right->scaleY());
+    room->add<Image>({.at = {0, BAND_HEIGHT - ROD_UNDER_BAND}, .touchable = false}, "room_rod")
+        ->setSize({width, DEMO_MARGIN + ROD_UNDER_BAND});
+    room->add<Image>({.at = {0, height - DEMO_MARGIN}, .touchable = false}, "room_sill")
+        ->setSize({width, DEMO_MARGIN});
+    tutorial.gameContainer().addChildAt(room, 0);
+
     // Above the hills, behind the clouds and all that flies, a far sky fills what a tall screen leaves
     // between them and the clouds; it stands still, as far things do.
+    const double ground = texture("ground_tile").height();
     const double far = texture("far_sky").height();
     if (height - ground - far > texture("cloud_band").height()) {
         demo.playground().addChildAt(make<Image>("far_sky"), FAR_SKY_LAYER);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
@@ -199,7 +200,8 @@ TEST(ZadizTutorialLayout, TheDemoStandsAtThreeQuartersInTheMiddleOnTheTable) {
 }
 
 // Round the table lies the playroom, whose toys stand whole on the screen below the band, beside the table
-// and on none of it, at either height.
+// and on none of it, at the scale of the table's own toys, at either height. The table shows what the play
+// shows at this height down to the row of toys along its front, and ends on the screen.
 TEST(ZadizTutorialLayout, ThePlayroomsToysStandWholeBesideTheTable) {
     constexpr double BAND = 96;
     for (const double height : {720.0, 960.0}) {
@@ -210,10 +212,12 @@ TEST(ZadizTutorialLayout, ThePlayroomsToysStandWholeBesideTheTable) {
         const auto& layers = tutorial.gameContainer().children();
         ASSERT_EQ(layers.size(), 3u);
         const Rect screen{0, BAND, 1280, height - BAND};
-        // The table shows what the play shows at this height.
+        constexpr double FRONT_ROW = 834;  // in the table's picture, drawn 960 tall and centred
         ASSERT_TRUE(layers[1]->clipRect().has_value());
-        EXPECT_EQ(*layers[1]->clipRect(), (Rect{0, 0, 1280, height}));
+        EXPECT_EQ(*layers[1]->clipRect(),
+                  (Rect{0, 0, 1280, std::min(height, FRONT_ROW - std::trunc((960 - height) / 2))}));
         const Rect table{layers[1]->position(), layers[1]->clipRect()->size() * layers[1]->scaleX()};
+        EXPECT_LE(table.bottom(), height);
         int toys = 0;
         for (const Image* toy : driver.findAll<Image>()) {
             if (!layers.front()->contains(*toy)) continue;
@@ -223,6 +227,7 @@ TEST(ZadizTutorialLayout, ThePlayroomsToysStandWholeBesideTheTable) {
             EXPECT_FALSE(over.intersects(table)) << over.x << ", " << over.y;
             EXPECT_FALSE(over.intersects(tutorial.nextArrow().stageBounds())) << over.x << ", " << over.y;
             EXPECT_FALSE(toy->takesTouches());
+            EXPECT_DOUBLE_EQ(toy->scaleX(), layers[1]->scaleX());
         }
         EXPECT_GE(toys, 3);
     }
