@@ -90,16 +90,17 @@ void SortingSpheres::arrangeDemo(Tutorial& tutorial) {
     demo.setPosition({DEMO_X, DEMO_TOP * scaledHeight()});
 }
 
-// The tubes stand on the laboratory's bench, with its glassware between them.
+// The tubes stand on the laboratory's bench, as tall as the strip above the name lets them stand whole, with
+// its glassware between them.
 void SortingSpheres::arrangeTitle(Node& picture) {
     constexpr int TUBES = 5;
-    constexpr double BENCH = 30;
-    constexpr double TOP = 10;
+    constexpr double BENCH = 14;  // the bench's top, above the foot of the strip
+    constexpr double TOP = 3;
+    constexpr double GLASS = 376;  // the foot of a tube's glass, in its own units
     const std::vector<std::vector<int>> layout{{1, 0, 1, 0}, {0, 1, 2, 2}, {2, 1, 2, 0}};
     const Rect quarter = titleQuarter();
     picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_lab");
-    const double bench = quarter.bottom() - BENCH;
-    const double scale = (bench - TOP) / TestTube::TUBE_HEIGHT;
+    const double scale = (quarter.bottom() - BENCH - TOP) / GLASS;
     const double pitch = stageRect().width / TUBES;
     for (int index = 0; index < TUBES; ++index) {
         const auto tube = picture.add<TestTube>({.at = {pitch * (index + 0.5), TOP}, .scale = scale});

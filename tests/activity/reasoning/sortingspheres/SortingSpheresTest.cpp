@@ -207,6 +207,7 @@ TEST(SortingSpheresTutorial, TheDemoStandsAtNineTenthsBelowTheBand) {
 
 // The title's five tubes stand one in each fifth of the width; the first three hold the first three colours
 // in their set order from the bottom up, the last two are empty.
+// The tubes stand whole above the name, nearly as tall as the strip there.
 TEST(SortingSpheresTitle, FiveTubesAcrossTheWidthThreeFilledAndTwoEmpty) {
     const std::vector<std::vector<int>> filled{{1, 0, 1, 0}, {0, 1, 2, 2}, {2, 1, 2, 0}, {}, {}};
     for (const double height : {720.0, 960.0}) {
@@ -218,6 +219,13 @@ TEST(SortingSpheresTitle, FiveTubesAcrossTheWidthThreeFilledAndTwoEmpty) {
         for (std::size_t i = 0; i < tubes.size(); ++i) {
             SCOPED_TRACE(i);
             EXPECT_NEAR(tubes[i]->toStage({0, 0}).x, 256.0 * (static_cast<double>(i) + 0.5), 1e-6);
+            // From the rim to the foot of the shadow under the glass, 392 down in the tube's own units.
+            const double top = tubes[i]->toStage({0, 0}).y;
+            const double foot = tubes[i]->toStage({0, 392}).y;
+            const double strip = std::floor(height / 4);
+            EXPECT_GE(top, 0);
+            EXPECT_LE(foot, strip);
+            EXPECT_GT(foot - top, 0.9 * strip);
             std::vector<int> types;
             for (const auto& sphere : tubes[i]->spheres()) types.push_back(sphere->type());
             EXPECT_EQ(types, filled[i]);
