@@ -54,7 +54,6 @@ void Meter::watch(Clock::duration time) {
     const auto frame = std::chrono::duration_cast<Clock::duration>(FRAME_TIME);
     for (auto next = Clock::now(), end = next + time; next < end; next += frame) {
         _driver.step();
-        _camera.render();
         std::this_thread::sleep_until(next + frame);
     }
 }
