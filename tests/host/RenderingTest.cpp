@@ -8,6 +8,8 @@
 #include "engine/display/PixelBuffer.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Text.h"
+#include "engine/render/Compositor.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "host/graphics/Camera.h"
 #include "host/graphics/QtGraphics.h"
 
@@ -163,6 +165,36 @@ TEST_F(RenderingTest, ShadowsMasksAndTurnsLieWhereTheyShouldAlsoWhenCached) {
             (std::array{at(100, 40), at(100, 140), at(100, 170), at(280, 80), at(320, 120), at(515, 100),
                         at(535, 100)}),
             testing::ElementsAre(Is(WHITE), Is(RED), Is(BLACK), Is(RED), Is(WHITE), Is(RED), Is(WHITE)));
+    }
+}
+
+// Each square's shadow falls on the one before it and under the next, as dishes in a row cast theirs: the
+// squares and the shadows, from two pages, are drawn in one call, and look as the software renderer draws
+// them.
+TEST_F(RenderingTest, PicturesAndTheShadowsAmongThemDrawnInOneCallLookAsInSoftware) {
+    const Texture region = atlasRegion();
+    for (int square = 0; square < 11; ++square) {
+        stage.add<Image>({.at = {square * 40.0, 50}, .scale = 4}, region)
+            ->setFilter(Filter::dropShadow({3, 3}, 1, 1));
+    }
+    Compositor compositor;
+    const DrawList frame = compositor.compose(stage, {}, {1280, 720});
+    ASSERT_EQ(frame.back().batches.size(), 1U);
+    Pixels drawn(1280, 720);
+    std::ranges::fill(drawn.cells, premultiplied({WHITE}));
+    renderInSoftware(frame, drawn, Blend::over);
+    shoot();
+    int most = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 600; ++x)
+            most = std::max(most, difference(at(x, y), shadeOf(drawn.at(x, y)).color));
+    }
+    EXPECT_LE(most, 3);
+    for (int square = 0; square < 11; ++square) {
+        SCOPED_TRACE(square);
+        EXPECT_THAT(
+            (std::array{at(square * 40 + 8, 60), at(square * 40 + 36, 60), at(square * 40 + 20, 118)}),
+            testing::ElementsAre(Is(RED), Is(BLUE), Is(BLACK)));
     }
 }
 

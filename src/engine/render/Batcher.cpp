@@ -17,6 +17,9 @@ constexpr double LARGE_SHARE = 1.0 / 8;
 constexpr int LOOK_BACK = 24;
 /// Neighbours that overlap by less than this many pixels only touch.
 constexpr double SLACK = 0.01;
+/// A batch of two bitmaps reads both at each of its pixels, which costs a software renderer more time than
+/// the calls that it saves; it is worth that only to a pass that would take more calls than this.
+constexpr std::size_t MANY_CALLS = 20;
 
 Rect boundsOf(std::span<const Vertex> vertices) {
     const auto [left, right] = std::ranges::minmax(vertices | std::views::transform(&Vertex::x));
@@ -73,20 +76,56 @@ bool isPlainColor(const Material& material) {
     return !material.bitmap && material.sampling == Sampling::none && material.coloring == Coloring::normal;
 }
 
-/// Where plain colour can be drawn from a material's bitmap, exactly as without it: in (u, v), and in the
-/// (p, q) that go with them. A stencil paints white wherever its bias is 1 and its gain 0; a picture paints
-/// its colours, so the bitmap must hold a block of white.
-std::optional<std::pair<Point, Point>> plainColorIn(const Material& material) {
+/// Where plain colour can be drawn from a material's bitmaps, exactly as without them: the (u, v), the (p, q)
+/// that go with them and the bitmap that its vertices read. A stencil paints white wherever its bias is 1 and
+/// its gain 0, and a second bitmap is read as one; a picture paints its colours, so the bitmap must hold a
+/// block of white.
+std::optional<Vertex> plainColorIn(const Material& material) {
     if (!material.bitmap || material.sampling != Sampling::plain) return std::nullopt;
-    if (material.coloring == Coloring::stencil) return std::pair{Point{}, Point{0, 1}};
-    if (material.coloring != Coloring::normal) return std::nullopt;
-    if (const std::optional<Point> white = material.bitmap->whiteSpot()) return std::pair{*white, Point{}};
+    if (material.coloring == Coloring::stencil) return Vertex{.q = 1};
+    const std::optional<Point> white = material.bitmap->whiteSpot();
+    if (material.coloring == Coloring::normal && white)
+        return Vertex{.u = static_cast<float>(white->x), .v = static_cast<float>(white->y)};
+    if (material.second) return Vertex{.q = 1, .second = 1};
     return std::nullopt;
 }
 
 /// Whether plain colour of `joining` may be drawn with the triangles of `host`.
 bool drawsWith(const Material& joining, const Material& host) {
     return isPlainColor(joining) && joining.opaque == host.opaque && plainColorIn(host);
+}
+
+/// What the triangles of a material of two bitmaps that read the second are drawn with alone.
+Material secondOf(const Material& material) {
+    return {.bitmap = material.second, .sampling = Sampling::plain, .coloring = Coloring::stencil};
+}
+
+/// Whether triangles of `material` are drawn with those of `host` as they are.
+bool draws(const Material& host, const Material& material) {
+    if (material == host) return true;
+    Material first = host;
+    first.second = nullptr;
+    return host.second && (material == first || material == secondOf(host));
+}
+
+/// The material that draws both a stencil of one page and a picture (or another stencil) of another, in one
+/// call; none where either is not such a one.
+std::optional<Material> paired(const Material& host, const Material& joining) {
+    const auto pairs = [](const Material& material) {
+        return material.bitmap && material.sampling == Sampling::plain && !material.opaque &&
+               !material.second;
+    };
+    if (!pairs(host) || !pairs(joining) || host.bitmap == joining.bitmap) return std::nullopt;
+    const auto isStencil = [](const Material& material) {
+        return material == Material{.bitmap = material.bitmap,
+                                    .sampling = Sampling::plain,
+                                    .coloring = Coloring::stencil};
+    };
+    Material both = isStencil(joining) ? host : joining;
+    const Material& stencil = isStencil(joining) ? joining : host;
+    if (!isStencil(stencil)) return std::nullopt;
+    both.second = stencil.bitmap;
+    return both;
 }
 
 }  // namespace
@@ -156,8 +195,9 @@ bool Batcher::Group::overlaps(const Rect& other) const {
 // with the nearest such batch, or with the earliest, which leaves those after it that it overlaps freer to
 // go ahead. Given how small each item is sampled, plain colour mixes with pictures: it is drawn with the
 // nearest that can draw it, unless it finds others of its own, and pictures keep to those sampled as they
-// are.
-std::vector<Batcher::Group> Batcher::group(const std::vector<bool>* sampledSmall, bool earliest) const {
+// are. With `pairs`, so do the stencils of one page with the pictures of another.
+std::vector<Batcher::Group> Batcher::group(const std::vector<bool>* sampledSmall, bool earliest,
+                                           bool pairs) const {
     std::vector<Group> groups;
     for (const Item& item : _items) {
         const Material& material = item.batch.material;
@@ -166,24 +206,29 @@ std::vector<Batcher::Group> Batcher::group(const std::vector<bool>* sampledSmall
             sampledSmall ? (*sampledSmall)[static_cast<std::size_t>(&item - _items.data())] : false;
         Group* home = nullptr;
         Group* mixed = nullptr;
+        std::optional<Material> mixedAs;
         for (Group& earlier : groups | std::views::reverse | std::views::take(LOOK_BACK)) {
             const bool joins =
-                earlier.material == material && (!sampledSmall || plain || earlier.minified == small);
+                draws(earlier.material, material) && (!sampledSmall || plain || earlier.minified == small);
             if (joins) {
                 home = &earlier;
-            } else if (sampledSmall && !mixed &&
-                       (drawsWith(material, earlier.material) || drawsWith(earlier.material, material))) {
-                mixed = &earlier;
+            } else if (sampledSmall && !mixed) {
+                if (drawsWith(material, earlier.material)) {
+                    mixedAs = earlier.material;
+                } else if (drawsWith(earlier.material, material)) {
+                    mixedAs = material;
+                } else if (pairs && earlier.minified == small) {
+                    mixedAs = paired(earlier.material, material);
+                }
+                if (mixedAs) mixed = &earlier;
             }
             if ((joins && !earliest) || earlier.overlaps(item.box)) break;
         }
         if (!home && mixed) {
             home = mixed;
+            home->material = *mixedAs;
             // Plain colour so far, which this material can draw as well.
-            if (!plain) {
-                home->material = material;
-                home->minified = small;
-            }
+            if (!plain) home->minified = small;
         }
         if (!home) home = &groups.emplace_back(Group{material, small, item.box});
         if (!sampledSmall) home->minified |= item.batch.minified;
@@ -202,7 +247,7 @@ Pass Batcher::finish() {
                                    {std::floor(box.right()), std::floor(box.bottom())});
     }
     pass.vertices.reserve(_vertices.size());
-    std::vector<Group> groups = group(nullptr, false);
+    std::vector<Group> groups = group(nullptr, false, false);
     // A batch is sampled small where any of it is drawn small; mixed with plain colour, each picture stays
     // sampled as it was.
     std::vector<bool> sampledSmall(_items.size());
@@ -211,10 +256,15 @@ Pass Batcher::finish() {
             sampledSmall[static_cast<std::size_t>(item - _items.data())] = members.minified;
     }
     // Mixing saves calls on most screens, but on some it takes away what let others go ahead of it; and
-    // joining the earliest batch saves calls where rows of things each overlap the last.
-    for (const bool earliest : {false, true}) {
-        if (std::vector<Group> mixed = group(&sampledSmall, earliest); mixed.size() < groups.size())
-            groups = std::move(mixed);
+    // joining the earliest batch saves calls where rows of things each overlap the last, as do pairs where
+    // pictures cast shadows on their neighbours.
+    for (const bool pairs : {false, true}) {
+        if (pairs && groups.size() <= MANY_CALLS) break;
+        for (const bool earliest : {false, true}) {
+            if (std::vector<Group> mixed = group(&sampledSmall, earliest, pairs);
+                mixed.size() < groups.size())
+                groups = std::move(mixed);
+        }
     }
     for (const Group& members : groups) {
         Batch batch{
@@ -222,14 +272,18 @@ Pass Batcher::finish() {
         for (const Item* item : members.items) {
             const auto vertices = std::span(_vertices).subspan(item->batch.first, item->batch.count);
             pass.vertices.insert(pass.vertices.end(), vertices.begin(), vertices.end());
-            if (item->batch.material != members.material) {
-                const auto [uv, pq] = *plainColorIn(members.material);
-                for (Vertex& vertex : std::span(pass.vertices).last(vertices.size())) {
-                    vertex.u = static_cast<float>(uv.x);
-                    vertex.v = static_cast<float>(uv.y);
-                    vertex.p = static_cast<float>(pq.x);
-                    vertex.q = static_cast<float>(pq.y);
+            const auto drawn = std::span(pass.vertices).last(vertices.size());
+            if (isPlainColor(item->batch.material) && item->batch.material != members.material) {
+                const Vertex spot = *plainColorIn(members.material);
+                for (Vertex& vertex : drawn) {
+                    vertex.u = spot.u;
+                    vertex.v = spot.v;
+                    vertex.p = spot.p;
+                    vertex.q = spot.q;
+                    vertex.second = spot.second;
                 }
+            } else if (members.material.second && item->batch.material == secondOf(members.material)) {
+                for (Vertex& vertex : drawn) vertex.second = 1;
             }
             batch.count += vertices.size();
         }

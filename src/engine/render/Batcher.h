@@ -38,7 +38,7 @@ private:
         Rect box;
     };
     struct Group {
-        /// What all of it is drawn with; any plain colour among it is drawn from this material's bitmap.
+        /// What all of it is drawn with; any plain colour among it is drawn from this material's bitmaps.
         Material material;
         /// Sampled as drawn at less than half its bitmap's size.
         bool minified = false;
@@ -50,7 +50,7 @@ private:
 
     void cut(std::size_t first, const Rect& box, Point from, Point to);
     void dropCovered();
-    std::vector<Group> group(const std::vector<bool>* sampledSmall, bool earliest) const;
+    std::vector<Group> group(const std::vector<bool>* sampledSmall, bool earliest, bool pairs) const;
 
     std::vector<Clip> _clips;
     std::vector<Vertex> _vertices;

@@ -162,7 +162,7 @@ void Compositor::drawLayer(Layer& layer, const Node& node, Effect effect, const 
     // A pass may not read the page that it draws into: a glowing thing within a glowing thing gets a
     // picture of its own.
     if (room && std::ranges::any_of(_passes.back().batches, [&](const Batch& batch) {
-            return batch.material.bitmap == room->page.get();
+            return batch.material.bitmap == room->page.get() || batch.material.second == room->page.get();
         })) {
         _passes.pop_back();
         target = ownTarget(pixels.size());
@@ -200,9 +200,9 @@ void Compositor::drawLayer(Layer& layer, const Node& node, Effect effect, const 
 Compositor::Look Compositor::lookOf(const Pass& content, const Rect& area, double radius) {
     Look look{.vertices = content.vertices, .batches = content.batches, .area = area, .radius = radius};
     for (const Batch& batch : look.batches) {
-        if (batch.material.bitmap)
-            look.bitmaps.emplace_back(batch.material.bitmap->weak_from_this(),
-                                      batch.material.bitmap->revision());
+        for (Bitmap* bitmap : {batch.material.bitmap, batch.material.second}) {
+            if (bitmap) look.bitmaps.emplace_back(bitmap->weak_from_this(), bitmap->revision());
+        }
     }
     return look;
 }

@@ -35,6 +35,8 @@ struct Vertex {
     float u = 0, v = 0;  ///< as shares of the bitmap's width and height
     float p = 0, q = 0;
     Rgba color;
+    /// 1 where the triangle reads its material's second bitmap, 0 where its first.
+    float second = 0;
 };
 
 /// All that triangles must share to be drawn in one call.
@@ -45,6 +47,9 @@ struct Material {
     Rect region;
     /// It replaces what lies under it, which is faster than blending.
     bool opaque = false;
+    /// Read, sampled plainly, as a stencil by the triangles whose vertices choose it: glows, shadows and
+    /// letters, from their pages, drawn in one call with the pictures of another page that they lie among.
+    Bitmap* second = nullptr;
 
     bool operator==(const Material&) const = default;
 };

@@ -92,8 +92,20 @@ private:
         return {1.0F * p.red, 1.0F * p.green, 1.0F * p.blue, 1.0F * p.alpha};
     }
 
-    const Material& _material;
+    Material _material;
     const Pixels* _pixels;
+};
+
+/// How a batch's triangles are shaded: each from the first bitmap of its material, or the second.
+struct Shadings {
+    explicit Shadings(const Material& material)
+        : first(material),
+          second(Material{
+              .bitmap = material.second, .sampling = Sampling::plain, .coloring = Coloring::stencil}) {}
+
+    const Shading& of(const Vertex& vertex) const { return vertex.second != 0 ? second : first; }
+
+    Shading first, second;
 };
 
 std::int64_t snapped(float coordinate) {
@@ -129,8 +141,9 @@ struct Rows {
     int top = 0, bottom = 0;
 };
 
-void drawTriangle(Vertex a, Vertex b, Vertex c, const Shading& shading, Pixels& target, Blend blend,
+void drawTriangle(Vertex a, Vertex b, Vertex c, const Shadings& shadings, Pixels& target, Blend blend,
                   Rows rows) {
+    const Shading& shading = shadings.of(a);
     const std::int64_t signedArea = Edge(a, b).depth(snapped(c.x), snapped(c.y));
     if (signedArea == 0) return;
     if (signedArea < 0) std::swap(b, c);
@@ -196,7 +209,7 @@ int bandsFor(const Extent& extent) {
 
 void drawPass(const Pass& pass, Pixels& target, Blend blend) {
     // A material's pixels may be read from their file here, which only one thread may do.
-    std::vector<Shading> shadings;
+    std::vector<Shadings> shadings;
     shadings.reserve(pass.batches.size());
     for (const Batch& batch : pass.batches) shadings.emplace_back(batch.material);
     const auto drawRows = [&](Rows rows) {

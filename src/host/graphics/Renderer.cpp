@@ -93,6 +93,7 @@ void Renderer::resetState() {
     describe(ShaderCache::uv, 2, GL_FLOAT, offsetof(Vertex, u));
     describe(ShaderCache::parameters, 2, GL_FLOAT, offsetof(Vertex, p));
     describe(ShaderCache::color, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    describe(ShaderCache::second, 1, GL_FLOAT, offsetof(Vertex, second));
 }
 
 void Renderer::letGoOfFreed() {
@@ -145,6 +146,11 @@ void Renderer::draw(const Pass& pass, const QVector4D& toClip) {
     for (const Batch& batch : pass.batches) {
         const Material& material = batch.material;
         _shaders.use(material, toClip);
+        if (material.second) {
+            glActiveTexture(GL_TEXTURE0 + ShaderCache::SECOND_UNIT);
+            _textures.bind(*material.second, batch.minified);
+            glActiveTexture(GL_TEXTURE0);
+        }
         if (material.bitmap) _textures.bind(*material.bitmap, batch.minified);
         material.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));

@@ -9,13 +9,16 @@ constexpr const char* VERTEX_SOURCE = R"(
     uniform vec4 toClip;
     attribute vec2 position, vertexUv, vertexParameters;
     attribute vec4 vertexColor;
+    attribute float vertexSecond;
     varying vec2 uv, parameters;
     varying vec4 color;
+    varying float second;
     void main() {
         gl_Position = vec4(position * toClip.xy + toClip.zw, 0.0, 1.0);
         uv = vertexUv;
         parameters = vertexParameters;
         color = vertexColor;
+        second = vertexSecond;
     })";
 
 constexpr const char* FRAGMENT_SOURCE = R"(
@@ -29,6 +32,29 @@ constexpr const char* FRAGMENT_SOURCE = R"(
     void main() {
         vec4 texel = %1;
         gl_FragColor = color * %2;
+    })";
+
+// A triangle reads one of the two bitmaps, worked out as the program of its own material would (a software
+// renderer rounds a product of colours differently from one of a colour and a grey). All of a triangle takes
+// the same branch, and so does every block of pixels whose differences pick a level of detail, since a block
+// is of one triangle.
+constexpr const char* TWO_BITMAP_FRAGMENT_SOURCE = R"(
+    #ifdef GL_ES
+    precision highp float;
+    #endif
+    uniform sampler2D bitmap, secondBitmap;
+    uniform vec4 region;
+    varying vec2 uv, parameters;
+    varying vec4 color;
+    varying float second;
+    void main() {
+        if (second > 0.5) {
+            vec4 stencil = texture2D(secondBitmap, uv, -0.6);
+            gl_FragColor = color * clamp(stencil.a * parameters.x + parameters.y, 0.0, 1.0);
+        } else {
+            vec4 texel = %1;
+            gl_FragColor = color * %2;
+        }
     })";
 
 QString blurExpression() {
@@ -70,21 +96,28 @@ QString coloringExpression(Coloring coloring) {
 
 void compile(QOpenGLShaderProgram& program, const Material& material) {
     program.addShaderFromSourceCode(QOpenGLShader::Vertex, VERTEX_SOURCE);
-    program.addShaderFromSourceCode(QOpenGLShader::Fragment, QString(FRAGMENT_SOURCE)
-                                                                 .arg(samplingExpression(material.sampling),
-                                                                      coloringExpression(material.coloring)));
+    program.addShaderFromSourceCode(
+        QOpenGLShader::Fragment,
+        QString(material.second ? TWO_BITMAP_FRAGMENT_SOURCE : FRAGMENT_SOURCE)
+            .arg(samplingExpression(material.sampling), coloringExpression(material.coloring)));
     program.bindAttributeLocation("position", ShaderCache::position);
     program.bindAttributeLocation("vertexUv", ShaderCache::uv);
     program.bindAttributeLocation("vertexParameters", ShaderCache::parameters);
     program.bindAttributeLocation("vertexColor", ShaderCache::color);
+    program.bindAttributeLocation("vertexSecond", ShaderCache::second);
     if (!program.link())
         throw HostError("OpenGL refuses a shader: " + program.log().simplified().toStdString());
+    if (material.second) {
+        program.bind();
+        program.setUniformValue("secondBitmap", ShaderCache::SECOND_UNIT);
+    }
 }
 
 }  // namespace
 
 void ShaderCache::use(const Material& material, const QVector4D& toClip) {
-    QOpenGLShaderProgram& program = _programs[{material.sampling, material.coloring}];
+    QOpenGLShaderProgram& program =
+        _programs[{material.sampling, material.coloring, material.second != nullptr}];
     if (!program.isLinked()) compile(program, material);
     program.bind();
     program.setUniformValue("toClip", toClip);

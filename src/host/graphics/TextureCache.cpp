@@ -48,15 +48,18 @@ void TextureCache::beginFrame(const DrawList& frame, double pixelsPerUnit,
     std::vector<Bitmap*> toUpload;
     for (const Pass& pass : frame) {
         for (const Batch& batch : pass.batches) {
-            if (!batch.material.bitmap) continue;
-            Bitmap& bitmap = *batch.material.bitmap;
-            Entry& entry = use(bitmap);
-            if (bitmap.alphaOnly() || !isStale(entry, bitmap)) continue;
-            // What is on its way counts already, so that what the frame can do without goes before it comes.
-            const double scale = bitmap.screenScale();
-            entry.bytes = sizeof(Rgba) * static_cast<std::size_t>(reducedLength(bitmap.width(), scale)) *
-                          reducedLength(bitmap.height(), scale);
-            toUpload.push_back(&bitmap);
+            for (Bitmap* used : {batch.material.bitmap, batch.material.second}) {
+                if (!used) continue;
+                Bitmap& bitmap = *used;
+                Entry& entry = use(bitmap);
+                if (bitmap.alphaOnly() || !isStale(entry, bitmap)) continue;
+                // What is on its way counts already, so that what the frame can do without goes before it
+                // comes.
+                const double scale = bitmap.screenScale();
+                entry.bytes = sizeof(Rgba) * static_cast<std::size_t>(reducedLength(bitmap.width(), scale)) *
+                              reducedLength(bitmap.height(), scale);
+                toUpload.push_back(&bitmap);
+            }
         }
     }
     // A screen about to open will draw these.

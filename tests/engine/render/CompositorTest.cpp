@@ -18,6 +18,36 @@ protected:
         renderInSoftware(by.compose(stage, {}, engine.stageSize()), pixels, Blend::over);
         return pixels;
     }
+    Pixels draw(const DrawList& frame) {
+        Pixels pixels(static_cast<int>(engine.stageSize().width),
+                      static_cast<int>(engine.stageSize().height));
+        renderInSoftware(frame, pixels, Blend::over);
+        return pixels;
+    }
+    /// The same frame with each batch that reads two bitmaps drawn as the batches of one that it joins.
+    static DrawList eachBitmapApart(DrawList frame) {
+        for (Pass& pass : frame) {
+            std::vector<Batch> apart;
+            for (const Batch& batch : pass.batches) {
+                for (std::size_t first = batch.first; first < batch.first + batch.count; first += 3) {
+                    const auto triangle = std::span(pass.vertices).subspan(first, 3);
+                    Material material = batch.material;
+                    material.second = nullptr;
+                    if (triangle[0].second != 0) {
+                        material = {.bitmap = batch.material.second,
+                                    .sampling = Sampling::plain,
+                                    .coloring = Coloring::stencil};
+                    }
+                    for (Vertex& vertex : triangle) vertex.second = 0;
+                    if (apart.empty() || apart.back().material != material)
+                        apart.push_back({material, batch.minified, first});
+                    apart.back().count += 3;
+                }
+            }
+            pass.batches = std::move(apart);
+        }
+        return frame;
+    }
     /// The stage as the software renderer draws it one thing at a time, each over those before it, in its
     /// turn: as the stage looks however its things are batched.
     Pixels drawInTurn() {
@@ -30,6 +60,15 @@ protected:
         }
         for (const auto& child : stage.children()) child->setVisible(true);
         return pixels;
+    }
+    /// The most by which a channel of a pixel differs between the two.
+    static int mostApart(const Pixels& a, const Pixels& b) {
+        int most = 0;
+        for (std::size_t i = 0; i < a.cells.size(); ++i) {
+            for (const auto channel : {&Rgba::red, &Rgba::green, &Rgba::blue, &Rgba::alpha})
+                most = std::max(most, std::abs(a.cells[i].*channel - b.cells[i].*channel));
+        }
+        return most;
     }
     static Pixels part(const Pixels& pixels, const Rect& box) {
         Pixels cut(static_cast<int>(box.width), static_cast<int>(box.height));
@@ -140,6 +179,33 @@ TEST_F(CompositorTest, JoinsBatchesAcrossThingsThatDoNotOverlapOnly) {
     EXPECT_EQ(compose().back().batches.size(), 2U);
     stage.add<Quad>(Size{10, 10});
     EXPECT_EQ(compose().back().batches.size(), 3U);
+}
+
+// A row of pictures of one page that cast shadows, each picture and shadow overlapping its neighbours', as a
+// menu of dishes does, on a tray of plain colour that casts one too: apart, a shadow from the page of shadows
+// and then its picture, two calls each. A shorter row keeps to its calls, which read one bitmap a pixel.
+TEST_F(CompositorTest, PicturesAreDrawnInOneCallWithTheShadowsAmongThemWhereTheyWouldTakeMany) {
+    const Texture onPage = pictureOnAPage(false);
+    stage.add<Quad>({.at = {0, 60}}, Size{180, 40}, 0x3366CC)->setFilter(Filter::dropShadow());
+    std::vector<Ptr<Image>> dishes;
+    for (int dish = 0; dish < 12; ++dish) {
+        dishes.push_back(stage.add<Image>({.at = {dish * 40.0, dish % 2 * 30.0}}, onPage));
+        dishes.back()->setFilter(Filter::dropShadow());
+    }
+    const DrawList frame = compose();
+    ASSERT_EQ(frame.back().batches.size(), 1U);
+    const DrawList apart = eachBitmapApart(frame);
+    EXPECT_EQ(apart.back().batches.size(), 24U);
+    const Pixels together = draw(frame);
+    ASSERT_NE(together.at(25, 45).alpha, 0) << "nothing drawn to compare";
+    ASSERT_NE(together.at(465, 83).alpha, 0) << "no shadow to compare";
+    EXPECT_EQ(together.at(10, 90), premultiplied({0x3366CC}));
+    EXPECT_EQ(together.cells, draw(apart).cells);
+    // Drawn alone, a shadow lies elsewhere on its page, which can change a pixel by a step.
+    EXPECT_LE(mostApart(together, drawInTurn()), 1);
+
+    for (const int dish : {10, 11}) dishes[dish]->removeFromParent();
+    EXPECT_EQ(compose().back().batches.size(), 20U);
 }
 
 // Two clusters of pictures of two pages, each picture overlapping the one before it: the second cluster is

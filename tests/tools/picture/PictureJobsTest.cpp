@@ -277,6 +277,8 @@ TEST_F(PictureJobsTest, AFaultNamesItsLine) {
         {"<g data-recolor='#f00'/>", "\"#f00\" is not of the form"},
         {"<rect fill='{ink}'/>", "{ink} is given no value"},
         {"<g id='a'/>", "\"a\" is defined twice"},
+        {"<defs><g id='b' data-with-ink='#f00'/></defs><use href='#b' data-with-ink='#00f'/>",
+         "the value of {ink} given here is lost"},
     };
     for (const auto& [element, message] : cases) {
         writeSheet("main/a.svg", "<symbol id='a' viewBox='0 0 8 8'>\n" + element + "</symbol>");

@@ -116,7 +116,9 @@ void Composer::copyElement(const Element& element, const Scope& outer, pugi::xml
     const Scope scope = outer.within(element);
     Attributes attributes = attributesOf(element, scope);
     if (attributes.contains("href") && !element.is("image")) {
-        link(_library.resolve(attributes["href"], *element.sheet), scope, attributes);
+        const Element target = _library.resolve(attributes["href"], *element.sheet);
+        expectGivenValuesReach(element, target);
+        link(target, scope, attributes);
     }
     for (const char* joint : {"data-bone", "data-slot"}) {
         if (attributes.contains(joint)) attributes.merge(Attributes(_posture[attributes.at(joint)]));

@@ -61,6 +61,7 @@ void Rig::open(const Drawing& group, Parts& parts, int depth) {
         expectPlainGroup(attributesOf(element, scope));
         if (const auto base = baseOf(element, scope, _library)) open({*base, scope}, parts, depth + 1);
         if (const auto target = targetOf(group)) {
+            expectGivenValuesReach(element, *target);
             target->is("symbol") ? open({*target, scope}, parts, depth + 1)
                                  : read({*target, scope}, parts, depth + 1);
         }

@@ -6,8 +6,23 @@
 
 namespace velko::bake {
 
+namespace {
+constexpr std::string_view WITH = "data-with-";
+}  // namespace
+
+void expectGivenValuesReach(const Element& use, const Element& target) {
+    if (target.is("symbol")) return;
+    for (const auto attribute : use.node.attributes()) {
+        const std::string_view name = attribute.name();
+        if (name.starts_with(WITH) && target.node.attribute(attribute.name())) {
+            throw std::invalid_argument(
+                "the value of {" + std::string(name.substr(WITH.size())) +
+                "} given here is lost: what it draws sets it itself (make that a symbol)");
+        }
+    }
+}
+
 Scope Scope::within(const Element& element) const {
-    constexpr std::string_view WITH = "data-with-";
     Scope inner = *this;
     if (element.is("mask")) {  // A mask's colours are its opacities.
         inner._changes.clear();

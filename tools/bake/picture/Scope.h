@@ -32,4 +32,8 @@ private:
     double _time = 0;
 };
 
+/// Throws where a `use` gives a parameter that what it draws sets itself, not as a symbol's default but for
+/// all it holds, so that the value given would be lost.
+void expectGivenValuesReach(const Element& use, const Element& target);
+
 }  // namespace velko::bake

@@ -24,16 +24,18 @@ void addBand(Node& picture, std::string_view name, double y, Color tint) {
 /// As much as the bunny's feet stand below a log's top, and so as much as shows of a title's stump above the
 /// band.
 constexpr int FOOTING = 28;
-/// The title's food, larger than in play, so that it reads at a glance beside the bunny.
-constexpr double TITLE_FOOD_SCALE = 1.4;
+/// The title's food and fire, larger than in play, so that they read at a glance beside the bunny.
+constexpr double TITLE_FOOD_SCALE = 1.9;
+constexpr double TITLE_FIRE_SCALE = 1.3;
 
-/// A row of stumps, the bunny's among them, that stand on the band, with a gap in it and food and a fire on
-/// it, as many as fit across the screen. Returns the x of the bunny's.
+/// A row of stumps, the bunny's among them, that stand on the band, with two gaps in it and food and a fire
+/// on it, as many as fit across the screen, each with the grain and bark of a sawn top. Returns the x of the
+/// bunny's.
 double addLogRow(Node& row) {
     constexpr int BUNNYS = 2;
-    constexpr std::array ROW{Tile::simple, Tile::simple, Tile::simple, Tile::simple,
-                             Tile::food,   Tile::gap,    Tile::simple, Tile::fire,
-                             Tile::simple, Tile::food,   Tile::simple, Tile::simple};
+    constexpr std::array ROW{Tile::simple, Tile::simple, Tile::simple, Tile::gap,
+                             Tile::food,   Tile::simple, Tile::fire,   Tile::gap,
+                             Tile::food,   Tile::simple, Tile::simple, Tile::simple};
     constexpr std::array FOOD{"food_1", "food_2"};
     const int columns =
         std::min(static_cast<int>(std::ssize(ROW)), static_cast<int>(stageRect().width / TILE_SIZE));
@@ -43,12 +45,17 @@ double addLogRow(Node& row) {
         const Tile tile = ROW[column];
         const auto log =
             row.add<Pillar>({.at = {left + (column + 0.5) * TILE_SIZE, -FOOTING}}, tile, FOOTING);
+        if (tile != Tile::gap) log->add<Image>({.anchor = TOP_CENTER, .touchable = false}, "title_stump");
         if (tile == Tile::food) {
             const auto food = make<Image>(FOOD[meals++ % std::ssize(FOOD)]);
             food->setScale(TITLE_FOOD_SCALE);
             log->seat(food);
         }
-        if (tile == Tile::fire) log->seat(make<Clip>("fire_1", Playback{.fps = 24}));
+        if (tile == Tile::fire) {
+            const auto fire = make<Clip>("fire_1", Playback{.fps = 24});
+            fire->setScale(TITLE_FIRE_SCALE);
+            log->seat(fire);
+        }
     }
     return left + (BUNNYS + 0.5) * TILE_SIZE;
 }
@@ -59,13 +66,15 @@ void addLeaves(Node& picture, const Rect& strip) {
         Point at;      // as shares of the strip
         double angle;  // in radians
     };
-    constexpr std::array DRIFTS{Drift{{0.14, 0.2}, -0.5}, Drift{{0.44, 0.34}, 0.7}, Drift{{0.6, 0.14}, 1.3},
-                                Drift{{0.72, 0.3}, -1}, Drift{{0.9, 0.16}, 0.35}};
+    constexpr double LEAF_SCALE = 1.5;
+    constexpr std::array DRIFTS{Drift{{0.1, 0.22}, -0.5}, Drift{{0.34, 0.32}, 0.7}, Drift{{0.76, 0.3}, -1}};
     Ring<Texture> leaves{textures("leaves_")};
     for (const Drift& drift : DRIFTS) {
-        picture.add<Image>(
-            {.at = strip.at({drift.at.x, drift.at.y}), .anchor = CENTER, .rotation = drift.angle},
-            leaves.next());
+        picture.add<Image>({.at = strip.at({drift.at.x, drift.at.y}),
+                            .anchor = CENTER,
+                            .scale = LEAF_SCALE,
+                            .rotation = drift.angle},
+                           leaves.next());
     }
 }
 
@@ -134,8 +143,8 @@ std::vector<Scene> BunnyHop::scenes(Tutorial& tutorial) {
     };
 }
 
-// The bunny waits on a row of stumps along the band, in the forest, with flowers and toadstools growing
-// behind the stumps.
+// The bunny waits on a row of stumps along the band, in the forest, with a carrot, a fire and a strawberry
+// ahead of it, each as large as the bunny.
 void BunnyHop::arrangeTitle(Node& picture) {
     const Rect top = titleQuarter();
     addBand(picture, "bg_forest1", 0, FOREST_COLOR);
@@ -143,7 +152,6 @@ void BunnyHop::arrangeTitle(Node& picture) {
     picture.add<Quad>({.at = top.at(BOTTOM_LEFT), .alpha = 0.3}, top.size(), BLACK);
     picture.add<Quad>({.at = {0, stageCenter().y}, .alpha = 0.5}, Size{top.width, stageCenter().y}, WHITE);
     addLeaves(picture, top);
-    picture.add<Image>({.at = top.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false}, "title_flora");
     // The bunny stands at full size with its feet on the band, on a stump of a row that only just shows.
     const auto row = picture.add<Node>({.at = top.at(BOTTOM_LEFT)});
     const auto bunny = make<Bunny>();

@@ -5,7 +5,6 @@
 #include "Game.h"
 #include "activity/common/LevelComplete.h"
 #include "app/view/base/BaseActivity.h"
-#include "engine/display/Shape.h"
 
 namespace velko::vororoduderoz {
 namespace {
@@ -65,14 +64,13 @@ std::vector<Scene> VororoDuderoz::scenes(Tutorial& tutorial) {
 }
 
 // A fresh deal of the largest stack, the one that no level plays, as wide as the screen and centred on the
-// strip's lower edge, on a tray that sets its tiles off from the paper. The tray ends where the name band
-// does, so that the rows running on under the light veil do not read as a band of their own.
+// strip's lower edge, on the shop's cool marble counter. The counter ends where the name band does, so that
+// the rows running on under the light veil do not read as a band of their own.
 void VororoDuderoz::arrangeTitle(Node& picture) {
     constexpr int TITLE_LAYOUT = 4;
-    constexpr double TRAY_RIM = 6;
-    constexpr Color TRAY = 0xC4874B;
-    constexpr Color TRAY_EDGE = 0x7A4A22;
-    const auto tray = picture.add<Shape>({.touchable = false});
+    const auto ground = picture.add<Node>({.touchable = false});
+    ground->setClipRect(Rect{0, 0, stageRect().width, static_cast<double>(scaledHeight() >> 1)});
+    ground->add<Image>("title_ground");
     const auto board = picture.add<Board>({.touchable = false});
     board->init(layouts().at(TITLE_LAYOUT - 1), textures("item_"));
     const Size frame = board->frameSize();
@@ -80,10 +78,6 @@ void VororoDuderoz::arrangeTitle(Node& picture) {
     board->place({.at = {stageCenter().x, static_cast<double>(scaledHeight() >> 2)},
                   .scale = stageRect().width / frame.width});
     board->setTouchable(false);
-    Rect stack = board->bounds().inflated(TRAY_RIM);
-    stack.height = std::min(stack.bottom(), static_cast<double>(scaledHeight() >> 1)) - stack.y;
-    tray->fill(Path::rect(stack, 2 * TRAY_RIM), {.color = TRAY_EDGE})
-        .fill(Path::rect(stack.inflated(-TRAY_RIM / 2), 1.5 * TRAY_RIM), {.color = TRAY});
 }
 
 void VororoDuderoz::onLevelComplete(const LevelResult& level) {

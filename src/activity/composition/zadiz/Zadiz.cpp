@@ -8,6 +8,7 @@
 #include "PlayGround.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
+#include "engine/display/Shape.h"
 
 namespace velko::zadiz {
 namespace {
@@ -89,6 +90,45 @@ std::vector<Scene> Zadiz::scenes(Tutorial& tutorial) {
     };
 }
 
+namespace {
+
+/// Lays the playroom round the first lesson's table: floorboards under the table's shadow, and toys of the
+/// railway town in the rooms that the table leaves to its sides, above it and below it, each as large as its
+/// room lets it. A room too small for a toy to read is left as floor; nothing stands under the band, on the
+/// table or under the arrow that leads on.
+void furnishRoom(Node& room, const Rect& table, const Rect& arrow) {
+    constexpr double BAND = 96;  // the band of two lines at the top
+    constexpr double MARGIN = 8;
+    constexpr double NARROWEST = 60;
+    constexpr double LEAST = 80;
+    const Size stage = stageRect().size();
+    const auto floor = room.add<Shape>({.touchable = false});
+    floor->fill(Path::rect(Rect{{0, 0}, stage}), {.texture = texture("room_boards")});
+    floor->fill(Path::rect(table.translated({6, 10}).inflated(4), 16), {.color = BLACK, .alpha = 0.25});
+    floor->fill(Path::rect(table.translated({3, 5}), 8), {.color = BLACK, .alpha = 0.3});
+
+    const Rect open = Rect{0, BAND, stage.width, stage.height - BAND}.inflated(-MARGIN);
+    const auto stand = [&](const std::string& name, const Rect& area) {
+        const Texture toy = texture(name);
+        if (area.width < NARROWEST || area.height < NARROWEST) return;
+        const double scale = std::min({1.0, area.width / toy.width(), area.height / toy.height()});
+        if (toy.height() * scale < LEAST && toy.width() * scale < LEAST) return;
+        room.add<Image>({.at = area.center(), .anchor = CENTER, .scale = scale, .touchable = false}, toy);
+    };
+    const double left = table.x - MARGIN;
+    const Rect leftSide{open.x, open.y, left - open.x, open.height};
+    stand("room_blocks", Rect{leftSide.x, leftSide.y, leftSide.width, leftSide.height / 2});
+    stand("room_chest", Rect{leftSide.x, leftSide.center().y, leftSide.width, leftSide.height / 2});
+    const double right = table.right() + MARGIN;
+    const double belowArrow = arrow.bottom() + MARGIN;
+    stand("room_crayons", Rect{right, belowArrow, open.right() - right, open.bottom() - belowArrow});
+    stand("room_track", Rect{table.x, open.y, table.width, table.y - MARGIN - open.y});
+    const double below = table.bottom() + MARGIN;
+    stand("room_road", Rect{table.x, below, table.width, open.bottom() - below});
+}
+
+}  // namespace
+
 // The demo stands at three quarters of its size in the middle of the screen, on the play's table, which is
 // drawn for the board where the play lays it out and so stands at the demo's scale and place.
 void Zadiz::arrangeDemo(Tutorial& tutorial) {
@@ -99,9 +139,15 @@ void Zadiz::arrangeDemo(Tutorial& tutorial) {
     const Size stage = stageRect().size();
     demo.setPosition({static_cast<double>(static_cast<int>(stage.width - bounds.width) >> 1),
                       static_cast<double>(static_cast<int>(stage.height - bounds.height) >> 1)});
+    // The table shows as much of itself as the play does at this height, and stands in the playroom.
     const Ptr<Node> table = makeBackdrop(Backdrop{});
     table->place({.at = demo.position(), .scale = DEMO_SCALE});
+    table->setClipRect(Rect{{0, 0}, stage});
     tutorial.gameContainer().addChildAt(table, 0);
+    const Ptr<Node> room = make<Node>();
+    room->setTouchable(false);
+    furnishRoom(*room, Rect{table->position(), stage * DEMO_SCALE}, tutorial.nextArrow().stageBounds());
+    tutorial.gameContainer().addChildAt(room, 0);
     demo.prepare(1);
 }
 
@@ -176,6 +222,42 @@ void dressCountry(Node& country, const std::vector<Rect>& pieces, double ground)
         stand(texture(BETWEEN[k]), trees[k].room, trees[k].scale);
 }
 
+/// On a low strip the pieces leave little room above them, so the country stands in the gaps between them:
+/// tall trees, each filling its gap from the band's edge up, and a cow and a ewe grazing above the arch, all
+/// at the one scale that the narrowest of those rooms allows. Nothing covers a piece.
+void dressGaps(Node& country, const std::vector<Rect>& pieces, double ground) {
+    constexpr double MARGIN = 8;
+    constexpr std::array BETWEEN{"title_oak", "title_poplar", "title_poplar"};
+    constexpr std::size_t GRAZED = 4;  // the arch, the widest piece
+    struct Placing {
+        std::string name;
+        Rect room;
+    };
+    std::vector<Placing> placings;
+    for (std::size_t k = 0; k + 1 < pieces.size() && k < BETWEEN.size(); ++k) {
+        const double left = pieces[k].right() + MARGIN;
+        placings.push_back(
+            {BETWEEN[k], Rect{left, MARGIN, pieces[k + 1].x - MARGIN - left, ground - MARGIN}});
+    }
+    if (GRAZED < pieces.size() && !placings.empty()) {
+        const Rect& arch = pieces[GRAZED];
+        const double left = std::max(placings.back().room.right(), pieces[GRAZED - 1].right()) + MARGIN;
+        placings.push_back({"title_grazing", Rect{left, MARGIN, arch.right() - left, arch.y - 2 * MARGIN}});
+    }
+    double scale = 1;
+    for (const Placing& placing : placings) {
+        const Texture thing = texture(placing.name);
+        scale = std::min({scale, placing.room.width / thing.width(), placing.room.height / thing.height()});
+    }
+    for (const Placing& placing : placings) {
+        const Point foot = placing.name == "title_grazing"
+                               ? Point{pieces[GRAZED].center().x, placing.room.bottom()}
+                               : Point{placing.room.center().x, placing.room.bottom()};
+        country.add<Image>({.at = foot, .anchor = BOTTOM_CENTER, .scale = scale, .touchable = false},
+                           placing.name);
+    }
+}
+
 }  // namespace
 
 void Zadiz::arrangeTitle(Node& picture) {
@@ -201,7 +283,12 @@ void Zadiz::arrangeTitle(Node& picture) {
     }
     lawn->fill(Path::rect(Rect{0, 0, quarter.width, stageRect().height}),
                {.texture = texture("tile_green"), .textureOrigin = placed.front().at(TOP_LEFT)});
-    dressCountry(*country, placed, rowY);
+    constexpr double LOW_STRIP = 200;  // a row this high leaves no room above it for the farms
+    if (rowY < LOW_STRIP) {
+        dressGaps(*country, placed, rowY);
+    } else {
+        dressCountry(*country, placed, rowY);
+    }
     const double lastRight = placed.back().right();
 
     const Rect room = Rect::between({lastRight, 0}, quarter.at(BOTTOM_RIGHT)).inflated(-MARGIN);

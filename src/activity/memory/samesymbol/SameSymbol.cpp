@@ -1,5 +1,6 @@
 #include "Game.h"
 #include "activity/common/Areas.h"
+#include "app/Constants.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::samesymbol {
@@ -31,7 +32,8 @@ private:
 
 Setup SameSymbol::setup() {
     return {
-        .backdrop = {},
+        // The play lies on the application's own sky, the one behind its sign-in pages, from the corner.
+        .backdrop = {.texture = std::string(Constants::START_BG_NAME), .fit = Fit::top},
         .paper = {BG_COLOR, "wood6"},
         .flow = {.timeLimit = TIME_LIMIT,
                  .levelShown = LevelShown::atOnce,

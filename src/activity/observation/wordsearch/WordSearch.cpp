@@ -1,9 +1,11 @@
 #include "Board.h"
 #include "Game.h"
 #include "app/view/base/BaseActivity.h"
+#include "app/view/base/BaseDashBoard.h"
 #include "text/Utf8.h"
 
 #include <array>
+#include <limits>
 
 namespace velko::wordsearch {
 namespace {
@@ -16,27 +18,36 @@ constexpr Seconds DEMO_STILLS_AFTER = 0.5s;
 /// From this height on, the tutorial's board leaves room under it for a desk.
 constexpr int TALL_HEIGHT = 960;
 
-/// The title's board of letters behind the game's name, with a word found (white, as in play) and a word
-/// being drawn (the stroke's yellow). The first cell stays blank under the back control.
-constexpr std::array<std::u32string_view, 4> TITLE_LETTERS{
-    U" QAEWORDTHNLKFINDIJENR", U"KTLNOZRAEGUPHSEEKMOSTA", U"ERJNLOOKBNATQKEDLCNROE",
-    U"NUIHSRTCEPALOGKNSWIEJT"};
+/// The title's board of letters behind the game's name, framed and lying on a desk, with four words found,
+/// each marked in a highlighter's colour of its own.
+constexpr std::array<std::u32string_view, 4> TITLE_LETTERS{U"QAWORDTHNLFINDJENR", U"KTLOOKRAEGSEEKMOST",
+                                                           U"ERJNLOOKBNATQKEDLC", U"NUIHSRTCEPALOGKNSW"};
 struct TitleWord {
     int row;
     int col;
     int length;
     Color color;
-    double alpha;
 };
 constexpr std::array<TitleWord, 4> TITLE_WORDS{
-    {{0, 4, 4, 0xFFFF00, 1}, {0, 13, 4, WHITE, 1}, {1, 13, 4, WHITE, 1}, {2, 4, 4, WHITE, 1}}};
+    {{0, 2, 4, 0xFFE14D}, {0, 10, 4, 0xFF9EC8}, {1, 2, 4, 0x8DE3AE}, {1, 10, 4, 0x8CCBFF}}};
+constexpr double TITLE_WORD_ALPHA = 0.9;
 /// The black shade over each tile of the name.
 constexpr double TITLE_SHADE_ALPHA = 0.5;
 constexpr double TITLE_FONT_SIZE = 36;
 constexpr double TITLE_LETTERS_ALPHA = 0.85;
-constexpr double TITLE_BOARD_TOP = 8;
-constexpr double TITLE_BOARD_RIM = 6;
-constexpr Color TITLE_BOARD_RIM_COLOR = 0x353C7A;
+constexpr double TITLE_BOARD_TOP = 12;
+/// The board's wooden frame, its lighter inner edge and the shadow it casts on the desk.
+constexpr double TITLE_FRAME = 10;
+constexpr Color TITLE_FRAME_COLOR = 0x8A4E24;
+constexpr Color TITLE_FRAME_EDGE = 0xC98A4E;
+constexpr Point TITLE_FRAME_SHADOW{5, 7};
+/// The things on the desk beside the board keep this far from it, from the screen's edges and from the back
+/// control.
+constexpr double TITLE_DESK_MARGIN = 8;
+/// Where fewer than two rows of the board stand clear above the name, the board keeps to these middle columns
+/// of its letters, and the things on the desk lie flat beside it, above the name.
+constexpr int TITLE_SHORT_FIRST_COLUMN = 1;
+constexpr int TITLE_SHORT_COLUMNS = 14;
 
 }  // namespace
 
@@ -78,44 +89,89 @@ std::vector<Scene> WordSearch::scenes(Tutorial& tutorial) {
 
 namespace {
 
-// A board of the play's tiles behind the name: as many whole rows as the top quarter holds, centred across.
-// The cells that the name's row covers, even in part, stay blank, and so does the one under the back control.
+// Whether the strip above the name is too low for two rows of the board.
+bool shortStrip(const Rect& name) {
+    return name.y < TITLE_BOARD_TOP + 2 * Board::TILE_SIZE;
+}
+
+// A board of the play's tiles behind the name, in a wooden frame: as many whole rows as the top quarter
+// holds, centred across. The cells that the name's row covers, even in part, stay blank.
 Ptr<Node> titleBoard(const Rect& name) {
     constexpr double T = Board::TILE_SIZE;
-    const int rows = std::min(
-        static_cast<int>(TITLE_LETTERS.size()),
-        static_cast<int>(std::floor((titleQuarter().height - TITLE_BOARD_TOP - TITLE_BOARD_RIM) / T)));
-    const int cols = static_cast<int>(TITLE_LETTERS.front().size());
+    const bool low = shortStrip(name);
+    const int rows =
+        std::min(static_cast<int>(TITLE_LETTERS.size()),
+                 static_cast<int>(std::floor((titleQuarter().height - TITLE_BOARD_TOP - TITLE_FRAME) / T)));
+    const int first = low ? TITLE_SHORT_FIRST_COLUMN : 0;
+    const int cols = low ? TITLE_SHORT_COLUMNS : static_cast<int>(TITLE_LETTERS.front().size());
     const Point corner{std::floor((stageRect().width - cols * T) / 2), TITLE_BOARD_TOP};
     const auto board = make<Node>();
     board->place({.at = corner, .touchable = false});
     const Rect tiles{0, 0, cols * T, rows * T};
-    board->add<Shape>()->fill(
-        Path::rect({-TITLE_BOARD_RIM, -TITLE_BOARD_RIM, tiles.width + 2 * TITLE_BOARD_RIM,
-                    tiles.height + 2 * TITLE_BOARD_RIM},
-                   TITLE_BOARD_RIM),
-        {.color = TITLE_BOARD_RIM_COLOR});
+    const Rect frame = tiles.inflated(TITLE_FRAME);
+    board->add<Shape>()
+        ->fill(Path::rect(frame.translated(TITLE_FRAME_SHADOW), TITLE_FRAME), {.color = BLACK, .alpha = 0.3})
+        .fill(Path::rect(frame, TITLE_FRAME), {.color = TITLE_FRAME_COLOR})
+        .fill(Path::rect(tiles.inflated(TITLE_FRAME / 3), TITLE_FRAME / 2), {.color = TITLE_FRAME_EDGE});
     board->add<Image>("tile_marble")->tile(tiles.size());
     const auto clear = [&](int row, int col, int length) {
         return !Rect{corner.x + col * T, corner.y + row * T, length * T, T}.intersects(name);
     };
     Shape& marks = *board->add<Shape>();
     for (const TitleWord& word : TITLE_WORDS) {
-        if (word.row >= rows || !clear(word.row, word.col, word.length)) continue;
-        marks.fill(
-            Path::rect({word.col * T + 3, word.row * T + 5, word.length * T - 6, T - 10}, (T - 10) / 2),
-            {.color = word.color, .alpha = word.alpha});
+        const int col = word.col - first;
+        if (word.row >= rows || col < 0 || col + word.length > cols || !clear(word.row, col, word.length))
+            continue;
+        marks.fill(Path::rect({col * T + 3, word.row * T + 5, word.length * T - 6, T - 10}, (T - 10) / 2),
+                   {.color = word.color, .alpha = TITLE_WORD_ALPHA});
     }
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < cols; ++col) {
-            const char32_t letter = TITLE_LETTERS[row][col];
-            if (letter == U' ' || !clear(row, col, 1)) continue;
+            if (!clear(row, col, 1)) continue;
             board->add<Text>(
-                {.at = {col * T, row * T}, .alpha = TITLE_LETTERS_ALPHA}, text::utf8(letter),
+                {.at = {col * T, row * T}, .alpha = TITLE_LETTERS_ALPHA},
+                text::utf8(TITLE_LETTERS[row][first + col]),
                 TextStyle{.font = Font::label, .size = TITLE_FONT_SIZE, .color = BLACK, .box = {T, T}});
         }
     }
     return board;
+}
+
+// The desk under the board, and on it beside the board a cup of pencils at the left, below the back control,
+// and a magnifier on books at the right. On a short strip they lie flat on the desk above the name, pencils
+// and a crayon at the left, after the back control, and a magnifier on an open book at the right; below
+// them, beside the name, stand a stack of books at the left and the cup of pencils at the right.
+Ptr<Node> titleDesk(const Rect& board, const Rect& name) {
+    const Rect quarter = titleQuarter();
+    const auto desk = make<Node>();
+    desk->setTouchable(false);
+    desk->setClipRect(quarter);
+    desk->add<Image>("title_desk");
+    const double m = TITLE_DESK_MARGIN;
+    const double any = std::numeric_limits<double>::max();
+    if (shortStrip(name)) {
+        const Rect control = BaseDashBoard::backControlBox();
+        const double height = name.y - m;
+        desk->add<Image>("title_pencils_lying")
+            ->fitInto(Rect{control.right() + m, m / 2, board.x - 2 * m - control.right(), height}, any);
+        desk->add<Image>("title_magnifier_lying")
+            ->fitInto(Rect{board.right() + m, m / 2, quarter.right() - board.right() - 2 * m, height}, any);
+        const double below = std::max(control.bottom(), name.y) + m;
+        desk->add<Image>("title_books")
+            ->fitInto(Rect{m, below, name.x - 2 * m, quarter.bottom() - below - m}, any);
+        desk->add<Image>("title_pencils")
+            ->fitInto(Rect{name.right() + m, below, quarter.right() - name.right() - 2 * m,
+                           quarter.bottom() - below - m},
+                      any);
+        return desk;
+    }
+    const double top = BaseDashBoard::backControlBox().bottom() + m;
+    desk->add<Image>("title_pencils")
+        ->fitInto(Rect{m, top, board.x - 2 * m, quarter.bottom() - top - m}, any);
+    desk->add<Image>("title_magnifier")
+        ->fitInto(Rect{board.right() + m, m, quarter.right() - board.right() - 2 * m, quarter.height - 2 * m},
+                  any);
+    return desk;
 }
 
 }  // namespace
@@ -142,7 +198,11 @@ void WordSearch::arrangeTitle(Node& picture) {
     const Rect bounds = row.bounds();
     row.setPosition({std::floor((stageRect().width - bounds.width) / 2),
                      std::floor(scaledHeight() / 4.0) - bounds.height});
-    picture.addChildAt(titleBoard({row.position(), bounds.size()}), 0);
+    const Rect named{row.position(), bounds.size()};
+    const Ptr<Node> board = titleBoard(named);
+    picture.addChildAt(board, 0);
+    picture.addChildAt(titleDesk(board->bounds(), named), 0);
+    picture.setTouchable(false);
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

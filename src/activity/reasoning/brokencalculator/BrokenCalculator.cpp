@@ -51,12 +51,14 @@ std::vector<Scene> BrokenCalculator::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-// The demo is the play in a window: the night over the field behind its lanes and key pad, in a frame of the
-// calculator's blue.
+// The demo is the play seen through a window: the night over the field behind its lanes and key pad, in a
+// painted frame that stands on the sill of a lamp-lit room.
 void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
-    constexpr double RIM = 10;
-    constexpr double CORNER = 18;
-    constexpr Color RIM_COLOR = 0x34507C;
+    constexpr double RIM = 16;
+    constexpr double CORNER = 14;
+    constexpr Color RIM_COLOR = 0xF1E9DA;
+    /// How far below its top the room's picture has the top of its sill.
+    constexpr double ROOM_SILL = 1050;
     Game& demo = tutorial.demo();
     const Size stage{stageRect().width, static_cast<double>(scaledHeight())};
     const auto night = demo.add<Image>({.touchable = false}, "stars");
@@ -66,15 +68,21 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     const Point at{stage.width * (1 - DEMO_SCALE) / 2, stage.height * (1 - DEMO_SCALE) / 2};
     demo.place({.at = at, .scale = DEMO_SCALE});
     demo.prepare(1);
+    const Rect window = Rect{at, stage * DEMO_SCALE}.inflated(RIM);
     const auto frame = make<Shape>();
-    frame->fill(Path::rect(Rect{at, stage * DEMO_SCALE}.inflated(RIM), CORNER), {.color = RIM_COLOR});
+    frame->fill(Path::rect(window, CORNER), {.color = RIM_COLOR});
     frame->setFilter(Filter::dropShadow());
     frame->setTouchable(false);
+    const auto room = make<Image>("night_room");
+    room->setPosition({0, window.bottom() - ROOM_SILL});
+    room->setTouchable(false);
     // Behind the demo, in the layer that holds it.
     Node& layer = *demo.parent();
     const auto found =
         std::ranges::find_if(layer.children(), [&](const auto& child) { return child.get() == &demo; });
-    layer.addChildAt(frame, found - layer.children().begin());
+    const auto index = found - layer.children().begin();
+    layer.addChildAt(frame, index);
+    layer.addChildAt(room, index);
 }
 
 // The bombs sink over the field at night, one lower than the next, towards the calculator on the ground.

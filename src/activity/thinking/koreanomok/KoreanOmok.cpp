@@ -1,6 +1,8 @@
 #include "Game.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <tuple>
 #include "activity/common/Areas.h"
 #include "activity/common/CastShadow.h"
@@ -20,17 +22,21 @@ constexpr Point TITLE_SHADOW{6, 8};
 constexpr double TITLE_SHADOW_ALPHA = 0.35;
 /// The bowls beside the title's board: their width in strip heights, and at most.
 constexpr double TITLE_BOWL = 1.3;
-constexpr double TITLE_BOWL_MOST = 260;
+constexpr double TITLE_BOWL_MOST = 230;
 /// The stones spilt on the table beyond each bowl, outwards from its outer rim: how far out, in the table
-/// left between the rim and the screen's edge, how far below the strip's middle and how wide, in strip
-/// heights.
+/// left between the rim and the edge of the title's area, how far below the strip's middle and how wide, in
+/// strip heights.
 struct Spilt {
     double out;
     double down;
     double width;
 };
-constexpr std::array<Spilt, 4> TITLE_SPILT{
-    {{0.08, 0.16, 0.12}, {0.2, -0.12, 0.1}, {0.3, 0.22, 0.11}, {0.42, 0.02, 0.1}}};
+constexpr std::array<Spilt, 2> TITLE_SPILT{{{0.04, 0.34, 0.12}, {0.16, 0.4, 0.1}}};
+/// Beyond each bowl, behind a few spilt stones, each side has a thing of its own on the table: the player's
+/// tea at the left, the computer's robot at the right. Where it stands, from the rim outwards, and its most
+/// height, in strip heights.
+constexpr double TITLE_PROP_FROM = 0.08;
+constexpr double TITLE_PROP_HEIGHT = 0.92;
 /// From a decided game to the next level on the dashboard, or to the curtain after the third.
 constexpr Seconds NEXT_GAME_AFTER = 1s;
 /// From the dashboard's new level to the next board, and from that to the player's first move.
@@ -112,12 +118,19 @@ void KoreanOmok::arrangeTitle(Node& picture) {
     picture.addChildAt(shadow, 1);
     const double side = std::min(area.height * TITLE_BOWL, TITLE_BOWL_MOST);
     const double middle = placed.center().y;
-    for (const auto& [x, outwards, name, stone] :
-         {std::tuple{placed.x - TITLE_MARGIN - side / 2, -1.0, "title_bowl_blue", PLAYER_TILE},
-          std::tuple{placed.right() + TITLE_MARGIN + side / 2, 1.0, "title_bowl_red", ENEMY_TILE}}) {
-        // A few of the side's stones have rolled out of its bowl across the table.
+    for (const auto& [x, outwards, name, stone, prop] :
+         {std::tuple{placed.x - TITLE_MARGIN - side / 2, -1.0, "title_bowl_blue", PLAYER_TILE, "title_tea"},
+          std::tuple{placed.right() + TITLE_MARGIN + side / 2, 1.0, "title_bowl_red", ENEMY_TILE,
+                     "title_robot"}}) {
         const double rim = x + outwards * side / 2;
-        const double table = outwards < 0 ? rim : stageRect().width - rim;
+        const double table = outwards < 0 ? rim - area.x : area.right() - rim;
+        const double from = rim + outwards * TITLE_PROP_FROM * table;
+        const double to = outwards < 0 ? area.x : area.right();
+        const double height = TITLE_PROP_HEIGHT * area.height;
+        picture.add<Image>(std::string_view(prop))
+            ->fitInto(Rect{std::min(from, to), area.bottom() - height, std::abs(to - from), height},
+                      std::numeric_limits<double>::max());
+        // A few of the side's stones have rolled out of its bowl across the table.
         for (const Spilt& spilt : TITLE_SPILT) {
             const auto loose = picture.add<Image>(
                 {.at = {rim + outwards * spilt.out * table, middle + spilt.down * area.height},

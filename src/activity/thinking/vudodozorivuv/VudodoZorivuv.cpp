@@ -136,11 +136,11 @@ void VudodoZorivuv::arrangeTitle(Node& picture) {
     const double cloudScale = h * TITLE_CLOUDS / texture("cloud_band").height();
     picture.add<Image>({.scale = cloudScale}, "cloud_band")
         ->tile({quarter.width / cloudScale, h / cloudScale});
-    const double groundScale = h * TITLE_GROUND / texture("ground_tile").height();
+    const double groundScale = h * TITLE_GROUND / texture("title_ground").height();
     picture
         .add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .scale = groundScale},
-                    "ground_tile")
-        ->tile({quarter.width / groundScale, texture("ground_tile").height()});
+                    "title_ground")
+        ->tile({quarter.width / groundScale, texture("title_ground").height()});
     const Rect area = titleArea(TITLE_MARGIN);
     const auto sun = picture.add<Image>("sun");
     sun->fitInto(

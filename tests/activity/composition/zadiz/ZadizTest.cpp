@@ -162,7 +162,7 @@ TEST_F(ZadizTutorialTest, TheGoalIsToldOverTheEmptyBoardAlone) {
     player->takeTutorial(1);
     const BaseInstruction& tutorial = *driver.find<BaseInstruction>();
     const Game& demo = dynamic_cast<const Game&>(tutorial.demo());
-    ASSERT_EQ(tutorial.gameContainer().children().size(), 2u);
+    ASSERT_EQ(tutorial.gameContainer().children().size(), 3u);
     EXPECT_EQ(tutorial.gameContainer().children().back().get(), &demo);
     EXPECT_EQ(demo.playground().currentBlock(), nullptr);
     EXPECT_TRUE(std::ranges::all_of(demo.playground().board().grid(),
@@ -190,11 +190,41 @@ TEST(ZadizTutorialLayout, TheDemoStandsAtThreeQuartersInTheMiddleOnTheTable) {
         EXPECT_DOUBLE_EQ(demo.x(), std::floor((1280 - size.width) / 2));
         EXPECT_DOUBLE_EQ(demo.y(), std::floor((height - size.height) / 2));
         const Rect board = demo.playground().stageBounds();
-        const Rect picture = tutorial.gameContainer().children().front()->children().front()->stageBounds();
+        const Rect picture = tutorial.gameContainer().children()[1]->children().front()->stageBounds();
         EXPECT_NEAR(board.x - picture.x, SCALE * BOARD_IN_PICTURE.x, 0.5);
         EXPECT_NEAR(board.y - picture.y, SCALE * BOARD_IN_PICTURE.y, 0.5);
         EXPECT_NEAR(board.width, SCALE * PlayGround::SIZE.width, 0.01);
         EXPECT_NEAR(board.height, SCALE * PlayGround::SIZE.height, 0.01);
+    }
+}
+
+// Round the table lies the playroom, whose toys stand whole on the screen below the band, beside the table
+// and on none of it, at either height.
+TEST(ZadizTutorialLayout, ThePlayroomsToysStandWholeBesideTheTable) {
+    constexpr double BAND = 96;
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "Zadiz", .size = {1280, height}});
+        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
+        const BaseInstruction& tutorial = *driver.find<BaseInstruction>();
+        const auto& layers = tutorial.gameContainer().children();
+        ASSERT_EQ(layers.size(), 3u);
+        const Rect screen{0, BAND, 1280, height - BAND};
+        // The table shows what the play shows at this height.
+        ASSERT_TRUE(layers[1]->clipRect().has_value());
+        EXPECT_EQ(*layers[1]->clipRect(), (Rect{0, 0, 1280, height}));
+        const Rect table{layers[1]->position(), layers[1]->clipRect()->size() * layers[1]->scaleX()};
+        int toys = 0;
+        for (const Image* toy : driver.findAll<Image>()) {
+            if (!layers.front()->contains(*toy)) continue;
+            ++toys;
+            const Rect over = toy->stageBounds();
+            EXPECT_EQ(over.intersection(screen), over) << over.x << ", " << over.y;
+            EXPECT_FALSE(over.intersects(table)) << over.x << ", " << over.y;
+            EXPECT_FALSE(over.intersects(tutorial.nextArrow().stageBounds())) << over.x << ", " << over.y;
+            EXPECT_FALSE(toy->takesTouches());
+        }
+        EXPECT_GE(toys, 3);
     }
 }
 
@@ -258,6 +288,38 @@ TEST(ZadizTitle, TheCountryOnTheLawnCoversNoPiece) {
             }
         }
     }
+}
+
+// On the low strip, where the row leaves little grass above it, the country is a few large things at one
+// scale: trees that stand in the gaps between the pieces from the band's edge up, and a flock above the arch.
+TEST(ZadizTitle, OnTheLowStripTheCountryStandsLargeAndAtOneScaleInTheGaps) {
+    constexpr double LEAST_HEIGHT = 80;
+    Driver driver({.game = "Zadiz", .size = {1280, 720}});
+    const Node& picture = driver.find<BaseTitle>()->picture();
+    std::vector<Rect> pieces;
+    for (const Block* block : driver.findAll<Block>()) {
+        if (picture.contains(*block)) pieces.push_back(block->stageBounds());
+    }
+    ASSERT_EQ(pieces.size(), static_cast<std::size_t>(NO_KINDS));
+    std::vector<const Image*> country;
+    for (const Image* image : driver.findAll<Image>()) {
+        if (picture.contains(*image) && image->parent() != &picture &&
+            dynamic_cast<const Block*>(image->parent()) == nullptr) {
+            country.push_back(image);
+        }
+    }
+    ASSERT_GE(country.size(), 3U);
+    EXPECT_LE(country.size(), 4U);
+    int inGaps = 0;
+    for (const Image* thing : country) {
+        EXPECT_DOUBLE_EQ(thing->scaleX(), country.front()->scaleX());
+        const Rect over = thing->stageBounds();
+        EXPECT_GE(over.height, LEAST_HEIGHT) << over.x;
+        for (std::size_t k = 0; k + 1 < pieces.size(); ++k) {
+            if (over.x >= pieces[k].right() && over.right() <= pieces[k + 1].x) ++inGaps;
+        }
+    }
+    EXPECT_GE(inGaps, 3);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
+#include "engine/display/PixelBuffer.h"
+
+#include <cmath>
 
 namespace velko::impossibleline {
 namespace {
@@ -88,6 +91,49 @@ TEST(ImpossibleLineCupid, StandsOnTheStartSymbolBelowTheDashboard) {
         }
         // Only the short screen's top row makes it sink.
         EXPECT_EQ(sunk > 0, height == 720);
+    });
+}
+
+// The heart is the one place every line must reach: on every field, at both heights, the sky behind it is
+// never of the heart's own red, as a roof would be.
+TEST(ImpossibleLineHeart, StandsOutFromTheSkyOnEveryField) {
+    inPlayAtEachHeight<Game>("ImpossibleLine", [](Driver& driver, Game& game, double) {
+        const Texture bg = texture("bg");
+        const Image* sky = nullptr;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (image->texture() == bg) sky = image;
+        }
+        ASSERT_NE(sky, nullptr);
+        const PixelBuffer ground(bg);
+        const Rect skyBox = sky->stageBounds();
+        const PixelBuffer heart(textures("heart_").at(0));
+        for (int level = 1; level <= 12; ++level) {
+            SCOPED_TRACE("level " + std::to_string(level));
+            game.prepare(level);
+            const Rect box = game.heart().stageBounds();
+            int opaque = 0;
+            int alike = 0;
+            for (int y = 0; y < heart.height(); ++y) {
+                for (int x = 0; x < heart.width(); ++x) {
+                    const Shade own = heart.get(x, y);
+                    if (own.alpha < 0.5) continue;
+                    const Point at{box.x + (x + 0.5) * box.width / heart.width(),
+                                   box.y + (y + 0.5) * box.height / heart.height()};
+                    const Shade behind =
+                        ground.get(static_cast<int>((at.x - skyBox.x) * ground.width() / skyBox.width),
+                                   static_cast<int>((at.y - skyBox.y) * ground.height() / skyBox.height));
+                    double apart = 0;
+                    for (const int shift : {16, 8, 0}) {
+                        apart += std::pow(
+                            double((own.color >> shift) & 0xFF) - double((behind.color >> shift) & 0xFF), 2);
+                    }
+                    ++opaque;
+                    alike += std::sqrt(apart) < 100;
+                }
+            }
+            ASSERT_GT(opaque, 0);
+            EXPECT_LT(double(alike) / opaque, 0.05);
+        }
     });
 }
 

@@ -1,7 +1,9 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/memory/samesymbol/SymbolCard.h"
+#include "app/Constants.h"
 #include "app/view/base/BaseTitle.h"
+#include "app/view/base/GameFolder.h"
 
 namespace velko::samesymbol {
 namespace {
@@ -26,6 +28,23 @@ TEST(SameSymbolTitle, TwoCardsForEverySymbolZigZagAlongTheQuarterLine) {
             EXPECT_NEAR(drawn.center().y, height / 4 + (i % 2 == 0 ? 20 : -20), 0.5);
         }
     }
+}
+
+// The play lies on the application's own sky, the one behind its sign-in pages, not on a picture of the
+// game's: at its own size from the top-left corner, untinted and taking no touches, under the veil.
+TEST(SameSymbolPlay, LiesOnTheApplicationsSignInSkyAtItsOwnSizeFromTheCorner) {
+    inPlayAtEachHeight<Game>("SameSymbol", [](Driver& /*driver*/, Game& /*game*/, double /*height*/) {
+        const Node& backdrop = *runningActivity().children().front();
+        EXPECT_FALSE(backdrop.takesTouches());
+        ASSERT_EQ(backdrop.children().size(), 2u);
+        const auto* sky = dynamic_cast<const Image*>(backdrop.children().front().get());
+        ASSERT_NE(sky, nullptr);
+        const Texture signInSky = GameFolder::current().appAssets().texture(Constants::START_BG_NAME);
+        EXPECT_TRUE(sky->texture() == signInSky);
+        EXPECT_EQ(sky->stageBounds(), (Rect{{0, 0}, signInSky.size()}));
+        EXPECT_EQ(sky->tint(), WHITE);
+        EXPECT_NE(dynamic_cast<const Quad*>(backdrop.children().back().get()), nullptr);
+    });
 }
 
 TEST(SameSymbolSameness, HalfTheCardsAreTheSameAndNoAnswerComesEightTimesInARow) {

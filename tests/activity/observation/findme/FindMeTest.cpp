@@ -5,6 +5,7 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "app/view/base/BaseTitle.h"
+#include "engine/display/Bitmap.h"
 
 namespace velko::findme {
 namespace {
@@ -34,6 +35,102 @@ TEST(FindMeTitle, TheRowPointsAtTheOneWithTheTieFromEitherSide) {
             EXPECT_FALSE(row[left]->isHero() || row[right]->isHero()) << i;
         }
     }
+}
+
+/// A colour's place in CIE L*a*b*, where distances go as the eye tells colours apart.
+std::array<double, 3> lab(Color color) {
+    std::array<double, 3> rgb{};
+    for (int i = 0; i < 3; ++i) {
+        const double c = ((color >> (16 - 8 * i)) & 0xFF) / 255.0;
+        rgb[i] = c > 0.04045 ? std::pow((c + 0.055) / 1.055, 2.4) : c / 12.92;
+    }
+    const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    const double x = f((0.4124 * rgb[0] + 0.3576 * rgb[1] + 0.1805 * rgb[2]) / 0.95047);
+    const double y = f(0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2]);
+    const double z = f((0.0193 * rgb[0] + 0.1192 * rgb[1] + 0.9505 * rgb[2]) / 1.08883);
+    return {116 * y - 16, 500 * (x - y), 200 * (y - z)};
+}
+
+double colourDistance(Color a, Color b) {
+    const auto p = lab(a);
+    const auto q = lab(b);
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
+Shade shadeAt(const Texture& frame, Point point) {
+    const Point pixel = frame.toPixels().map(point);
+    const Pixels& pixels = frame.bitmap()->pixels();
+    const int x = static_cast<int>(pixel.x);
+    const int y = static_cast<int>(pixel.y);
+    if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height) return {.alpha = 0};
+    return shadeOf(pixels.at(x, y));
+}
+
+/// How the hero's tie shows in its frames, against the same frames without it.
+struct TieSight {
+    double area = 0;      // of the tie that shows, in square units, over a frame
+    double contrast = 0;  // between the tie and the body it lies on, as the eye tells colours apart, at the
+                          // middle of the tie's points
+    double hidden = 0;    // of the tie, by an ant that passes in front of it, as a share over its passes
+};
+
+TieSight lookAtTheTie() {
+    constexpr double STEP = 0.5;
+    TieSight sight;
+    int frames = 0;
+    std::vector<double> distances;
+    double hiddenPoints = 0;
+    double passes = 0;
+    for (const auto& [hero, nobody] :
+         {std::pair{"hero_idle_", "nobody_idle_"}, {"hero_left_", "nobody_left_"}}) {
+        const std::vector<Texture> heroes = textures(hero);
+        const std::vector<Texture> nobodies = textures(nobody);
+        EXPECT_EQ(heroes.size(), nobodies.size()) << hero;
+        for (std::size_t i = 0; i < std::min(heroes.size(), nobodies.size()); i += 4) {
+            ++frames;
+            std::vector<Point> tie;
+            for (double y = STEP / 2; y < heroes[i].height(); y += STEP) {
+                for (double x = STEP / 2; x < heroes[i].width(); x += STEP) {
+                    const Shade with = shadeAt(heroes[i], {x, y});
+                    const Shade without = shadeAt(nobodies[i], {x, y});
+                    if (with.alpha < 0.9 || without.alpha < 0.9) continue;
+                    const double distance = colourDistance(with.color, without.color);
+                    if (distance < 8) continue;
+                    tie.push_back({x, y});
+                    distances.push_back(distance);
+                }
+            }
+            sight.area += static_cast<double>(tie.size()) * STEP * STEP;
+            // An ant a little lower on the screen stands in front, anywhere across a tile to either side.
+            for (double dy = 2; dy < nobodies[i].height(); dy += 4) {
+                for (double dx = -60; dx <= 60; dx += 4) {
+                    for (const Point& point : tie) {
+                        const Point under{point.x - dx + nobodies[i].width() / 2 - heroes[i].width() / 2,
+                                          point.y - dy};
+                        if (nobodies[i].alphaAt(under) > 0.5) ++hiddenPoints;
+                    }
+                    passes += static_cast<double>(tie.size());
+                }
+            }
+        }
+    }
+    sight.area /= frames;
+    std::ranges::sort(distances);
+    sight.contrast = distances.empty() ? 0 : distances[distances.size() / 2];
+    sight.hidden = hiddenPoints / passes;
+    return sight;
+}
+
+// The tie is all that tells the hero from the crowd. It shows whole below the face, it stands out from the
+// body it lies on, and an ant that walks in front of it hides no more of it than the crowd ever did: as the
+// crowd was first drawn, 106.8 square units of the tie showed, half its points stood at least 28.0 apart from
+// the body under them, and a passing ant hid 8.2 % of it.
+TEST(FindMeAnts, TheTieShowsAsClearlyAsEver) {
+    Driver driver({.game = "FindMe", .size = {1280, 720}});
+    const TieSight sight = lookAtTheTie();
+    EXPECT_GE(sight.area, 106.5);
+    EXPECT_GE(sight.contrast, 27.9);
+    EXPECT_LE(sight.hidden, 0.083);
 }
 
 class FindMeTest : public GameFixture<Game> {

@@ -1,5 +1,7 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/common/Areas.h"
+#include "app/view/base/BaseDashBoard.h"
 #include "text/Utf8.h"
 
 namespace velko::wordsearch {
@@ -147,6 +149,38 @@ TEST(WordSearchTitle, TheNameStandsCentredOnTheQuarterLineInFrontOfTheLetterBoar
                 << height << ": " << texts[i]->text() << " shows under the name";
         }
         EXPECT_GT(boardLetters, 0U) << height;
+    }
+}
+
+// The board lies framed on a desk; the things on the desk stand whole in the strip beside the board, clear of
+// the back control, and nothing of the title takes a touch. On a short screen, where the name stands close
+// under the board, they lie above the name and stand beside it, clear of its tiles too.
+TEST(WordSearchTitle, TheDesksThingsStandBesideTheBoardClearOfTheBackControl) {
+    struct Case {
+        double height;
+        std::vector<std::string_view> things;
+        bool clearOfTheName;
+    };
+    const std::vector<Case> cases{
+        {720, {"title_pencils_lying", "title_magnifier_lying", "title_books", "title_pencils"}, true},
+        {960, {"title_pencils", "title_magnifier"}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        Driver driver({.game = "WordSearch", .size = {1280, c.height}});
+        const std::vector<Rect> board = titleDrawings(driver, "tile_marble");
+        ASSERT_EQ(board.size(), 1U);
+        const std::vector<Rect> name = titleDrawings(driver, "letter_paper");
+        ASSERT_FALSE(name.empty());
+        for (const std::string_view thing : c.things) {
+            const std::vector<Rect> boxes = titleDrawings(driver, thing);
+            ASSERT_EQ(boxes.size(), 1U) << thing;
+            EXPECT_FALSE(boxes.front().intersects(board.front())) << thing;
+            EXPECT_FALSE(boxes.front().intersects(BaseDashBoard::backControlBox())) << thing;
+            EXPECT_TRUE(titleQuarter().contains(boxes.front())) << thing;
+            if (!c.clearOfTheName) continue;
+            for (const Rect& tile : name) EXPECT_FALSE(boxes.front().intersects(tile)) << thing;
+        }
+        for (const Node* piece : titlePieces<Node>(driver)) EXPECT_FALSE(piece->takesTouches());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "activity/GameFixture.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/assets/DataError.h"
+#include "engine/display/Image.h"
 #include "engine/ui/Button.h"
 
 namespace velko::artyagent {
@@ -237,6 +238,42 @@ TEST_F(ArtyAgentFirstScene, ShowsNoFrameUntilTheDeal) {
     EXPECT_TRUE(onScreen().empty());
     player->takeTutorial(2);
     driver.waitUntil([&] { return onScreen().size() == static_cast<std::size_t>(Game::NO_FRAMES) + 1; }, 2s);
+}
+
+// The tutorial's copies hang on the play's own wall: its lamps and fixtures keep to the wall's top and edges,
+// and wherever a copy hangs they leave the wall bare.
+TEST(ArtyAgentGallery, HangsTheTutorialsCopiesOnThePlaysWall) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "ArtyAgent", .size = {1280, height}});
+        ScriptedPlayer::forRunningGame(driver)->takeTutorial(2);
+        const auto& instruction = *driver.find<BaseInstruction>();
+        const Game& demo = dynamic_cast<Game&>(instruction.demo());
+        driver.waitUntil([&] {
+            return std::ranges::all_of(demo.targetPhotos(),
+                                       [](const auto& copy) { return copy->isSwinging(); });
+        });
+        const Texture lamps = texture("gallery_lamps");
+        const std::vector<Image*> images = driver.findAll<Image>();
+        const auto found = std::ranges::find_if(images, [&](const Image* image) {
+            return instruction.contains(*image) && image->texture() == lamps;
+        });
+        ASSERT_NE(found, images.end());
+        const Image& backdrop = **found;
+        constexpr int STEPS = 8;
+        for (const Ptr<PhotoFrame>& copy : demo.targetPhotos()) {
+            const Rect bounds = copy->stageBounds();
+            for (int i = 1; i < STEPS; ++i) {
+                for (int j = 1; j < STEPS; ++j) {
+                    const Point at{bounds.x + bounds.width * i / STEPS, bounds.y + bounds.height * j / STEPS};
+                    const Point local = backdrop.fromStage(at);
+                    const Point inTexture{local.x * lamps.width() / backdrop.size().width,
+                                          local.y * lamps.height() / backdrop.size().height};
+                    EXPECT_LT(lamps.alphaAt(inTexture), 0.1) << at.x << ", " << at.y;
+                }
+            }
+        }
+    }
 }
 
 // The title hangs four copies of one picture, all swinging: from the left the true one, then one with its

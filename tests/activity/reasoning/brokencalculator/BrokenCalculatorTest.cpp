@@ -6,6 +6,8 @@
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseTitle.h"
+#include "engine/display/Image.h"
+#include "engine/display/Shape.h"
 
 namespace velko::brokencalculator {
 namespace {
@@ -136,6 +138,29 @@ TEST(BrokenCalculatorTutorial, ShowsItsBombsAndCalculatorWholeInsideItsWindow) {
             EXPECT_TRUE(window.contains(drawn))
                 << drawn.x << ", " << drawn.y << " to " << drawn.right() << ", " << drawn.bottom();
         }
+    }
+}
+
+// Around the window the first scene shows a room, not bare paper: one picture behind the window's frame and
+// the demo, over the whole screen, that no touch reaches.
+TEST(BrokenCalculatorTutorial, SetsItsWindowInARoomThatFillsTheScreenBehindIt) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "BrokenCalculator", .size = {1280, height}});
+        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
+        const Node& demo = driver.find<BaseInstruction>()->demo();
+        const auto& layer = demo.parent()->children();
+        const auto at = std::ranges::find_if(layer, [&](const auto& child) { return child.get() == &demo; });
+        ASSERT_NE(at, layer.end());
+        const auto room = std::find_if(layer.begin(), at, [](const auto& child) {
+            const auto* image = dynamic_cast<const Image*>(child.get());
+            return image && image->stageBounds().contains(stageRect());
+        });
+        ASSERT_NE(room, at) << "no picture over the whole screen behind the demo";
+        EXPECT_FALSE((*room)->touchable());
+        EXPECT_TRUE(std::any_of(std::next(room), at, [](const auto& child) {
+            return dynamic_cast<const Shape*>(child.get());
+        })) << "the window's frame stands between the room and the demo";
     }
 }
 

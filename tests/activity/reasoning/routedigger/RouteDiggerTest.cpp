@@ -161,6 +161,18 @@ TEST_F(RouteDiggerTest, SoilDugInAFailedTryIsBackWhenTheLevelIsBuiltAgain) {
     EXPECT_FALSE(ground().soil().covers(640, SOIL_TOP - 1)) << "the air stays open";
 }
 
+// What is solid is read from the soil's alpha: every stratum, pebble and buried find is drawn over the
+// ground, so no part of the soil lets a ball through before it is dug, at either height.
+TEST_F(RouteDiggerTest, TheSoilIsSolidEverywhereBeforeItIsDug) {
+    const PixelBuffer bare(texture("soil_texture"));
+    ASSERT_GE(bare.width(), 1280);
+    ASSERT_GE(bare.height(), 960 - SOIL_TOP);
+    int open = 0;
+    for (int y = 0; y < bare.height(); ++y)
+        for (int x = 0; x < bare.width(); ++x) open += bare.get(x, y).alpha < 1;
+    EXPECT_EQ(open, 0);
+}
+
 // The mark shows where to start digging; it is painted, never a change in what is solid.
 TEST_F(RouteDiggerTest, TheSoilOverEachBallsColumnIsMarkedAndStaysSolid) {
     game.prepare(4);

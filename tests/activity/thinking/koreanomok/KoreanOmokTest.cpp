@@ -341,6 +341,18 @@ TEST(KoreanOmokTitle, ShowsThePlaysWholeBoardAtAnEighthOfTheHeightWithTheBrokenF
         EXPECT_EQ(red,
                   (std::set<std::pair<int, int>>{{c - 3, r}, {c - 2, r - 1}, {c - 4, r + 1}, {c + 3, r}}))
             << height;
+        // What stands on the table beside the board, the bowls, the stones spilt from them and the things of
+        // each side, covers none of it and takes no touch.
+        std::size_t beside = 0;
+        for (const Image* piece : driver.findAll<Image>()) {
+            if (!picture.contains(*piece) || board.contains(*piece)) continue;
+            if (piece->texture() == texture("title_table")) continue;
+            ++beside;
+            const Rect placed = piece->stageBounds();
+            EXPECT_FALSE(placed.intersects(drawn)) << height << ": at " << placed.x << ", " << placed.y;
+            EXPECT_FALSE(piece->takesTouches()) << height << ": at " << placed.x << ", " << placed.y;
+        }
+        EXPECT_GT(beside, 2U) << height;
     }
 }
 

@@ -4,6 +4,9 @@
 #include "activity/thinking/numberpyramid/Pieces.h"
 #include "activity/thinking/numberpyramid/Sums.h"
 #include "app/view/base/BaseTitle.h"
+#include "engine/display/PixelBuffer.h"
+
+#include <cmath>
 
 namespace velko::numberpyramid {
 namespace {
@@ -99,6 +102,38 @@ protected:
         waitForTouches();
     }
 };
+
+// A blank block must read as one still to fill beside either kind of stone, where its number goes, and be the
+// same shape as they are: the tutorial stacks all three, and a touch on a block is a touch on its stones.
+TEST_F(NumberPyramidTest, TheBlankStoneIsTheOthersShapeWithAPlainlyOtherFace) {
+    const PixelBuffer blank(texture("stone_blank"));
+    for (const char* other : {"stone_odd", "stone_even"}) {
+        const PixelBuffer stone(texture(other));
+        ASSERT_EQ(blank.width(), stone.width()) << other;
+        ASSERT_EQ(blank.height(), stone.height()) << other;
+        int unlike = 0;
+        double apart = 0;
+        int counted = 0;
+        for (int y = 0; y < blank.height(); ++y) {
+            for (int x = 0; x < blank.width(); ++x) {
+                unlike += std::abs(blank.get(x, y).alpha - stone.get(x, y).alpha) > 0.1;
+                // The middle of the face, under the number.
+                if (std::abs(x - blank.width() / 2) > blank.width() / 4 ||
+                    std::abs(y - blank.height() / 2) > blank.height() / 5)
+                    continue;
+                const Color a = blank.get(x, y).color;
+                const Color b = stone.get(x, y).color;
+                double sum = 0;
+                for (const int shift : {16, 8, 0})
+                    sum += std::pow(double((a >> shift) & 0xFF) - double((b >> shift) & 0xFF), 2);
+                apart += std::sqrt(sum);
+                ++counted;
+            }
+        }
+        EXPECT_EQ(unlike, 0) << other;
+        EXPECT_GT(apart / counted, 60) << other;
+    }
+}
 
 TEST_F(NumberPyramidTest, ThePadEditsOnlyTheSelectedBlockAndDoneShowsWhenTheFloorIsFilled) {
     waitForTouches();
