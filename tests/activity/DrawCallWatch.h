@@ -8,8 +8,10 @@
 namespace velko {
 
 /// Counts the draw calls of a play's frames as the renderer would make them: every 29th frame is composed,
-/// as `./dev bench` draws it, by a compositor of its own that keeps its layers from one to the next. The
-/// count is the machine's own business nowhere: it follows from the display tree alone.
+/// by a compositor of its own that keeps its layers from one to the next. Such a frame also draws the
+/// pictures of the filters that came in since the last one, so it counts at least as many calls as
+/// `./dev bench`, which draws every frame. The count is the machine's own business nowhere: it follows from
+/// the display tree alone.
 class DrawCallWatch {
 public:
     /// The most draw calls a frame that a screen may take, in the middle of its frames.

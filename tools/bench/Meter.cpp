@@ -54,7 +54,6 @@ void Meter::watch(Clock::duration time) {
     const auto frame = std::chrono::duration_cast<Clock::duration>(FRAME_TIME);
     for (auto next = Clock::now(), end = next + time; next < end; next += frame) {
         _driver.step();
-        _camera.render();
         std::this_thread::sleep_until(next + frame);
     }
 }
@@ -67,14 +66,21 @@ void Meter::runFrame(const Action& logic) {
         return;
     }
     _samples.logicMs.push_back(millisecondsFor(logic));
-    if (_samples.logicMs.size() % FRAMES_PER_SAMPLE == 1) sampleRendering();
+    // Every frame is drawn, as in a window: what a frame starts, such as the picture of a filter that has
+    // just come in or a page to upload, is then done in that frame, and not in the next one that is timed.
+    if (_samples.logicMs.size() % FRAMES_PER_SAMPLE == 1) {
+        sampleRendering();
+    } else {
+        _camera.render();
+    }
 }
 
+// The reference scene goes first, so that the frame after it is drawn whole.
 void Meter::sampleRendering() {
-    _samples.renderMs.push_back(millisecondsFor([this] { _samples.drawCalls.push_back(_camera.render()); }));
     if (!_reference) _camera.renderOther([this] { _reference.emplace(engine().stageSize()).draw(); });
     _samples.referenceMs.push_back(
         millisecondsFor([this] { _camera.renderOther([this] { _reference->draw(); }); }));
+    _samples.renderMs.push_back(millisecondsFor([this] { _samples.drawCalls.push_back(_camera.render()); }));
 }
 
 Figures Meter::figures() const {

@@ -11,8 +11,9 @@
 
 namespace velko::bench {
 
-/// Runs the application, signed in, and takes the measure of its frames. It draws only some of them, each
-/// followed by the reference scene, so that whatever else the machine is doing slows both alike.
+/// Runs the application, signed in, and takes the measure of its frames. It draws every frame and times one
+/// now and then, drawn whole right after the reference scene, so that whatever else the machine is doing
+/// slows both alike.
 class Meter {
 public:
     using Clock = std::chrono::steady_clock;

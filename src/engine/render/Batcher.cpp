@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <ranges>
 
@@ -26,19 +27,31 @@ Rect boundsOf(std::span<const Vertex> vertices) {
     return Rect::between({left, top}, {right, bottom});
 }
 
-// FNV-1a, which is quick and spreads well enough to tell drawings apart.
+// Eight bytes a step, each step a bijection of the value, so that two inputs of one length that differ in
+// a single word always differ. A byte a step was the most of what composing a frame of many triangles took.
 class Digest {
 public:
     void add(const void* data, std::size_t size) {
-        for (const auto byte : std::span(static_cast<const unsigned char*>(data), size)) {
-            _value ^= byte;
-            _value *= 0x100000001B3ULL;
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (; size >= sizeof(std::uint64_t); bytes += sizeof(std::uint64_t), size -= sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes, sizeof word);
+            mix(word);
         }
+        if (size == 0) return;
+        std::uint64_t rest = 0;
+        std::memcpy(&rest, bytes, size);
+        mix(rest ^ (static_cast<std::uint64_t>(size) << 56U));
     }
     void add(const auto& value) { add(&value, sizeof value); }
     std::uint64_t value() const { return _value; }
 
 private:
+    void mix(std::uint64_t word) {
+        _value = (_value ^ word) * 0x9E3779B97F4A7C15ULL;
+        _value ^= _value >> 32U;
+    }
+
     std::uint64_t _value = 0xCBF29CE484222325ULL;
 };
 

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "engine/EngineFixture.h"
 #include "engine/display/PixelBuffer.h"
 #include "engine/display/Shape.h"
@@ -67,6 +70,46 @@ TEST_F(DamageTest, ALookOrderOrPictureThatChangesIsDrawnAgainWhereItLies) {
         Rect sum = boxes.front();
         for (const Rect& box : boxes) sum = sum.united(box);
         EXPECT_EQ(sum, damage) << change;
+    }
+}
+
+// The least step of anything that a drawing's triangles carry, at their start, in their middle or at their
+// end, makes its footprint differ.
+TEST_F(DamageTest, TheLeastChangeAnywhereInADrawingIsDrawnAgain) {
+    std::vector<Point> ring;
+    for (int i = 0; i < 300; ++i) {
+        const double angle = 2 * std::numbers::pi * i / 300;
+        ring.push_back({640 + 100 * std::cos(angle), 360 + 100 * std::sin(angle)});
+    }
+    const auto shape = stage.add<Shape>();
+    const auto redraw = [&](std::vector<Point> points, Color color) {
+        shape->clear();
+        shape->fill(Path::polygon(std::move(points)), {.color = color});
+    };
+    redraw(ring, 0x808080);
+    frame();
+    const auto moved = [&](std::size_t corner) {
+        std::vector<Point> points = ring;
+        points[corner].x += 1.0 / 64;
+        return points;
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    for (const auto& [change, make] : std::vector<Case>{
+             {"first corner", [&] { redraw(moved(0), 0x808080); }},
+             {"a middle corner", [&] { redraw(moved(150), 0x808080); }},
+             {"last corner", [&] { redraw(moved(299), 0x808080); }},
+             {"blue by one", [&] { redraw(ring, 0x808081); }},
+             {"red by one", [&] { redraw(ring, 0x818080); }},
+             {"alpha by one", [&] { shape->setAlpha(254.0 / 255); }},
+         }) {
+        make();
+        EXPECT_FALSE(frame().empty()) << change;
+        redraw(ring, 0x808080);
+        shape->setAlpha(1);
+        frame();
     }
 }
 
