@@ -18,6 +18,18 @@ constexpr int TILE_SCORE = 10;  // for each tile of a loop, its start counted tw
 constexpr Color BG_COLOR = 0x552211;
 constexpr Seconds NEXT_LEVEL = 1s;
 
+Backdrop table() {
+    return {.texture = "wood6", .fit = Fit::tiled, .tint = BG_COLOR};
+}
+
+/// The board's frame, the buttons' console and the toys round them, on the table where the play lays them
+/// out.
+Ptr<Node> makeFrame() {
+    auto frame = make<Image>("frame");
+    frame->place({.at = {0, std::trunc((scaledHeight() - 960) / 2)}, .touchable = false});
+    return frame;
+}
+
 /// A square loop of `side` cells, each `cell` across, that has just closed and lights up, from its top-left
 /// corner. Its cells are named by their place on its frame, 1 to 3 along each way; the middle is empty.
 void addLitLoop(Node& into, Point corner, int side, double cell) {
@@ -47,6 +59,7 @@ private:
     /// The demo stands on the play's table, as in the play.
     void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
+    void initGame() override;
     void newLevel() override;
     void onUpdateScore(const LevelResult& step) override;
     void onLevelComplete(const LevelResult& level) override;
@@ -57,6 +70,7 @@ private:
 
 Setup Zadiz::setup() {
     return {
+        .backdrop = table(),
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::goal,
                                       .value = [this] { return game().noLoops(); },
@@ -140,7 +154,8 @@ void Zadiz::arrangeDemo(Tutorial& tutorial) {
     demo.setPosition({static_cast<double>(static_cast<int>(stage.width - bounds.width) >> 1),
                       static_cast<double>(static_cast<int>(stage.height - bounds.height) >> 1)});
     // The table shows as much of itself as the play does at this height, and stands in the playroom.
-    const Ptr<Node> table = makeBackdrop(Backdrop{});
+    const Ptr<Node> table = makeBackdrop(zadiz::table());
+    table->addChild(makeFrame());
     table->place({.at = demo.position(), .scale = DEMO_SCALE});
     table->setClipRect(Rect{{0, 0}, stage});
     tutorial.gameContainer().addChildAt(table, 0);
@@ -301,6 +316,11 @@ void Zadiz::arrangeTitle(Node& picture) {
     };
     addToy("title_house", corner + Point{1.5, 1.6} * cell, HOUSE_SIZE);
     addToy("title_train", corner + Point{1.5, 0.45} * cell, 1);
+}
+
+void Zadiz::initGame() {
+    bgContainer().addChild(makeFrame());
+    Activity::initGame();
 }
 
 void Zadiz::newLevel() {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "activity/GameFixture.h"
+#include "activity/PlayBackdrop.h"
 #include "activity/common/Areas.h"
 #include "activity/composition/zadiz/Game.h"
 #include "app/view/base/BaseTitle.h"
@@ -171,7 +172,7 @@ TEST_F(ZadizTutorialTest, TheGoalIsToldOverTheEmptyBoardAlone) {
 }
 
 // The demo stands at three quarters of its size in the middle of the screen, at either height, with the
-// table's picture, which draws the board's frame round the board at 93, 232, under it at its scale.
+// table, whose last picture draws the board's frame round the board at 93, 232, under it at its scale.
 TEST(ZadizTutorialLayout, TheDemoStandsAtThreeQuartersInTheMiddleOnTheTable) {
     constexpr double SCALE = 0.75;
     constexpr Point BOARD_IN_PICTURE{93, 232};
@@ -190,7 +191,7 @@ TEST(ZadizTutorialLayout, TheDemoStandsAtThreeQuartersInTheMiddleOnTheTable) {
         EXPECT_DOUBLE_EQ(demo.x(), std::floor((1280 - size.width) / 2));
         EXPECT_DOUBLE_EQ(demo.y(), std::floor((height - size.height) / 2));
         const Rect board = demo.playground().stageBounds();
-        const Rect picture = tutorial.gameContainer().children()[1]->children().front()->stageBounds();
+        const Rect picture = tutorial.gameContainer().children()[1]->children().back()->stageBounds();
         EXPECT_NEAR(board.x - picture.x, SCALE * BOARD_IN_PICTURE.x, 0.5);
         EXPECT_NEAR(board.y - picture.y, SCALE * BOARD_IN_PICTURE.y, 0.5);
         EXPECT_NEAR(board.width, SCALE * PlayGround::SIZE.width, 0.01);
@@ -320,6 +321,14 @@ TEST(ZadizTitle, OnTheLowStripTheCountryStandsLargeAndAtOneScaleInTheGaps) {
         }
     }
     EXPECT_GE(inGaps, 3);
+}
+
+// The board's frame and the toys stand on the dark brown wood, repeated over the whole screen, under the
+// veil.
+TEST(ZadizPlay, LiesOnTheDarkWoodRepeatedOverTheScreen) {
+    inPlayAtEachHeight<Game>("Zadiz", [](Driver& /*driver*/, Game& /*game*/, double /*height*/) {
+        expectTiledPlayBackdrop("wood6", 0x552211);
+    });
 }
 
 }  // namespace
