@@ -276,7 +276,7 @@ void dressGaps(Node& country, const std::vector<Rect>& pieces, double ground) {
 }  // namespace
 
 void Zadiz::arrangeTitle(Node& picture) {
-    // The five kinds in a row, each centred on its bounds, on the play's lawn, which runs from edge to edge.
+    // The five kinds in a row, each centred on its bounds, on the play's lawn, which runs from side to side.
     // In the room after the last a loop of three by three, with a house in it and a train on it, has just
     // closed and lights up, as in play.
     constexpr double ROW_X = 100;
@@ -296,7 +296,8 @@ void Zadiz::arrangeTitle(Node& picture) {
         block->moveBy(Point{ROW_X + ROW_STEP * kind, rowY} - bounds.center());
         placed.push_back(block->bounds());
     }
-    lawn->fill(Path::rect(Rect{0, 0, quarter.width, stageRect().height}),
+    // The lawn runs on under the name band, where the pieces reach, and leaves the lower half to the paper.
+    lawn->fill(Path::rect(Rect{0, 0, quarter.width, std::floor(stageRect().height / 2)}),
                {.texture = texture("tile_green"), .textureOrigin = placed.front().at(TOP_LEFT)});
     constexpr double LOW_STRIP = 200;  // a row this high leaves no room above it for the farms
     if (rowY < LOW_STRIP) {

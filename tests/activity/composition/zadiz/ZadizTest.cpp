@@ -291,6 +291,18 @@ TEST(ZadizTitle, TheCountryOnTheLawnCoversNoPiece) {
     }
 }
 
+// The lawn runs from the top down under the name band and no further, so that the lower half shows the
+// title's dark brown paper through its white veil, at either height.
+TEST(ZadizTitle, TheLawnEndsAtTheBandsFootAndThePaperShowsBelow) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "Zadiz", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        EXPECT_LE(picture.stageBounds().bottom(), std::floor(height / 2));
+        EXPECT_GE(picture.stageBounds().bottom(), std::floor(height / 4));
+    }
+}
+
 // On the low strip, where the row leaves little grass above it, the country is a few large things at one
 // scale: trees that stand in the gaps between the pieces from the band's edge up, and a flock above the arch.
 TEST(ZadizTitle, OnTheLowStripTheCountryStandsLargeAndAtOneScaleInTheGaps) {
