@@ -106,20 +106,19 @@ std::vector<Scene> Zadiz::scenes(Tutorial& tutorial) {
 
 namespace {
 
-/// Lays the playroom round the first lesson's table: floorboards under the table's shadow, and toys of the
-/// railway town in the rooms that the table leaves to its sides, above it and below it, each as large as its
-/// room lets it. A room too small for a toy to read is left as floor; nothing stands under the band, on the
-/// table or under the arrow that leads on.
+/// Lays the playroom round the first lesson's table, on the floorboards of the paper: the table's shadow, and
+/// toys of the railway town in the rooms that the table leaves to its sides, above it and below it, each as
+/// large as its room lets it. A room too small for a toy to read is left as floor; nothing stands under the
+/// band, on the table or under the arrow that leads on.
 void furnishRoom(Node& room, const Rect& table, const Rect& arrow) {
     constexpr double BAND = 96;  // the band of two lines at the top
     constexpr double MARGIN = 8;
     constexpr double NARROWEST = 60;
     constexpr double LEAST = 80;
     const Size stage = stageRect().size();
-    const auto floor = room.add<Shape>({.touchable = false});
-    floor->fill(Path::rect(Rect{{0, 0}, stage}), {.texture = texture("room_boards")});
-    floor->fill(Path::rect(table.translated({6, 10}).inflated(4), 16), {.color = BLACK, .alpha = 0.25});
-    floor->fill(Path::rect(table.translated({3, 5}), 8), {.color = BLACK, .alpha = 0.3});
+    const auto shadow = room.add<Shape>({.touchable = false});
+    shadow->fill(Path::rect(table.translated({6, 10}).inflated(4), 16), {.color = BLACK, .alpha = 0.25});
+    shadow->fill(Path::rect(table.translated({3, 5}), 8), {.color = BLACK, .alpha = 0.3});
 
     const Rect open = Rect{0, BAND, stage.width, stage.height - BAND}.inflated(-MARGIN);
     const auto stand = [&](const std::string& name, const Rect& area) {

@@ -6,6 +6,7 @@
 #include "activity/composition/zadiz/Game.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/display/Image.h"
+#include "engine/display/Shape.h"
 #include "engine/display/Text.h"
 
 namespace velko::zadiz {
@@ -226,6 +227,29 @@ TEST(ZadizTutorialLayout, ThePlayroomsToysStandWholeBesideTheTable) {
             EXPECT_FALSE(toy->takesTouches());
         }
         EXPECT_GE(toys, 3);
+    }
+}
+
+// The playroom's toys and the table stand on the tutorial's paper, which shows in every corner of the screen
+// below the band, at either height.
+TEST(ZadizTutorialLayout, ThePaperShowsRoundTheTableAndTheToys) {
+    constexpr double BAND = 96;
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "Zadiz", .size = {1280, height}});
+        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
+        const BaseInstruction& tutorial = *driver.find<BaseInstruction>();
+        const std::vector<Point> corners{
+            {2, BAND + 2}, {1277, BAND + 2}, {2, height - 3}, {1277, height - 3}};
+        const auto expectClear = [&](const Node& picture) {
+            if (!tutorial.gameContainer().contains(picture) || !picture.visible()) return;
+            const Rect over = picture.stageBounds();
+            for (const Point& corner : corners) {
+                EXPECT_FALSE(over.contains(corner)) << corner.x << ", " << corner.y;
+            }
+        };
+        for (const Image* image : driver.findAll<Image>()) expectClear(*image);
+        for (const Shape* shape : driver.findAll<Shape>()) expectClear(*shape);
     }
 }
 
