@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
@@ -15,6 +17,13 @@ constexpr Color BG_COLOR = 0x552211;
 /// How long a picture shows whole.
 constexpr Seconds VIEWING_TIME = 2s;
 constexpr double TOP_BAND = 70;
+
+/// The things put down on the table round the tray, where the play and the tutorial lay it out alike.
+Ptr<Node> makeTableThings() {
+    auto things = make<Image>("table_things");
+    things->place({.at = {0, std::floor((scaledHeight() - 960) / 2)}, .touchable = false});
+    return things;
+}
 
 }  // namespace
 
@@ -36,8 +45,9 @@ private:
 };
 
 Setup Jigsaw::setup() {
+    const Backdrop table{.texture = "wood6", .fit = Fit::tiled, .tint = BG_COLOR};
     return {
-        .backdrop = {.texture = "table"},
+        .backdrop = table,
         .paper = {BG_COLOR, "wood6"},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -53,7 +63,7 @@ Setup Jigsaw::setup() {
                     .label = BonusLabel::fresh,
                     .playsSounds = false},
         // The tutorial's puzzle lies on the table of the play.
-        .tutorial = {.backdrop = Backdrop{.texture = "table"}},
+        .tutorial = {.backdrop = table},
     };
 }
 
@@ -64,14 +74,16 @@ std::vector<Scene> Jigsaw::scenes(Tutorial& tutorial) {
 }
 
 void Jigsaw::arrangeDemo(Tutorial& tutorial) {
+    tutorial.gameContainer().addChildAt(makeTableThings(), 0);
     tutorial.demo().place({.at = {63, 0.1 * scaledHeight()}, .scale = 0.9});
 }
 
 void Jigsaw::initGame() {
+    bgContainer().addChild(makeTableThings());
     game().fitInto(Rect::between({0, TOP_BAND}, stageRect().at(BOTTOM_RIGHT)));
 }
 
-// The first picture's six pieces at three quarters of their size on the felt of the play's table: its
+// The first picture's six pieces at three quarters of their size on the play's table: its
 // top-left piece on its own at the right, an eighth of the height down, and the other five fanned out from
 // the top-left corner, each a tenth of a radian more turned than the one before.
 void Jigsaw::arrangeTitle(Node& picture) {

@@ -18,6 +18,18 @@ constexpr int TILE_SCORE = 10;  // for each tile of a loop, its start counted tw
 constexpr Color BG_COLOR = 0x552211;
 constexpr Seconds NEXT_LEVEL = 1s;
 
+Backdrop table() {
+    return {.texture = "wood6", .fit = Fit::tiled, .tint = BG_COLOR};
+}
+
+/// The board's frame, the buttons' console and the toys round them, on the table where the play lays them
+/// out.
+Ptr<Node> makeFrame() {
+    auto frame = make<Image>("frame");
+    frame->place({.at = {0, std::trunc((scaledHeight() - 960) / 2)}, .touchable = false});
+    return frame;
+}
+
 /// A square loop of `side` cells, each `cell` across, that has just closed and lights up, from its top-left
 /// corner. Its cells are named by their place on its frame, 1 to 3 along each way; the middle is empty.
 void addLitLoop(Node& into, Point corner, int side, double cell) {
@@ -47,6 +59,7 @@ private:
     /// The demo stands on the play's table, as in the play.
     void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
+    void initGame() override;
     void newLevel() override;
     void onUpdateScore(const LevelResult& step) override;
     void onLevelComplete(const LevelResult& level) override;
@@ -57,6 +70,7 @@ private:
 
 Setup Zadiz::setup() {
     return {
+        .backdrop = table(),
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::goal,
                                       .value = [this] { return game().noLoops(); },
@@ -92,18 +106,17 @@ std::vector<Scene> Zadiz::scenes(Tutorial& tutorial) {
 
 namespace {
 
-/// Lays the playroom round the first lesson's table: floorboards under the table's shadow, and toys of the
-/// railway town in the rooms that the table leaves to its sides, above it and below it, all at the scale of
-/// the table's own toys. A room too small for its toy is left as floor; nothing stands under the band, on the
-/// table or under the arrow that leads on.
+/// Lays the playroom round the first lesson's table, on the floorboards of the paper: the table's shadow, and
+/// toys of the railway town in the rooms that the table leaves to its sides, above it and below it, all at
+/// the scale of the table's own toys. A room too small for its toy is left as floor; nothing stands under the
+/// band, on the table or under the arrow that leads on.
 void furnishRoom(Node& room, const Rect& table, const Rect& arrow, double toyScale) {
     constexpr double BAND = 96;  // the band of two lines at the top
     constexpr double MARGIN = 8;
     const Size stage = stageRect().size();
-    const auto floor = room.add<Shape>({.touchable = false});
-    floor->fill(Path::rect(Rect{{0, 0}, stage}), {.texture = texture("room_boards")});
-    floor->fill(Path::rect(table.translated({6, 10}).inflated(4), 16), {.color = BLACK, .alpha = 0.25});
-    floor->fill(Path::rect(table.translated({3, 5}), 8), {.color = BLACK, .alpha = 0.3});
+    const auto shadow = room.add<Shape>({.touchable = false});
+    shadow->fill(Path::rect(table.translated({6, 10}).inflated(4), 16), {.color = BLACK, .alpha = 0.25});
+    shadow->fill(Path::rect(table.translated({3, 5}), 8), {.color = BLACK, .alpha = 0.3});
 
     const Rect open = Rect{0, BAND, stage.width, stage.height - BAND}.inflated(-MARGIN);
     const auto stand = [&](const std::string& name, const Rect& area) {
@@ -144,7 +157,8 @@ void Zadiz::arrangeDemo(Tutorial& tutorial) {
     // The table shows as much of itself as the play does at this height, down to the row of toys along its
     // front: on a tall screen that row would run off the bottom edge, so the table ends above it, and the
     // table stands in the playroom.
-    const Ptr<Node> table = makeBackdrop(Backdrop{});
+    const Ptr<Node> table = makeBackdrop(zadiz::table());
+    table->addChild(makeFrame());
     table->place({.at = demo.position(), .scale = DEMO_SCALE});
     const double front = TABLE_FRONT - std::trunc((TABLE_HEIGHT - stage.height) / 2);
     const Size shown{stage.width, std::min(stage.height, front)};
@@ -268,7 +282,7 @@ void dressGaps(Node& country, const std::vector<Rect>& pieces, double ground) {
 }  // namespace
 
 void Zadiz::arrangeTitle(Node& picture) {
-    // The five kinds in a row, each centred on its bounds, on the play's lawn, which runs from edge to edge.
+    // The five kinds in a row, each centred on its bounds, on the play's lawn, which runs from side to side.
     // In the room after the last a loop of three by three, with a house in it and a train on it, has just
     // closed and lights up, as in play.
     constexpr double ROW_X = 100;
@@ -288,7 +302,8 @@ void Zadiz::arrangeTitle(Node& picture) {
         block->moveBy(Point{ROW_X + ROW_STEP * kind, rowY} - bounds.center());
         placed.push_back(block->bounds());
     }
-    lawn->fill(Path::rect(Rect{0, 0, quarter.width, stageRect().height}),
+    // The lawn runs on under the name band, where the pieces reach, and leaves the lower half to the paper.
+    lawn->fill(Path::rect(Rect{0, 0, quarter.width, std::floor(stageRect().height / 2)}),
                {.texture = texture("tile_green"), .textureOrigin = placed.front().at(TOP_LEFT)});
     constexpr double LOW_STRIP = 200;  // a row this high leaves no room above it for the farms
     if (rowY < LOW_STRIP) {
@@ -308,6 +323,11 @@ void Zadiz::arrangeTitle(Node& picture) {
     };
     addToy("title_house", corner + Point{1.5, 1.6} * cell, HOUSE_SIZE);
     addToy("title_train", corner + Point{1.5, 0.45} * cell, 1);
+}
+
+void Zadiz::initGame() {
+    bgContainer().addChild(makeFrame());
+    Activity::initGame();
 }
 
 void Zadiz::newLevel() {

@@ -35,7 +35,7 @@ private:
 
 Setup DedaziRere::setup() {
     return {
-        .backdrop = {.texture = "paper", .fit = Fit::center, .tint = BG_COLOR},
+        .backdrop = {.texture = "road_tile", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,

@@ -4,6 +4,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/PlayBackdrop.h"
 #include "app/view/base/BaseInstruction.h"
 
 namespace velko::make13 {
@@ -145,6 +146,18 @@ TEST(Make13Tutorial, ThePyramidsTopLiesAt64AndTheStockOnTheFootOfTheDemosArea) {
         }
         EXPECT_EQ(stocked, 9) << height;
     }
+}
+
+// The pyramid lies on the table, a green cloth darkening to its rim over the whole screen at three quarters'
+// strength, through which the indigo paper, repeated over the screen under the veil, shows.
+TEST(Make13Play, LiesOnTheGreenClothOverTheIndigoPaper) {
+    inPlayAtEachHeight<Game>("Make13", [](Driver& /*driver*/, Game& game, double /*height*/) {
+        expectTiledPlayBackdrop("paper", 0x6369C7);
+        const auto* cloth = dynamic_cast<const Image*>(game.children().front().get());
+        ASSERT_NE(cloth, nullptr);
+        EXPECT_TRUE(cloth->texture() == texture("table"));
+        EXPECT_EQ(cloth->stageBounds(), stageRect());
+    });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/PlayBackdrop.h"
 #include "app/view/base/BaseTitle.h"
 
 namespace velko::jigsaw {
@@ -117,6 +118,13 @@ TEST(JigsawTitle, ItsPiecesFanOutFromTheCornerAndTheFirstLiesApart) {
             EXPECT_NEAR(piece.rotation(), 0.1 * static_cast<double>(i), 1e-9);
         }
     }
+}
+
+// The puzzle's tray lies on the dark brown wood, repeated over the whole screen, under the veil.
+TEST(JigsawPlay, LiesOnTheDarkWoodRepeatedOverTheScreen) {
+    inPlayAtEachHeight<Game>("Jigsaw", [](Driver& /*driver*/, Game& /*game*/, double /*height*/) {
+        expectTiledPlayBackdrop("wood6", 0x552211);
+    });
 }
 
 }  // namespace

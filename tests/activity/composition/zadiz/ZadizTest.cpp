@@ -2,10 +2,12 @@
 #include <cmath>
 
 #include "activity/GameFixture.h"
+#include "activity/PlayBackdrop.h"
 #include "activity/common/Areas.h"
 #include "activity/composition/zadiz/Game.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/display/Image.h"
+#include "engine/display/Shape.h"
 #include "engine/display/Text.h"
 
 namespace velko::zadiz {
@@ -172,7 +174,7 @@ TEST_F(ZadizTutorialTest, TheGoalIsToldOverTheEmptyBoardAlone) {
 }
 
 // The demo stands at three quarters of its size in the middle of the screen, at either height, with the
-// table's picture, which draws the board's frame round the board at 93, 232, under it at its scale.
+// table, whose last picture draws the board's frame round the board at 93, 232, under it at its scale.
 TEST(ZadizTutorialLayout, TheDemoStandsAtThreeQuartersInTheMiddleOnTheTable) {
     constexpr double SCALE = 0.75;
     constexpr Point BOARD_IN_PICTURE{93, 232};
@@ -191,7 +193,7 @@ TEST(ZadizTutorialLayout, TheDemoStandsAtThreeQuartersInTheMiddleOnTheTable) {
         EXPECT_DOUBLE_EQ(demo.x(), std::floor((1280 - size.width) / 2));
         EXPECT_DOUBLE_EQ(demo.y(), std::floor((height - size.height) / 2));
         const Rect board = demo.playground().stageBounds();
-        const Rect picture = tutorial.gameContainer().children()[1]->children().front()->stageBounds();
+        const Rect picture = tutorial.gameContainer().children()[1]->children().back()->stageBounds();
         EXPECT_NEAR(board.x - picture.x, SCALE * BOARD_IN_PICTURE.x, 0.5);
         EXPECT_NEAR(board.y - picture.y, SCALE * BOARD_IN_PICTURE.y, 0.5);
         EXPECT_NEAR(board.width, SCALE * PlayGround::SIZE.width, 0.01);
@@ -230,6 +232,29 @@ TEST(ZadizTutorialLayout, ThePlayroomsToysStandWholeBesideTheTable) {
             EXPECT_DOUBLE_EQ(toy->scaleX(), layers[1]->scaleX());
         }
         EXPECT_GE(toys, 3);
+    }
+}
+
+// The playroom's toys and the table stand on the tutorial's paper, which shows in every corner of the screen
+// below the band, at either height.
+TEST(ZadizTutorialLayout, ThePaperShowsRoundTheTableAndTheToys) {
+    constexpr double BAND = 96;
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "Zadiz", .size = {1280, height}});
+        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
+        const BaseInstruction& tutorial = *driver.find<BaseInstruction>();
+        const std::vector<Point> corners{
+            {2, BAND + 2}, {1277, BAND + 2}, {2, height - 3}, {1277, height - 3}};
+        const auto expectClear = [&](const Node& picture) {
+            if (!tutorial.gameContainer().contains(picture) || !picture.visible()) return;
+            const Rect over = picture.stageBounds();
+            for (const Point& corner : corners) {
+                EXPECT_FALSE(over.contains(corner)) << corner.x << ", " << corner.y;
+            }
+        };
+        for (const Image* image : driver.findAll<Image>()) expectClear(*image);
+        for (const Shape* shape : driver.findAll<Shape>()) expectClear(*shape);
     }
 }
 
@@ -295,6 +320,18 @@ TEST(ZadizTitle, TheCountryOnTheLawnCoversNoPiece) {
     }
 }
 
+// The lawn runs from the top down under the name band and no further, so that the lower half shows the
+// title's dark brown paper through its white veil, at either height.
+TEST(ZadizTitle, TheLawnEndsAtTheBandsFootAndThePaperShowsBelow) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "Zadiz", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        EXPECT_LE(picture.stageBounds().bottom(), std::floor(height / 2));
+        EXPECT_GE(picture.stageBounds().bottom(), std::floor(height / 4));
+    }
+}
+
 // On the low strip, where the row leaves little grass above it, the country is a few large things at one
 // scale: trees that stand in the gaps between the pieces from the band's edge up, and a flock above the arch.
 TEST(ZadizTitle, OnTheLowStripTheCountryStandsLargeAndAtOneScaleInTheGaps) {
@@ -325,6 +362,14 @@ TEST(ZadizTitle, OnTheLowStripTheCountryStandsLargeAndAtOneScaleInTheGaps) {
         }
     }
     EXPECT_GE(inGaps, 3);
+}
+
+// The board's frame and the toys stand on the dark brown wood, repeated over the whole screen, under the
+// veil.
+TEST(ZadizPlay, LiesOnTheDarkWoodRepeatedOverTheScreen) {
+    inPlayAtEachHeight<Game>("Zadiz", [](Driver& /*driver*/, Game& /*game*/, double /*height*/) {
+        expectTiledPlayBackdrop("wood6", 0x552211);
+    });
 }
 
 }  // namespace
