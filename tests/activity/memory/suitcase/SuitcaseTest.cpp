@@ -3,11 +3,17 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/PlayBackdrop.h"
 #include "activity/memory/suitcase/Case.h"
 #include "app/view/base/BaseTitle.h"
 
 namespace velko::suitcase {
 namespace {
+
+// The room lies at its own size from the top-left corner, untinted.
+TEST(SuitcasePlay, LiesInTheRoomAtItsOwnSizeFromTheCorner) {
+    expectPlayBackdrop("Suitcase", {.texture = "bg", .fit = Fit::top});
+}
 
 // The title's open case stands at three quarters of its size, its two halves meeting at the middle of the
 // screen and centred on the line a quarter down it, whatever the screen's height.
