@@ -35,7 +35,7 @@ private:
 
 Setup Suitcase::setup() {
     return {
-        .backdrop = {},
+        .backdrop = {.fit = Fit::top},
         .paper = {BG_COLOR, "wood6"},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -47,7 +47,7 @@ Setup Suitcase::setup() {
                  .lateResults = LateResults::ignored},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
         // The tutorial shows the child's room too.
-        .tutorial = {.backdrop = Backdrop{}},
+        .tutorial = {.backdrop = Backdrop{.fit = Fit::top}},
     };
 }
 

@@ -10,8 +10,6 @@ constexpr int CORRECT_SCORE = 10;
 constexpr int WRONG_SCORE = 5;
 constexpr int FINDS_IN_TUTORIAL = 3;
 constexpr double TITLE_CELL = 100;
-/// Warms the paper to go with the wooden walls.
-constexpr Color PAPER_TINT = 0xFFF8EC;
 
 }  // namespace
 
@@ -30,8 +28,7 @@ private:
 
 Setup EyeSpy::setup() {
     return {
-        .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = PAPER_TINT},
-        .paper = {PAPER_TINT},
+        .backdrop = {.texture = "paper", .fit = Fit::tiled},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .levels = 1,

@@ -12,7 +12,6 @@ constexpr int CORRECT_SCORE = 5;
 constexpr int WRONG_SCORE = 1;
 /// Right words that the tutorial lets the player find.
 constexpr int DEMO_WORDS = 3;
-constexpr Color BG_COLOR = 0xBFE6F5;
 constexpr std::string_view TITLE_LETTERS = " Word Bubble ";
 
 }  // namespace
@@ -36,8 +35,7 @@ private:
 
 Setup ZizAvida2::setup() {
     return {
-        .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
-        .paper = {BG_COLOR},
+        .backdrop = {.texture = "paper", .fit = Fit::tiled},
         .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::atOnce, .onSuccess = {}},
     };
 }

@@ -46,9 +46,8 @@ private:
 };
 
 Setup GardenerDilemma::setup() {
-    const Backdrop garden{.texture = "paper", .fit = Fit::bottom, .tint = BG_COLOR};
     return {
-        .backdrop = garden,
+        .backdrop = {.texture = "paper", .fit = Fit::stretched, .tint = BG_COLOR},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::level,
                                       .value = [this] { return game().preparedLevel(); },
@@ -66,7 +65,9 @@ Setup GardenerDilemma::setup() {
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
         // The small board stands as a bed of its own in the play's sunlit garden.
-        .tutorial = {.maxLine = 2, .scenery = "tutorial_sunlight", .backdrop = garden},
+        .tutorial = {.maxLine = 2,
+                     .scenery = "tutorial_sunlight",
+                     .backdrop = Backdrop{.texture = "paper", .fit = Fit::bottom, .tint = BG_COLOR}},
     };
 }
 

@@ -35,7 +35,7 @@ private:
 
 Setup CaptureAndTurn::setup() {
     return {
-        .backdrop = {.texture = "paper", .fit = Fit::center, .tint = BG_COLOR},
+        .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR},
         // The same words in every language.
         .dashboard = {.center = DashBox{.label = Label::you,

@@ -66,7 +66,7 @@ private:
 
 Setup KoreanOmok::setup() {
     return {
-        .backdrop = {.texture = "paper", .fit = Fit::center, .tint = BG_COLOR},
+        .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true},
                       .center = DashBox{.label = Label::you, .value = [this] { return _playerWins; }},

@@ -152,7 +152,7 @@ TEST(Make13Tutorial, ThePyramidsTopLiesAt64AndTheStockOnTheFootOfTheDemosArea) {
 // strength, through which the indigo paper, repeated over the screen under the veil, shows.
 TEST(Make13Play, LiesOnTheGreenClothOverTheIndigoPaper) {
     inPlayAtEachHeight<Game>("Make13", [](Driver& /*driver*/, Game& game, double /*height*/) {
-        expectTiledPlayBackdrop("paper", 0x6369C7);
+        expectRunningPlayBackdrop({.texture = "paper", .fit = Fit::tiled, .tint = 0x6369C7});
         const auto* cloth = dynamic_cast<const Image*>(game.children().front().get());
         ASSERT_NE(cloth, nullptr);
         EXPECT_TRUE(cloth->texture() == texture("table"));

@@ -122,9 +122,7 @@ TEST(JigsawTitle, ItsPiecesFanOutFromTheCornerAndTheFirstLiesApart) {
 
 // The puzzle's tray lies on the dark brown wood, repeated over the whole screen, under the veil.
 TEST(JigsawPlay, LiesOnTheDarkWoodRepeatedOverTheScreen) {
-    inPlayAtEachHeight<Game>("Jigsaw", [](Driver& /*driver*/, Game& /*game*/, double /*height*/) {
-        expectTiledPlayBackdrop("wood6", 0x552211);
-    });
+    expectPlayBackdrop("Jigsaw", {.texture = "wood6", .fit = Fit::tiled, .tint = 0x552211});
 }
 
 }  // namespace

@@ -367,9 +367,7 @@ TEST(ZadizTitle, OnTheLowStripTheCountryStandsLargeAndAtOneScaleInTheGaps) {
 // The board's frame and the toys stand on the dark brown wood, repeated over the whole screen, under the
 // veil.
 TEST(ZadizPlay, LiesOnTheDarkWoodRepeatedOverTheScreen) {
-    inPlayAtEachHeight<Game>("Zadiz", [](Driver& /*driver*/, Game& /*game*/, double /*height*/) {
-        expectTiledPlayBackdrop("wood6", 0x552211);
-    });
+    expectPlayBackdrop("Zadiz", {.texture = "wood6", .fit = Fit::tiled, .tint = 0x552211});
 }
 
 }  // namespace

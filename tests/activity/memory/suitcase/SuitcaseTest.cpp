@@ -1,13 +1,44 @@
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/PlayBackdrop.h"
 #include "activity/memory/suitcase/Case.h"
 #include "app/view/base/BaseTitle.h"
+#include "engine/display/Bitmap.h"
 
 namespace velko::suitcase {
 namespace {
+
+// The room lies at its own size from the top-left corner, untinted.
+TEST(SuitcasePlay, LiesInTheRoomAtItsOwnSizeFromTheCorner) {
+    expectPlayBackdrop("Suitcase", {.texture = "bg", .fit = Fit::top});
+}
+
+// Where the room's floor lies bare, beside the rug and between the things left about, it is planks alone:
+// no speck of anything drawn elsewhere strays onto it.
+TEST(SuitcasePlay, TheBareFloorBesideTheRugHoldsNothingStray) {
+    Driver driver({.game = "Suitcase"});
+    const Texture room = texture("bg");
+    const Pixels& pixels = room.bitmap()->pixels();
+    const Rect area = room.pixels();
+    const double perUnit = area.width / room.size().width;
+    // Below the rug on the short screen, and beside the newspaper on the tall one.
+    for (const Rect& bare : {Rect{150, 566, 1000, 150}, Rect{1080, 830, 60, 40}}) {
+        SCOPED_TRACE(bare.y);
+        int darkest = 255;
+        for (int y = static_cast<int>(bare.y * perUnit); y < static_cast<int>(bare.bottom() * perUnit); ++y) {
+            for (int x = static_cast<int>(bare.x * perUnit); x < static_cast<int>(bare.right() * perUnit);
+                 ++x) {
+                const Rgba pixel = pixels.at(static_cast<int>(area.x) + x, static_cast<int>(area.y) + y);
+                darkest = std::min({darkest, int{pixel.red}, int{pixel.green}});
+            }
+        }
+        EXPECT_GT(darkest, 140);
+    }
+}
 
 // The title's open case stands at three quarters of its size, its two halves meeting at the middle of the
 // screen and centred on the line a quarter down it, whatever the screen's height.

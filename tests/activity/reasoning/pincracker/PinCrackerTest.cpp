@@ -1,9 +1,38 @@
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/PlayBackdrop.h"
 #include "activity/common/Areas.h"
+#include "engine/display/Bitmap.h"
 
 namespace velko::pincracker {
 namespace {
+
+// The vault lies at the full width, its middle on the stage's middle, untinted, and out of focus: no two
+// neighbouring pixels of its picture differ sharply, as those across a drawn edge would.
+TEST(PinCrackerPlay, LiesInTheVaultAcrossTheStageCentredDownAndOutOfFocus) {
+    expectPlayBackdrop("PinCracker", {.texture = "bg", .fit = Fit::center});
+    Driver driver({.game = "PinCracker"});
+    const Texture vault = texture("bg");
+    const Pixels& pixels = vault.bitmap()->pixels();
+    const Rect area = vault.pixels();
+    int sharpest = 0;
+    const auto step = [&sharpest](const Rgba& one, const Rgba& other) {
+        for (const auto& [a, b] :
+             {std::pair{one.red, other.red}, {one.green, other.green}, {one.blue, other.blue}})
+            sharpest = std::max(sharpest, std::abs(a - b));
+    };
+    for (int y = static_cast<int>(area.y); y + 1 < static_cast<int>(area.bottom()); ++y) {
+        for (int x = static_cast<int>(area.x); x + 1 < static_cast<int>(area.right()); ++x) {
+            step(pixels.at(x, y), pixels.at(x + 1, y));
+            step(pixels.at(x, y), pixels.at(x, y + 1));
+        }
+    }
+    EXPECT_LT(sharpest, 64);
+}
 
 TEST(PinCrackerCode, FourDifferentDigitsNoneAtItsOwnPlace) {
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {

@@ -2,11 +2,17 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/PlayBackdrop.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/display/Image.h"
 
 namespace velko::captureandturn {
 namespace {
+
+// The board lies on the table's baize, which repeats over the whole stage in the game's green.
+TEST(CaptureAndTurnPlay, LiesOnTheBaizeRepeatedOverTheStageInTheGamesGreen) {
+    expectPlayBackdrop("CaptureAndTurn", {.texture = "paper", .fit = Fit::tiled, .tint = 0x00562E});
+}
 
 TEST(CaptureAndTurnBoard, AStoneTurnsEveryRunItClosesAndOnlyThose) {
     Board board;

@@ -115,9 +115,7 @@ TEST(DedaziRereTitle, TheBeetlesWaitIdleEitherSideOfTheLeafOnTheBandsTop) {
 // The fallen leaves lie on the maze's own sandy floor, repeated over the whole screen in olive, under the
 // veil.
 TEST(DedaziRerePlay, LiesOnTheSandyFloorRepeatedInOlive) {
-    inPlayAtEachHeight<Game>("DedaziRere", [](Driver& /*driver*/, Game& /*game*/, double /*height*/) {
-        expectTiledPlayBackdrop("road_tile", 0x767812);
-    });
+    expectPlayBackdrop("DedaziRere", {.texture = "road_tile", .fit = Fit::tiled, .tint = 0x767812});
 }
 
 }  // namespace
