@@ -47,6 +47,7 @@ public:
 
     /// Covers `size` by repeating the texture at its own size, cropped at the right and bottom.
     void tile(Size size);
+    bool isTiled() const { return _tiled; }
     /// Covers `size` by stretching all but the borders.
     void nineSlice(Size size, const Borders& borders);
     /// Lets touches through where the picture is transparent.
