@@ -3,6 +3,7 @@
 #include "Player.h"
 #include "TestSeed.h"
 #include "activity/GameFixture.h"
+#include "activity/PlayGround.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/display/Image.h"
 #include "engine/ui/Button.h"
@@ -313,6 +314,14 @@ TEST_F(SnakeTest, TheTutorialGoesOnAfterThreeFruitsAndADeathKeepsTheCount) {
 
 // The title's three pictures stand at their own size on the line at a quarter of the screen, a step of 128
 // apart from x 384: the snake centred on the line, the wall and the apple standing on it.
+// The garden round the field is the pea pattern, repeated over the whole screen under the veil.
+TEST(SnakePlay, LiesOnThePeaPatternRepeatedOverTheScreen) {
+    inPlayAtEachHeight<Game>("Snake", [](Driver& /*driver*/, Game& /*game*/, double height) {
+        expectRepeatedGround("GRNPEAS", WHITE, height);
+        EXPECT_EQ(runningActivity().children().front()->children().size(), 2u);
+    });
+}
+
 TEST(SnakeTitle, TheSnakeTheWallAndTheAppleStandOnTheQuarterLine) {
     for (const double height : {720.0, 960.0}) {
         SCOPED_TRACE(height);
