@@ -39,9 +39,9 @@ private:
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     void onUpdateScore(const LevelResult& pass) override { award(BALL_SCORE * pass.score.value_or(0)); }
-    /// The beam touched the ground: the play ends at once.
     /// Lays the lawn over the paper, under the veil.
     void initGame() override;
+    /// The beam touched the ground: the play ends at once.
     void onLevelComplete(const LevelResult& level) override;
     /// A level's minute is out: the next level, or after the third the end.
     void onTimeOut() override;
