@@ -312,8 +312,6 @@ TEST_F(SnakeTest, TheTutorialGoesOnAfterThreeFruitsAndADeathKeepsTheCount) {
     EXPECT_EQ(demo.board().body().size(), 2);
 }
 
-// The title's three pictures stand at their own size on the line at a quarter of the screen, a step of 128
-// apart from x 384: the snake centred on the line, the wall and the apple standing on it.
 // The garden round the field is the pea pattern, repeated over the whole screen under the veil.
 TEST(SnakePlay, LiesOnThePeaPatternRepeatedOverTheScreen) {
     inPlayAtEachHeight<Game>("Snake", [](Driver& /*driver*/, Game& /*game*/, double height) {
@@ -322,6 +320,8 @@ TEST(SnakePlay, LiesOnThePeaPatternRepeatedOverTheScreen) {
     });
 }
 
+// The title's three pictures stand at their own size on the line at a quarter of the screen, a step of 128
+// apart from x 384: the snake centred on the line, the wall and the apple standing on it.
 TEST(SnakeTitle, TheSnakeTheWallAndTheAppleStandOnTheQuarterLine) {
     for (const double height : {720.0, 960.0}) {
         SCOPED_TRACE(height);
