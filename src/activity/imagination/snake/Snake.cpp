@@ -48,13 +48,13 @@ private:
 
 Setup Snake::setup() {
     return {
-        .backdrop = {},
+        .backdrop = {.texture = "GRNPEAS", .fit = Fit::tiled},
         .paper = {.texture = "GRNPEAS"},
         .dashboard = {.left = DashBox{.label = Label::trial, .showsLimit = true}},
         .flow = {.timeLimit = TIME_LIMIT, .trials = NO_TRIALS, .levelShown = LevelShown::atOnce},
         .scoring = {.correct = FRUIT_SCORE, .playsSounds = false},
         // The demo's field lies where the play's does, in the play's own garden.
-        .tutorial = {.backdrop = Backdrop{}},
+        .tutorial = {.backdrop = Backdrop{.texture = "GRNPEAS", .fit = Fit::tiled}},
     };
 }
 

@@ -2,7 +2,6 @@
 
 #include <numbers>
 
-#include "activity/common/SunlitGround.h"
 #include "app/view/base/GameFolder.h"
 
 namespace velko::insectfriends {
@@ -25,10 +24,8 @@ double tableTop() {
 }  // namespace
 
 void Game::build() {
-    // The lawn and the picnic round the cloth stay while the cloths slide over them.
-    Node& scenery = *add<Node>({.touchable = false});
-    addSunlitGround(scenery, "lawn_sunlit", SUNLIT_LAWN);
-    scenery.add<Image>({.at = {0, tableTop() - PICNIC_CLOTH_TOP}}, "picnic");
+    // The picnic round the cloth stays on the grass while the cloths slide over it.
+    add<Image>({.at = {0, tableTop() - PICNIC_CLOTH_TOP}, .touchable = false}, "picnic");
     _items = add<Node>();
     Node& signs = *add<Node>({.touchable = false});
     _correct = signs.add<Image>({.anchor = CENTER, .visible = false}, "icon_correct");

@@ -36,7 +36,7 @@ private:
 
 Setup InsectFriends::setup() {
     return {
-        .backdrop = {.texture = "lawn", .fit = Fit::center, .tint = BG_COLOR},
+        .backdrop = {.texture = "grass-texture", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,

@@ -33,8 +33,8 @@ private:
 
 Setup TwinkleStar::setup() {
     return {
-        .backdrop = {.texture = "night_sky"},
-        .paper = {.texture = "night_sky"},
+        .backdrop = {.texture = "stars", .fit = Fit::tiled},
+        .paper = {.texture = "stars"},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = INIT_TIME,
                  .pauses = {.prepareAfter = 1s, .initAfter = 3s},

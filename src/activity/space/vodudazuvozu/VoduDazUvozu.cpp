@@ -27,7 +27,7 @@ private:
 
 // The tutorial's board lies in the wood too.
 Setup VoduDazUvozu::setup() {
-    const Backdrop wood{.texture = "bg", .fit = Fit::tiled, .tint = BG_COLOR};
+    const Backdrop wood{.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR};
     return {
         .backdrop = wood,
         .paper = {BG_COLOR},
@@ -54,7 +54,8 @@ void VoduDazUvozu::arrangeTitle(Node& picture) {
     constexpr double WOOD_FOOT = 300;
     const Rect quarter = titleQuarter();
     const auto wood = picture.add<Node>();
-    wood->add<Image>({.at = {quarter.center().x, quarter.bottom() - WOOD_FOOT}, .anchor = TOP_CENTER}, "bg");
+    wood->add<Image>({.at = {quarter.center().x, quarter.bottom() - WOOD_FOOT}, .anchor = TOP_CENTER},
+                     "paper");
     wood->setClipRect(quarter);
     const Size size = PlayGround::sizeOf(COLS, ROWS);
     const double scale = stageRect().width / size.width;

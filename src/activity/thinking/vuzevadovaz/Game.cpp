@@ -81,8 +81,6 @@ void Balance::clearBalls() {
 
 void Game::build() {
     add<Quad>({.alpha = 0}, Size{stageRect().width, static_cast<double>(scaledHeight())});
-    // The lawn of the backdrop again, so that the tutorial's beam stands in the same park as the play's.
-    add<Image>({.touchable = false}, "iso_ground")->tile(stageRect().size());
     add<Image>({.at = {0, static_cast<double>(scaledHeight())}, .anchor = BOTTOM_LEFT, .touchable = false},
                "park");
     // The ground that the fulcrum stands on, and that the beam's end touches when it tips.

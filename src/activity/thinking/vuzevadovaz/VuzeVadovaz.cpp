@@ -1,8 +1,11 @@
+#include <cmath>
+
 #include "Game.h"
 #include "activity/common/LevelComplete.h"
 #include "app/view/base/BaseActivity.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/display/Image.h"
 
 namespace velko::vuzevadovaz {
 namespace {
@@ -10,6 +13,10 @@ namespace {
 constexpr int NO_LEVELS = 3;
 constexpr int TIME_LIMIT = 60;
 constexpr Color BG_COLOR = 0x00562E;
+/// The lattice of the lawn's tiles.
+constexpr double LAWN_COLUMN = 128;
+constexpr double LAWN_ROW = 32;
+constexpr int LAWN_TILES = 11;
 constexpr int BALL_SCORE = 20;
 
 LevelOut levelOut() {
@@ -32,6 +39,8 @@ private:
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     void onUpdateScore(const LevelResult& pass) override { award(BALL_SCORE * pass.score.value_or(0)); }
+    /// Lays the lawn over the paper, under the veil.
+    void initGame() override;
     /// The beam touched the ground: the play ends at once.
     void onLevelComplete(const LevelResult& level) override;
     /// A level's minute is out: the next level, or after the third the end.
@@ -40,7 +49,7 @@ private:
 
 Setup VuzeVadovaz::setup() {
     return {
-        .backdrop = {.texture = "iso_ground", .fit = Fit::tiled},
+        .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -53,6 +62,23 @@ Setup VuzeVadovaz::setup() {
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.playsSounds = false},
     };
+}
+
+// The lawn tile centred on every point of a staggered lattice: rows 32 apart from the top edge to two rows
+// past the bottom one, eleven tiles 128 apart in each, every odd row shifted right by 64. The even rows and
+// the odd ones are each one picture repeated at its own size.
+void VuzeVadovaz::initGame() {
+    auto lawn = make<Node>();
+    const Size tile = texture("iso_tile").size();
+    const int lastRow = static_cast<int>(std::ceil(scaledHeight() / LAWN_ROW)) + 1;
+    for (const int parity : {0, 1}) {
+        const int rows = (lastRow - parity) / 2 + 1;
+        const Point firstCentre{parity * LAWN_COLUMN / 2, parity * LAWN_ROW};
+        lawn->add<Image>({.at = firstCentre - Point{tile.width / 2, tile.height / 2}}, "iso_tile")
+            ->tile({LAWN_TILES * LAWN_COLUMN, rows * 2 * LAWN_ROW});
+    }
+    bgContainer().addChildAt(lawn, 1);
+    Activity::initGame();
 }
 
 void VuzeVadovaz::onLevelComplete(const LevelResult& /*level*/) {

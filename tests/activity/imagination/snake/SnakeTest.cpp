@@ -3,6 +3,7 @@
 #include "Player.h"
 #include "TestSeed.h"
 #include "activity/GameFixture.h"
+#include "activity/PlayBackdrop.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/display/Image.h"
 #include "engine/ui/Button.h"
@@ -309,6 +310,14 @@ TEST_F(SnakeTest, TheTutorialGoesOnAfterThreeFruitsAndADeathKeepsTheCount) {
     EXPECT_FALSE(demo.isPlaying());
     EXPECT_EQ(demo.board().walls().size(), 1);
     EXPECT_EQ(demo.board().body().size(), 2);
+}
+
+// The garden round the field is the pea pattern, repeated over the whole screen under the veil.
+TEST(SnakePlay, LiesOnThePeaPatternRepeatedOverTheScreen) {
+    inPlayAtEachHeight<Game>("Snake", [](Driver& /*driver*/, Game& /*game*/, double /*height*/) {
+        expectRunningPlayBackdrop({.texture = "GRNPEAS", .fit = Fit::tiled});
+        EXPECT_EQ(runningActivity().children().front()->children().size(), 2u);
+    });
 }
 
 // The title's three pictures stand at their own size on the line at a quarter of the screen, a step of 128

@@ -1,5 +1,6 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/PlayBackdrop.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/display/Image.h"
 
@@ -15,6 +16,23 @@ protected:
         driver.tap(*game.insects()[*insectTo(game, fresh)]);
     }
 };
+
+// The cloths lie on the grass repeated over the whole screen in the game's deep green, under the veil, and
+// no lawn of the game's own covers it.
+TEST(InsectFriendsPlay, LiesOnTheGrassRepeatedInTheGamesGreen) {
+    inPlayAtEachHeight<Game>("InsectFriends", [](Driver& driver, Game& /*game*/, double height) {
+        const Image* ground =
+            expectRunningPlayBackdrop({.texture = "grass-texture", .fit = Fit::tiled, .tint = 0x006837});
+        EXPECT_EQ(runningActivity().children().front()->children().size(), 2u);
+        for (const Image* image : driver.findAll<Image>()) {
+            // The picnic round the cloth is the one picture of the screen's size, and it is mostly open.
+            if (image->texture() == texture("picnic") || image == ground) continue;
+            const Rect bounds = image->stageBounds();
+            EXPECT_FALSE(bounds.width >= 1280 && bounds.height >= height)
+                << "a picture covers the whole grass";
+        }
+    });
+}
 
 TEST_F(InsectFriendsTest, EachLevelAddsAnInsectAndLeavesThreeNotYetChosen) {
     for (int level = 1; level <= 4; ++level) {

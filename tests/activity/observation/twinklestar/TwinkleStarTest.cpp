@@ -4,12 +4,21 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/PlayBackdrop.h"
 #include "activity/common/Areas.h"
 
 namespace velko::twinklestar {
 namespace {
 
 constexpr int PATTERNS = 9;
+
+// The stars fly over the starry sky repeated at its own size over the whole screen, under the veil.
+TEST(TwinkleStarPlay, LiesOnTheStarrySkyRepeatedOverTheScreen) {
+    inPlayAtEachHeight<Game>("TwinkleStar", [](Driver& /*driver*/, Game& /*game*/, double /*height*/) {
+        expectRunningPlayBackdrop({.texture = "stars", .fit = Fit::tiled});
+        EXPECT_EQ(runningActivity().children().front()->children().size(), 2u);
+    });
+}
 
 TEST(TwinkleStarRules, EveryDealHasOneSingleStarAndTwoOrMoreOfEveryOtherKind) {
     Random random(7);

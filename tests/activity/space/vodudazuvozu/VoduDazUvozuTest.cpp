@@ -2,6 +2,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/PlayBackdrop.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
@@ -31,6 +32,14 @@ FoxTurn foxTurnByEverySearch(const Grid& grid, Cell fox) {
     if (!best || std::ranges::any_of(best->cells, [&grid](Cell cell) { return grid.isWall(cell); }))
         return {};
     return {best->cells.at(1)};
+}
+
+// The board lies on the game's own paper repeated over the whole screen in its olive, under the veil.
+TEST(VoduDazUvozuPlay, LiesOnThePaperRepeatedInTheGamesOlive) {
+    inPlayAtEachHeight<Game>("VoduDazUvozu", [](Driver& /*driver*/, Game& /*game*/, double /*height*/) {
+        expectRunningPlayBackdrop({.texture = "paper", .fit = Fit::tiled, .tint = 0x9E9313});
+        EXPECT_EQ(runningActivity().children().front()->children().size(), 2u);
+    });
 }
 
 TEST(VoduDazUvozuGrid, StartingBushesFollowTheLevelAndSpareTheFox) {

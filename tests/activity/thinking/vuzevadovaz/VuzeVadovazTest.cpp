@@ -1,10 +1,59 @@
+#include <cmath>
+#include <set>
+#include <utility>
+
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/PlayBackdrop.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseTitle.h"
 
 namespace velko::vuzevadovaz {
 namespace {
+
+// The park lies on the paper repeated over the screen in the game's deep green; over it, under the veil, the
+// lawn tile stands centred on every point of a staggered lattice: rows 32 apart from the top edge to two rows
+// past the bottom one, eleven tiles 128 apart in each, every odd row shifted right by 64.
+TEST(VuzeVadovazPlay, LiesOnTheGreenPaperUnderALatticeOfLawnTiles) {
+    inPlayAtEachHeight<Game>("VuzeVadovaz", [](Driver& driver, Game& /*game*/, double height) {
+        const Image* paper =
+            expectRunningPlayBackdrop({.texture = "paper", .fit = Fit::tiled, .tint = 0x00562E});
+        const Node& backdrop = *runningActivity().children().front();
+        ASSERT_EQ(backdrop.children().size(), 3u);
+        const Texture tile = texture("iso_tile");
+        std::set<std::pair<double, double>> centres;
+        for (const Ptr<Node>& child : backdrop.children()[1]->children()) {
+            const auto* image = dynamic_cast<const Image*>(child.get());
+            ASSERT_NE(image, nullptr);
+            EXPECT_EQ(image->texture(), tile);
+            EXPECT_TRUE(image->tiled());
+            const Rect drawn = image->stageBounds();
+            for (double y = drawn.y; y < drawn.y + drawn.height; y += tile.size().height) {
+                for (double x = drawn.x; x < drawn.x + drawn.width; x += tile.size().width) {
+                    centres.insert({x + tile.size().width / 2, y + tile.size().height / 2});
+                }
+            }
+        }
+        std::set<std::pair<double, double>> lattice;
+        const int rows = static_cast<int>(std::ceil(height / 32)) + 1;
+        for (int k = 0; k <= rows; ++k) {
+            for (int c = 0; c <= 10; ++c) lattice.insert({128.0 * c + (k % 2 == 1 ? 64 : 0), 32.0 * k});
+        }
+        // Tiles wholly off the screen may be left out, and the cropped repeat may draw more than the lattice.
+        for (const auto& point : lattice)
+            EXPECT_TRUE(centres.contains(point)) << point.first << ", " << point.second;
+        // Nothing of the play's own covers the ground but the park, which keeps its middle open.
+        for (const Image* image : driver.findAll<Image>()) {
+            if (image == paper || image->parent() == backdrop.children()[1].get() ||
+                image->texture() == texture("park")) {
+                continue;
+            }
+            const Rect bounds = image->stageBounds();
+            EXPECT_FALSE(bounds.width >= 1280 && bounds.height >= height)
+                << "a picture covers the whole ground";
+        }
+    });
+}
 
 TEST(VuzeVadovazBeam, LinesOfThreeEqualBallsVanishAndTheRestFallUntilTheyLie) {
     Beam beam;
