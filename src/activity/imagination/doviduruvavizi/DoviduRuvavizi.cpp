@@ -58,8 +58,7 @@ Setup DoviduRuvavizi::setup() {
                  .startSound = SOUND_SHUFFLE},
         // The car park stands on the play's meadow.
         .tutorial = {.scenery = "tutorial_verge",
-                     .backdrop = Backdrop{.texture = "GRNPEAS2", .fit = Fit::tiled},
-                     .fitsDemo = true},
+                     .backdrop = Backdrop{.texture = "GRNPEAS2", .fit = Fit::tiled}},
     };
 }
 

@@ -23,7 +23,6 @@ private:
     Setup setup() override;
     /// Shows the robot, lets the player mine one crystal, and sends them off.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
-    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
 };
 
@@ -48,17 +47,6 @@ std::vector<Scene> CookieTrail::scenes(Tutorial& tutorial) {
     return {{.enter = tutorial.start()},
             {.enter = tutorial.start(), .touchable = true, .until = Gate::success, .onFail = tutorial.deal()},
             {.until = Gate::playButton}};
-}
-
-// The board, not the mine round it, is what has to clear the message band; the mine runs on off the screen.
-void CookieTrail::arrangeDemo(Tutorial& tutorial) {
-    Game& demo = tutorial.demo();
-    demo.prepare(1);
-    const Rect area = demoArea();
-    const Rect board = demo.playGround().boundsIn(demo);
-    const double scale = std::min({1.0, area.height / board.height, area.width / board.width});
-    demo.place({.at = area.center() - board.center() * scale, .scale = scale});
-    demo.setClipRect(stageRect());
 }
 
 // The robot's row of crystals on the mine's floor, between the cart of what it has mined and a lamp.

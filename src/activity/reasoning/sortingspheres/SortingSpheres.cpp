@@ -91,7 +91,8 @@ void SortingSpheres::arrangeDemo(Tutorial& tutorial) {
 }
 
 // The tubes stand on the laboratory's bench, as tall as the strip above the name lets them stand whole, with
-// its glassware between them.
+// its glassware between them; the shorter screen's strip has a laboratory of its own, whose glassware stays
+// smaller than its shorter tubes.
 void SortingSpheres::arrangeTitle(Node& picture) {
     constexpr int TUBES = 5;
     constexpr double BENCH = 14;  // the bench's top, above the foot of the strip
@@ -99,7 +100,9 @@ void SortingSpheres::arrangeTitle(Node& picture) {
     constexpr double GLASS = 376;  // the foot of a tube's glass, in its own units
     const std::vector<std::vector<int>> layout{{1, 0, 1, 0}, {0, 1, 2, 2}, {2, 1, 2, 0}};
     const Rect quarter = titleQuarter();
-    picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_lab");
+    constexpr double TALL_STRIP = 240;  // the height the laboratory "title_lab" is drawn for
+    picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT},
+                       quarter.height < TALL_STRIP ? "title_lab_low" : "title_lab");
     const double scale = (quarter.bottom() - BENCH - TOP) / GLASS;
     const double pitch = stageRect().width / TUBES;
     for (int index = 0; index < TUBES; ++index) {

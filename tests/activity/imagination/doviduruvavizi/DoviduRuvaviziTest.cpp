@@ -256,6 +256,12 @@ TEST(DoviduRuvaviziTutorial, AnyEndOfTheDemoRunLetsThePlayerGoOn) {
     EXPECT_EQ(runningActivity().score(), 0);
 }
 
+// The tutorial's demo is the play's view at its own size from the screen's corner: its panel and its board
+// stand where the play lays them, and the band lies over the top of the car park.
+TEST(DoviduRuvaviziTutorial, TheDemoStandsAtItsOwnSizeAsThePlayDoes) {
+    expectTheDemoPlaced("DoviduRuvavizi", 1, [](double) { return Point{}; });
+}
+
 // The title's road runs across the whole width of the upper half of the screen, and nothing stands over its
 // ends; its two riders, at their own size and facing up, are centred at x 528 and 816 on the line at a
 // quarter of the screen.

@@ -233,5 +233,12 @@ TEST(SortingSpheresTitle, FiveTubesAcrossTheWidthThreeFilledAndTwoEmpty) {
     }
 }
 
+// Each height shows the laboratory drawn for its strip, once, whole below the top of the screen and standing
+// on the name's band: the shorter screen's is not the taller one's cut at the top.
+TEST(SortingSpheresTitle, EachHeightShowsItsOwnLaboratoryWhole) {
+    expectTheTitleDrawingFor("SortingSpheres", {{720, "title_lab_low"}, {960, "title_lab"}},
+                             [](double height) { return std::floor(height / 4); });
+}
+
 }  // namespace
 }  // namespace velko::sortingspheres
