@@ -507,15 +507,6 @@ TEST_P(StartSoundTest, RingsAsEachFullCountdownStarts) {
 INSTANTIATE_TEST_SUITE_P(Countdowns, StartSoundTest,
                          testing::Values(Countdown::perPlay, Countdown::perLevel));
 
-TEST_F(FrameworkTest, ADemoThatFitsLiesBelowTheMessages) {
-    launch(PLAIN_FLOW, {.fitsDemo = true});
-    driver.tap("Instructions");
-    driver.wait(4s);
-    const Rect demo = driver.find<ProbeInstruction>()->demo().stageBounds();
-    EXPECT_GE(demo.y, 96 - 0.5);
-    EXPECT_LE(demo.bottom(), stageRect().bottom() + 0.5);
-}
-
 /// Where the letters of the tutorial's first message begin and end, on the stage.
 std::pair<double, double> firstMessageSpan(Driver& driver) {
     driver.tap("Instructions");

@@ -39,8 +39,7 @@ Setup ZaviDarid::setup() {
                  .retry = Retry{.pauses = Pauses{.initAfter = 1.5s}},
                  .finish = {.timeBonus = TimeBonus{}, .curtainAfter = 2s}},
         .tutorial = {.backdrop = Backdrop{.texture = "wild-west",
-                                          .veil = Corners::vertical({BLACK, 0.35}, {BLACK, 0.1})},
-                     .fitsDemo = true},
+                                          .veil = Corners::vertical({BLACK, 0.35}, {BLACK, 0.1})}},
     };
 }
 

@@ -69,9 +69,8 @@ Setup TileMaster::setup() {
                     .wrong = WRONG_SCORE,
                     .label = BonusLabel::fresh,
                     .playsSounds = false},
-        // The beach of the play, so that the first scene already shows where the parasols will rise; they
-        // crowd under the top edge, where the band would hide them.
-        .tutorial = {.backdrop = Backdrop{.veil = std::nullopt}, .fitsDemo = true},
+        // The beach of the play, so that the first scene already shows where the parasols will rise.
+        .tutorial = {.backdrop = Backdrop{.veil = std::nullopt}},
     };
 }
 

@@ -55,7 +55,6 @@ Setup FourDiscs::setup() {
                  .pauses = {.prepareAfter = 2s, .initAfter = 3s},
                  .levelShown = LevelShown::atOnce,
                  .lateResults = LateResults::ignored},
-        .tutorial = {.fitsDemo = true},
     };
 }
 

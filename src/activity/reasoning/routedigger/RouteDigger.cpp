@@ -46,7 +46,6 @@ Setup RouteDigger::setup() {
                  .retry = Retry{},
                  .finish = {.timeBonus = TimeBonus{}, .curtainAfter = 2s},
                  .startSound = SOUND_SHUFFLE},
-        .tutorial = {.fitsDemo = true},
     };
 }
 

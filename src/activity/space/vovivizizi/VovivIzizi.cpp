@@ -42,7 +42,6 @@ Setup VovivIzizi::setup() {
                  .timeOutStopsSounds = false,
                  .levelShown = LevelShown::withBoard,
                  .startSound = SOUND_SHUFFLE},
-        .tutorial = {.fitsDemo = true},
     };
 }
 

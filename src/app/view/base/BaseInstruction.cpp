@@ -55,13 +55,6 @@ void BaseInstruction::build() {
     addMessages(band);
     addButtons(band);
     arrangeDemo();
-    if (_layout.fitsDemo) {
-        const Rect stage = stageRect();
-        const Rect left = _layout.band == InstructionLayout::Band::top
-                              ? Rect::between(band.at(BOTTOM_LEFT), stage.at(BOTTOM_RIGHT))
-                              : Rect::between(stage.origin(), band.at(TOP_RIGHT));
-        _demo->fitInto(left);
-    }
 
     _scenes = scenes();
     if (_scenes.size() != _texts.size())

@@ -58,9 +58,6 @@ struct InstructionLayout {
     /// A scene over the whole paper behind the demo, as a rule the play's own backdrop, so that the tutorial
     /// shows where the child is about to play.
     std::optional<Backdrop> backdrop;
-    /// Whether the demo, once it is set up, is shrunk into the screen that the band leaves, for a demo whose
-    /// board reaches the edge that the band covers.
-    bool fitsDemo = false;
     /// Whether the messages stand in the middle of the band, rather than at its left.
     bool centred = false;
 };

@@ -256,5 +256,11 @@ TEST(ZaviDaridTitle, TheDesertsThingsStandInEqualSlotsOnTheQuarterLine) {
     }
 }
 
+// The tutorial's demo is a second play view prepared for level 1, at its own size from the screen's corner,
+// so its faucet, ice and cup stand where the play lays them; the band lies over the top of the scene.
+TEST(ZaviDaridTutorial, TheDemoStandsAtItsOwnSizeAsThePlayDoes) {
+    expectTheDemoPlaced("ZaviDarid", 1, [](double) { return Point{}; });
+}
+
 }  // namespace
 }  // namespace velko::zavidarid

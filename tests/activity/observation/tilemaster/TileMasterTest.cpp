@@ -203,5 +203,11 @@ TEST_F(TileMasterTest, ALevelClearedAfterTheTimeOutCountsButStartsNoOther) {
     EXPECT_EQ(recordedScores().size(), 1u);
 }
 
+// The tutorial's demo is a live board of level 1 at its own size from the screen's corner, so its parasols
+// crowd under the top edge as in play; the band lies over the highest of them.
+TEST(TileMasterTutorial, TheDemoStandsAtItsOwnSizeAsThePlayDoes) {
+    expectTheDemoPlaced("TileMaster", 1, [](double) { return Point{}; });
+}
+
 }  // namespace
 }  // namespace velko::tilemaster

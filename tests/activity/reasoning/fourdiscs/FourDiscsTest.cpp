@@ -246,5 +246,11 @@ TEST(FourDiscsTitle, AStripOfTheBoardRunsAcrossTheWholeWidthWithADiscInEveryCell
     }
 }
 
+// The tutorial's demo is the play's view from its tutorial position, at its own size from the screen's
+// corner, so its board stands where the play lays it, below the dashboard's height.
+TEST(FourDiscsTutorial, TheDemoStandsAtItsOwnSizeAsThePlayDoes) {
+    expectTheDemoPlaced("FourDiscs", 1, [](double) { return Point{}; });
+}
+
 }  // namespace
 }  // namespace velko::fourdiscs

@@ -233,5 +233,11 @@ TEST_F(RouteDiggerTest, WinningTheLastLevelAddsTheSecondsLeft) {
     EXPECT_THAT(recordedScores(), testing::ElementsAre(before + 50 + left));
 }
 
+// The tutorial's demo is the play's view of the first level at its own size from the screen's corner, so its
+// soil, ball and holes stand where the play lays them; the band lies over the top of the scene.
+TEST(RouteDiggerTutorial, TheDemoStandsAtItsOwnSizeAsThePlayDoes) {
+    expectTheDemoPlaced("RouteDigger", 1, [](double) { return Point{}; });
+}
+
 }  // namespace
 }  // namespace velko::routedigger

@@ -404,5 +404,12 @@ TEST_F(VovivIziziTest, TheTutorialWaitsForTheDemoToBeSolved) {
     player->takeTutorial();
     EXPECT_EQ(instruction.scene(), 3);
 }
+
+// The tutorial's demo is the board of level 1, laid out by the play's view exactly as in play: at its own
+// size from the screen's corner.
+TEST(VovivIziziTutorial, TheDemoStandsAtItsOwnSizeAsThePlayDoes) {
+    expectTheDemoPlaced("VovivIzizi", 1, [](double) { return Point{}; });
+}
+
 }  // namespace
 }  // namespace velko::vovivizizi
