@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "activity/GameFixture.h"
 #include "activity/PlayBackdrop.h"
@@ -201,16 +202,22 @@ TEST(ZadizTutorialLayout, TheDemoStandsAtThreeQuartersInTheMiddleOnTheTable) {
     }
 }
 
+/// Runs `check` on the tutorial's first scene at each design height.
+void inFirstSceneAtEachHeight(const std::function<void(Driver&, const BaseInstruction&, double)>& check) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "Zadiz", .size = {1280, height}});
+        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
+        check(driver, *driver.find<BaseInstruction>(), height);
+    }
+}
+
 // Round the table lies the playroom, whose toys stand whole on the screen below the band, beside the table
 // and on none of it, at the scale of the table's own toys, at either height. The table shows what the play
 // shows at this height down to the row of toys along its front, and ends on the screen.
 TEST(ZadizTutorialLayout, ThePlayroomsToysStandWholeBesideTheTable) {
     constexpr double BAND = 96;
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "Zadiz", .size = {1280, height}});
-        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
-        const BaseInstruction& tutorial = *driver.find<BaseInstruction>();
+    inFirstSceneAtEachHeight([&](Driver& driver, const BaseInstruction& tutorial, double height) {
         const auto& layers = tutorial.gameContainer().children();
         ASSERT_EQ(layers.size(), 3u);
         const Rect screen{0, BAND, 1280, height - BAND};
@@ -232,18 +239,14 @@ TEST(ZadizTutorialLayout, ThePlayroomsToysStandWholeBesideTheTable) {
             EXPECT_DOUBLE_EQ(toy->scaleX(), layers[1]->scaleX());
         }
         EXPECT_GE(toys, 3);
-    }
+    });
 }
 
 // The playroom's toys and the table stand on the tutorial's paper, which shows in every corner of the screen
 // below the band, at either height.
 TEST(ZadizTutorialLayout, ThePaperShowsRoundTheTableAndTheToys) {
     constexpr double BAND = 96;
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "Zadiz", .size = {1280, height}});
-        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
-        const BaseInstruction& tutorial = *driver.find<BaseInstruction>();
+    inFirstSceneAtEachHeight([&](Driver& driver, const BaseInstruction& tutorial, double height) {
         const std::vector<Point> corners{
             {2, BAND + 2}, {1277, BAND + 2}, {2, height - 3}, {1277, height - 3}};
         const auto expectClear = [&](const Node& picture) {
@@ -255,7 +258,7 @@ TEST(ZadizTutorialLayout, ThePaperShowsRoundTheTableAndTheToys) {
         };
         for (const Image* image : driver.findAll<Image>()) expectClear(*image);
         for (const Shape* shape : driver.findAll<Shape>()) expectClear(*shape);
-    }
+    });
 }
 
 // The title lays the five kinds unturned and unscaled in a row, each centred on its bounds at x 100, 300, ...
