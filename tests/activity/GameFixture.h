@@ -41,6 +41,19 @@ void inPlayAtEachHeight(const std::string& name, const std::function<void(Driver
     }
 }
 
+/// Takes the game's tutorial to `scene` by its scripted player at each design height in turn, and hands
+/// `check` the driver, the tutorial and the height.
+inline void inTutorialAtEachHeight(
+    const std::string& name, int scene,
+    const std::function<void(Driver&, const BaseInstruction&, double)>& check) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = name, .size = {1280, height}});
+        ScriptedPlayer::forRunningGame(driver)->takeTutorial(scene);
+        check(driver, *driver.find<BaseInstruction>(), height);
+    }
+}
+
 /// The pieces of a kind that the title's picture holds, of the screen that the driver shows.
 template <class Piece>
 std::vector<Piece*> titlePieces(Driver& driver) {

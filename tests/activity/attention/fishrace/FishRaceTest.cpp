@@ -103,11 +103,7 @@ TEST_F(FishRaceTest, AWinPaysItsLeadAndTheLevelOutButtonWorksOnce) {
 // The tutorial opens on the racers of the first race, still, each whole in its own lane and the hero in the
 // middle one, and the race starts only when the next scene lets the player tap.
 TEST(FishRaceTutorial, OpensOnTheFirstRacesFishWaitingInTheirLanes) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "FishRace", .size = {1280, height}});
-        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
-        const BaseInstruction& tutorial = *driver.find<BaseInstruction>();
+    inTutorialAtEachHeight("FishRace", 1, [&](Driver& driver, const BaseInstruction& tutorial, double) {
         driver.waitUntil([&tutorial] { return tutorial.nextArrow().visible(); });
         const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
         std::vector<Rect> fishes;
@@ -123,7 +119,7 @@ TEST(FishRaceTutorial, OpensOnTheFirstRacesFishWaitingInTheirLanes) {
         driver.wait(3s);
         EXPECT_FALSE(demo.isPlaying());
         EXPECT_EQ(demo.race().swimmer(HERO).distance, 0);
-    }
+    });
 }
 
 }  // namespace

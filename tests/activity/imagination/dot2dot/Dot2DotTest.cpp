@@ -339,11 +339,8 @@ TEST_F(Dot2DotTutorial, TheFirstBoardIsLaidAndClearedBehindThePlayButton) {
 // The first board of the tutorial is drawn nearer than in play, whole in the middle of what the message band
 // leaves, at either height.
 TEST(Dot2DotTutorialBoard, StandsWholeAndLargeInTheMiddleBelowTheBand) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "Dot2Dot", .size = {1280, height}});
-        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
-        const auto& demo = dynamic_cast<const Game&>(driver.find<BaseInstruction>()->demo());
+    inTutorialAtEachHeight("Dot2Dot", 1, [&](Driver&, const BaseInstruction& tutorial, double) {
+        const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
         const Rect board = demo.playground().stageBounds();
         const Rect room = demoArea(0);
         const int cols = demo.playground().board().layout().cols;
@@ -352,17 +349,14 @@ TEST(Dot2DotTutorialBoard, StandsWholeAndLargeInTheMiddleBelowTheBand) {
             << board.x << ", " << board.y << " to " << board.right() << ", " << board.bottom();
         EXPECT_NEAR(board.center().x, room.center().x, TILE_SIZE / 2.0);
         EXPECT_NEAR(board.center().y, room.center().y, TILE_SIZE / 2.0);
-    }
+    });
 }
 
 // On the tall screen the meadow above and below the tutorial's board holds its trees and flowers, which stand
 // clear of the board and its basin, below the band, and take no touch; the short screen has no room for them.
 TEST(Dot2DotTutorialBoard, TheMeadowsThingsStandClearOfTheBoardBelowTheBand) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "Dot2Dot", .size = {1280, height}});
-        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
-        const auto& demo = dynamic_cast<const Game&>(driver.find<BaseInstruction>()->demo());
+    inTutorialAtEachHeight("Dot2Dot", 1, [&](Driver&, const BaseInstruction& tutorial, double height) {
+        const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
         const Rect basin = demo.playground().stageBounds().inflated(TILE_SIZE / 4.0 * demo.scaleX());
         const Rect room = demoArea(0);
         const auto& things = demo.sceneryAtScreenSize().children();
@@ -376,7 +370,7 @@ TEST(Dot2DotTutorialBoard, TheMeadowsThingsStandClearOfTheBoardBelowTheBand) {
             EXPECT_FALSE(drawn.intersects(basin)) << drawn.x << ", " << drawn.y;
             EXPECT_TRUE(room.contains(drawn)) << drawn.x << ", " << drawn.y;
         }
-    }
+    });
 }
 
 }  // namespace

@@ -243,11 +243,7 @@ TEST_F(ArtyAgentFirstScene, ShowsNoFrameUntilTheDeal) {
 // The tutorial's copies hang on the play's own wall: its lamps and fixtures keep to the wall's top and edges,
 // and wherever a copy hangs they leave the wall bare.
 TEST(ArtyAgentGallery, HangsTheTutorialsCopiesOnThePlaysWall) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "ArtyAgent", .size = {1280, height}});
-        ScriptedPlayer::forRunningGame(driver)->takeTutorial(2);
-        const auto& instruction = *driver.find<BaseInstruction>();
+    inTutorialAtEachHeight("ArtyAgent", 2, [&](Driver& driver, const BaseInstruction& instruction, double) {
         const Game& demo = dynamic_cast<Game&>(instruction.demo());
         driver.waitUntil([&] {
             return std::ranges::all_of(demo.targetPhotos(),
@@ -273,7 +269,7 @@ TEST(ArtyAgentGallery, HangsTheTutorialsCopiesOnThePlaysWall) {
                 }
             }
         }
-    }
+    });
 }
 
 // The title hangs four copies of one picture, all swinging: from the left the true one, then one with its

@@ -120,35 +120,29 @@ TEST(BrokenCalculatorLayout, EveryBombSinksFromTheTopEdgeWithItsNumberBelowTheDa
 // The tutorial shows the play in a window of its own screen: in the scene where the child blows bombs up, all
 // ten stand whole inside the window, and so does the calculator whose keys the child taps.
 TEST(BrokenCalculatorTutorial, ShowsItsBombsAndCalculatorWholeInsideItsWindow) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "BrokenCalculator", .size = {1280, height}});
-        ScriptedPlayer::forRunningGame(driver)->takeTutorial(2);
-        const BaseInstruction& tutorial = *driver.find<BaseInstruction>();
-        const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-        driver.waitUntil([&demo] { return demo.bombs().size() == 10; });
-        ASSERT_TRUE(demo.clipRect());
-        const Rect window = Rect::between(demo.toStage(demo.clipRect()->at(TOP_LEFT)),
-                                          demo.toStage(demo.clipRect()->at(BOTTOM_RIGHT)));
-        EXPECT_TRUE(stageRect().contains(window));
-        std::vector<const Node*> pieces{&demo.calculator()};
-        for (const auto& bomb : demo.bombs()) pieces.push_back(bomb.get());
-        for (const Node* piece : pieces) {
-            const Rect drawn = piece->stageBounds();
-            EXPECT_TRUE(window.contains(drawn))
-                << drawn.x << ", " << drawn.y << " to " << drawn.right() << ", " << drawn.bottom();
-        }
-    }
+    inTutorialAtEachHeight(
+        "BrokenCalculator", 2, [&](Driver& driver, const BaseInstruction& tutorial, double) {
+            const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+            driver.waitUntil([&demo] { return demo.bombs().size() == 10; });
+            ASSERT_TRUE(demo.clipRect());
+            const Rect window = Rect::between(demo.toStage(demo.clipRect()->at(TOP_LEFT)),
+                                              demo.toStage(demo.clipRect()->at(BOTTOM_RIGHT)));
+            EXPECT_TRUE(stageRect().contains(window));
+            std::vector<const Node*> pieces{&demo.calculator()};
+            for (const auto& bomb : demo.bombs()) pieces.push_back(bomb.get());
+            for (const Node* piece : pieces) {
+                const Rect drawn = piece->stageBounds();
+                EXPECT_TRUE(window.contains(drawn))
+                    << drawn.x << ", " << drawn.y << " to " << drawn.right() << ", " << drawn.bottom();
+            }
+        });
 }
 
 // Around the window the first scene shows a room, not bare paper: one picture behind the window's frame and
 // the demo, over the whole screen, that no touch reaches.
 TEST(BrokenCalculatorTutorial, SetsItsWindowInARoomThatFillsTheScreenBehindIt) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "BrokenCalculator", .size = {1280, height}});
-        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
-        const Node& demo = driver.find<BaseInstruction>()->demo();
+    inTutorialAtEachHeight("BrokenCalculator", 1, [&](Driver&, const BaseInstruction& tutorial, double) {
+        const Node& demo = tutorial.demo();
         const auto& layer = demo.parent()->children();
         const auto at = std::ranges::find_if(layer, [&](const auto& child) { return child.get() == &demo; });
         ASSERT_NE(at, layer.end());
@@ -161,7 +155,7 @@ TEST(BrokenCalculatorTutorial, SetsItsWindowInARoomThatFillsTheScreenBehindIt) {
         EXPECT_TRUE(std::any_of(std::next(room), at, [](const auto& child) {
             return dynamic_cast<const Shape*>(child.get());
         })) << "the window's frame stands between the room and the demo";
-    }
+    });
 }
 
 class BrokenCalculatorTest : public GameFixture<Game> {

@@ -185,15 +185,12 @@ TEST_F(FillItTallTest, TheBoardKeepsToTheCellsOfTheGround) {
 // four.
 TEST(FillItTutorial, ItsDemoLaysItsFirstBoardOnTheGroundsCellsAsThePlayDoes) {
     expectTheDemoPlaced("FillIt", 1, [](double) { return Point{}; });
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "FillIt", .size = {1280, height}});
-        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
-        const auto& demo = dynamic_cast<const Game&>(driver.find<BaseInstruction>()->demo());
+    inTutorialAtEachHeight("FillIt", 1, [&](Driver&, const BaseInstruction& tutorial, double height) {
+        const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
         const Rect board = demo.playGround().stageBounds();
         EXPECT_EQ(board.x, 480);
         EXPECT_EQ(board.y, std::floor((std::ceil(height / TILE_SIZE) - 1) / 2) * TILE_SIZE);
-    }
+    });
 }
 
 // The title's strip: five traps in a row, a piglet on each but the first, and the piglet with the balloons

@@ -403,16 +403,14 @@ TEST_F(GardenerDilemmaTest, TheTutorialTriesAFirstLevelAndThenPlantsASeedThatSta
 // The tutorial's board stands at three quarters, centred across, and raised by 64 from the middle of the
 // screen.
 TEST(GardenerDilemmaTutorial, TheDemoStandsAtThreeQuartersCentredAndRaisedFromTheMiddle) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "GardenerDilemma", .size = {1280, height}});
-        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
-        const Node& demo = driver.find<BaseInstruction>()->demo();
-        EXPECT_DOUBLE_EQ(demo.scaleX(), 0.75);
-        EXPECT_DOUBLE_EQ(demo.scaleY(), 0.75);
-        EXPECT_NEAR(demo.x(), std::floor((1280 - demo.width()) / 2), 1e-6);
-        EXPECT_NEAR(demo.y(), std::floor((height - demo.height()) / 2 - 64), 1e-6);
-    }
+    inTutorialAtEachHeight("GardenerDilemma", 1,
+                           [&](Driver&, const BaseInstruction& tutorial, double height) {
+                               const Node& demo = tutorial.demo();
+                               EXPECT_DOUBLE_EQ(demo.scaleX(), 0.75);
+                               EXPECT_DOUBLE_EQ(demo.scaleY(), 0.75);
+                               EXPECT_NEAR(demo.x(), std::floor((1280 - demo.width()) / 2), 1e-6);
+                               EXPECT_NEAR(demo.y(), std::floor((height - demo.height()) / 2 - 64), 1e-6);
+                           });
 }
 
 }  // namespace

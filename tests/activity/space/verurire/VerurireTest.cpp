@@ -311,17 +311,14 @@ TEST_F(VerurireTest, TheFifthBoardEndsThePlayAtOnceWithItsSecondsCounted) {
 // below the dashboard's row.
 TEST(VerurireTutorial, TheDemosBoardStandsAsInPlay) {
     expectTheDemoPlaced("Verurire", 1, [](double) { return Point{}; });
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "Verurire", .size = {1280, height}});
-        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
-        const auto& demo = dynamic_cast<const Game&>(driver.find<BaseInstruction>()->demo());
+    inTutorialAtEachHeight("Verurire", 1, [&](Driver&, const BaseInstruction& tutorial, double height) {
+        const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
         const PlayGround& board = demo.playground();
         const Point middle = board.toStage(board.pivot());
         EXPECT_NEAR(middle.x, 640, 0.01);
         EXPECT_NEAR(middle.y, 64 + std::floor((height - 64) / 2), 0.01);
         EXPECT_LE(board.stageBounds().height, height - 64 + 0.01);
-    }
+    });
 }
 
 TEST_F(VerurireTest, ADemoSolvedBeforeItsMessageHasFadedInStillLeavesTheNextArrow) {

@@ -387,40 +387,38 @@ TEST_F(VudodoZorivuvTutorial, TheDemoGoesOnAfterARightAnswerOnly) {
 // only the window's frame; the room round it covers none of it and takes no touches, and the room's sill,
 // not a strip of bare sky, runs along the bottom edge, at either height.
 TEST(VudodoZorivuvTutorialLayout, TheDemoIsSeenThroughTheRoomsWindowAndNothingCoversIt) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "VudodoZorivuv", .size = {1280, height}});
-        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
-        const BaseInstruction& tutorial = *driver.find<BaseInstruction>();
-        const Node& demo = tutorial.demo();
-        ASSERT_TRUE(demo.clipRect().has_value());
-        EXPECT_EQ(*demo.clipRect(), (Rect{0, 0, 1280, height}));
-        const Point from = demo.toStage({0, 0});
-        const Point to = demo.toStage({1280, height});
-        const Rect window{from.x, from.y, to.x - from.x, to.y - from.y};
-        const auto& layers = tutorial.gameContainer().children();
-        const auto room = std::find_if(layers.begin(), layers.end(), [&](const auto& layer) {
-            return layer.get() != &demo && !layer->children().empty();
+    inTutorialAtEachHeight(
+        "VudodoZorivuv", 1, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
+            const Node& demo = tutorial.demo();
+            ASSERT_TRUE(demo.clipRect().has_value());
+            EXPECT_EQ(*demo.clipRect(), (Rect{0, 0, 1280, height}));
+            const Point from = demo.toStage({0, 0});
+            const Point to = demo.toStage({1280, height});
+            const Rect window{from.x, from.y, to.x - from.x, to.y - from.y};
+            const auto& layers = tutorial.gameContainer().children();
+            const auto room = std::find_if(layers.begin(), layers.end(), [&](const auto& layer) {
+                return layer.get() != &demo && !layer->children().empty();
+            });
+            ASSERT_NE(room, layers.end());
+            EXPECT_LT(room - layers.begin(),
+                      std::find_if(layers.begin(), layers.end(), [&](const auto& layer) {
+                          return layer.get() == &demo;
+                      }) - layers.begin());
+            EXPECT_FALSE((*room)->touchable());
+            double bottom = 0;
+            int things = 0;
+            for (const Image* thing : driver.findAll<Image>()) {
+                if (!(*room)->contains(*thing)) continue;
+                ++things;
+                const Rect over = thing->stageBounds();
+                EXPECT_LE(over.intersection(window).width * over.intersection(window).height, 0.5)
+                    << over.x << ", " << over.y;
+                bottom = std::max(bottom, over.bottom());
+            }
+            EXPECT_GE(things, 4);
+            EXPECT_NEAR(bottom, height, 0.5);
+            EXPECT_NEAR(window.bottom(), height - 12, 0.5);
         });
-        ASSERT_NE(room, layers.end());
-        EXPECT_LT(room - layers.begin(), std::find_if(layers.begin(), layers.end(), [&](const auto& layer) {
-                                             return layer.get() == &demo;
-                                         }) - layers.begin());
-        EXPECT_FALSE((*room)->touchable());
-        double bottom = 0;
-        int things = 0;
-        for (const Image* thing : driver.findAll<Image>()) {
-            if (!(*room)->contains(*thing)) continue;
-            ++things;
-            const Rect over = thing->stageBounds();
-            EXPECT_LE(over.intersection(window).width * over.intersection(window).height, 0.5)
-                << over.x << ", " << over.y;
-            bottom = std::max(bottom, over.bottom());
-        }
-        EXPECT_GE(things, 4);
-        EXPECT_NEAR(bottom, height, 0.5);
-        EXPECT_NEAR(window.bottom(), height - 12, 0.5);
-    }
 }
 
 // The title's giraffe flies at its own scale a tenth of the way across, bobbing 50 up from the band's top
