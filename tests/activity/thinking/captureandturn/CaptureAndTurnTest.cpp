@@ -14,6 +14,31 @@ TEST(CaptureAndTurnPlay, LiesOnTheBaizeRepeatedOverTheStageInTheGamesGreen) {
     expectPlayBackdrop("CaptureAndTurn", {.texture = "paper", .fit = Fit::tiled, .tint = 0x00562E});
 }
 
+// Where the tall screen leaves the table bare below the board, the things of an evening's game lie there, on
+// the baize between the board and the screen's foot, under everything else of the play and out of reach of
+// touches; the short screen has no room for them.
+TEST(CaptureAndTurnPlay, ATallScreenLaysTheTablesThingsBelowTheBoard) {
+    inPlayAtEachHeight<Game>("CaptureAndTurn", [](Driver& /*driver*/, Game& game, double height) {
+        const Image* things = nullptr;
+        for (const auto& child : game.children()) {
+            const auto* image = dynamic_cast<const Image*>(child.get());
+            if (image != nullptr && image->texture() == texture("table_things")) things = image;
+        }
+        if (height < 960) {
+            EXPECT_EQ(things, nullptr);
+            return;
+        }
+        ASSERT_NE(things, nullptr);
+        EXPECT_EQ(game.children().front().get(), things);
+        EXPECT_FALSE(things->takesTouches());
+        const Rect lying = things->stageBounds();
+        EXPECT_GT(lying.y, game.playground().stageBounds().bottom());
+        EXPECT_LE(lying.bottom(), height);
+        EXPECT_GE(lying.x, 0);
+        EXPECT_LE(lying.right(), 1280);
+    });
+}
+
 TEST(CaptureAndTurnBoard, AStoneTurnsEveryRunItClosesAndOnlyThose) {
     Board board;
     board.setUp();
