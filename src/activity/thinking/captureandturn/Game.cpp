@@ -109,6 +109,15 @@ void Game::build() {
                        .touchable = false});
         addChildAt(things, 0);
     }
+    // In play, where the table shows above the board as well, the set's box, the tea and the cup lie there;
+    // the tutorial's text band covers that strip.
+    const auto far = make<Image>("table_things_far");
+    if (!isInstruction() && board.y - TOP >= far->height() + 2 * TABLE_THINGS_MARGIN) {
+        far->place({.at = {stageRect().width / 2, std::floor((TOP + board.y) / 2)},
+                    .anchor = CENTER,
+                    .touchable = false});
+        addChildAt(far, 0);
+    }
     for (const auto& bowl : {black, white}) bowl->setSize({BOWL_SIZE, BOWL_SIZE});
     black->setPosition({board.x / 2, board.center().y});
     white->setPosition({(board.right() + stageRect().width) / 2, board.center().y});
