@@ -26,6 +26,7 @@ private:
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
+    void initGame() override;
     /// Whatever the answer, the next card follows at once.
     void onLevelComplete(const LevelResult& level) override;
 };
@@ -83,6 +84,17 @@ void SameSymbol::arrangeTitle(Node& picture) {
                      .alpha = ALPHA,
                      .touchable = false});
     }
+}
+
+void SameSymbol::initGame() {
+    // A screen shorter than the sky cuts its hills off; a low meadow of the same hills takes their place
+    // along the bottom edge, under the cards and lower than the answers.
+    if (texture(std::string(Constants::START_BG_NAME)).size().height > scaledHeight()) {
+        const auto meadow = make<Image>("meadow");
+        meadow->place({.at = {0, scaledHeight()}, .anchor = BOTTOM_LEFT, .touchable = false});
+        bgContainer().addChild(meadow);
+    }
+    Activity::initGame();
 }
 
 void SameSymbol::onLevelComplete(const LevelResult& /*level*/) {

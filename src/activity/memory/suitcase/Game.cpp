@@ -12,6 +12,10 @@ constexpr Seconds CONCEAL_TIME = 1s;
 constexpr Seconds VERDICT_DELAY = 0.5s;
 constexpr Seconds VERDICT_STEP = 1s;
 constexpr Filter SELECTION_GLOW = Filter::glow(0x0000FF, 10, 1, 5);
+/// Where the room's own things along its foot begin, and the least room the floor's things keep from the rug
+/// and the screen's foot.
+constexpr double ROOM_FOOT_THINGS = 790;
+constexpr double FLOOR_THINGS_MARGIN = 8;
 
 }  // namespace
 
@@ -29,6 +33,23 @@ void Game::prepare(int level) {
     });
 }
 
+void Game::layFloorThings() {
+    if (_floorThings) _floorThings->removeFromParent();
+    _floorThings = nullptr;
+    // A screen that ends above the room's own things along its foot shows bare floor below the rug; a few
+    // more things lie there, where they keep clear of the rug and of the screen's edge.
+    if (scaledHeight() >= ROOM_FOOT_THINGS) return;
+    const double foot = scaledHeight() - y();
+    const auto things = make<Image>("floor_things");
+    const double below = _rug->boundsIn(*this).bottom();
+    if (foot - below < things->height() + 2 * FLOOR_THINGS_MARGIN) return;
+    things->place({.at = {stageRect().width / 2, std::floor((below + foot) / 2)},
+                   .anchor = CENTER,
+                   .touchable = false});
+    addChild(things);
+    _floorThings = things;
+}
+
 void Game::deal(int level) {
     _packing = Packing::forLevel(level);
     _answers = Answers(_packing, rng());
@@ -41,6 +62,7 @@ void Game::deal(int level) {
     const std::string rug = "rug_" + std::to_string(_packing.cols) + "x" + std::to_string(_packing.rows);
     if (_rug) _rug->removeFromParent();
     _rug = add<Image>({.at = {hinge.x, top + height / 2}, .anchor = CENTER, .touchable = false}, rug);
+    layFloorThings();
     _right = add<RightCase>({.at = hinge}, _packing.cols, _packing.rows);
     _left = add<LeftCase>({.at = hinge}, _packing.cols, _packing.rows);
     Pictures& pictures = sharedByActivity<Pictures>();

@@ -41,6 +41,8 @@ public:
 private:
     void init(int level) override;
     void deal(int level);
+    /// Beside the rug just dealt, where the floor would lie bare.
+    void layFloorThings();
     void removeHalves();
     void close();
     void open();
@@ -52,6 +54,7 @@ private:
     Packing _packing;
     Answers _answers;
     Ptr<Image> _rug;
+    Ptr<Image> _floorThings;
     Ptr<LeftCase> _left;
     Ptr<RightCase> _right;
     std::vector<Ptr<Image>> _items;

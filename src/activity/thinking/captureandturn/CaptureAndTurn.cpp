@@ -11,8 +11,6 @@ constexpr int PERFECT_SCORE = 200;
 constexpr Color BG_COLOR = 0x00562E;
 constexpr int STONES_TO_LEARN = 10;
 constexpr double TITLE_TILE = PlayGround::TILE_SIZE;
-/// The least room the things on the tutorial's table keep from the board and the screen's foot.
-constexpr double TABLE_THINGS_MARGIN = 12;
 
 }  // namespace
 
@@ -74,16 +72,6 @@ std::vector<Scene> CaptureAndTurn::scenes(Tutorial& tutorial) {
 void CaptureAndTurn::arrangeDemo(Tutorial& tutorial) {
     Game& demo = tutorial.demo();
     demo.prepare(1);
-    // Where a tall screen leaves the table bare below the board, a few things of the game lie on it.
-    const double below = demo.playground().stageBounds().bottom();
-    const auto things = make<Image>("table_things");
-    const Size size = things->texture().size();
-    if (scaledHeight() - below >= size.height + 2 * TABLE_THINGS_MARGIN) {
-        things->place({.at = {stageRect().width / 2, std::floor((below + scaledHeight()) / 2)},
-                       .anchor = CENTER,
-                       .touchable = false});
-        demo.parent()->addChildAt(things, 0);
-    }
     // Ten stones of the player's own let them on; the computer's reply still comes.
     demo.listen(UPDATE_SCORE, [&tutorial, &demo] {
         if (tutorial.scene() == 2 && demo.playerScore() >= STONES_TO_LEARN) tutorial.signal();

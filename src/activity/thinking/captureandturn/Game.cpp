@@ -26,6 +26,8 @@ constexpr Point SHADOW_OFFSET{6, 8};
 constexpr double SHADOW_ALPHA = 0.35;
 /// The bowls of stones either side of the board, as wide as the table left there allows.
 constexpr double BOWL_SIZE = 96;
+/// The least room the things on the table keep from the board and the screen's foot.
+constexpr double TABLE_THINGS_MARGIN = 12;
 
 /// The game's own texts, in the device's language or else in English.
 Json props() {
@@ -98,6 +100,24 @@ void Game::build() {
                               TOP + std::floor((room - _playground->height()) / 2)});
     const Rect board = _playground->boundsIn(*this);
     shadow->fill(castShadow(board, SHADOW_OFFSET), {.color = BLACK, .alpha = SHADOW_ALPHA});
+    // Where a tall screen leaves the table bare below the board, a few things of the game lie on it.
+    const auto things = make<Image>("table_things");
+    const Size thingsSize = things->texture().size();
+    if (scaledHeight() - board.bottom() >= thingsSize.height + 2 * TABLE_THINGS_MARGIN) {
+        things->place({.at = {stageRect().width / 2, std::floor((board.bottom() + scaledHeight()) / 2)},
+                       .anchor = CENTER,
+                       .touchable = false});
+        addChildAt(things, 0);
+    }
+    // In play, where the table shows above the board as well, the set's box, the tea and the cup lie there;
+    // the tutorial's text band covers that strip.
+    const auto far = make<Image>("table_things_far");
+    if (!isInstruction() && board.y - TOP >= far->height() + 2 * TABLE_THINGS_MARGIN) {
+        far->place({.at = {stageRect().width / 2, std::floor((TOP + board.y) / 2)},
+                    .anchor = CENTER,
+                    .touchable = false});
+        addChildAt(far, 0);
+    }
     for (const auto& bowl : {black, white}) bowl->setSize({BOWL_SIZE, BOWL_SIZE});
     black->setPosition({board.x / 2, board.center().y});
     white->setPosition({(board.right() + stageRect().width) / 2, board.center().y});

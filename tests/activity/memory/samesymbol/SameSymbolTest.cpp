@@ -33,17 +33,45 @@ TEST(SameSymbolTitle, TwoCardsForEverySymbolZigZagAlongTheQuarterLine) {
 // The play lies on the application's own sky, the one behind its sign-in pages, not on a picture of the
 // game's: at its own size from the top-left corner, untinted and taking no touches, under the veil.
 TEST(SameSymbolPlay, LiesOnTheApplicationsSignInSkyAtItsOwnSizeFromTheCorner) {
-    inPlayAtEachHeight<Game>("SameSymbol", [](Driver& /*driver*/, Game& /*game*/, double /*height*/) {
+    inPlayAtEachHeight<Game>("SameSymbol", [](Driver& /*driver*/, Game& /*game*/, double height) {
         const Node& backdrop = *runningActivity().children().front();
         EXPECT_FALSE(backdrop.takesTouches());
-        ASSERT_EQ(backdrop.children().size(), 2u);
+        const Texture signInSky = GameFolder::current().appAssets().texture(Constants::START_BG_NAME);
+        const bool cut = signInSky.size().height > height;
+        ASSERT_EQ(backdrop.children().size(), cut ? 3u : 2u);
         const auto* sky = dynamic_cast<const Image*>(backdrop.children().front().get());
         ASSERT_NE(sky, nullptr);
-        const Texture signInSky = GameFolder::current().appAssets().texture(Constants::START_BG_NAME);
         EXPECT_TRUE(sky->texture() == signInSky);
         EXPECT_EQ(sky->stageBounds(), (Rect{{0, 0}, signInSky.size()}));
         EXPECT_EQ(sky->tint(), WHITE);
-        EXPECT_NE(dynamic_cast<const Quad*>(backdrop.children().back().get()), nullptr);
+        EXPECT_NE(dynamic_cast<const Quad*>(backdrop.children()[1].get()), nullptr);
+    });
+}
+
+// Where the screen cuts the sky's hills off, a low meadow of the game's own lies along the bottom edge, over
+// the sky and under everything of the play, lower than the answer buttons, and takes no touch.
+TEST(SameSymbolPlay, AShortScreenEndsOnAMeadowBelowTheAnswers) {
+    inPlayAtEachHeight<Game>("SameSymbol", [](Driver& /*driver*/, Game& game, double height) {
+        const Node& backdrop = *runningActivity().children().front();
+        if (GameFolder::current().appAssets().texture(Constants::START_BG_NAME).size().height <= height) {
+            EXPECT_EQ(backdrop.children().size(), 2u);
+            return;
+        }
+        const auto* meadow = dynamic_cast<const Image*>(backdrop.children().back().get());
+        ASSERT_NE(meadow, nullptr);
+        EXPECT_TRUE(meadow->texture() == texture("meadow"));
+        EXPECT_FALSE(meadow->takesTouches());
+        const Rect ground = meadow->stageBounds();
+        EXPECT_EQ(ground.x, 0);
+        EXPECT_EQ(ground.width, 1280);
+        EXPECT_EQ(ground.bottom(), height);
+        double buttonsBottom = 0;
+        game.visit([&](Node& node) {
+            if (dynamic_cast<Button*>(&node) != nullptr)
+                buttonsBottom = std::max(buttonsBottom, node.stageBounds().bottom());
+        });
+        EXPECT_GT(buttonsBottom, 0);
+        EXPECT_GE(ground.y, buttonsBottom);
     });
 }
 

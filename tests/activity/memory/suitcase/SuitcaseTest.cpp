@@ -40,6 +40,52 @@ TEST(SuitcasePlay, TheBareFloorBesideTheRugHoldsNothingStray) {
     }
 }
 
+// A short screen ends above the room's things along its foot, so a few more lie on the floor below the rug,
+// clear of it and of the edge, under the case and out of reach of touches, wherever a case leaves room for
+// them; the tall screen has the room's own there.
+TEST(SuitcasePlay, AShortScreenLaysThingsOnTheFloorBelowTheRug) {
+    inPlayAtEachHeight<Game>("Suitcase", [](Driver& driver, Game& game, double height) {
+        for (const int level : {1, 8, 13}) {
+            SCOPED_TRACE(level);
+            if (level > 1) {
+                game.prepare(level);
+                driver.waitUntil([&] { return game.packing().items == Packing::forLevel(level).items; });
+            }
+            const Image* rug = nullptr;
+            const Image* things = nullptr;
+            std::size_t thingsAt = 0;
+            std::size_t caseAt = 0;
+            for (std::size_t i = 0; i < game.children().size(); ++i) {
+                const Node* child = game.children()[i].get();
+                const auto* image = dynamic_cast<const Image*>(child);
+                if (image != nullptr && image->texture() == texture("floor_things")) {
+                    things = image;
+                    thingsAt = i;
+                }
+                for (const char* size : {"2x2", "3x2", "3x3"}) {
+                    if (image != nullptr && image->texture() == texture(std::string("rug_") + size))
+                        rug = image;
+                }
+                if (caseAt == 0 && dynamic_cast<const LeftCase*>(child) != nullptr) caseAt = i;
+            }
+            ASSERT_NE(rug, nullptr);
+            const double room = height - rug->stageBounds().bottom();
+            if (height >= 960 || room < texture("floor_things").size().height) {
+                EXPECT_EQ(things, nullptr);
+                continue;
+            }
+            ASSERT_NE(things, nullptr);
+            EXPECT_FALSE(things->takesTouches());
+            EXPECT_LT(thingsAt, caseAt);
+            const Rect lying = things->stageBounds();
+            EXPECT_GT(lying.y, rug->stageBounds().bottom());
+            EXPECT_LT(lying.bottom(), height);
+            EXPECT_GE(lying.x, 0);
+            EXPECT_LE(lying.right(), 1280);
+        }
+    });
+}
+
 // The title's open case stands at three quarters of its size, its two halves meeting at the middle of the
 // screen and centred on the line a quarter down it, whatever the screen's height.
 TEST(SuitcaseTitle, TheOpenCaseStandsAtThreeQuartersOnTheQuarterLine) {

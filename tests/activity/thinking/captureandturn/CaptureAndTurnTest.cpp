@@ -3,6 +3,7 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/PlayBackdrop.h"
+#include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/display/Image.h"
 
@@ -12,6 +13,45 @@ namespace {
 // The board lies on the table's baize, which repeats over the whole stage in the game's green.
 TEST(CaptureAndTurnPlay, LiesOnTheBaizeRepeatedOverTheStageInTheGamesGreen) {
     expectPlayBackdrop("CaptureAndTurn", {.texture = "paper", .fit = Fit::tiled, .tint = 0x00562E});
+}
+
+// Where the tall screen leaves the table bare above and below the board, the things of an evening's game lie
+// there, on the baize between the board and the dashboard or the screen's foot, under everything else of the
+// play and out of reach of touches; the short screen has no room for them.
+TEST(CaptureAndTurnPlay, ATallScreenLaysTheTablesThingsAboveAndBelowTheBoard) {
+    inPlayAtEachHeight<Game>("CaptureAndTurn", [](Driver& /*driver*/, Game& game, double height) {
+        const auto lying = [&game](const char* name) -> const Image* {
+            for (const auto& child : game.children()) {
+                const auto* image = dynamic_cast<const Image*>(child.get());
+                if (image != nullptr && image->texture() == texture(name)) return image;
+            }
+            return nullptr;
+        };
+        const Image* near = lying("table_things");
+        const Image* far = lying("table_things_far");
+        if (height < 960) {
+            EXPECT_EQ(near, nullptr);
+            EXPECT_EQ(far, nullptr);
+            return;
+        }
+        ASSERT_NE(near, nullptr);
+        ASSERT_NE(far, nullptr);
+        const Rect board = game.playground().stageBounds();
+        for (const Image* things : {near, far}) {
+            EXPECT_FALSE(things->takesTouches());
+            const Rect at = things->stageBounds();
+            EXPECT_GE(at.x, 0);
+            EXPECT_LE(at.right(), 1280);
+            EXPECT_FALSE(at.intersects(board));
+        }
+        EXPECT_GT(near->stageBounds().y, board.bottom());
+        EXPECT_LE(near->stageBounds().bottom(), height);
+        EXPECT_LT(far->stageBounds().bottom(), board.y);
+        EXPECT_GT(far->stageBounds().y, BaseDashBoard::BOARD_HEIGHT);
+        // Both lie under the board, the bowls and the signs.
+        EXPECT_TRUE(game.children()[0].get() == far || game.children()[0].get() == near);
+        EXPECT_TRUE(game.children()[1].get() == far || game.children()[1].get() == near);
+    });
 }
 
 TEST(CaptureAndTurnBoard, AStoneTurnsEveryRunItClosesAndOnlyThose) {
