@@ -110,7 +110,7 @@ void Game::build() {
         addChildAt(things, 0);
     }
     // In play, where the table shows above the board as well, the set's box, the tea and the cup lie there;
-    // the tutorial's text band covers that strip.
+    // the tutorial leaves them out, as its text band would stand over their top.
     const auto far = make<Image>("table_things_far");
     if (!isInstruction() && board.y - TOP >= far->height() + 2 * TABLE_THINGS_MARGIN) {
         far->place({.at = {stageRect().width / 2, std::floor((TOP + board.y) / 2)},
