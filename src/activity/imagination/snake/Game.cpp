@@ -9,10 +9,20 @@ namespace {
 constexpr Size FIELD_SIZE{COLS * TILE_SIZE, ROWS* TILE_SIZE};
 /// Drawn from the edge of the dashboard.
 constexpr int TOP_MARGIN = DASHBOARD_BAND;
+/// How far the garden's pieces keep from the wall, and where the wall's shadow falls, from its corner less
+/// the shadow's blur.
+constexpr double GARDEN_GAP = 4;
+constexpr Point GARDEN_SHADOW_OFFSET{-24 + 6, -24 + 9};
 
 Point fieldCorner() {
     return {(stageRect().width - FIELD_SIZE.width) / 2,
             TOP_MARGIN + (scaledHeight() - TOP_MARGIN - static_cast<int>(FIELD_SIZE.height)) / 2};
+}
+
+/// The field with the wall round it.
+Rect walledField() {
+    return {fieldCorner() - Point{TILE_SIZE, TILE_SIZE},
+            Size{FIELD_SIZE.width + 2 * TILE_SIZE, FIELD_SIZE.height + 2 * TILE_SIZE}};
 }
 
 Point cornerOf(Cell cell) {
@@ -39,6 +49,7 @@ std::string bodyPicture(const Segment& segment) {
 
 void Game::build() {
     addTouchCatcher(*this);
+    addGarden();
     _field = add<Node>({.at = fieldCorner()});
     _field->add<Image>({.at = {-TILE_SIZE, -TILE_SIZE}}, "wall_tile")
         ->tile({FIELD_SIZE.width + 2 * TILE_SIZE, FIELD_SIZE.height + 2 * TILE_SIZE});
@@ -50,6 +61,22 @@ void Game::build() {
     _wallLayer = items->add<Node>();
 
     listen(TOUCH_ENDED, [this](const Touch& touch) { steer(touch.position); });
+}
+
+// The garden lies on the lawn round the wall and takes no touch, so that a touch anywhere still steers: the
+// wall's shadow under it, the beds beside it, and above and below it where the screen leaves room.
+void Game::addGarden() {
+    const Rect wall = walledField();
+    Node& garden = *add<Node>({.touchable = false});
+    garden.add<Image>({.at = wall.origin() + GARDEN_SHADOW_OFFSET}, "field_shadow");
+    garden.add<Image>({.at = {wall.x - GARDEN_GAP, wall.y}, .anchor = TOP_RIGHT}, "garden_left");
+    garden.add<Image>({.at = {wall.right() + GARDEN_GAP, wall.y}}, "garden_right");
+    const double aboveTop = wall.y - GARDEN_GAP - texture("garden_above").size().height;
+    if (aboveTop >= DASHBOARD_BAND) garden.add<Image>({.at = {0, aboveTop}}, "garden_above");
+    const double belowTop = wall.bottom() + GARDEN_GAP;
+    if (belowTop + texture("garden_below").size().height <= scaledHeight()) {
+        garden.add<Image>({.at = {0, belowTop}}, "garden_below");
+    }
 }
 
 void Game::prepare(int /*level*/) {

@@ -27,6 +27,7 @@ public:
 
 private:
     void build() override;
+    void addGarden();
     void init(int level) override;
     void crawl();
     void steer(Point onStage);

@@ -4,6 +4,7 @@
 #include "TestSeed.h"
 #include "activity/GameFixture.h"
 #include "activity/PlayBackdrop.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/display/Image.h"
 #include "engine/ui/Button.h"
@@ -317,6 +318,64 @@ TEST(SnakePlay, LiesOnThePeaPatternRepeatedOverTheScreen) {
     inPlayAtEachHeight<Game>("Snake", [](Driver& /*driver*/, Game& /*game*/, double /*height*/) {
         expectRunningPlayBackdrop({.texture = "GRNPEAS", .fit = Fit::tiled});
         EXPECT_EQ(runningActivity().children().front()->children().size(), 2u);
+    });
+}
+
+// The garden's pieces lie on the lawn beside the wall, and above and below it only where the screen leaves
+// them room under the dashboard: none reaches the wall or the field, each is drawn beneath the field, and a
+// touch on any of them still reaches the game, so that it steers as a touch on bare lawn does.
+TEST(SnakePlay, TheGardenLiesRoundTheWallAndTakesNoTouch) {
+    inPlayAtEachHeight<Game>("Snake", [](Driver& driver, Game& game, double height) {
+        const Node& field = game.field();
+        const Rect wall = Rect(field.toStage(), Size{COLS * TILE_SIZE, ROWS * TILE_SIZE}).inflated(TILE_SIZE);
+        const auto layerOf = [&game](const Node& node) {
+            const Node* child = &node;
+            while (child->parent() != &game) child = child->parent();
+            return std::ranges::find_if(game.children(),
+                                        [child](const auto& c) { return c.get() == child; }) -
+                   game.children().begin();
+        };
+        std::vector<std::string> laid;
+        std::vector<const Image*> pieces;
+        for (const std::string name :
+             {"field_shadow", "garden_left", "garden_right", "garden_above", "garden_below"}) {
+            for (const Image* image : driver.findAll<Image>()) {
+                if (image->texture() != texture(name)) continue;
+                SCOPED_TRACE(name);
+                laid.push_back(name);
+                EXPECT_FALSE(image->takesTouches());
+                EXPECT_LT(layerOf(*image), layerOf(field));
+                const Rect bounds = image->stageBounds();
+                const Node* hit = engine().stage().hitTest(bounds.center());
+                while (hit != nullptr && hit != &game) hit = hit->parent();
+                EXPECT_EQ(hit, &game);
+                if (name == "field_shadow") continue;
+                pieces.push_back(image);
+                EXPECT_FALSE(bounds.intersects(wall));
+                EXPECT_TRUE(stageRect().contains(bounds));
+                EXPECT_GE(bounds.y, DASHBOARD_BAND);
+            }
+        }
+        if (height == 720) {
+            EXPECT_THAT(laid, testing::ElementsAre("field_shadow", "garden_left", "garden_right"));
+        } else {
+            EXPECT_THAT(laid, testing::ElementsAre("field_shadow", "garden_left", "garden_right",
+                                                   "garden_above", "garden_below"));
+        }
+        // The lawn shows between the pieces: of the lawn round the wall below the dashboard, sampled every
+        // 8 units, the pieces' ink covers under a third.
+        int lawn = 0;
+        int covered = 0;
+        for (double y = DASHBOARD_BAND + 4; y < height; y += 8) {
+            for (double x = 4; x < stageRect().width; x += 8) {
+                if (wall.contains(Point{x, y})) continue;
+                ++lawn;
+                covered += std::ranges::any_of(pieces, [x, y](const Image* piece) {
+                    return piece->texture().alphaAt(piece->fromStage({x, y})) > 0.5;
+                });
+            }
+        }
+        EXPECT_LT(covered, lawn / 3) << covered * 100 / lawn << " % of the lawn";
     });
 }
 

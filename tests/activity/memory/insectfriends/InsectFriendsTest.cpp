@@ -1,6 +1,7 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/PlayBackdrop.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/display/Image.h"
 
@@ -31,6 +32,41 @@ TEST(InsectFriendsPlay, LiesOnTheGrassRepeatedInTheGamesGreen) {
             EXPECT_FALSE(bounds.width >= 1280 && bounds.height >= height)
                 << "a picture covers the whole grass";
         }
+    });
+}
+
+// The picnic round the cloth takes no touch, lies under the cloth, and leaves the grass plainly showing: of
+// the grass round the cloth below the dashboard, sampled every 8 units, its ink covers under a third.
+TEST(InsectFriendsPlay, ThePicnicLeavesTheGrassShowingRoundTheCloth) {
+    inPlayAtEachHeight<Game>("InsectFriends", [](Driver& driver, Game& game, double height) {
+        const Image* picnic = nullptr;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (image->texture() == texture("picnic")) picnic = image;
+        }
+        ASSERT_NE(picnic, nullptr);
+        EXPECT_FALSE(picnic->takesTouches());
+        EXPECT_EQ(picnic->parent(), &game);
+        const auto layerOf = [&game](const Node& node) {
+            const Node* child = &node;
+            while (child->parent() != &game) child = child->parent();
+            return std::ranges::find_if(game.children(),
+                                        [child](const auto& c) { return c.get() == child; }) -
+                   game.children().begin();
+        };
+        for (const auto& insect : game.insects()) EXPECT_LT(layerOf(*picnic), layerOf(*insect));
+        const double top = std::floor((height - Game::ROWS * Game::TILE_SIZE) / 2);
+        const Rect cloth{{Game::TILE_SIZE, top},
+                         Size{Game::COLS * Game::TILE_SIZE, Game::ROWS * Game::TILE_SIZE}};
+        int grass = 0;
+        int covered = 0;
+        for (double y = DASHBOARD_BAND + 4; y < height; y += 8) {
+            for (double x = 4; x < stageRect().width; x += 8) {
+                if (cloth.contains(Point{x, y})) continue;
+                ++grass;
+                covered += picnic->texture().alphaAt(picnic->fromStage({x, y})) > 0.5;
+            }
+        }
+        EXPECT_LT(covered, grass / 3) << covered * 100 / grass << " % of the grass";
     });
 }
 
