@@ -6,6 +6,7 @@
 #include "activity/GameFixture.h"
 #include "activity/PlayBackdrop.h"
 #include "app/view/base/BaseInstruction.h"
+#include "engine/display/PixelBuffer.h"
 
 namespace velko::make13 {
 namespace {
@@ -157,6 +158,49 @@ TEST(Make13Play, LiesOnTheGreenClothOverTheIndigoPaper) {
         ASSERT_NE(cloth, nullptr);
         EXPECT_TRUE(cloth->texture() == texture("table"));
         EXPECT_EQ(cloth->stageBounds(), stageRect());
+    });
+}
+
+// The table's cloth is green in its middle and darkens to black at its rim, the middle of each edge
+// included, both at three quarters' strength.
+TEST(Make13Play, TheClothIsGreenInTheMiddleAndBlackAtTheRim) {
+    Driver driver({.game = "Make13"});
+    const PixelBuffer cloth(texture("table"));
+    const int w = cloth.width();
+    const int h = cloth.height();
+    const auto expectShade = [&cloth](int x, int y, Color color) {
+        const Shade shade = cloth.get(x, y);
+        EXPECT_NEAR(shade.alpha, 0.75, 0.02) << x << ", " << y;
+        for (const int shift : {16, 8, 0}) {
+            EXPECT_NEAR((shade.color >> shift) & 0xFF, (color >> shift) & 0xFF, 8) << x << ", " << y;
+        }
+    };
+    expectShade(w / 2, h / 2, 0x009900);
+    for (const auto& [x, y] : {std::pair{w / 2, 0}, {w / 2, h - 1}, {0, h / 2}, {w - 1, h / 2}, {0, 0}}) {
+        expectShade(x, y, BLACK);
+    }
+}
+
+// The table shows its near rail at every height, whole on the screen and clear of every card, so that a
+// short screen does not cut the table off under the stock.
+TEST(Make13Play, TheTablesNearRailStandsWholeUnderTheCards) {
+    inPlayAtEachHeight<Game>("Make13", [](Driver& driver, Game& game, double height) {
+        std::vector<Rect> rails;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (game.contains(*image) && image->texture() == texture("rim_foot")) {
+                rails.push_back(image->stageBounds());
+            }
+        }
+        ASSERT_EQ(rails.size(), 1U);
+        const Rect rail = rails.front();
+        EXPECT_LE(rail.bottom(), height + 1e-6);
+        int cards = 0;
+        for (const Card* card : driver.findAll<Card>()) {
+            if (!game.contains(*card) || !card->visible()) continue;
+            ++cards;
+            EXPECT_LE(card->stageBounds().bottom() + 10, rail.y + 1e-6);
+        }
+        EXPECT_GT(cards, 0);
     });
 }
 
