@@ -70,9 +70,12 @@ void addTableFrame(Node& view, double cardsBottom, TableWidth width) {
     const double side = inset - RIM;
     const std::string sides = small ? "wide_" : "side_";
     const Fill sky{.gradient = Gradient{{0, 0}, {0, stage.height}, {{NIGHT_TOP}, {NIGHT_LOW}}}};
-    view.add<Shape>({.touchable = false})
-        ->fill(Path::rect({0, 0, side, stage.height}), sky)
-        .fill(Path::rect({stage.right() - side, 0, side, stage.height}), sky);
+    // Beside the small table the screen's own paper is the evening sky.
+    if (!small) {
+        view.add<Shape>({.touchable = false})
+            ->fill(Path::rect({0, 0, side, stage.height}), sky)
+            .fill(Path::rect({stage.right() - side, 0, side, stage.height}), sky);
+    }
     view.add<Image>({.at = {0, belowDashboard().y}, .touchable = false}, sides + "sky_left");
     view.add<Image>({.at = {stage.right() - side, belowDashboard().y}, .touchable = false},
                     sides + "sky_right");
