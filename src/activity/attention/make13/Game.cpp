@@ -15,6 +15,8 @@ constexpr double RIM_UNDER_CARDS = 22;
 constexpr double SMALL_TABLE_INSET = 340;
 /// The room under the rim that shows the dunes.
 constexpr double DUNES_ROOM = 60;
+/// The least room between the lowest cards and a near rail that stands on the bottom edge.
+constexpr double RIM_UNDER_CARDS_LEAST = 10;
 constexpr double FELT_ALPHA = 0.2;
 constexpr Color NIGHT_TOP = 0x101b3d;
 constexpr Color NIGHT_LOW = 0x2a3a66;
@@ -53,21 +55,27 @@ void Game::build() {
 }
 
 // The cloth is framed by a wooden rim, and the desert night lies beside it and, on a tall screen, below it.
-// Where the screen leaves no room for the dunes under the near rail, the table runs on past the bottom edge,
-// as seen from the player's seat.
+// Where the screen leaves no room for the dunes under the near rail, the rail stands on the bottom edge, at
+// the player's seat; where it leaves no room for the rail either, the table runs on past the bottom edge.
 void addTableFrame(Node& view, double cardsBottom, TableWidth width) {
     const Rect stage = stageRect();
     const bool nearRail = cardsBottom + RIM_UNDER_CARDS + RIM + DUNES_ROOM <= stage.bottom();
-    const double clothBottom = nearRail ? cardsBottom + RIM_UNDER_CARDS : stage.bottom() + RIM;
+    const bool seatRail = !nearRail && cardsBottom + RIM_UNDER_CARDS_LEAST + RIM <= stage.bottom();
+    const double clothBottom = nearRail   ? cardsBottom + RIM_UNDER_CARDS
+                               : seatRail ? stage.bottom() - RIM
+                                          : stage.bottom() + RIM;
     const double rimBottom = clothBottom + RIM;
     const bool small = width == TableWidth::small;
     const double inset = small ? SMALL_TABLE_INSET : TABLE_INSET;
     const double side = inset - RIM;
     const std::string sides = small ? "wide_" : "side_";
     const Fill sky{.gradient = Gradient{{0, 0}, {0, stage.height}, {{NIGHT_TOP}, {NIGHT_LOW}}}};
-    view.add<Shape>({.touchable = false})
-        ->fill(Path::rect({0, 0, side, stage.height}), sky)
-        .fill(Path::rect({stage.right() - side, 0, side, stage.height}), sky);
+    // Beside the small table the screen's own paper is the evening sky.
+    if (!small) {
+        view.add<Shape>({.touchable = false})
+            ->fill(Path::rect({0, 0, side, stage.height}), sky)
+            .fill(Path::rect({stage.right() - side, 0, side, stage.height}), sky);
+    }
     view.add<Image>({.at = {0, belowDashboard().y}, .touchable = false}, sides + "sky_left");
     view.add<Image>({.at = {stage.right() - side, belowDashboard().y}, .touchable = false},
                     sides + "sky_right");
@@ -90,7 +98,7 @@ void addTableFrame(Node& view, double cardsBottom, TableWidth width) {
                     sides + "foot_right");
     view.add<Shape>({.touchable = false})
         ->stroke(Path::rect(inner.inflated(-4)), {.color = BLACK, .width = 10, .alpha = 0.25});
-    if (nearRail) {
+    if (nearRail || seatRail) {
         view.add<Image>({.at = {side, clothBottom}, .touchable = false}, "rim_foot")
             ->setSize({inner.width + 2 * RIM, RIM});
     }

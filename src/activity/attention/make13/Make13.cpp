@@ -34,7 +34,6 @@ Setup Make13::setup() {
                  .levelShown = LevelShown::atOnce,
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT}},
         .scoring = {.correct = CORRECT_SCORE, .label = BonusLabel::fresh, .playsSounds = false},
-        .tutorial = {.backdrop = Backdrop{.texture = "table", .fit = Fit::stretched, .veil = std::nullopt}},
     };
 }
 

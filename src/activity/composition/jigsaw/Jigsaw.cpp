@@ -18,10 +18,14 @@ constexpr Color BG_COLOR = 0x552211;
 constexpr Seconds VIEWING_TIME = 2s;
 constexpr double TOP_BAND = 70;
 
+/// Below this height the tray leaves room only at its sides, and the things on the table stand there.
+constexpr int SHORT_SCREEN = 840;
+
 /// The things put down on the table round the tray, where the play and the tutorial lay it out alike.
 Ptr<Node> makeTableThings() {
-    auto things = make<Image>("table_things");
-    things->place({.at = {0, std::floor((scaledHeight() - 960) / 2)}, .touchable = false});
+    const bool isShort = scaledHeight() < SHORT_SCREEN;
+    auto things = make<Image>(isShort ? "table_things_short" : "table_things");
+    things->place({.at = {0, std::floor((scaledHeight() - things->height()) / 2)}, .touchable = false});
     return things;
 }
 

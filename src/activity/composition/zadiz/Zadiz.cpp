@@ -22,11 +22,14 @@ Backdrop table() {
     return {.texture = "wood6", .fit = Fit::tiled, .tint = BG_COLOR};
 }
 
+/// Below this height the board leaves room only at its sides, and the play's toys stand there.
+constexpr int SHORT_SCREEN = 840;
+
 /// The board's frame, the buttons' console and the toys round them, on the table where the play lays them
-/// out.
-Ptr<Node> makeFrame() {
-    auto frame = make<Image>("frame");
-    frame->place({.at = {0, std::trunc((scaledHeight() - 960) / 2)}, .touchable = false});
+/// out; `name` is the picture of the tallest screen or of a short one.
+Ptr<Node> makeFrame(const std::string& name = "frame") {
+    auto frame = make<Image>(name);
+    frame->place({.at = {0, std::trunc((scaledHeight() - frame->height()) / 2)}, .touchable = false});
     return frame;
 }
 
@@ -326,7 +329,7 @@ void Zadiz::arrangeTitle(Node& picture) {
 }
 
 void Zadiz::initGame() {
-    bgContainer().addChild(makeFrame());
+    bgContainer().addChild(makeFrame(scaledHeight() < SHORT_SCREEN ? "frame_short" : "frame"));
     Activity::initGame();
 }
 

@@ -1,11 +1,15 @@
 #include "activity/attention/make13/Game.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/PlayBackdrop.h"
 #include "app/view/base/BaseInstruction.h"
+#include "engine/display/PixelBuffer.h"
+#include "engine/display/Shape.h"
 
 namespace velko::make13 {
 namespace {
@@ -148,6 +152,76 @@ TEST(Make13Tutorial, ThePyramidsTopLiesAt64AndTheStockOnTheFootOfTheDemosArea) {
     }
 }
 
+// What of the screen the tutorial's paper shows through: the share of points (every 16 units) that no
+// picture or fill laid over the paper covers at half strength or more. The demo's cards and places, the
+// message band and the buttons do not count as covering.
+double paperShowing(Driver& driver, const BaseInstruction& tutorial) {
+    const Node& demo = tutorial.demo();
+    std::vector<const Node*> pyramids;
+    for (const Pyramid* pyramid : driver.findAll<Pyramid>())
+        if (demo.contains(*pyramid)) pyramids.push_back(pyramid);
+    const auto ours = [&](const Node& node) {
+        return tutorial.contains(node) && node.showing() &&
+               std::ranges::none_of(pyramids, [&](const Node* pyramid) { return pyramid->contains(node); });
+    };
+    const auto strength = [](const Node& node) {
+        double alpha = 1;
+        for (const Node* up = &node; up != nullptr; up = up->parent()) alpha *= up->alpha();
+        return alpha;
+    };
+    std::vector<const Image*> pictures;
+    for (const Image* image : driver.findAll<Image>())
+        if (ours(*image) && !(image->tiled() && image->texture() == texture("paper")))
+            pictures.push_back(image);
+    std::vector<const Shape*> fills;
+    for (const Shape* shape : driver.findAll<Shape>())
+        if (ours(*shape) && shape->mostOpaque() * strength(*shape) >= 0.5) fills.push_back(shape);
+    const auto covered = [&](Point at) {
+        for (const Image* image : pictures) {
+            const Point local = image->fromStage(at);
+            const Size size = image->size();
+            if (local.x < 0 || local.y < 0 || local.x >= size.width || local.y >= size.height) continue;
+            const Texture& picture = image->texture();
+            const Point inPicture =
+                image->tiled()
+                    ? Point{std::fmod(local.x, picture.width()), std::fmod(local.y, picture.height())}
+                    : Point{local.x * picture.width() / size.width, local.y * picture.height() / size.height};
+            if (picture.alphaAt(inPicture) * strength(*image) >= 0.5) return true;
+        }
+        return std::ranges::any_of(fills,
+                                   [&](const Shape* shape) { return shape->stageBounds().contains(at); });
+    };
+    int points = 0;
+    int showing = 0;
+    const Rect stage = stageRect();
+    for (double y = 8; y < stage.height; y += 16) {
+        for (double x = 8; x < stage.width; x += 16) {
+            ++points;
+            if (!covered({x, y})) ++showing;
+        }
+    }
+    return static_cast<double>(showing) / points;
+}
+
+// The tutorial lies on its indigo paper, repeated over the screen: the little table and the night round it
+// are laid over it without hiding it, and the paper shows across most of the screen.
+TEST(Make13Tutorial, LiesOnItsIndigoPaperWhichShowsAcrossMostOfTheScreen) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "Make13", .size = {1280, height}});
+        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
+        const auto* tutorial = driver.find<BaseInstruction>();
+        ASSERT_NE(tutorial, nullptr);
+        const auto* paper =
+            dynamic_cast<const Image*>(tutorial->children().front()->children().front().get());
+        ASSERT_NE(paper, nullptr);
+        EXPECT_TRUE(paper->texture() == texture("paper"));
+        EXPECT_TRUE(paper->tiled());
+        EXPECT_EQ(paper->tint(), 0x6369C7);
+        EXPECT_GT(paperShowing(driver, *tutorial), 0.5);
+    }
+}
+
 // The pyramid lies on the table, a green cloth darkening to its rim over the whole screen at three quarters'
 // strength, through which the indigo paper, repeated over the screen under the veil, shows.
 TEST(Make13Play, LiesOnTheGreenClothOverTheIndigoPaper) {
@@ -157,6 +231,49 @@ TEST(Make13Play, LiesOnTheGreenClothOverTheIndigoPaper) {
         ASSERT_NE(cloth, nullptr);
         EXPECT_TRUE(cloth->texture() == texture("table"));
         EXPECT_EQ(cloth->stageBounds(), stageRect());
+    });
+}
+
+// The table's cloth is green in its middle and darkens to black at its rim, the middle of each edge
+// included, both at three quarters' strength.
+TEST(Make13Play, TheClothIsGreenInTheMiddleAndBlackAtTheRim) {
+    Driver driver({.game = "Make13"});
+    const PixelBuffer cloth(texture("table"));
+    const int w = cloth.width();
+    const int h = cloth.height();
+    const auto expectShade = [&cloth](int x, int y, Color color) {
+        const Shade shade = cloth.get(x, y);
+        EXPECT_NEAR(shade.alpha, 0.75, 0.02) << x << ", " << y;
+        for (const int shift : {16, 8, 0}) {
+            EXPECT_NEAR((shade.color >> shift) & 0xFF, (color >> shift) & 0xFF, 8) << x << ", " << y;
+        }
+    };
+    expectShade(w / 2, h / 2, 0x009900);
+    for (const auto& [x, y] : {std::pair{w / 2, 0}, {w / 2, h - 1}, {0, h / 2}, {w - 1, h / 2}, {0, 0}}) {
+        expectShade(x, y, BLACK);
+    }
+}
+
+// The table shows its near rail at every height, whole on the screen and clear of every card, so that a
+// short screen does not cut the table off under the stock.
+TEST(Make13Play, TheTablesNearRailStandsWholeUnderTheCards) {
+    inPlayAtEachHeight<Game>("Make13", [](Driver& driver, Game& game, double height) {
+        std::vector<Rect> rails;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (game.contains(*image) && image->texture() == texture("rim_foot")) {
+                rails.push_back(image->stageBounds());
+            }
+        }
+        ASSERT_EQ(rails.size(), 1U);
+        const Rect rail = rails.front();
+        EXPECT_LE(rail.bottom(), height + 1e-6);
+        int cards = 0;
+        for (const Card* card : driver.findAll<Card>()) {
+            if (!game.contains(*card) || !card->visible()) continue;
+            ++cards;
+            EXPECT_LE(card->stageBounds().bottom() + 10, rail.y + 1e-6);
+        }
+        EXPECT_GT(cards, 0);
     });
 }
 
