@@ -206,20 +206,14 @@ double paperShowing(Driver& driver, const BaseInstruction& tutorial) {
 // The tutorial lies on its indigo paper, repeated over the screen: the little table and the night round it
 // are laid over it without hiding it, and the paper shows across most of the screen.
 TEST(Make13Tutorial, LiesOnItsIndigoPaperWhichShowsAcrossMostOfTheScreen) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "Make13", .size = {1280, height}});
-        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
-        const auto* tutorial = driver.find<BaseInstruction>();
-        ASSERT_NE(tutorial, nullptr);
-        const auto* paper =
-            dynamic_cast<const Image*>(tutorial->children().front()->children().front().get());
+    inTutorialAtEachHeight("Make13", 1, [&](Driver& driver, const BaseInstruction& tutorial, double) {
+        const auto* paper = dynamic_cast<const Image*>(tutorial.children().front()->children().front().get());
         ASSERT_NE(paper, nullptr);
         EXPECT_TRUE(paper->texture() == texture("paper"));
         EXPECT_TRUE(paper->tiled());
         EXPECT_EQ(paper->tint(), 0x6369C7);
-        EXPECT_GT(paperShowing(driver, *tutorial), 0.5);
-    }
+        EXPECT_GT(paperShowing(driver, tutorial), 0.5);
+    });
 }
 
 // The pyramid lies on the table, a green cloth darkening to its rim over the whole screen at three quarters'

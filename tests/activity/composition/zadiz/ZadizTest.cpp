@@ -179,11 +179,7 @@ TEST_F(ZadizTutorialTest, TheGoalIsToldOverTheEmptyBoardAlone) {
 TEST(ZadizTutorialLayout, TheDemoStandsAtThreeQuartersInTheMiddleOnTheTable) {
     constexpr double SCALE = 0.75;
     constexpr Point BOARD_IN_PICTURE{93, 232};
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "Zadiz", .size = {1280, height}});
-        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
-        const BaseInstruction& tutorial = *driver.find<BaseInstruction>();
+    inTutorialAtEachHeight("Zadiz", 1, [&](Driver&, const BaseInstruction& tutorial, double height) {
         const Game& demo = dynamic_cast<const Game&>(tutorial.demo());
         EXPECT_DOUBLE_EQ(demo.scaleX(), SCALE);
         EXPECT_DOUBLE_EQ(demo.scaleY(), SCALE);
@@ -199,17 +195,7 @@ TEST(ZadizTutorialLayout, TheDemoStandsAtThreeQuartersInTheMiddleOnTheTable) {
         EXPECT_NEAR(board.y - picture.y, SCALE * BOARD_IN_PICTURE.y, 0.5);
         EXPECT_NEAR(board.width, SCALE * PlayGround::SIZE.width, 0.01);
         EXPECT_NEAR(board.height, SCALE * PlayGround::SIZE.height, 0.01);
-    }
-}
-
-/// Runs `check` on the tutorial's first scene at each design height.
-void inFirstSceneAtEachHeight(const std::function<void(Driver&, const BaseInstruction&, double)>& check) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "Zadiz", .size = {1280, height}});
-        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
-        check(driver, *driver.find<BaseInstruction>(), height);
-    }
+    });
 }
 
 // Round the table lies the playroom, whose toys stand whole on the screen below the band, beside the table
@@ -217,7 +203,7 @@ void inFirstSceneAtEachHeight(const std::function<void(Driver&, const BaseInstru
 // shows at this height down to the row of toys along its front, and ends on the screen.
 TEST(ZadizTutorialLayout, ThePlayroomsToysStandWholeBesideTheTable) {
     constexpr double BAND = 96;
-    inFirstSceneAtEachHeight([&](Driver& driver, const BaseInstruction& tutorial, double height) {
+    inTutorialAtEachHeight("Zadiz", 1, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
         const auto& layers = tutorial.gameContainer().children();
         ASSERT_EQ(layers.size(), 3u);
         const Rect screen{0, BAND, 1280, height - BAND};
@@ -246,7 +232,7 @@ TEST(ZadizTutorialLayout, ThePlayroomsToysStandWholeBesideTheTable) {
 // below the band, at either height.
 TEST(ZadizTutorialLayout, ThePaperShowsRoundTheTableAndTheToys) {
     constexpr double BAND = 96;
-    inFirstSceneAtEachHeight([&](Driver& driver, const BaseInstruction& tutorial, double height) {
+    inTutorialAtEachHeight("Zadiz", 1, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
         const std::vector<Point> corners{
             {2, BAND + 2}, {1277, BAND + 2}, {2, height - 3}, {1277, height - 3}};
         const auto expectClear = [&](const Node& picture) {
