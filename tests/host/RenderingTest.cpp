@@ -300,6 +300,57 @@ TEST_F(RenderingTest, AFrameDrawnInPartsEqualsOneDrawnWhole) {
     }
 }
 
+// What a picture's opaque middle hides is left undrawn, whole frames or in parts, and each frame is the same,
+// to the last bit, as with the same picture drawn over all that lies under it.
+TEST_F(RenderingTest, WhatAnOpaqueMiddleHidesIsLeftUndrawnAndTheFrameIsTheSame) {
+    PixelBuffer ground(320, 180);
+    for (int y = 0; y < 180; ++y) {
+        for (int x = 0; x < 320; ++x)
+            ground.set(x, y, {0x204060 + static_cast<Color>(x % 160 * 0x10000 + y), 0.8});
+    }
+    PixelBuffer tray(160, 120);
+    for (int y = 0; y < 120; ++y) {
+        for (int x = 0; x < 160; ++x) {
+            const int rim = std::min({x, y, 159 - x, 119 - y});
+            tray.set(x, y, {0x996633 + static_cast<Color>(x / 2 + y), rim < 8 ? rim / 8.0 : 1.0});
+        }
+    }
+    const Texture plain = tray.texture();
+    const Texture solid = plain.withInk({}, {}, {24, 24, 112, 72});
+    stage.add<Image>({.scale = 4}, ground.texture());
+    stage.add<Quad>({.alpha = 0.3}, Size{1280, 720}, 0x112233);
+    const auto shadowed = stage.add<Quad>({.at = {300.5, 200.25}, .alpha = 0.8}, Size{300, 200}, 0xFFC000);
+    shadowed->setFilter(Filter::dropShadow({10, 10}, 6, 0.6));
+    const auto top = stage.add<Image>({.at = {250.3, 150.6}, .scale = 3}, solid);
+    const auto moving = stage.add<Quad>({.at = {280, 170}}, Size{40, 40}, GREEN);
+    const std::vector<std::function<void()>> changes{
+        [] {},
+        [&] {
+            moving->moveBy({200, 120});
+        },
+        [&] {
+            shadowed->moveBy({-30.5, 20});
+        },
+        [&] {
+            top->moveBy({60, 40});
+        },
+    };
+    for (std::size_t step = 0; step < changes.size(); ++step) {
+        changes[step]();
+        top->setTexture(solid);
+        shoot();
+        const Pixels inParts = shot;
+        const Pixels whole = Camera({1280, 720}).shoot();
+        top->setTexture(plain);
+        const Pixels drawnUnder = Camera({1280, 720}).shoot();
+        EXPECT_EQ(inParts.cells, drawnUnder.cells) << "after change " << step;
+        EXPECT_EQ(whole.cells, drawnUnder.cells) << "after change " << step;
+    }
+    Compositor compositor;
+    top->setTexture(solid);
+    EXPECT_FALSE(compositor.compose(stage, {}, {1280, 720}).back().hidden.pixels.empty());
+}
+
 TEST_F(RenderingTest, AWideWindowShowsTheStageBetweenBars) {
     stage.add<Quad>({.at = {-500, 0}}, Size{3000, 720}, RED);
     shot = Camera({800, 360}).shoot();

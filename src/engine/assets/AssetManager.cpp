@@ -65,13 +65,16 @@ Texture regionTexture(const std::shared_ptr<Bitmap>& page, pugi::xml_node region
                     {number("x"), number("y"), number("width"), number("height")},
                     {number("unitsWide"), number("unitsHigh")},
                     region.attribute("opaque").as_bool()};
-    const pugi::xml_attribute inked = region.attribute("inked"), outline = region.attribute("outline");
-    if (!inked && !outline) return texture;
+    const pugi::xml_attribute inked = region.attribute("inked"), outline = region.attribute("outline"),
+                              solid = region.attribute("solid");
+    if (!inked && !outline && !solid) return texture;
     std::vector<Rect> parts;
     for (const auto& box : groupsOf(inked.value(), 4)) parts.push_back({box[0], box[1], box[2], box[3]});
     std::vector<Point> corners;
     for (const auto& corner : groupsOf(outline.value(), 2)) corners.push_back({corner[0], corner[1]});
-    return texture.withInk(parts, corners);
+    Rect middle;
+    for (const auto& box : groupsOf(solid.value(), 4)) middle = {box[0], box[1], box[2], box[3]};
+    return texture.withInk(parts, corners, middle);
 }
 
 /// Those that the page's pictures were drawn at, where it says; else the fewest pixels that any region of the

@@ -19,9 +19,11 @@ Matrix Texture::toPixels() const {
            Matrix::scaling(_pixels.width / _size.width, _pixels.height / _size.height);
 }
 
-Texture Texture::withInk(const std::vector<Rect>& parts, const std::vector<Point>& outline) const {
+Texture Texture::withInk(const std::vector<Rect>& parts, const std::vector<Point>& outline,
+                         const Rect& solid) const {
     const Matrix fromPixels = toPixels().inverted() * Matrix::translation(_pixels.origin());
     Ink ink;
+    if (!solid.empty()) ink.solid = fromPixels.map(solid).intersection({{}, _size});
     for (const Rect& part : parts) {
         const Rect inside = fromPixels.map(part).intersection({{}, _size});
         if (!inside.empty()) ink.parts.push_back(inside);
@@ -47,6 +49,11 @@ std::span<const Point> Texture::inkedOutline() const {
     return _ink->outline;
 }
 
+Rect Texture::solidMiddle() const {
+    if (!inkShows() || _ink->solid.empty()) return {};
+    return _ink->solid;
+}
+
 bool Texture::operator==(const Texture& other) const {
     const auto inkOf = [](const Texture& texture) { return texture._ink ? *texture._ink : Ink{}; };
     return _bitmap == other._bitmap && _pixels == other._pixels && _size == other._size &&
@@ -64,6 +71,8 @@ Texture Texture::sub(const Rect& area) const {
         const Rect kept = each.intersection(inside);
         if (!kept.empty()) ink.parts.push_back(kept.translated(-inside.origin()));
     }
+    if (const Rect solid = _ink->solid.intersection(inside); !solid.empty())
+        ink.solid = solid.translated(-inside.origin());
     part._ink = std::make_shared<const Ink>(std::move(ink));
     return part;
 }

@@ -26,11 +26,16 @@ public:
     /// The same picture, all of whose ink lies within boxes of its pixels that lie apart, and within a convex
     /// outline round them: beyond them it is transparent, and so far from its ink that no sampling of it
     /// reaches any. Either may be empty, for a picture that it would not save drawing.
-    Texture withInk(const std::vector<Rect>& parts, const std::vector<Point>& outline) const;
+    /// `solid`, where it is given, is a box of its pixels within which it is opaque, so far in that no
+    /// sampling of it reaches a pixel that is not.
+    Texture withInk(const std::vector<Rect>& parts, const std::vector<Point>& outline,
+                    const Rect& solid = {}) const;
     /// Those boxes and that outline, in its design units; none where it was not told them, or where its
     /// bitmap is read at so few of its pixels that a sampling reaches past them.
     std::span<const Rect> inkedParts() const;
     std::span<const Point> inkedOutline() const;
+    /// That box, in its design units, as `inkedParts` tells them; empty where it has none.
+    Rect solidMiddle() const;
 
     /// A part of this texture, given in its design units.
     Texture sub(const Rect& area) const;
@@ -53,6 +58,7 @@ private:
     struct Ink {
         std::vector<Rect> parts;
         std::vector<Point> outline;
+        Rect solid;
 
         bool operator==(const Ink&) const = default;
     };

@@ -17,6 +17,11 @@ constexpr double LARGE_SHARE = 1.0 / 8;
 constexpr int LOOK_BACK = 24;
 /// Neighbours that overlap by less than this many pixels only touch.
 constexpr double SLACK = 0.01;
+/// Leaving out what an opaque item hides draws the batches under it in up to four bands round it, which is
+/// worth it only where it saves this many pixels of them.
+constexpr double LEAST_HIDDEN = 65536;
+/// Smaller covers are not looked at.
+constexpr double LEAST_COVER = 16384;
 /// A batch of two bitmaps reads both at each of its pixels, which costs a software renderer more time than
 /// the calls that it saves; it is worth that only to a pass that would take more calls than this.
 constexpr std::size_t MANY_CALLS = 20;
@@ -65,6 +70,13 @@ std::uint64_t digestOf(const Material& material, bool minified, std::span<const 
     digest.add(material.opaque);
     digest.add(minified);
     return digest.value();
+}
+
+/// The whole pixels within a box.
+Rect wholePixelsIn(const Rect& box) {
+    const Rect inner = Rect::between({std::ceil(box.x), std::ceil(box.y)},
+                                     {std::floor(box.right()), std::floor(box.bottom())});
+    return inner.width > 0 && inner.height > 0 ? inner : Rect{};
 }
 
 bool overlap(const Rect& a, const Rect& b) {
@@ -160,8 +172,13 @@ void Batcher::add(Material material, std::span<const Vertex> triangles, Traits t
     }
     const Rect& target = _clips.front().visible;
     const bool large = seen.width * seen.height >= LARGE_SHARE * target.width * target.height;
-    material.opaque = traits.solidBox && large && _clips.back().upright;
-    _items.push_back({{material, traits.minified, first, _vertices.size() - first}, seen});
+    const bool upright = _clips.back().upright;
+    material.opaque = traits.solidBox && large && upright;
+    // Within clips that are not upright, it is cut along lines that its box does not follow.
+    const Rect cover = !upright          ? Rect{}
+                       : traits.solidBox ? wholePixelsIn(seen)
+                                         : wholePixelsIn(traits.cover.intersection(seen));
+    _items.push_back({{material, traits.minified, first, _vertices.size() - first}, seen, cover});
     const auto kept = std::span(_vertices).subspan(first);
     if (!kept.empty()) _footprints.push_back({digestOf(material, traits.minified, kept), seen});
 }
@@ -184,6 +201,27 @@ void Batcher::dropCovered() {
         }
     }
     std::erase_if(_items, [](const Item& item) { return item.batch.count == 0; });
+}
+
+// Within an item's cover, each pixel is painted over whole by it, so what the batches before its own paint
+// there is never seen: of the covers that hide the most of them, the first.
+void Batcher::findHidden(Pass& pass, const std::vector<Group>& groups) const {
+    double most = LEAST_HIDDEN;
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+        for (const Item* item : groups[index].items) {
+            if (item->cover.width * item->cover.height < LEAST_COVER) continue;
+            double hidden = 0;
+            for (const Group& under : std::span(groups).first(index)) {
+                for (const Item* each : under.items) {
+                    const Rect both = each->box.intersection(item->cover);
+                    if (!both.empty()) hidden += both.width * both.height;
+                }
+            }
+            if (hidden <= most) continue;
+            most = hidden;
+            pass.hidden = {item->cover, index};
+        }
+    }
 }
 
 bool Batcher::Group::overlaps(const Rect& other) const {
@@ -266,6 +304,7 @@ Pass Batcher::finish() {
                 groups = std::move(mixed);
         }
     }
+    findHidden(pass, groups);
     for (const Group& members : groups) {
         Batch batch{
             .material = members.material, .minified = members.minified, .first = pass.vertices.size()};

@@ -15,6 +15,8 @@ public:
         bool minified = false;
         /// The triangles fill their upright bounding box, and nothing shows through.
         bool solidBox = false;
+        /// Pixels of the target that the triangles paint opaque, wholly hiding what lies under them.
+        Rect cover;
     };
 
     explicit Batcher(Size target);
@@ -36,6 +38,8 @@ private:
     struct Item {
         Batch batch;
         Rect box;
+        /// Whole pixels that it hides; empty where it hides none.
+        Rect cover;
     };
     struct Group {
         /// What all of it is drawn with; any plain colour among it is drawn from this material's bitmaps.
@@ -50,6 +54,7 @@ private:
 
     void cut(std::size_t first, const Rect& box, Point from, Point to);
     void dropCovered();
+    void findHidden(Pass& pass, const std::vector<Group>& groups) const;
     std::vector<Group> group(const std::vector<bool>* sampledSmall, bool earliest, bool pairs) const;
 
     std::vector<Clip> _clips;

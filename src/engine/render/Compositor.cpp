@@ -256,6 +256,8 @@ void Compositor::settle(Pass& pass, const Target& target) {
         vertex.x += by;
         vertex.y += down;
     }
+    if (!pass.hidden.pixels.empty())
+        pass.hidden.pixels = pass.hidden.pixels.translated(target.pixels.origin());
     target.bitmap->redrawn();
 }
 

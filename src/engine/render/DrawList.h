@@ -84,6 +84,14 @@ struct Pass {
     /// Where the first drawing is an opaque box, the pixels that it covers whole: nothing under them needs
     /// clearing first.
     Rect cover;
+    /// Whole pixels that a drawing of the batch `from` paints over whole, so that the batches before it need
+    /// not be drawn within them.
+    struct Hidden {
+        Rect pixels;
+        std::size_t from = 0;
+
+        bool operator==(const Hidden&) const = default;
+    } hidden;
 };
 
 /// A frame, ready for a renderer. It is valid until the display tree changes.

@@ -192,8 +192,21 @@ void Painter::grid(std::span<const GridLine> columns, std::span<const GridLine> 
     stretched.toUv =
         used.toUv * Matrix::scaling((columns.back().source - columns.front().source) / area.width,
                                     (rows.back().source - rows.front().source) / area.height);
-    flush(used, {.minified = isMinified(stretched),
-                 .solidBox = hard && brush.opaque && leastAlpha * _state.shade.alpha >= 1});
+    const bool minified = isMinified(stretched);
+    const bool full = leastAlpha * _state.shade.alpha >= 1;
+    Rect cover;
+    const bool ownAlpha = used.material.sampling == Sampling::plain && !used.material.second &&
+                          used.material.coloring != Coloring::stencil;
+    if (oneCell && hard && full && !minified && ownAlpha && !ink.solid.empty()) {
+        // Within one of the parts, whose triangles cover every pixel whose middle lies within it.
+        Rect solid = ink.parts.empty() ? ink.solid : Rect{};
+        for (const Rect& part : ink.parts) {
+            const Rect within = part.intersection(ink.solid);
+            if (within.width * within.height > solid.width * solid.height) solid = within;
+        }
+        if (!solid.empty()) cover = m.map(Rect::between(at(solid.origin()), at(solid.at(BOTTOM_RIGHT))));
+    }
+    flush(used, {.minified = minified, .solidBox = hard && brush.opaque && full, .cover = cover});
 }
 
 void Painter::warpedBox(const Rect& box, const Brush& brush, const std::function<Point(Point)>& warp) {

@@ -50,11 +50,14 @@ public:
     struct Ink {
         std::span<const Rect> parts;
         std::span<const Point> outline;
+        /// Where it is opaque, so far in that no sampling of it reaches past; empty where it is not told.
+        Rect solid;
     };
 
     /// A box in which each column and row is stretched on its own. Of a box of one cell whose corners are
     /// alike, only the brush's ink is drawn, which looks the same and blends fewer pixels: its parts where
-    /// the box's edges stay hard, else what lies within its outline.
+    /// the box's edges stay hard, else what lies within its outline. Drawn upright, at its full opacity and
+    /// not much reduced, its solid middle hides what was drawn under it.
     void grid(std::span<const GridLine> columns, std::span<const GridLine> rows, const Corners& corners,
               const Brush& brush, const Ink& ink = {});
     /// A box whose points are moved by `warp`; the brush should fade out before its edges.

@@ -141,8 +141,15 @@ struct Rows {
     int top = 0, bottom = 0;
 };
 
+/// Pixels that a triangle leaves as they are, from `left` to one before `right`, and so down.
+struct Untouched {
+    int left = 0, top = 0, right = 0, bottom = 0;
+
+    bool holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
 void drawTriangle(Vertex a, Vertex b, Vertex c, const Shadings& shadings, Pixels& target, Blend blend,
-                  Rows rows) {
+                  Rows rows, Untouched untouched) {
     const Shading& shading = shadings.of(a);
     const std::int64_t signedArea = Edge(a, b).depth(snapped(c.x), snapped(c.y));
     if (signedArea == 0) return;
@@ -164,6 +171,7 @@ void drawTriangle(Vertex a, Vertex b, Vertex c, const Shadings& shadings, Pixels
         std::int64_t toA = facingA.depth(px, py), toB = facingB.depth(px, py), toC = facingC.depth(px, py);
         for (int x = left; x < right; ++x, toA += stepA, toB += stepB, toC += stepC) {
             if (!facingA.admits(toA) || !facingB.admits(toB) || !facingC.admits(toC)) continue;
+            if (untouched.holds(x, y)) continue;
 
             const float weightA = toA * perArea, weightB = toB * perArea, weightC = toC * perArea;
             const auto weighed = [&](auto ofA, auto ofB, auto ofC) {
@@ -212,12 +220,18 @@ void drawPass(const Pass& pass, Pixels& target, Blend blend) {
     std::vector<Shadings> shadings;
     shadings.reserve(pass.batches.size());
     for (const Batch& batch : pass.batches) shadings.emplace_back(batch.material);
+    // As the renderer does, the batches under the pixels that a later one hides leave them.
+    const Rect& hidden = pass.hidden.pixels;
+    const Untouched under{static_cast<int>(hidden.x), static_cast<int>(hidden.y),
+                          static_cast<int>(hidden.right()), static_cast<int>(hidden.bottom())};
     const auto drawRows = [&](Rows rows) {
         for (std::size_t b = 0; b < pass.batches.size(); ++b) {
             const auto vertices =
                 std::span(pass.vertices).subspan(pass.batches[b].first, pass.batches[b].count);
+            const Untouched untouched = b < pass.hidden.from ? under : Untouched{};
             for (std::size_t i = 0; i < vertices.size(); i += 3) {
-                drawTriangle(vertices[i], vertices[i + 1], vertices[i + 2], shadings[b], target, blend, rows);
+                drawTriangle(vertices[i], vertices[i + 1], vertices[i + 2], shadings[b], target, blend, rows,
+                             untouched);
             }
         }
     };

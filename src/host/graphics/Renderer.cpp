@@ -3,6 +3,7 @@
 #include <QOpenGLContext>
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "engine/Engine.h"
@@ -63,13 +64,37 @@ int Renderer::render(GLuint framebuffer, PixelSize size) {
     const QRect viewport = QRectF(area.x, size.height - area.bottom(), area.width, area.height).toRect();
     glViewport(viewport.x(), viewport.y(), viewport.width(), viewport.height());
     glEnable(GL_SCISSOR_TEST);
-    for (const Rect& box : changed) {
+    const auto scissor = [&](const Rect& box) {
         // The box counts from the stage's top left, and OpenGL from the viewport's bottom left.
         glScissor(viewport.x() + static_cast<GLint>(box.x),
                   viewport.y() + viewport.height() - static_cast<GLint>(box.bottom()),
                   static_cast<GLsizei>(box.width), static_cast<GLsizei>(box.height));
-        if (!frame.back().cover.contains(box)) clear(EMPTY_STAGE);
-        draw(frame.back(), QVector4D(2 / area.width, -2 / area.height, -1, 1));
+    };
+    const Pass& last = frame.back();
+    const QVector4D toClip(2 / area.width, -2 / area.height, -1, 1);
+    upload(last);
+    for (const Rect& box : changed) {
+        scissor(box);
+        if (!last.cover.contains(box)) clear(EMPTY_STAGE);
+        const Rect hidden = last.hidden.pixels.intersection(box);
+        if (hidden.empty()) {
+            draw(last, toClip);
+            continue;
+        }
+        // The batches under the hidden pixels in the bands round them, and the rest over the whole box.
+        const std::array<Rect, 4> bands{
+            Rect::between(box.origin(), {box.right(), hidden.y}),
+            Rect::between({box.x, hidden.bottom()}, box.at(BOTTOM_RIGHT)),
+            Rect::between({box.x, hidden.y}, hidden.at(BOTTOM_LEFT)),
+            Rect::between(hidden.at(TOP_RIGHT), {box.right(), hidden.bottom()}),
+        };
+        for (const Rect& band : bands) {
+            if (band.empty()) continue;
+            scissor(band);
+            draw(last, toClip, 0, last.hidden.from);
+        }
+        scissor(box);
+        draw(last, toClip, last.hidden.from);
     }
     glDisable(GL_SCISSOR_TEST);
     return static_cast<int>(calls);
@@ -136,14 +161,19 @@ void Renderer::drawLayer(const Pass& pass) {
                   static_cast<GLsizei>(pass.area.width), static_cast<GLsizei>(pass.area.height));
     }
     clear(TRANSPARENT);
+    upload(pass);
     draw(pass, QVector4D(2.0F / target.width(), 2.0F / target.height(), -1, -1));
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Renderer::draw(const Pass& pass, const QVector4D& toClip) {
+void Renderer::upload(const Pass& pass) {
     glBufferData(GL_ARRAY_BUFFER, pass.vertices.size() * sizeof(Vertex), pass.vertices.data(),
                  GL_STREAM_DRAW);
-    for (const Batch& batch : pass.batches) {
+}
+
+void Renderer::draw(const Pass& pass, const QVector4D& toClip, std::size_t first, std::size_t end) {
+    for (const Batch& batch :
+         std::span(pass.batches).subspan(first, std::min(end, pass.batches.size()) - first)) {
         const Material& material = batch.material;
         _shaders.use(material, toClip);
         if (material.second) {

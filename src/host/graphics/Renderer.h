@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include <QOpenGLFunctions>
 #include <optional>
 
@@ -37,7 +39,10 @@ private:
     void letGoOfFreed();
     void clear(Shade shade);
     void drawLayer(const Pass& pass);
-    void draw(const Pass& pass, const QVector4D& toClip);
+    void upload(const Pass& pass);
+    /// Its batches from `first` to one before `end`, all of them by default.
+    void draw(const Pass& pass, const QVector4D& toClip, std::size_t first = 0,
+              std::size_t end = std::numeric_limits<std::size_t>::max());
 
     Compositor _compositor;
     ShaderCache _shaders;

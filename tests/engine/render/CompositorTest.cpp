@@ -1,5 +1,6 @@
 #include "engine/EngineFixture.h"
 #include "engine/display/PixelBuffer.h"
+#include "engine/display/Shape.h"
 #include "engine/display/Text.h"
 #include "engine/render/Compositor.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -288,6 +289,56 @@ TEST_F(CompositorTest, AFilterComesBackToAPictureItHadWithoutWorkingItOutAgain) 
     image->setX(1);
     image->setX(0);
     EXPECT_GT(compose().size(), 1U);
+}
+
+// A picture opaque within a box far enough from its see-through rim, drawn upright at full opacity, hides
+// what the batches under it paint there: a picture, a veil of plain colour, a box and its shadow. Those
+// batches are drawn round it, and the stage looks to the last bit as when it is drawn whole, and as when each
+// thing is drawn alone in its turn. Turned, faded, or over too little, it hides nothing.
+TEST_F(CompositorTest, WhatAnOpaqueMiddleHidesIsLeftUndrawnAndTheStageLooksTheSame) {
+    PixelBuffer ground(300, 200);
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 300; ++x)
+            ground.set(x, y,
+                       {0x102030 + static_cast<Color>(x % 200 * 0x10000 + y % 150 * 0x100), 0.5 + x / 700.0});
+    }
+    PixelBuffer tray(120, 90);
+    for (int y = 0; y < 90; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            const int rim = std::min({x, y, 119 - x, 89 - y});
+            tray.set(x, y, {0x996633 + static_cast<Color>(x + y), rim < 6 ? rim / 6.0 : 1.0});
+        }
+    }
+    const Texture solid = tray.texture().withInk({}, {}, {22, 22, 76, 46});
+    const auto layOut = [&](const Texture& top, const Placement& placement) {
+        stage.removeChildren();
+        stage.add<Image>({.at = {10.3, 7.6}, .scale = 2.3}, ground.texture());
+        stage.add<Quad>({.alpha = 0.4}, Size{700, 500}, 0x224466);
+        stage.add<Quad>({.at = {150.5, 120.25}, .alpha = 0.9}, Size{200, 150}, 0x336699)
+            ->setFilter(Filter::dropShadow());
+        stage.add<Shape>()->fill(Path::circle({330, 200}, 40), {.color = 0xCC3366, .alpha = 0.7});
+        stage.add<Image>(placement, top);
+        return compose().back();
+    };
+    const Placement upright{.at = {120.4, 100.7}, .scale = 2.5};
+    const Pass whole = layOut(tray.texture(), upright);
+    EXPECT_EQ(whole.hidden, Pass::Hidden{});
+    const Pixels drawnWhole = draw(compositor);
+
+    const Pass cut = layOut(solid, upright);
+    // The middle, 55 to 245 units in and down, in whole pixels.
+    EXPECT_EQ(cut.hidden.pixels, Rect::between({176, 156}, {365, 270}));
+    EXPECT_EQ(cut.hidden.from, cut.batches.size() - 1);
+    const Pixels drawnRound = draw(compositor);
+    ASSERT_NE(drawnRound.at(200, 200).alpha, 0) << "nothing drawn to compare";
+    EXPECT_EQ(drawnRound.cells, drawnWhole.cells);
+    EXPECT_EQ(drawnRound.cells, drawInTurn().cells);
+
+    for (const Placement& other : {Placement{.at = {120.4, 100.7}, .scale = 2.5, .rotation = 0.3},
+                                   Placement{.at = {120.4, 100.7}, .scale = 2.5, .alpha = 0.99},
+                                   Placement{.at = {820.4, 500.7}, .scale = 2.5}}) {
+        EXPECT_EQ(layOut(solid, other).hidden, Pass::Hidden{}) << other.at.x;
+    }
 }
 
 }  // namespace

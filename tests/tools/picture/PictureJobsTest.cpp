@@ -115,6 +115,33 @@ TEST_F(PictureJobsTest, ThePartsOfAPictureThatHoldItsInkAreTold) {
     }
 }
 
+// Within the box that its region tells solid, a picture is opaque at every pixel, and so is it 16 pixels
+// round, as far as a sampling of its page reaches: a tray with rounded corners and a see-through hole is
+// solid beside the hole; a faint picture, or one opaque all over, tells none.
+TEST_F(PictureJobsTest, TheOpaqueMiddleOfAPictureIsTold) {
+    bakeSheet(R"(<symbol id="tray" viewBox="0 0 200 160"><path fill="#963" fill-rule="evenodd"
+                   d="M24 4h152a20 20 0 0 1 20 20v112a20 20 0 0 1 -20 20h-152a20 20 0 0 1 -20 -20v-112a20 20 0 0 1 20 -20z
+                      M120 60h20v20h-20z"/></symbol>
+                 <symbol id="faint" viewBox="0 0 200 160"><rect width="200" height="160" fill="#963" opacity="0.98"/></symbol>
+                 <symbol id="solid" viewBox="0 0 200 160"><rect width="200" height="160" fill="#963"/></symbol>)");
+    std::istringstream told(region("tray").attribute("solid").value());
+    int x = 0, y = 0, width = 0, height = 0;
+    ASSERT_TRUE(told >> x >> y >> width >> height);
+    EXPECT_GE(width * height, 80 * 100) << "the most of the tray that is solid beside the hole";
+    const pugi::xml_node page = region("tray").parent();
+    const Bitmap pixels =
+        Bitmap::fromFile(options.baked / "main" / page.attribute("file").value(),
+                         page.attribute("width").as_int(), page.attribute("height").as_int());
+    const int left = region("tray").attribute("x").as_int(), top = region("tray").attribute("y").as_int();
+    for (int down = y - 16; down < y + height + 16; ++down) {
+        for (int across = x - 16; across < x + width + 16; ++across)
+            ASSERT_EQ(pixels.row(top + down)[left + across] >> 24, 255U) << across << ", " << down;
+    }
+    EXPECT_FALSE(region("faint").attribute("solid"));
+    EXPECT_FALSE(region("solid").attribute("solid"));
+    EXPECT_TRUE(region("solid").attribute("opaque"));
+}
+
 TEST_F(PictureJobsTest, PicturesThatFillAPageGoOnToTheNext) {
     bakeSheet(R"(<symbol id="p{n}" viewBox="0 0 1000 700" data-each-n="1..5">
                    <rect x="{n}" width="1" height="1" fill="#0f0"/></symbol>)");

@@ -28,6 +28,9 @@ constexpr int INK_CELL = 8;
 /// past them: a smooth one from the smallest of its mipmaps reads 6 pixels round a point, and one of a page
 /// that was read at half its pixels twice as far, with one more for the reading.
 constexpr int INK_REACH = 16;
+/// A picture's opaque middle, which holds no pixel as near as that to one that is not opaque, is told where
+/// it is at least this many pixels each way.
+constexpr int LEAST_SOLID_SIDE = 32;
 /// Parts of a picture are worth drawing in place of the whole where they leave this share of it out...
 constexpr double LEAST_SAVING = 0.25;
 /// ...and each box of them, which takes two triangles, leaves out this many pixels on average. Where a convex
@@ -111,8 +114,16 @@ double areaOf(const std::vector<std::pair<double, double>>& outline) {
 /// Where a picture is transparent far enough from its ink, the region tells a convex outline round the ink
 /// ("outline", as "x y" of each corner in turn, separated by commas) or, where that leaves out much less,
 /// boxes round it ("inked", as "x y width height" each), in which an upright picture is drawn alone.
+/// Where it is opaque far enough in from every pixel that is not, "solid" tells the largest upright box of
+/// that ("x y width height"); what lies under it there is hidden.
 void describeInk(pugi::xml_node region, const Bitmap& pixels) {
     if (pixels.isOpaque()) return;
+    if (const Box solid = pixels.opaqueMiddle(INK_REACH);
+        solid.width >= LEAST_SOLID_SIDE && solid.height >= LEAST_SOLID_SIDE) {
+        region.append_attribute("solid") =
+            (toText(solid.x) + ' ' + toText(solid.y) + ' ' + toText(solid.width) + ' ' + toText(solid.height))
+                .c_str();
+    }
     const std::vector<Box> boxes = pixels.inkedCells(INK_CELL, INK_REACH);
     if (boxes.empty()) return;
     const double whole = static_cast<double>(pixels.width()) * pixels.height();

@@ -166,6 +166,36 @@ Box Bitmap::inkedBox() const {
     return {1.0 * left, 1.0 * top, 1.0 * (right - left), 1.0 * (bottom - top)};
 }
 
+// Row by row, each column's run of opaque pixels that ends on it, as bars of a chart; the largest box under
+// the bars, found with a stack of those that rise to the right, is the largest of the runs.
+Box Bitmap::opaqueMiddle(int margin) const {
+    const int w = width(), h = height();
+    std::vector<int> heights(static_cast<std::size_t>(w) + 1);
+    std::vector<int> rising;
+    Box best;
+    for (int y = 0; y < h; ++y) {
+        const auto pixels = row(y);
+        for (int x = 0; x < w; ++x) {
+            auto& run = heights[static_cast<std::size_t>(x)];
+            run = alphaOf(pixels[x]) == FULL ? run + 1 : 0;
+        }
+        rising.clear();
+        for (int x = 0; x <= w; ++x) {
+            const int height = heights[static_cast<std::size_t>(x)];
+            while (!rising.empty() && heights[static_cast<std::size_t>(rising.back())] >= height) {
+                const int top = heights[static_cast<std::size_t>(rising.back())];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (static_cast<double>(top) * (x - left) > best.width * best.height)
+                    best = {double(left), double(y + 1 - top), double(x - left), double(top)};
+            }
+            rising.push_back(x);
+        }
+    }
+    if (best.width <= 2 * margin || best.height <= 2 * margin) return {};
+    return {best.x + margin, best.y + margin, best.width - 2 * margin, best.height - 2 * margin};
+}
+
 void Bitmap::paste(const Bitmap& picture, int x, int y, int border) {
     for (int line = -border; line < picture.height() + border; ++line) {
         const auto from = picture.row(std::clamp(line, 0, picture.height() - 1));

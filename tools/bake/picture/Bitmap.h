@@ -45,6 +45,10 @@ public:
     /// span the same columns make one box.
     std::vector<Box> inkedCells(int cell, int reach) const;
 
+    /// The largest upright box of pixels that are all opaque, with `margin` pixels taken off each side; empty
+    /// where none is left.
+    Box opaqueMiddle(int margin) const;
+
     /// Copies a picture in, and repeats its outermost pixels `border` times all round it.
     void paste(const Bitmap& picture, int x, int y, int border);
 
