@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "activity/common/Areas.h"
 #include "app/view/base/GameFolder.h"
 
 namespace velko::insectfriends {
@@ -13,8 +14,12 @@ constexpr Seconds ARRIVE_DELAY = 1s;
 constexpr Seconds SIGN_TIME = 0.5s;
 constexpr double SIGN_START_SCALE = 0.1;
 constexpr int TURNS = 12;
-/// Where the cloth lies in the picture of the picnic round it.
+/// Where the cloth lies in the pictures of the sunlight and the picnic round it.
 constexpr double PICNIC_CLOTH_TOP = 224;
+/// The picnic's strips above and below, laid only where the screen shows them whole below a tutorial's band:
+/// the one above ends this far over the cloth, the one below starts this far under it.
+constexpr double ABOVE_GAP = 4;
+constexpr double BELOW_GAP = 110;
 constexpr Filter CLOTH_SHADOW = Filter::dropShadow({0, 8}, 14, 0.35);
 
 double tableTop() {
@@ -24,8 +29,19 @@ double tableTop() {
 }  // namespace
 
 void Game::build() {
-    // The picnic round the cloth stays on the grass while the cloths slide over it.
-    add<Image>({.at = {0, tableTop() - PICNIC_CLOTH_TOP}, .touchable = false}, "picnic");
+    // Sunlight on the lawn and the picnic round the cloth stay on the grass while the cloths slide over it.
+    const double top = tableTop();
+    const double bottom = top + ROWS * TILE_SIZE;
+    add<Image>({.at = {0, top - PICNIC_CLOTH_TOP}, .touchable = false}, "picnic_light");
+    add<Image>({.at = {0, top - PICNIC_CLOTH_TOP}, .touchable = false}, "picnic");
+    const Texture above = texture("picnic_above");
+    if (top - ABOVE_GAP - above.height() >= demoArea(0).y) {
+        add<Image>({.at = {0, top - ABOVE_GAP}, .anchor = BOTTOM_LEFT, .touchable = false}, above);
+    }
+    const Texture below = texture("picnic_below");
+    if (bottom + BELOW_GAP + below.height() <= scaledHeight()) {
+        add<Image>({.at = {0, bottom + BELOW_GAP}, .touchable = false}, below);
+    }
     _items = add<Node>();
     Node& signs = *add<Node>({.touchable = false});
     _correct = signs.add<Image>({.anchor = CENTER, .visible = false}, "icon_correct");

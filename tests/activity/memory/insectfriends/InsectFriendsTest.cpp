@@ -26,8 +26,12 @@ TEST(InsectFriendsPlay, LiesOnTheGrassRepeatedInTheGamesGreen) {
             expectRunningPlayBackdrop({.texture = "grass-texture", .fit = Fit::tiled, .tint = 0x006837});
         EXPECT_EQ(runningActivity().children().front()->children().size(), 2u);
         for (const Image* image : driver.findAll<Image>()) {
-            // The picnic round the cloth is the one picture of the screen's size, and it is mostly open.
-            if (image->texture() == texture("picnic") || image == ground) continue;
+            // The picnic round the cloth and the sunlight on the lawn are the pictures of the screen's size:
+            // the one mostly open, the other see-through (below).
+            if (image->texture() == texture("picnic") || image->texture() == texture("picnic_light") ||
+                image == ground) {
+                continue;
+            }
             const Rect bounds = image->stageBounds();
             EXPECT_FALSE(bounds.width >= 1280 && bounds.height >= height)
                 << "a picture covers the whole grass";
@@ -35,17 +39,25 @@ TEST(InsectFriendsPlay, LiesOnTheGrassRepeatedInTheGamesGreen) {
     });
 }
 
-// The picnic round the cloth takes no touch, lies under the cloth, and leaves the grass plainly showing: of
-// the grass round the cloth below the dashboard, sampled every 8 units, its ink covers under a third.
+// The picnic round the cloth, with its strips above and below where the screen is tall enough, takes no
+// touch, lies under the cloth, and leaves the grass plainly showing: of the grass round the cloth below the
+// dashboard, sampled every 8 units, its ink covers under a third. The sunlight laid on the lawn under it is
+// light only: nowhere over the grass does it hide as much as half of it.
 TEST(InsectFriendsPlay, ThePicnicLeavesTheGrassShowingRoundTheCloth) {
     inPlayAtEachHeight<Game>("InsectFriends", [](Driver& driver, Game& game, double height) {
-        const Image* picnic = nullptr;
+        std::vector<const Image*> picnic;
+        const Image* light = nullptr;
         for (const Image* image : driver.findAll<Image>()) {
-            if (image->texture() == texture("picnic")) picnic = image;
+            const Texture& picture = image->texture();
+            if (picture == texture("picnic") || picture == texture("picnic_above") ||
+                picture == texture("picnic_below")) {
+                picnic.push_back(image);
+            }
+            if (picture == texture("picnic_light")) light = image;
         }
-        ASSERT_NE(picnic, nullptr);
-        EXPECT_FALSE(picnic->takesTouches());
-        EXPECT_EQ(picnic->parent(), &game);
+        // The taller screen has room for both strips, the shorter for neither.
+        ASSERT_EQ(picnic.size(), height >= 960 ? 3u : 1u);
+        ASSERT_NE(light, nullptr);
         const auto layerOf = [&game](const Node& node) {
             const Node* child = &node;
             while (child->parent() != &game) child = child->parent();
@@ -53,20 +65,38 @@ TEST(InsectFriendsPlay, ThePicnicLeavesTheGrassShowingRoundTheCloth) {
                                         [child](const auto& c) { return c.get() == child; }) -
                    game.children().begin();
         };
-        for (const auto& insect : game.insects()) EXPECT_LT(layerOf(*picnic), layerOf(*insect));
+        picnic.push_back(light);
+        for (const Image* piece : picnic) {
+            EXPECT_FALSE(piece->takesTouches());
+            EXPECT_EQ(piece->parent(), &game);
+            // A strip lies whole on the screen, below a tutorial's band.
+            const Rect bounds = piece->stageBounds();
+            if (piece != picnic.front() && piece != light) {
+                EXPECT_TRUE(stageRect().contains(bounds));
+                EXPECT_GE(bounds.y, demoArea(0).y);
+            }
+            for (const auto& insect : game.insects()) EXPECT_LT(layerOf(*piece), layerOf(*insect));
+        }
+        picnic.pop_back();
         const double top = std::floor((height - Game::ROWS * Game::TILE_SIZE) / 2);
         const Rect cloth{{Game::TILE_SIZE, top},
                          Size{Game::COLS * Game::TILE_SIZE, Game::ROWS * Game::TILE_SIZE}};
         int grass = 0;
         int covered = 0;
+        double brightest = 0;
         for (double y = DASHBOARD_BAND + 4; y < height; y += 8) {
             for (double x = 4; x < stageRect().width; x += 8) {
                 if (cloth.contains(Point{x, y})) continue;
                 ++grass;
-                covered += picnic->texture().alphaAt(picnic->fromStage({x, y})) > 0.5;
+                covered += std::ranges::any_of(picnic, [x, y](const Image* piece) {
+                    return piece->texture().alphaAt(piece->fromStage({x, y})) > 0.5;
+                });
+                brightest = std::max(brightest, light->texture().alphaAt(light->fromStage({x, y})));
             }
         }
         EXPECT_LT(covered, grass / 3) << covered * 100 / grass << " % of the grass";
+        EXPECT_LT(brightest, 0.5);
+        EXPECT_GT(brightest, 0.2) << "the sunlight shows";
     });
 }
 
@@ -117,8 +147,8 @@ TEST_F(InsectFriendsTest, AReplayStartsWithThreeInsectsAndNobodyMet) {
     driver.waitUntil([this] { return isReady(game); });
     EXPECT_EQ(activity.level(), 1);
     EXPECT_EQ(game.insects().size(), 3u);
-    // Over the lawn, the layer of the boards holds this play's first alone.
-    EXPECT_EQ(game.children().at(1)->children().size(), 1u);
+    // Under the signs, the layer of the boards holds this play's first alone.
+    EXPECT_EQ(game.children().at(game.children().size() - 2)->children().size(), 1u);
     EXPECT_TRUE(sharedByActivity<Shared>().selectedInsect.empty());
 }
 
