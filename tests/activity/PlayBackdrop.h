@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <iomanip>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/SceneManager.h"
 #include "app/view/base/Backdrop.h"
@@ -14,52 +18,100 @@
 
 namespace velko {
 
-/// The picture that a game's play lies on, and how it meets the stage.
+/// The ground that a game's play lies on, and how it meets the stage.
 struct PlayBackdrop {
+    /// The picture; none where the ground is a `gradient`.
     std::string_view texture;
-    Fit fit;
+    Fit fit = Fit::center;
     Color tint = WHITE;
+    double scale = 1;
+    /// A ground of colour over the whole stage, in place of a picture.
+    std::optional<Corners> gradient;
+    /// The veil over the whole ground, or none.
+    std::optional<Corners> veil = STANDARD_VEIL;
 };
 
-/// Holds the ground that the running play lies on, the activity's backmost layer: the picture first, placed
-/// as `wanted` says, and the standard veil over the whole stage; neither takes touches, and the game's own
-/// scenery may lie in the layer too. Returns the picture, for a game's own further checks.
+inline std::string colourText(Color color) {
+    std::ostringstream text;
+    text << "0x" << std::hex << std::uppercase << std::setfill('0') << std::setw(6) << color;
+    return text.str();
+}
+
+inline std::string rectText(const Rect& rect) {
+    std::ostringstream text;
+    text << rect.width << " x " << rect.height << " at (" << rect.x << ", " << rect.y << ")";
+    return text.str();
+}
+
+/// What a ground is made of, each of which a play can depart from.
+enum class Aspect { texture, fit, tint, veil };
+
+/// Where the running play's ground departs from `wanted`, aspect by aspect.
+struct GroundFault {
+    Aspect aspect;
+    std::string what;
+};
+
+/// The running activity's backmost layer beside `wanted`: the picture first (or the colour), placed as
+/// `wanted` says, and its veil over the whole stage; the game's own scenery may lie in the layer too.
+inline std::vector<GroundFault> groundFaults(const PlayBackdrop& wanted) {
+    std::vector<GroundFault> faults;
+    const Node& backdrop = *runningActivity().children().front();
+    const Rect stage = stageRect();
+    const Node& ground = *backdrop.children().front();
+    if (wanted.gradient) {
+        const auto* quad = dynamic_cast<const Quad*>(&ground);
+        if (quad == nullptr || !(quad->corners() == *wanted.gradient) || !(quad->stageBounds() == stage))
+            faults.push_back({Aspect::texture, "the ground is not the colour over the whole stage"});
+    } else if (const auto* picture = dynamic_cast<const Image*>(&ground); picture == nullptr) {
+        faults.push_back({Aspect::texture, "the ground is no picture"});
+    } else {
+        const Texture named = texture(wanted.texture);
+        if (!(picture->texture() == named))
+            faults.push_back({Aspect::texture, "another picture than " + std::string(wanted.texture)});
+        if (picture->tint() != wanted.tint)
+            faults.push_back(
+                {Aspect::tint, colourText(picture->tint()) + " for the tint " + colourText(wanted.tint)});
+        const Size own = named.size() * wanted.scale;
+        const double across = std::trunc((stage.width - own.width) / 2);
+        Rect bounds = stage;
+        switch (wanted.fit) {
+            case Fit::top: bounds = {{across, 0}, own}; break;
+            case Fit::center: bounds = {{across, std::trunc((stage.height - own.height) / 2)}, own}; break;
+            case Fit::bottom: bounds = {{across, stage.height - own.height}, own}; break;
+            case Fit::tiled:
+            case Fit::stretched: break;
+        }
+        if (picture->tiled() != (wanted.fit == Fit::tiled) || !(picture->stageBounds() == bounds)) {
+            faults.push_back(
+                {Aspect::fit, rectText(picture->stageBounds()) + (picture->tiled() ? ", tiled," : "") +
+                                  " for " + rectText(bounds) + (wanted.fit == Fit::tiled ? ", tiled" : "")});
+        }
+    }
+    int veils = 0;
+    int others = 0;
+    for (const auto& child : backdrop.children()) {
+        // A picture of the game's own scenery is no veil.
+        const auto* quad = dynamic_cast<const Quad*>(child.get());
+        if (quad == nullptr || quad == &ground || dynamic_cast<const Image*>(quad) != nullptr ||
+            !(quad->stageBounds() == stage))
+            continue;
+        ++(wanted.veil && quad->corners() == *wanted.veil ? veils : others);
+    }
+    if (wanted.veil ? veils != 1 || others != 0 : others != 0) {
+        faults.push_back({Aspect::veil, std::to_string(veils) + " of the wanted veil and " +
+                                            std::to_string(others) + " other over the whole ground"});
+    }
+    return faults;
+}
+
+/// Holds the ground that the running play lies on to `wanted`; the layer takes no touches. Returns the
+/// picture, for a game's own further checks.
 inline const Image* expectRunningPlayBackdrop(const PlayBackdrop& wanted) {
     const Node& backdrop = *runningActivity().children().front();
     EXPECT_FALSE(backdrop.takesTouches());
-    const auto* picture = dynamic_cast<const Image*>(backdrop.children().front().get());
-    if (picture == nullptr) {
-        ADD_FAILURE() << "the play's ground is no picture";
-        return nullptr;
-    }
-    const Texture named = texture(wanted.texture);
-    EXPECT_TRUE(picture->texture() == named) << "another picture than " << wanted.texture;
-    EXPECT_EQ(picture->tint(), wanted.tint);
-    EXPECT_EQ(picture->tiled(), wanted.fit == Fit::tiled);
-    const Size own = named.size();
-    const Rect stage = stageRect();
-    const double across = std::trunc((stage.width - own.width) / 2);
-    switch (wanted.fit) {
-        case Fit::top: EXPECT_EQ(picture->stageBounds(), (Rect{{across, 0}, own})); break;
-        case Fit::center:
-            EXPECT_EQ(picture->stageBounds(),
-                      (Rect{{across, std::trunc((stage.height - own.height) / 2)}, own}));
-            break;
-        case Fit::bottom:
-            EXPECT_EQ(picture->stageBounds(), (Rect{{across, stage.height - own.height}, own}));
-            break;
-        case Fit::tiled:
-        case Fit::stretched: EXPECT_EQ(picture->stageBounds(), stage); break;
-    }
-    int veils = 0;
-    for (const auto& child : backdrop.children()) {
-        const auto* quad = dynamic_cast<const Quad*>(child.get());
-        if (quad == nullptr || !(quad->corners() == STANDARD_VEIL)) continue;
-        ++veils;
-        EXPECT_EQ(quad->stageBounds(), stage);
-    }
-    EXPECT_EQ(veils, 1) << "the standard veil over the ground";
-    return picture;
+    for (const GroundFault& fault : groundFaults(wanted)) ADD_FAILURE() << fault.what;
+    return dynamic_cast<const Image*>(backdrop.children().front().get());
 }
 
 /// The same at each design height, once play has begun.

@@ -27,7 +27,7 @@ private:
 
 Setup Dot2Dot::setup() {
     return {
-        .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
+        .backdrop = {.texture = "paper", .fit = Fit::tiled},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}},
         .flow = {.timeLimit = TIME_LIMIT,

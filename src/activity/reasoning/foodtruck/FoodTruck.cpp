@@ -10,6 +10,8 @@ namespace {
 constexpr int NO_LEVELS = 3;
 constexpr int TIME_LIMIT = 180;
 constexpr Color BG_COLOR = 0x730B11;
+/// The plain ground of the play: a square of the game's colour tinted with that colour again.
+constexpr Color GROUND = 0x340001;
 constexpr int SUCCESS_SCORE = 50;
 constexpr int CORRECT_SCORE = 10;
 constexpr int WRONG_SCORE = -2;
@@ -34,7 +36,7 @@ private:
 
 Setup FoodTruck::setup() {
     return {
-        .backdrop = {.gradient = Corners::all({BG_COLOR})},
+        .backdrop = {.gradient = Corners::all({GROUND})},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,

@@ -31,7 +31,7 @@ private:
 
 Setup ZoruRizu::setup() {
     return {
-        .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR, .veil = std::nullopt},
+        .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::atOnce},

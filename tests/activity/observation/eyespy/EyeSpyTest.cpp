@@ -4,16 +4,10 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
-#include "activity/PlayBackdrop.h"
 #include "activity/common/Areas.h"
 
 namespace velko::eyespy {
 namespace {
-
-// The pile lies on the paper, which repeats over the stage in its own colours.
-TEST(EyeSpyPlay, LiesOnThePaperRepeatedOverTheStageUntinted) {
-    expectPlayBackdrop("EyeSpy", {.texture = "paper", .fit = Fit::tiled});
-}
 
 class EyeSpyTest : public GameFixture<Game> {
 protected:

@@ -2,17 +2,11 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
-#include "activity/PlayBackdrop.h"
 #include "activity/observation/zizavida2/WordList.h"
 #include "engine/ui/Button.h"
 
 namespace velko::zizavida2 {
 namespace {
-
-// The balls fall over the paper, which repeats over the stage in its own colours.
-TEST(ZizAvida2Play, LiesOnThePaperRepeatedOverTheStageUntinted) {
-    expectPlayBackdrop("ZizAvida2", {.texture = "paper", .fit = Fit::tiled});
-}
 
 TEST(ZizAvida2Words, ReadsOneWordALineWithoutBlanksFoldedToSmallLetters) {
     EXPECT_EQ(readDictionary("Cat\r\n  d o g \nox\n\n\tAPPLE\nab c"),

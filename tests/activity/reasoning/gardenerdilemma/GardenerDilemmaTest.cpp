@@ -3,16 +3,10 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
-#include "activity/PlayBackdrop.h"
 #include "app/view/base/BaseInstruction.h"
 
 namespace velko::gardenerdilemma {
 namespace {
-
-// The garden is stretched over the whole stage at either height, in the game's green.
-TEST(GardenerDilemmaPlay, LiesInTheGardenStretchedOverTheStageInTheGamesGreen) {
-    expectPlayBackdrop("GardenerDilemma", {.texture = "paper", .fit = Fit::stretched, .tint = 0x18785C});
-}
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAreArray;

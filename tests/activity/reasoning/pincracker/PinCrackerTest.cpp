@@ -4,17 +4,15 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
-#include "activity/PlayBackdrop.h"
 #include "activity/common/Areas.h"
 #include "engine/display/Bitmap.h"
 
 namespace velko::pincracker {
 namespace {
 
-// The vault lies at the full width, its middle on the stage's middle, untinted, and out of focus: no two
-// neighbouring pixels of its picture differ sharply, as those across a drawn edge would.
-TEST(PinCrackerPlay, LiesInTheVaultAcrossTheStageCentredDownAndOutOfFocus) {
-    expectPlayBackdrop("PinCracker", {.texture = "bg", .fit = Fit::center});
+// The vault that the play lies in is out of focus: no two neighbouring pixels of its picture differ sharply,
+// as those across a drawn edge would.
+TEST(PinCrackerPlay, LiesInTheVaultOutOfFocus) {
     Driver driver({.game = "PinCracker"});
     const Texture vault = texture("bg");
     const Pixels& pixels = vault.bitmap()->pixels();

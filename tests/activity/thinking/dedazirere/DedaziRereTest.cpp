@@ -3,7 +3,6 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
-#include "activity/PlayBackdrop.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/display/Clip.h"
 #include "engine/display/Image.h"
@@ -110,12 +109,6 @@ TEST(DedaziRereTitle, TheBeetlesWaitIdleEitherSideOfTheLeafOnTheBandsTop) {
             EXPECT_NEAR(at.y, y - idle->stageBounds().height / 2, 1e-6) << height;
         }
     }
-}
-
-// The fallen leaves lie on the maze's own sandy floor, repeated over the whole screen in olive, under the
-// veil.
-TEST(DedaziRerePlay, LiesOnTheSandyFloorRepeatedInOlive) {
-    expectPlayBackdrop("DedaziRere", {.texture = "road_tile", .fit = Fit::tiled, .tint = 0x767812});
 }
 
 }  // namespace

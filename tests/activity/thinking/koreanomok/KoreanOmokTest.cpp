@@ -2,7 +2,6 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
-#include "activity/PlayBackdrop.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/display/Image.h"
@@ -10,11 +9,6 @@
 
 namespace velko::koreanomok {
 namespace {
-
-// The board lies on the table's baize, which repeats over the whole stage in the game's green.
-TEST(KoreanOmokPlay, LiesOnTheBaizeRepeatedOverTheStageInTheGamesGreen) {
-    expectPlayBackdrop("KoreanOmok", {.texture = "paper", .fit = Fit::tiled, .tint = 0x00562E});
-}
 
 /// Stones at (row, col), as the rules count them, the player's first.
 Board withStones(const std::vector<Cell>& player, const std::vector<Cell>& computer = {}, int rows = 12) {

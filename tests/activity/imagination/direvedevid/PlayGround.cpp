@@ -1,0 +1,9 @@
+#include "activity/PlayGround.h"
+
+namespace velko::direvedevid {
+namespace {
+
+const Declared<PlayGroundRow> playGround{{.game = "DirevEdevid", .ground = {.texture = "bg"}}};
+
+}  // namespace
+}  // namespace velko::direvedevid

@@ -1,0 +1,11 @@
+#include "activity/PlayGround.h"
+
+namespace velko::eightsquare {
+namespace {
+
+const Declared<PlayGroundRow> playGround{
+    {.game = "EightSquare",
+     .ground = {.texture = "bg", .fit = Fit::bottom, .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})}}};
+
+}  // namespace
+}  // namespace velko::eightsquare

@@ -1,0 +1,10 @@
+#include "activity/PlayGround.h"
+
+namespace velko::snake {
+namespace {
+
+const Declared<PlayGroundRow> playGround{
+    {.game = "Snake", .ground = {.texture = "GRNPEAS", .fit = Fit::tiled}}};
+
+}  // namespace
+}  // namespace velko::snake

@@ -1,0 +1,10 @@
+#include "activity/PlayGround.h"
+
+namespace velko::eyespy {
+namespace {
+
+const Declared<PlayGroundRow> playGround{
+    {.game = "EyeSpy", .ground = {.texture = "paper", .fit = Fit::tiled}}};
+
+}  // namespace
+}  // namespace velko::eyespy

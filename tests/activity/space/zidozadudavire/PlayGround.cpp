@@ -1,0 +1,10 @@
+#include "activity/PlayGround.h"
+
+namespace velko::zidozadudavire {
+namespace {
+
+const Declared<PlayGroundRow> playGround{
+    {.game = "ZidozAduDavire", .ground = {.texture = "ZidozAduDavire_bg"}}};
+
+}  // namespace
+}  // namespace velko::zidozadudavire
