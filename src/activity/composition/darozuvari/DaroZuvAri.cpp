@@ -32,7 +32,7 @@ private:
 
 Setup DaroZuvAri::setup() {
     return {
-        .backdrop = {.texture = "paper", .fit = Fit::bottom, .tint = BG_COLOR},
+        .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::moves, .value = [this] { return game().moves(); }}},
         .flow = {.timeLimit = TIME_LIMIT,
