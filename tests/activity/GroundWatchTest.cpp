@@ -2,6 +2,7 @@
 #include <string>
 
 #include "activity/PlayGround.h"
+#include "drive/ScriptedPlayer.h"
 
 // Every game's play lies on the ground that its row declares, at both design heights.
 

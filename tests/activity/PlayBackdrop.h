@@ -12,7 +12,6 @@
 
 #include "app/SceneManager.h"
 #include "app/view/base/Backdrop.h"
-#include "drive/ScriptedPlayer.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
 
@@ -112,16 +111,6 @@ inline const Image* expectRunningPlayBackdrop(const PlayBackdrop& wanted) {
     EXPECT_FALSE(backdrop.takesTouches());
     for (const GroundFault& fault : groundFaults(wanted)) ADD_FAILURE() << fault.what;
     return dynamic_cast<const Image*>(backdrop.children().front().get());
-}
-
-/// The same at each design height, once play has begun.
-inline void expectPlayBackdrop(const std::string& game, const PlayBackdrop& wanted) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = game, .size = {1280, height}});
-        ScriptedPlayer::forRunningGame(driver)->startPlay();
-        expectRunningPlayBackdrop(wanted);
-    }
 }
 
 }  // namespace velko

@@ -4,7 +4,6 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
-#include "activity/PlayBackdrop.h"
 #include "app/view/base/BaseTitle.h"
 
 namespace velko::jigsaw {
@@ -118,11 +117,6 @@ TEST(JigsawTitle, ItsPiecesFanOutFromTheCornerAndTheFirstLiesApart) {
             EXPECT_NEAR(piece.rotation(), 0.1 * static_cast<double>(i), 1e-9);
         }
     }
-}
-
-// The puzzle's tray lies on the dark brown wood, repeated over the whole screen, under the veil.
-TEST(JigsawPlay, LiesOnTheDarkWoodRepeatedOverTheScreen) {
-    expectPlayBackdrop("Jigsaw", {.texture = "wood6", .fit = Fit::tiled, .tint = 0x552211});
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "activity/GameFixture.h"
-#include "activity/PlayBackdrop.h"
 #include "activity/common/Areas.h"
 #include "activity/composition/zadiz/Game.h"
 #include "app/view/base/BaseTitle.h"
@@ -351,12 +350,6 @@ TEST(ZadizTitle, OnTheLowStripTheCountryStandsLargeAndAtOneScaleInTheGaps) {
         }
     }
     EXPECT_GE(inGaps, 3);
-}
-
-// The board's frame and the toys stand on the dark brown wood, repeated over the whole screen, under the
-// veil.
-TEST(ZadizPlay, LiesOnTheDarkWoodRepeatedOverTheScreen) {
-    expectPlayBackdrop("Zadiz", {.texture = "wood6", .fit = Fit::tiled, .tint = 0x552211});
 }
 
 }  // namespace

@@ -4,18 +4,12 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
-#include "activity/PlayBackdrop.h"
 #include "activity/memory/suitcase/Case.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/display/Bitmap.h"
 
 namespace velko::suitcase {
 namespace {
-
-// The room lies at its own size from the top-left corner, untinted.
-TEST(SuitcasePlay, LiesInTheRoomAtItsOwnSizeFromTheCorner) {
-    expectPlayBackdrop("Suitcase", {.texture = "bg", .fit = Fit::top});
-}
 
 // Where the room's floor lies bare, beside the rug and between the things left about, it is planks alone:
 // no speck of anything drawn elsewhere strays onto it.

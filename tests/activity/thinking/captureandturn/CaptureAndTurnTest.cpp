@@ -2,18 +2,12 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
-#include "activity/PlayBackdrop.h"
 #include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/display/Image.h"
 
 namespace velko::captureandturn {
 namespace {
-
-// The board lies on the table's baize, which repeats over the whole stage in the game's green.
-TEST(CaptureAndTurnPlay, LiesOnTheBaizeRepeatedOverTheStageInTheGamesGreen) {
-    expectPlayBackdrop("CaptureAndTurn", {.texture = "paper", .fit = Fit::tiled, .tint = 0x00562E});
-}
 
 // Where the tall screen leaves the table bare above and below the board, the things of an evening's game lie
 // there, on the baize between the board and the dashboard or the screen's foot, under everything else of the
