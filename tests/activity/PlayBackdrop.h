@@ -12,6 +12,7 @@
 
 #include "app/SceneManager.h"
 #include "app/view/base/Backdrop.h"
+#include "drive/ScriptedPlayer.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
 

@@ -35,12 +35,13 @@ Setup SameSymbol::setup() {
     return {
         // The play lies on the application's own sky, the one behind its sign-in pages, from the corner.
         .backdrop = {.texture = std::string(Constants::START_BG_NAME), .fit = Fit::top},
-        .paper = {BG_COLOR, "wood6"},
+        .paper = {BG_COLOR},
         .flow = {.timeLimit = TIME_LIMIT,
                  .levelShown = LevelShown::atOnce,
                  .lateResults = LateResults::ignored},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
-        .tutorial = {.backdrop = Backdrop{.texture = "tutorial_bg", .veil = std::nullopt}},
+        .tutorial = {.backdrop = Backdrop{.texture = "tutorial_bg", .veil = std::nullopt},
+                     .paper = Paper{BG_COLOR, "wood6"}},
     };
 }
 

@@ -118,7 +118,7 @@ void BaseActivity::addTitle() {
 void BaseActivity::onTitleScreenEnd(Node& title) {
     Ptr<BaseInstruction> made;
     try {
-        made = makeInstruction(_setup->paper, _setup->tutorial);
+        made = makeInstruction(_setup->tutorial.paper.value_or(_setup->paper), _setup->tutorial);
     } catch (const DataError&) {
         // Data that only the tutorial reads; the game is as unusable as if it had failed at the launch.
         emit(ACTIVITY_COMPLETE);

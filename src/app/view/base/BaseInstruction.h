@@ -58,6 +58,8 @@ struct InstructionLayout {
     /// A scene over the whole paper behind the demo, as a rule the play's own backdrop, so that the tutorial
     /// shows where the child is about to play.
     std::optional<Backdrop> backdrop;
+    /// The tutorial's own paper, where it is not the title's.
+    std::optional<Paper> paper;
     /// Whether the messages stand in the middle of the band, rather than at its left.
     bool centred = false;
 };

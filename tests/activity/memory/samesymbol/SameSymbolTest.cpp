@@ -30,6 +30,21 @@ TEST(SameSymbolTitle, TwoCardsForEverySymbolZigZagAlongTheQuarterLine) {
     }
 }
 
+// The title lies on the game's paper and the tutorial on its wood, each repeated and in the game's mauve.
+TEST(SameSymbolScreens, TheTitleLiesOnPaperAndTheTutorialOnWood) {
+    const auto expectGround = [](const Node& screen, std::string_view name) {
+        const auto* ground = dynamic_cast<const Image*>(screen.children().front()->children().front().get());
+        ASSERT_NE(ground, nullptr);
+        EXPECT_TRUE(ground->texture() == texture(name)) << "another picture than " << name;
+        EXPECT_TRUE(ground->tiled());
+        EXPECT_EQ(ground->tint(), 0x78506D);
+    };
+    Driver driver({.game = "SameSymbol"});
+    expectGround(*driver.find<BaseTitle>(), "paper");
+    ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
+    expectGround(*driver.find<BaseInstruction>(), "wood6");
+}
+
 // The play lies on the application's own sky, the one behind its sign-in pages, not on a picture of the
 // game's: at its own size from the top-left corner, untinted and taking no touches, under the veil.
 TEST(SameSymbolPlay, LiesOnTheApplicationsSignInSkyAtItsOwnSizeFromTheCorner) {
