@@ -33,15 +33,15 @@ void Game::build() {
     const double top = tableTop();
     const double bottom = top + ROWS * TILE_SIZE;
     add<Image>({.at = {0, top - PICNIC_CLOTH_TOP}, .touchable = false}, "picnic_light");
-    add<Image>({.at = {0, top - PICNIC_CLOTH_TOP}, .touchable = false}, "picnic");
     const Texture above = texture("picnic_above");
-    if (top - ABOVE_GAP - above.height() >= demoArea(0).y) {
-        add<Image>({.at = {0, top - ABOVE_GAP}, .anchor = BOTTOM_LEFT, .touchable = false}, above);
-    }
     const Texture below = texture("picnic_below");
-    if (bottom + BELOW_GAP + below.height() <= scaledHeight()) {
-        add<Image>({.at = {0, bottom + BELOW_GAP}, .touchable = false}, below);
-    }
+    const bool roomAbove = top - ABOVE_GAP - above.height() >= demoArea(0).y;
+    const bool roomBelow = bottom + BELOW_GAP + below.height() <= scaledHeight();
+    // Where neither strip fits, the margins are narrow and the picnic is set out as a scene of its own.
+    add<Image>({.at = {0, top - PICNIC_CLOTH_TOP}, .touchable = false},
+               roomAbove || roomBelow ? "picnic" : "picnic_short");
+    if (roomAbove) add<Image>({.at = {0, top - ABOVE_GAP}, .anchor = BOTTOM_LEFT, .touchable = false}, above);
+    if (roomBelow) add<Image>({.at = {0, bottom + BELOW_GAP}, .touchable = false}, below);
     _items = add<Node>();
     Node& signs = *add<Node>({.touchable = false});
     _correct = signs.add<Image>({.anchor = CENTER, .visible = false}, "icon_correct");

@@ -26,10 +26,10 @@ TEST(InsectFriendsPlay, LiesOnTheGrassRepeatedInTheGamesGreen) {
             expectRunningPlayBackdrop({.texture = "grass-texture", .fit = Fit::tiled, .tint = 0x006837});
         EXPECT_EQ(runningActivity().children().front()->children().size(), 2u);
         for (const Image* image : driver.findAll<Image>()) {
-            // The picnic round the cloth and the sunlight on the lawn are the pictures of the screen's size:
-            // the one mostly open, the other see-through (below).
-            if (image->texture() == texture("picnic") || image->texture() == texture("picnic_light") ||
-                image == ground) {
+            // The picnic round the cloth (at either height) and the sunlight on the lawn are the pictures of
+            // the screen's size: the one mostly open, the other see-through (below).
+            if (image->texture() == texture("picnic") || image->texture() == texture("picnic_short") ||
+                image->texture() == texture("picnic_light") || image == ground) {
                 continue;
             }
             const Rect bounds = image->stageBounds();
@@ -49,8 +49,8 @@ TEST(InsectFriendsPlay, ThePicnicLeavesTheGrassShowingRoundTheCloth) {
         const Image* light = nullptr;
         for (const Image* image : driver.findAll<Image>()) {
             const Texture& picture = image->texture();
-            if (picture == texture("picnic") || picture == texture("picnic_above") ||
-                picture == texture("picnic_below")) {
+            if (picture == texture("picnic") || picture == texture("picnic_short") ||
+                picture == texture("picnic_above") || picture == texture("picnic_below")) {
                 picnic.push_back(image);
             }
             if (picture == texture("picnic_light")) light = image;
