@@ -99,9 +99,13 @@ bool shortStrip(const Rect& name) {
 Ptr<Node> titleBoard(const Rect& name) {
     constexpr double T = Board::TILE_SIZE;
     const bool low = shortStrip(name);
+    // On a short strip the board is the one row that shows above the name, framed whole, rather than a
+    // taller board whose lower rows the name would hide.
     const int rows =
-        std::min(static_cast<int>(TITLE_LETTERS.size()),
-                 static_cast<int>(std::floor((titleQuarter().height - TITLE_BOARD_TOP - TITLE_FRAME) / T)));
+        low ? 1
+            : std::min(
+                  static_cast<int>(TITLE_LETTERS.size()),
+                  static_cast<int>(std::floor((titleQuarter().height - TITLE_BOARD_TOP - TITLE_FRAME) / T)));
     const int first = low ? TITLE_SHORT_FIRST_COLUMN : 0;
     const int cols = low ? TITLE_SHORT_COLUMNS : static_cast<int>(TITLE_LETTERS.front().size());
     const Point corner{std::floor((stageRect().width - cols * T) / 2), TITLE_BOARD_TOP};
