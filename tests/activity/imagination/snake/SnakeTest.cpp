@@ -4,6 +4,7 @@
 #include "TestSeed.h"
 #include "activity/GameFixture.h"
 #include "activity/PlayBackdrop.h"
+#include "activity/SceneryCover.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/display/Image.h"
@@ -328,13 +329,6 @@ TEST(SnakePlay, TheGardenLiesRoundTheWallAndTakesNoTouch) {
     inPlayAtEachHeight<Game>("Snake", [](Driver& driver, Game& game, double height) {
         const Node& field = game.field();
         const Rect wall = Rect(field.toStage(), Size{COLS * TILE_SIZE, ROWS * TILE_SIZE}).inflated(TILE_SIZE);
-        const auto layerOf = [&game](const Node& node) {
-            const Node* child = &node;
-            while (child->parent() != &game) child = child->parent();
-            return std::ranges::find_if(game.children(),
-                                        [child](const auto& c) { return c.get() == child; }) -
-                   game.children().begin();
-        };
         std::vector<std::string> laid;
         std::vector<const Image*> pieces;
         for (const std::string name :
@@ -344,7 +338,7 @@ TEST(SnakePlay, TheGardenLiesRoundTheWallAndTakesNoTouch) {
                 SCOPED_TRACE(name);
                 laid.push_back(name);
                 EXPECT_FALSE(image->takesTouches());
-                EXPECT_LT(layerOf(*image), layerOf(field));
+                EXPECT_LT(layerIn(game, *image), layerIn(game, field));
                 const Rect bounds = image->stageBounds();
                 const Node* hit = engine().stage().hitTest(bounds.center());
                 while (hit != nullptr && hit != &game) hit = hit->parent();
@@ -362,20 +356,10 @@ TEST(SnakePlay, TheGardenLiesRoundTheWallAndTakesNoTouch) {
             EXPECT_THAT(laid, testing::ElementsAre("field_shadow", "garden_left", "garden_right",
                                                    "garden_above", "garden_below"));
         }
-        // The lawn shows between the pieces: of the lawn round the wall below the dashboard, sampled every
-        // 8 units, the pieces' ink covers under a third.
-        int lawn = 0;
-        int covered = 0;
-        for (double y = DASHBOARD_BAND + 4; y < height; y += 8) {
-            for (double x = 4; x < stageRect().width; x += 8) {
-                if (wall.contains(Point{x, y})) continue;
-                ++lawn;
-                covered += std::ranges::any_of(pieces, [x, y](const Image* piece) {
-                    return piece->texture().alphaAt(piece->fromStage({x, y})) > 0.5;
-                });
-            }
-        }
-        EXPECT_LT(covered, lawn / 3) << covered * 100 / lawn << " % of the lawn";
+        // The lawn shows between the pieces: of the lawn round the wall below the dashboard, the pieces' ink
+        // covers under a third.
+        const double covered = groundCovered(pieces, wall, DASHBOARD_BAND);
+        EXPECT_LT(covered, 1.0 / 3) << covered * 100 << " % of the lawn";
     });
 }
 

@@ -1,6 +1,7 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/PlayBackdrop.h"
+#include "activity/SceneryCover.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/display/Image.h"
@@ -58,13 +59,6 @@ TEST(InsectFriendsPlay, ThePicnicLeavesTheGrassShowingRoundTheCloth) {
         // The taller screen has room for both strips, the shorter for neither.
         ASSERT_EQ(picnic.size(), height >= 960 ? 3u : 1u);
         ASSERT_NE(light, nullptr);
-        const auto layerOf = [&game](const Node& node) {
-            const Node* child = &node;
-            while (child->parent() != &game) child = child->parent();
-            return std::ranges::find_if(game.children(),
-                                        [child](const auto& c) { return c.get() == child; }) -
-                   game.children().begin();
-        };
         picnic.push_back(light);
         for (const Image* piece : picnic) {
             EXPECT_FALSE(piece->takesTouches());
@@ -75,26 +69,19 @@ TEST(InsectFriendsPlay, ThePicnicLeavesTheGrassShowingRoundTheCloth) {
                 EXPECT_TRUE(stageRect().contains(bounds));
                 EXPECT_GE(bounds.y, demoArea(0).y);
             }
-            for (const auto& insect : game.insects()) EXPECT_LT(layerOf(*piece), layerOf(*insect));
+            for (const auto& insect : game.insects())
+                EXPECT_LT(layerIn(game, *piece), layerIn(game, *insect));
         }
         picnic.pop_back();
         const double top = std::floor((height - Game::ROWS * Game::TILE_SIZE) / 2);
         const Rect cloth{{Game::TILE_SIZE, top},
                          Size{Game::COLS * Game::TILE_SIZE, Game::ROWS * Game::TILE_SIZE}};
-        int grass = 0;
-        int covered = 0;
+        const double covered = groundCovered(picnic, cloth, DASHBOARD_BAND);
+        EXPECT_LT(covered, 1.0 / 3) << covered * 100 << " % of the grass";
         double brightest = 0;
-        for (double y = DASHBOARD_BAND + 4; y < height; y += 8) {
-            for (double x = 4; x < stageRect().width; x += 8) {
-                if (cloth.contains(Point{x, y})) continue;
-                ++grass;
-                covered += std::ranges::any_of(picnic, [x, y](const Image* piece) {
-                    return piece->texture().alphaAt(piece->fromStage({x, y})) > 0.5;
-                });
-                brightest = std::max(brightest, light->texture().alphaAt(light->fromStage({x, y})));
-            }
-        }
-        EXPECT_LT(covered, grass / 3) << covered * 100 / grass << " % of the grass";
+        forEachGroundPoint(cloth, DASHBOARD_BAND, [&](Point at) {
+            brightest = std::max(brightest, light->texture().alphaAt(light->fromStage(at)));
+        });
         EXPECT_LT(brightest, 0.5);
         EXPECT_GT(brightest, 0.2) << "the sunlight shows";
     });
