@@ -42,4 +42,16 @@ inline double groundCovered(std::span<const Image* const> scenery, const Rect& b
     return ground == 0 ? 0 : static_cast<double>(covered) / ground;
 }
 
+/// The points of `box`, every 4 units, where the ink of `picture` shows at all: none where scenery must leave
+/// a piece, or the place that a piece will come to, clear.
+inline int inkOver(const Image& picture, const Rect& box) {
+    int inked = 0;
+    for (double y = box.y + 2; y < box.bottom(); y += 4) {
+        for (double x = box.x + 2; x < box.right(); x += 4) {
+            inked += picture.texture().alphaAt(picture.fromStage(Point{x, y})) > 0.05;
+        }
+    }
+    return inked;
+}
+
 }  // namespace velko

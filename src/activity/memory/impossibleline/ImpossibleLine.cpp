@@ -11,6 +11,7 @@ constexpr int CORRECT_SOCRE = 25;
 constexpr int WRONG_SCORE = -5;
 constexpr Color BG_COLOR = 0x00654C;
 constexpr double TITLE_HEART_SCALE = 2;
+constexpr int TALL_HEIGHT = 960;
 
 }  // namespace
 
@@ -27,7 +28,7 @@ private:
     void arrangeTitle(Node& picture) override;
 };
 
-// The tutorial's field lies in the play's sky.
+// The tutorial's field lies in the play's sky, with a meadow of its own round the first line's way.
 Setup ImpossibleLine::setup() {
     const Backdrop sky{.fit = Fit::top};
     return {
@@ -49,7 +50,9 @@ Setup ImpossibleLine::setup() {
                                     .pointsAfter = 0s, .labelAfter = 1s, .clock = ClockAfterBonus::emptied},
                             .curtainAfter = 2s},
                  .lateResults = LateResults::ignored},
-        .tutorial = {.band = InstructionLayout::Band::bottom, .backdrop = sky},
+        .tutorial = {.band = InstructionLayout::Band::bottom,
+                     .scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_meadow_short" : "tutorial_meadow",
+                     .backdrop = sky},
     };
 }
 

@@ -15,6 +15,8 @@ constexpr double BACKDROP_SCALE = 2;
 /// The floors that the title's pyramid gains, one after another.
 constexpr std::array TITLE_FLOORS{3, 4, 5};
 constexpr Seconds TITLE_FLOOR_INTERVAL = 1s;
+/// From this height the tutorial's sand below the pad is wide enough for the caravan's whole camp.
+constexpr int TALL_HEIGHT = 960;
 
 }  // namespace
 
@@ -45,7 +47,8 @@ Setup NumberPyramid::setup() {
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
-        .tutorial = {.scenery = "tutorial_caravan", .backdrop = desert},
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_caravan" : "tutorial_oasis",
+                     .backdrop = desert},
     };
 }
 

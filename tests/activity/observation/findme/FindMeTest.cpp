@@ -133,6 +133,30 @@ TEST(FindMeAnts, TheTieShowsAsClearlyAsEver) {
     EXPECT_LE(sight.hidden, 0.083);
 }
 
+// The tutorial's picnic lies under the crowd, wherever it walks: nothing on it has the colour of an ant's
+// body or of the tie, so no thing on the cloth passes for either, at any height.
+TEST(FindMeTutorial, ThePicnicUnderTheCrowdHasNoColourOfAnAntOrOfTheTie) {
+    constexpr double STEP = 2;
+    constexpr double NEAR = 18;
+    Driver driver({.game = "FindMe", .size = {1280, 960}});
+    const Texture picnic = texture("tutorial_bg");
+    const std::map<std::string, std::vector<Color>> looks{{"an ant", {0xb5532c, 0x8a3a1c, 0x6e2e14}},
+                                                          {"the tie", {0xe53935, 0xc62828}}};
+    for (const auto& [what, colours] : looks) {
+        int points = 0;
+        int alike = 0;
+        for (double y = STEP / 2; y < picnic.height(); y += STEP) {
+            for (double x = STEP / 2; x < picnic.width(); x += STEP) {
+                const Shade shade = shadeAt(picnic, {x, y});
+                ++points;
+                alike += std::ranges::any_of(
+                    colours, [&](Color colour) { return colourDistance(shade.color, colour) < NEAR; });
+            }
+        }
+        EXPECT_LT(double(alike) / points, 0.001) << what;
+    }
+}
+
 class FindMeTest : public GameFixture<Game> {
 protected:
     explicit FindMeTest(Size size = {1280, 720}) : GameFixture({.game = "FindMe", .size = size}) {}

@@ -1,0 +1,46 @@
+#include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
+#include "activity/thinking/numberpyramid/Demo.h"
+
+namespace velko::numberpyramid {
+namespace {
+
+constexpr double BAND = 96;
+
+// Below the blocks and the pad lies the caravan's camp, a picture of its own that takes no touch. It leaves
+// clear every place where the tutorial's pieces stand or will come: the blocks on their plinth, the pad and
+// the Done button of the second scene, the Next arrow and the Play button of the last; and the desert shows
+// across most of the screen. A short screen keeps the camels alone.
+TEST(NumberPyramidTutorial, TheCampBelowLeavesEveryPiecesPlaceClear) {
+    inTutorialAtEachHeight(
+        "NumberPyramid", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
+            const auto& demo = dynamic_cast<const Demo&>(tutorial.demo());
+            const Image* camp = nullptr;
+            const Image* plinth = nullptr;
+            for (const Image* image : driver.findAll<Image>()) {
+                if (!tutorial.contains(*image)) continue;
+                if (image->texture() == texture(height < 960 ? "tutorial_caravan" : "tutorial_oasis"))
+                    camp = image;
+                if (image->texture() == texture("plinth")) plinth = image;
+            }
+            ASSERT_NE(camp, nullptr);
+            ASSERT_NE(plinth, nullptr);
+            EXPECT_FALSE(camp->takesTouches());
+            if (height < 960) return;
+            const Rect blocks = demo.blockB().parent()->stageBounds().united(plinth->stageBounds());
+            for (const auto& [what, box] : std::vector<std::pair<const char*, Rect>>{
+                     {"the blocks", blocks},
+                     {"the pad", demo.numberBoard().stageBounds()},
+                     {"the Done button", demo.doneButton().stageBounds()},
+                     {"the Next arrow", tutorial.nextArrow().stageBounds()},
+                     {"the Play button", tutorial.playButton().stageBounds()},
+                 }) {
+                EXPECT_EQ(inkOver(*camp, box.inflated(8)), 0) << what;
+            }
+            const Image* const scenery[] = {camp};
+            EXPECT_LT(groundCovered(scenery, Rect{}, BAND), 0.25);
+        });
+}
+
+}  // namespace
+}  // namespace velko::numberpyramid
