@@ -10,6 +10,29 @@ constexpr int CORRECT_SCORE = 10;
 constexpr int WRONG_SCORE = 5;
 constexpr int FINDS_IN_TUTORIAL = 3;
 constexpr double TITLE_CELL = 100;
+/// How much room the wall shelf wants above the toy shelf, from the message band down, before it is hung.
+constexpr double WALL_SHELF_ROOM = 200;
+
+/// The toy room round the tutorial's toy box, at the field's edges where no picture falls: the toy shelf
+/// against the left wall and the height chart against the middle wall, both standing on the floor, and on
+/// a tall screen a wall shelf above the toy shelf. Nothing of it takes a touch; it lies under the demo.
+Ptr<Node> toyRoom() {
+    const double wall = Game::WALL_THICKNESS;
+    const double floor = scaledHeight() - wall;
+    const auto room = make<Node>();
+    room->setTouchable(false);
+    const auto shelf = room->add<Image>("toy_shelf");
+    shelf->setPosition({wall, floor - shelf->bounds().height});
+    const auto chart = room->add<Image>("height_chart");
+    chart->setPosition({stageRect().width - Game::BOARD_SIZE - wall - chart->bounds().width,
+                        floor - chart->bounds().height});
+    const double band = demoArea(0).y;
+    if (shelf->y() - band >= WALL_SHELF_ROOM) {
+        const auto wallShelf = room->add<Image>("toy_wall_shelf");
+        wallShelf->setPosition({wall, std::floor((band + shelf->y() - wallShelf->bounds().height) / 2)});
+    }
+    return room;
+}
 
 }  // namespace
 
@@ -23,6 +46,7 @@ private:
     Setup setup() override;
     /// Lets the child find three named pictures, then shows the pile standing still.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
 };
 
@@ -58,6 +82,11 @@ std::vector<Scene> EyeSpy::scenes(Tutorial& tutorial) {
         // The pile stands still while the child reads on.
         {.enter = [&demo] { demo.setPlaying(false); }, .until = Gate::playButton},
     };
+}
+
+void EyeSpy::arrangeDemo(Tutorial& tutorial) {
+    tutorial.gameContainer().addChildAt(toyRoom(), 0);
+    tutorial.demo().prepare(1);
 }
 
 // A wall of pictures at their own size, in the order they were made: 13 columns of 100 across the screen and

@@ -142,9 +142,9 @@ Ptr<Node> titleBoard(const Rect& name) {
 }
 
 // The desk under the board, and on it beside the board a cup of pencils at the left, below the back control,
-// and a magnifier on books at the right. On a short strip they lie flat on the desk above the name, pencils
-// and a crayon at the left, after the back control, and a magnifier on an open book at the right; below
-// them, beside the name, stand a stack of books at the left and the cup of pencils at the right.
+// and a magnifier on books at the right. On a short strip, a finger's width above the name, one thing lies
+// flat at each end of the board's row, drawn to that height: a pencil at the left, after the back control,
+// and a magnifier at the right; beside the name the desk is left bare.
 Ptr<Node> titleDesk(const Rect& board, const Rect& name) {
     const Rect quarter = titleQuarter();
     const auto desk = make<Node>();
@@ -156,17 +156,10 @@ Ptr<Node> titleDesk(const Rect& board, const Rect& name) {
     if (shortStrip(name)) {
         const Rect control = BaseDashBoard::backControlBox();
         const double height = name.y - m;
-        desk->add<Image>("title_pencils_lying")
+        desk->add<Image>("title_strip_pencil")
             ->fitInto(Rect{control.right() + m, m / 2, board.x - 2 * m - control.right(), height}, any);
-        desk->add<Image>("title_magnifier_lying")
+        desk->add<Image>("title_strip_magnifier")
             ->fitInto(Rect{board.right() + m, m / 2, quarter.right() - board.right() - 2 * m, height}, any);
-        const double below = std::max(control.bottom(), name.y) + m;
-        desk->add<Image>("title_books")
-            ->fitInto(Rect{m, below, name.x - 2 * m, quarter.bottom() - below - m}, any);
-        desk->add<Image>("title_pencils")
-            ->fitInto(Rect{name.right() + m, below, quarter.right() - name.right() - 2 * m,
-                           quarter.bottom() - below - m},
-                      any);
         return desk;
     }
     const double top = BaseDashBoard::backControlBox().bottom() + m;

@@ -4,7 +4,9 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
 #include "activity/common/Areas.h"
+#include "engine/display/Image.h"
 
 namespace velko::eyespy {
 namespace {
@@ -174,6 +176,53 @@ TEST(EyeSpyTutorial, ItsPileStaysUnderTheMessageBand) {
         const auto& demo = dynamic_cast<const Game&>(tutorial->demo());
         EXPECT_GT(demo.placedItems(), 40);
         expectUnder(demo, demoArea(0).y);
+    }
+}
+
+// The toy room round the tutorial's toy box keeps to the field's outer edges, where no picture falls: the
+// pictures drop in the six inner columns of 100, so that none reaches left of x 116 or right of x 766 on its
+// way down (a centre at most 50 from its column's right edge, 50 to its rim), and the names have the column
+// from x 832 on. Its pictures stand below the band, inside the walls and on the floor, lie under the demo,
+// take no touch, and leave the toy box's boards plainly showing.
+TEST(EyeSpyTutorial, TheToyRoomKeepsToTheEdgesWhereNothingFalls) {
+    // Column c runs from x 16 + 100c; a centre falls within its right half, and a rim lies 50 beyond.
+    constexpr double COLUMN = 100;
+    constexpr double RIM = 50;
+    constexpr double FIRST_DROP = Game::WALL_THICKNESS + 1 * COLUMN + COLUMN / 2 - RIM;
+    constexpr double LAST_DROP = Game::WALL_THICKNESS + 7 * COLUMN + RIM;
+    constexpr double MIDDLE_WALL = 1280 - Game::WALL_THICKNESS - Game::BOARD_SIZE;
+    for (const double height : {720, 960}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "EyeSpy", .size = {1280, height}});
+        driver.tap("Instructions");
+        driver.wait(2.5s);
+        auto* tutorial = driver.find<BaseInstruction>();
+        ASSERT_NE(tutorial, nullptr);
+        const Node& layer = tutorial->gameContainer();
+        std::vector<const Image*> room;
+        for (const Image* image : driver.findAll<Image>()) {
+            const Texture& picture = image->texture();
+            if (picture == texture("toy_shelf") || picture == texture("height_chart") ||
+                picture == texture("toy_wall_shelf")) {
+                room.push_back(image);
+            }
+        }
+        // The wall shelf only where the screen is tall enough to hang it above the toy shelf.
+        ASSERT_EQ(room.size(), height >= 960 ? 3U : 2U);
+        const double floor = height - Game::WALL_THICKNESS;
+        for (const Image* piece : room) {
+            EXPECT_FALSE(piece->takesTouches());
+            ASSERT_TRUE(layer.contains(*piece));
+            EXPECT_LT(layerIn(layer, *piece), layerIn(layer, tutorial->demo()));
+            const Rect bounds = piece->stageBounds();
+            EXPECT_GE(bounds.y, demoArea(0).y);
+            EXPECT_LE(bounds.bottom(), floor + 0.5);
+            const bool left = bounds.right() <= FIRST_DROP + 0.5 && bounds.x >= Game::WALL_THICKNESS - 0.5;
+            const bool right = bounds.x >= LAST_DROP - 0.5 && bounds.right() <= MIDDLE_WALL + 0.5;
+            EXPECT_TRUE(left || right) << bounds.x << " to " << bounds.right();
+        }
+        const double covered = groundCovered(room, {}, demoArea(0).y);
+        EXPECT_LT(covered, 0.15) << covered * 100 << " % of the room";
     }
 }
 

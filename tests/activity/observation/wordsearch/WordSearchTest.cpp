@@ -154,16 +154,16 @@ TEST(WordSearchTitle, TheNameStandsCentredOnTheQuarterLineInFrontOfTheLetterBoar
 
 // The board lies framed on a desk; the things on the desk stand whole in the strip beside the board, clear of
 // the back control, and nothing of the title takes a touch. On a short screen, where the name stands close
-// under the board, they lie above the name and stand beside it, clear of its tiles too.
+// under the board, one thing lies at each end of the board's row, wholly above the name, and the desk
+// beside the name stays bare.
 TEST(WordSearchTitle, TheDesksThingsStandBesideTheBoardClearOfTheBackControl) {
     struct Case {
         double height;
         std::vector<std::string_view> things;
         bool clearOfTheName;
     };
-    const std::vector<Case> cases{
-        {720, {"title_pencils_lying", "title_magnifier_lying", "title_books", "title_pencils"}, true},
-        {960, {"title_pencils", "title_magnifier"}, false}};
+    const std::vector<Case> cases{{720, {"title_strip_pencil", "title_strip_magnifier"}, true},
+                                  {960, {"title_pencils", "title_magnifier"}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.height);
         Driver driver({.game = "WordSearch", .size = {1280, c.height}});
@@ -178,7 +178,11 @@ TEST(WordSearchTitle, TheDesksThingsStandBesideTheBoardClearOfTheBackControl) {
             EXPECT_FALSE(boxes.front().intersects(BaseDashBoard::backControlBox())) << thing;
             EXPECT_TRUE(titleQuarter().contains(boxes.front())) << thing;
             if (!c.clearOfTheName) continue;
-            for (const Rect& tile : name) EXPECT_FALSE(boxes.front().intersects(tile)) << thing;
+            for (const Rect& tile : name) EXPECT_LE(boxes.front().bottom(), tile.y) << thing;
+        }
+        if (c.clearOfTheName) {
+            for (const std::string_view gone : {"title_pencils", "title_magnifier"})
+                EXPECT_TRUE(titleDrawings(driver, gone).empty()) << gone;
         }
         for (const Node* piece : titlePieces<Node>(driver)) EXPECT_FALSE(piece->takesTouches());
     }
