@@ -20,6 +20,8 @@ constexpr double STARS_AT = 640;
 constexpr double STARS_TOP = 150;
 constexpr double TRUNK_RIGHT = 40;
 constexpr double TRUNK_LIFT = 14;
+/// The oil lamp's stool stands on the floor just right of the stage, under where the silhouettes wait.
+constexpr double LAMP_AT = 690;
 
 }  // namespace
 
@@ -34,8 +36,8 @@ private:
     /// Shows the empty stage, then lets the player give one figure its shadow.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeDemo(Tutorial& tutorial) override;
-    /// The theatre round the demo's stage, on the tutorial's paper: drapes, valance, lamps, stars, floor and
-    /// a trunk, in the margins that the stage, the figure and the silhouettes leave.
+    /// The theatre round the demo's stage, on the tutorial's paper: drapes, valance, lamps, stars, floor, an
+    /// oil lamp and a trunk, in the margins that the stage, the figure and the silhouettes leave.
     static void addTheatre(Game& demo);
     void arrangeTitle(Node& picture) override;
     void newLevel() override;
@@ -83,6 +85,7 @@ void MyShadow::addTheatre(Game& demo) {
         theatre->add<Image>({.at = {1280, BAND_FOOT}, .anchor = TOP_RIGHT}, "wings_drape_right");
     right->setScale(left->scaleX());
     theatre->add<Image>({.at = {0, VALANCE_TOP}}, "wings_valance");
+    theatre->add<Image>({.at = {LAMP_AT, height - TRUNK_LIFT}, .anchor = BOTTOM_LEFT}, "wings_lamp");
     theatre->add<Image>({.at = {1280 - TRUNK_RIGHT, height - TRUNK_LIFT}, .anchor = BOTTOM_RIGHT},
                         "wings_trunk");
 }
