@@ -15,6 +15,7 @@ public:
 private:
     void build() override;
     void init(int /*level*/) override { _pyramid->deal(); }
+    void printStripe(const Rect& stripe);
 
     Ptr<Pyramid> _pyramid;
 };

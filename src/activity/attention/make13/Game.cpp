@@ -57,7 +57,7 @@ void Game::build() {
 // The cloth is framed by a wooden rim, and the desert night lies beside it and, on a tall screen, below it.
 // Where the screen leaves no room for the dunes under the near rail, the rail stands on the bottom edge, at
 // the player's seat; where it leaves no room for the rail either, the table runs on past the bottom edge.
-void addTableFrame(Node& view, double cardsBottom, TableWidth width) {
+Rect addTableFrame(Node& view, double cardsBottom, TableWidth width) {
     const Rect stage = stageRect();
     const bool nearRail = cardsBottom + RIM_UNDER_CARDS + RIM + DUNES_ROOM <= stage.bottom();
     const bool seatRail = !nearRail && cardsBottom + RIM_UNDER_CARDS_LEAST + RIM <= stage.bottom();
@@ -102,6 +102,7 @@ void addTableFrame(Node& view, double cardsBottom, TableWidth width) {
         view.add<Image>({.at = {side, clothBottom}, .touchable = false}, "rim_foot")
             ->setSize({inner.width + 2 * RIM, RIM});
     }
+    return {inner.x, 0, inner.width, clothBottom};
 }
 
 void Game::prepare(int /*level*/) {

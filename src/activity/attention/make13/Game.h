@@ -12,7 +12,8 @@ Ptr<Node> makeTable();
 /// one for its few cards, with more of the desert beside it.
 enum class TableWidth { play, small };
 /// Frames the table's cloth, down to a little below the given line, and lays the night round it.
-void addTableFrame(Node& view, double cardsBottom, TableWidth width = TableWidth::play);
+/// Returns the cloth, inside the rim.
+Rect addTableFrame(Node& view, double cardsBottom, TableWidth width = TableWidth::play);
 
 /// The table with the pyramid, and under it the deck area: stock, deal button and waste.
 class Game : public BaseGame {

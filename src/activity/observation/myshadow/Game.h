@@ -49,6 +49,7 @@ public:
     /// The categories still to come before the cycle starts over, the next first.
     const std::vector<std::string>& candidates() const { return _candidates; }
     Point ringCenter() const;
+    const Image& stage() const { return *_stage; }
     /// Whether every figure and silhouette has arrived and the board waits for a drag.
     bool isReady() const;
     /// Where a silhouette's middle is judged to be, as the board judges it.

@@ -17,6 +17,8 @@ constexpr double ROPE_SHARE = 0.14;
 /// The picture lights between the copies, as wide as this share of the room between two mouldings.
 constexpr double SCONCE_SHARE = 0.9;
 const Pauses NEXT_PICTURE{.prepareAfter = 0s, .initAfter = 1s};
+/// The tutorial's niches stand high on the wall, just under the message band.
+constexpr double NICHES_TOP = 100;
 
 }  // namespace
 
@@ -30,6 +32,8 @@ private:
     Setup setup() override;
     /// Shows the source, lets the player find the original once, and sends them off.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
+    /// The gallery's niches, beside where the picture to copy will hang, behind the demo's frames.
+    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     /// Right or wrong, the next picture comes.
     void onLevelComplete(const LevelResult& level) override;
@@ -56,6 +60,15 @@ std::vector<Scene> ArtyAgent::scenes(Tutorial& tutorial) {
     return {{},
             {.enter = tutorial.start(1), .touchable = true, .until = Gate::success, .onFail = again},
             {.until = Gate::playButton}};
+}
+
+void ArtyAgent::arrangeDemo(Tutorial& tutorial) {
+    Game& demo = tutorial.demo();
+    const auto niches = make<Image>("gallery_niches");
+    niches->setPosition({0, NICHES_TOP});
+    niches->setTouchable(false);
+    demo.addChildAt(niches, 0);
+    demo.prepare(1);
 }
 
 // The gallery: the four copies in gilt mouldings spread across the wall, picture lights between them and the
