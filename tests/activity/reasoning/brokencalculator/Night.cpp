@@ -1,6 +1,7 @@
 #include "activity/GameFixture.h"
 #include "activity/reasoning/brokencalculator/Game.h"
 #include "app/view/base/BaseInstruction.h"
+#include "engine/display/Image.h"
 #include "engine/render/Compositor.h"
 #include "engine/render/SoftwareRenderer.h"
 
@@ -37,6 +38,27 @@ TEST(BrokenCalculatorNight, NoLightOfTheNightLiesWhereTheTutorialsBombsWait) {
             EXPECT_EQ(warm, 0) << "behind the bomb at " << place.x << ", " << place.y;
         }
     });
+}
+
+// The room round the window is its curtains, the sill and the panelling under it; its wall is the tutorial's
+// own paper, which shows beside the window's frame on either side, above the plant and the cat on the sill,
+// under no more than the lamps' faint light, at either height of the screen.
+TEST(BrokenCalculatorNight, TheTutorialsPaperShowsBesideTheWindow) {
+    inTutorialAtEachHeight(
+        "BrokenCalculator", 1, [](Driver& driver, const BaseInstruction& tutorial, double) {
+            const std::vector<Image*> rooms = driver.findAll<Image>();
+            const auto room = std::ranges::find_if(
+                rooms, [](const Image* image) { return image->texture() == texture("night_room"); });
+            ASSERT_NE(room, rooms.end());
+            /// How high the plant and the cat on the sill stand beside the window.
+            constexpr double ON_THE_SILL = 140;
+            const Rect window = tutorial.demo().stageBounds();
+            for (double y = window.y; y < window.bottom() - ON_THE_SILL; y += 8) {
+                for (const double x : {window.x - 20, window.right() + 20}) {
+                    EXPECT_LT((*room)->texture().alphaAt((*room)->fromStage({x, y})), 0.5) << x << ", " << y;
+                }
+            }
+        });
 }
 
 }  // namespace
