@@ -3,6 +3,8 @@
 #include "activity/reasoning/cookietrail/Game.h"
 #include "app/view/base/BaseInstruction.h"
 #include "engine/display/Image.h"
+#include "engine/render/Compositor.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Button.h"
 
 namespace velko::cookietrail {
@@ -69,6 +71,49 @@ TEST(CookieTrailMine, TheMinesThingsLieRoundTheDemosBoardAndLeaveTheArrowClear) 
                                    }
                                }
                            });
+}
+
+// Beside the board nothing of the mine is coloured like a crystal: drawn with the board hidden, no pixel
+// below the dashboard is near the colour of a crystal's body or of its shaded side, at either height. A
+// crystal the child may take for one of the board's lies only on the board; and where the robot runs one
+// cell past the edge after a failed run it must not seem to reach one.
+TEST(CookieTrailMine, NothingBesideTheBoardIsColouredLikeACrystal) {
+    /// The bodies and shaded sides of the five crystals; the gold one's body is left out, being the colour of
+    /// a lantern's flame.
+    constexpr std::array<std::array<int, 3>, 9> CRYSTALS{{{0x3f, 0xc6, 0xf0},
+                                                          {0x1f, 0x8f, 0xc4},
+                                                          {0xff, 0x5f, 0xae},
+                                                          {0xd1, 0x2f, 0x83},
+                                                          {0x5f, 0xd4, 0x6a},
+                                                          {0x2f, 0x9e, 0x45},
+                                                          {0xe0, 0x8a, 0x00},
+                                                          {0x9b, 0x6b, 0xff},
+                                                          {0x6a, 0x3f, 0xd1}}};
+    /// How near a colour is to a crystal's to pass for it, in steps of red, green and blue together.
+    constexpr int NEAR = 48;
+    inPlayAtEachHeight<Game>("CookieTrail", [&](Driver& driver, Game&, double) {
+        driver.find<PlayGround>()->setVisible(false);
+        Compositor compositor;
+        const DrawList frame = compositor.compose(engine().stage(), {}, engine().stageSize());
+        const Size size = engine().stageSize();
+        Pixels pixels(static_cast<int>(size.width), static_cast<int>(size.height));
+        renderInSoftware(frame, pixels, Blend::over);
+        int crystalline = 0;
+        Point first{-1, -1};
+        for (int y = static_cast<int>(BaseDashBoard::BOARD_HEIGHT); y < static_cast<int>(size.height); ++y) {
+            for (int x = 0; x < static_cast<int>(size.width); ++x) {
+                const Rgba pixel = pixels.at(x, y);
+                const bool near = std::ranges::any_of(CRYSTALS, [&pixel](const std::array<int, 3>& crystal) {
+                    const int red = pixel.red - crystal[0];
+                    const int green = pixel.green - crystal[1];
+                    const int blue = pixel.blue - crystal[2];
+                    return red * red + green * green + blue * blue <= NEAR * NEAR;
+                });
+                if (near && crystalline++ == 0) first = {static_cast<double>(x), static_cast<double>(y)};
+            }
+        }
+        EXPECT_EQ(crystalline, 0) << "the first at " << first.x << ", " << first.y;
+    });
 }
 
 }  // namespace
