@@ -110,12 +110,14 @@ std::vector<Scene> Zadiz::scenes(Tutorial& tutorial) {
 namespace {
 
 /// Lays the playroom round the first lesson's table, on the floorboards of the paper: the table's shadow, and
-/// toys of the railway town in the rooms that the table leaves to its sides, above it and below it, all at
-/// the scale of the table's own toys. A room too small for its toy is left as floor; nothing stands under the
-/// band, on the table or under the arrow that leads on.
+/// toys of the railway town in the rooms that the table leaves to its sides, above it and below it, each as
+/// large as its room lets it, from the scale of the table's own toys up to their whole size. A room too small
+/// for its toy at the table's scale is left as floor; nothing stands under the band, on the table or under
+/// the arrow that leads on.
 void furnishRoom(Node& room, const Rect& table, const Rect& arrow, double toyScale) {
     constexpr double BAND = 96;  // the band of two lines at the top
     constexpr double MARGIN = 8;
+    constexpr double LARGEST = 1;
     const Size stage = stageRect().size();
     const auto shadow = room.add<Shape>({.touchable = false});
     shadow->fill(Path::rect(table.translated({6, 10}).inflated(4), 16), {.color = BLACK, .alpha = 0.25});
@@ -124,8 +126,9 @@ void furnishRoom(Node& room, const Rect& table, const Rect& arrow, double toySca
     const Rect open = Rect{0, BAND, stage.width, stage.height - BAND}.inflated(-MARGIN);
     const auto stand = [&](const std::string& name, const Rect& area) {
         const Texture toy = texture(name);
-        if (toy.width() * toyScale > area.width || toy.height() * toyScale > area.height) return;
-        room.add<Image>({.at = area.center(), .anchor = CENTER, .scale = toyScale, .touchable = false}, toy);
+        const double scale = std::min({LARGEST, area.width / toy.width(), area.height / toy.height()});
+        if (scale < toyScale) return;
+        room.add<Image>({.at = area.center(), .anchor = CENTER, .scale = scale, .touchable = false}, toy);
     };
     const double left = table.x - MARGIN;
     const Rect leftSide{open.x, open.y, left - open.x, open.height};

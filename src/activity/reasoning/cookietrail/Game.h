@@ -13,9 +13,14 @@ public:
     void prepare(int level) override;
 
     const PlayGround& playGround() const { return *_playGround; }
+    /// The board with its frame, unscaled.
+    static Size boardSize();
+    /// The board's scale: whole, or as much as fits it below the dashboard.
+    static double boardScale();
 
 private:
     void build() override;
+    void buildMine();
     /// Only the board's own lock: the activity and the tutorial keep the whole game's.
     void init(int level) override;
 

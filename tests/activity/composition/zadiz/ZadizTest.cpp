@@ -198,8 +198,9 @@ TEST(ZadizTutorialLayout, TheDemoStandsAtThreeQuartersInTheMiddleOnTheTable) {
 }
 
 // Round the table lies the playroom, whose toys stand whole on the screen below the band, beside the table
-// and on none of it, at the scale of the table's own toys, at either height. The table shows what the play
-// shows at this height down to the row of toys along its front, and ends on the screen.
+// and on none of it, from the scale of the table's own toys up to their whole size, at either height. The
+// table shows what the play shows at this height down to the row of toys along its front, and ends on the
+// screen.
 TEST(ZadizTutorialLayout, ThePlayroomsToysStandWholeBesideTheTable) {
     constexpr double BAND = 96;
     inTutorialAtEachHeight("Zadiz", 1, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
@@ -213,6 +214,7 @@ TEST(ZadizTutorialLayout, ThePlayroomsToysStandWholeBesideTheTable) {
         const Rect table{layers[1]->position(), layers[1]->clipRect()->size() * layers[1]->scaleX()};
         EXPECT_LE(table.bottom(), height);
         int toys = 0;
+        int larger = 0;
         for (const Image* toy : driver.findAll<Image>()) {
             if (!layers.front()->contains(*toy)) continue;
             ++toys;
@@ -221,9 +223,14 @@ TEST(ZadizTutorialLayout, ThePlayroomsToysStandWholeBesideTheTable) {
             EXPECT_FALSE(over.intersects(table)) << over.x << ", " << over.y;
             EXPECT_FALSE(over.intersects(tutorial.nextArrow().stageBounds())) << over.x << ", " << over.y;
             EXPECT_FALSE(toy->takesTouches());
-            EXPECT_DOUBLE_EQ(toy->scaleX(), layers[1]->scaleX());
+            EXPECT_GE(toy->scaleX(), layers[1]->scaleX());
+            EXPECT_LE(toy->scaleX(), 1);
+            larger += toy->scaleX() > layers[1]->scaleX() ? 1 : 0;
         }
         EXPECT_GE(toys, 3);
+        // The rooms beside the table are wide enough for the blocks and the chest to stand larger than the
+        // table's toys.
+        EXPECT_GE(larger, 2);
     });
 }
 

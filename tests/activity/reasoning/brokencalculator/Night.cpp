@@ -1,0 +1,65 @@
+#include "activity/GameFixture.h"
+#include "activity/reasoning/brokencalculator/Game.h"
+#include "app/view/base/BaseInstruction.h"
+#include "engine/display/Image.h"
+#include "engine/render/Compositor.h"
+#include "engine/render/SoftwareRenderer.h"
+
+namespace velko::brokencalculator {
+namespace {
+
+// The night behind the demo keeps its lights, the village's lit windows, the fireflies and the owl's yellow
+// beak and feet, off the places where the tutorial's bombs wait: drawn with the bombs hidden, no pixel within
+// a bomb's box is yellow or orange, at either height. (The stars' sparkles are a paler cream.)
+TEST(BrokenCalculatorNight, NoLightOfTheNightLiesWhereTheTutorialsBombsWait) {
+    /// How much redder than blue a yellow or orange light is, at the least.
+    constexpr int YELLOWER = 80;
+    inTutorialAtEachHeight("BrokenCalculator", 2, [](Driver&, const BaseInstruction& tutorial, double) {
+        const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+        ASSERT_EQ(demo.bombs().size(), 10u);
+        std::vector<Rect> places;
+        for (const auto& bomb : demo.bombs()) {
+            places.push_back(bomb->stageBounds());
+            bomb->setVisible(false);
+        }
+        Compositor compositor;
+        const DrawList frame = compositor.compose(engine().stage(), {}, engine().stageSize());
+        Pixels pixels(static_cast<int>(engine().stageSize().width),
+                      static_cast<int>(engine().stageSize().height));
+        renderInSoftware(frame, pixels, Blend::over);
+        for (const Rect& place : places) {
+            int warm = 0;
+            for (int y = static_cast<int>(place.y); y < static_cast<int>(place.bottom()); ++y) {
+                for (int x = static_cast<int>(place.x); x < static_cast<int>(place.right()); ++x) {
+                    const Rgba pixel = pixels.at(x, y);
+                    warm += pixel.red > pixel.blue + YELLOWER ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(warm, 0) << "behind the bomb at " << place.x << ", " << place.y;
+        }
+    });
+}
+
+// The room round the window is its curtains, the sill and the panelling under it; its wall is the tutorial's
+// own paper, which shows beside the window's frame on either side, above the plant and the cat on the sill,
+// under no more than the lamps' faint light, at either height of the screen.
+TEST(BrokenCalculatorNight, TheTutorialsPaperShowsBesideTheWindow) {
+    inTutorialAtEachHeight(
+        "BrokenCalculator", 1, [](Driver& driver, const BaseInstruction& tutorial, double) {
+            const std::vector<Image*> rooms = driver.findAll<Image>();
+            const auto room = std::ranges::find_if(
+                rooms, [](const Image* image) { return image->texture() == texture("night_room"); });
+            ASSERT_NE(room, rooms.end());
+            /// How high the plant and the cat on the sill stand beside the window.
+            constexpr double ON_THE_SILL = 140;
+            const Rect window = tutorial.demo().stageBounds();
+            for (double y = window.y; y < window.bottom() - ON_THE_SILL; y += 8) {
+                for (const double x : {window.x - 20, window.right() + 20}) {
+                    EXPECT_LT((*room)->texture().alphaAt((*room)->fromStage({x, y})), 0.5) << x << ", " << y;
+                }
+            }
+        });
+}
+
+}  // namespace
+}  // namespace velko::brokencalculator
