@@ -66,15 +66,17 @@ Texture regionTexture(const std::shared_ptr<Bitmap>& page, pugi::xml_node region
                     {number("unitsWide"), number("unitsHigh")},
                     region.attribute("opaque").as_bool()};
     const pugi::xml_attribute inked = region.attribute("inked"), outline = region.attribute("outline"),
-                              solid = region.attribute("solid");
-    if (!inked && !outline && !solid) return texture;
+                              solid = region.attribute("solid"), near = region.attribute("near");
+    if (!inked && !outline && !solid && !near) return texture;
     std::vector<Rect> parts;
     for (const auto& box : groupsOf(inked.value(), 4)) parts.push_back({box[0], box[1], box[2], box[3]});
     std::vector<Point> corners;
     for (const auto& corner : groupsOf(outline.value(), 2)) corners.push_back({corner[0], corner[1]});
     Rect middle;
     for (const auto& box : groupsOf(solid.value(), 4)) middle = {box[0], box[1], box[2], box[3]};
-    return texture.withInk(parts, corners, middle);
+    std::vector<Point> closer;
+    for (const auto& corner : groupsOf(near.value(), 2)) closer.push_back({corner[0], corner[1]});
+    return texture.withInk(parts, corners, middle, closer);
 }
 
 /// Those that the page's pictures were drawn at, where it says; else the fewest pixels that any region of the

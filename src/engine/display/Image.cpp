@@ -81,8 +81,9 @@ void Image::draw(Painter& painter) const {
     } else {
         const std::array<Painter::GridLine, 2> columns{{{}, {size().width, _texture.width()}}};
         const std::array<Painter::GridLine, 2> rows{{{}, {size().height, _texture.height()}}};
-        painter.grid(columns, rows, corners(), brush,
-                     {_texture.inkedParts(), _texture.inkedOutline(), _texture.solidMiddle()});
+        painter.grid(
+            columns, rows, corners(), brush,
+            {_texture.inkedParts(), _texture.inkedOutline(), _texture.solidMiddle(), _texture.nearOutline()});
     }
 }
 

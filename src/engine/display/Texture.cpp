@@ -19,8 +19,8 @@ Matrix Texture::toPixels() const {
            Matrix::scaling(_pixels.width / _size.width, _pixels.height / _size.height);
 }
 
-Texture Texture::withInk(const std::vector<Rect>& parts, const std::vector<Point>& outline,
-                         const Rect& solid) const {
+Texture Texture::withInk(const std::vector<Rect>& parts, const std::vector<Point>& outline, const Rect& solid,
+                         const std::vector<Point>& near) const {
     const Matrix fromPixels = toPixels().inverted() * Matrix::translation(_pixels.origin());
     Ink ink;
     if (!solid.empty()) ink.solid = fromPixels.map(solid).intersection({{}, _size});
@@ -29,6 +29,7 @@ Texture Texture::withInk(const std::vector<Rect>& parts, const std::vector<Point
         if (!inside.empty()) ink.parts.push_back(inside);
     }
     for (const Point corner : outline) ink.outline.push_back(fromPixels.map(corner));
+    for (const Point corner : near) ink.near.push_back(fromPixels.map(corner));
     Texture inked = *this;
     inked._ink = std::make_shared<const Ink>(std::move(ink));
     return inked;
@@ -47,6 +48,11 @@ std::span<const Rect> Texture::inkedParts() const {
 std::span<const Point> Texture::inkedOutline() const {
     if (!inkShows()) return {};
     return _ink->outline;
+}
+
+std::span<const Point> Texture::nearOutline() const {
+    if (!inkShows()) return {};
+    return _ink->near;
 }
 
 Rect Texture::solidMiddle() const {

@@ -27,13 +27,16 @@ public:
     /// outline round them: beyond them it is transparent, and so far from its ink that no sampling of it
     /// reaches any. Either may be empty, for a picture that it would not save drawing.
     /// `solid`, where it is given, is a box of its pixels within which it is opaque, so far in that no
-    /// sampling of it reaches a pixel that is not.
-    Texture withInk(const std::vector<Rect>& parts, const std::vector<Point>& outline,
-                    const Rect& solid = {}) const;
+    /// sampling of it reaches a pixel that is not. `near`, where it is given, is a closer convex outline, far
+    /// enough from its ink for a picture drawn with at most 1.5 of its bitmap's pixels to one of the
+    /// screen's.
+    Texture withInk(const std::vector<Rect>& parts, const std::vector<Point>& outline, const Rect& solid = {},
+                    const std::vector<Point>& near = {}) const;
     /// Those boxes and that outline, in its design units; none where it was not told them, or where its
     /// bitmap is read at so few of its pixels that a sampling reaches past them.
     std::span<const Rect> inkedParts() const;
     std::span<const Point> inkedOutline() const;
+    std::span<const Point> nearOutline() const;
     /// That box, in its design units, as `inkedParts` tells them; empty where it has none.
     Rect solidMiddle() const;
 
@@ -59,6 +62,7 @@ private:
         std::vector<Rect> parts;
         std::vector<Point> outline;
         Rect solid;
+        std::vector<Point> near;
 
         bool operator==(const Ink&) const = default;
     };

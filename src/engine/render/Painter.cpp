@@ -16,6 +16,11 @@ constexpr double MAX_PLAIN_REDUCTION = 2;
 constexpr std::size_t WARP_CELLS = 12;
 /// Of a picture's outline, that cut what is drawn of it; the rest are left uncut.
 constexpr std::size_t MOST_OUTLINE_SIDES = 16;
+/// A picture drawn with at most this many of its bitmap's pixels to one of the screen's, each way, is read
+/// so closely round each point that its near outline holds all it shows (see the bake's `NEAR_REACH`).
+constexpr double NEAR_REDUCTION = 1.5;
+/// Of that, in its square, what rounding leaves over.
+constexpr double CLOSE_ENOUGH = 1e-6;
 
 Color multiply(Color a, Color b) {
     if (a == WHITE) return b;
@@ -161,6 +166,10 @@ void Painter::grid(std::span<const GridLine> columns, std::span<const GridLine> 
     const auto at = [&](Point source) {
         return Point{lineAt(columns, source.x).at, lineAt(rows, source.y).at};
     };
+    Brush stretched = used;
+    stretched.toUv =
+        used.toUv * Matrix::scaling((columns.back().source - columns.front().source) / area.width,
+                                    (rows.back().source - rows.front().source) / area.height);
     if (oneCell && hard && !ink.parts.empty()) {
         for (const Rect& part : ink.parts) {
             const std::array xs{lineAt(columns, part.x), lineAt(columns, part.right())};
@@ -178,20 +187,17 @@ void Painter::grid(std::span<const GridLine> columns, std::span<const GridLine> 
         }
     } else {
         const std::size_t first = _triangles.size();
+        const Rect picture{columns.front().source, rows.front().source,
+                           columns.back().source - columns.front().source,
+                           rows.back().source - rows.front().source};
+        const auto toScreen = [&](Point source) { return _state.toPixels.map(at(source)); };
         hard ? addGrid(columns, rows) : addGrid(softened(columns, pixel.width), softened(rows, pixel.height));
-        if (oneCell && ink.outline.size() >= 3) {
-            const Rect picture{columns.front().source, rows.front().source,
-                               columns.back().source - columns.front().source,
-                               rows.back().source - rows.front().source};
-            cutToOutline(first, ink.outline, picture,
-                         [&](Point source) { return _state.toPixels.map(at(source)); });
-        }
+        // Read closely, a turned picture shows nothing beyond its near outline.
+        const std::span<const Point> outline =
+            !hard && ink.near.size() >= 3 && isReadClosely(stretched) ? ink.near : ink.outline;
+        if (oneCell && outline.size() >= 3) cutToOutline(first, outline, picture, toScreen);
     }
 
-    Brush stretched = used;
-    stretched.toUv =
-        used.toUv * Matrix::scaling((columns.back().source - columns.front().source) / area.width,
-                                    (rows.back().source - rows.front().source) / area.height);
     const bool minified = isMinified(stretched);
     const bool full = leastAlpha * _state.shade.alpha >= 1;
     Rect cover;
@@ -278,6 +284,22 @@ bool Painter::isMinified(const Brush& brush) const {
     if (brush.material.sampling != Sampling::plain || bitmap->height() == 1) return false;
     const double texels = std::sqrt(std::abs(brush.toUv.determinant()) * bitmap->width() * bitmap->height());
     return texels > MAX_PLAIN_REDUCTION * scale();
+}
+
+// The largest stretch of the map from the screen's pixels to the bitmap's.
+bool Painter::isReadClosely(const Brush& brush) const {
+    const Bitmap* bitmap = brush.material.bitmap;
+    if (brush.material.sampling != Sampling::plain || !bitmap) return false;
+    const Matrix& m = _state.toPixels;
+    const Matrix toBitmap = Matrix::scaling(bitmap->width(), bitmap->height()) *
+                            Matrix{brush.toUv.a, brush.toUv.b, brush.toUv.c, brush.toUv.d} *
+                            Matrix{m.a, m.b, m.c, m.d}.inverted();
+    const double squares =
+        toBitmap.a * toBitmap.a + toBitmap.b * toBitmap.b + toBitmap.c * toBitmap.c + toBitmap.d * toBitmap.d;
+    const double determinant = toBitmap.determinant();
+    const double most =
+        (squares + std::sqrt(std::max(0.0, squares * squares - 4 * determinant * determinant))) / 2;
+    return most <= NEAR_REDUCTION * NEAR_REDUCTION * (1 + CLOSE_ENOUGH);
 }
 
 void Painter::flush(const Brush& brush, Batcher::Traits traits) {

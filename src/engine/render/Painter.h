@@ -52,6 +52,9 @@ public:
         std::span<const Point> outline;
         /// Where it is opaque, so far in that no sampling of it reaches past; empty where it is not told.
         Rect solid;
+        /// A closer convex outline, for a brush read with at most `NEAR_REDUCTION` of its pixels to one of
+        /// the screen's each way.
+        std::span<const Point> near;
     };
 
     /// A box in which each column and row is stretched on its own. Of a box of one cell whose corners are
@@ -73,6 +76,8 @@ private:
     Rgba colorOf(Shade shade) const;
     Vertex vertex(Point position, Point source, Rgba color, const Brush& brush) const;
     bool isMinified(const Brush& brush) const;
+    /// Whether a picture is read with no more than `NEAR_REDUCTION` of its pixels to one of the screen's.
+    bool isReadClosely(const Brush& brush) const;
     void addCells(std::size_t columns, std::size_t rows, const auto& vertexAt);
     /// Keeps, of the triangles from `first` on, what lies within an outline of the picture in the box
     /// `picture` of its units, which `toPixels` places.

@@ -85,6 +85,35 @@ TEST_F(InkedPictureTest, LooksAsItDoesWholeUprightOrTurnedAndCoversLess) {
     }
 }
 
+// Turned and read with at most 1.5 of its pixels to one of the screen's, a picture is drawn within its near
+// outline, here the hull of both patches' boxes 8 pixels round, and looks as it does whole; read from more of
+// its pixels, it keeps to its outline, which the near one would leave too close.
+TEST_F(InkedPictureTest, ReadCloselyATurnedPictureKeepsToItsNearOutline) {
+    const std::vector<Point> near{{53, 0}, {96, 0}, {96, 38}, {32, 82}, {12, 82}, {12, 62}};
+    const std::vector<Point> outline{{40, 0}, {96, 0}, {96, 48}, {48, 96}, {0, 96}, {0, 48}};
+    const Texture closer = buffer.texture().withInk({}, outline, {}, near);
+    const Texture far = buffer.texture().withInk({}, outline);
+    for (const auto& [placement, readClosely] : {
+             std::pair{Placement{.at = {300, 300}, .anchor = CENTER, .rotation = 0.5}, true},
+             std::pair{Placement{.at = {700.5, 300.25}, .anchor = CENTER, .scale = 0.7, .rotation = -2},
+                       true},
+             std::pair{
+                 Placement{.at = {900, 500}, .anchor = CENTER, .scale = 2.5, .rotation = 1, .alpha = 0.6},
+                 true},
+             std::pair{Placement{.at = {500, 500}, .anchor = CENTER, .scale = 0.6, .rotation = 0.3}, false},
+         }) {
+        const Look whole = draw(buffer.texture(), placement);
+        const Look outlined = draw(far, placement);
+        const Look nearer = draw(closer, placement);
+        EXPECT_LE(mostApart(nearer.pixels, whole.pixels), 2) << placement.at.x;
+        if (readClosely) {
+            EXPECT_LT(nearer.covered, 0.7 * outlined.covered) << placement.at.x;
+        } else {
+            EXPECT_EQ(nearer.covered, outlined.covered) << placement.at.x;
+        }
+    }
+}
+
 // Where it is cut, what is left keeps its ink.
 TEST_F(InkedPictureTest, APartOfItKeepsTheBoxesWithinIt) {
     const Texture part = inked().sub({40, 40, 56, 56});

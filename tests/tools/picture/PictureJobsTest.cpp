@@ -115,6 +115,70 @@ TEST_F(PictureJobsTest, ThePartsOfAPictureThatHoldItsInkAreTold) {
     }
 }
 
+// A picture read with at most 1.5 of its pixels to one of the screen's is read no further than 8 pixels round
+// a point, and the outline that its region tells near holds every pixel as near to ink: each inked pixel's
+// square, widened by 8 each way, lies within it. It has no more sides than a turned picture's cut takes, its
+// corners on the box's edges lie on them, and it is told where it leaves out 5 % of the picture more than
+// what is drawn without it: a disc, which has no other outline, and a wedge, but not a square that fills
+// the box.
+TEST_F(PictureJobsTest, AnOutlineNearerToItsInkIsToldForAPictureReadClosely) {
+    bakeSheet(R"(<symbol id="disc" viewBox="0 0 100 100"><circle cx="52" cy="51" r="45" fill="#f00"/></symbol>
+                 <symbol id="wedge" viewBox="0 0 100 100"><path d="M50 50L30 2Q50 -4 70 2Z" fill="#00f"/></symbol>
+                 <symbol id="faint" viewBox="0 0 100 100"><rect x="10" y="60" width="3" height="30" fill="#0f0"
+                   opacity="0.02"/><rect x="70" y="20" width="8" height="8" fill="#f00"/></symbol>
+                 <symbol id="solid" viewBox="0 0 100 100"><rect width="100" height="100" fill="#f00"/></symbol>)");
+    constexpr int REACH = 8;
+    EXPECT_FALSE(region("disc").attribute("outline"));
+    EXPECT_FALSE(region("solid").attribute("near"));
+    for (const char* name : {"disc", "wedge", "faint"}) {
+        std::vector<std::array<double, 2>> corners;
+        std::istringstream list(region(name).attribute("near").value());
+        for (std::string item; std::getline(list, item, ',');) {
+            std::istringstream each(item);
+            double x = 0, y = 0;
+            each >> x >> y;
+            corners.push_back({x, y});
+        }
+        ASSERT_GE(corners.size(), 3U) << name;
+        EXPECT_LE(corners.size(), 16U) << name;
+        double area = 0;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const auto& [ax, ay] = corners[i];
+            const auto& [bx, by] = corners[(i + 1) % corners.size()];
+            area += ax * by - bx * ay;
+            EXPECT_TRUE(ax >= 0 && ax <= 100 && ay >= 0 && ay <= 100) << name << ": " << ax << ", " << ay;
+        }
+        EXPECT_LE(std::abs(area) / 2, 0.95 * 100 * 100) << name;
+        const auto within = [&](double x, double y) {
+            x = std::clamp(x, 0.0, 100.0), y = std::clamp(y, 0.0, 100.0);
+            for (std::size_t i = 0; i < corners.size(); ++i) {
+                const auto& [ax, ay] = corners[i];
+                const auto& [bx, by] = corners[(i + 1) % corners.size()];
+                const double turn = (bx - ax) * (y - ay) - (by - ay) * (x - ax);
+                if ((area > 0 ? turn : -turn) < -1e-9) return false;
+            }
+            return true;
+        };
+        const auto page = region(name).parent();
+        const Bitmap pixels =
+            Bitmap::fromFile(options.baked / "main" / page.attribute("file").value(),
+                             page.attribute("width").as_int(), page.attribute("height").as_int());
+        const int left = region(name).attribute("x").as_int(), top = region(name).attribute("y").as_int();
+        int inked = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                if (pixels.row(top + y)[left + x] == CLEAR) continue;
+                ++inked;
+                for (const double cornerX : {x - REACH, x + 1 + REACH}) {
+                    for (const double cornerY : {y - REACH, y + 1 + REACH})
+                        EXPECT_TRUE(within(cornerX, cornerY)) << name << ": " << x << ", " << y;
+                }
+            }
+        }
+        EXPECT_GT(inked, 0) << name;
+    }
+}
+
 // Within the box that its region tells solid, a picture is opaque at every pixel, and so is it 16 pixels
 // round, as far as a sampling of its page reaches: a tray with rounded corners and a see-through hole is
 // solid beside the hole; a faint picture, or one opaque all over, tells none.

@@ -28,6 +28,22 @@ constexpr int INK_CELL = 8;
 /// past them: a smooth one from the smallest of its mipmaps reads 6 pixels round a point, and one of a page
 /// that was read at half its pixels twice as far, with one more for the reading.
 constexpr int INK_REACH = 16;
+/// A picture drawn with no more than 1.5 of its pixels to one of the screen's, each way, reads none further
+/// than 6 from a point: its page, sent at no less than half its pixels, has at most 1.5 texels to a screen
+/// pixel, so the mipmaps' bias keeps the reading at the base level, whose smooth reading covers 1.5 texels
+/// round the point (3 pixels), except on a page sent at more than 0.71 of its pixels, where it may take in
+/// the level below: 2 texels, and 1.5 of the base level that each of those gathers, where a page whose size
+/// is odd gathers half a texel more (under 4.9 pixels); with one more for the reading. Two more are kept in
+/// hand.
+constexpr int NEAR_REACH = 8;
+/// The directions, evenly round, of the sides of the outline that holds every pixel so near to ink.
+constexpr int NEAR_SIDES = 16;
+/// Beyond what reaches the ink, against the rounding of the outline's corners to text.
+constexpr double NEAR_SLACK = 1.0 / 16;
+/// That outline is told where it leaves out this share of the picture more than what is drawn without it.
+constexpr double LEAST_NEAR_SAVING = 0.05;
+/// ...and each of its sides this many pixels.
+constexpr double LEAST_NEAR_SIDE_SAVING = 64;
 /// A picture's opaque middle, which holds no pixel as near as that to one that is not opaque, is told where
 /// it is at least this many pixels each way.
 constexpr int LEAST_SOLID_SIDE = 32;
@@ -111,9 +127,108 @@ double areaOf(const std::vector<std::pair<double, double>>& outline) {
     return std::abs(area) / 2;
 }
 
+using Corner = std::pair<double, double>;
+
+/// A side of an outline: what lies within is at most `farthest` along its direction.
+struct Side {
+    double across;
+    double down;
+    double farthest;
+};
+
+/// The picture's box cut by those sides; corners on the box's edges lie on them exactly.
+std::vector<Corner> cutBox(int width, int height, const std::vector<Side>& sides) {
+    std::vector<Corner> outline{{0, 0}, {width, 0}, {width, height}, {0, height}};
+    for (const Side& side : sides) {
+        const auto inside = [&](Corner corner) {
+            return side.farthest - (corner.first * side.across + corner.second * side.down);
+        };
+        std::vector<Corner> kept;
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const Corner a = outline[i], b = outline[(i + 1) % outline.size()];
+            const double inA = inside(a), inB = inside(b);
+            if (inA >= 0) kept.push_back(a);
+            if ((inA >= 0) == (inB >= 0)) continue;
+            const double share = inA / (inA - inB);
+            // Along an edge of the box one coordinate stays as it is.
+            kept.push_back({a.first == b.first ? a.first : a.first + share * (b.first - a.first),
+                            a.second == b.second ? a.second : a.second + share * (b.second - a.second)});
+        }
+        outline = std::move(kept);
+    }
+    // Corners that rounding would make one.
+    std::vector<Corner> apart;
+    for (const Corner& corner : outline) {
+        const auto same = [&](Corner other) {
+            return std::abs(other.first - corner.first) < 1e-3 &&
+                   std::abs(other.second - corner.second) < 1e-3;
+        };
+        if (apart.empty() || (!same(apart.back()) && !same(apart.front()))) apart.push_back(corner);
+    }
+    if (apart.size() < 3) return {};
+    return apart;
+}
+
+/// An outline with sides in `NEAR_SIDES` directions round every pixel within `reach` of ink, each way, cut to
+/// the picture's box; of those sides, none that leaves out less than `LEAST_NEAR_SIDE_SAVING`.
+std::vector<Corner> nearOutlineOf(const Bitmap& pixels, int reach) {
+    // Of each row of pixels, the corners of its first and last inked pixels; the ink lies within their hull.
+    std::vector<Corner> corners;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto row = pixels.row(y);
+        const auto first = std::ranges::find_if(row, [](std::uint32_t pixel) { return pixel != 0; });
+        if (first == row.end()) continue;
+        const auto last =
+            std::ranges::find_if(row | std::views::reverse, [](std::uint32_t pixel) { return pixel != 0; });
+        const double left = static_cast<double>(first - row.begin());
+        const double right = static_cast<double>(row.rend() - last);
+        corners.insert(corners.end(), {{left, y}, {left, y + 1}, {right, y}, {right, y + 1}});
+    }
+    if (corners.empty()) return {};
+    std::vector<Side> sides;
+    for (int each = 0; each < NEAR_SIDES; ++each) {
+        const double angle = 2 * M_PI * each / NEAR_SIDES;
+        Side side{std::cos(angle), std::sin(angle), -INFINITY};
+        for (const Corner& corner : corners)
+            side.farthest = std::max(side.farthest, corner.first * side.across + corner.second * side.down);
+        // A square of that reach round a point reaches this much further each way.
+        side.farthest += reach * (std::abs(side.across) + std::abs(side.down)) + NEAR_SLACK;
+        sides.push_back(side);
+    }
+    // Each side cuts the triangles that it crosses: one that leaves out little is let go, which only widens
+    // the outline.
+    std::vector<Corner> outline = cutBox(pixels.width(), pixels.height(), sides);
+    for (bool dropped = true; dropped && outline.size() >= 3;) {
+        dropped = false;
+        const double area = areaOf(outline);
+        for (std::size_t i = 0; i < sides.size(); ++i) {
+            std::vector<Side> fewer = sides;
+            fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
+            std::vector<Corner> wider = cutBox(pixels.width(), pixels.height(), fewer);
+            if (wider.size() >= 3 && areaOf(wider) - area < LEAST_NEAR_SIDE_SAVING) {
+                sides = std::move(fewer);
+                outline = std::move(wider);
+                dropped = true;
+                break;
+            }
+        }
+    }
+    return outline;
+}
+
+std::string cornersText(const std::vector<std::pair<double, double>>& outline) {
+    std::string text;
+    for (const auto& [x, y] : outline) {
+        if (!text.empty()) text += ", ";
+        text += toText(x) + ' ' + toText(y);
+    }
+    return text;
+}
+
 /// Where a picture is transparent far enough from its ink, the region tells a convex outline round the ink
 /// ("outline", as "x y" of each corner in turn, separated by commas) or, where that leaves out much less,
-/// boxes round it ("inked", as "x y width height" each), in which an upright picture is drawn alone.
+/// boxes round it ("inked", as "x y width height" each), in which an upright picture is drawn alone; and a
+/// closer outline ("near") for a picture read as closely as `NEAR_REACH` allows, where that leaves out more.
 /// Where it is opaque far enough in from every pixel that is not, "solid" tells the largest upright box of
 /// that ("x y width height"); what lies under it there is hidden.
 void describeInk(pugi::xml_node region, const Bitmap& pixels) {
@@ -144,13 +259,11 @@ void describeInk(pugi::xml_node region, const Bitmap& pixels) {
         }
         region.append_attribute("inked") = text.c_str();
     }
-    if (!outline.empty() && worth(outlined, outlineTriangles)) {
-        std::string text;
-        for (const auto& [x, y] : outline) {
-            if (!text.empty()) text += ", ";
-            text += toText(x) + ' ' + toText(y);
-        }
-        region.append_attribute("outline") = text.c_str();
+    const bool outlineSaves = !outline.empty() && worth(outlined, outlineTriangles);
+    if (outlineSaves) region.append_attribute("outline") = cornersText(outline).c_str();
+    if (const auto near = nearOutlineOf(pixels, NEAR_REACH);
+        !near.empty() && (outlineSaves ? outlined : whole) - areaOf(near) >= LEAST_NEAR_SAVING * whole) {
+        region.append_attribute("near") = cornersText(near).c_str();
     }
 }
 

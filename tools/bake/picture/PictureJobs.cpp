@@ -14,7 +14,7 @@ namespace velko::bake {
 namespace {
 
 /// Change this when the same sources are to give other pictures.
-constexpr auto VERSION = "pictures 7";
+constexpr auto VERSION = "pictures 9";
 /// And this when the same cards are to give other files.
 constexpr auto CARDS_VERSION = " cards 2";
 
