@@ -1,6 +1,7 @@
 #include "engine/render/Batcher.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -33,31 +34,49 @@ Rect boundsOf(std::span<const Vertex> vertices) {
 }
 
 // Eight bytes a step, each step a bijection of the value, so that two inputs of one length that differ in
-// a single word always differ. A byte a step was the most of what composing a frame of many triangles took.
+// a single word always differ. A byte a step was the most of what composing a frame of many triangles took,
+// and so then was one chain of steps, each waiting for the one before: each run of four words feeds four
+// chains side by side, which go into the value at the end. They are four values, not an array, which the
+// compiler would make into vectors that multiply more slowly than one chain.
 class Digest {
 public:
     void add(const void* data, std::size_t size) {
+        constexpr std::size_t WORD = sizeof(std::uint64_t);
         const auto* bytes = static_cast<const unsigned char*>(data);
-        for (; size >= sizeof(std::uint64_t); bytes += sizeof(std::uint64_t), size -= sizeof(std::uint64_t)) {
+        for (; size >= 4 * WORD; bytes += 4 * WORD, size -= 4 * WORD) {
+            std::array<std::uint64_t, 4> words{};
+            std::memcpy(words.data(), bytes, sizeof words);
+            mix(_first, words[0]);
+            mix(_second, words[1]);
+            mix(_third, words[2]);
+            mix(_fourth, words[3]);
+        }
+        for (; size >= WORD; bytes += WORD, size -= WORD) {
             std::uint64_t word = 0;
             std::memcpy(&word, bytes, sizeof word);
-            mix(word);
+            mix(_value, word);
         }
         if (size == 0) return;
         std::uint64_t rest = 0;
         std::memcpy(&rest, bytes, size);
-        mix(rest ^ (static_cast<std::uint64_t>(size) << 56U));
+        mix(_value, rest ^ (static_cast<std::uint64_t>(size) << 56U));
     }
     void add(const auto& value) { add(&value, sizeof value); }
-    std::uint64_t value() const { return _value; }
+    std::uint64_t value() const {
+        std::uint64_t value = _value;
+        for (const std::uint64_t chain : {_first, _second, _third, _fourth}) mix(value, chain);
+        return value;
+    }
 
 private:
-    void mix(std::uint64_t word) {
-        _value = (_value ^ word) * 0x9E3779B97F4A7C15ULL;
-        _value ^= _value >> 32U;
+    static void mix(std::uint64_t& value, std::uint64_t word) {
+        value = (value ^ word) * 0x9E3779B97F4A7C15ULL;
+        value ^= value >> 32U;
     }
 
     std::uint64_t _value = 0xCBF29CE484222325ULL;
+    std::uint64_t _first = 0x84222325CBF29CE4ULL, _second = 0x2325CBF29CE48422ULL,
+                  _third = 0x9CE484222325CBF2ULL, _fourth = 0xF29CE484222325CBULL;
 };
 
 std::uint64_t digestOf(const Material& material, bool minified, std::span<const Vertex> vertices) {
@@ -148,7 +167,11 @@ bool isUpright(const Matrix& matrix) {
            std::abs(matrix.a) + std::abs(matrix.d) < NEGLIGIBLE;
 }
 
-Batcher::Batcher(Size target) : _clips{{.visible = {{}, target}}} {}
+Batcher::Batcher(Size target, VertexRoom* room) : _room(room), _clips{{.visible = {{}, target}}} {
+    if (!_room) return;
+    _vertices = std::move(_room->collected);
+    _vertices.clear();
+}
 
 void Batcher::pushClip(const Rect& box, const Matrix& toPixels) {
     Clip clip{box.corners(), visibleArea().intersection(toPixels.map(box)),
@@ -279,6 +302,10 @@ std::vector<Batcher::Group> Batcher::group(const std::vector<bool>* sampledSmall
 Pass Batcher::finish() {
     dropCovered();
     Pass pass{.footprints = std::move(_footprints)};
+    if (_room) {
+        pass.vertices = std::move(_room->batched);
+        pass.vertices.clear();
+    }
     if (!_items.empty() && _items.front().batch.material.opaque) {
         const Rect& box = _items.front().box;
         pass.cover = Rect::between({std::ceil(box.x), std::ceil(box.y)},
@@ -328,6 +355,7 @@ Pass Batcher::finish() {
         }
         pass.batches.push_back(batch);
     }
+    if (_room) _room->collected = std::move(_vertices);
     return pass;
 }
 

@@ -7,6 +7,13 @@
 
 namespace velko {
 
+/// Memory for the vertices of a pass, kept from one frame to the next: a frame of many triangles would
+/// otherwise ask the system for fresh pages each time, which took longer than composing it.
+struct VertexRoom {
+    std::vector<Vertex> collected;  ///< as they come
+    std::vector<Vertex> batched;    ///< in the order of their batches
+};
+
 /// Collects the triangles of a pass. It clips them, drops those that will not be seen, and groups the rest
 /// into as few batches as leave the picture the same.
 class Batcher {
@@ -19,7 +26,8 @@ public:
         Rect cover;
     };
 
-    explicit Batcher(Size target);
+    /// Borrows the room, if any, until it has finished.
+    explicit Batcher(Size target, VertexRoom* room = nullptr);
 
     void pushClip(const Rect& box, const Matrix& toPixels);
     void popClip() { _clips.pop_back(); }
@@ -57,6 +65,7 @@ private:
     void findHidden(Pass& pass, const std::vector<Group>& groups) const;
     std::vector<Group> group(const std::vector<bool>* sampledSmall, bool earliest, bool pairs) const;
 
+    VertexRoom* _room;
     std::vector<Clip> _clips;
     std::vector<Vertex> _vertices;
     std::vector<Item> _items;

@@ -55,11 +55,15 @@ Rect extentOf(const Node& node) {
 
 DrawList Compositor::compose(const Node& root, const Matrix& toPixels, Size size) {
     for (auto& [key, layer] : _layers) layer.used = false;
-    Painter painter(_glyphs, size, toPixels);
+    Painter painter(_glyphs, size, toPixels, &_room);
     paint(painter, root);
     _passes.push_back(painter.finish());
     std::erase_if(_layers, [](const auto& entry) { return !entry.second.used; });
     return std::exchange(_passes, {});
+}
+
+void Compositor::recycle(DrawList frame) {
+    if (!frame.empty()) _room.batched = std::move(frame.back().vertices);
 }
 
 void Compositor::paint(Painter& painter, const Node& node) {

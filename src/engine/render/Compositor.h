@@ -16,6 +16,8 @@ class Compositor {
 public:
     /// `toPixels` leads from the space of the root's parent to a target of `size` pixels.
     DrawList compose(const Node& root, const Matrix& toPixels, Size size);
+    /// Takes a list back once it has been drawn, to compose the next in the memory of its stage's pass.
+    void recycle(DrawList frame);
 
 private:
     /// A node's effects, from the outermost in.
@@ -81,6 +83,7 @@ private:
     LayerPages _pages;
     std::map<std::pair<const Node*, Effect>, Layer> _layers;
     DrawList _passes;
+    VertexRoom _room;  ///< of the stage's pass
 };
 
 }  // namespace velko

@@ -78,8 +78,8 @@ Painter::State Painter::State::nested(const Matrix& transform, Shade ownShade,
     return inner;
 }
 
-Painter::Painter(GlyphAtlas& glyphs, Size target, const Matrix& toPixels)
-    : _glyphs(glyphs), _batcher(target), _state{toPixels} {}
+Painter::Painter(GlyphAtlas& glyphs, Size target, const Matrix& toPixels, VertexRoom* room)
+    : _glyphs(glyphs), _batcher(target, room), _state{toPixels} {}
 
 double Painter::scale() const {
     return std::sqrt(std::abs(_state.toPixels.determinant()));
@@ -228,11 +228,15 @@ void Painter::warpedBox(const Rect& box, const Brush& brush, const std::function
 void Painter::mesh(const Mesh& mesh, Shade shade, const Brush& brush) {
     const Brush used = recolored(brush);
     const Rgba full = colorOf(shade);
+    // Made where it is kept: made apart and copied in, a vertex took about twice as long.
+    const std::size_t first = _triangles.size();
+    _triangles.resize(first + mesh.size());
+    Vertex* kept = _triangles.data() + first;
     for (const auto& [position, coverage] : mesh) {
         const Rgba color = coverage == 1   ? full
                            : coverage == 0 ? Rgba{}
                                            : colorOf({shade.color, shade.alpha * coverage});
-        _triangles.push_back(vertex(position, position, color, used));
+        place(*kept++, position, position, color, used);
     }
     flush(used, {.minified = isMinified(used)});
 }
@@ -272,11 +276,18 @@ Rgba Painter::colorOf(Shade shade) const {
 }
 
 Vertex Painter::vertex(Point position, Point source, Rgba color, const Brush& brush) const {
+    Vertex made;
+    place(made, position, source, color, brush);
+    return made;
+}
+
+void Painter::place(Vertex& vertex, Point position, Point source, Rgba color, const Brush& brush) const {
     const auto narrow = [](double value) { return static_cast<float>(value); };
     const Point pixel = _state.toPixels.map(position);
     const Point uv = brush.toUv.map(source);
     const Point pq = brush.parameters;
-    return {narrow(pixel.x), narrow(pixel.y), narrow(uv.x), narrow(uv.y), narrow(pq.x), narrow(pq.y), color};
+    vertex = {narrow(pixel.x), narrow(pixel.y), narrow(uv.x), narrow(uv.y),
+              narrow(pq.x),    narrow(pq.y),    color};
 }
 
 bool Painter::isMinified(const Brush& brush) const {

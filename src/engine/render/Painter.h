@@ -32,7 +32,7 @@ public:
         double coverage = 1;
     };
 
-    Painter(GlyphAtlas& glyphs, Size target, const Matrix& toPixels);
+    Painter(GlyphAtlas& glyphs, Size target, const Matrix& toPixels, VertexRoom* room = nullptr);
 
     const State& state() const { return _state; }
     void setState(const State& state) { _state = state; }
@@ -75,6 +75,8 @@ private:
     Brush recolored(const Brush& brush) const;
     Rgba colorOf(Shade shade) const;
     Vertex vertex(Point position, Point source, Rgba color, const Brush& brush) const;
+    /// The same, made in place.
+    void place(Vertex& vertex, Point position, Point source, Rgba color, const Brush& brush) const;
     bool isMinified(const Brush& brush) const;
     /// Whether a picture is read with no more than `NEAR_REDUCTION` of its pixels to one of the screen's.
     bool isReadClosely(const Brush& brush) const;

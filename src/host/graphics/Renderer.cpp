@@ -42,7 +42,7 @@ int Renderer::render(GLuint framebuffer, PixelSize size) {
     if (area.empty()) return 0;
     const double scale = area.width / stage.width;
     const Matrix toPixels = Matrix::scaling(scale, std::max(scale, area.height / stage.height));
-    const DrawList frame = _compositor.compose(engine().stage(), toPixels, area.size());
+    DrawList frame = _compositor.compose(engine().stage(), toPixels, area.size());
     std::size_t calls = 0;
     for (const Pass& pass : frame) calls += pass.batches.size();
 
@@ -97,6 +97,7 @@ int Renderer::render(GLuint framebuffer, PixelSize size) {
         draw(last, toClip, last.hidden.from);
     }
     glDisable(GL_SCISSOR_TEST);
+    _compositor.recycle(std::move(frame));
     return static_cast<int>(calls);
 }
 

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "engine/EngineFixture.h"
 #include "engine/display/PixelBuffer.h"
 #include "engine/display/Shape.h"
@@ -235,6 +237,36 @@ TEST_F(CompositorTest, LeavesOutWhatIsHiddenOffStageOrCovered) {
 
     cover->setAlpha(0.99);
     EXPECT_EQ(compose().back().batches.size(), 2U);
+}
+
+// A frame is composed in the memory of the one before it, which held more or fewer triangles, and holds
+// only its own, as a compositor that drew nothing before would compose them.
+TEST_F(CompositorTest, AFrameComposedInTheMemoryOfTheLastHoldsOnlyItsOwn) {
+    const auto disc = stage.add<Shape>();
+    disc->fill(Path::circle({400, 300}, 200), {.color = 0x336699, .alpha = 0.8});
+    stage.add<Image>({.at = {700, 100}}, picture);
+    stage.add<Shape>()->fill(Path::circle({900, 500}, 60), {.texture = picture});
+    DrawList frame = compose();
+    for (const bool shown : {false, true, false}) {
+        const Vertex* memory = frame.back().vertices.data();
+        compositor.recycle(std::move(frame));
+        disc->setVisible(shown);
+        frame = compose();
+        const DrawList fresh = Compositor{}.compose(stage, {}, engine.stageSize());
+        const Pass &pass = frame.back(), &alone = fresh.back();
+        EXPECT_EQ(pass.vertices.data(), memory) << shown;
+        ASSERT_EQ(pass.vertices.size(), alone.vertices.size()) << shown;
+        EXPECT_EQ(
+            std::memcmp(pass.vertices.data(), alone.vertices.data(), pass.vertices.size() * sizeof(Vertex)),
+            0);
+        ASSERT_EQ(pass.batches.size(), alone.batches.size());
+        for (std::size_t i = 0; i < pass.batches.size(); ++i) {
+            EXPECT_EQ(pass.batches[i].material, alone.batches[i].material);
+            EXPECT_EQ(pass.batches[i].first, alone.batches[i].first);
+            EXPECT_EQ(pass.batches[i].count, alone.batches[i].count);
+        }
+        EXPECT_EQ(pass.footprints, alone.footprints);
+    }
 }
 
 TEST_F(CompositorTest, AFrameOverAnOpaqueBackdropNeedsNoClearingUnderIt) {
