@@ -1,0 +1,12 @@
+#include "activity/TutorialGround.h"
+
+namespace velko::snake {
+namespace {
+
+const Declared<TutorialGroundRow> tutorialGround{
+    {.game = "Snake",
+     .texture = "GRNPEAS",
+     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+
+}  // namespace
+}  // namespace velko::snake
