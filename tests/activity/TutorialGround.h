@@ -19,7 +19,8 @@ struct TutorialGroundRow {
     std::string_view game;
     std::string_view texture = "paper";
     Color tint = WHITE;
-    /// At least this share of the screen's points shows the paper.
+    /// At least this share of the screen's points shows the paper: half, or, where the demo itself covers
+    /// more, what the demo leaves of it.
     double shows = 0.5;
     /// Where the game's own rules lay a picture over the paper in the tutorial, their words; `shows` is then
     /// what that picture leaves of the paper.

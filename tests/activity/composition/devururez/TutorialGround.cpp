@@ -6,6 +6,7 @@ namespace {
 const Declared<TutorialGroundRow> tutorialGround{
     {.game = "DevurUrez",
      .tint = 0x4A148C,
+     .shows = 0.3,
      .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
 
 }  // namespace

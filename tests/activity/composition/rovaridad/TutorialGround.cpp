@@ -6,6 +6,7 @@ namespace {
 const Declared<TutorialGroundRow> tutorialGround{
     {.game = "Rovaridad",
      .texture = "Metal3",
+     .shows = 0.3,
      .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
 
 }  // namespace

@@ -7,7 +7,8 @@ const Declared<TutorialGroundRow> tutorialGround{
     {.game = "Rovaridad2",
      .tint = 0xBBDEFB,
      .shows = 0.3,
-     .covers = "the demo Game, placed as table D says, with its board"}};
+     .covers = "table D: rovaridad2 | framework's, with voice | left; its Board, \"the play field ... a grid "
+               "of jewels\""}};
 
 }  // namespace
 }  // namespace velko::rovaridad2

@@ -6,6 +6,7 @@ namespace {
 const Declared<TutorialGroundRow> tutorialGround{
     {.game = "DungeonEscape",
      .tint = 0x00A8C1,
+     .shows = 0.45,
      .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
 
 }  // namespace

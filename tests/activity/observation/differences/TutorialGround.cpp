@@ -7,6 +7,7 @@ const Declared<TutorialGroundRow> tutorialGround{
     {.game = "Differences",
      .texture = "wood6",
      .tint = 0x006A30,
+     .shows = 0.35,
      .departs = {{Aspect::texture,
                   "the tutorial lies on the title's paper, with the wood laid over it as a picture of its "
                   "own, untinted"},
