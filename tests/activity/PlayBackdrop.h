@@ -43,51 +43,61 @@ inline std::string rectText(const Rect& rect) {
     return text.str();
 }
 
-/// What a ground is made of, each of which a play can depart from.
-enum class Aspect { texture, fit, tint, veil };
+/// What a ground is made of, each of which a play or a tutorial can depart from; `shows` is how much of the
+/// screen a tutorial's ground shows across.
+enum class Aspect { texture, fit, tint, veil, shows };
 
-/// Where the running play's ground departs from `wanted`, aspect by aspect.
+/// Where a ground departs from the one wanted, aspect by aspect.
 struct GroundFault {
     Aspect aspect;
     std::string what;
 };
 
-/// The running activity's backmost layer beside `wanted`: the picture first (or the colour), placed as
-/// `wanted` says, and its veil over the whole stage; the game's own scenery may lie in the layer too.
-inline std::vector<GroundFault> groundFaults(const PlayBackdrop& wanted) {
+/// Where the picture or colour `ground` departs from `wanted`: its picture and tint, and its place, where a
+/// repeated or stretched picture covers `area` and any other keeps its own size, centred across the stage.
+inline std::vector<GroundFault> pictureFaults(const Node& ground, const PlayBackdrop& wanted,
+                                              const Rect& area) {
     std::vector<GroundFault> faults;
-    const Node& backdrop = *runningActivity().children().front();
     const Rect stage = stageRect();
-    const Node& ground = *backdrop.children().front();
     if (wanted.gradient) {
         const auto* quad = dynamic_cast<const Quad*>(&ground);
         if (quad == nullptr || !(quad->corners() == *wanted.gradient) || !(quad->stageBounds() == stage))
             faults.push_back({Aspect::texture, "the ground is not the colour over the whole stage"});
-    } else if (const auto* picture = dynamic_cast<const Image*>(&ground); picture == nullptr) {
-        faults.push_back({Aspect::texture, "the ground is no picture"});
-    } else {
-        const Texture named = texture(wanted.texture);
-        if (!(picture->texture() == named))
-            faults.push_back({Aspect::texture, "another picture than " + std::string(wanted.texture)});
-        if (picture->tint() != wanted.tint)
-            faults.push_back(
-                {Aspect::tint, colourText(picture->tint()) + " for the tint " + colourText(wanted.tint)});
-        const Size own = named.size() * wanted.scale;
-        const double across = std::trunc((stage.width - own.width) / 2);
-        Rect bounds = stage;
-        switch (wanted.fit) {
-            case Fit::top: bounds = {{across, 0}, own}; break;
-            case Fit::center: bounds = {{across, std::trunc((stage.height - own.height) / 2)}, own}; break;
-            case Fit::bottom: bounds = {{across, stage.height - own.height}, own}; break;
-            case Fit::tiled:
-            case Fit::stretched: break;
-        }
-        if (picture->tiled() != (wanted.fit == Fit::tiled) || !(picture->stageBounds() == bounds)) {
-            faults.push_back(
-                {Aspect::fit, rectText(picture->stageBounds()) + (picture->tiled() ? ", tiled," : "") +
-                                  " for " + rectText(bounds) + (wanted.fit == Fit::tiled ? ", tiled" : "")});
-        }
+        return faults;
     }
+    const auto* picture = dynamic_cast<const Image*>(&ground);
+    if (picture == nullptr) return {{Aspect::texture, "the ground is no picture"}};
+    const Texture named = texture(wanted.texture);
+    if (!(picture->texture() == named))
+        faults.push_back({Aspect::texture, "another picture than " + std::string(wanted.texture)});
+    if (picture->tint() != wanted.tint)
+        faults.push_back(
+            {Aspect::tint, colourText(picture->tint()) + " for the tint " + colourText(wanted.tint)});
+    const Size own = named.size() * wanted.scale;
+    const double across = std::trunc((stage.width - own.width) / 2);
+    Rect bounds = area;
+    switch (wanted.fit) {
+        case Fit::top: bounds = {{across, 0}, own}; break;
+        case Fit::center: bounds = {{across, std::trunc((stage.height - own.height) / 2)}, own}; break;
+        case Fit::bottom: bounds = {{across, stage.height - own.height}, own}; break;
+        case Fit::tiled:
+        case Fit::stretched: break;
+    }
+    if (picture->tiled() != (wanted.fit == Fit::tiled) || !(picture->stageBounds() == bounds)) {
+        faults.push_back({Aspect::fit, rectText(picture->stageBounds()) +
+                                           (picture->tiled() ? ", tiled," : "") + " for " + rectText(bounds) +
+                                           (wanted.fit == Fit::tiled ? ", tiled" : "")});
+    }
+    return faults;
+}
+
+/// The running activity's backmost layer beside `wanted`: the picture first (or the colour), placed as
+/// `wanted` says, and its veil over the whole stage; the game's own scenery may lie in the layer too.
+inline std::vector<GroundFault> groundFaults(const PlayBackdrop& wanted) {
+    const Node& backdrop = *runningActivity().children().front();
+    const Rect stage = stageRect();
+    const Node& ground = *backdrop.children().front();
+    std::vector<GroundFault> faults = pictureFaults(ground, wanted, stage);
     int veils = 0;
     int others = 0;
     for (const auto& child : backdrop.children()) {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/display/Image.h"
 #include "engine/display/Node.h"
+#include "engine/display/Shape.h"
 
 namespace velko {
 
@@ -52,6 +55,71 @@ inline int inkOver(const Image& picture, const Rect& box) {
         }
     }
     return inked;
+}
+
+/// The share of the screen, a point every 16 units, where a ground shows through the layers `over` laid on
+/// it: where no picture, colour or figure among them covers it at half strength or more, counting the alpha
+/// of its parents, within their clips. A figure covers its whole box; text covers nothing.
+inline double groundShowing(std::span<const Node* const> over) {
+    struct Cover {
+        const Node* node;
+        double strength;
+    };
+    std::vector<Cover> covers;
+    const auto gather = [&covers](const auto& self, const Node& node) -> void {
+        if (!node.showing()) return;
+        double strength = 1;
+        for (const Node* up = &node; up != nullptr; up = up->parent()) strength *= up->alpha();
+        if (const auto* quad = dynamic_cast<const Quad*>(&node)) {
+            const Corners& c = quad->corners();
+            strength *= (c.topLeft.alpha + c.topRight.alpha + c.bottomLeft.alpha + c.bottomRight.alpha) / 4;
+        } else if (const auto* shape = dynamic_cast<const Shape*>(&node)) {
+            strength *= shape->mostOpaque();
+        } else {
+            strength = 0;
+        }
+        if (strength >= 0.5) covers.push_back({&node, strength});
+        for (const auto& child : node.children()) self(self, *child);
+    };
+    for (const Node* layer : over) gather(gather, *layer);
+    const auto clipped = [](const Node& node, Point at) {
+        for (const Node* up = &node; up != nullptr; up = up->parent()) {
+            if (up->clipRect() && !up->clipRect()->contains(up->fromStage(at))) return true;
+        }
+        return false;
+    };
+    const auto covered = [&](Point at) {
+        return std::ranges::any_of(covers, [&](const Cover& cover) {
+            if (clipped(*cover.node, at)) return false;
+            const auto* image = dynamic_cast<const Image*>(cover.node);
+            if (image == nullptr) {
+                if (const auto* quad = dynamic_cast<const Quad*>(cover.node)) {
+                    const Point local = quad->fromStage(at);
+                    return Rect{{}, quad->size()}.contains(local);
+                }
+                return cover.node->stageBounds().contains(at);
+            }
+            const Point local = image->fromStage(at);
+            const Size size = image->size();
+            if (local.x < 0 || local.y < 0 || local.x >= size.width || local.y >= size.height) return false;
+            const Texture& picture = image->texture();
+            const Point inPicture =
+                image->tiled()
+                    ? Point{std::fmod(local.x, picture.width()), std::fmod(local.y, picture.height())}
+                    : Point{local.x * picture.width() / size.width, local.y * picture.height() / size.height};
+            return picture.alphaAt(inPicture) * cover.strength >= 0.5;
+        });
+    };
+    int points = 0;
+    int showing = 0;
+    const Rect stage = stageRect();
+    for (double y = 8; y < stage.height; y += 16) {
+        for (double x = 8; x < stage.width; x += 16) {
+            ++points;
+            showing += !covered({x, y});
+        }
+    }
+    return static_cast<double>(showing) / points;
 }
 
 }  // namespace velko

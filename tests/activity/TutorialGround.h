@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "activity/Declared.h"
+#include "activity/PlayGround.h"
+
+namespace velko {
+
+/// The ground that a game's tutorial lies on, from its own rules: its paper, a picture repeated over the
+/// screen and tinted, and how much of the screen that paper shows across, under the demo and whatever lies
+/// with it. Every game declares its own in TutorialGround.cpp of its test folder, and the tutorial ground
+/// watch holds the first scene of each tutorial to it at both heights:
+///
+///     const Declared<TutorialGroundRow> tutorialGround{{.game = "FishRace", .tint = 0x6369C7}};
+struct TutorialGroundRow {
+    /// The class name of the game's main class.
+    std::string_view game;
+    std::string_view texture = "paper";
+    Color tint = WHITE;
+    /// At least this share of the screen's points shows the paper: half, or, where the demo itself covers
+    /// more, what the demo leaves of it.
+    double shows = 0.5;
+    /// Where the game's own rules lay a picture over the paper in the tutorial, their words; `shows` is then
+    /// what that picture leaves of the paper.
+    std::string_view covers;
+    /// What the tutorial draws apart from the row, on purpose; the watch holds every other aspect, and fails
+    /// a departure that the tutorial no longer shows.
+    std::vector<Departure> departs;
+
+    PlayBackdrop paper() const { return {.texture = texture, .fit = Fit::tiled, .tint = tint, .veil = {}}; }
+};
+
+}  // namespace velko

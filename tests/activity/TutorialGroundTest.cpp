@@ -1,0 +1,54 @@
+#include <string>
+
+#include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
+#include "activity/TutorialGround.h"
+
+// Every game's tutorial lies on the paper that its row declares, at both design heights, and that paper shows
+// across the share of the screen that the row declares.
+
+namespace velko {
+namespace {
+
+/// How far the paper reaches past the screen's edges: as far as its blur fades.
+constexpr double PAPER_MARGIN = 8;
+
+/// Where the first scene of the tutorial departs from `row`.
+std::vector<GroundFault> tutorialGroundFaults(const BaseInstruction& tutorial, const TutorialGroundRow& row) {
+    const Node& paper = *tutorial.children().front();
+    std::vector<GroundFault> faults =
+        pictureFaults(*paper.children().front(), row.paper(), stageRect().inflated(PAPER_MARGIN));
+    // Everything laid between the paper and the message band: a backdrop and scenery of the tutorial's own,
+    // and the demo with all it shows.
+    std::vector<const Node*> over;
+    for (const auto& layer : tutorial.children()) {
+        if (layer.get() == &paper) continue;
+        over.push_back(layer.get());
+        if (layer.get() == &tutorial.gameContainer()) break;
+    }
+    const double showing = groundShowing(over);
+    if (showing < row.shows) {
+        faults.push_back({Aspect::shows, "the paper shows across " + std::to_string(showing) +
+                                             " of the screen, under the " + std::to_string(row.shows) +
+                                             " of its row"});
+    }
+    return faults;
+}
+
+class TutorialGround : public testing::TestWithParam<std::string> {};
+
+TEST_P(TutorialGround, LaysTheFirstSceneOnThePaperOfItsRowAtBothHeights) {
+    const std::string& game = GetParam();
+    const TutorialGroundRow* row = Declared<TutorialGroundRow>::of(game);
+    ASSERT_NE(row, nullptr) << "no row in its TutorialGround.cpp";
+    inTutorialAtEachHeight(game, 1, [&](Driver&, const BaseInstruction& tutorial, double) {
+        EXPECT_FALSE(tutorial.children().front()->takesTouches());
+        expectOnlyTheDepartures(game, tutorialGroundFaults(tutorial, *row), row->departs);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialGround, testing::ValuesIn(gameClassNames()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace velko

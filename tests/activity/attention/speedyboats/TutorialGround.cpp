@@ -1,0 +1,13 @@
+#include "activity/TutorialGround.h"
+
+namespace velko::speedyboats {
+namespace {
+
+const Declared<TutorialGroundRow> tutorialGround{
+    {.game = "SpeedyBoats",
+     .tint = 0x6369C7,
+     .shows = 0,
+     .covers = "the water (a rectangle of WATER_COLOR over the whole design space), two river strips"}};
+
+}  // namespace
+}  // namespace velko::speedyboats

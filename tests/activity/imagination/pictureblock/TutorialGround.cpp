@@ -1,0 +1,13 @@
+#include "activity/TutorialGround.h"
+
+namespace velko::pictureblock {
+namespace {
+
+const Declared<TutorialGroundRow> tutorialGround{
+    {.game = "PictureBlock",
+     .tint = 0x004080,
+     .shows = 0,
+     .covers = "The Game's floor: the texture \"geo_pattern_1\" tiled over the whole design space"}};
+
+}  // namespace
+}  // namespace velko::pictureblock

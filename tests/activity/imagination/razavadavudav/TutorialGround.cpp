@@ -1,0 +1,14 @@
+#include "activity/TutorialGround.h"
+
+namespace velko::razavadavudav {
+namespace {
+
+const Declared<TutorialGroundRow> tutorialGround{
+    {.game = "RazavadaVudav",
+     .tint = 0x008000,
+     .shows = 0,
+     .covers = "draws the ground once: the \"isotile_earth\" picture repeated ... into one 1280 × "
+               "scaledHeight picture beneath everything"}};
+
+}  // namespace
+}  // namespace velko::razavadavudav

@@ -1,0 +1,9 @@
+#include "activity/TutorialGround.h"
+
+namespace velko::zizavida2 {
+namespace {
+
+const Declared<TutorialGroundRow> tutorialGround{{.game = "ZizAvida2"}};
+
+}  // namespace
+}  // namespace velko::zizavida2

@@ -1,0 +1,13 @@
+#include "activity/TutorialGround.h"
+
+namespace velko::routedigger {
+namespace {
+
+const Declared<TutorialGroundRow> tutorialGround{
+    {.game = "RouteDigger",
+     .tint = 0x730B11,
+     .shows = 0,
+     .covers = "_bg (the texture \"wall_texture\" tiled over 1280 × H, visible wherever there is no soil)"}};
+
+}  // namespace
+}  // namespace velko::routedigger

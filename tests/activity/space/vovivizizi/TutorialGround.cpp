@@ -1,0 +1,13 @@
+#include "activity/TutorialGround.h"
+
+namespace velko::vovivizizi {
+namespace {
+
+const Declared<TutorialGroundRow> tutorialGround{
+    {.game = "VovivIzizi",
+     .tint = 0xBF0000,
+     .shows = 0.4,
+     .covers = "the board's cells of 128 (mirrors \"with its top-left corner at (col x 128, row x 128)\")"}};
+
+}  // namespace
+}  // namespace velko::vovivizizi

@@ -1,0 +1,12 @@
+#include "activity/TutorialGround.h"
+
+namespace velko::koreanomok {
+namespace {
+
+const Declared<TutorialGroundRow> tutorialGround{{.game = "KoreanOmok",
+                                                  .tint = 0x00562E,
+                                                  .shows = 0.05,
+                                                  .covers = "a text band ...; the board placed as in play"}};
+
+}  // namespace
+}  // namespace velko::koreanomok
