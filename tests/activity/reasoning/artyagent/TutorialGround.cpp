@@ -3,7 +3,8 @@
 namespace velko::artyagent {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "ArtyAgent", .texture = "bg_tile"}};
+// On a short screen the gallery's niches, rail and ropes leave just under half of the paper showing (0.495).
+const Declared<TutorialGroundRow> tutorialGround{{.game = "ArtyAgent", .texture = "bg_tile", .shows = 0.49}};
 
 }  // namespace
 }  // namespace velko::artyagent
