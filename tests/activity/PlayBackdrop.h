@@ -52,12 +52,12 @@ struct GroundFault {
     std::string what;
 };
 
-/// The running activity's backmost layer beside `wanted`: the picture first (or the colour), placed as
-/// `wanted` says, and its veil over the whole stage; the game's own scenery may lie in the layer too.
-inline std::vector<GroundFault> groundFaults(const PlayBackdrop& wanted) {
+/// A ground layer beside `wanted`: the picture first (or the colour), placed as `wanted` says on `stage`, the
+/// area that the layer covers, and its veil over the whole stage; the game's own scenery may lie in the layer
+/// too.
+inline std::vector<GroundFault> groundFaults(const PlayBackdrop& wanted, const Node& backdrop,
+                                             const Rect& stage) {
     std::vector<GroundFault> faults;
-    const Node& backdrop = *runningActivity().children().front();
-    const Rect stage = stageRect();
     const Node& ground = *backdrop.children().front();
     if (wanted.gradient) {
         const auto* quad = dynamic_cast<const Quad*>(&ground);
@@ -103,6 +103,11 @@ inline std::vector<GroundFault> groundFaults(const PlayBackdrop& wanted) {
                                             std::to_string(others) + " other over the whole ground"});
     }
     return faults;
+}
+
+/// The running activity's backmost layer beside `wanted`.
+inline std::vector<GroundFault> groundFaults(const PlayBackdrop& wanted) {
+    return groundFaults(wanted, *runningActivity().children().front(), stageRect());
 }
 
 /// Holds the ground that the running play lies on to `wanted`; the layer takes no touches. Returns the
