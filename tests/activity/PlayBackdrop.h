@@ -91,20 +91,19 @@ inline std::vector<GroundFault> pictureFaults(const Node& ground, const PlayBack
     return faults;
 }
 
-/// The running activity's backmost layer beside `wanted`: the picture first (or the colour), placed as
-/// `wanted` says, and its veil over the whole stage; the game's own scenery may lie in the layer too.
-inline std::vector<GroundFault> groundFaults(const PlayBackdrop& wanted) {
-    const Node& backdrop = *runningActivity().children().front();
-    const Rect stage = stageRect();
+/// A ground layer beside `wanted`: the picture first (or the colour), placed as `wanted` says, covering
+/// `area`, and its veil over the whole stage; the game's own scenery may lie in the layer too.
+inline std::vector<GroundFault> groundFaults(const PlayBackdrop& wanted, const Node& backdrop,
+                                             const Rect& area) {
     const Node& ground = *backdrop.children().front();
-    std::vector<GroundFault> faults = pictureFaults(ground, wanted, stage);
+    std::vector<GroundFault> faults = pictureFaults(ground, wanted, area);
     int veils = 0;
     int others = 0;
     for (const auto& child : backdrop.children()) {
         // A picture of the game's own scenery is no veil.
         const auto* quad = dynamic_cast<const Quad*>(child.get());
         if (quad == nullptr || quad == &ground || dynamic_cast<const Image*>(quad) != nullptr ||
-            !(quad->stageBounds() == stage))
+            !(quad->stageBounds() == area))
             continue;
         ++(wanted.veil && quad->corners() == *wanted.veil ? veils : others);
     }
@@ -113,6 +112,11 @@ inline std::vector<GroundFault> groundFaults(const PlayBackdrop& wanted) {
                                             std::to_string(others) + " other over the whole ground"});
     }
     return faults;
+}
+
+/// The running activity's backmost layer beside `wanted`.
+inline std::vector<GroundFault> groundFaults(const PlayBackdrop& wanted) {
+    return groundFaults(wanted, *runningActivity().children().front(), stageRect());
 }
 
 /// Holds the ground that the running play lies on to `wanted`; the layer takes no touches. Returns the

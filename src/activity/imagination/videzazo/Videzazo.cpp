@@ -27,14 +27,14 @@ private:
 Setup Videzazo::setup() {
     return {
         .backdrop = {.texture = "bg045", .fit = Fit::tiled},
-        .paper = {BG_COLOR},
+        .paper = {BG_COLOR, "bg045"},
         .dashboard = {.left = DashBox{.label = Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = {.prepareAfter = 1s, .initAfter = 2s},
                  .levelShown = LevelShown::withTick,
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT},
                  .startSound = SOUND_SHUFFLE},
-        .tutorial = {.backdrop = Backdrop{.texture = "bg045", .fit = Fit::tiled}},
+        .tutorial = {.backdrop = Backdrop{.texture = "bg045", .fit = Fit::tiled}, .paper = Paper{BG_COLOR}},
     };
 }
 

@@ -35,13 +35,14 @@ private:
 Setup BrokenCalculator::setup() {
     return {
         .backdrop = {.texture = "stars", .fit = Fit::stretched},
-        .paper = {BG_COLOR},
+        .paper = {BG_COLOR, "stars"},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = {.prepareAfter = 0s, .initAfter = 1s},
                  .levelShown = LevelShown::atOnce,
                  .onSuccess = {}},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE},
+        .tutorial = {.paper = Paper{BG_COLOR}},
     };
 }
 

@@ -43,7 +43,7 @@ Setup DidoRivuz::setup() {
     const Backdrop table{.texture = "table_cover_3", .fit = Fit::tiled};
     return {
         .backdrop = table,
-        .paper = {BG_COLOR},
+        .paper = {BG_COLOR, "table_cover_3"},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = {.prepareAfter = 0s, .initAfter = 1s},
@@ -52,7 +52,7 @@ Setup DidoRivuz::setup() {
                  .retry = Retry{},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
-        .tutorial = {.backdrop = table},
+        .tutorial = {.backdrop = table, .paper = Paper{BG_COLOR}},
     };
 }
 
