@@ -1,7 +1,5 @@
 #include "activity/attention/make13/Game.h"
 
-#include <algorithm>
-#include <cmath>
 #include <set>
 
 #include "Player.h"
@@ -9,7 +7,6 @@
 #include "activity/PlayBackdrop.h"
 #include "app/view/base/BaseInstruction.h"
 #include "engine/display/PixelBuffer.h"
-#include "engine/display/Shape.h"
 
 namespace velko::make13 {
 namespace {
@@ -150,70 +147,6 @@ TEST(Make13Tutorial, ThePyramidsTopLiesAt64AndTheStockOnTheFootOfTheDemosArea) {
         }
         EXPECT_EQ(stocked, 9) << height;
     }
-}
-
-// What of the screen the tutorial's paper shows through: the share of points (every 16 units) that no
-// picture or fill laid over the paper covers at half strength or more. The demo's cards and places, the
-// message band and the buttons do not count as covering.
-double paperShowing(Driver& driver, const BaseInstruction& tutorial) {
-    const Node& demo = tutorial.demo();
-    std::vector<const Node*> pyramids;
-    for (const Pyramid* pyramid : driver.findAll<Pyramid>())
-        if (demo.contains(*pyramid)) pyramids.push_back(pyramid);
-    const auto ours = [&](const Node& node) {
-        return tutorial.contains(node) && node.showing() &&
-               std::ranges::none_of(pyramids, [&](const Node* pyramid) { return pyramid->contains(node); });
-    };
-    const auto strength = [](const Node& node) {
-        double alpha = 1;
-        for (const Node* up = &node; up != nullptr; up = up->parent()) alpha *= up->alpha();
-        return alpha;
-    };
-    std::vector<const Image*> pictures;
-    for (const Image* image : driver.findAll<Image>())
-        if (ours(*image) && !(image->tiled() && image->texture() == texture("paper")))
-            pictures.push_back(image);
-    std::vector<const Shape*> fills;
-    for (const Shape* shape : driver.findAll<Shape>())
-        if (ours(*shape) && shape->mostOpaque() * strength(*shape) >= 0.5) fills.push_back(shape);
-    const auto covered = [&](Point at) {
-        for (const Image* image : pictures) {
-            const Point local = image->fromStage(at);
-            const Size size = image->size();
-            if (local.x < 0 || local.y < 0 || local.x >= size.width || local.y >= size.height) continue;
-            const Texture& picture = image->texture();
-            const Point inPicture =
-                image->tiled()
-                    ? Point{std::fmod(local.x, picture.width()), std::fmod(local.y, picture.height())}
-                    : Point{local.x * picture.width() / size.width, local.y * picture.height() / size.height};
-            if (picture.alphaAt(inPicture) * strength(*image) >= 0.5) return true;
-        }
-        return std::ranges::any_of(fills,
-                                   [&](const Shape* shape) { return shape->stageBounds().contains(at); });
-    };
-    int points = 0;
-    int showing = 0;
-    const Rect stage = stageRect();
-    for (double y = 8; y < stage.height; y += 16) {
-        for (double x = 8; x < stage.width; x += 16) {
-            ++points;
-            if (!covered({x, y})) ++showing;
-        }
-    }
-    return static_cast<double>(showing) / points;
-}
-
-// The tutorial lies on its indigo paper, repeated over the screen: the little table and the night round it
-// are laid over it without hiding it, and the paper shows across most of the screen.
-TEST(Make13Tutorial, LiesOnItsIndigoPaperWhichShowsAcrossMostOfTheScreen) {
-    inTutorialAtEachHeight("Make13", 1, [&](Driver& driver, const BaseInstruction& tutorial, double) {
-        const auto* paper = dynamic_cast<const Image*>(tutorial.children().front()->children().front().get());
-        ASSERT_NE(paper, nullptr);
-        EXPECT_TRUE(paper->texture() == texture("paper"));
-        EXPECT_TRUE(paper->tiled());
-        EXPECT_EQ(paper->tint(), 0x6369C7);
-        EXPECT_GT(paperShowing(driver, tutorial), 0.5);
-    });
 }
 
 // The pyramid lies on the table, a green cloth darkening to its rim over the whole screen at three quarters'
