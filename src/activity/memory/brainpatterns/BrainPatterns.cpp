@@ -44,8 +44,8 @@ Setup BrainPatterns::setup() {
                  .onSuccess = {},
                  .retry = Retry{}},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
-        // The beach shows clear round the demo, with no sheen over it.
-        .tutorial = {.fade = 0.5s, .backdrop = Backdrop{.texture = "main_bg", .veil = std::nullopt}},
+        // The boards lie on the paper's deep green water, a brook with banks of its own in the corners.
+        .tutorial = {.fade = 0.5s, .scenery = "tutorial_banks"},
     };
 }
 
