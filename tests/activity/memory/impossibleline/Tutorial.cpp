@@ -5,10 +5,10 @@
 
 namespace velko::impossibleline {
 
-// The tutorial's meadow, a picture of its own over the play's sky that takes no touch, keeps out of the way
-// of the first line: of the cupid, the start, the heart and the air between them, with room round them for a
-// wandering finger, and off the arrow, the play button and the quit icon. The sky shows across most of the
-// screen.
+// The tutorial's meadow, a picture of its own on the tutorial's paper that takes no touch, keeps out of the
+// way of the first line: of the cupid, the start, the heart and the air between them, with room round them
+// for a wandering finger, and off the arrow, the play button and the quit icon. The paper shows across most
+// of the screen.
 TEST(ImpossibleLineTutorial, TheMeadowKeepsOutOfTheFirstLinesWay) {
     constexpr double WANDER = 40;
     inTutorialAtEachHeight(
