@@ -13,11 +13,11 @@ TEST(BrainPatternsTutorial, TheBanksLeaveEveryPebbleOfBothBoardsOnTheWater) {
     for (const int scene : {1, 3}) {
         SCOPED_TRACE(scene);
         inTutorialAtEachHeight(
-            "BrainPatterns", scene, [](Driver& driver, const BaseInstruction& tutorial, double /*height*/) {
+            "BrainPatterns", scene, [](Driver& driver, const BaseInstruction& tutorial, double height) {
+                const Texture wanted = texture(height < 960 ? "tutorial_banks" : "tutorial_banks_tall");
                 const Image* banks = nullptr;
                 for (const Image* image : driver.findAll<Image>()) {
-                    if (tutorial.contains(*image) && image->texture() == texture("tutorial_banks"))
-                        banks = image;
+                    if (tutorial.contains(*image) && image->texture() == wanted) banks = image;
                 }
                 ASSERT_NE(banks, nullptr);
                 EXPECT_FALSE(banks->takesTouches());
