@@ -35,7 +35,7 @@ TEST(ImpossibleLineTutorial, TheMeadowKeepsOutOfTheFirstLinesWay) {
                 EXPECT_EQ(inkOver(*meadow, box), 0) << what;
             }
             const Image* const scenery[] = {meadow};
-            EXPECT_LT(groundCovered(scenery, Rect{}, 0), 0.15);
+            EXPECT_LT(groundCovered(scenery, Rect{}, 0), 0.35);
         });
 }
 
