@@ -6,9 +6,9 @@
 namespace velko::railroadtycoon {
 namespace {
 
-// The tutorial's wood, a picture of its own on the paper that takes no touch, stands beside the board and
-// below it, in every scene: none of its ink lies on the board, where the train, the station, the rocks and
-// the track all lie, nor on the arrow.
+// The tutorial's wood, a picture of its own on the paper that takes no touch, stands beside the board, below
+// it and, where the screen is tall, on boughs in the margins above, in every scene: none of its ink lies on
+// the board, where the train, the station, the rocks and the track all lie, nor on the arrow.
 TEST(RailroadTycoonTutorial, TheWoodStandsClearOfTheBoardInEveryScene) {
     for (const int scene : {1, 2, 3}) {
         SCOPED_TRACE(scene);
