@@ -12,6 +12,7 @@ constexpr int CORRECT_SCORE = 10;
 constexpr int WRONG_SCORE = 5;
 constexpr Color BG_COLOR = 0x00654C;
 constexpr Seconds DEMO_STILLS_AFTER = 2s;
+constexpr int TALL_HEIGHT = 960;
 /// The tutorial's boards, of three rows, are drawn this much larger than in play, which still fits them below
 /// the band at 720.
 constexpr double DEMO_SCALE = 1.4;
@@ -44,8 +45,10 @@ Setup BrainPatterns::setup() {
                  .onSuccess = {},
                  .retry = Retry{}},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
-        // The beach shows clear round the demo, with no sheen over it.
-        .tutorial = {.fade = 0.5s, .backdrop = Backdrop{.texture = "main_bg", .veil = std::nullopt}},
+        // The boards lie on the paper's deep green water, a brook with banks of its own in the corners, which
+        // reaches higher where the screen is tall.
+        .tutorial = {.fade = 0.5s,
+                     .scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_banks" : "tutorial_banks_tall"},
     };
 }
 

@@ -28,7 +28,7 @@ private:
     void arrangeTitle(Node& picture) override;
 };
 
-// The tutorial's field lies in the play's sky, with a meadow of its own round the first line's way.
+// The tutorial's field lies on its paper, with a meadow of its own round the first line's way.
 Setup ImpossibleLine::setup() {
     const Backdrop sky{.fit = Fit::top};
     return {
@@ -51,8 +51,7 @@ Setup ImpossibleLine::setup() {
                             .curtainAfter = 2s},
                  .lateResults = LateResults::ignored},
         .tutorial = {.band = InstructionLayout::Band::bottom,
-                     .scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_meadow_short" : "tutorial_meadow",
-                     .backdrop = sky},
+                     .scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_meadow_short" : "tutorial_meadow"},
     };
 }
 

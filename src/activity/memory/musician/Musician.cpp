@@ -38,7 +38,7 @@ Setup Musician::setup() {
                  .onSuccess = {.points = SUCCESS_SOCRE, .sound = SOUND_SUCCESS},
                  .retry = Retry{}},
         .scoring = {.correct = CORRECT_SOCRE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
-        .tutorial = {.backdrop = Backdrop{.fit = Fit::bottom}},
+        .tutorial = {},
     };
 }
 

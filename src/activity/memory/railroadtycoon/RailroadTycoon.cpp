@@ -9,6 +9,7 @@ constexpr int TIME_LIMIT = 90;
 constexpr Color BG_COLOR = 0x00654C;
 /// From a failed track in the tutorial to its blocks hiding again, which takes one second more.
 constexpr Seconds DEMO_CONCEAL_AFTER = 1s;
+constexpr int TALL_HEIGHT = 960;
 
 }  // namespace
 
@@ -29,7 +30,7 @@ private:
 Setup RailroadTycoon::setup() {
     return {
         .backdrop = {.fit = Fit::bottom},
-        .paper = {BG_COLOR},
+        .paper = {WHITE, "bg_tile"},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
                  .pauses = {.prepareAfter = 0s, .initAfter = 1s},
@@ -41,8 +42,10 @@ Setup RailroadTycoon::setup() {
         .scoring = {.correct = PlayGround::RIGHT_SCORE,
                     .wrong = -PlayGround::WRONG_SCORE,
                     .playsSounds = false},
-        // The meadow shows clear round the demo, with no sheen over it.
-        .tutorial = {.backdrop = Backdrop{.fit = Fit::bottom, .veil = std::nullopt}},
+        // The board lies on the paper's deep green, a wood of its own standing round it, with farther trees
+        // where the low screen leaves wider margins.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_wood_short" : "tutorial_wood",
+                     .paper = Paper{BG_COLOR}},
     };
 }
 

@@ -11,6 +11,7 @@ constexpr int CORRECT_SCORE = 10;
 constexpr int WRONG_SCORE = 5;
 constexpr Color BG_COLOR = 0x78506D;
 constexpr double DEMO_SCALE = 0.75;
+constexpr int TALL_HEIGHT = 960;
 
 }  // namespace
 
@@ -40,7 +41,8 @@ Setup SameSymbol::setup() {
                  .levelShown = LevelShown::atOnce,
                  .lateResults = LateResults::ignored},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
-        .tutorial = {.backdrop = Backdrop{.texture = "tutorial_bg", .veil = std::nullopt},
+        // The lesson lies on the paper's mauve wooden table, with toys left about its edges.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_toys_short" : "tutorial_toys",
                      .paper = Paper{BG_COLOR, "wood6"}},
     };
 }

@@ -3,10 +3,7 @@
 namespace velko::brainpatterns {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "BrainPatterns",
-     .tint = 0x00654C,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "BrainPatterns", .tint = 0x00654C, .shows = 0.7}};
 
 }  // namespace
 }  // namespace velko::brainpatterns

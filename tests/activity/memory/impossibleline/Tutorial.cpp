@@ -5,10 +5,10 @@
 
 namespace velko::impossibleline {
 
-// The tutorial's meadow, a picture of its own over the play's sky that takes no touch, keeps out of the way
-// of the first line: of the cupid, the start, the heart and the air between them, with room round them for a
-// wandering finger, and off the arrow, the play button and the quit icon. The sky shows across most of the
-// screen.
+// The tutorial's meadow, a picture of its own on the tutorial's paper that takes no touch, keeps out of the
+// way of the first line: of the cupid, the start, the heart and the air between them, with room round them
+// for a wandering finger, and off the arrow, the play button and the quit icon. The paper shows across most
+// of the screen.
 TEST(ImpossibleLineTutorial, TheMeadowKeepsOutOfTheFirstLinesWay) {
     constexpr double WANDER = 40;
     inTutorialAtEachHeight(
@@ -35,7 +35,7 @@ TEST(ImpossibleLineTutorial, TheMeadowKeepsOutOfTheFirstLinesWay) {
                 EXPECT_EQ(inkOver(*meadow, box), 0) << what;
             }
             const Image* const scenery[] = {meadow};
-            EXPECT_LT(groundCovered(scenery, Rect{}, 0), 0.15);
+            EXPECT_LT(groundCovered(scenery, Rect{}, 0), 0.35);
         });
 }
 

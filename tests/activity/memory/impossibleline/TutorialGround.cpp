@@ -3,10 +3,7 @@
 namespace velko::impossibleline {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "ImpossibleLine",
-     .tint = 0x00654C,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "ImpossibleLine", .tint = 0x00654C, .shows = 0.65}};
 
 }  // namespace
 }  // namespace velko::impossibleline

@@ -3,10 +3,7 @@
 namespace velko::musician {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "Musician",
-     .tint = 0x0057AE,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "Musician", .tint = 0x0057AE, .shows = 0.6}};
 
 }  // namespace
 }  // namespace velko::musician

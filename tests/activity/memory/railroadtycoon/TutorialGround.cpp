@@ -3,10 +3,7 @@
 namespace velko::railroadtycoon {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "RailroadTycoon",
-     .tint = 0x00654C,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "RailroadTycoon", .tint = 0x00654C, .shows = 0.5}};
 
 }  // namespace
 }  // namespace velko::railroadtycoon

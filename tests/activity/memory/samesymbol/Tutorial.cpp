@@ -1,4 +1,8 @@
 #include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
+#include "activity/memory/samesymbol/Game.h"
+#include "activity/memory/samesymbol/SymbolCard.h"
+#include "engine/ui/Button.h"
 
 namespace velko::samesymbol {
 namespace {
@@ -8,6 +12,48 @@ TEST(SameSymbolTutorial, ItsDemoStandsAtThreeQuartersInTheMiddleOfTheScreen) {
     expectTheDemoPlaced("SameSymbol", 0.75, [](double height) {
         return Point{1280 * 0.125, height * 0.125};
     });
+}
+
+// The toys about the tutorial's table, a picture of its own on the wooden paper that takes no touch, lie
+// clear of the lesson in every scene: of the cards that show, of the two answers and of the middle of the
+// table from one answer to the other, and off the arrow; and, seen from the first scene, where the card lies
+// at home, of the column that a new card falls down and of the band across the screen that a card slides
+// along as it leaves. (The play's question does not show in the tutorial.)
+TEST(SameSymbolTutorial, TheToysLieClearOfTheCardsTheAnswersAndTheCardsWays) {
+    for (const int scene : {1, 2, 3}) {
+        SCOPED_TRACE(scene);
+        inTutorialAtEachHeight(
+            "SameSymbol", scene, [scene](Driver& driver, const BaseInstruction& tutorial, double height) {
+                const Texture wanted = texture(height < 960 ? "tutorial_toys_short" : "tutorial_toys");
+                const Image* toys = nullptr;
+                for (const Image* image : driver.findAll<Image>()) {
+                    if (tutorial.contains(*image) && image->texture() == wanted) toys = image;
+                }
+                ASSERT_NE(toys, nullptr);
+                EXPECT_FALSE(toys->takesTouches());
+                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+                const Rect yes = demo.yesButton().stageBounds();
+                const Rect no = demo.noButton().stageBounds();
+                std::vector<std::pair<std::string, Rect>> places{
+                    {"the yes answer", yes},
+                    {"the no answer", no},
+                    {"the middle of the table", yes.united(no)},
+                    {"the Next arrow", tutorial.nextArrow().stageBounds()},
+                };
+                for (const SymbolCard* card : {demo.previous(), demo.judged()}) {
+                    if (card != nullptr && card->showing())
+                        places.emplace_back("a card", card->stageBounds());
+                }
+                if (scene == 1) {
+                    ASSERT_NE(demo.previous(), nullptr);
+                    const Rect home = demo.previous()->stageBounds();
+                    places.emplace_back("the column a card falls down",
+                                        Rect{home.x, 0, home.width, home.bottom()});
+                    places.emplace_back("the band a card leaves along", Rect{0, home.y, 1280, home.height});
+                }
+                for (const auto& [what, box] : places) EXPECT_EQ(inkOver(*toys, box), 0) << what;
+            });
+    }
 }
 
 }  // namespace

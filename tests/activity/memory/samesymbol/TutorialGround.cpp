@@ -4,10 +4,7 @@ namespace velko::samesymbol {
 namespace {
 
 const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "SameSymbol",
-     .texture = "wood6",
-     .tint = 0x78506D,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+    {.game = "SameSymbol", .texture = "wood6", .tint = 0x78506D, .shows = 0.81}};
 
 }  // namespace
 }  // namespace velko::samesymbol
