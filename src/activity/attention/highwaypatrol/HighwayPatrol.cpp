@@ -53,18 +53,21 @@ std::vector<Scene> HighwayPatrol::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-// The desert runs on around the smaller road of the demo, its horizon level with the demo's, and a frame
-// sets the demo off from it below the message band.
+// The framed demo stands on the tutorial's burnt paper, the desert's floor, with a mesa and a plant of ours
+// in each margin beside it; the frame sets the demo off below the message band.
 void HighwayPatrol::arrangeDemo(Tutorial& tutorial) {
     tutorial.demo().setPivot(stageCenter());
     tutorial.demo().place({.at = stageCenter(), .scale = DEMO_SCALE});
     const auto around = make<Node>();
     around->setTouchable(false);
-    addDesert(*around, stageCenter().y + DEMO_SCALE * (Landscape::horizonY() - stageCenter().y));
-    Ring cacti{textures("plant_")};
+    Ring plants{textures("plant_")};
     const Rect demo = Rect::between(stageCenter() * (1 - DEMO_SCALE), stageCenter() * (1 + DEMO_SCALE));
-    for (const double x : {demo.x / 2, (stageRect().width + demo.right()) / 2}) {
-        around->add<Image>({.at = {x, demo.bottom()}, .anchor = BOTTOM_CENTER}, cacti.next());
+    for (const bool left : {true, false}) {
+        const double x = left ? demo.x / 2 : (stageRect().width + demo.right()) / 2;
+        const auto mesa =
+            around->add<Image>({.at = {x, demo.bottom()}, .anchor = BOTTOM_CENTER}, "tutorial_mesa");
+        if (!left) mesa->setScale(-1, 1);
+        around->add<Image>({.at = {x, demo.bottom()}, .anchor = BOTTOM_CENTER}, plants.next());
     }
     // The frame shows only below the message band, so that no line runs through the message.
     const Rect belowBand = demoArea(0);
