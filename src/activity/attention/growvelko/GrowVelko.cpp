@@ -14,9 +14,9 @@ constexpr int WRONG_SCORE = -2;
 constexpr int SUCCESS_SCORE = 50;
 constexpr int TUTORIAL_PASSES = 3;
 constexpr Color BG_COLOR = 0x6369C7;
-/// Where the tutorial's moon hangs, below the message band.
-constexpr double MOON_X = 60;
-constexpr double MOON_GAP = 24;
+/// Where the tutorial's sky hangs, below the message band.
+constexpr double SKY_X = 60;
+constexpr double SKY_GAP = 24;
 
 }  // namespace
 
@@ -65,12 +65,13 @@ std::vector<Scene> GrowVelko::scenes(Tutorial& tutorial) {
     return {{.until = Gate::messageShown}, flight, {.until = Gate::playButton}};
 }
 
-// A moon of ours hangs in the paper's sky behind the cliffs, left of the saucer's way up.
+// A sky of ours, a moon and a ringed planet, hangs in the paper behind the cliffs, clear of the saucer's way
+// up.
 void GrowVelko::arrangeDemo(Tutorial& tutorial) {
     tutorial.deal()();
     const auto sky = make<Node>();
     sky->setTouchable(false);
-    sky->add<Image>({.at = {MOON_X, demoArea(0).y + MOON_GAP}}, "tutorial_moon");
+    sky->add<Image>({.at = {SKY_X, demoArea(0).y + SKY_GAP}}, "tutorial_sky");
     tutorial.gameContainer().addChildAt(sky, 0);
 }
 

@@ -8,9 +8,9 @@
 namespace velko::growvelko {
 namespace {
 
-// The tutorial's sky is its indigo paper: the far hills of ours stand on its foot and a moon of ours hangs
-// high in it, both behind the cliffs and the saucer, and in every scene both leave the saucer's way bare,
-// from where it rests to the message band.
+// The tutorial's sky is its indigo paper: the far hills of ours stand on its foot and a moon and a planet of
+// ours hang high in it, both behind the cliffs and the saucer, and in every scene both leave the saucer's way
+// bare, from where it rests to the message band.
 TEST(GrowVelkoTutorial, ItsHillsAndMoonLieBehindTheDemoAndClearOfTheSaucersWayUp) {
     for (const int scene : {1, 3}) {
         SCOPED_TRACE(scene);
@@ -21,7 +21,7 @@ TEST(GrowVelkoTutorial, ItsHillsAndMoonLieBehindTheDemoAndClearOfTheSaucersWayUp
                 for (const Image* image : driver.findAll<Image>()) {
                     if (!tutorial.contains(*image) || demo.contains(*image)) continue;
                     if (image->texture() == texture("tutorial_hills") ||
-                        image->texture() == texture("tutorial_moon"))
+                        image->texture() == texture("tutorial_sky"))
                         ours.push_back(image);
                 }
                 ASSERT_EQ(ours.size(), 2U);
