@@ -6,7 +6,7 @@ namespace {
 const Declared<TutorialGroundRow> tutorialGround{
     {.game = "HighwayPatrol",
      .tint = 0xBC601B,
-     .shows = 0.35,
+     .shows = 0.42,
      .covers = "a demo Game, scaled to 0.75 and centred on the screen by its bounds"}};
 
 }  // namespace

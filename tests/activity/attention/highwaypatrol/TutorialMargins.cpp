@@ -1,4 +1,4 @@
-#include <string_view>
+#include <vector>
 
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
@@ -8,35 +8,27 @@
 namespace velko::highwaypatrol {
 namespace {
 
-/// The demo's scale on the screen, and the width of the frame round it.
+/// The demo's scale on the screen.
 constexpr double DEMO_SCALE = 0.75;
-constexpr double FRAME_WIDTH = 10;
 
-// The framed demo stands on the tutorial's burnt paper with a mesa and a plant of ours in each margin, behind
-// it; in every scene they keep to the margins, so that nothing of ours lies on the road, its items, the truck
-// or the monitor, nor on the frame.
-TEST(HighwayPatrolTutorial, ItsMesasAndPlantsKeepToTheMarginsBesideTheFramedDemo) {
-    for (const int scene : {1, 4}) {
+// The shrunk demo leaves the paper only narrow margins, and they stay the paper's: in every scene, whatever
+// of ours lies beside the demo, behind it, covers no point of the screen at half strength or more, so that
+// the paper shows across all that the demo leaves of it.
+TEST(HighwayPatrolTutorial, ItsMarginsBesideTheShrunkDemoShowThePaper) {
+    for (const int scene : {1, 2, 3, 4}) {
         SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "HighwayPatrol", scene, [](Driver& driver, const BaseInstruction& tutorial, double) {
-                const Node& demo = tutorial.demo();
-                const Point middle = stageCenter();
-                const Rect framed =
-                    Rect::between(middle * (1 - DEMO_SCALE), middle * (1 + DEMO_SCALE)).inflated(FRAME_WIDTH);
-                int mesas = 0;
-                int plants = 0;
-                for (const Image* image : driver.findAll<Image>()) {
-                    if (!tutorial.gameContainer().contains(*image) || demo.contains(*image)) continue;
-                    EXPECT_EQ(layerIn(tutorial.gameContainer(), *image), 0);
-                    const bool mesa = image->texture() == texture("tutorial_mesa");
-                    mesas += mesa;
-                    plants += !mesa;
-                    EXPECT_EQ(inkOver(*image, framed), 0) << image->stageBounds().x;
-                }
-                EXPECT_EQ(mesas, 2);
-                EXPECT_EQ(plants, 2);
-            });
+        inTutorialAtEachHeight("HighwayPatrol", scene, [](Driver&, const BaseInstruction& tutorial, double) {
+            const Node& demo = tutorial.demo();
+            EXPECT_DOUBLE_EQ(demo.scaleX(), DEMO_SCALE);
+            std::vector<const Node*> ours;
+            for (const auto& layer : tutorial.gameContainer().children()) {
+                if (layer.get() == &demo) continue;
+                EXPECT_LT(layerIn(tutorial.gameContainer(), *layer), layerIn(tutorial.gameContainer(), demo));
+                EXPECT_FALSE(layer->takesTouches());
+                ours.push_back(layer.get());
+            }
+            EXPECT_DOUBLE_EQ(groundShowing(ours), 1.0);
+        });
     }
 }
 
