@@ -33,8 +33,8 @@ Setup ArrowSwipe::setup() {
         .paper = {BG_COLOR},
         .dashboard = {.center = DashBox{.label = Label::time, .separator = " "}},
         .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::atOnce},
-        // Its near reef brings the title's colours to the foot of the blue.
-        .tutorial = {.scenery = "tutorial_reef", .backdrop = sea},
+        // The tutorial's water is its blue paper; a reef of ours along its foot brings the title's colours.
+        .tutorial = {.scenery = "tutorial_reef"},
     };
 }
 

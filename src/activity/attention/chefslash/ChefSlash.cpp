@@ -37,8 +37,10 @@ Setup ChefSlash::setup() {
         .dashboard = {.center = DashBox{.label = Label::level, .showsLimit = true}},
         .flow = {.levels = NO_LEVELS, .levelShown = LevelShown::atOnce},
         .scoring = {.wrong = WRONG_SCORE, .playsSounds = false},
-        // The kitchen table of the play, whose cutting board lies under the food.
-        .tutorial = {.backdrop = kitchen},
+        // The tutorial's cloth is its paper; the cook's things of the play's table lie round its edges, and
+        // the salt and the honey stand on its foot.
+        .tutorial = {.scenery = "tutorial_jars",
+                     .backdrop = Backdrop{.texture = "tutorial_table", .veil = {}}},
     };
 }
 

@@ -14,6 +14,9 @@ constexpr int WRONG_SCORE = -2;
 constexpr int SUCCESS_SCORE = 50;
 constexpr int TUTORIAL_PASSES = 3;
 constexpr Color BG_COLOR = 0x6369C7;
+/// Where the tutorial's sky hangs, below the message band.
+constexpr double SKY_X = 60;
+constexpr double SKY_GAP = 24;
 
 }  // namespace
 
@@ -27,7 +30,7 @@ private:
     Setup setup() override;
     /// Lets the player fly until three passes come in a row.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
-    void arrangeDemo(Tutorial& tutorial) override { tutorial.deal()(); }
+    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     void onUpdateScore(const LevelResult& pass) override;
     void onLevelComplete(const LevelResult& level) override;
@@ -46,7 +49,8 @@ Setup GrowVelko::setup() {
                  .onFail = {.points = WRONG_SCORE},
                  .retry = Retry{.costsTrial = true}},
         .scoring = {.label = BonusLabel::fresh},
-        .tutorial = {.fade = 0.5s, .backdrop = planet},
+        // The tutorial's sky is its indigo paper, with the planet's far hills of ours along its foot.
+        .tutorial = {.fade = 0.5s, .scenery = "tutorial_hills"},
     };
 }
 
@@ -59,6 +63,16 @@ std::vector<Scene> GrowVelko::scenes(Tutorial& tutorial) {
     Scene flight = tutorial.practice(TUTORIAL_PASSES);
     flight.onFail = startOver;
     return {{.until = Gate::messageShown}, flight, {.until = Gate::playButton}};
+}
+
+// A sky of ours, a moon and a ringed planet, hangs in the paper behind the cliffs, clear of the saucer's way
+// up.
+void GrowVelko::arrangeDemo(Tutorial& tutorial) {
+    tutorial.deal()();
+    const auto sky = make<Node>();
+    sky->setTouchable(false);
+    sky->add<Image>({.at = {SKY_X, demoArea(0).y + SKY_GAP}}, "tutorial_sky");
+    tutorial.gameContainer().addChildAt(sky, 0);
 }
 
 // The saucer lifts through a gap between tall cliffs that stand on the planet's ground.

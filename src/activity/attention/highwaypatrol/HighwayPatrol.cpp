@@ -15,6 +15,8 @@ constexpr double DEMO_SCALE = 0.75;
 constexpr int DEMO_ITEMS = 5;
 constexpr Color FRAME_COLOR = 0x7A3E12;
 constexpr double FRAME_WIDTH = 10;
+/// Under half strength, so that the paper shows through the frame.
+constexpr double FRAME_ALPHA = 0.45;
 
 }  // namespace
 
@@ -53,27 +55,23 @@ std::vector<Scene> HighwayPatrol::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-// The desert runs on around the smaller road of the demo, its horizon level with the demo's, and a frame
-// sets the demo off from it below the message band.
+// The shrunk demo stands on the tutorial's burnt paper, the desert's floor, which keeps the narrow margins
+// that the demo leaves; a faint frame of ours, through which the paper shows, sets the demo off below the
+// message band.
 void HighwayPatrol::arrangeDemo(Tutorial& tutorial) {
     tutorial.demo().setPivot(stageCenter());
     tutorial.demo().place({.at = stageCenter(), .scale = DEMO_SCALE});
-    const auto around = make<Node>();
-    around->setTouchable(false);
-    addDesert(*around, stageCenter().y + DEMO_SCALE * (Landscape::horizonY() - stageCenter().y));
-    Ring cacti{textures("plant_")};
     const Rect demo = Rect::between(stageCenter() * (1 - DEMO_SCALE), stageCenter() * (1 + DEMO_SCALE));
-    for (const double x : {demo.x / 2, (stageRect().width + demo.right()) / 2}) {
-        around->add<Image>({.at = {x, demo.bottom()}, .anchor = BOTTOM_CENTER}, cacti.next());
-    }
     // The frame shows only below the message band, so that no line runs through the message.
     const Rect belowBand = demoArea(0);
-    const auto frame = around->add<Node>();
+    const auto frame = make<Node>();
+    frame->setTouchable(false);
+    frame->setAlpha(FRAME_ALPHA);
     frame->setClipRect(Rect{0, belowBand.y, stageRect().width, stageRect().height - belowBand.y});
     frame->add<Shape>()
         ->stroke(Path::rect(demo.inflated(FRAME_WIDTH / 2)), {.color = FRAME_COLOR, .width = FRAME_WIDTH})
         .stroke(Path::rect(demo.inflated(1)), {.color = WHITE, .width = 2, .alpha = 0.8});
-    tutorial.gameContainer().addChildAt(around, 0);
+    tutorial.gameContainer().addChildAt(frame, 0);
 }
 
 void HighwayPatrol::arrangeTitle(Node& picture) {

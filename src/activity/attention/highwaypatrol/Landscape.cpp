@@ -30,14 +30,6 @@ void addMountains(Node& parent, double baseline, Color tint) {
         ->setWidth(stageRect().width);
 }
 
-void addDesert(Node& parent, double horizon) {
-    const Rect stage = stageRect();
-    parent.add<Quad>(stage.size(), Corners::vertical({SKY_TOP_COLOR}, {SKY_BOTTOM_COLOR}));
-    parent.add<Quad>({.at = {0, horizon}}, Size{stage.width, stage.height - horizon}, GROUND_COLOR);
-    addMountains(parent, horizon, MOUNTAIN_COLOR);
-    parent.add<Image>({.at = {stage.center().x, horizon}, .anchor = CENTER}, "foggy")->setWidth(stage.width);
-}
-
 double Landscape::horizonY() {
     return scaledHeight() - ((ROAD_LINES - 1) * LINE_SPACING + texture("highway").height());
 }

@@ -13,10 +13,6 @@ inline constexpr Color SKY_BOTTOM_COLOR = 0xFFFF95;
 /// Adds the mountains, as wide as the screen and standing on `baseline`.
 void addMountains(Node& parent, double baseline, Color tint);
 
-/// Adds the desert without its road: the sky over the whole screen, and the ground, the mountains and the
-/// haze from the horizon `horizon` down.
-void addDesert(Node& parent, double horizon);
-
 /// Shows the road through the desert, with the truck and the item on it.
 class Landscape : public Node {
 public:

@@ -45,8 +45,8 @@ Setup InsectCatcher::setup() {
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_SUCCESS},
                  .finish = {.timeBonus = TimeBonus{.clock = ClockAfterBonus::emptied}, .curtainAfter = 2s}},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
-        // The garden of the play, so that the insects already fly where they will be caught.
-        .tutorial = {.backdrop = garden},
+        // The tutorial's sky is its teal paper, with a garden of ours along its foot.
+        .tutorial = {.scenery = "tutorial_garden"},
     };
 }
 

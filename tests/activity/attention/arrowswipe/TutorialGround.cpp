@@ -3,10 +3,7 @@
 namespace velko::arrowswipe {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "ArrowSwipe",
-     .tint = 0x4DB8FF,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "ArrowSwipe", .tint = 0x4DB8FF, .shows = 0.64}};
 
 }  // namespace
 }  // namespace velko::arrowswipe

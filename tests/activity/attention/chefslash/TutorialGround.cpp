@@ -3,10 +3,7 @@
 namespace velko::chefslash {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "ChefSlash",
-     .tint = 0x6369C7,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "ChefSlash", .tint = 0x6369C7, .shows = 0.72}};
 
 }  // namespace
 }  // namespace velko::chefslash

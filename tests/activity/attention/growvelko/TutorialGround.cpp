@@ -3,10 +3,7 @@
 namespace velko::growvelko {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "GrowVelko",
-     .tint = 0x6369C7,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "GrowVelko", .tint = 0x6369C7, .shows = 0.68}};
 
 }  // namespace
 }  // namespace velko::growvelko

@@ -6,7 +6,8 @@ namespace {
 const Declared<TutorialGroundRow> tutorialGround{
     {.game = "HighwayPatrol",
      .tint = 0xBC601B,
-     .departs = {{Aspect::shows, "a desert of ours round the shrunk demo hides the paper"}}}};
+     .shows = 0.42,
+     .covers = "a demo Game, scaled to 0.75 and centred on the screen by its bounds"}};
 
 }  // namespace
 }  // namespace velko::highwaypatrol

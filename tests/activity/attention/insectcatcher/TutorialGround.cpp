@@ -3,10 +3,7 @@
 namespace velko::insectcatcher {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "InsectCatcher",
-     .tint = 0x008080,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "InsectCatcher", .tint = 0x008080, .shows = 0.71}};
 
 }  // namespace
 }  // namespace velko::insectcatcher

@@ -1,0 +1,46 @@
+#include <algorithm>
+
+#include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
+#include "activity/common/SwipeArrow.h"
+#include "app/view/base/BaseInstruction.h"
+#include "drive/Driver.h"
+
+namespace velko::arrowswipe {
+namespace {
+
+/// How far the tick and the cross rise from the middle of the screen as they fade.
+constexpr double FEEDBACK_RISE = 200;
+
+// The reef of ours stands on the foot of the tutorial's blue paper behind the school, which swims over it;
+// in every scene it leaves bare the middle of the screen, where the arrow turns to the swipe and the tick or
+// the cross rises.
+TEST(ArrowSwipeTutorial, ItsReefLiesBehindTheSchoolAndClearOfTheFeedback) {
+    for (const int scene : {1, 5}) {
+        SCOPED_TRACE(scene);
+        inTutorialAtEachHeight(
+            "ArrowSwipe", scene, [](Driver& driver, const BaseInstruction& tutorial, double) {
+                const Image* reef = nullptr;
+                for (const Image* image : driver.findAll<Image>()) {
+                    if (tutorial.contains(*image) && image->texture() == texture("tutorial_reef"))
+                        reef = image;
+                }
+                ASSERT_NE(reef, nullptr);
+                EXPECT_LT(layerIn(tutorial, *reef), layerIn(tutorial, tutorial.gameContainer()));
+
+                const SwipeArrow* arrow = nullptr;
+                for (const SwipeArrow* each : driver.findAll<SwipeArrow>()) {
+                    if (tutorial.demo().contains(*each)) arrow = each;
+                }
+                ASSERT_NE(arrow, nullptr);
+                const double side = std::max(arrow->width(), arrow->height());
+                const Point middle = stageCenter();
+                const Rect feedback{middle.x - side / 2, middle.y - side / 2 - FEEDBACK_RISE, side,
+                                    side + FEEDBACK_RISE};
+                EXPECT_EQ(inkOver(*reef, feedback), 0);
+            });
+    }
+}
+
+}  // namespace
+}  // namespace velko::arrowswipe

@@ -1,0 +1,105 @@
+#include <array>
+#include <cmath>
+
+#include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
+#include "activity/attention/insectcatcher/Cage.h"
+#include "app/view/base/BaseInstruction.h"
+#include "drive/Driver.h"
+#include "engine/display/Bitmap.h"
+
+namespace velko::insectcatcher {
+namespace {
+
+// The garden of ours stands on the foot of the tutorial's teal paper, behind the demo, where the insects and
+// the bird fly over it; in every scene it leaves the sample's plate and the three cages bare.
+TEST(InsectCatcherTutorial, ItsGardenLiesBehindTheDemoAndClearOfThePlateAndTheCages) {
+    for (const int scene : {1, 3}) {
+        SCOPED_TRACE(scene);
+        inTutorialAtEachHeight(
+            "InsectCatcher", scene, [](Driver& driver, const BaseInstruction& tutorial, double) {
+                const Node& demo = tutorial.demo();
+                const Image* garden = nullptr;
+                std::vector<Rect> pieces;
+                for (const Image* image : driver.findAll<Image>()) {
+                    if (tutorial.contains(*image) && image->texture() == texture("tutorial_garden"))
+                        garden = image;
+                    if (demo.contains(*image) && image->texture() == texture("board"))
+                        pieces.push_back(image->stageBounds());
+                }
+                ASSERT_NE(garden, nullptr);
+                EXPECT_LT(layerIn(tutorial, *garden), layerIn(tutorial, tutorial.gameContainer()));
+                for (const Cage* cage : driver.findAll<Cage>()) {
+                    if (demo.contains(*cage)) pieces.push_back(cage->stageBounds());
+                }
+                ASSERT_EQ(pieces.size(), 4U);
+                for (const Rect& piece : pieces)
+                    EXPECT_EQ(inkOver(*garden, piece), 0) << piece.x << ", " << piece.y;
+            });
+    }
+}
+
+/// A colour's place in CIE L*a*b*, where distances go as the eye tells colours apart.
+std::array<double, 3> lab(Color color) {
+    std::array<double, 3> rgb{};
+    for (int i = 0; i < 3; ++i) {
+        const double c = ((color >> (16 - 8 * i)) & 0xFF) / 255.0;
+        rgb[i] = c > 0.04045 ? std::pow((c + 0.055) / 1.055, 2.4) : c / 12.92;
+    }
+    const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    const double x = f((0.4124 * rgb[0] + 0.3576 * rgb[1] + 0.1805 * rgb[2]) / 0.95047);
+    const double y = f(0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2]);
+    const double z = f((0.0193 * rgb[0] + 0.1192 * rgb[1] + 0.9505 * rgb[2]) / 1.08883);
+    return {116 * y - 16, 500 * (x - y), 200 * (y - z)};
+}
+
+double colourDistance(Color a, Color b) {
+    const auto p = lab(a);
+    const auto q = lab(b);
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
+/// Closer than this, the eye takes two colours for one.
+constexpr double SAME_COLOUR = 15;
+
+// The child looks for the insects by their colours: the garden of ours at the tutorial's foot holds none of
+// the colours that mark an insect's body or wings, so that nothing in it can be taken for one. Its greens are
+// the grass of the play's own garden, on which the white rim sets every insect off.
+TEST(InsectCatcherTutorial, ItsGardenHoldsNoneOfTheInsectsColours) {
+    struct Mark {
+        const char* insect;
+        Color color;
+    };
+    constexpr std::array marks{
+        Mark{"ladybird", 0xF0403A},    Mark{"ladybird", 0xC22A30},    Mark{"bee", 0xFFCF26},
+        Mark{"butterfly", 0x1F5FD0},   Mark{"butterfly", 0x4FB0FF},   Mark{"dragonfly", 0x14BDB4},
+        Mark{"stag beetle", 0x8A4FE0}, Mark{"stag beetle", 0x6C3BC4}, Mark{"moth", 0xF2559F},
+        Mark{"moth", 0xFFC2DE},        Mark{"firefly", 0xF7FF5C},     Mark{"ant", 0xF5801F},
+    };
+    inTutorialAtEachHeight("InsectCatcher", 1, [&](Driver& driver, const BaseInstruction& tutorial, double) {
+        const Image* garden = nullptr;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (tutorial.contains(*image) && image->texture() == texture("tutorial_garden")) garden = image;
+        }
+        ASSERT_NE(garden, nullptr);
+        const Texture& picture = garden->texture();
+        const Pixels& pixels = picture.bitmap()->pixels();
+        std::array<int, marks.size()> alike{};
+        for (double y = 1; y < picture.height(); y += 2) {
+            for (double x = 1; x < picture.width(); x += 2) {
+                const Point pixel = picture.toPixels().map(Point{x, y});
+                const int px = static_cast<int>(pixel.x);
+                const int py = static_cast<int>(pixel.y);
+                if (!pixels.contains(px, py)) continue;
+                const Shade shade = shadeOf(pixels.at(px, py));
+                if (shade.alpha < 0.9) continue;
+                for (std::size_t i = 0; i < marks.size(); ++i)
+                    alike[i] += colourDistance(shade.color, marks[i].color) < SAME_COLOUR;
+            }
+        }
+        for (std::size_t i = 0; i < marks.size(); ++i) EXPECT_EQ(alike[i], 0) << marks[i].insect;
+    });
+}
+
+}  // namespace
+}  // namespace velko::insectcatcher
