@@ -64,11 +64,13 @@ void Game::build() {
 }
 
 // The garden lies on the lawn round the wall and takes no touch, so that a touch anywhere still steers: the
-// wall's shadow under it, the beds beside it, and above and below it where the screen leaves room.
+// wall's shadow under it, the beds beside it, and above and below it where the screen leaves room. The
+// tutorial's field casts its shadow on the bare pea patch of its paper.
 void Game::addGarden() {
     const Rect wall = walledField();
     Node& garden = *add<Node>({.touchable = false});
     garden.add<Image>({.at = wall.origin() + GARDEN_SHADOW_OFFSET}, "field_shadow");
+    if (isInstruction()) return;
     garden.add<Image>({.at = {wall.x - GARDEN_GAP, wall.y}, .anchor = TOP_RIGHT}, "garden_left");
     garden.add<Image>({.at = {wall.right() + GARDEN_GAP, wall.y}}, "garden_right");
     const double aboveTop = wall.y - GARDEN_GAP - texture("garden_above").size().height;

@@ -3,7 +3,7 @@
 namespace velko::snake {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "Snake", .texture = "GRNPEAS", .shows = 0.33}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "Snake", .texture = "GRNPEAS", .shows = 0.45}};
 
 }  // namespace
 }  // namespace velko::snake
