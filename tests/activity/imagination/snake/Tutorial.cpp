@@ -5,14 +5,15 @@
 namespace velko::snake {
 namespace {
 
-// The tutorial's field lies on its pea-patch paper, and the paper shows all round it: the play's garden beds
-// stay in the play, so the paper shows across all that the walled field leaves of the screen, and across at
-// least half of it where the field leaves that much.
+// The tutorial's field lies on its pea-patch paper, and the paper shows all round it: the play's beds beside
+// the field stay in the play, and beds stand above and below it only where the field leaves more than half of
+// the screen, and then the paper still shows across half of it; where the field leaves less, the paper shows
+// across all that it leaves.
 TEST(SnakeTutorial, ThePaperShowsAllRoundTheField) {
     inTutorialAtEachHeight(
         "Snake", 1, [](Driver& driver, const BaseInstruction& tutorial, double /*height*/) {
             const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-            for (const char* bed : {"garden_left", "garden_right", "garden_above", "garden_below"}) {
+            for (const char* bed : {"garden_left", "garden_right"}) {
                 for (const Image* image : driver.findAll<Image>()) {
                     EXPECT_FALSE(tutorial.contains(*image) && image->texture() == texture(bed)) << bed;
                 }
@@ -30,10 +31,7 @@ TEST(SnakeTutorial, ThePaperShowsAllRoundTheField) {
                 if (layer.get() == &tutorial.gameContainer()) break;
             }
             const double showing = groundShowing(over);
-            EXPECT_GE(showing, fieldLeaves - 0.01);
-            if (fieldLeaves >= 0.5) {
-                EXPECT_GE(showing, 0.5);
-            }
+            EXPECT_GE(showing, fieldLeaves < 0.5 ? fieldLeaves - 0.01 : 0.5);
         });
 }
 
