@@ -12,6 +12,10 @@ namespace {
 constexpr int TIME_LIMIT = 180;
 constexpr int SUCCESS_SCORE = 10;
 constexpr Color BG_COLOR = 0x004080;
+/// The tutorial's sky starts just below its band of three lines, and right of the ghosts' cells.
+constexpr Point TUTORIAL_SKY{590, 148};
+/// From this height on, the figure leaves room for a taller graveyard below it.
+constexpr int TALL_HEIGHT = 960;
 
 }  // namespace
 
@@ -30,18 +34,18 @@ private:
     void onLevelComplete(const LevelResult& level) override;
 };
 
-// The tutorial's ghosts hover in the night of play, under its moon.
+// The tutorial's ghosts hover in a night sky of its blue paper, over a graveyard along its foot.
 Setup OneLiner::setup() {
-    const Backdrop night{.texture = "bg", .fit = Fit::top, .veil = std::nullopt};
     return {
-        .backdrop = night,
+        .backdrop = {.texture = "bg", .fit = Fit::top, .veil = std::nullopt},
         .paper = {BG_COLOR},
         .dashboard = {},
         .flow = {.timeLimit = TIME_LIMIT,
                  .timeOutStopsSounds = false,
                  .levelShown = LevelShown::atOnce,
                  .startSound = SOUND_SHUFFLE},
-        .tutorial = {.maxLine = 3, .backdrop = night},
+        .tutorial = {.maxLine = 3,
+                     .scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_graves" : "tutorial_graves_tall"},
     };
 }
 
@@ -58,6 +62,11 @@ void OneLiner::arrangeDemo(Tutorial& tutorial) {
     constexpr double DEMO_X = 63;
     tutorial.demo().prepare(1);
     tutorial.demo().place({.at = {DEMO_X, scaledHeight() / 10.0}, .scale = DEMO_SCALE});
+    // Stars in the gap between the ghosts' cells and the figure and above the figure, and the moon in its
+    // corner.
+    const auto sky = make<Image>("tutorial_sky");
+    sky->place({.at = TUTORIAL_SKY, .touchable = false});
+    tutorial.gameContainer().addChildAt(sky, 0);
 }
 
 // Between two graves, four ghosts bob in turn, under the moon.

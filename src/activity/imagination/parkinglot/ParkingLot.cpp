@@ -22,6 +22,7 @@ private:
     Setup setup() override;
     /// Tells the story, lets the player free the car of the sample car park, and praises.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
     void initGame() override;
     void arrangeTitle(Node& picture) override;
 };
@@ -40,9 +41,16 @@ Setup ParkingLot::setup() {
                             .curtainAfter = 1.5s,
                             .haltsGame = true,
                             .stopsSounds = true}},
-        // The tutorial's car park lies on a lawn with trees and bushes round it.
-        .tutorial = {.backdrop = Backdrop{.texture = "tutorial_lawn"}},
     };
+}
+
+// The tutorial's car park lies on the green of its paper, a lawn with trees, bushes and flowers at its sides,
+// the middle of the picture on the middle of the screen.
+void ParkingLot::arrangeDemo(Tutorial& tutorial) {
+    tutorial.demo().prepare(1);
+    const auto lawn = make<Image>("tutorial_lawn");
+    lawn->place({.at = stageCenter(), .anchor = CENTER, .touchable = false});
+    tutorial.gameContainer().addChildAt(lawn, 0);
 }
 
 std::vector<Scene> ParkingLot::scenes(Tutorial& tutorial) {

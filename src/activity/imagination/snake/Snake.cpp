@@ -46,6 +46,7 @@ private:
     void onTimeOut() override;
 };
 
+// The tutorial's field lies where the play's does, its garden round it on the pea-patch paper.
 Setup Snake::setup() {
     return {
         .backdrop = {.texture = "GRNPEAS", .fit = Fit::tiled},
@@ -53,8 +54,6 @@ Setup Snake::setup() {
         .dashboard = {.left = DashBox{.label = Label::trial, .showsLimit = true}},
         .flow = {.timeLimit = TIME_LIMIT, .trials = NO_TRIALS, .levelShown = LevelShown::atOnce},
         .scoring = {.correct = FRUIT_SCORE, .playsSounds = false},
-        // The demo's field lies where the play's does, in the play's own garden.
-        .tutorial = {.backdrop = Backdrop{.texture = "GRNPEAS", .fit = Fit::tiled}},
     };
 }
 

@@ -49,8 +49,9 @@ Setup VareRarev::setup() {
                  .finish = {.curtainAfter = 2s},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .label = BonusLabel::fresh},
+        // The tutorial's board lies on the green of its paper, with the orchard at its sides where they show.
         .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_orchard" : "",
-                     .backdrop = Backdrop{.texture = "tile_grass", .fit = Fit::tiled, .veil = std::nullopt}},
+                     .paper = Paper{BG_COLOR}},
     };
 }
 

@@ -6,10 +6,11 @@
 namespace velko::videzazo {
 
 void Game::build() {
-    // The tray lies where every figure is centred, and takes no touches, so a drag may begin over it.
+    // The tray lies where every figure is centred, and takes no touches, so a drag may begin over it. The
+    // tutorial's has only its rim, the cloth of the tutorial's paper showing inside it.
     const Rect area = belowDashboard();
     add<Image>({.at = {640, area.y + std::floor(area.height / 2)}, .anchor = CENTER, .touchable = false},
-               "tray");
+               isInstruction() ? "tutorial_tray_rim" : "tray");
     _playground = add<PlayGround>();
 }
 

@@ -8,6 +8,8 @@ namespace {
 constexpr int TIME_LIMIT = 300;
 constexpr int SUCCESS_SCORE = 100;
 constexpr Color BG_COLOR = 0x004080;
+/// From this height on, the desk shows below the tutorial's tray, with a ruler on it.
+constexpr int TALL_HEIGHT = 960;
 
 }  // namespace
 
@@ -21,6 +23,7 @@ private:
     Setup setup() override;
     /// Shows the square, lets the player cover it, and praises.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
 };
 
@@ -34,8 +37,17 @@ Setup Videzazo::setup() {
                  .levelShown = LevelShown::withTick,
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT},
                  .startSound = SOUND_SHUFFLE},
-        .tutorial = {.backdrop = Backdrop{.texture = "bg045", .fit = Fit::tiled}, .paper = Paper{BG_COLOR}},
+        .tutorial = {.paper = Paper{BG_COLOR}},
     };
+}
+
+// The tutorial's tray lies on the dark blue cloth of its paper, with the things of the play's desk in its
+// corners, clear of the tray and of the turn button.
+void Videzazo::arrangeDemo(Tutorial& tutorial) {
+    tutorial.demo().prepare(1);
+    const auto things = make<Image>(scaledHeight() < TALL_HEIGHT ? "tutorial_desk_short" : "tutorial_desk");
+    things->setTouchable(false);
+    tutorial.gameContainer().addChildAt(things, 0);
 }
 
 std::vector<Scene> Videzazo::scenes(Tutorial& tutorial) {

@@ -3,10 +3,7 @@
 namespace velko::oneliner {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "OneLiner",
-     .tint = 0x004080,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "OneLiner", .tint = 0x004080, .shows = 0.78}};
 
 }  // namespace
 }  // namespace velko::oneliner

@@ -3,10 +3,7 @@
 namespace velko::parkinglot {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "ParkingLot",
-     .tint = 0x669A41,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "ParkingLot", .tint = 0x669A41, .shows = 0.65}};
 
 }  // namespace
 }  // namespace velko::parkinglot

@@ -3,11 +3,7 @@
 namespace velko::snake {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "Snake",
-     .texture = "GRNPEAS",
-     .shows = 0.35,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "Snake", .texture = "GRNPEAS", .shows = 0.45}};
 
 }  // namespace
 }  // namespace velko::snake

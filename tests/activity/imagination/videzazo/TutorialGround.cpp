@@ -3,11 +3,7 @@
 namespace velko::videzazo {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "Videzazo",
-     .tint = 0x004080,
-     .shows = 0.4,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "Videzazo", .tint = 0x004080, .shows = 0.72}};
 
 }  // namespace
 }  // namespace velko::videzazo

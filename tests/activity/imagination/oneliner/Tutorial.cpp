@@ -1,0 +1,62 @@
+#include <cmath>
+
+#include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
+#include "activity/common/Areas.h"
+#include "activity/imagination/oneliner/Game.h"
+#include "engine/ui/Button.h"
+
+namespace velko::oneliner {
+namespace {
+
+/// The pictures of our own that the tutorial lays behind its demo: the graveyard along its foot and the sky.
+std::vector<const Image*> tutorialScenery(Driver& driver, const BaseInstruction& tutorial, double height) {
+    std::vector<const Image*> scenery;
+    for (const char* name : {height < 960 ? "tutorial_graves" : "tutorial_graves_tall", "tutorial_sky"}) {
+        const Texture wanted = texture(name);
+        for (const Image* image : driver.findAll<Image>()) {
+            if (tutorial.contains(*image) && image->texture() == wanted) scenery.push_back(image);
+        }
+    }
+    return scenery;
+}
+
+// The tutorial's night lies on its blue paper. The graveyard and the sky of our own take no touch and leave
+// bare every cell that a ghost may take, in this scene or when a new ghost comes after one has vanished, the
+// figure shown large on the right, the Next arrow, the Play button and the quit icon.
+TEST(OneLinerNight, KeepsOffTheGhostsCellsAndTheFigure) {
+    inTutorialAtEachHeight("OneLiner", 3, [](Driver& driver, const BaseInstruction& tutorial, double height) {
+        const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+        const PlayGround& playground = demo.playground();
+        ASSERT_TRUE(playground.board().visible());
+        const std::vector<const Image*> scenery = tutorialScenery(driver, tutorial, height);
+        ASSERT_EQ(scenery.size(), 2U);
+
+        constexpr double SIDE = PlayGround::GHOST_SIZE;
+        constexpr double COLUMNS = 3;
+        const double rows = std::floor((height - DASHBOARD_ROW) / SIDE);
+        const Point cellsTopLeft = playground.toStage(Point{0, DASHBOARD_ROW});
+        const Point cellsBottomRight = playground.toStage(Point{COLUMNS * SIDE, DASHBOARD_ROW + rows * SIDE});
+        const Rect cells{cellsTopLeft.x, cellsTopLeft.y, cellsBottomRight.x - cellsTopLeft.x,
+                         cellsBottomRight.y - cellsTopLeft.y};
+        for (const auto& ghost : playground.ghosts()) {
+            EXPECT_TRUE(cells.contains(ghost->stageBounds().center())) << "a ghost stands outside the cells";
+        }
+        for (const Image* picture : scenery) {
+            EXPECT_FALSE(picture->takesTouches());
+            for (const auto& [what, box] : std::vector<std::pair<const char*, Rect>>{
+                     {"the ghosts' cells", cells},
+                     {"the figure", playground.board().stageBounds()},
+                     {"the Next arrow", tutorial.nextArrow().stageBounds()},
+                     {"the Play button", tutorial.playButton().stageBounds()},
+                     {"the quit icon", Rect{0, 0, 96, 96}},
+                 }) {
+                EXPECT_EQ(inkOver(*picture, box), 0) << what;
+            }
+        }
+        EXPECT_LT(groundCovered(scenery, Rect{}, 0), 0.2);
+    });
+}
+
+}  // namespace
+}  // namespace velko::oneliner

@@ -1,0 +1,68 @@
+#include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
+#include "activity/imagination/videzazo/Game.h"
+#include "activity/imagination/videzazo/Piece.h"
+#include "engine/ui/Button.h"
+
+namespace velko::videzazo {
+namespace {
+
+// The tutorial's tray lies on the dark blue cloth of its paper. The things of the desk of our own take no
+// touch and leave bare the tray, on which the figure is shown and the pieces are laid and dragged, the seven
+// pieces, the turn button, the Next arrow, the Play button and the quit icon; the paper shows across most of
+// the screen round the tray. Of the tray, only its rim is drawn: the paper shows inside it, under the figure
+// and the pieces.
+TEST(VidezazoTutorial, TheDesksThingsKeepOffTheTrayThePiecesAndTheButtons) {
+    inTutorialAtEachHeight("Videzazo", 2, [](Driver& driver, const BaseInstruction& tutorial, double height) {
+        const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+        const Texture desk = texture(height < 960 ? "tutorial_desk_short" : "tutorial_desk");
+        const Image* things = nullptr;
+        const Image* tray = nullptr;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (!tutorial.contains(*image)) continue;
+            if (image->texture() == desk) things = image;
+            if (image->texture() == texture("tutorial_tray_rim")) tray = image;
+        }
+        ASSERT_NE(things, nullptr);
+        ASSERT_NE(tray, nullptr);
+        EXPECT_FALSE(things->takesTouches());
+        std::vector<std::pair<std::string, Rect>> boxes{
+            {"the tray", tray->stageBounds()},
+            {"the turn button", demo.playground().rotateButton().stageBounds()},
+            {"the Next arrow", tutorial.nextArrow().stageBounds()},
+            {"the Play button", tutorial.playButton().stageBounds()},
+            {"the quit icon", Rect{0, 0, 96, 96}},
+        };
+        int pieces = 0;
+        for (const Piece* piece : driver.findAll<Piece>()) {
+            if (demo.contains(*piece))
+                boxes.emplace_back("piece " + std::to_string(pieces++), piece->stageBounds());
+        }
+        EXPECT_EQ(pieces, 7);
+        for (const auto& [what, box] : boxes) EXPECT_EQ(inkOver(*things, box), 0) << what;
+        const Image* const scenery[] = {things};
+        EXPECT_LT(groundCovered(scenery, tray->stageBounds(), 0), 0.35);
+        // The rim and its inner edge are less than 40 wide.
+        constexpr double RIM = 40;
+        EXPECT_EQ(inkOver(*tray, tray->stageBounds().inflated(-RIM, -RIM)), 0);
+    });
+}
+
+// The play's figures lie on the whole tray, its cloth inside its rim, as before.
+TEST(VidezazoPlay, TheFiguresLieOnTheWholeTray) {
+    inPlayAtEachHeight<Game>("Videzazo", [](Driver& driver, Game& game, double /*height*/) {
+        int trays = 0;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (!game.contains(*image)) continue;
+            EXPECT_NE(image->texture(), texture("tutorial_tray_rim"));
+            if (image->texture() != texture("tray")) continue;
+            ++trays;
+            const Rect inside = image->stageBounds().inflated(-40, -40);
+            EXPECT_GT(inkOver(*image, inside), 0.95 * (inside.width / 4) * (inside.height / 4));
+        }
+        EXPECT_EQ(trays, 1);
+    });
+}
+
+}  // namespace
+}  // namespace velko::videzazo
