@@ -29,7 +29,6 @@ private:
     void arrangeTitle(Node& picture) override;
 };
 
-// The tutorial's shrunk demo flies in the play's depths of space.
 Setup SpaceTraveler::setup() {
     const Backdrop space{.texture = "STARS1", .fit = Fit::stretched, .tint = BG_COLOR};
     return {
@@ -44,7 +43,6 @@ Setup SpaceTraveler::setup() {
                  .retry = Retry{.costsTrial = true},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
-        .tutorial = {.backdrop = space},
     };
 }
 
