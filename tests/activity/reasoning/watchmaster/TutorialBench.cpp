@@ -73,5 +73,30 @@ TEST(WatchMasterTutorial, TheToolsKeepClearOfTheClockTheExamplesAndTheButtons) {
     }
 }
 
+// A new clock slides straight down from above the screen to its place, and the clock it replaces slides on
+// down and away below it: at the start of the first and the third scene, and after every wrong answer. No
+// tool lies anywhere in that column, above the dial or below it.
+TEST(WatchMasterTutorial, TheToolsKeepOutOfTheColumnThatTheClocksSlideDown) {
+    constexpr double ROOM = 6;
+    for (const int scene : {1, 2, 3, 4}) {
+        SCOPED_TRACE(scene);
+        inTutorialAtEachHeight(
+            "WatchMaster", scene, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
+                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+                driver.waitUntil([&demo] { return demo.isBuilt(); });
+                const Texture wanted = texture(height < 960 ? "tutorial_bench" : "tutorial_bench_tall");
+                const Image* bench = nullptr;
+                for (const Image* image : driver.findAll<Image>()) {
+                    if (tutorial.contains(*image) && image->texture() == wanted) bench = image;
+                }
+                ASSERT_NE(bench, nullptr);
+                const Rect dial = demo.clock().stageBounds();
+                const Rect column{dial.x - ROOM, 0, dial.width + 2 * ROOM, height};
+                EXPECT_EQ(inkOver(*bench, column), 0)
+                    << "the column from x " << column.x << " to " << column.right();
+            });
+    }
+}
+
 }  // namespace
 }  // namespace velko::watchmaster
