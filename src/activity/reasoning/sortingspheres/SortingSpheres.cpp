@@ -13,6 +13,8 @@ constexpr Color BG_COLOR = 0x730B11;
 constexpr double DEMO_SCALE = 0.9;
 constexpr double DEMO_X = 63;
 constexpr double DEMO_TOP = 0.1;  // of the screen's height
+/// From this height on, the tutorial's tubes stand lower, and the table under them is drawn taller.
+constexpr int TALL_HEIGHT = 960;
 
 /// The demo's tubes tell the tutorial what the player did, each with the number of the scene it ends.
 Action awaitStep(Tutorial<Game>& tutorial, int scene) {
@@ -39,7 +41,6 @@ private:
     void arrangeTitle(Node& picture) override;
 };
 
-// The tutorial's tubes stand in the laboratory too.
 Setup SortingSpheres::setup() {
     const Backdrop laboratory{.fit = Fit::center};
     return {
@@ -58,7 +59,9 @@ Setup SortingSpheres::setup() {
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 1s},
                             .curtainAfter = 1.5s},
                  .startSound = SOUND_SHUFFLE},
-        .tutorial = {.fade = 0.5s, .backdrop = laboratory},
+        // The tutorial's tubes stand on a table of our own, against the deep red wall of its paper.
+        .tutorial = {.fade = 0.5s,
+                     .scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_lab" : "tutorial_lab_tall"},
     };
 }
 

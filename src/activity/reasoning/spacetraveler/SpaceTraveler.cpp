@@ -12,6 +12,8 @@ constexpr Color BG_COLOR = 0x003643;
 constexpr int FLIGHTS_TO_LEARN = 3;
 constexpr double DEMO_SCALE = 0.75;
 constexpr int TITLE_LEVEL = 12;
+/// From this height on, the margins round the tutorial's demo are taller, and so is its sky of far stars.
+constexpr int TALL_HEIGHT = 960;
 
 }  // namespace
 
@@ -29,7 +31,6 @@ private:
     void arrangeTitle(Node& picture) override;
 };
 
-// The tutorial's shrunk demo flies in the play's depths of space.
 Setup SpaceTraveler::setup() {
     const Backdrop space{.texture = "STARS1", .fit = Fit::stretched, .tint = BG_COLOR};
     return {
@@ -44,7 +45,8 @@ Setup SpaceTraveler::setup() {
                  .retry = Retry{.costsTrial = true},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
-        .tutorial = {.backdrop = space},
+        // The tutorial's demo flies in the night sky of its dark teal paper, with far stars in the margins.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_sky" : "tutorial_sky_tall"},
     };
 }
 

@@ -12,6 +12,8 @@ constexpr int TIME_LIMIT = 200;
 constexpr int SUCCESS_SCORE = 30;
 constexpr int FAIL_SCORE = -10;
 constexpr Color BG_COLOR = 0xDEDC00;
+/// From this height on, the tutorial's wall has room for a larger rack of tools above the examples.
+constexpr int TALL_HEIGHT = 960;
 constexpr std::array TITLE_SYMBOLS{"symbol_heart", "symbol_diamond", "symbol_clover", "symbol_spade"};
 constexpr std::array<Color, TITLE_SYMBOLS.size()> TITLE_TINTS{0xE53950, 0x316FB7, 0x3E9B4F, 0xB01B86};
 
@@ -31,7 +33,6 @@ private:
     void onLevelComplete(const LevelResult& level) override;
 };
 
-// The tutorial's clock stands in the shop too.
 Setup WatchMaster::setup() {
     const Backdrop shop{.texture = "store_bg", .scale = 2};
     return {
@@ -45,7 +46,10 @@ Setup WatchMaster::setup() {
                  .retry = Retry{.pauses = Pauses{.prepareAfter = 0s, .initAfter = 1s}},
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 1s}, .curtainAfter = 2s},
                  .startSound = SOUND_SHUFFLE},
-        .tutorial = {.fade = 0.5s, .backdrop = shop},
+        // The tutorial's clock lies on the yellow wood of its paper, the watchmaker's bench, among a few
+        // tools.
+        .tutorial = {.fade = 0.5s,
+                     .scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_bench" : "tutorial_bench_tall"},
     };
 }
 

@@ -43,7 +43,8 @@ Setup WhoLiar::setup() {
                  .onSuccess = {.points = CORRECT_SCORE, .sound = SOUND_CORRECT},
                  .onFail = {.points = WRONG_SCORE, .sound = SOUND_WRONG},
                  .retry = Retry{}},
-        .tutorial = {.scenery = "tutorial_seabed", .backdrop = sea},
+        // The tutorial lies on its deep blue paper, the sea, with the floor of weed and coral at its foot.
+        .tutorial = {.scenery = "tutorial_seabed"},
     };
 }
 

@@ -13,6 +13,9 @@ constexpr Color BG_COLOR = 0x006AB4;
 constexpr int TITLE_BLOCKS = 10;
 constexpr double TITLE_MAT_MARGIN = 28;
 constexpr Borders TITLE_MAT_BORDERS{48, 48, 48, 48};
+/// From this height on, the tutorial's room is drawn taller, so that its window and shelf still hang under
+/// the message band.
+constexpr int TALL_HEIGHT = 960;
 
 }  // namespace
 
@@ -40,8 +43,8 @@ Setup ZeroNumbers::setup() {
                  .levelShown = LevelShown::atOnce,
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_SUCCESS},
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s}, .curtainAfter = 1s}},
-        // The demo's board lies in the room of play.
-        .tutorial = {.backdrop = Backdrop{.veil = std::nullopt}},
+        // The demo's board hangs on the blue wall of the tutorial's paper, in a room of our own round it.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_room" : "tutorial_room_tall"},
     };
 }
 

@@ -3,10 +3,7 @@
 namespace velko::sortingspheres {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "SortingSpheres",
-     .tint = 0x730B11,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "SortingSpheres", .tint = 0x730B11, .shows = 0.79}};
 
 }  // namespace
 }  // namespace velko::sortingspheres

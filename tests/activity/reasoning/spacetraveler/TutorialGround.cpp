@@ -3,10 +3,7 @@
 namespace velko::spacetraveler {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "SpaceTraveler",
-     .tint = 0x003643,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "SpaceTraveler", .tint = 0x003643, .shows = 0.87}};
 
 }  // namespace
 }  // namespace velko::spacetraveler

@@ -4,10 +4,7 @@ namespace velko::watchmaster {
 namespace {
 
 const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "WatchMaster",
-     .texture = "wood6",
-     .tint = 0xDEDC00,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+    {.game = "WatchMaster", .texture = "wood6", .tint = 0xDEDC00, .shows = 0.59}};
 
 }  // namespace
 }  // namespace velko::watchmaster

@@ -3,10 +3,7 @@
 namespace velko::wholiar {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "WhoLiar",
-     .tint = 0x0D47A1,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "WhoLiar", .tint = 0x0D47A1, .shows = 0.83}};
 
 }  // namespace
 }  // namespace velko::wholiar

@@ -3,10 +3,7 @@
 namespace velko::zeronumbers {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "ZeroNumbers",
-     .tint = 0x006AB4,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "ZeroNumbers", .tint = 0x006AB4, .shows = 0.70}};
 
 }  // namespace
 }  // namespace velko::zeronumbers

@@ -1,0 +1,74 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
+#include "activity/reasoning/sortingspheres/Game.h"
+
+namespace velko::sortingspheres {
+namespace {
+
+// The tutorial's laboratory stands on the bottom edge of its paper, behind the demo, and takes no touch. In
+// every scene it lays no ink on a tube, nor in the room above it where a lifted sphere waits, nor on the
+// Retry button, the arrow, the play button or the quit icon.
+TEST(SortingSpheresTutorial, TheLaboratoryKeepsClearOfTheTubesAndTheButtons) {
+    constexpr double ROOM = 4;
+    // The shadow under a tube's glass is this opaque, or less.
+    constexpr double SHADOW = 0.35;
+    for (const int scene : {1, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(scene);
+        inTutorialAtEachHeight(
+            "SortingSpheres", scene, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
+                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+                const Texture wanted = texture(height < 960 ? "tutorial_lab" : "tutorial_lab_tall");
+                const Image* lab = nullptr;
+                for (const Image* image : driver.findAll<Image>()) {
+                    if (tutorial.contains(*image) && image->texture() == wanted) lab = image;
+                }
+                ASSERT_NE(lab, nullptr);
+                EXPECT_FALSE(lab->takesTouches());
+                EXPECT_LT(layerIn(tutorial, *lab), layerIn(tutorial, demo));
+                const std::vector<std::pair<std::string, Rect>> clear{
+                    {"the Retry button", demo.retryButton().stageBounds()},
+                    {"the Next arrow", tutorial.nextArrow().stageBounds()},
+                    {"the Play button", tutorial.playButton().stageBounds()},
+                    {"the quit icon", Rect{0, 0, 96, 96}},
+                };
+                for (const auto& [what, box] : clear) {
+                    EXPECT_EQ(inkOver(*lab, box.inflated(ROOM)), 0)
+                        << what << " at " << box.x << ", " << box.y << ", " << box.width << " x "
+                        << box.height;
+                }
+                // A tube's own pictures, its glass and its spheres, and the room above its mouth; its faint
+                // shadow falls on the table.
+                const int tubes = static_cast<int>(demo.playGround().rack().tubes().size());
+                ASSERT_GT(tubes, 0);
+                for (int index = 0; index < tubes; ++index) {
+                    const TestTube& tube = demo.playGround().tube(index);
+                    const Rect box = tube.stageBounds();
+                    const double lift = Sphere::DIAMETER * box.width / TestTube::TUBE_WIDTH;
+                    std::vector<const Image*> drawn;
+                    for (const Image* image : driver.findAll<Image>()) {
+                        if (tube.contains(*image) && image->showing()) drawn.push_back(image);
+                    }
+                    int inked = 0;
+                    for (double y = box.y; y < box.bottom(); y += 4) {
+                        for (double x = box.x; x < box.right(); x += 4) {
+                            const Point at{x, y};
+                            const bool onTube = std::ranges::any_of(drawn, [at](const Image* image) {
+                                return image->texture().alphaAt(image->fromStage(at)) > SHADOW;
+                            });
+                            inked += onTube && lab->texture().alphaAt(lab->fromStage(at)) > 0.05;
+                        }
+                    }
+                    EXPECT_EQ(inked, 0) << "tube " << index;
+                    EXPECT_EQ(inkOver(*lab, Rect{box.x, box.y - lift, box.width, 2 * lift}.inflated(ROOM)), 0)
+                        << "above tube " << index;
+                }
+            });
+    }
+}
+
+}  // namespace
+}  // namespace velko::sortingspheres
