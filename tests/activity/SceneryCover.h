@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <span>
@@ -31,6 +30,13 @@ inline void forEachGroundPoint(const Rect& board, double top, const std::functio
     }
 }
 
+/// How opaque `picture` is at a point of the stage, as it is stretched, repeated or sliced; 0 off it.
+inline double alphaOnStage(const Image& picture, Point at) {
+    const Point local = picture.fromStage(at);
+    if (!Rect{{}, picture.size()}.contains(local)) return 0;
+    return picture.texture().alphaAt(picture.inTexture(local));
+}
+
 /// The share of the ground round `board` and below `top` that the ink of `scenery` covers: a point is covered
 /// where one of the pictures is more than half opaque.
 inline double groundCovered(std::span<const Image* const> scenery, const Rect& board, double top) {
@@ -38,9 +44,8 @@ inline double groundCovered(std::span<const Image* const> scenery, const Rect& b
     int covered = 0;
     forEachGroundPoint(board, top, [&](Point at) {
         ++ground;
-        covered += std::ranges::any_of(scenery, [at](const Image* picture) {
-            return picture->texture().alphaAt(picture->fromStage(at)) > 0.5;
-        });
+        covered += std::ranges::any_of(
+            scenery, [at](const Image* picture) { return alphaOnStage(*picture, at) > 0.5; });
     });
     return ground == 0 ? 0 : static_cast<double>(covered) / ground;
 }
@@ -51,7 +56,7 @@ inline int inkOver(const Image& picture, const Rect& box) {
     int inked = 0;
     for (double y = box.y + 2; y < box.bottom(); y += 4) {
         for (double x = box.x + 2; x < box.right(); x += 4) {
-            inked += picture.texture().alphaAt(picture.fromStage(Point{x, y})) > 0.05;
+            inked += alphaOnStage(picture, Point{x, y}) > 0.05;
         }
     }
     return inked;
@@ -99,15 +104,7 @@ inline double groundShowing(std::span<const Node* const> over) {
                 }
                 return cover.node->stageBounds().contains(at);
             }
-            const Point local = image->fromStage(at);
-            const Size size = image->size();
-            if (local.x < 0 || local.y < 0 || local.x >= size.width || local.y >= size.height) return false;
-            const Texture& picture = image->texture();
-            const Point inPicture =
-                image->tiled()
-                    ? Point{std::fmod(local.x, picture.width()), std::fmod(local.y, picture.height())}
-                    : Point{local.x * picture.width() / size.width, local.y * picture.height() / size.height};
-            return picture.alphaAt(inPicture) * cover.strength >= 0.5;
+            return alphaOnStage(*image, at) * cover.strength >= 0.5;
         });
     };
     int points = 0;

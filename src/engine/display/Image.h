@@ -52,6 +52,9 @@ public:
     void nineSlice(Size size, const Borders& borders);
     /// Lets touches through where the picture is transparent.
     void hitOpaquePixelsOnly() { _hitsOpaqueOnly = true; }
+    /// The point of its texture, in the texture's units, that shows at a point of its own: as it is
+    /// stretched, repeated or sliced.
+    Point inTexture(Point local) const;
 
     void draw(Painter& painter) const override;
 
@@ -59,8 +62,6 @@ protected:
     bool hitsContent(Point local) const override;
 
 private:
-    Point inTexture(Point local) const;
-
     Texture _texture;
     std::optional<Borders> _borders;
     bool _tiled = false;

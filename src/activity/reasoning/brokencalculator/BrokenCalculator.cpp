@@ -52,26 +52,24 @@ std::vector<Scene> BrokenCalculator::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-// The demo is the play seen through a window: the night over the field behind its lanes and key pad, in a
-// painted frame that stands on the sill of a lamp-lit room.
+// The demo is the play seen through a window: the night of the tutorial's paper over the field behind its
+// lanes and key pad, in a painted frame that stands on the sill of a lamp-lit room.
 void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     constexpr double RIM = 16;
-    constexpr double CORNER = 14;
-    constexpr Color RIM_COLOR = 0xF1E9DA;
+    /// How far in from its edges the rim's picture is sliced, its corners kept whole.
+    constexpr double RIM_SLICE = 20;
     /// How far below its top the room's picture has the top of its sill.
     constexpr double ROOM_SILL = 1050;
     Game& demo = tutorial.demo();
     const Size stage{stageRect().width, static_cast<double>(scaledHeight())};
-    const auto night = demo.add<Image>({.touchable = false}, "stars");
-    night->setSize(stage);
-    night->sendToBack();
     demo.setClipRect(Rect{{0, 0}, stage});
     const Point at{stage.width * (1 - DEMO_SCALE) / 2, stage.height * (1 - DEMO_SCALE) / 2};
     demo.place({.at = at, .scale = DEMO_SCALE});
     demo.prepare(1);
     const Rect window = Rect{at, stage * DEMO_SCALE}.inflated(RIM);
-    const auto frame = make<Shape>();
-    frame->fill(Path::rect(window, CORNER), {.color = RIM_COLOR});
+    const auto frame = make<Image>("window_rim");
+    frame->nineSlice(window.size(), {RIM_SLICE, RIM_SLICE, RIM_SLICE, RIM_SLICE});
+    frame->setPosition({window.x, window.y});
     frame->setFilter(Filter::dropShadow());
     frame->setTouchable(false);
     const auto room = make<Image>("night_room");

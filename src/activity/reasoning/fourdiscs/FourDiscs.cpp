@@ -75,15 +75,9 @@ std::vector<Scene> FourDiscs::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-// The demo is shrunk below the band; the garden in the sun lies behind it over the whole screen, as in play.
+// The demo is shrunk below the band, on the garden of the tutorial's paper.
 void FourDiscs::arrangeDemo(Tutorial& tutorial) {
-    Game& demo = tutorial.demo();
-    demo.prepare(0);
-    const auto ground = make<Image>("garden_sunlit");
-    ground->place({.at = {0, std::trunc((scaledHeight() - ground->height()) / 2)},
-                   .alpha = SUNLIT_GARDEN,
-                   .touchable = false});
-    demo.parent()->addChildAt(ground, 0);
+    tutorial.demo().prepare(0);
 }
 
 // A stretch of the board, every opening filled, the two kinds of disc in a random order: one row in its

@@ -13,11 +13,13 @@ constexpr double STAND_WIDTH = 36;
 constexpr double FLOOR_MARGIN = 6;
 /// The narrowest room beside the stand that still shows a flower bed.
 constexpr double LEAST_BED = 80;
+/// How much of the garden's own colours shows over the game's green.
+constexpr double SUNLIT_GARDEN = 0.7;
 
 }  // namespace
 
 void Game::build() {
-    // The garden in the sun, seen also through the openings; the tutorial lays it behind its shrunk demo.
+    // The garden in the sun, seen also through the openings; the tutorial's is the green garden of its paper.
     if (!isInstruction()) addSunlitGround(*this, "garden_sunlit", SUNLIT_GARDEN);
     // Flower beds on the lawn either side of the stand, clear of the openings.
     _beds = {add<Image>({.anchor = BOTTOM_RIGHT, .touchable = false}, "flower_bed"),

@@ -6,9 +6,6 @@
 
 namespace velko::fourdiscs {
 
-/// How much of the garden's own colours shows over the game's green.
-inline constexpr double SUNLIT_GARDEN = 0.7;
-
 /// One game of four in a row against the computer per level, on a board centred below the dashboard, with a
 /// "thinking" sign while the computer's disc falls.
 class Game : public BaseGame {

@@ -64,10 +64,8 @@ Setup GardenerDilemma::setup() {
                                     .pointsAfter = 0s, .labelAfter = 1s, .score = ScoreAfterBonus::stands}},
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
-        // The small board stands as a bed of its own in the play's sunlit garden.
-        .tutorial = {.maxLine = 2,
-                     .scenery = "tutorial_sunlight",
-                     .backdrop = Backdrop{.texture = "paper", .fit = Fit::bottom, .tint = BG_COLOR}},
+        // The small board stands as a bed of its own in the garden of the tutorial's paper, in the sunlight.
+        .tutorial = {.maxLine = 2, .scenery = "tutorial_sunlight"},
     };
 }
 

@@ -8,6 +8,7 @@ namespace {
 constexpr int TIME_LIMIT = 180;
 constexpr int CORRECT_SCORE = 50;
 constexpr Color BG_COLOR = 0x730B11;
+constexpr int TALL_HEIGHT = 960;
 
 }  // namespace
 
@@ -24,11 +25,9 @@ private:
     void arrangeTitle(Node& picture) override;
 };
 
-// The tutorial shows the vault too.
 Setup PinCracker::setup() {
-    const Backdrop vault{.fit = Fit::center};
     return {
-        .backdrop = vault,
+        .backdrop = {.fit = Fit::center},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -36,7 +35,8 @@ Setup PinCracker::setup() {
                  .levelShown = LevelShown::withTick,
                  .onSuccess = {.points = CORRECT_SCORE, .sound = SOUND_SUCCESS},
                  .startSound = SOUND_SHUFFLE},
-        .tutorial = {.backdrop = vault},
+        // The tutorial shows the vault too, its walls the dark red of its paper.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "vault_tutorial_short" : "vault_tutorial"},
     };
 }
 

@@ -16,6 +16,7 @@ constexpr int WRONG_SCORE = 5;
 constexpr double TITLE_SCALE = 0.75;
 constexpr double TITLE_X = 0.7;  // of the screen's width
 constexpr int TITLE_LEVEL = 2;
+constexpr int TALL_HEIGHT = 960;
 /// As large as a tall screen's quarter takes them, a little smaller than the turntable; a short one shrinks
 /// them.
 constexpr double TEA_SCALE = 1.2;
@@ -40,9 +41,8 @@ private:
 };
 
 Setup DidoRivuz::setup() {
-    const Backdrop table{.texture = "table_cover_3", .fit = Fit::tiled};
     return {
-        .backdrop = table,
+        .backdrop = {.texture = "table_cover_3", .fit = Fit::tiled},
         .paper = {BG_COLOR, "table_cover_3"},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -52,7 +52,10 @@ Setup DidoRivuz::setup() {
                  .retry = Retry{},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
-        .tutorial = {.backdrop = table, .paper = Paper{BG_COLOR}},
+        // The tea set lies on the blue cloth of the tutorial's own paper.
+        .tutorial = {.scenery =
+                         scaledHeight() < TALL_HEIGHT ? "tea_setting_tutorial_short" : "tea_setting_tutorial",
+                     .paper = Paper{BG_COLOR}},
     };
 }
 

@@ -34,9 +34,8 @@ private:
 
 // The tutorial's board lies in the oasis too.
 Setup Verurire::setup() {
-    const Backdrop oasis{.fit = Fit::center};
     return {
-        .backdrop = oasis,
+        .backdrop = {.fit = Fit::center},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}},
         // A board solved after the time-out brings nothing.
@@ -48,7 +47,8 @@ Setup Verurire::setup() {
                  .onSuccess = {},
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
-        .tutorial = {.backdrop = oasis},
+        // The demo's board lies in a garden seen from above, on the green of the tutorial's paper.
+        .tutorial = {.scenery = "garden_above"},
     };
 }
 

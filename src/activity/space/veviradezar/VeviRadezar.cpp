@@ -16,6 +16,7 @@ constexpr double DEMO_SCALE = 0.75;
 constexpr double TOWER_FOOT = 640;
 constexpr double TOWER_NARROWING = 0.8;
 constexpr Pauses AT_ONCE{.prepareAfter = 0s, .initAfter = 0s};
+constexpr int TALL_HEIGHT = 960;
 
 }  // namespace
 
@@ -35,16 +36,15 @@ private:
     void onLevelComplete(const LevelResult& level) override;
 };
 
-// The tutorial builds its cake in the bakery too, just as the play does.
+// The tutorial builds its cake in the bakery too, just as the play does, before the wall of its own paper.
 Setup VeviRadezar::setup() {
-    const Backdrop bakery{.texture = "full_bg", .fit = Fit::center};
     return {
-        .backdrop = bakery,
+        .backdrop = {.texture = "full_bg", .fit = Fit::center},
         .paper = {BG_COLOR},
         .dashboard = {.center = DashBox{Label::level}, .right = DashBox{Label::score}},
         .flow = {.levelShown = LevelShown::atOnce},
         .scoring = {.playsSounds = false},
-        .tutorial = {.backdrop = bakery},
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "bakery_tutorial_short" : "bakery_tutorial"},
     };
 }
 

@@ -25,11 +25,9 @@ private:
     void arrangeTitle(Node& picture) override;
 };
 
-// The tutorial's board lies in the wood too.
 Setup VoduDazUvozu::setup() {
-    const Backdrop wood{.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR};
     return {
-        .backdrop = wood,
+        .backdrop = {.texture = "paper", .fit = Fit::tiled, .tint = BG_COLOR},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -37,7 +35,6 @@ Setup VoduDazUvozu::setup() {
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT},
                  .onFail = {.points = -FAIL_SCORE, .sound = SOUND_WRONG},
                  .retry = Retry{}},
-        .tutorial = {.backdrop = wood},
     };
 }
 

@@ -34,7 +34,8 @@ Landing Game::landing(const Rect& burger, const Rect& piece) {
 void Game::build() {
     _menu = Menu::read(dataXML());
     addTouchCatcher(*this);
-    addSunlitGround(*this, "bg2", SUNLIT_SHOP);
+    // The tutorial's shop lies on its own paper, the wall's colour.
+    if (!isInstruction()) addSunlitGround(*this, "bg2", SUNLIT_SHOP);
     // The wall's things hang where the wall behind them is drawn, which is centred on the screen.
     const auto things = add<Image>({.touchable = false}, "wall_things");
     things->setY(std::trunc((scaledHeight() - things->height()) / 2));

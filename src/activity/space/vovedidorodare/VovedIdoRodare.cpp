@@ -31,10 +31,8 @@ private:
 };
 
 Setup VovedIdoRodare::setup() {
-    // The tutorial shows the shop's wall too, behind its counter.
-    const Backdrop shop{.texture = "bg2", .fit = Fit::center, .tint = BG_COLOR};
     return {
-        .backdrop = shop,
+        .backdrop = {.texture = "bg2", .fit = Fit::center, .tint = BG_COLOR},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level},
                       .center = DashBox{Label::time},
@@ -48,7 +46,7 @@ Setup VovedIdoRodare::setup() {
                     .wrong = -WRONG_SCORE,
                     .label = BonusLabel::fresh,
                     .playsSounds = false},
-        .tutorial = {.band = InstructionLayout::Band::top, .maxLine = 2, .fade = 1s, .backdrop = shop},
+        .tutorial = {.band = InstructionLayout::Band::top, .maxLine = 2, .fade = 1s},
     };
 }
 

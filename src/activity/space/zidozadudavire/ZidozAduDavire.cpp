@@ -10,6 +10,7 @@ namespace {
 constexpr int TIME_LIMIT = 300;
 constexpr int NO_TRIALS = 3;
 constexpr Color BG_COLOR = 0x57B6E7;
+constexpr int TALL_HEIGHT = 960;
 constexpr int POINTS_PER_TILE = 10;
 constexpr int FALL_COST = 10;
 constexpr int SAFE_CROSSINGS = 3;
@@ -84,14 +85,14 @@ private:
 };
 
 Setup ZidozAduDavire::setup() {
-    const Backdrop town{.texture = "ZidozAduDavire_bg"};
     return {
-        .backdrop = town,
+        .backdrop = {.texture = "ZidozAduDavire_bg"},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::time}, .center = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT, .trials = NO_TRIALS, .levelShown = LevelShown::atOnce},
         .scoring = {.playsSounds = false},
-        .tutorial = {.backdrop = town},
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "ZidozAduDavire_tutorial_town_short"
+                                                             : "ZidozAduDavire_tutorial_town"},
     };
 }
 

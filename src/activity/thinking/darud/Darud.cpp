@@ -37,13 +37,8 @@ private:
 };
 
 Setup Darud::setup() {
-    const Backdrop orchard{.fit = Fit::bottom, .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})};
-    // The tutorial's smaller box, inside the screen's edges, stands before its own orchard, whose trees stand
-    // within it, under a veil as light as the play's looks with its box filled with fruit.
-    const Backdrop tutorialOrchard{
-        .texture = "bg_tutorial", .fit = Fit::bottom, .veil = Corners::vertical({BLACK, 0.6}, {BLACK, 0.3})};
     return {
-        .backdrop = orchard,
+        .backdrop = {.fit = Fit::bottom, .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})},
         .paper = {BG_COLOR},
         .flow = {.timeLimit = TIME_LIMIT,
                  .timeOutStopsSounds = false,
@@ -53,8 +48,8 @@ Setup Darud::setup() {
         .scoring = {.label = BonusLabel::fresh},
         .tutorial = {.band = InstructionLayout::Band::top,
                      .maxLine = 2,
-                     .scenery = "lights_tutorial",
-                     .backdrop = tutorialOrchard},
+                     // Its smaller box stands before an orchard by day, under the sky of its paper.
+                     .scenery = "orchard_day"},
     };
 }
 

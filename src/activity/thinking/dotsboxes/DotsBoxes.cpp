@@ -45,8 +45,8 @@ Setup DotsBoxes::setup() {
                       .right = DashBox{.label = Label::ai,
                                        .value = [this] { return game().playground().aiScore(); }}},
         .flow = {.trials = NO_BOARDS, .levelShown = LevelShown::atOnce},
-        // The demo's board lies in the snowy landscape of play.
-        .tutorial = {.backdrop = Backdrop{.veil = std::nullopt}},
+        // The first board lies on the tutorial's olive ground as the snow at its corners thaws.
+        .tutorial = {.scenery = "tutorial_thaw"},
     };
 }
 

@@ -41,8 +41,8 @@ Setup LowestValue::setup() {
                  .levelShown = LevelShown::withStart,
                  .onSuccess = {.points = CORRECT_SCORE}},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
-        // The demo's cards lie in the meadow of play, seen in full sunshine.
-        .tutorial = {.backdrop = Backdrop{.texture = "LowestValue_tutorial_bg", .veil = std::nullopt}},
+        // The first lesson lies in the meadow at dusk, under the violet of its paper.
+        .tutorial = {.scenery = "LowestValue_tutorial_dusk"},
     };
 }
 

@@ -34,9 +34,8 @@ private:
 };
 
 Setup NumberPyramid::setup() {
-    const Backdrop desert{.texture = "desert_bg", .fit = Fit::bottom, .scale = BACKDROP_SCALE};
     return {
-        .backdrop = desert,
+        .backdrop = {.texture = "desert_bg", .fit = Fit::bottom, .scale = BACKDROP_SCALE},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -47,8 +46,8 @@ Setup NumberPyramid::setup() {
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
-        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_caravan" : "tutorial_oasis",
-                     .backdrop = desert},
+        // The desert at dusk under the mauve of the tutorial's paper.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_dusk_short" : "tutorial_dusk_tall"},
     };
 }
 

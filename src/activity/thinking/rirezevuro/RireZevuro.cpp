@@ -31,9 +31,8 @@ private:
 };
 
 Setup RireZevuro::setup() {
-    const Backdrop cellar{.fit = Fit::top, .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})};
     return {
-        .backdrop = cellar,
+        .backdrop = {.fit = Fit::top, .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}},
         // A board cleared after the time-out brings nothing.
@@ -45,7 +44,8 @@ Setup RireZevuro::setup() {
                  .onSuccess = {},
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
-        .tutorial = {.backdrop = cellar},
+        // The board stands before the workshop's wall, the dark teal of its paper.
+        .tutorial = {.scenery = "workshop_tutorial"},
     };
 }
 

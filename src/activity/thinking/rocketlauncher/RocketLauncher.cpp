@@ -52,9 +52,9 @@ Setup RocketLauncher::setup() {
         .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::withBoard},
         // Every rocket the player fires counts as it leaves.
         .scoring = {.correct = CORRECT_SCORE, .playsSounds = false},
-        // The demo plays in the battlefield of play, the two sides' bases at the ends of its ground.
-        .tutorial = {.backdrop =
-                         Backdrop{.texture = "tutorial_bg", .fit = Fit::bottom, .veil = std::nullopt}},
+        // The demo plays on the battlefield of play under the tutorial's blue, the two sides' bases at the
+        // ends of its ground.
+        .tutorial = {.scenery = "tutorial_field"},
     };
 }
 

@@ -83,10 +83,8 @@ Setup VudodoZorivuv::setup() {
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = TIME_BONUS_AFTER},
                             .curtainAfter = GAME_OVER_AFTER}},
         .scoring = {.label = BonusLabel::fresh},
-        // Round the demo, the papered wall of the room it is seen from.
-        .tutorial = {.band = InstructionLayout::Band::top,
-                     .maxLine = 2,
-                     .backdrop = Backdrop{.texture = "room_wall", .fit = Fit::tiled, .veil = std::nullopt}},
+        // Round the demo, its paper is the wall of the room it is seen from.
+        .tutorial = {.band = InstructionLayout::Band::top, .maxLine = 2},
     };
 }
 

@@ -15,8 +15,6 @@ constexpr int WRONG_SCORE = -2;
 constexpr int SUCCESS_SCORE = 50;
 constexpr Color BG_COLOR = 0x767812;
 constexpr double TITLE_PITCH = 128;
-/// The scale at which play draws its shop's picture.
-constexpr double DEMO_SHOP_SCALE = 2;
 /// The title's wall: how far down the shop it begins, at the scale of play, so that the bunting tops it.
 constexpr double TITLE_WALL_TOP = 50;
 constexpr double TITLE_WALL_SCALE = 2;
@@ -73,15 +71,9 @@ std::vector<Scene> WhoseShadow::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-// The shop as play shows it, shrunk under the band; behind it its wall, wainscot and floor run on at the
-// same heights out to both sides of the screen.
+// The shop as play shows it, shrunk under the band, on the tutorial's paper.
 void WhoseShadow::arrangeDemo(Tutorial& tutorial) {
-    Game& demo = tutorial.demo();
-    placeBelowBand(demo);
-    const auto sides = make<Image>("bg");
-    sides->place({.at = {0, demo.y()}, .touchable = false});
-    sides->setScale(stageRect().width / sides->texture().size().width, DEMO_SHOP_SCALE * demo.scaleY());
-    demo.parent()->addChildAt(sides, 0);
+    placeBelowBand(tutorial.demo());
 }
 
 // One kind of goods, every picture of it in a row standing on the veil, in front of the shop's wall with its

@@ -138,8 +138,9 @@ TEST(BrokenCalculatorTutorial, ShowsItsBombsAndCalculatorWholeInsideItsWindow) {
         });
 }
 
-// Around the window the first scene shows a room, not bare paper: one picture behind the window's frame and
-// the demo, over the whole screen, that no touch reaches.
+// Around the window the first scene shows a room: one picture behind the window's frame and the demo, over
+// the whole screen, that no touch reaches; the paper shows as the room's wall and, through the window, its
+// night.
 TEST(BrokenCalculatorTutorial, SetsItsWindowInARoomThatFillsTheScreenBehindIt) {
     inTutorialAtEachHeight("BrokenCalculator", 1, [&](Driver&, const BaseInstruction& tutorial, double) {
         const Node& demo = tutorial.demo();
@@ -153,7 +154,8 @@ TEST(BrokenCalculatorTutorial, SetsItsWindowInARoomThatFillsTheScreenBehindIt) {
         ASSERT_NE(room, at) << "no picture over the whole screen behind the demo";
         EXPECT_FALSE((*room)->touchable());
         EXPECT_TRUE(std::any_of(std::next(room), at, [](const auto& child) {
-            return dynamic_cast<const Shape*>(child.get());
+            const auto* image = dynamic_cast<const Image*>(child.get());
+            return image && image->texture() == texture("window_rim");
         })) << "the window's frame stands between the room and the demo";
     });
 }

@@ -7,7 +7,9 @@ const Declared<TutorialGroundRow> tutorialGround{
     {.game = "FourDiscs",
      .texture = "Grass3",
      .tint = 0x29702A,
-     .departs = {{Aspect::shows, "a sunlit garden of ours behind the demo hides the grass"}}}};
+     .shows = 0.18,
+     .covers = "`_params` = {cols 9, rows 6, level}; ... the board's scale is 1, or (scaledHeight − 64) / "
+               "(board height)"}};
 
 }  // namespace
 }  // namespace velko::fourdiscs

@@ -4,9 +4,7 @@ namespace velko::gardenerdilemma {
 namespace {
 
 const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "GardenerDilemma",
-     .tint = 0x18785C,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+    {.game = "GardenerDilemma", .tint = 0x18785C, .shows = 0.58}};
 
 }  // namespace
 }  // namespace velko::gardenerdilemma

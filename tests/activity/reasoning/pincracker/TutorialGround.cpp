@@ -3,10 +3,7 @@
 namespace velko::pincracker {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "PinCracker",
-     .tint = 0x730B11,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "PinCracker", .tint = 0x730B11}};
 
 }  // namespace
 }  // namespace velko::pincracker

@@ -3,10 +3,7 @@
 namespace velko::didorivuz {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "DidoRivuz",
-     .tint = 0x4AA5FF,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "DidoRivuz", .tint = 0x4AA5FF, .shows = 0.6}};
 
 }  // namespace
 }  // namespace velko::didorivuz

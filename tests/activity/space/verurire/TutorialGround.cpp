@@ -3,10 +3,7 @@
 namespace velko::verurire {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "Verurire",
-     .tint = 0x808000,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "Verurire", .tint = 0x808000}};
 
 }  // namespace
 }  // namespace velko::verurire

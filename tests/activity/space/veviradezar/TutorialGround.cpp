@@ -3,10 +3,7 @@
 namespace velko::veviradezar {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "VeviRadezar",
-     .tint = 0x8ABFC6,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "VeviRadezar", .tint = 0x8ABFC6, .shows = 0.56}};
 
 }  // namespace
 }  // namespace velko::veviradezar

@@ -7,7 +7,7 @@ const Declared<TutorialGroundRow> tutorialGround{
     {.game = "VoduDazUvozu",
      .tint = 0x9E9313,
      .shows = 0.35,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+     .covers = "The drawn board ...: `PlayGround` lays out the hexagonal cells"}};
 
 }  // namespace
 }  // namespace velko::vodudazuvozu

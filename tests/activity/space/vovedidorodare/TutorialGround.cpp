@@ -3,10 +3,7 @@
 namespace velko::vovedidorodare {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "VovedIdoRodare",
-     .tint = 0x9E9313,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "VovedIdoRodare", .tint = 0x9E9313}};
 
 }  // namespace
 }  // namespace velko::vovedidorodare

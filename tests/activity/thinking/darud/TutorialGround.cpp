@@ -3,10 +3,7 @@
 namespace velko::darud {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "Darud",
-     .tint = 0x90CAF9,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "Darud", .tint = 0x90CAF9, .shows = 0.55}};
 
 }  // namespace
 }  // namespace velko::darud

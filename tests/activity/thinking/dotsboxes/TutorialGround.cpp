@@ -3,10 +3,7 @@
 namespace velko::dotsboxes {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "DotsBoxes",
-     .tint = 0x767812,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "DotsBoxes", .tint = 0x767812, .shows = 0.55}};
 
 }  // namespace
 }  // namespace velko::dotsboxes

@@ -3,10 +3,7 @@
 namespace velko::lowestvalue {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "LowestValue",
-     .tint = 0x692586,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "LowestValue", .tint = 0x692586}};
 
 }  // namespace
 }  // namespace velko::lowestvalue

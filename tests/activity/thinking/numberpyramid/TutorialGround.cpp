@@ -3,10 +3,7 @@
 namespace velko::numberpyramid {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "NumberPyramid",
-     .tint = 0x78506D,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "NumberPyramid", .tint = 0x78506D, .shows = 0.55}};
 
 }  // namespace
 }  // namespace velko::numberpyramid

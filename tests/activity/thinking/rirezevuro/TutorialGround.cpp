@@ -3,10 +3,7 @@
 namespace velko::rirezevuro {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "RireZevuro",
-     .tint = 0x003643,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "RireZevuro", .tint = 0x003643}};
 
 }  // namespace
 }  // namespace velko::rirezevuro

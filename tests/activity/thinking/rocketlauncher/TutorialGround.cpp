@@ -3,10 +3,7 @@
 namespace velko::rocketlauncher {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "RocketLauncher",
-     .tint = 0x006AB4,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "RocketLauncher", .tint = 0x006AB4, .shows = 0.6}};
 
 }  // namespace
 }  // namespace velko::rocketlauncher

@@ -6,7 +6,8 @@ namespace {
 const Declared<TutorialGroundRow> tutorialGround{
     {.game = "WhoseShadow",
      .tint = 0x767812,
-     .departs = {{Aspect::shows, "the shop's walls of ours round the demo hide the paper"}}}};
+     .shows = 0.15,
+     .covers = "The background layer: the shop picture \"bg\" drawn at twice its size from (0, 0)"}};
 
 }  // namespace
 }  // namespace velko::whoseshadow
