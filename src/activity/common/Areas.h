@@ -11,6 +11,9 @@
 
 namespace velko {
 
+/// The height of the taller of the two screens a play is laid out for: from it on, a game has room for more
+/// round its pieces, and may lay out its margins anew.
+inline constexpr int TALL_HEIGHT = 960;
 /// The dashboard's row in whole units, for plays that share out the room below it in whole units.
 inline constexpr int DASHBOARD_ROW = static_cast<int>(BaseDashBoard::BOARD_HEIGHT);
 /// The band at the top of a play that the boards laid out below the dashboard keep clear: its row, which

@@ -15,8 +15,6 @@ constexpr int WRONG_SCORE = 5;
 constexpr int SUCCESS_SCORE = 10;  // times the level
 constexpr int TRIAL_SCORE = 50;    // for each trial left after the last level
 constexpr Color BG_COLOR = 0x004080;
-/// The design height from which the tutorial's demo shows its own shelf.
-constexpr int TALL_HEIGHT = 960;
 constexpr Seconds DEAL_AFTER = 2s;
 constexpr Seconds START_AFTER = 2.5s;
 constexpr Seconds CLEAR_AFTER = 1s;

@@ -14,8 +14,6 @@ constexpr int SUCCESS_SCORE = 10;
 constexpr Color BG_COLOR = 0x004080;
 /// The tutorial's sky starts just below its band of three lines, and right of the ghosts' cells.
 constexpr Point TUTORIAL_SKY{590, 148};
-/// From this height on, the figure leaves room for a taller graveyard below it.
-constexpr int TALL_HEIGHT = 960;
 
 }  // namespace
 

@@ -10,8 +10,6 @@ constexpr int TIME_LIMIT = 300;
 constexpr int SUCCESS_SCORE = 20;
 constexpr int CORRECT_SCORE = 5;
 constexpr int WRONG_SCORE = -5;
-/// From this height on, the tutorial's board fills the width and would hide the orchard at its sides.
-constexpr int TALL_HEIGHT = 960;
 constexpr Color BG_COLOR = 0x336633;
 constexpr Seconds LAST_BONUS_LABEL_AFTER = 1s;
 constexpr Seconds SPRING_TRIP = 2s;

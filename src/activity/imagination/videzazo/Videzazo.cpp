@@ -8,8 +8,6 @@ namespace {
 constexpr int TIME_LIMIT = 300;
 constexpr int SUCCESS_SCORE = 100;
 constexpr Color BG_COLOR = 0x004080;
-/// From this height on, the desk shows below the tutorial's tray, with a ruler on it.
-constexpr int TALL_HEIGHT = 960;
 
 }  // namespace
 

@@ -12,7 +12,6 @@ constexpr int CORRECT_SCORE = 10;
 constexpr int WRONG_SCORE = 5;
 constexpr Color BG_COLOR = 0x00654C;
 constexpr Seconds DEMO_STILLS_AFTER = 2s;
-constexpr int TALL_HEIGHT = 960;
 /// The tutorial's boards, of three rows, are drawn this much larger than in play, which still fits them below
 /// the band at 720.
 constexpr double DEMO_SCALE = 1.4;

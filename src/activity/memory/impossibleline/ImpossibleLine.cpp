@@ -11,7 +11,6 @@ constexpr int CORRECT_SOCRE = 25;
 constexpr int WRONG_SCORE = -5;
 constexpr Color BG_COLOR = 0x00654C;
 constexpr double TITLE_HEART_SCALE = 2;
-constexpr int TALL_HEIGHT = 960;
 
 }  // namespace
 

@@ -9,7 +9,6 @@ constexpr int TIME_LIMIT = 90;
 constexpr Color BG_COLOR = 0x00654C;
 /// From a failed track in the tutorial to its blocks hiding again, which takes one second more.
 constexpr Seconds DEMO_CONCEAL_AFTER = 1s;
-constexpr int TALL_HEIGHT = 960;
 
 }  // namespace
 

@@ -11,7 +11,6 @@ constexpr int CORRECT_SCORE = 10;
 constexpr int WRONG_SCORE = 5;
 constexpr Color BG_COLOR = 0x78506D;
 constexpr double DEMO_SCALE = 0.75;
-constexpr int TALL_HEIGHT = 960;
 
 }  // namespace
 

@@ -21,9 +21,6 @@ constexpr Pauses AFTER_FAIL{.prepareAfter = 1s, .initAfter = 2s};
 constexpr Seconds TITLE_RISE_STEP = 0.15s;
 constexpr int TITLE_FRAMES = 5;
 
-/// From this design height the wall shows clear of the message band above its shelves.
-constexpr int TALL_HEIGHT = 960;
-
 }  // namespace
 
 /// "Deverirer Erovo": two clue cards each show a part of a bear in a colour; then a wall of bear photos shows

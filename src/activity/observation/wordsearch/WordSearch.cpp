@@ -1,5 +1,6 @@
 #include "Board.h"
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 #include "app/view/base/BaseDashBoard.h"
 #include "text/Utf8.h"
@@ -15,8 +16,6 @@ constexpr int CORRECT_SCORE = 20;
 constexpr int WRONG_SCORE = 5;
 constexpr Color BG_COLOR = 0x5861A9;
 constexpr Seconds DEMO_STILLS_AFTER = 0.5s;
-/// From this height on, the tutorial's board leaves room under it for a desk.
-constexpr int TALL_HEIGHT = 960;
 
 /// The title's board of letters behind the game's name, framed and lying on a desk, with four words found,
 /// each marked in a highlighter's colour of its own.

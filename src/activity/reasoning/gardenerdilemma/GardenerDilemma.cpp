@@ -15,8 +15,6 @@ constexpr int WRONG_SCORE = -5;
 constexpr double DEMO_SCALE = 0.75;
 constexpr double DEMO_RISE = 64;
 constexpr double TITLE_CLEARANCE = 8;
-/// The design height from which the tutorial shows a stretch of meadow below the small board's bed.
-constexpr int TALL_HEIGHT = 960;
 /// The flowers behind the title's stakes rise so far above its ground.
 constexpr double TITLE_FLOWERS_RISE = 40;
 /// The title's fence and sunflowers stand on the ground strip's top edge (row 150 of their picture).

@@ -8,7 +8,6 @@ namespace {
 constexpr int TIME_LIMIT = 180;
 constexpr int CORRECT_SCORE = 50;
 constexpr Color BG_COLOR = 0x730B11;
-constexpr int TALL_HEIGHT = 960;
 
 }  // namespace
 

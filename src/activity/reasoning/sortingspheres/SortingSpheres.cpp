@@ -13,8 +13,6 @@ constexpr Color BG_COLOR = 0x730B11;
 constexpr double DEMO_SCALE = 0.9;
 constexpr double DEMO_X = 63;
 constexpr double DEMO_TOP = 0.1;  // of the screen's height
-/// From this height on, the tutorial's tubes stand lower, and the table under them is drawn taller.
-constexpr int TALL_HEIGHT = 960;
 
 /// The demo's tubes tell the tutorial what the player did, each with the number of the scene it ends.
 Action awaitStep(Tutorial<Game>& tutorial, int scene) {

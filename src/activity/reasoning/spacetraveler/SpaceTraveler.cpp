@@ -12,8 +12,6 @@ constexpr Color BG_COLOR = 0x003643;
 constexpr int FLIGHTS_TO_LEARN = 3;
 constexpr double DEMO_SCALE = 0.75;
 constexpr int TITLE_LEVEL = 12;
-/// From this height on, the margins round the tutorial's demo are taller, and so is its sky of far stars.
-constexpr int TALL_HEIGHT = 960;
 
 }  // namespace
 

@@ -12,8 +12,6 @@ constexpr int TIME_LIMIT = 200;
 constexpr int SUCCESS_SCORE = 30;
 constexpr int FAIL_SCORE = -10;
 constexpr Color BG_COLOR = 0xDEDC00;
-/// From this height on, the tutorial's wall has room for a larger rack of tools above the examples.
-constexpr int TALL_HEIGHT = 960;
 constexpr std::array TITLE_SYMBOLS{"symbol_heart", "symbol_diamond", "symbol_clover", "symbol_spade"};
 constexpr std::array<Color, TITLE_SYMBOLS.size()> TITLE_TINTS{0xE53950, 0x316FB7, 0x3E9B4F, 0xB01B86};
 

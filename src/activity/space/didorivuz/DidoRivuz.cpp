@@ -16,7 +16,6 @@ constexpr int WRONG_SCORE = 5;
 constexpr double TITLE_SCALE = 0.75;
 constexpr double TITLE_X = 0.7;  // of the screen's width
 constexpr int TITLE_LEVEL = 2;
-constexpr int TALL_HEIGHT = 960;
 /// As large as a tall screen's quarter takes them, a little smaller than the turntable; a short one shrinks
 /// them.
 constexpr double TEA_SCALE = 1.2;

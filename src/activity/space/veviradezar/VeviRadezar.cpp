@@ -16,7 +16,6 @@ constexpr double DEMO_SCALE = 0.75;
 constexpr double TOWER_FOOT = 640;
 constexpr double TOWER_NARROWING = 0.8;
 constexpr Pauses AT_ONCE{.prepareAfter = 0s, .initAfter = 0s};
-constexpr int TALL_HEIGHT = 960;
 
 }  // namespace
 

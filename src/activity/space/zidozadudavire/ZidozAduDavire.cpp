@@ -10,7 +10,6 @@ namespace {
 constexpr int TIME_LIMIT = 300;
 constexpr int NO_TRIALS = 3;
 constexpr Color BG_COLOR = 0x57B6E7;
-constexpr int TALL_HEIGHT = 960;
 constexpr int POINTS_PER_TILE = 10;
 constexpr int FALL_COST = 10;
 constexpr int SAFE_CROSSINGS = 3;

@@ -15,8 +15,6 @@ constexpr double BACKDROP_SCALE = 2;
 /// The floors that the title's pyramid gains, one after another.
 constexpr std::array TITLE_FLOORS{3, 4, 5};
 constexpr Seconds TITLE_FLOOR_INTERVAL = 1s;
-/// From this height the tutorial's sand below the pad is wide enough for the caravan's whole camp.
-constexpr int TALL_HEIGHT = 960;
 
 }  // namespace
 

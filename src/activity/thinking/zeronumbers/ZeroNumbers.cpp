@@ -13,9 +13,6 @@ constexpr Color BG_COLOR = 0x006AB4;
 constexpr int TITLE_BLOCKS = 10;
 constexpr double TITLE_MAT_MARGIN = 28;
 constexpr Borders TITLE_MAT_BORDERS{48, 48, 48, 48};
-/// From this height on, the tutorial's room is drawn taller, so that its window and shelf still hang under
-/// the message band.
-constexpr int TALL_HEIGHT = 960;
 
 }  // namespace
 

@@ -55,8 +55,8 @@ struct InstructionLayout {
     Seconds fade = 1s;
     /// A picture that stands on the bottom of the screen, between the paper and the demo; empty for none.
     std::string scenery;
-    /// A scene over the whole paper behind the demo, as a rule the play's own backdrop, so that the tutorial
-    /// shows where the child is about to play.
+    /// A picture laid over the paper behind the demo, such as things of the game round its edges; the tutorial
+    /// lies on its paper, which must still show across most of the screen.
     std::optional<Backdrop> backdrop;
     /// The tutorial's own paper, where it is not the title's.
     std::optional<Paper> paper;
