@@ -1,4 +1,6 @@
+#include <array>
 #include <cmath>
+#include <string_view>
 
 #include "Game.h"
 #include "activity/common/Areas.h"
@@ -11,6 +13,10 @@ constexpr int TIME_LIMIT = 120;
 /// The tutorial lets the player clear this often.
 constexpr int PRACTICE_CLEARINGS = 5;
 constexpr double DEMO_SCALE = 0.85;
+/// The tutorial's tools beside the tray stand below the text band.
+constexpr double BAND_FOOT = 96;
+constexpr std::array<std::string_view, 3> LEFT_TOOLS{"tool_loupe", "tool_scale", "tool_key"};
+constexpr std::array<std::string_view, 3> RIGHT_TOOLS{"tool_candle", "tool_scroll", "tool_pen"};
 
 }  // namespace
 
@@ -33,7 +39,7 @@ Setup Rovaridad::setup() {
         .paper = {WHITE, "Metal3"},
         .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::atOnce},
         .scoring = {.label = BonusLabel::fresh, .playsSounds = false},
-        .tutorial = {.backdrop = Backdrop{.texture = "bench", .veil = std::nullopt}},
+        .tutorial = {},
     };
 }
 
@@ -57,6 +63,18 @@ void Rovaridad::arrangeDemo(Tutorial& tutorial) {
     frame->place({.at = {board.x - RIM, board.y - RIM}, .touchable = false});
     frame->nineSlice({board.width + 2 * RIM, board.height + 2 * RIM}, {24, 24, 24, 24});
     tutorial.gameContainer().addChildAt(frame, 0);
+    // The jeweller's tools on the velvet, three at either side of the tray.
+    const auto tools = make<Node>();
+    tools->setTouchable(false);
+    tutorial.gameContainer().addChildAt(tools, 0);
+    const double step = (scaledHeight() - BAND_FOOT) / 3;
+    const double left = (board.x - RIM) / 2;
+    const double right = stageRect().width - left;
+    for (int i = 0; i < 3; ++i) {
+        const double y = BAND_FOOT + step * (i + 0.5);
+        tools->add<Image>({.at = {left, y}, .anchor = CENTER}, LEFT_TOOLS.at(i));
+        tools->add<Image>({.at = {right, y}, .anchor = CENTER}, RIGHT_TOOLS.at(i));
+    }
 }
 
 // Rows of jewels of every kind in turn, shuffled, from the top-left corner down over the top half of the
