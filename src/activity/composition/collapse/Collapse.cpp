@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "activity/common/CascadeBoard.h"
 #include "app/view/base/BaseActivity.h"
+#include "engine/assets/AssetManager.h"
 
 namespace velko::collapse {
 namespace {
@@ -84,6 +85,17 @@ void Collapse::arrangeDemo(Tutorial& tutorial) {
     const double height = stageRect().height;
     night->add<Image>({.at = {SIDE_INSET, BAND_FOOT}}, "night_sky_left");
     night->add<Image>({.at = {stage.width - SIDE_INSET, BAND_FOOT}, .anchor = TOP_RIGHT}, "night_sky_right");
+    // Where the sides leave room between sky and foot, more of the night.
+    const Ptr<Image> left = make<Image>("night_mid_left");
+    const double sky = BAND_FOOT + texture("night_sky_left").height();
+    const double foot = height - texture("night_foot_left").height();
+    if (foot - sky >= left->height()) {
+        const double middle = (sky + foot) / 2;
+        left->place({.at = {SIDE_INSET, middle}, .anchor = CENTER_LEFT});
+        night->addChild(left);
+        night->add<Image>({.at = {stage.width - SIDE_INSET, middle}, .anchor = CENTER_RIGHT},
+                          "night_mid_right");
+    }
     night->add<Image>({.at = {SIDE_INSET, height}, .anchor = BOTTOM_LEFT}, "night_foot_left");
     night->add<Image>({.at = {stage.width - SIDE_INSET, height}, .anchor = BOTTOM_RIGHT}, "night_foot_right");
 }

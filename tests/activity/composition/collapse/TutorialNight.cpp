@@ -15,11 +15,13 @@ TEST(CollapseTutorial, TheNightStandsClearOfTheWallAndTheColumnItsGiftsFallThrou
     for (int scene = 1; scene <= 3; ++scene) {
         SCOPED_TRACE(scene);
         inTutorialAtEachHeight(
-            "Collapse", scene, [](Driver& driver, const BaseInstruction& tutorial, double) {
-                const std::vector<const Image*> night = drawingsOf(
-                    driver.findAll<Image>(), {"night_sky_left", "night_sky_right", "night_foot_left",
-                                              "night_foot_right", "night_floor"});
-                ASSERT_EQ(night.size(), 5U);
+            "Collapse", scene, [](Driver& driver, const BaseInstruction& tutorial, double height) {
+                const std::vector<const Image*> night =
+                    drawingsOf(driver.findAll<Image>(),
+                               {"night_sky_left", "night_sky_right", "night_foot_left", "night_foot_right",
+                                "night_floor", "night_mid_left", "night_mid_right"});
+                // The middle of either side is drawn only where the screen leaves room for it.
+                ASSERT_EQ(night.size(), height > 720 ? 7U : 5U);
                 const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
                 const Point first = demo.stageSpotOf({0, 0});
                 const Point last = demo.stageSpotOf({COLS - 1, ROWS - 1});
