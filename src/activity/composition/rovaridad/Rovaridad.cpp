@@ -1,10 +1,12 @@
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <string_view>
 
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
+#include "engine/ui/Button.h"
 
 namespace velko::rovaridad {
 namespace {
@@ -56,24 +58,27 @@ void Rovaridad::arrangeDemo(Tutorial& tutorial) {
     demo.place({.at = {std::floor((stageRect().width - size.width) / 2),
                        std::floor((scaledHeight() - size.height) / 2)},
                 .scale = DEMO_SCALE});
-    // The tray's wooden frame, round the board on the bench.
+    // The tray's wooden frame, round the board.
     constexpr double RIM = 22;
     const Rect board = demo.board().boundsIn(tutorial.gameContainer());
     const Ptr<Image> frame = make<Image>("tray_frame");
     frame->place({.at = {board.x - RIM, board.y - RIM}, .touchable = false});
     frame->nineSlice({board.width + 2 * RIM, board.height + 2 * RIM}, {24, 24, 24, 24});
     tutorial.gameContainer().addChildAt(frame, 0);
-    // The jeweller's tools on the velvet, three at either side of the tray.
+    // The jeweller's tools on the velvet, three at either side of the tray: one above the height of the
+    // arrows at the screen's sides, two below it.
     const auto tools = make<Node>();
     tools->setTouchable(false);
     tutorial.gameContainer().addChildAt(tools, 0);
-    const double step = (scaledHeight() - BAND_FOOT) / 3;
+    const Rect arrow = tutorial.nextArrow().boundsIn(tutorial.gameContainer());
+    const double below = scaledHeight() - arrow.bottom();
+    const std::array<double, 3> heights{(BAND_FOOT + arrow.y) / 2, arrow.bottom() + below / 4,
+                                        arrow.bottom() + below * 3 / 4};
     const double left = (board.x - RIM) / 2;
     const double right = stageRect().width - left;
-    for (int i = 0; i < 3; ++i) {
-        const double y = BAND_FOOT + step * (i + 0.5);
-        tools->add<Image>({.at = {left, y}, .anchor = CENTER}, LEFT_TOOLS.at(i));
-        tools->add<Image>({.at = {right, y}, .anchor = CENTER}, RIGHT_TOOLS.at(i));
+    for (std::size_t i = 0; i < heights.size(); ++i) {
+        tools->add<Image>({.at = {left, heights.at(i)}, .anchor = CENTER}, LEFT_TOOLS.at(i));
+        tools->add<Image>({.at = {right, heights.at(i)}, .anchor = CENTER}, RIGHT_TOOLS.at(i));
     }
 }
 

@@ -4,13 +4,15 @@
 #include "activity/SceneryCover.h"
 #include "activity/composition/rovaridad/Game.h"
 #include "app/view/base/BaseInstruction.h"
+#include "engine/ui/Button.h"
 
 namespace velko::rovaridad {
 namespace {
 
 // The jeweller's tools lie on the velvet beside the tray in every scene: none of their ink lies on the tray's
-// frame or on the board within it, where every jewel lies, swaps and falls.
-TEST(RovaridadTutorial, TheToolsLieBesideTheTrayClearOfItsFrame) {
+// frame or on the board within it, where every jewel lies, swaps and falls, nor under the arrow that leads on
+// or the play button.
+TEST(RovaridadTutorial, TheToolsLieBesideTheTrayClearOfItsFrameAndTheButtons) {
     for (int scene = 1; scene <= 3; ++scene) {
         SCOPED_TRACE(scene);
         inTutorialAtEachHeight(
@@ -24,6 +26,8 @@ TEST(RovaridadTutorial, TheToolsLieBesideTheTrayClearOfItsFrame) {
                 EXPECT_EQ(inkOver(tools, frame.front()->stageBounds()), 0);
                 const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
                 EXPECT_EQ(inkOver(tools, demo.board().stageBounds()), 0);
+                EXPECT_EQ(inkOver(tools, tutorial.nextArrow().stageBounds()), 0);
+                EXPECT_EQ(inkOver(tools, tutorial.playButton().stageBounds()), 0);
             });
     }
 }
