@@ -2,6 +2,7 @@
 #include "app/view/base/BaseActivity.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
+#include "engine/ui/Button.h"
 
 namespace velko::ziraduvezuzado {
 namespace {
@@ -83,11 +84,14 @@ void ZiradUvEzuzado::arrangeDemo(Tutorial& tutorial) {
     const double skyRoom = top - BAND_FOOT;
     const auto sky = dusk->add<Image>({.at = {0, BAND_FOOT + SKY_GAP}}, "dusk_stars");
     if (texture("dusk_sky").height() + 2 * SKY_GAP <= skyRoom) sky->setTexture("dusk_sky");
-    // Palms lean in from either edge over the letters' trail, below the letters' ways up to the holders.
+    // Palms lean in from either side over the letters' trail, below the letters' ways up to the holders; on
+    // the right they stand clear of the arrow that leads on.
     const double trailTop = top + PlayGround::LOWER_TRAIL;
     dusk->add<Image>({.at = {0, trailTop + PALM_INTO_TRAIL}, .anchor = BOTTOM_LEFT}, "dusk_palm_left");
-    dusk->add<Image>({.at = {stageRect().width, trailTop + PALM_INTO_TRAIL}, .anchor = BOTTOM_RIGHT},
-                     "dusk_palm_right");
+    dusk->add<Image>(
+        {.at = {tutorial.nextArrow().boundsIn(tutorial.gameContainer()).x, trailTop + PALM_INTO_TRAIL},
+         .anchor = BOTTOM_RIGHT},
+        "dusk_palm_right");
 }
 
 // The upper trail with the mask at its left end, and six holders that carry a word.

@@ -6,14 +6,15 @@
 #include "activity/composition/ziraduvezuzado/Game.h"
 #include "activity/composition/ziraduvezuzado/Pieces.h"
 #include "app/view/base/BaseInstruction.h"
+#include "engine/ui/Button.h"
 
 namespace velko::ziraduvezuzado {
 namespace {
 
 // The tutorial's dusk of our own (stars or the moon above the holders, palms in the lower corners, the
 // jungle's floor below the letters) stands clear, in every scene, of the holders' way along the upper trail,
-// each letter in its place on the lower one, and every way a letter goes up to a holder wherever it has
-// rolled to.
+// each letter in its place on the lower one, every way a letter goes up to a holder wherever it has
+// rolled to, and the arrow that leads on and the play button.
 TEST(ZiradUvEzuzadoTutorial, TheDuskStandsClearOfTheHoldersTheLettersAndTheirWays) {
     for (int scene = 1; scene <= 3; ++scene) {
         SCOPED_TRACE(scene);
@@ -23,6 +24,8 @@ TEST(ZiradUvEzuzadoTutorial, TheDuskStandsClearOfTheHoldersTheLettersAndTheirWay
                     drawingsOf(driver.findAll<Image>(),
                                {"dusk_stars", "dusk_sky", "dusk_palm_left", "dusk_palm_right", "dusk_foot"});
                 ASSERT_EQ(dusk.size(), 4U);
+                EXPECT_EQ(inkOver(dusk, tutorial.nextArrow().stageBounds()), 0);
+                EXPECT_EQ(inkOver(dusk, tutorial.playButton().stageBounds()), 0);
                 const PlayGround& playground = dynamic_cast<const Game&>(tutorial.demo()).playground();
                 const double width = stageRect().width;
                 // Once the word is spelled, its holders have rolled away with it.
