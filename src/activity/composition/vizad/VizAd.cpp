@@ -74,8 +74,9 @@ std::vector<Scene> VizAd::scenes(Tutorial& tutorial) {
 void VizAd::arrangeDemo(Tutorial& tutorial) {
     tutorial.demo().place({.at = {63, 0.1 * scaledHeight()}, .scale = 0.9});
     tutorial.demo().prepare(1);
-    // Fairy lights below the text band, above the upper trays, and fireflies in the gap that the basket and
-    // the trays leave, where nothing flies in.
+    // Fairy lights below the text band, left of where the signs of a pair rise from the upper trays, and
+    // fireflies in the gap that the basket and the trays leave, where nothing flies in, above and below the
+    // play button.
     const auto evening = make<Node>();
     evening->setTouchable(false);
     tutorial.gameContainer().addChildAt(evening, 0);
