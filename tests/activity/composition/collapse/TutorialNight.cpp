@@ -4,13 +4,14 @@
 #include "activity/SceneryCover.h"
 #include "activity/composition/collapse/Game.h"
 #include "app/view/base/BaseInstruction.h"
+#include "engine/ui/Button.h"
 
 namespace velko::collapse {
 namespace {
 
 // The tutorial's night of our own (moon, stars, lanterns, fireworks, the cake and poppers, confetti under the
 // wall) stands beside and below the wall in every scene: none of its ink lies on the wall, nor on the column
-// above it that each new wall's gifts fall in through.
+// above it that each new wall's gifts fall in through, nor under the arrow that leads on or the play button.
 TEST(CollapseTutorial, TheNightStandsClearOfTheWallAndTheColumnItsGiftsFallThrough) {
     for (int scene = 1; scene <= 3; ++scene) {
         SCOPED_TRACE(scene);
@@ -31,6 +32,8 @@ TEST(CollapseTutorial, TheNightStandsClearOfTheWallAndTheColumnItsGiftsFallThrou
                 EXPECT_EQ(inkOver(night, wall), 0);
                 // The gifts fall in from a wall's height above their places.
                 EXPECT_EQ(inkOver(night, {wall.x, wall.y - wall.height, wall.width, wall.height}), 0);
+                EXPECT_EQ(inkOver(night, tutorial.nextArrow().stageBounds()), 0);
+                EXPECT_EQ(inkOver(night, tutorial.playButton().stageBounds()), 0);
                 for (const Image* gift : driver.findAll<Image>()) {
                     if (demo.contains(*gift) && gift->showing()) {
                         EXPECT_EQ(inkOver(night, gift->stageBounds()), 0);
