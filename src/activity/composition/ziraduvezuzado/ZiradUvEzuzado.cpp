@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Game.h"
 #include "app/view/base/BaseActivity.h"
 #include "engine/assets/AssetManager.h"
@@ -20,6 +22,8 @@ constexpr std::u32string_view TITLE_WORD = U"secret";
 /// The tutorial's sky starts below the text band, a little clear of it and of the holders.
 constexpr double BAND_FOOT = 96;
 constexpr double SKY_GAP = 3;
+/// And on a tall screen the undergrowth below the letters, a little clear of them.
+constexpr double UNDERGROWTH_GAP = 4;
 /// The palms' feet stand behind the trail.
 constexpr double PALM_INTO_TRAIL = 16;
 
@@ -92,6 +96,16 @@ void ZiradUvEzuzado::arrangeDemo(Tutorial& tutorial) {
         {.at = {tutorial.nextArrow().boundsIn(tutorial.gameContainer()).x, trailTop + PALM_INTO_TRAIL},
          .anchor = BOTTOM_RIGHT},
         "dusk_palm_right");
+    // Where the screen leaves room below the letters, the jungle grows up behind its floor.
+    double lettersFoot = 0;
+    for (const auto& stone : demo.playground().stones()) {
+        lettersFoot = std::max(lettersFoot, stone->boundsIn(tutorial.gameContainer()).bottom());
+    }
+    const Ptr<Image> undergrowth = make<Image>("dusk_undergrowth");
+    if (stageRect().height - undergrowth->height() >= lettersFoot + UNDERGROWTH_GAP) {
+        undergrowth->place({.at = {0, stageRect().height}, .anchor = BOTTOM_LEFT});
+        dusk->addChild(undergrowth);
+    }
 }
 
 // The upper trail with the mask at its left end, and six holders that carry a word.

@@ -12,18 +12,19 @@ namespace velko::ziraduvezuzado {
 namespace {
 
 // The tutorial's dusk of our own (stars or the moon above the holders, palms in the lower corners, the
-// jungle's floor below the letters) stands clear, in every scene, of the holders' way along the upper trail,
-// each letter in its place on the lower one, every way a letter goes up to a holder wherever it has
-// rolled to, and the arrow that leads on and the play button.
+// jungle's floor below the letters and, on a tall screen, its undergrowth) stands clear, in every scene, of
+// the holders' way along the upper trail, each letter in its place on the lower one, every way a letter goes
+// up to a holder wherever it has rolled to, and the arrow that leads on and the play button.
 TEST(ZiradUvEzuzadoTutorial, TheDuskStandsClearOfTheHoldersTheLettersAndTheirWays) {
     for (int scene = 1; scene <= 3; ++scene) {
         SCOPED_TRACE(scene);
         inTutorialAtEachHeight(
-            "ZiradUvEzuzado", scene, [scene](Driver& driver, const BaseInstruction& tutorial, double) {
+            "ZiradUvEzuzado", scene, [scene](Driver& driver, const BaseInstruction& tutorial, double height) {
                 const std::vector<const Image*> dusk =
-                    drawingsOf(driver.findAll<Image>(),
-                               {"dusk_stars", "dusk_sky", "dusk_palm_left", "dusk_palm_right", "dusk_foot"});
-                ASSERT_EQ(dusk.size(), 4U);
+                    drawingsOf(driver.findAll<Image>(), {"dusk_stars", "dusk_sky", "dusk_palm_left",
+                                                         "dusk_palm_right", "dusk_foot", "dusk_undergrowth"});
+                // The undergrowth stands only where the screen leaves room for it below the letters.
+                ASSERT_EQ(dusk.size(), height > 720 ? 5U : 4U);
                 EXPECT_EQ(inkOver(dusk, tutorial.nextArrow().stageBounds()), 0);
                 EXPECT_EQ(inkOver(dusk, tutorial.playButton().stageBounds()), 0);
                 const PlayGround& playground = dynamic_cast<const Game&>(tutorial.demo()).playground();
