@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
@@ -18,6 +20,8 @@ constexpr double FIREFLIES_X = 580;
 /// The moon rises left of the upper trays, under the lights and above the basket's way in.
 constexpr double MOON_X = 24;
 constexpr double MOON_BELOW_BAND = 66;
+/// The garden bed below the lower trays stands a little clear of them.
+constexpr double BED_GAP = 4;
 /// The height of the title's orchard, whose foot stands on the band.
 constexpr double TITLE_STRIP_HEIGHT = 240;
 
@@ -89,6 +93,17 @@ void VizAd::arrangeDemo(Tutorial& tutorial) {
         tutorial.demo().basket().boundsIn(tutorial.gameContainer()).bottom()) {
         bower->place({.at = {0, scaledHeight()}, .anchor = BOTTOM_LEFT});
         evening->addChild(bower);
+    }
+    // And where it leaves room below the lower trays, a garden bed.
+    const Ptr<Image> bed = make<Image>("evening_bed");
+    double traysFoot = 0;
+    for (int slot = 0; slot < NUM_EXAMPLES; ++slot) {
+        traysFoot =
+            std::max(traysFoot, tutorial.demo().card(slot).boundsIn(tutorial.gameContainer()).bottom());
+    }
+    if (scaledHeight() - bed->height() >= traysFoot + BED_GAP) {
+        bed->place({.at = {stageRect().width, scaledHeight()}, .anchor = BOTTOM_RIGHT});
+        evening->addChild(bed);
     }
 }
 

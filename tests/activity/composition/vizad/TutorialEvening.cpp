@@ -12,20 +12,22 @@ namespace {
 
 std::vector<const Image*> eveningOf(Driver& driver) {
     return drawingsOf(driver.findAll<Image>(), {"evening_garland", "evening_moon", "evening_fireflies",
-                                                "evening_foot", "evening_bower"});
+                                                "evening_foot", "evening_bower", "evening_bed"});
 }
 
 // The tutorial's evening of our own (fairy lights, the moon, fireflies, the garden's foot and, on a tall
-// screen, its bower) stands clear of the basket and the trays in every scene, and of the ways they fly in by:
-// the basket's from the left edge, each tray's from the right one; and of the arrow and the play button.
+// screen, its bower and a bed) stands clear of the basket and the trays in every scene, and of the ways they
+// fly in by: the basket's from the left edge, each tray's from the right one; and of the arrow and the play
+// button.
 TEST(VizAdTutorial, TheEveningStandsClearOfTheBasketTheTraysAndTheirWaysIn) {
     for (int scene = 1; scene <= 4; ++scene) {
         SCOPED_TRACE(scene);
         inTutorialAtEachHeight(
             "VizAd", scene, [](Driver& driver, const BaseInstruction& tutorial, double height) {
                 const std::vector<const Image*> evening = eveningOf(driver);
-                // The bower stands only where the screen leaves room for it below the basket.
-                ASSERT_EQ(evening.size(), height > 720 ? 5U : 4U);
+                // The bower and the bed stand only where the screen leaves room for them below the basket
+                // and the lower trays.
+                ASSERT_EQ(evening.size(), height > 720 ? 6U : 4U);
                 const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
                 const auto arrived = [&demo] {
                     bool all = demo.basket().alpha() == 1;
