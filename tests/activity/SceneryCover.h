@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
 #include "engine/display/Node.h"
 #include "engine/display/Shape.h"
@@ -60,6 +63,25 @@ inline int inkOver(const Image& picture, const Rect& box) {
         }
     }
     return inked;
+}
+
+/// The points of `box`, every 4 units, where the ink of any of `pictures` shows at all.
+inline int inkOver(std::span<const Image* const> pictures, const Rect& box) {
+    int inked = 0;
+    for (const Image* picture : pictures) inked += inkOver(*picture, box);
+    return inked;
+}
+
+/// Those of `pictures` that show one of the drawings `names`.
+inline std::vector<const Image*> drawingsOf(std::span<Image* const> pictures,
+                                            std::initializer_list<std::string_view> names) {
+    std::vector<const Image*> found;
+    for (const Image* picture : pictures) {
+        if (std::ranges::any_of(
+                names, [picture](std::string_view name) { return picture->texture() == texture(name); }))
+            found.push_back(picture);
+    }
+    return found;
 }
 
 /// The share of the screen, a point every 16 units, where a ground shows through the layers `over` laid on

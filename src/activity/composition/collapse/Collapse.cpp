@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "activity/common/CascadeBoard.h"
 #include "app/view/base/BaseActivity.h"
+#include "engine/assets/AssetManager.h"
 
 namespace velko::collapse {
 namespace {
@@ -14,6 +15,9 @@ constexpr Color BG_COLOR = 0x02294C;
 constexpr double DEMO_SCALE = 0.85;
 /// Removals that the tutorial lets the player try.
 constexpr int DEMO_REMOVALS = 5;
+/// The tutorial's night beside the wall: from the screen's sides, and below the text band.
+constexpr double SIDE_INSET = 4;
+constexpr double BAND_FOOT = 100;
 
 }  // namespace
 
@@ -47,8 +51,8 @@ Setup Collapse::setup() {
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 1s},
                             .curtainAfter = 1.5s}},
         .scoring = {.label = BonusLabel::fresh, .playsSounds = false},
-        // The tutorial's wall stands in the party room too.
-        .tutorial = {.backdrop = Backdrop{}},
+        // The tutorial's wall stands at a birthday party that goes on into the night.
+        .tutorial = {.scenery = "night_floor"},
     };
 }
 
@@ -74,6 +78,26 @@ void Collapse::arrangeDemo(Tutorial& tutorial) {
     const Point margin{stage.width * (1 - DEMO_SCALE) / 2, stage.height * (1 - DEMO_SCALE) / 2};
     tutorial.demo().place({.at = margin, .scale = DEMO_SCALE});
     tutorial.demo().prepare(1);
+    // The night beside the wall, in the room that it and the gifts falling into it leave at either side.
+    const auto night = make<Node>();
+    night->setTouchable(false);
+    tutorial.gameContainer().addChildAt(night, 0);
+    const double height = stageRect().height;
+    night->add<Image>({.at = {SIDE_INSET, BAND_FOOT}}, "night_sky_left");
+    night->add<Image>({.at = {stage.width - SIDE_INSET, BAND_FOOT}, .anchor = TOP_RIGHT}, "night_sky_right");
+    // Where the sides leave room between sky and foot, more of the night.
+    const Ptr<Image> left = make<Image>("night_mid_left");
+    const double sky = BAND_FOOT + texture("night_sky_left").height();
+    const double foot = height - texture("night_foot_left").height();
+    if (foot - sky >= left->height()) {
+        const double middle = (sky + foot) / 2;
+        left->place({.at = {SIDE_INSET, middle}, .anchor = CENTER_LEFT});
+        night->addChild(left);
+        night->add<Image>({.at = {stage.width - SIDE_INSET, middle}, .anchor = CENTER_RIGHT},
+                          "night_mid_right");
+    }
+    night->add<Image>({.at = {SIDE_INSET, height}, .anchor = BOTTOM_LEFT}, "night_foot_left");
+    night->add<Image>({.at = {stage.width - SIDE_INSET, height}, .anchor = BOTTOM_RIGHT}, "night_foot_right");
 }
 
 void Collapse::arrangeTitle(Node& picture) {

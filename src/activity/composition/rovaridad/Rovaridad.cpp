@@ -1,8 +1,12 @@
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <string_view>
 
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
+#include "engine/ui/Button.h"
 
 namespace velko::rovaridad {
 namespace {
@@ -11,6 +15,10 @@ constexpr int TIME_LIMIT = 120;
 /// The tutorial lets the player clear this often.
 constexpr int PRACTICE_CLEARINGS = 5;
 constexpr double DEMO_SCALE = 0.85;
+/// The tutorial's tools beside the tray stand below the text band.
+constexpr double BAND_FOOT = 96;
+constexpr std::array<std::string_view, 3> LEFT_TOOLS{"tool_loupe", "tool_scale", "tool_key"};
+constexpr std::array<std::string_view, 3> RIGHT_TOOLS{"tool_candle", "tool_scroll", "tool_pen"};
 
 }  // namespace
 
@@ -33,7 +41,7 @@ Setup Rovaridad::setup() {
         .paper = {WHITE, "Metal3"},
         .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::atOnce},
         .scoring = {.label = BonusLabel::fresh, .playsSounds = false},
-        .tutorial = {.backdrop = Backdrop{.texture = "bench", .veil = std::nullopt}},
+        .tutorial = {},
     };
 }
 
@@ -50,13 +58,28 @@ void Rovaridad::arrangeDemo(Tutorial& tutorial) {
     demo.place({.at = {std::floor((stageRect().width - size.width) / 2),
                        std::floor((scaledHeight() - size.height) / 2)},
                 .scale = DEMO_SCALE});
-    // The tray's wooden frame, round the board on the bench.
+    // The tray's wooden frame, round the board.
     constexpr double RIM = 22;
     const Rect board = demo.board().boundsIn(tutorial.gameContainer());
     const Ptr<Image> frame = make<Image>("tray_frame");
     frame->place({.at = {board.x - RIM, board.y - RIM}, .touchable = false});
     frame->nineSlice({board.width + 2 * RIM, board.height + 2 * RIM}, {24, 24, 24, 24});
     tutorial.gameContainer().addChildAt(frame, 0);
+    // The jeweller's tools on the velvet, three at either side of the tray: one above the height of the
+    // arrows at the screen's sides, two below it.
+    const auto tools = make<Node>();
+    tools->setTouchable(false);
+    tutorial.gameContainer().addChildAt(tools, 0);
+    const Rect arrow = tutorial.nextArrow().boundsIn(tutorial.gameContainer());
+    const double below = scaledHeight() - arrow.bottom();
+    const std::array<double, 3> heights{(BAND_FOOT + arrow.y) / 2, arrow.bottom() + below / 4,
+                                        arrow.bottom() + below * 3 / 4};
+    const double left = (board.x - RIM) / 2;
+    const double right = stageRect().width - left;
+    for (std::size_t i = 0; i < heights.size(); ++i) {
+        tools->add<Image>({.at = {left, heights.at(i)}, .anchor = CENTER}, LEFT_TOOLS.at(i));
+        tools->add<Image>({.at = {right, heights.at(i)}, .anchor = CENTER}, RIGHT_TOOLS.at(i));
+    }
 }
 
 // Rows of jewels of every kind in turn, shuffled, from the top-left corner down over the top half of the

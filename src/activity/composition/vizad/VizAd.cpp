@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
@@ -12,6 +14,14 @@ constexpr Color BG_COLOR = 0x3E4A1D;
 /// From a pair to the next problem's deal, and to its flight in.
 constexpr Pauses NEXT_PROBLEM{.prepareAfter = 1s, .initAfter = 1.5s};
 constexpr Seconds FLIGHT_AFTER_DEAL = 1s;
+/// The tutorial's fairy lights hang from the text band; its fireflies dance between basket and trays.
+constexpr double BAND_FOOT = 96;
+constexpr double FIREFLIES_X = 580;
+/// The moon rises left of the upper trays, under the lights and above the basket's way in.
+constexpr double MOON_X = 24;
+constexpr double MOON_BELOW_BAND = 66;
+/// The garden bed below the lower trays stands a little clear of them.
+constexpr double BED_GAP = 4;
 /// The height of the title's orchard, whose foot stands on the band.
 constexpr double TITLE_STRIP_HEIGHT = 240;
 
@@ -37,8 +47,8 @@ Setup VizAd::setup() {
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT, .pauses = NEXT_PROBLEM, .levelShown = LevelShown::withBoard},
-        // The first problem is shown on the market table of the orchard, as in play.
-        .tutorial = {.fade = 0.5s, .backdrop = Backdrop{}},
+        // The first problems are shown on the orchard's lawn at evening.
+        .tutorial = {.fade = 0.5s, .scenery = "evening_foot"},
     };
 }
 
@@ -68,6 +78,33 @@ std::vector<Scene> VizAd::scenes(Tutorial& tutorial) {
 void VizAd::arrangeDemo(Tutorial& tutorial) {
     tutorial.demo().place({.at = {63, 0.1 * scaledHeight()}, .scale = 0.9});
     tutorial.demo().prepare(1);
+    // Fairy lights below the text band, left of where the signs of a pair rise from the upper trays, and
+    // fireflies in the gap that the basket and the trays leave, where nothing flies in, above and below the
+    // play button.
+    const auto evening = make<Node>();
+    evening->setTouchable(false);
+    tutorial.gameContainer().addChildAt(evening, 0);
+    evening->add<Image>({.at = {0, BAND_FOOT}}, "evening_garland");
+    evening->add<Image>({.at = {MOON_X, BAND_FOOT + MOON_BELOW_BAND}}, "evening_moon");
+    evening->add<Image>({.at = {FIREFLIES_X, scaledHeight() / 2}, .anchor = CENTER}, "evening_fireflies");
+    // Where the screen leaves room below the basket, more of the garden.
+    const Ptr<Image> bower = make<Image>("evening_bower");
+    if (scaledHeight() - bower->height() >=
+        tutorial.demo().basket().boundsIn(tutorial.gameContainer()).bottom()) {
+        bower->place({.at = {0, scaledHeight()}, .anchor = BOTTOM_LEFT});
+        evening->addChild(bower);
+    }
+    // And where it leaves room below the lower trays, a garden bed.
+    const Ptr<Image> bed = make<Image>("evening_bed");
+    double traysFoot = 0;
+    for (int slot = 0; slot < NUM_EXAMPLES; ++slot) {
+        traysFoot =
+            std::max(traysFoot, tutorial.demo().card(slot).boundsIn(tutorial.gameContainer()).bottom());
+    }
+    if (scaledHeight() - bed->height() >= traysFoot + BED_GAP) {
+        bed->place({.at = {stageRect().width, scaledHeight()}, .anchor = BOTTOM_RIGHT});
+        evening->addChild(bed);
+    }
 }
 
 // The basket of 25 and two trays at their own size, centred on the band's edge, before the orchard.

@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include "Game.h"
 #include "app/view/base/BaseActivity.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
+#include "engine/ui/Button.h"
 
 namespace velko::ziraduvezuzado {
 namespace {
@@ -15,6 +19,13 @@ constexpr Seconds DEMO_RESTART = 0.5s;
 /// Darker toward the lower right, where the letters lie.
 constexpr Corners VEIL{{BLACK, 0.5}, {BLACK, 0.3}, {BLACK, 0.3}, {BLACK, 0.7}};
 constexpr std::u32string_view TITLE_WORD = U"secret";
+/// The tutorial's sky starts below the text band, a little clear of it and of the holders.
+constexpr double BAND_FOOT = 96;
+constexpr double SKY_GAP = 3;
+/// And on a tall screen the undergrowth below the letters, a little clear of them.
+constexpr double UNDERGROWTH_GAP = 4;
+/// The palms' feet stand behind the trail.
+constexpr double PALM_INTO_TRAIL = 16;
 
 }  // namespace
 
@@ -28,6 +39,7 @@ private:
     Setup setup() override;
     /// Lets the player spell one word, dealing another whenever one is lost.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
 };
 
@@ -43,8 +55,8 @@ Setup ZiradUvEzuzado::setup() {
                  .onFail = {.points = WRONG_SCORE},
                  .retry = Retry{}},
         .scoring = {.label = BonusLabel::fresh},
-        // The tutorial's letters fall before the temple too.
-        .tutorial = {.backdrop = Backdrop{.veil = VEIL}},
+        // The tutorial's letters roll through the jungle at dusk, on its violet paper.
+        .tutorial = {.scenery = "dusk_foot"},
     };
 }
 
@@ -62,6 +74,38 @@ std::vector<Scene> ZiradUvEzuzado::scenes(Tutorial& tutorial) {
              }},
         {.until = Gate::playButton},
     };
+}
+
+// The sky above the holders' way and the jungle below the letters', outside the ground that the demo plays
+// on.
+void ZiradUvEzuzado::arrangeDemo(Tutorial& tutorial) {
+    Game& demo = tutorial.demo();
+    demo.prepare(1);
+    const double top = demo.playground().position().y;
+    const auto dusk = make<Node>();
+    dusk->setTouchable(false);
+    tutorial.gameContainer().addChildAt(dusk, 0);
+    const double skyRoom = top - BAND_FOOT;
+    const auto sky = dusk->add<Image>({.at = {0, BAND_FOOT + SKY_GAP}}, "dusk_stars");
+    if (texture("dusk_sky").height() + 2 * SKY_GAP <= skyRoom) sky->setTexture("dusk_sky");
+    // Palms lean in from either side over the letters' trail, below the letters' ways up to the holders; on
+    // the right they stand clear of the arrow that leads on.
+    const double trailTop = top + PlayGround::LOWER_TRAIL;
+    dusk->add<Image>({.at = {0, trailTop + PALM_INTO_TRAIL}, .anchor = BOTTOM_LEFT}, "dusk_palm_left");
+    dusk->add<Image>(
+        {.at = {tutorial.nextArrow().boundsIn(tutorial.gameContainer()).x, trailTop + PALM_INTO_TRAIL},
+         .anchor = BOTTOM_RIGHT},
+        "dusk_palm_right");
+    // Where the screen leaves room below the letters, the jungle grows up behind its floor.
+    double lettersFoot = 0;
+    for (const auto& stone : demo.playground().stones()) {
+        lettersFoot = std::max(lettersFoot, stone->boundsIn(tutorial.gameContainer()).bottom());
+    }
+    const Ptr<Image> undergrowth = make<Image>("dusk_undergrowth");
+    if (stageRect().height - undergrowth->height() >= lettersFoot + UNDERGROWTH_GAP) {
+        undergrowth->place({.at = {0, stageRect().height}, .anchor = BOTTOM_LEFT});
+        dusk->addChild(undergrowth);
+    }
 }
 
 // The upper trail with the mask at its left end, and six holders that carry a word.

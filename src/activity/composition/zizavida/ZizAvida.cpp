@@ -40,9 +40,8 @@ Setup ZizAvida::setup() {
         .dashboard = {},
         .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::atOnce, .onSuccess = {}},
         .scoring = {.playsSounds = false},
-        // The tutorial's balls fall through the sea of the play too.
-        .tutorial = {.scenery = "sea_bed",
-                     .backdrop = Backdrop{.texture = "texture_bg", .fit = Fit::tiled, .tint = BG_COLOR}},
+        // The tutorial's balls fall through its blue paper, the sea in the box: the box fills the screen
+        // below the text band, and balls may come anywhere in it.
     };
 }
 

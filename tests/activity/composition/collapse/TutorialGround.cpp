@@ -3,10 +3,7 @@
 namespace velko::collapse {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "Collapse",
-     .tint = 0x02294C,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "Collapse", .tint = 0x02294C}};
 
 }  // namespace
 }  // namespace velko::collapse

@@ -3,11 +3,7 @@
 namespace velko::rovaridad {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "Rovaridad",
-     .texture = "Metal3",
-     .shows = 0.3,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "Rovaridad", .texture = "Metal3", .shows = 0.3}};
 
 }  // namespace
 }  // namespace velko::rovaridad

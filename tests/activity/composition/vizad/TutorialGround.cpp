@@ -3,10 +3,7 @@
 namespace velko::vizad {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "VizAd",
-     .tint = 0x3E4A1D,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "VizAd", .tint = 0x3E4A1D, .shows = 0.55}};
 
 }  // namespace
 }  // namespace velko::vizad

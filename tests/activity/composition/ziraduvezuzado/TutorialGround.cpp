@@ -3,10 +3,7 @@
 namespace velko::ziraduvezuzado {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "ZiradUvEzuzado",
-     .tint = 0x400080,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "ZiradUvEzuzado", .tint = 0x400080, .shows = 0.74}};
 
 }  // namespace
 }  // namespace velko::ziraduvezuzado

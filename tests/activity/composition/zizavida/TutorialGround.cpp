@@ -3,10 +3,7 @@
 namespace velko::zizavida {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "ZizAvida",
-     .tint = 0x007DB5,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "ZizAvida", .tint = 0x007DB5, .shows = 0.73}};
 
 }  // namespace
 }  // namespace velko::zizavida

@@ -1,0 +1,78 @@
+#include <array>
+#include <vector>
+
+#include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
+#include "activity/composition/vizad/Game.h"
+#include "app/view/base/BaseInstruction.h"
+#include "engine/ui/Button.h"
+
+namespace velko::vizad {
+namespace {
+
+std::vector<const Image*> eveningOf(Driver& driver) {
+    return drawingsOf(driver.findAll<Image>(), {"evening_garland", "evening_moon", "evening_fireflies",
+                                                "evening_foot", "evening_bower", "evening_bed"});
+}
+
+// The tutorial's evening of our own (fairy lights, the moon, fireflies, the garden's foot and, on a tall
+// screen, its bower and a bed) stands clear of the basket and the trays in every scene, and of the ways they
+// fly in by: the basket's from the left edge, each tray's from the right one; and of the arrow and the play
+// button.
+TEST(VizAdTutorial, TheEveningStandsClearOfTheBasketTheTraysAndTheirWaysIn) {
+    for (int scene = 1; scene <= 4; ++scene) {
+        SCOPED_TRACE(scene);
+        inTutorialAtEachHeight(
+            "VizAd", scene, [](Driver& driver, const BaseInstruction& tutorial, double height) {
+                const std::vector<const Image*> evening = eveningOf(driver);
+                // The bower and the bed stand only where the screen leaves room for them below the basket
+                // and the lower trays.
+                ASSERT_EQ(evening.size(), height > 720 ? 6U : 4U);
+                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+                const auto arrived = [&demo] {
+                    bool all = demo.basket().alpha() == 1;
+                    for (int slot = 0; slot < NUM_EXAMPLES; ++slot) all = all && demo.card(slot).alpha() == 1;
+                    return all;
+                };
+                driver.waitUntil(arrived);
+                const Rect basket = demo.basket().stageBounds();
+                EXPECT_EQ(inkOver(evening, {0, basket.y, basket.right(), basket.height}), 0);
+                for (int slot = 0; slot < NUM_EXAMPLES; ++slot) {
+                    SCOPED_TRACE(slot);
+                    const Rect tray = demo.card(slot).stageBounds();
+                    EXPECT_EQ(inkOver(evening, {tray.x, tray.y, stageRect().width - tray.x, tray.height}), 0);
+                }
+                EXPECT_EQ(inkOver(evening, tutorial.nextArrow().stageBounds()), 0);
+                EXPECT_EQ(inkOver(evening, tutorial.playButton().stageBounds()), 0);
+            });
+    }
+}
+
+// Nor does it lie on the way of the signs that rise from the trays of a pair picked in the second scene, the
+// upper pair's and the lower's.
+TEST(VizAdTutorial, TheEveningStandsClearOfTheSignsRisingFromAPickedPair) {
+    inTutorialAtEachHeight("VizAd", 2, [](Driver& driver, const BaseInstruction& tutorial, double) {
+        const std::vector<const Image*> evening = eveningOf(driver);
+        const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+        for (const std::array<int, 2> pair : {std::array{0, 1}, std::array{2, 3}}) {
+            SCOPED_TRACE(pair.front());
+            if (tutorial.scene() != 2) break;
+            driver.waitUntil(
+                [&demo] { return demo.isPlaying() && !demo.card(NUM_EXAMPLES - 1).isTweening(); });
+            for (const int slot : pair) driver.tap(demo.card(slot));
+            int seen = 0;
+            for (int frame = 0; frame < 60; ++frame) {
+                driver.step();
+                for (const Image* sign :
+                     drawingsOf(driver.findAll<Image>(), {"icon_correct", "icon_wrong"})) {
+                    ++seen;
+                    EXPECT_EQ(inkOver(evening, sign->stageBounds()), 0) << "at " << sign->stageBounds().y;
+                }
+            }
+            EXPECT_GT(seen, 0);
+        }
+    });
+}
+
+}  // namespace
+}  // namespace velko::vizad
