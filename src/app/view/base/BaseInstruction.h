@@ -55,8 +55,8 @@ struct InstructionLayout {
     Seconds fade = 1s;
     /// A picture that stands on the bottom of the screen, between the paper and the demo; empty for none.
     std::string scenery;
-    /// A picture laid over the paper behind the demo, such as things of the game round its edges; the tutorial
-    /// lies on its paper, which must still show across most of the screen.
+    /// A picture laid over the paper behind the demo, such as things of the game round its edges; the
+    /// tutorial lies on its paper, which must still show across most of the screen.
     std::optional<Backdrop> backdrop;
     /// The tutorial's own paper, where it is not the title's.
     std::optional<Paper> paper;
