@@ -43,7 +43,9 @@ Setup FastClick::setup() {
         .paper = {BG_COLOR},
         .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::atOnce},
         .scoring = {.playsSounds = false},
-        .tutorial = {.backdrop = Backdrop{.texture = "FastClick_bg"}},
+        // The demo's flowers come up on the tutorial's navy paper, an evening sky over a garden along its
+        // foot.
+        .tutorial = {.scenery = "dusk_garden"},
     };
 }
 
