@@ -47,8 +47,8 @@ Setup ButtonsScissors::setup() {
                  .levelShown = LevelShown::withBoard,
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
-        // The demo's jeans lie on the quilted seat of play.
-        .tutorial = {.backdrop = SEAT},
+        // The demo's jeans lie on the tutorial's teal paper, the cloth of a sewing table.
+        .tutorial = {.scenery = "sewing_table"},
     };
 }
 
