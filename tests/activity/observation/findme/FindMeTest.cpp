@@ -133,13 +133,13 @@ TEST(FindMeAnts, TheTieShowsAsClearlyAsEver) {
     EXPECT_LE(sight.hidden, 0.083);
 }
 
-// The tutorial's picnic lies under the crowd, wherever it walks: nothing on it has the colour of an ant's
-// body or of the tie, so no thing on the cloth passes for either, at any height.
-TEST(FindMeTutorial, ThePicnicUnderTheCrowdHasNoColourOfAnAntOrOfTheTie) {
+// The tutorial's lawn lies under the crowd, wherever it walks: nothing on it has the colour of an ant's body
+// or of the tie, so no thing on the grass passes for either, at any height.
+TEST(FindMeTutorial, TheLawnUnderTheCrowdHasNoColourOfAnAntOrOfTheTie) {
     constexpr double STEP = 2;
     constexpr double NEAR = 18;
     Driver driver({.game = "FindMe", .size = {1280, 960}});
-    const Texture picnic = texture("tutorial_bg");
+    const Texture picnic = texture("tutorial_lawn");
     const std::map<std::string, std::vector<Color>> looks{{"an ant", {0xb5532c, 0x8a3a1c, 0x6e2e14}},
                                                           {"the tie", {0xe53935, 0xc62828}}};
     for (const auto& [what, colours] : looks) {
