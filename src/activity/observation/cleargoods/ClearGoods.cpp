@@ -13,9 +13,8 @@ constexpr Color BG_COLOR = 0xB47916;
 /// How much larger than in play the tutorial's unit of shelves is drawn at most.
 constexpr double DEMO_MOST_SCALE = 1.8;
 const Backdrop SHOP{.texture = "cleargoods_bg", .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})};
-/// The tutorial's shop lies under a lighter shade than play's, so that the unit of shelves reads as in a lit
-/// shop.
-const Backdrop LIT_SHOP{.texture = "cleargoods_bg", .veil = Corners::vertical({BLACK, 0.3}, {BLACK, 0.15})};
+/// How far the tutorial's clock hangs from the message band and from the left edge.
+constexpr double CLOCK_MARGIN = 28;
 
 }  // namespace
 
@@ -44,7 +43,8 @@ Setup ClearGoods::setup() {
                  .onSuccess = {.points = SUCCESS_SCORE},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .label = BonusLabel::fresh},
-        .tutorial = {.backdrop = LIT_SHOP},
+        // The demo's shelves stand against the tutorial's amber paper, the wall of a shop.
+        .tutorial = {.scenery = "shop_floor"},
     };
 }
 
@@ -65,6 +65,11 @@ void ClearGoods::arrangeDemo(Tutorial& tutorial) {
     const double scale = std::min({DEMO_MOST_SCALE, area.height / unit.height, area.width / unit.width});
     const Point middle{stageRect().width / 2, (scaledHeight() + DASHBOARD_ROW) / 2.0};
     demo.place({.at = area.center() - middle * scale, .scale = scale});
+    // The shop's clock hangs on the wall above the trolley, beside the shelves.
+    const auto clock = make<Image>("shop_clock");
+    clock->setPosition({CLOCK_MARGIN, area.y + CLOCK_MARGIN});
+    clock->setTouchable(false);
+    tutorial.gameContainer().addChildAt(clock, 0);
 }
 
 void ClearGoods::arrangeTitle(Node& picture) {
