@@ -13,7 +13,7 @@ constexpr double TITLE_CELL = 100;
 /// How much room the wall shelf wants above the toy shelf, from the message band down, before it is hung.
 constexpr double WALL_SHELF_ROOM = 200;
 
-/// The toy room round the tutorial's toy box, at the field's edges where no picture falls: the toy shelf
+/// The toy room on the tutorial's paper, at the field's edges where no picture falls: the toy shelf
 /// against the left wall and the height chart against the middle wall, both standing on the floor, and on
 /// a tall screen a wall shelf above the toy shelf. Nothing of it takes a touch; it lies under the demo.
 Ptr<Node> toyRoom() {
@@ -61,8 +61,8 @@ Setup EyeSpy::setup() {
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s}, .haltsGame = true},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
-        // The first pictures and names fall into a toy box beside a cork board, not onto bare paper.
-        .tutorial = {.backdrop = Backdrop{.texture = "toybox", .fit = Fit::bottom, .veil = std::nullopt}},
+        // The first pictures and names fall onto the tutorial's cream paper, a playroom in the sun.
+        .tutorial = {.scenery = "playroom_light"},
     };
 }
 

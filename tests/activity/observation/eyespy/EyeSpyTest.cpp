@@ -179,11 +179,11 @@ TEST(EyeSpyTutorial, ItsPileStaysUnderTheMessageBand) {
     }
 }
 
-// The toy room round the tutorial's toy box keeps to the field's outer edges, where no picture falls: the
+// The toy room on the tutorial's paper keeps to the field's outer edges, where no picture falls: the
 // pictures drop in the six inner columns of 100, so that none reaches left of x 116 or right of x 766 on its
 // way down (a centre at most 50 from its column's right edge, 50 to its rim), and the names have the column
 // from x 832 on. Its pictures stand below the band, inside the walls and on the floor, lie under the demo,
-// take no touch, and leave the toy box's boards plainly showing.
+// take no touch, and leave the paper plainly showing.
 TEST(EyeSpyTutorial, TheToyRoomKeepsToTheEdgesWhereNothingFalls) {
     // Column c runs from x 16 + 100c; a centre falls within its right half, and a rim lies 50 beyond.
     constexpr double COLUMN = 100;
@@ -223,6 +223,30 @@ TEST(EyeSpyTutorial, TheToyRoomKeepsToTheEdgesWhereNothingFalls) {
         }
         const double covered = groundCovered(room, {}, demoArea(0).y);
         EXPECT_LT(covered, 0.15) << covered * 100 << " % of the room";
+    }
+}
+
+// The sunlight and the ruled sheet on the tutorial's paper lie wherever a picture or a name may come, so they
+// are see-through at every point: the paper shows through them at more than half, and they take no touch.
+TEST(EyeSpyTutorial, ThePlayroomLightIsSeeThroughEverywhere) {
+    for (const double height : {720, 960}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "EyeSpy", .size = {1280, height}});
+        driver.tap("Instructions");
+        driver.wait(2.5s);
+        const Image* light = nullptr;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (image->texture() == texture("playroom_light")) light = image;
+        }
+        ASSERT_NE(light, nullptr);
+        EXPECT_FALSE(light->takesTouches());
+        double most = 0;
+        for (double y = 2; y < height; y += 4) {
+            for (double x = 2; x < 1280; x += 4) {
+                most = std::max(most, light->texture().alphaAt(light->fromStage(Point{x, y})));
+            }
+        }
+        EXPECT_LT(most, 0.5);
     }
 }
 
