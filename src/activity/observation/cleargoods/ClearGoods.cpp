@@ -9,12 +9,17 @@ constexpr int TIME_LIMIT = 300;
 constexpr int CORRECT_SCORE = 10;
 constexpr int SUCCESS_SCORE = 20;
 constexpr Color BG_COLOR = 0xB47916;
-/// The shop of the play, behind the tutorial's shelves too.
 /// How much larger than in play the tutorial's unit of shelves is drawn at most.
 constexpr double DEMO_MOST_SCALE = 1.8;
+/// The shop of the play.
 const Backdrop SHOP{.texture = "cleargoods_bg", .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})};
 /// How far the tutorial's clock hangs from the message band and from the left edge.
 constexpr double CLOCK_MARGIN = 28;
+/// From the right edge to the left of the tutorial's lamp, which hangs from the message band.
+constexpr double LAMP_FROM_RIGHT = 180;
+/// The lamp is drawn smaller than a room's, so that the paper shows across as much as the shelves leave of
+/// it.
+constexpr double LAMP_SCALE = 0.8;
 
 }  // namespace
 
@@ -65,11 +70,17 @@ void ClearGoods::arrangeDemo(Tutorial& tutorial) {
     const double scale = std::min({DEMO_MOST_SCALE, area.height / unit.height, area.width / unit.width});
     const Point middle{stageRect().width / 2, (scaledHeight() + DASHBOARD_ROW) / 2.0};
     demo.place({.at = area.center() - middle * scale, .scale = scale});
-    // The shop's clock hangs on the wall above the trolley, beside the shelves.
+    // The shop's clock hangs on the wall above the trolley, and a lamp from the ceiling above the plant,
+    // beside the shelves.
     const auto clock = make<Image>("shop_clock");
     clock->setPosition({CLOCK_MARGIN, area.y + CLOCK_MARGIN});
-    clock->setTouchable(false);
-    tutorial.gameContainer().addChildAt(clock, 0);
+    const auto lamp = make<Image>("shop_lamp");
+    lamp->setPosition({stageRect().width - LAMP_FROM_RIGHT, area.y});
+    lamp->setScale(LAMP_SCALE);
+    for (const auto& picture : {clock, lamp}) {
+        picture->setTouchable(false);
+        tutorial.gameContainer().addChildAt(picture, 0);
+    }
 }
 
 void ClearGoods::arrangeTitle(Node& picture) {
