@@ -63,6 +63,11 @@ void FastClick::arrangeDemo(Tutorial& tutorial) {
     Game& demo = tutorial.demo();
     demo.place({.at = {63, 0.1 * scaledHeight()}, .scale = DEMO_SCALE});
     demo.start(1);
+    // The evening's stars and moon hang below the message band, above the first row of beds.
+    const auto sky = make<Image>("dusk_stars");
+    sky->setPosition({0, demoArea().y});
+    sky->setTouchable(false);
+    tutorial.gameContainer().addChildAt(sky, 0);
 }
 
 // The row blooms out of beds on the lawn of the play, in the strip above the title's band, clear of the back
