@@ -20,6 +20,9 @@ constexpr double LAMP_FROM_RIGHT = 180;
 /// The lamp is drawn smaller than a room's, so that the paper shows across as much as the shelves leave of
 /// it.
 constexpr double LAMP_SCALE = 0.8;
+/// From this design height on, the shelves leave room above them for the pennants, drawn this much smaller.
+constexpr double BUNTING_FROM_HEIGHT = 900;
+constexpr double BUNTING_SCALE = 0.9;
 
 }  // namespace
 
@@ -77,7 +80,15 @@ void ClearGoods::arrangeDemo(Tutorial& tutorial) {
     const auto lamp = make<Image>("shop_lamp");
     lamp->setPosition({stageRect().width - LAMP_FROM_RIGHT, area.y});
     lamp->setScale(LAMP_SCALE);
-    for (const auto& picture : {clock, lamp}) {
+    std::vector<Ptr<Image>> shop{clock, lamp};
+    // A tall screen leaves room above the shelves for a string of pennants across the wall.
+    if (scaledHeight() >= BUNTING_FROM_HEIGHT) {
+        const auto bunting = make<Image>("shop_bunting");
+        bunting->setScale(BUNTING_SCALE);
+        bunting->setPosition({(stageRect().width - bunting->width() * BUNTING_SCALE) / 2, area.y});
+        shop.push_back(bunting);
+    }
+    for (const auto& picture : shop) {
         picture->setTouchable(false);
         tutorial.gameContainer().addChildAt(picture, 0);
     }
