@@ -10,29 +10,6 @@ constexpr int CORRECT_SCORE = 10;
 constexpr int WRONG_SCORE = 5;
 constexpr int FINDS_IN_TUTORIAL = 3;
 constexpr double TITLE_CELL = 100;
-/// How much room the wall shelf wants above the toy shelf, from the message band down, before it is hung.
-constexpr double WALL_SHELF_ROOM = 200;
-
-/// The toy room on the tutorial's paper, at the field's edges where no picture falls: the toy shelf
-/// against the left wall and the height chart against the middle wall, both standing on the floor, and on
-/// a tall screen a wall shelf above the toy shelf. Nothing of it takes a touch; it lies under the demo.
-Ptr<Node> toyRoom() {
-    const double wall = Game::WALL_THICKNESS;
-    const double floor = scaledHeight() - wall;
-    const auto room = make<Node>();
-    room->setTouchable(false);
-    const auto shelf = room->add<Image>("toy_shelf");
-    shelf->setPosition({wall, floor - shelf->bounds().height});
-    const auto chart = room->add<Image>("height_chart");
-    chart->setPosition({stageRect().width - Game::BOARD_SIZE - wall - chart->bounds().width,
-                        floor - chart->bounds().height});
-    const double band = demoArea(0).y;
-    if (shelf->y() - band >= WALL_SHELF_ROOM) {
-        const auto wallShelf = room->add<Image>("toy_wall_shelf");
-        wallShelf->setPosition({wall, std::floor((band + shelf->y() - wallShelf->bounds().height) / 2)});
-    }
-    return room;
-}
 
 }  // namespace
 
@@ -85,7 +62,6 @@ std::vector<Scene> EyeSpy::scenes(Tutorial& tutorial) {
 }
 
 void EyeSpy::arrangeDemo(Tutorial& tutorial) {
-    tutorial.gameContainer().addChildAt(toyRoom(), 0);
     tutorial.demo().prepare(1);
 }
 

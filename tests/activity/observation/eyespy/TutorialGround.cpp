@@ -3,7 +3,7 @@
 namespace velko::eyespy {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "EyeSpy", .shows = 0.82}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "EyeSpy", .shows = 0.89}};
 
 }  // namespace
 }  // namespace velko::eyespy
