@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cmath>
+
+#include "engine/Color.h"
+#include "engine/display/Bitmap.h"
+#include "engine/display/Pixels.h"
+#include "engine/display/Texture.h"
+
+namespace velko {
+
+/// A colour's place in CIE L*a*b*, where distances go as the eye tells colours apart.
+inline std::array<double, 3> lab(Color color) {
+    std::array<double, 3> rgb{};
+    for (int i = 0; i < 3; ++i) {
+        const double c = ((color >> (16 - 8 * i)) & 0xFF) / 255.0;
+        rgb[i] = c > 0.04045 ? std::pow((c + 0.055) / 1.055, 2.4) : c / 12.92;
+    }
+    const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    const double x = f((0.4124 * rgb[0] + 0.3576 * rgb[1] + 0.1805 * rgb[2]) / 0.95047);
+    const double y = f(0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2]);
+    const double z = f((0.0193 * rgb[0] + 0.1192 * rgb[1] + 0.9505 * rgb[2]) / 1.08883);
+    return {116 * y - 16, 500 * (x - y), 200 * (y - z)};
+}
+
+inline double colourDistance(Color a, Color b) {
+    const auto p = lab(a);
+    const auto q = lab(b);
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
+/// The colour and alpha of the pixel of `picture` under a point of its own space.
+inline Shade shadeAt(const Texture& picture, Point point) {
+    const Point pixel = picture.toPixels().map(point);
+    const Pixels& pixels = picture.bitmap()->pixels();
+    const int x = static_cast<int>(pixel.x);
+    const int y = static_cast<int>(pixel.y);
+    if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height) return {.alpha = 0};
+    return shadeOf(pixels.at(x, y));
+}
+
+}  // namespace velko
