@@ -1,5 +1,6 @@
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
+#include "activity/common/Areas.h"
 #include "activity/observation/cleargoods/Game.h"
 #include "app/view/base/BaseInstruction.h"
 #include "engine/display/Image.h"
@@ -34,6 +35,25 @@ TEST(ClearGoodsTutorial, TheShopLeavesTheShelvesAndTheButtonsClear) {
                     EXPECT_EQ(inkOver(*picture, box.inflated(8)), 0) << what;
                 }
             }
+        });
+}
+
+// Once the child has sold the demo's unit out, it stays where it stood, each of the three shelves sold under
+// its sign (three kinds on two by two shelves), while the last scene shows the Play button over it: only
+// play's cleared units go up and away.
+TEST(ClearGoodsTutorial, TheSoldOutUnitStaysWithItsSignsInTheLastScene) {
+    inTutorialAtEachHeight(
+        "ClearGoods", 3, [](Driver& driver, const BaseInstruction& tutorial, double height) {
+            driver.wait(2s);
+            const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+            const Rect unit = demo.playground().stageBounds();
+            EXPECT_GE(unit.y, demoArea().y - 0.5);
+            EXPECT_LE(unit.bottom(), height + 0.5);
+            int signs = 0;
+            for (const Image* image : driver.findAll<Image>()) {
+                signs += demo.contains(*image) && image->showing() && image->texture() == texture("sold_out");
+            }
+            EXPECT_EQ(signs, 3);
         });
 }
 
