@@ -17,8 +17,7 @@ const Backdrop SHOP{.texture = "cleargoods_bg", .veil = Corners::vertical({BLACK
 constexpr double CLOCK_MARGIN = 28;
 /// From the right edge to the left of the tutorial's lamp, which hangs from the message band.
 constexpr double LAMP_FROM_RIGHT = 180;
-/// The lamp is drawn smaller than a room's, so that the paper shows across as much as the shelves leave of
-/// it.
+/// The lamp is drawn smaller than a room's, so that the paper shows across more than half of the screen.
 constexpr double LAMP_SCALE = 0.8;
 /// From this design height on, the shelves leave room above them for the pennants, drawn this much smaller.
 constexpr double BUNTING_FROM_HEIGHT = 900;
@@ -73,14 +72,19 @@ void ClearGoods::arrangeDemo(Tutorial& tutorial) {
     const double scale = std::min({DEMO_MOST_SCALE, area.height / unit.height, area.width / unit.width});
     const Point middle{stageRect().width / 2, (scaledHeight() + DASHBOARD_ROW) / 2.0};
     demo.place({.at = area.center() - middle * scale, .scale = scale});
-    // The shop's clock hangs on the wall above the trolley, and a lamp from the ceiling above the plant,
-    // beside the shelves.
+    // Where the shelves cover more than half of the screen, nothing else of the shop hides its wall.
+    const Rect stage = stageRect();
+    if (unit.width * unit.height * scale * scale > stage.width * stage.height / 2) return;
+    // The trolley and the plant stand on the floor either side of the shelves; the shop's clock hangs on the
+    // wall above the trolley, and a lamp from the ceiling above the plant.
+    const auto things = make<Image>("shop_things");
+    things->setPosition({(stage.width - things->width()) / 2, stage.height - things->height()});
     const auto clock = make<Image>("shop_clock");
     clock->setPosition({CLOCK_MARGIN, area.y + CLOCK_MARGIN});
     const auto lamp = make<Image>("shop_lamp");
     lamp->setPosition({stageRect().width - LAMP_FROM_RIGHT, area.y});
     lamp->setScale(LAMP_SCALE);
-    std::vector<Ptr<Image>> shop{clock, lamp};
+    std::vector<Ptr<Image>> shop{things, clock, lamp};
     // A tall screen leaves room above the shelves for a string of pennants across the wall.
     if (scaledHeight() >= BUNTING_FROM_HEIGHT) {
         const auto bunting = make<Image>("shop_bunting");

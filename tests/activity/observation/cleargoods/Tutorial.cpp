@@ -11,6 +11,8 @@ namespace {
 
 // The trolley, the plant, the clock, the lamp and the pennants of the tutorial's shop take no touch and leave
 // clear the unit of shelves, where the goods are moved, the Next arrow and the Play button of the last scene.
+// Where the shelves cover more than half of the screen, as on a wide one, only the wall's faint foot is laid,
+// so that the paper shows as much as the shelves leave of it.
 TEST(ClearGoodsTutorial, TheShopLeavesTheShelvesAndTheButtonsClear) {
     inTutorialAtEachHeight(
         "ClearGoods", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
@@ -18,12 +20,14 @@ TEST(ClearGoodsTutorial, TheShopLeavesTheShelvesAndTheButtonsClear) {
             std::vector<const Image*> shop;
             for (const Image* image : driver.findAll<Image>()) {
                 if (tutorial.contains(*image) &&
-                    (image->texture() == texture("shop_floor") || image->texture() == texture("shop_clock") ||
-                     image->texture() == texture("shop_lamp") || image->texture() == texture("shop_bunting")))
+                    (image->texture() == texture("shop_floor") ||
+                     image->texture() == texture("shop_things") ||
+                     image->texture() == texture("shop_clock") || image->texture() == texture("shop_lamp") ||
+                     image->texture() == texture("shop_bunting")))
                     shop.push_back(image);
             }
-            // The pennants only on a tall screen.
-            ASSERT_EQ(shop.size(), height >= 960 ? 4u : 3u);
+            // On a tall screen the whole shop, its pennants too; on a wide one the foot of its wall alone.
+            ASSERT_EQ(shop.size(), height >= 960 ? 5u : 1u);
             const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
             for (const Image* picture : shop) {
                 EXPECT_FALSE(picture->takesTouches());

@@ -3,7 +3,8 @@
 namespace velko::cleargoods {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "ClearGoods", .tint = 0xB47916, .shows = 0.41}};
+// On a wide screen the demo's unit of shelves leaves 0.49 of the paper showing, and nothing else hides it.
+const Declared<TutorialGroundRow> tutorialGround{{.game = "ClearGoods", .tint = 0xB47916, .shows = 0.47}};
 
 }  // namespace
 }  // namespace velko::cleargoods
