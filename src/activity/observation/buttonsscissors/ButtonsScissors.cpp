@@ -15,6 +15,8 @@ constexpr Seconds TIME_LABEL_AFTER = 1s;
 constexpr Pauses NEXT_LAYOUT{.prepareAfter = 2s, .initAfter = 3s};
 /// From a Replay to the layout dealt again.
 constexpr Seconds REDEAL_AFTER = 1s;
+/// The least room that the tutorial's yardstick leaves above and below it.
+constexpr double RULE_CLEARANCE = 16;
 /// The quilted seat that the jeans lie on.
 const Backdrop SEAT{.texture = "seat", .fit = Fit::tiled};
 
@@ -47,8 +49,8 @@ Setup ButtonsScissors::setup() {
                  .levelShown = LevelShown::withBoard,
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
-        // The demo's jeans lie on the quilted seat of play.
-        .tutorial = {.backdrop = SEAT},
+        // The demo's jeans lie on the tutorial's teal paper, the cloth of a sewing table.
+        .tutorial = {.scenery = "sewing_table"},
     };
 }
 
@@ -68,6 +70,14 @@ void ButtonsScissors::arrangeDemo(Tutorial& tutorial) {
     const Rect jeans = demo.playground().boundsIn(demo);
     const double scale = std::min(1.0, area.height / jeans.height);
     demo.place({.at = area.center() - jeans.center() * scale, .scale = scale});
+    // Where the screen leaves room between the band and the jeans, a yardstick lies on the table there.
+    const auto rule = make<Image>("sewing_rule");
+    const double top = demo.playground().stageBounds().y;
+    if (top - area.y < rule->height() + 2 * RULE_CLEARANCE) return;
+    rule->setPosition({std::floor((stageRect().width - rule->width()) / 2),
+                       std::floor((area.y + top - rule->height()) / 2)});
+    rule->setTouchable(false);
+    tutorial.gameContainer().addChildAt(rule, 0);
 }
 
 // The buttons lie on a strip of the play's jeans, sewn onto the quilted seat, with the sewing box's things

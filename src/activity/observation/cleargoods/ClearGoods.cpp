@@ -9,13 +9,19 @@ constexpr int TIME_LIMIT = 300;
 constexpr int CORRECT_SCORE = 10;
 constexpr int SUCCESS_SCORE = 20;
 constexpr Color BG_COLOR = 0xB47916;
-/// The shop of the play, behind the tutorial's shelves too.
 /// How much larger than in play the tutorial's unit of shelves is drawn at most.
 constexpr double DEMO_MOST_SCALE = 1.8;
+/// The shop of the play.
 const Backdrop SHOP{.texture = "cleargoods_bg", .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})};
-/// The tutorial's shop lies under a lighter shade than play's, so that the unit of shelves reads as in a lit
-/// shop.
-const Backdrop LIT_SHOP{.texture = "cleargoods_bg", .veil = Corners::vertical({BLACK, 0.3}, {BLACK, 0.15})};
+/// How far the tutorial's clock hangs from the message band and from the left edge.
+constexpr double CLOCK_MARGIN = 28;
+/// From the right edge to the left of the tutorial's lamp, which hangs from the message band.
+constexpr double LAMP_FROM_RIGHT = 180;
+/// The lamp is drawn smaller than a room's, so that the paper shows across more than half of the screen.
+constexpr double LAMP_SCALE = 0.8;
+/// From this design height on, the shelves leave room above them for the pennants, drawn this much smaller.
+constexpr double BUNTING_FROM_HEIGHT = 900;
+constexpr double BUNTING_SCALE = 0.9;
 
 }  // namespace
 
@@ -44,7 +50,8 @@ Setup ClearGoods::setup() {
                  .onSuccess = {.points = SUCCESS_SCORE},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .label = BonusLabel::fresh},
-        .tutorial = {.backdrop = LIT_SHOP},
+        // The demo's shelves stand against the tutorial's amber paper, the wall of a shop.
+        .tutorial = {.scenery = "shop_floor"},
     };
 }
 
@@ -65,6 +72,30 @@ void ClearGoods::arrangeDemo(Tutorial& tutorial) {
     const double scale = std::min({DEMO_MOST_SCALE, area.height / unit.height, area.width / unit.width});
     const Point middle{stageRect().width / 2, (scaledHeight() + DASHBOARD_ROW) / 2.0};
     demo.place({.at = area.center() - middle * scale, .scale = scale});
+    // Where the shelves cover more than half of the screen, nothing else of the shop hides its wall.
+    const Rect stage = stageRect();
+    if (unit.width * unit.height * scale * scale > stage.width * stage.height / 2) return;
+    // The trolley and the plant stand on the floor either side of the shelves; the shop's clock hangs on the
+    // wall above the trolley, and a lamp from the ceiling above the plant.
+    const auto things = make<Image>("shop_things");
+    things->setPosition({(stage.width - things->width()) / 2, stage.height - things->height()});
+    const auto clock = make<Image>("shop_clock");
+    clock->setPosition({CLOCK_MARGIN, area.y + CLOCK_MARGIN});
+    const auto lamp = make<Image>("shop_lamp");
+    lamp->setPosition({stageRect().width - LAMP_FROM_RIGHT, area.y});
+    lamp->setScale(LAMP_SCALE);
+    std::vector<Ptr<Image>> shop{things, clock, lamp};
+    // A tall screen leaves room above the shelves for a string of pennants across the wall.
+    if (scaledHeight() >= BUNTING_FROM_HEIGHT) {
+        const auto bunting = make<Image>("shop_bunting");
+        bunting->setScale(BUNTING_SCALE);
+        bunting->setPosition({(stageRect().width - bunting->width() * BUNTING_SCALE) / 2, area.y});
+        shop.push_back(bunting);
+    }
+    for (const auto& picture : shop) {
+        picture->setTouchable(false);
+        tutorial.gameContainer().addChildAt(picture, 0);
+    }
 }
 
 void ClearGoods::arrangeTitle(Node& picture) {

@@ -16,8 +16,11 @@ constexpr int TOP = DASHBOARD_ROW;
 
 void Game::build() {
     _playground = add<PlayGround>();
-    // A cleared unit goes up at once, and the next comes down when the level after it is dealt.
-    listen(*_playground, LEVEL_COMPLETE, [this] { slideOut(); });
+    // A cleared unit goes up at once, and the next comes down when the level after it is dealt; the
+    // tutorial's stays, sold out under its signs.
+    listen(*_playground, LEVEL_COMPLETE, [this] {
+        if (!isInstruction()) slideOut();
+    });
 }
 
 void Game::prepare(int level) {

@@ -10,29 +10,6 @@ constexpr int CORRECT_SCORE = 10;
 constexpr int WRONG_SCORE = 5;
 constexpr int FINDS_IN_TUTORIAL = 3;
 constexpr double TITLE_CELL = 100;
-/// How much room the wall shelf wants above the toy shelf, from the message band down, before it is hung.
-constexpr double WALL_SHELF_ROOM = 200;
-
-/// The toy room round the tutorial's toy box, at the field's edges where no picture falls: the toy shelf
-/// against the left wall and the height chart against the middle wall, both standing on the floor, and on
-/// a tall screen a wall shelf above the toy shelf. Nothing of it takes a touch; it lies under the demo.
-Ptr<Node> toyRoom() {
-    const double wall = Game::WALL_THICKNESS;
-    const double floor = scaledHeight() - wall;
-    const auto room = make<Node>();
-    room->setTouchable(false);
-    const auto shelf = room->add<Image>("toy_shelf");
-    shelf->setPosition({wall, floor - shelf->bounds().height});
-    const auto chart = room->add<Image>("height_chart");
-    chart->setPosition({stageRect().width - Game::BOARD_SIZE - wall - chart->bounds().width,
-                        floor - chart->bounds().height});
-    const double band = demoArea(0).y;
-    if (shelf->y() - band >= WALL_SHELF_ROOM) {
-        const auto wallShelf = room->add<Image>("toy_wall_shelf");
-        wallShelf->setPosition({wall, std::floor((band + shelf->y() - wallShelf->bounds().height) / 2)});
-    }
-    return room;
-}
 
 }  // namespace
 
@@ -61,8 +38,8 @@ Setup EyeSpy::setup() {
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s}, .haltsGame = true},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
-        // The first pictures and names fall into a toy box beside a cork board, not onto bare paper.
-        .tutorial = {.backdrop = Backdrop{.texture = "toybox", .fit = Fit::bottom, .veil = std::nullopt}},
+        // The first pictures and names fall onto the tutorial's cream paper, a playroom in the sun.
+        .tutorial = {.scenery = "playroom_light"},
     };
 }
 
@@ -85,7 +62,6 @@ std::vector<Scene> EyeSpy::scenes(Tutorial& tutorial) {
 }
 
 void EyeSpy::arrangeDemo(Tutorial& tutorial) {
-    tutorial.gameContainer().addChildAt(toyRoom(), 0);
     tutorial.demo().prepare(1);
 }
 

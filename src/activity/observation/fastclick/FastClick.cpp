@@ -43,7 +43,9 @@ Setup FastClick::setup() {
         .paper = {BG_COLOR},
         .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::atOnce},
         .scoring = {.playsSounds = false},
-        .tutorial = {.backdrop = Backdrop{.texture = "FastClick_bg"}},
+        // The demo's flowers come up on the tutorial's navy paper, an evening sky over a garden along its
+        // foot.
+        .tutorial = {.scenery = "dusk_garden"},
     };
 }
 
@@ -61,6 +63,11 @@ void FastClick::arrangeDemo(Tutorial& tutorial) {
     Game& demo = tutorial.demo();
     demo.place({.at = {63, 0.1 * scaledHeight()}, .scale = DEMO_SCALE});
     demo.start(1);
+    // The evening's stars and moon hang below the message band, above the first row of beds.
+    const auto sky = make<Image>("dusk_stars");
+    sky->setPosition({0, demoArea().y});
+    sky->setTouchable(false);
+    tutorial.gameContainer().addChildAt(sky, 0);
 }
 
 // The row blooms out of beds on the lawn of the play, in the strip above the title's band, clear of the back

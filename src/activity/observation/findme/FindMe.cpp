@@ -45,9 +45,8 @@ Setup FindMe::setup() {
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.label = BonusLabel::fresh},
-        // The demo's crowd walks over the picnic blanket of play, set with the title's food.
-        .tutorial = {.backdrop =
-                         Backdrop{.texture = "tutorial_bg", .fit = Fit::bottom, .veil = std::nullopt}},
+        // The demo's crowd walks on the tutorial's green paper, a lawn with the title's food at its edges.
+        .tutorial = {.scenery = "tutorial_lawn"},
     };
 }
 

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "activity/ColourDistance.h"
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
 #include "activity/attention/insectcatcher/Cage.h"

@@ -4,9 +4,7 @@ namespace velko::buttonsscissors {
 namespace {
 
 const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "ButtonsScissors",
-     .tint = 0x005C7D,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+    {.game = "ButtonsScissors", .tint = 0x005C7D, .shows = 0.51}};
 
 }  // namespace
 }  // namespace velko::buttonsscissors

@@ -3,11 +3,8 @@
 namespace velko::cleargoods {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "ClearGoods",
-     .tint = 0xB47916,
-     .shows = 0.45,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+// On a wide screen the demo's unit of shelves leaves 0.49 of the paper showing, and nothing else hides it.
+const Declared<TutorialGroundRow> tutorialGround{{.game = "ClearGoods", .tint = 0xB47916, .shows = 0.47}};
 
 }  // namespace
 }  // namespace velko::cleargoods

@@ -7,6 +7,7 @@
 #include "activity/SceneryCover.h"
 #include "activity/common/Areas.h"
 #include "engine/display/Image.h"
+#include "engine/ui/Button.h"
 
 namespace velko::eyespy {
 namespace {
@@ -179,18 +180,14 @@ TEST(EyeSpyTutorial, ItsPileStaysUnderTheMessageBand) {
     }
 }
 
-// The toy room round the tutorial's toy box keeps to the field's outer edges, where no picture falls: the
-// pictures drop in the six inner columns of 100, so that none reaches left of x 116 or right of x 766 on its
-// way down (a centre at most 50 from its column's right edge, 50 to its rim), and the names have the column
-// from x 832 on. Its pictures stand below the band, inside the walls and on the floor, lie under the demo,
-// take no touch, and leave the toy box's boards plainly showing.
-TEST(EyeSpyTutorial, TheToyRoomKeepsToTheEdgesWhereNothingFalls) {
-    // Column c runs from x 16 + 100c; a centre falls within its right half, and a rim lies 50 beyond.
+// The pictures fall in the six inner columns, but they tumble and pile up across the whole field, the two
+// outer columns too, before the child has made the three finds. So nothing of the tutorial's own that lies
+// in the field may show there as a thing: whatever of ours is laid under the demo (its paper aside) is
+// see-through at every point of the field, and none of it passes for a picture among the pile.
+TEST(EyeSpyTutorial, NothingOfOursShowsInTheFieldThatThePileFills) {
     constexpr double COLUMN = 100;
-    constexpr double RIM = 50;
-    constexpr double FIRST_DROP = Game::WALL_THICKNESS + 1 * COLUMN + COLUMN / 2 - RIM;
-    constexpr double LAST_DROP = Game::WALL_THICKNESS + 7 * COLUMN + RIM;
-    constexpr double MIDDLE_WALL = 1280 - Game::WALL_THICKNESS - Game::BOARD_SIZE;
+    const double firstColumnEnd = Game::WALL_THICKNESS + COLUMN;
+    const double middleWall = 1280 - Game::WALL_THICKNESS - Game::BOARD_SIZE;
     for (const double height : {720, 960}) {
         SCOPED_TRACE(height);
         Driver driver({.game = "EyeSpy", .size = {1280, height}});
@@ -198,31 +195,64 @@ TEST(EyeSpyTutorial, TheToyRoomKeepsToTheEdgesWhereNothingFalls) {
         driver.wait(2.5s);
         auto* tutorial = driver.find<BaseInstruction>();
         ASSERT_NE(tutorial, nullptr);
-        const Node& layer = tutorial->gameContainer();
-        std::vector<const Image*> room;
+        const Node& demo = tutorial->demo();
+        std::vector<const Image*> ours;
         for (const Image* image : driver.findAll<Image>()) {
-            const Texture& picture = image->texture();
-            if (picture == texture("toy_shelf") || picture == texture("height_chart") ||
-                picture == texture("toy_wall_shelf")) {
-                room.push_back(image);
+            if (!tutorial->contains(*image) || demo.contains(*image) || image->texture() == texture("paper"))
+                continue;
+            bool onAButton = false;
+            for (const Node* up = image; up != nullptr; up = up->parent()) {
+                onAButton = onAButton || dynamic_cast<const Button*>(up) != nullptr;
+            }
+            if (!onAButton) ours.push_back(image);
+        }
+        // Every picture down and settled: the pile has reached both outer columns.
+        driver.wait(40s);
+        bool leftmost = false;
+        bool rightmost = false;
+        for (const ItemBlock* item : dynamic_cast<const Game&>(demo).items()) {
+            const Rect at = item->stageBounds();
+            leftmost = leftmost || at.x < firstColumnEnd;
+            rightmost = rightmost || at.right() > middleWall - COLUMN;
+        }
+        EXPECT_TRUE(leftmost && rightmost);
+        const Rect field{Game::WALL_THICKNESS, demoArea(0).y, middleWall - Game::WALL_THICKNESS,
+                         height - Game::WALL_THICKNESS - demoArea(0).y};
+        for (const Image* picture : ours) {
+            EXPECT_FALSE(picture->takesTouches());
+            double most = 0;
+            for (double y = field.y + 2; y < field.bottom(); y += 4) {
+                for (double x = field.x + 2; x < field.right(); x += 4) {
+                    most = std::max(most, picture->texture().alphaAt(picture->fromStage(Point{x, y})));
+                }
+            }
+            EXPECT_LT(most, 0.5) << "a picture of ours at " << picture->stageBounds().x << ", "
+                                 << picture->stageBounds().y;
+        }
+    }
+}
+
+// The sunlight and the ruled sheet on the tutorial's paper lie wherever a picture or a name may come, so they
+// are see-through at every point: the paper shows through them at more than half, and they take no touch.
+TEST(EyeSpyTutorial, ThePlayroomLightIsSeeThroughEverywhere) {
+    for (const double height : {720, 960}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "EyeSpy", .size = {1280, height}});
+        driver.tap("Instructions");
+        driver.wait(2.5s);
+        const Image* light = nullptr;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (image->texture() == texture("playroom_light")) light = image;
+        }
+        ASSERT_NE(light, nullptr);
+        EXPECT_FALSE(light->takesTouches());
+        double most = 0;
+        for (double y = 2; y < height; y += 4) {
+            for (double x = 2; x < 1280; x += 4) {
+                most = std::max(most, light->texture().alphaAt(light->fromStage(Point{x, y})));
             }
         }
-        // The wall shelf only where the screen is tall enough to hang it above the toy shelf.
-        ASSERT_EQ(room.size(), height >= 960 ? 3U : 2U);
-        const double floor = height - Game::WALL_THICKNESS;
-        for (const Image* piece : room) {
-            EXPECT_FALSE(piece->takesTouches());
-            ASSERT_TRUE(layer.contains(*piece));
-            EXPECT_LT(layerIn(layer, *piece), layerIn(layer, tutorial->demo()));
-            const Rect bounds = piece->stageBounds();
-            EXPECT_GE(bounds.y, demoArea(0).y);
-            EXPECT_LE(bounds.bottom(), floor + 0.5);
-            const bool left = bounds.right() <= FIRST_DROP + 0.5 && bounds.x >= Game::WALL_THICKNESS - 0.5;
-            const bool right = bounds.x >= LAST_DROP - 0.5 && bounds.right() <= MIDDLE_WALL + 0.5;
-            EXPECT_TRUE(left || right) << bounds.x << " to " << bounds.right();
-        }
-        const double covered = groundCovered(room, {}, demoArea(0).y);
-        EXPECT_LT(covered, 0.15) << covered * 100 << " % of the room";
+        EXPECT_LT(most, 0.5);
     }
 }
 

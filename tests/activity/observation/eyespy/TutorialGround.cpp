@@ -3,8 +3,7 @@
 namespace velko::eyespy {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "EyeSpy", .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "EyeSpy", .shows = 0.89}};
 
 }  // namespace
 }  // namespace velko::eyespy

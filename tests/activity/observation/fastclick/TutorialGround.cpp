@@ -3,10 +3,7 @@
 namespace velko::fastclick {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "FastClick",
-     .tint = 0x003863,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "FastClick", .tint = 0x003863, .shows = 0.66}};
 
 }  // namespace
 }  // namespace velko::fastclick

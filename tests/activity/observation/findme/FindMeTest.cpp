@@ -3,7 +3,7 @@
 #include <set>
 
 #include "Player.h"
-#include "activity/ColourDistance.h"
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/display/Bitmap.h"
@@ -36,15 +36,6 @@ TEST(FindMeTitle, TheRowPointsAtTheOneWithTheTieFromEitherSide) {
             EXPECT_FALSE(row[left]->isHero() || row[right]->isHero()) << i;
         }
     }
-}
-
-Shade shadeAt(const Texture& frame, Point point) {
-    const Point pixel = frame.toPixels().map(point);
-    const Pixels& pixels = frame.bitmap()->pixels();
-    const int x = static_cast<int>(pixel.x);
-    const int y = static_cast<int>(pixel.y);
-    if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height) return {.alpha = 0};
-    return shadeOf(pixels.at(x, y));
 }
 
 /// How the hero's tie shows in its frames, against the same frames without it.
@@ -114,13 +105,13 @@ TEST(FindMeAnts, TheTieShowsAsClearlyAsEver) {
     EXPECT_LE(sight.hidden, 0.083);
 }
 
-// The tutorial's picnic lies under the crowd, wherever it walks: nothing on it has the colour of an ant's
-// body or of the tie, so no thing on the cloth passes for either, at any height.
-TEST(FindMeTutorial, ThePicnicUnderTheCrowdHasNoColourOfAnAntOrOfTheTie) {
+// The tutorial's lawn lies under the crowd, wherever it walks: nothing on it has the colour of an ant's body
+// or of the tie, so no thing on the grass passes for either, at any height.
+TEST(FindMeTutorial, TheLawnUnderTheCrowdHasNoColourOfAnAntOrOfTheTie) {
     constexpr double STEP = 2;
     constexpr double NEAR = 18;
     Driver driver({.game = "FindMe", .size = {1280, 960}});
-    const Texture picnic = texture("tutorial_bg");
+    const Texture picnic = texture("tutorial_lawn");
     const std::map<std::string, std::vector<Color>> looks{{"an ant", {0xb5532c, 0x8a3a1c, 0x6e2e14}},
                                                           {"the tie", {0xe53935, 0xc62828}}};
     for (const auto& [what, colours] : looks) {

@@ -3,10 +3,7 @@
 namespace velko::findme {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "FindMe",
-     .tint = 0x39B54A,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "FindMe", .tint = 0x39B54A, .shows = 0.88}};
 
 }  // namespace
 }  // namespace velko::findme

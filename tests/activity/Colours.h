@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "engine/Color.h"
+#include "engine/display/Bitmap.h"
+#include "engine/display/Pixels.h"
+#include "engine/display/Texture.h"
 
 namespace velko {
 
@@ -21,11 +24,20 @@ inline std::array<double, 3> lab(Color color) {
     return {116 * y - 16, 500 * (x - y), 200 * (y - z)};
 }
 
-/// How far apart two colours look: 0 for one colour, about 2 where the eye just tells them apart.
 inline double colourDistance(Color a, Color b) {
     const auto p = lab(a);
     const auto q = lab(b);
     return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
+/// The colour and alpha of the pixel of `picture` under a point of its own space.
+inline Shade shadeAt(const Texture& picture, Point point) {
+    const Point pixel = picture.toPixels().map(point);
+    const Pixels& pixels = picture.bitmap()->pixels();
+    const int x = static_cast<int>(pixel.x);
+    const int y = static_cast<int>(pixel.y);
+    if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height) return {.alpha = 0};
+    return shadeOf(pixels.at(x, y));
 }
 
 }  // namespace velko

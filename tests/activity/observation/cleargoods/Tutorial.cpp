@@ -1,0 +1,65 @@
+#include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
+#include "activity/common/Areas.h"
+#include "activity/observation/cleargoods/Game.h"
+#include "app/view/base/BaseInstruction.h"
+#include "engine/display/Image.h"
+#include "engine/ui/Button.h"
+
+namespace velko::cleargoods {
+namespace {
+
+// The trolley, the plant, the clock, the lamp and the pennants of the tutorial's shop take no touch and leave
+// clear the unit of shelves, where the goods are moved, the Next arrow and the Play button of the last scene.
+// Where the shelves cover more than half of the screen, as on a wide one, only the wall's faint foot is laid,
+// so that the paper shows as much as the shelves leave of it.
+TEST(ClearGoodsTutorial, TheShopLeavesTheShelvesAndTheButtonsClear) {
+    inTutorialAtEachHeight(
+        "ClearGoods", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
+            driver.wait(2s);
+            std::vector<const Image*> shop;
+            for (const Image* image : driver.findAll<Image>()) {
+                if (tutorial.contains(*image) &&
+                    (image->texture() == texture("shop_floor") ||
+                     image->texture() == texture("shop_things") ||
+                     image->texture() == texture("shop_clock") || image->texture() == texture("shop_lamp") ||
+                     image->texture() == texture("shop_bunting")))
+                    shop.push_back(image);
+            }
+            // On a tall screen the whole shop, its pennants too; on a wide one the foot of its wall alone.
+            ASSERT_EQ(shop.size(), height >= 960 ? 5u : 1u);
+            const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+            for (const Image* picture : shop) {
+                EXPECT_FALSE(picture->takesTouches());
+                for (const auto& [what, box] : std::vector<std::pair<const char*, Rect>>{
+                         {"the shelves", demo.playground().stageBounds()},
+                         {"the Next arrow", tutorial.nextArrow().stageBounds()},
+                         {"the Play button", tutorial.playButton().stageBounds()},
+                     }) {
+                    EXPECT_EQ(inkOver(*picture, box.inflated(8)), 0) << what;
+                }
+            }
+        });
+}
+
+// Once the child has sold the demo's unit out, it stays where it stood, each of the three shelves sold under
+// its sign (three kinds on two by two shelves), while the last scene shows the Play button over it: only
+// play's cleared units go up and away.
+TEST(ClearGoodsTutorial, TheSoldOutUnitStaysWithItsSignsInTheLastScene) {
+    inTutorialAtEachHeight(
+        "ClearGoods", 3, [](Driver& driver, const BaseInstruction& tutorial, double height) {
+            driver.wait(2s);
+            const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+            const Rect unit = demo.playground().stageBounds();
+            EXPECT_GE(unit.y, demoArea().y - 0.5);
+            EXPECT_LE(unit.bottom(), height + 0.5);
+            int signs = 0;
+            for (const Image* image : driver.findAll<Image>()) {
+                signs += demo.contains(*image) && image->showing() && image->texture() == texture("sold_out");
+            }
+            EXPECT_EQ(signs, 3);
+        });
+}
+
+}  // namespace
+}  // namespace velko::cleargoods
