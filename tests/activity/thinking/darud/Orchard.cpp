@@ -1,0 +1,35 @@
+#include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
+#include "app/view/base/BaseInstruction.h"
+#include "engine/display/Image.h"
+
+namespace velko::darud {
+namespace {
+
+// The orchard of the tutorial's first scene stands behind the box and takes no touch, and all of it, its
+// clouds too, stands below the band of messages at either height, so that the band cuts none of it.
+TEST(DarudOrchard, StandsBehindTheBoxAndWhollyBelowTheBand) {
+    inTutorialAtEachHeight("Darud", 1, [](Driver& driver, const BaseInstruction& tutorial, double) {
+        const Image* orchard = nullptr;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (image->texture() == texture("orchard_day")) orchard = image;
+        }
+        ASSERT_NE(orchard, nullptr);
+        EXPECT_FALSE(orchard->takesTouches());
+        EXPECT_LT(layerIn(tutorial, *orchard), layerIn(tutorial, tutorial.gameContainer()));
+
+        const Quad* band = nullptr;
+        for (const Quad* quad : driver.findAll<Quad>()) {
+            const Rect bounds = quad->stageBounds();
+            if (dynamic_cast<const Image*>(quad) == nullptr && !tutorial.gameContainer().contains(*quad) &&
+                bounds.y == 0 && bounds.width == stageRect().width) {
+                band = quad;
+            }
+        }
+        ASSERT_NE(band, nullptr);
+        EXPECT_EQ(inkOver(*orchard, band->stageBounds()), 0);
+    });
+}
+
+}  // namespace
+}  // namespace velko::darud
