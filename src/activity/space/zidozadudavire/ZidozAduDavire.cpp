@@ -75,7 +75,7 @@ private:
     Setup setup() override;
     /// Three safe crossings in a row let the player go on.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
-    /// The demo crosses the play's town, under its drifting clouds.
+    /// The demo crosses the roofs under the play's drifting clouds.
     void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     void initGame() override;
@@ -90,8 +90,8 @@ Setup ZidozAduDavire::setup() {
         .dashboard = {.left = DashBox{Label::time}, .center = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT, .trials = NO_TRIALS, .levelShown = LevelShown::atOnce},
         .scoring = {.playsSounds = false},
-        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "ZidozAduDavire_tutorial_town_short"
-                                                             : "ZidozAduDavire_tutorial_town"},
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "ZidozAduDavire_tutorial_sky_short"
+                                                             : "ZidozAduDavire_tutorial_sky"},
     };
 }
 

@@ -15,6 +15,7 @@ constexpr int WRONG_SCORE = -2;
 constexpr int SUCCESS_SCORE = 50;
 constexpr Color BG_COLOR = 0x767812;
 constexpr double TITLE_PITCH = 128;
+constexpr int TALL_HEIGHT = 960;
 /// The title's wall: how far down the shop it begins, at the scale of play, so that the bunting tops it.
 constexpr double TITLE_WALL_TOP = 50;
 constexpr double TITLE_WALL_SCALE = 2;
@@ -62,6 +63,8 @@ Setup WhoseShadow::setup() {
                             .curtainAfter = 2s,
                             .haltsGame = true}},
         .scoring = {.correct = CORRECT_SCORE, .wrong = -WRONG_SCORE, .playsSounds = false},
+        // The street outside the shop front, on either side of it.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_street_short" : "tutorial_street"},
     };
 }
 

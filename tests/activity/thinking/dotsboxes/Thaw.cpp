@@ -22,13 +22,13 @@ TEST(DotsBoxesThaw, TheSnowAndTreesLeaveTheBoardTheMarkersAndTheArrowClear) {
         EXPECT_LT(layerIn(tutorial, *thaw), layerIn(tutorial, tutorial.gameContainer()));
 
         const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-        std::vector<Rect> clear{tutorial.nextArrow().stageBounds()};
+        std::vector<Rect> clear{demo.playground().stageBounds(), tutorial.nextArrow().stageBounds()};
         for (const Image* image : driver.findAll<Image>()) {
             if (demo.contains(*image) && (image->texture() == texture("icon_trial"))) {
                 clear.push_back(image->stageBounds());
             }
         }
-        EXPECT_EQ(clear.size(), 4u);
+        EXPECT_EQ(clear.size(), 5u);
         for (const Rect& box : clear) {
             EXPECT_EQ(inkOver(*thaw, box), 0)
                 << box.x << ", " << box.y << ", " << box.width << " x " << box.height;

@@ -6,7 +6,7 @@ namespace velko::numberpyramid {
 namespace {
 
 // Below the blocks and the pad lie the desert and the caravan's camp, a picture of its own that takes no
-// touch. On a tall screen it leaves clear every place where the tutorial's pieces stand or will come: the
+// touch. At either height it leaves clear every place where the tutorial's pieces stand or will come: the
 // blocks on their plinth, the pad and the Done button of the second scene, the Next arrow and the Play button
 // of the last.
 TEST(NumberPyramidTutorial, TheCampBelowLeavesEveryPiecesPlaceClear) {
@@ -24,7 +24,6 @@ TEST(NumberPyramidTutorial, TheCampBelowLeavesEveryPiecesPlaceClear) {
             ASSERT_NE(camp, nullptr);
             ASSERT_NE(plinth, nullptr);
             EXPECT_FALSE(camp->takesTouches());
-            if (height < 960) return;
             const Rect blocks = demo.blockB().parent()->stageBounds();
             for (const auto& [what, box] : std::vector<std::pair<const char*, Rect>>{
                      {"the blocks", blocks},
