@@ -15,7 +15,6 @@ constexpr int WRONG_SCORE = -2;
 constexpr int SUCCESS_SCORE = 50;
 constexpr Color BG_COLOR = 0x767812;
 constexpr double TITLE_PITCH = 128;
-constexpr int TALL_HEIGHT = 960;
 /// The title's wall: how far down the shop it begins, at the scale of play, so that the bunting tops it.
 constexpr double TITLE_WALL_TOP = 50;
 constexpr double TITLE_WALL_SCALE = 2;
