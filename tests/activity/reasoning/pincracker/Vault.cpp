@@ -1,0 +1,81 @@
+#include <algorithm>
+
+#include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
+#include "activity/reasoning/pincracker/Game.h"
+#include "app/view/base/BaseInstruction.h"
+#include "engine/display/Bitmap.h"
+#include "engine/display/Image.h"
+
+namespace velko::pincracker {
+namespace {
+
+/// The vault that the tutorial's demo stands before, at the screen's height.
+const Image* tutorialVault(Driver& driver, const BaseInstruction& tutorial, double height) {
+    const Texture vault = texture(height < 960 ? "vault_tutorial_short" : "vault_tutorial");
+    for (const Image* image : driver.findAll<Image>()) {
+        if (tutorial.contains(*image) && image->texture() == vault) return image;
+    }
+    return nullptr;
+}
+
+// The vault behind the tutorial's safe and pad is a wall, a shelf, a duct and lamps: none of it, wherever it
+// is drawn solid, has the green, yellow or red of the bars that judge the child's digits, so that nothing on
+// the screen but the bars speaks in their colours.
+TEST(PinCrackerTutorial, TheVaultShowsNoneOfTheColoursOfTheBars) {
+    /// How far one channel must stand above the others for a colour to read as a bar's.
+    constexpr int STRONGER = 50;
+    inTutorialAtEachHeight(
+        "PinCracker", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
+            const Image* vault = tutorialVault(driver, tutorial, height);
+            ASSERT_NE(vault, nullptr);
+            EXPECT_FALSE(vault->takesTouches());
+            const Texture& picture = vault->texture();
+            const Pixels& pixels = picture.bitmap()->pixels();
+            const Rect area = picture.pixels();
+            int barColoured = 0;
+            for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+                for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+                    const Rgba pixel = pixels.at(x, y);
+                    if (pixel.alpha < 128) continue;
+                    // Stored with the alpha multiplied in.
+                    const auto channel = [&pixel](std::uint8_t value) { return value * 255 / pixel.alpha; };
+                    const int red = channel(pixel.red);
+                    const int green = channel(pixel.green);
+                    const int blue = channel(pixel.blue);
+                    const bool isRed = red > std::max(green, blue) + 2 * STRONGER;
+                    const bool isGreen = green > std::max(red, blue) + STRONGER;
+                    const bool isYellow = std::min(red, green) > blue + 2 * STRONGER;
+                    barColoured += isRed || isGreen || isYellow;
+                }
+            }
+            EXPECT_EQ(barColoured, 0);
+        });
+}
+
+// The vault stands behind the display and the pad, the judged digits and their bars, and draws nothing
+// solid where they are, in the first scene or in the last: its duct from the safe stops short of them.
+TEST(PinCrackerTutorial, TheVaultLeavesTheDisplayAndPadClear) {
+    for (const int scene : {1, 3}) {
+        inTutorialAtEachHeight(
+            "PinCracker", scene, [scene](Driver& driver, const BaseInstruction& tutorial, double height) {
+                const Image* vault = tutorialVault(driver, tutorial, height);
+                ASSERT_NE(vault, nullptr);
+                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+                for (const auto& [what, piece] : std::vector<std::pair<const char*, const Node*>>{
+                         {"the display", &demo.display()}, {"the pad", &demo.keyPad()}}) {
+                    const Rect box = piece->stageBounds();
+                    int solid = 0;
+                    for (double y = box.y + 2; y < box.bottom(); y += 4) {
+                        for (double x = box.x + 2; x < box.right(); x += 4) {
+                            solid += alphaOnStage(*vault, {x, y}) > 0.5;
+                        }
+                    }
+                    EXPECT_EQ(solid, 0) << what << " in scene " << scene << " at " << height;
+                }
+            });
+    }
+}
+
+}  // namespace
+}  // namespace velko::pincracker
