@@ -5,6 +5,7 @@
 namespace velko::icerink {
 namespace {
 
+constexpr int TALL_HEIGHT = 960;
 constexpr int TIME_LIMIT = 240;
 constexpr int SUCCESS_SCORE = 100;
 constexpr int WRONG_SCORE = -5;  // for each move beyond the fewest
@@ -47,7 +48,7 @@ Setup IceRink::setup() {
                             .haltsGame = true},
                  // A slide runs on when the time is out, but it solves nothing any more.
                  .lateResults = LateResults::ignored},
-        .tutorial = {.scenery = "snow_scenery"},
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "snow_scenery" : "snow_scenery_tall"},
     };
 }
 
