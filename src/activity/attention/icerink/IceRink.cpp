@@ -5,7 +5,6 @@
 namespace velko::icerink {
 namespace {
 
-constexpr int TALL_HEIGHT = 960;
 constexpr int TIME_LIMIT = 240;
 constexpr int SUCCESS_SCORE = 100;
 constexpr int WRONG_SCORE = -5;  // for each move beyond the fewest

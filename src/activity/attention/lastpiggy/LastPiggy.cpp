@@ -5,7 +5,6 @@
 namespace velko::lastpiggy {
 namespace {
 
-constexpr int TALL_HEIGHT = 960;
 constexpr int NO_TRIALS = 3;
 constexpr int TIME_LIMIT = 20;
 constexpr int CORRECT_SCORE = 10;
