@@ -62,9 +62,10 @@ void GalaxyPals::arrangeDemo(Tutorial& tutorial) {
     demo.place({.at = window.origin(), .scale = DEMO_SCALE});
     demo.setClipRect(stageRect());
     demo.prepare(1);
-    // Its frame is four bars, each a figure of its own, so that nothing covers the night within it.
+    // Its frame is four bars round the window, each a figure of its own, so that nothing covers the night
+    // within it nor the ships, the ground and the fuel cell at its edges.
     constexpr double bar = FRAME_WIDTH;
-    const Rect frame = window.inflated(bar / 2);
+    const Rect frame = window.inflated(bar);
     for (const Rect& side :
          {Rect{frame.x, frame.y, frame.width, bar}, Rect{frame.x, frame.bottom() - bar, frame.width, bar},
           Rect{frame.x, frame.y, bar, frame.height}, Rect{frame.right() - bar, frame.y, bar, frame.height}}) {
