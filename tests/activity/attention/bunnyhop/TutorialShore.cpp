@@ -11,14 +11,15 @@ namespace velko::bunnyhop {
 namespace {
 
 // The far shore of ours stands behind the logs on the tutorial's paper, its sky and its lake, and takes no
-// touch. The lily pads and ripples on the lake leave bare the places where the two hop buttons come in the
-// later scenes.
+// touch; on a tall screen clouds of ours drift high in that sky. The lily pads and ripples on the lake leave
+// bare the places where the two hop buttons come in the later scenes.
 TEST(BunnyHopTutorial, ItsShoreLeavesTheHopButtonsPlacesBare) {
-    inTutorialAtEachHeight("BunnyHop", 1, [](Driver& driver, const BaseInstruction& tutorial, double) {
+    inTutorialAtEachHeight("BunnyHop", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
         const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
         const Image* shore = nullptr;
         for (const Image* image : driver.findAll<Image>()) {
-            if (tutorial.contains(*image) && !demo.contains(*image) && image->texture() == texture("shore"))
+            if (tutorial.contains(*image) && !demo.contains(*image) &&
+                image->texture() == texture(height < 960 ? "shore" : "shore_tall"))
                 shore = image;
         }
         ASSERT_NE(shore, nullptr);
