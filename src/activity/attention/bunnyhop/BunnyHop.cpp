@@ -107,7 +107,7 @@ Setup BunnyHop::setup() {
         .dashboard = {.left = DashBox{.label = Label::trial, .showsLimit = true}},
         .flow = {.timeLimit = INIT_TIME, .trials = NO_TRIALS, .levelShown = LevelShown::atOnce},
         .scoring = {.label = BonusLabel::fresh},
-        .tutorial = {.fade = 0.5s, .scenery = "shore"},
+        .tutorial = {.fade = 0.5s, .scenery = scaledHeight() < TALL_HEIGHT ? "shore" : "shore_tall"},
     };
 }
 

@@ -12,7 +12,8 @@ constexpr int WRONG_SCORE = 1;
 constexpr Color BG_COLOR = 0x031E31;
 constexpr double DEMO_SCALE = 0.75;
 constexpr int PRACTICE_SHIPS = 5;
-constexpr Stroke WINDOW_FRAME{.color = 0xAEBBD6, .width = 10};
+constexpr Color FRAME_COLOR = 0xAEBBD6;
+constexpr double FRAME_WIDTH = 10;
 
 }  // namespace
 
@@ -52,17 +53,26 @@ std::vector<Scene> GalaxyPals::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
+// The demo is seen through a window on the night of the tutorial's paper, centred on the screen.
 void GalaxyPals::arrangeDemo(Tutorial& tutorial) {
     Game& demo = tutorial.demo();
-    // Below the message band, so that the band does not overlap the window's frame.
-    const Rect window = Rect::around(demoArea(0).center(), stageRect().size() * DEMO_SCALE);
+    const Size size = stageRect().size() * DEMO_SCALE;
+    const Rect window{std::floor((stageRect().width - size.width) / 2),
+                      std::floor((scaledHeight() - size.height) / 2), size.width, size.height};
     demo.place({.at = window.origin(), .scale = DEMO_SCALE});
     demo.setClipRect(stageRect());
-    demo.addChildAt(makeBackdrop({.texture = "stars", .fit = Fit::tiled}), 0);
     demo.prepare(1);
-    tutorial.gameContainer()
-        .add<Shape>({.touchable = false})
-        ->stroke(Path::rect(window, WINDOW_FRAME.width), WINDOW_FRAME);
+    // Its frame is four bars round the window, each a figure of its own, so that nothing covers the night
+    // within it nor the ships, the ground and the fuel cell at its edges.
+    constexpr double bar = FRAME_WIDTH;
+    const Rect frame = window.inflated(bar);
+    for (const Rect& side :
+         {Rect{frame.x, frame.y, frame.width, bar}, Rect{frame.x, frame.bottom() - bar, frame.width, bar},
+          Rect{frame.x, frame.y, bar, frame.height}, Rect{frame.right() - bar, frame.y, bar, frame.height}}) {
+        tutorial.gameContainer()
+            .add<Shape>({.touchable = false})
+            ->fill(Path::rect(side, bar / 2), {.color = FRAME_COLOR});
+    }
 }
 
 // A worked sum: 3 + 7 = 10.

@@ -47,7 +47,7 @@ Setup IceRink::setup() {
                             .haltsGame = true},
                  // A slide runs on when the time is out, but it solves nothing any more.
                  .lateResults = LateResults::ignored},
-        .tutorial = {.scenery = "snow_scenery"},
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "snow_scenery" : "snow_scenery_tall"},
     };
 }
 

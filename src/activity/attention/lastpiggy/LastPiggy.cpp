@@ -28,11 +28,9 @@ private:
     void awardTrialsLeft();
 };
 
-// The tutorial's pen stands in the play's farmyard.
 Setup LastPiggy::setup() {
-    const Backdrop farm{.fit = Fit::top};
     return {
-        .backdrop = farm,
+        .backdrop = {.fit = Fit::top},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::level, .showsLimit = true}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -42,7 +40,8 @@ Setup LastPiggy::setup() {
                  .levelShown = LevelShown::atOnce,
                  .retry = Retry{.costsTrial = true, .pauses = Pauses{.prepareAfter = 0s, .initAfter = 1s}}},
         .scoring = {.correct = CORRECT_SCORE, .playsSounds = false},
-        .tutorial = {.backdrop = farm},
+        // The tutorial's pen stands in the farmyard at dusk, under the indigo of its paper.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_farm_short" : "tutorial_farm"},
     };
 }
 

@@ -3,10 +3,7 @@
 namespace velko::bunnyhop {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "BunnyHop",
-     .tint = 0x95D0F2,
-     .departs = {{Aspect::shows, "a scene of ours laid over the paper hides it"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "BunnyHop", .tint = 0x95D0F2, .shows = 0.52}};
 
 }  // namespace
 }  // namespace velko::bunnyhop

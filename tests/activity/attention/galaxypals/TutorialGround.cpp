@@ -3,10 +3,7 @@
 namespace velko::galaxypals {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "GalaxyPals",
-     .tint = 0x031E31,
-     .departs = {{Aspect::shows, "the play's stars of ours in the demo's window hide the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "GalaxyPals", .tint = 0x031E31, .shows = 0.75}};
 
 }  // namespace
 }  // namespace velko::galaxypals

@@ -3,10 +3,7 @@
 namespace velko::icerink {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "IceRink",
-     .tint = 0x008080,
-     .departs = {{Aspect::shows, "a scene of ours laid over the paper hides it"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "IceRink", .tint = 0x008080}};
 
 }  // namespace
 }  // namespace velko::icerink

@@ -3,10 +3,7 @@
 namespace velko::lastpiggy {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "LastPiggy",
-     .tint = 0x6369C7,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "LastPiggy", .tint = 0x6369C7}};
 
 }  // namespace
 }  // namespace velko::lastpiggy

@@ -1,0 +1,41 @@
+#include <utility>
+#include <vector>
+
+#include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
+#include "activity/attention/lastpiggy/Game.h"
+#include "app/view/base/BaseInstruction.h"
+#include "drive/Driver.h"
+
+namespace velko::lastpiggy {
+namespace {
+
+// The farmyard of ours lies along the foot of the tutorial's indigo paper, behind the pen, and takes no
+// touch. Its stars, moon, barn and tree leave bare the places of the replay button beside the pen, of the
+// Next arrow and of the Play button.
+TEST(LastPiggyTutorial, ItsFarmyardLeavesTheReplayButtonAndTheArrowsPlacesBare) {
+    inTutorialAtEachHeight(
+        "LastPiggy", 2, [](Driver& driver, const BaseInstruction& tutorial, double height) {
+            const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+            const Image* farm = nullptr;
+            for (const Image* image : driver.findAll<Image>()) {
+                if (tutorial.contains(*image) && !demo.contains(*image) &&
+                    image->texture() == texture(height < 960 ? "tutorial_farm_short" : "tutorial_farm"))
+                    farm = image;
+            }
+            ASSERT_NE(farm, nullptr);
+            EXPECT_FALSE(farm->takesTouches());
+            EXPECT_LT(layerIn(tutorial, *farm), layerIn(tutorial, tutorial.gameContainer()));
+            ASSERT_TRUE(demo.replayButton().showing());
+            for (const auto& [what, box] : std::vector<std::pair<const char*, Rect>>{
+                     {"the replay button", demo.replayButton().stageBounds()},
+                     {"the Next arrow", tutorial.nextArrow().stageBounds()},
+                     {"the Play button", tutorial.playButton().stageBounds()},
+                 }) {
+                EXPECT_EQ(inkOver(*farm, box.inflated(8)), 0) << what;
+            }
+        });
+}
+
+}  // namespace
+}  // namespace velko::lastpiggy
