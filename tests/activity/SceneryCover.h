@@ -72,6 +72,23 @@ inline int inkOver(std::span<const Image* const> pictures, const Rect& box) {
     return inked;
 }
 
+/// The points of `box`, every 4 units, where the ink of `picture` lies over one of the pictures `drawn` where
+/// that is more than `opaque`: a piece may stand on scenery's bounding box where its own picture is clear, or
+/// only its faint shadow falls.
+inline int inkOverDrawings(const Image& picture, std::span<const Image* const> drawn, const Rect& box,
+                           double opaque = 0.05) {
+    int inked = 0;
+    for (double y = box.y; y < box.bottom(); y += 4) {
+        for (double x = box.x; x < box.right(); x += 4) {
+            const Point at{x, y};
+            const bool onDrawing = std::ranges::any_of(
+                drawn, [at, opaque](const Image* each) { return alphaOnStage(*each, at) > opaque; });
+            inked += onDrawing && alphaOnStage(picture, at) > 0.05;
+        }
+    }
+    return inked;
+}
+
 /// Those of `pictures` that show one of the drawings `names`.
 inline std::vector<const Image*> drawingsOf(std::span<Image* const> pictures,
                                             std::initializer_list<std::string_view> names) {

@@ -18,15 +18,6 @@ constexpr Seconds CHECK_DELAY = 0.5s;
 constexpr Seconds REPORT_DELAY = 1s;
 constexpr Filter SELECTION_GLOW = Filter::glow(0xFFFF00, 10, 1, 4);
 
-/// The rim of the tray that the game lays under the board, on which no piece lies at the start.
-constexpr double TRAY_RIM = 30;
-/// Bottom to top, and where each piece lies from the pile's middle: the large triangles above and below, the
-/// middle triangle and the square between them, the small pieces on the large ones.
-constexpr std::array<int, NUM_PIECES> PILE_ORDER{4, 5, 0, 3, 1, 2, 6};
-constexpr std::array<Point, NUM_PIECES> PILE_OFFSETS{Point{-90, 0},  Point{-60, 190}, Point{60, 190},
-                                                     Point{0, -190}, Point{0, -150},  Point{0, 150},
-                                                     Point{90, 0}};
-
 double middleOfPlay() {
     return BaseDashBoard::BOARD_HEIGHT + std::floor((scaledHeight() - BaseDashBoard::BOARD_HEIGHT) / 2);
 }
@@ -80,22 +71,14 @@ void PlayGround::reveal() {
     const double middle = middleOfPlay();
     _btnRotate->setPosition(fromStage({_btnRotate->width(), middle}));
     _btnRotate->setVisible(true);
-    // The pieces lie spread on the right of the tray, the large triangles underneath and the small pieces on
-    // them, so that each shows and none hangs over the rim, whichever way it was left turned.
-    const Rect tray = Rect::around({640, middle}, texture("tray").size()).inflated(-TRAY_RIM, -TRAY_RIM);
-    const Rect inside = Rect::between(fromStage(tray.at(TOP_LEFT)), fromStage(tray.at(BOTTOM_RIGHT)));
-    for (const int type : PILE_ORDER) {
-        const Ptr<Piece>& piece = _pieces[type];
+    // One stack, in type order with the square on top, right of the board.
+    for (const Ptr<Piece>& piece : _pieces) {
         _pieceLayer->addChild(piece);
-        piece->setPosition(fromStage(Point{890, middle} + PILE_OFFSETS[type]));
+        piece->setPosition(fromStage({960, middle}));
         // A flight cut short by the end of a play leaves it turned and faded.
         piece->setRotation(piece->angle() * std::numbers::pi / 2);
         piece->setAlpha(1);
-        const Rect box = piece->bounds();
-        piece->moveBy({std::clamp(box.x, inside.x, inside.right() - box.width) - box.x,
-                       std::clamp(box.y, inside.y, inside.bottom() - box.height) - box.y});
     }
-    if (_currPiece) _currPiece->bringToFront();
 }
 
 std::optional<Placement> PlayGround::placementOf(int type) const {

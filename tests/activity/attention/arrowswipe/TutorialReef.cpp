@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/common/SwipeArrow.h"
 #include "app/view/base/BaseInstruction.h"
 #include "drive/Driver.h"
@@ -20,13 +20,8 @@ TEST(ArrowSwipeTutorial, ItsReefLiesBehindTheSchoolAndClearOfTheFeedback) {
         SCOPED_TRACE(scene);
         inTutorialAtEachHeight(
             "ArrowSwipe", scene, [](Driver& driver, const BaseInstruction& tutorial, double) {
-                const Image* reef = nullptr;
-                for (const Image* image : driver.findAll<Image>()) {
-                    if (tutorial.contains(*image) && image->texture() == texture("tutorial_reef"))
-                        reef = image;
-                }
+                const Image* reef = sceneryNamed(driver, tutorial, "tutorial_reef");
                 ASSERT_NE(reef, nullptr);
-                EXPECT_LT(layerIn(tutorial, *reef), layerIn(tutorial, tutorial.gameContainer()));
 
                 const SwipeArrow* arrow = nullptr;
                 for (const SwipeArrow* each : driver.findAll<SwipeArrow>()) {
@@ -35,9 +30,10 @@ TEST(ArrowSwipeTutorial, ItsReefLiesBehindTheSchoolAndClearOfTheFeedback) {
                 ASSERT_NE(arrow, nullptr);
                 const double side = std::max(arrow->width(), arrow->height());
                 const Point middle = stageCenter();
-                const Rect feedback{middle.x - side / 2, middle.y - side / 2 - FEEDBACK_RISE, side,
-                                    side + FEEDBACK_RISE};
-                EXPECT_EQ(inkOver(*reef, feedback), 0);
+                const std::vector<Bare> bare{
+                    {"the arrow and its tick or cross",
+                     {middle.x - side / 2, middle.y - side / 2 - FEEDBACK_RISE, side, side + FEEDBACK_RISE}}};
+                expectBare(*reef, bare);
             });
     }
 }

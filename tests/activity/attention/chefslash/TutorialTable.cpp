@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/attention/chefslash/SlicedImage.h"
 #include "app/view/base/BaseInstruction.h"
 #include "drive/Driver.h"
@@ -22,32 +22,27 @@ TEST(ChefSlashTutorial, TheCooksThingsLieRoundTheEdgesClearOfTheFoodItsPiecesAnd
         inTutorialAtEachHeight(
             "ChefSlash", scene, [](Driver& driver, const BaseInstruction& tutorial, double) {
                 const Node& demo = tutorial.demo();
-                const Image* table = nullptr;
-                const Image* jars = nullptr;
-                std::vector<Rect> clear;
-                for (const Image* image : driver.findAll<Image>()) {
-                    if (tutorial.contains(*image) && image->texture() == texture("tutorial_table"))
-                        table = image;
-                    if (tutorial.contains(*image) && image->texture() == texture("tutorial_jars"))
-                        jars = image;
-                    if (demo.contains(*image) && image->showing())
-                        clear.push_back(image->stageBounds().inflated(PIECE_WAY));
-                }
+                const Image* table = sceneryNamed(driver, tutorial, "tutorial_table");
+                const Image* jars = sceneryNamed(driver, tutorial, "tutorial_jars");
                 ASSERT_NE(table, nullptr);
                 ASSERT_NE(jars, nullptr);
-                for (const Image* ours : {table, jars})
-                    EXPECT_LT(layerIn(tutorial, *ours), layerIn(tutorial, tutorial.gameContainer()));
+                std::vector<Bare> bare;
+                for (const Image* image : driver.findAll<Image>()) {
+                    if (demo.contains(*image) && image->showing())
+                        bare.push_back(
+                            {"the food and its pieces' way", image->stageBounds().inflated(PIECE_WAY)});
+                }
                 for (const SlicedImage* piece : driver.findAll<SlicedImage>()) {
-                    if (demo.contains(*piece) && piece->showing()) clear.push_back(piece->stageBounds());
+                    if (demo.contains(*piece) && piece->showing())
+                        bare.push_back({"a piece", piece->stageBounds()});
                 }
                 for (const Text* text : driver.findAll<Text>()) {
-                    if (demo.contains(*text) && text->showing()) clear.push_back(text->stageBounds());
+                    if (demo.contains(*text) && text->showing())
+                        bare.push_back({"the prompt", text->stageBounds()});
                 }
-                ASSERT_GE(clear.size(), 2U);
-                for (const Rect& box : clear) {
-                    EXPECT_EQ(inkOver(*table, box), 0) << box.x << ", " << box.y;
-                    EXPECT_EQ(inkOver(*jars, box), 0) << box.x << ", " << box.y;
-                }
+                ASSERT_GE(bare.size(), 2U);
+                const Image* const ours[] = {table, jars};
+                expectBare(ours, bare);
             });
     }
 }

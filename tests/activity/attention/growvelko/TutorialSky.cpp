@@ -1,5 +1,5 @@
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/attention/growvelko/Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseInstruction.h"
@@ -14,30 +14,25 @@ namespace {
 TEST(GrowVelkoTutorial, ItsHillsAndMoonLieBehindTheDemoAndClearOfTheSaucersWayUp) {
     for (const int scene : {1, 3}) {
         SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "GrowVelko", scene, [](Driver& driver, const BaseInstruction& tutorial, double) {
-                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-                std::vector<const Image*> ours;
-                for (const Image* image : driver.findAll<Image>()) {
-                    if (!tutorial.contains(*image) || demo.contains(*image)) continue;
-                    if (image->texture() == texture("tutorial_hills") ||
-                        image->texture() == texture("tutorial_sky"))
-                        ours.push_back(image);
-                }
-                ASSERT_EQ(ours.size(), 2U);
-                const Rect saucer = demo.spaceship().stageBounds();
-                const double top = demoArea(0).y;
-                const Rect way{saucer.x, top, saucer.width, stageRect().height - top};
-                for (const Image* picture : ours) {
-                    EXPECT_FALSE(demo.contains(*picture));
-                    if (tutorial.gameContainer().contains(*picture)) {
-                        EXPECT_EQ(layerIn(tutorial.gameContainer(), *picture), 0);
-                    } else {
-                        EXPECT_LT(layerIn(tutorial, *picture), layerIn(tutorial, tutorial.gameContainer()));
-                    }
-                    EXPECT_EQ(inkOver(*picture, way), 0);
-                }
-            });
+        inTutorialAtEachHeight("GrowVelko", scene,
+                               [](Driver& driver, const BaseInstruction& tutorial, double) {
+                                   const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+                                   std::vector<const Image*> ours;
+                                   for (const Image* image : driver.findAll<Image>()) {
+                                       if (!tutorial.contains(*image) || demo.contains(*image)) continue;
+                                       if (image->texture() == texture("tutorial_hills") ||
+                                           image->texture() == texture("tutorial_sky"))
+                                           ours.push_back(image);
+                                   }
+                                   ASSERT_EQ(ours.size(), 2U);
+                                   const Rect saucer = demo.spaceship().stageBounds();
+                                   const double top = demoArea(0).y;
+                                   const Rect way{saucer.x, top, saucer.width, stageRect().height - top};
+                                   for (const Image* picture : ours) {
+                                       EXPECT_TRUE(liesBehindTheDemo(tutorial, *picture));
+                                       EXPECT_EQ(inkOver(*picture, way), 0);
+                                   }
+                               });
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/attention/insectcatcher/Cage.h"
 #include "app/view/base/BaseInstruction.h"
 #include "drive/Driver.h"
@@ -16,26 +16,23 @@ namespace {
 TEST(InsectCatcherTutorial, ItsGardenLiesBehindTheDemoAndClearOfThePlateAndTheCages) {
     for (const int scene : {1, 3}) {
         SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "InsectCatcher", scene, [](Driver& driver, const BaseInstruction& tutorial, double) {
-                const Node& demo = tutorial.demo();
-                const Image* garden = nullptr;
-                std::vector<Rect> pieces;
-                for (const Image* image : driver.findAll<Image>()) {
-                    if (tutorial.contains(*image) && image->texture() == texture("tutorial_garden"))
-                        garden = image;
-                    if (demo.contains(*image) && image->texture() == texture("board"))
-                        pieces.push_back(image->stageBounds());
-                }
-                ASSERT_NE(garden, nullptr);
-                EXPECT_LT(layerIn(tutorial, *garden), layerIn(tutorial, tutorial.gameContainer()));
-                for (const Cage* cage : driver.findAll<Cage>()) {
-                    if (demo.contains(*cage)) pieces.push_back(cage->stageBounds());
-                }
-                ASSERT_EQ(pieces.size(), 4U);
-                for (const Rect& piece : pieces)
-                    EXPECT_EQ(inkOver(*garden, piece), 0) << piece.x << ", " << piece.y;
-            });
+        inTutorialAtEachHeight("InsectCatcher", scene,
+                               [](Driver& driver, const BaseInstruction& tutorial, double) {
+                                   const Node& demo = tutorial.demo();
+                                   const Image* garden = sceneryNamed(driver, tutorial, "tutorial_garden");
+                                   ASSERT_NE(garden, nullptr);
+                                   std::vector<Bare> pieces;
+                                   for (const Image* image : driver.findAll<Image>()) {
+                                       if (demo.contains(*image) && image->texture() == texture("board"))
+                                           pieces.push_back({"the sample's plate", image->stageBounds()});
+                                   }
+                                   for (const Cage* cage : driver.findAll<Cage>()) {
+                                       if (demo.contains(*cage))
+                                           pieces.push_back({"a cage", cage->stageBounds()});
+                                   }
+                                   ASSERT_EQ(pieces.size(), 4U);
+                                   expectBare(*garden, pieces);
+                               });
     }
 }
 
@@ -57,10 +54,7 @@ TEST(InsectCatcherTutorial, ItsGardenHoldsNoneOfTheInsectsColours) {
         Mark{"moth", 0xFFC2DE},        Mark{"firefly", 0xF7FF5C},     Mark{"ant", 0xF5801F},
     };
     inTutorialAtEachHeight("InsectCatcher", 1, [&](Driver& driver, const BaseInstruction& tutorial, double) {
-        const Image* garden = nullptr;
-        for (const Image* image : driver.findAll<Image>()) {
-            if (tutorial.contains(*image) && image->texture() == texture("tutorial_garden")) garden = image;
-        }
+        const Image* garden = sceneryNamed(driver, tutorial, "tutorial_garden");
         ASSERT_NE(garden, nullptr);
         const Texture& picture = garden->texture();
         const Pixels& pixels = picture.bitmap()->pixels();

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/composition/collapse/Game.h"
 #include "app/view/base/BaseInstruction.h"
 #include "engine/ui/Button.h"
@@ -29,16 +29,16 @@ TEST(CollapseTutorial, TheNightStandsClearOfTheWallAndTheColumnItsGiftsFallThrou
                 const double half = (last.x - first.x) / (COLS - 1) / 2;
                 const Rect wall{first.x - half, first.y - half, last.x - first.x + 2 * half,
                                 last.y - first.y + 2 * half};
-                EXPECT_EQ(inkOver(night, wall), 0);
+                std::vector<Bare> bare = tutorialControls(tutorial);
+                bare.push_back({"the wall", wall});
                 // The gifts fall in from a wall's height above their places.
-                EXPECT_EQ(inkOver(night, {wall.x, wall.y - wall.height, wall.width, wall.height}), 0);
-                EXPECT_EQ(inkOver(night, tutorial.nextArrow().stageBounds()), 0);
-                EXPECT_EQ(inkOver(night, tutorial.playButton().stageBounds()), 0);
+                bare.push_back(
+                    {"the gifts' way in", {wall.x, wall.y - wall.height, wall.width, wall.height}});
                 for (const Image* gift : driver.findAll<Image>()) {
-                    if (demo.contains(*gift) && gift->showing()) {
-                        EXPECT_EQ(inkOver(night, gift->stageBounds()), 0);
-                    }
+                    if (demo.contains(*gift) && gift->showing())
+                        bare.push_back({"a gift", gift->stageBounds()});
                 }
+                expectBare(night, bare);
             });
     }
 }

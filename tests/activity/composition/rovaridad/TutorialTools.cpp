@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/composition/rovaridad/Game.h"
 #include "app/view/base/BaseInstruction.h"
 #include "engine/ui/Button.h"
@@ -23,11 +23,12 @@ TEST(RovaridadTutorial, TheToolsLieBesideTheTrayClearOfItsFrameAndTheButtons) {
                 ASSERT_EQ(tools.size(), 6U);
                 const std::vector<const Image*> frame = drawingsOf(driver.findAll<Image>(), {"tray_frame"});
                 ASSERT_EQ(frame.size(), 1U);
-                EXPECT_EQ(inkOver(tools, frame.front()->stageBounds()), 0);
                 const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-                EXPECT_EQ(inkOver(tools, demo.board().stageBounds()), 0);
-                EXPECT_EQ(inkOver(tools, tutorial.nextArrow().stageBounds()), 0);
-                EXPECT_EQ(inkOver(tools, tutorial.playButton().stageBounds()), 0);
+                const std::vector<Bare> bare{{"the tray's frame", frame.front()->stageBounds()},
+                                             {"the board", demo.board().stageBounds()},
+                                             {"the Next arrow", tutorial.nextArrow().stageBounds()},
+                                             {"the Play button", tutorial.playButton().stageBounds()}};
+                expectBare(tools, bare);
             });
     }
 }

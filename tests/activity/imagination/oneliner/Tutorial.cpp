@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/common/Areas.h"
 #include "activity/imagination/oneliner/Game.h"
 #include "engine/ui/Button.h"
@@ -13,10 +13,7 @@ namespace {
 std::vector<const Image*> tutorialScenery(Driver& driver, const BaseInstruction& tutorial, double height) {
     std::vector<const Image*> scenery;
     for (const char* name : {height < 960 ? "tutorial_graves" : "tutorial_graves_tall", "tutorial_sky"}) {
-        const Texture wanted = texture(name);
-        for (const Image* image : driver.findAll<Image>()) {
-            if (tutorial.contains(*image) && image->texture() == wanted) scenery.push_back(image);
-        }
+        if (const Image* picture = sceneryNamed(driver, tutorial, name)) scenery.push_back(picture);
     }
     return scenery;
 }
@@ -42,18 +39,10 @@ TEST(OneLinerNight, KeepsOffTheGhostsCellsAndTheFigure) {
         for (const auto& ghost : playground.ghosts()) {
             EXPECT_TRUE(cells.contains(ghost->stageBounds().center())) << "a ghost stands outside the cells";
         }
-        for (const Image* picture : scenery) {
-            EXPECT_FALSE(picture->takesTouches());
-            for (const auto& [what, box] : std::vector<std::pair<const char*, Rect>>{
-                     {"the ghosts' cells", cells},
-                     {"the figure", playground.board().stageBounds()},
-                     {"the Next arrow", tutorial.nextArrow().stageBounds()},
-                     {"the Play button", tutorial.playButton().stageBounds()},
-                     {"the quit icon", Rect{0, 0, 96, 96}},
-                 }) {
-                EXPECT_EQ(inkOver(*picture, box), 0) << what;
-            }
-        }
+        std::vector<Bare> bare = tutorialControls(tutorial);
+        bare.push_back({"the ghosts' cells", cells});
+        bare.push_back({"the figure", playground.board().stageBounds()});
+        expectBare(scenery, bare);
         EXPECT_LT(groundCovered(scenery, Rect{}, 0), 0.2);
     });
 }

@@ -1,5 +1,5 @@
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/imagination/varerarev/Game.h"
 #include "engine/ui/Button.h"
 
@@ -14,26 +14,15 @@ TEST(VareRarevTutorial, TheOrchardKeepsOffTheBoardAndTheButtons) {
     inTutorialAtEachHeight("VareRarev", 1,
                            [](Driver& driver, const BaseInstruction& tutorial, double height) {
                                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-                               const Texture wanted = texture("tutorial_orchard");
-                               const Image* orchard = nullptr;
-                               for (const Image* image : driver.findAll<Image>()) {
-                                   if (tutorial.contains(*image) && image->texture() == wanted)
-                                       orchard = image;
-                               }
+                               const Image* orchard = sceneryNamed(driver, tutorial, "tutorial_orchard");
                                if (height >= 960) {
                                    EXPECT_EQ(orchard, nullptr);
                                    return;
                                }
                                ASSERT_NE(orchard, nullptr);
-                               EXPECT_FALSE(orchard->takesTouches());
-                               for (const auto& [what, box] : std::vector<std::pair<const char*, Rect>>{
-                                        {"the board", demo.stageBounds()},
-                                        {"the Next arrow", tutorial.nextArrow().stageBounds()},
-                                        {"the Play button", tutorial.playButton().stageBounds()},
-                                        {"the quit icon", Rect{0, 0, 96, 96}},
-                                    }) {
-                                   EXPECT_EQ(inkOver(*orchard, box), 0) << what;
-                               }
+                               std::vector<Bare> bare = tutorialControls(tutorial);
+                               bare.push_back({"the board", demo.stageBounds()});
+                               expectBare(*orchard, bare);
                            });
 }
 

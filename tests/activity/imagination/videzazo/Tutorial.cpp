@@ -1,5 +1,5 @@
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/imagination/videzazo/Game.h"
 #include "activity/imagination/videzazo/Piece.h"
 #include "engine/ui/Button.h"
@@ -15,31 +15,24 @@ namespace {
 TEST(VidezazoTutorial, TheDesksThingsKeepOffTheTrayThePiecesAndTheButtons) {
     inTutorialAtEachHeight("Videzazo", 2, [](Driver& driver, const BaseInstruction& tutorial, double height) {
         const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-        const Texture desk = texture(height < 960 ? "tutorial_desk_short" : "tutorial_desk");
-        const Image* things = nullptr;
+        const Image* things =
+            sceneryNamed(driver, tutorial, height < 960 ? "tutorial_desk_short" : "tutorial_desk");
         const Image* tray = nullptr;
         for (const Image* image : driver.findAll<Image>()) {
-            if (!tutorial.contains(*image)) continue;
-            if (image->texture() == desk) things = image;
-            if (image->texture() == texture("tutorial_tray_rim")) tray = image;
+            if (tutorial.contains(*image) && image->texture() == texture("tutorial_tray_rim")) tray = image;
         }
         ASSERT_NE(things, nullptr);
         ASSERT_NE(tray, nullptr);
-        EXPECT_FALSE(things->takesTouches());
-        std::vector<std::pair<std::string, Rect>> boxes{
-            {"the tray", tray->stageBounds()},
-            {"the turn button", demo.playground().rotateButton().stageBounds()},
-            {"the Next arrow", tutorial.nextArrow().stageBounds()},
-            {"the Play button", tutorial.playButton().stageBounds()},
-            {"the quit icon", Rect{0, 0, 96, 96}},
-        };
+        std::vector<Bare> bare = tutorialControls(tutorial);
+        bare.push_back({"the tray", tray->stageBounds()});
+        bare.push_back({"the turn button", demo.playground().rotateButton().stageBounds()});
         int pieces = 0;
         for (const Piece* piece : driver.findAll<Piece>()) {
             if (demo.contains(*piece))
-                boxes.emplace_back("piece " + std::to_string(pieces++), piece->stageBounds());
+                bare.push_back({"piece " + std::to_string(pieces++), piece->stageBounds()});
         }
         EXPECT_EQ(pieces, 7);
-        for (const auto& [what, box] : boxes) EXPECT_EQ(inkOver(*things, box), 0) << what;
+        expectBare(*things, bare);
         const Image* const scenery[] = {things};
         EXPECT_LT(groundCovered(scenery, tray->stageBounds(), 0), 0.35);
         // The rim and its inner edge are less than 40 wide.

@@ -56,36 +56,36 @@ protected:
     PlayGround& board() { return game.playground(); }
 };
 
-/// Every piece, as the figure starts, lies whole in the tray and on the screen below the dashboard, and shows
-/// enough of itself to be picked up there.
-void expectEveryPieceInSightInTheTray(const Game& game, PlayGround& board) {
-    const Rect below = belowDashboard();
-    std::optional<Rect> tray;
-    for (const Ptr<Node>& child : game.children()) {
-        if (dynamic_cast<const Image*>(child.get())) tray = child->stageBounds();
-    }
-    ASSERT_TRUE(tray);
+/// Every piece is centred right of the board at mid-height of the play, one stack in type order with the
+/// square on top, and the top one can be picked up where it lies.
+void expectOneStackRightOfTheBoard(PlayGround& board) {
+    const double middle = 64 + ((scaledHeight() - 64) >> 1);
+    const Node* layer = board.piece(0).parent();
+    ASSERT_NE(layer, nullptr);
     for (int type = 0; type < NUM_PIECES; ++type) {
-        const Rect box = board.piece(type).stageBounds();
-        EXPECT_TRUE(tray->contains(box)) << "piece " << type << " at " << box.x << ", " << box.y;
-        EXPECT_TRUE(below.contains(box)) << "piece " << type << " at " << box.x << ", " << box.y;
-        EXPECT_TRUE(grip(board, board.piece(type))) << "piece " << type << " is hidden";
+        const Piece& piece = board.piece(type);
+        SCOPED_TRACE("piece " + std::to_string(type));
+        ASSERT_EQ(piece.parent(), layer);
+        EXPECT_EQ(layer->children().at(type).get(), &piece);
+        const Point centre = piece.stageBounds().center();
+        EXPECT_NEAR(centre.x, 960, 0.5);
+        EXPECT_NEAR(centre.y, middle, 0.5);
     }
+    EXPECT_TRUE(grip(board, board.piece(NUM_PIECES - 1)));
 }
 
-// The pieces start spread over the tray's right side rather than in one stack: each in sight, whichever way
-// the last figure left it turned, at both heights.
-TEST(VidezazoPile, EveryPieceStartsInSightInTheTray) {
+// At the start of each figure, however the last one left the pieces turned and whichever was picked last.
+TEST(VidezazoPile, EveryFigureStartsWithOneStackInTypeOrderRightOfTheBoard) {
     inPlayAtEachHeight<Game>("Videzazo", [](Driver& driver, Game& game, double) {
         const auto player = ScriptedPlayer::forRunningGame(driver);
         PlayGround& board = game.playground();
         driver.waitUntil([&] { return board.takesTouches(); });
-        expectEveryPieceInSightInTheTray(game, board);
+        expectOneStackRightOfTheBoard(board);
         for (int figure = 2; figure <= 3; ++figure) {
             SCOPED_TRACE("figure " + std::to_string(figure));
             player->playUntil([&] { return runningActivity().score() == 100 * (figure - 1); });
             driver.waitUntil([&] { return board.takesTouches(); }, 5s);
-            expectEveryPieceInSightInTheTray(game, board);
+            expectOneStackRightOfTheBoard(board);
         }
     });
 }

@@ -1,5 +1,5 @@
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/memory/brainpatterns/Game.h"
 #include "engine/ui/Button.h"
 
@@ -14,25 +14,22 @@ TEST(BrainPatternsTutorial, TheBanksLeaveEveryPebbleOfBothBoardsOnTheWater) {
         SCOPED_TRACE(scene);
         inTutorialAtEachHeight(
             "BrainPatterns", scene, [scene](Driver& driver, const BaseInstruction& tutorial, double height) {
-                const Texture wanted = texture(height < 960 ? "tutorial_banks" : "tutorial_banks_tall");
-                const Image* banks = nullptr;
-                for (const Image* image : driver.findAll<Image>()) {
-                    if (tutorial.contains(*image) && image->texture() == wanted) banks = image;
-                }
+                const Image* banks =
+                    sceneryNamed(driver, tutorial, height < 960 ? "tutorial_banks" : "tutorial_banks_tall");
                 ASSERT_NE(banks, nullptr);
-                EXPECT_FALSE(banks->takesTouches());
                 const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
                 const PlayGround& board = demo.playground();
                 driver.waitUntil([&board] { return !board.isTweening() && board.stageBounds().y > 0; });
-                for (int card = 0; card < board.layout().cells(); ++card) {
-                    EXPECT_EQ(inkOver(*banks, board.card(card).stageBounds()), 0) << "card " << card;
-                }
+                std::vector<Bare> bare;
+                for (int card = 0; card < board.layout().cells(); ++card)
+                    bare.push_back({"card " + std::to_string(card), board.card(card).stageBounds()});
                 // A board slides in from above the screen, and the first one slides down off it again when
                 // it is solved or missed.
                 const Rect at = board.stageBounds();
                 const double bottom = scene == 1 ? height : at.bottom();
-                EXPECT_EQ(inkOver(*banks, Rect{at.x, 0, at.width, bottom}), 0) << "the board's way";
-                EXPECT_EQ(inkOver(*banks, tutorial.nextArrow().stageBounds()), 0) << "the Next arrow";
+                bare.push_back({"the board's way", Rect{at.x, 0, at.width, bottom}});
+                bare.push_back({"the Next arrow", tutorial.nextArrow().stageBounds()});
+                expectBare(*banks, bare);
             });
     }
 }

@@ -1,5 +1,5 @@
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/memory/impossibleline/Game.h"
 #include "engine/ui/Button.h"
 
@@ -14,26 +14,17 @@ TEST(ImpossibleLineTutorial, TheMeadowKeepsOutOfTheFirstLinesWay) {
     inTutorialAtEachHeight(
         "ImpossibleLine", 1, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
             const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-            const Texture wanted = texture(height < 960 ? "tutorial_meadow_short" : "tutorial_meadow");
-            const Image* meadow = nullptr;
-            for (const Image* image : driver.findAll<Image>()) {
-                if (tutorial.contains(*image) && image->texture() == wanted) meadow = image;
-            }
+            const Image* meadow =
+                sceneryNamed(driver, tutorial, height < 960 ? "tutorial_meadow_short" : "tutorial_meadow");
             ASSERT_NE(meadow, nullptr);
-            EXPECT_FALSE(meadow->takesTouches());
             const Rect way = demo.cupid()
                                  .stageBounds()
                                  .united(demo.startSymbol().stageBounds())
                                  .united(demo.heart().stageBounds())
                                  .inflated(WANDER);
-            for (const auto& [what, box] : std::vector<std::pair<const char*, Rect>>{
-                     {"the line's way", way},
-                     {"the Next arrow", tutorial.nextArrow().stageBounds()},
-                     {"the Play button", tutorial.playButton().stageBounds()},
-                     {"the quit icon", Rect{0, 0, 96, 96}},
-                 }) {
-                EXPECT_EQ(inkOver(*meadow, box), 0) << what;
-            }
+            std::vector<Bare> bare = tutorialControls(tutorial);
+            bare.push_back({"the line's way", way});
+            expectBare(*meadow, bare);
             const Image* const scenery[] = {meadow};
             EXPECT_LT(groundCovered(scenery, Rect{}, 0), 0.35);
         });

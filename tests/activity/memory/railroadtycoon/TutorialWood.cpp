@@ -1,5 +1,5 @@
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/memory/railroadtycoon/Game.h"
 #include "engine/ui/Button.h"
 
@@ -14,16 +14,13 @@ TEST(RailroadTycoonTutorial, TheWoodStandsClearOfTheBoardInEveryScene) {
         SCOPED_TRACE(scene);
         inTutorialAtEachHeight(
             "RailroadTycoon", scene, [](Driver& driver, const BaseInstruction& tutorial, double height) {
-                const Texture wanted = texture(height < 960 ? "tutorial_wood_short" : "tutorial_wood");
-                const Image* wood = nullptr;
-                for (const Image* image : driver.findAll<Image>()) {
-                    if (tutorial.contains(*image) && image->texture() == wanted) wood = image;
-                }
+                const Image* wood =
+                    sceneryNamed(driver, tutorial, height < 960 ? "tutorial_wood_short" : "tutorial_wood");
                 ASSERT_NE(wood, nullptr);
-                EXPECT_FALSE(wood->takesTouches());
                 const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-                EXPECT_EQ(inkOver(*wood, demo.playground().stageBounds()), 0) << "the board";
-                EXPECT_EQ(inkOver(*wood, tutorial.nextArrow().stageBounds()), 0) << "the Next arrow";
+                const std::vector<Bare> bare{{"the board", demo.playground().stageBounds()},
+                                             {"the Next arrow", tutorial.nextArrow().stageBounds()}};
+                expectBare(*wood, bare);
             });
     }
 }

@@ -1,5 +1,5 @@
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/memory/samesymbol/Game.h"
 #include "activity/memory/samesymbol/SymbolCard.h"
 #include "engine/ui/Button.h"
@@ -24,34 +24,29 @@ TEST(SameSymbolTutorial, TheToysLieClearOfTheCardsTheAnswersAndTheCardsWays) {
         SCOPED_TRACE(scene);
         inTutorialAtEachHeight(
             "SameSymbol", scene, [scene](Driver& driver, const BaseInstruction& tutorial, double height) {
-                const Texture wanted = texture(height < 960 ? "tutorial_toys_short" : "tutorial_toys");
-                const Image* toys = nullptr;
-                for (const Image* image : driver.findAll<Image>()) {
-                    if (tutorial.contains(*image) && image->texture() == wanted) toys = image;
-                }
+                const Image* toys =
+                    sceneryNamed(driver, tutorial, height < 960 ? "tutorial_toys_short" : "tutorial_toys");
                 ASSERT_NE(toys, nullptr);
-                EXPECT_FALSE(toys->takesTouches());
                 const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
                 const Rect yes = demo.yesButton().stageBounds();
                 const Rect no = demo.noButton().stageBounds();
-                std::vector<std::pair<std::string, Rect>> places{
+                std::vector<Bare> places{
                     {"the yes answer", yes},
                     {"the no answer", no},
                     {"the middle of the table", yes.united(no)},
                     {"the Next arrow", tutorial.nextArrow().stageBounds()},
                 };
                 for (const SymbolCard* card : {demo.previous(), demo.judged()}) {
-                    if (card != nullptr && card->showing())
-                        places.emplace_back("a card", card->stageBounds());
+                    if (card != nullptr && card->showing()) places.push_back({"a card", card->stageBounds()});
                 }
                 if (scene == 1) {
                     ASSERT_NE(demo.previous(), nullptr);
                     const Rect home = demo.previous()->stageBounds();
-                    places.emplace_back("the column a card falls down",
-                                        Rect{home.x, 0, home.width, home.bottom()});
-                    places.emplace_back("the band a card leaves along", Rect{0, home.y, 1280, home.height});
+                    places.push_back(
+                        {"the column a card falls down", {home.x, 0, home.width, home.bottom()}});
+                    places.push_back({"the band a card leaves along", {0, home.y, 1280, home.height}});
                 }
-                for (const auto& [what, box] : places) EXPECT_EQ(inkOver(*toys, box), 0) << what;
+                expectBare(*toys, places);
             });
     }
 }

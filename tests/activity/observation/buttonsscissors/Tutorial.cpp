@@ -1,5 +1,5 @@
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/observation/buttonsscissors/Game.h"
 #include "app/view/base/BaseInstruction.h"
 #include "engine/display/Image.h"
@@ -14,25 +14,17 @@ TEST(ButtonsScissorsTutorialScenery, TheSewingTableLeavesTheJeansAndTheButtonsCl
     inTutorialAtEachHeight(
         "ButtonsScissors", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
             std::vector<const Image*> things;
-            for (const Image* image : driver.findAll<Image>()) {
-                if (tutorial.contains(*image) && (image->texture() == texture("sewing_table") ||
-                                                  image->texture() == texture("sewing_rule")))
-                    things.push_back(image);
+            for (const char* name : {"sewing_table", "sewing_rule"}) {
+                if (const Image* thing = sceneryNamed(driver, tutorial, name)) things.push_back(thing);
             }
             // The yardstick only where the screen leaves room above the jeans.
             ASSERT_EQ(things.size(), height >= 960 ? 2u : 1u);
             const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-            for (const Image* table : things) {
-                EXPECT_FALSE(table->takesTouches());
-                for (const auto& [what, box] : std::vector<std::pair<const char*, Rect>>{
-                         {"the jeans", demo.playground().stageBounds()},
-                         {"the Replay button", demo.replayButton().stageBounds()},
-                         {"the Next arrow", tutorial.nextArrow().stageBounds()},
-                         {"the Play button", tutorial.playButton().stageBounds()},
-                     }) {
-                    EXPECT_EQ(inkOver(*table, box.inflated(8)), 0) << what;
-                }
-            }
+            const std::vector<Bare> bare{{"the jeans", demo.playground().stageBounds()},
+                                         {"the Replay button", demo.replayButton().stageBounds()},
+                                         {"the Next arrow", tutorial.nextArrow().stageBounds()},
+                                         {"the Play button", tutorial.playButton().stageBounds()}};
+            expectBare(things, bare, 8);
         });
 }
 

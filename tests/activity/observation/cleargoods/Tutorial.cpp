@@ -1,5 +1,5 @@
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/common/Areas.h"
 #include "activity/observation/cleargoods/Game.h"
 #include "app/view/base/BaseInstruction.h"
@@ -18,27 +18,17 @@ TEST(ClearGoodsTutorial, TheShopLeavesTheShelvesAndTheButtonsClear) {
         "ClearGoods", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
             driver.wait(2s);
             std::vector<const Image*> shop;
-            for (const Image* image : driver.findAll<Image>()) {
-                if (tutorial.contains(*image) &&
-                    (image->texture() == texture("shop_floor") ||
-                     image->texture() == texture("shop_things") ||
-                     image->texture() == texture("shop_clock") || image->texture() == texture("shop_lamp") ||
-                     image->texture() == texture("shop_bunting")))
-                    shop.push_back(image);
+            for (const char* name :
+                 {"shop_floor", "shop_things", "shop_clock", "shop_lamp", "shop_bunting"}) {
+                if (const Image* picture = sceneryNamed(driver, tutorial, name)) shop.push_back(picture);
             }
             // On a tall screen the whole shop, its pennants too; on a wide one the foot of its wall alone.
             ASSERT_EQ(shop.size(), height >= 960 ? 5u : 1u);
             const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-            for (const Image* picture : shop) {
-                EXPECT_FALSE(picture->takesTouches());
-                for (const auto& [what, box] : std::vector<std::pair<const char*, Rect>>{
-                         {"the shelves", demo.playground().stageBounds()},
-                         {"the Next arrow", tutorial.nextArrow().stageBounds()},
-                         {"the Play button", tutorial.playButton().stageBounds()},
-                     }) {
-                    EXPECT_EQ(inkOver(*picture, box.inflated(8)), 0) << what;
-                }
-            }
+            const std::vector<Bare> bare{{"the shelves", demo.playground().stageBounds()},
+                                         {"the Next arrow", tutorial.nextArrow().stageBounds()},
+                                         {"the Play button", tutorial.playButton().stageBounds()}};
+            expectBare(shop, bare, 8);
         });
 }
 

@@ -1,5 +1,5 @@
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/observation/fastclick/Game.h"
 #include "app/view/base/BaseInstruction.h"
 #include "engine/display/Image.h"
@@ -14,28 +14,24 @@ namespace {
 TEST(FastClickTutorial, TheEveningLeavesEveryFlowersPlaceClear) {
     inTutorialAtEachHeight("FastClick", 1, [](Driver& driver, const BaseInstruction& tutorial, double) {
         std::vector<const Image*> evening;
-        for (const Image* image : driver.findAll<Image>()) {
-            if (tutorial.contains(*image) &&
-                (image->texture() == texture("dusk_garden") || image->texture() == texture("dusk_stars")))
-                evening.push_back(image);
+        for (const char* name : {"dusk_garden", "dusk_stars"}) {
+            if (const Image* picture = sceneryNamed(driver, tutorial, name)) evening.push_back(picture);
         }
         ASSERT_EQ(evening.size(), 2u);
         const Node& demo = tutorial.demo();
-        for (const Image* garden : evening) {
-            EXPECT_FALSE(garden->takesTouches());
-            for (int row = 0; row < Game::rows(); ++row) {
-                for (int col = 0; col < Game::COLS; ++col) {
-                    const Point centre = demo.toStage(Game::cellCenter({col, row}));
-                    const double half = Circle::MAX_RAD * demo.scaleX();
-                    EXPECT_EQ(inkOver(*garden, {centre.x - half, centre.y - half, 2 * half, 2 * half}), 0)
-                        << "the flower of cell " << col << ", " << row;
-                }
+        std::vector<Bare> bare;
+        for (int row = 0; row < Game::rows(); ++row) {
+            for (int col = 0; col < Game::COLS; ++col) {
+                const Point centre = demo.toStage(Game::cellCenter({col, row}));
+                const double half = Circle::MAX_RAD * demo.scaleX();
+                bare.push_back({"the flower of cell " + std::to_string(col) + ", " + std::to_string(row),
+                                {centre.x - half, centre.y - half, 2 * half, 2 * half}});
             }
-            EXPECT_EQ(inkOver(*garden, tutorial.nextArrow().stageBounds().inflated(8)), 0)
-                << "the Next arrow";
-            EXPECT_EQ(inkOver(*garden, tutorial.playButton().stageBounds().inflated(8)), 0)
-                << "the Play button";
         }
+        expectBare(evening, bare);
+        const std::vector<Bare> buttons{{"the Next arrow", tutorial.nextArrow().stageBounds()},
+                                        {"the Play button", tutorial.playButton().stageBounds()}};
+        expectBare(evening, buttons, 8);
     });
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/reasoning/sortingspheres/Game.h"
 
 namespace velko::sortingspheres {
@@ -21,25 +21,12 @@ TEST(SortingSpheresTutorial, TheLaboratoryKeepsClearOfTheTubesAndTheButtons) {
         inTutorialAtEachHeight(
             "SortingSpheres", scene, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
                 const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-                const Texture wanted = texture(height < 960 ? "tutorial_lab" : "tutorial_lab_tall");
-                const Image* lab = nullptr;
-                for (const Image* image : driver.findAll<Image>()) {
-                    if (tutorial.contains(*image) && image->texture() == wanted) lab = image;
-                }
+                const Image* lab =
+                    sceneryNamed(driver, tutorial, height < 960 ? "tutorial_lab" : "tutorial_lab_tall");
                 ASSERT_NE(lab, nullptr);
-                EXPECT_FALSE(lab->takesTouches());
-                EXPECT_LT(layerIn(tutorial, *lab), layerIn(tutorial, demo));
-                const std::vector<std::pair<std::string, Rect>> clear{
-                    {"the Retry button", demo.retryButton().stageBounds()},
-                    {"the Next arrow", tutorial.nextArrow().stageBounds()},
-                    {"the Play button", tutorial.playButton().stageBounds()},
-                    {"the quit icon", Rect{0, 0, 96, 96}},
-                };
-                for (const auto& [what, box] : clear) {
-                    EXPECT_EQ(inkOver(*lab, box.inflated(ROOM)), 0)
-                        << what << " at " << box.x << ", " << box.y << ", " << box.width << " x "
-                        << box.height;
-                }
+                std::vector<Bare> bare = tutorialControls(tutorial);
+                bare.push_back({"the Retry button", demo.retryButton().stageBounds()});
+                expectBare(*lab, bare, ROOM);
                 // A tube's own pictures, its glass and its spheres, and the room above its mouth; its faint
                 // shadow falls on the table.
                 const int tubes = static_cast<int>(demo.playGround().rack().tubes().size());
@@ -52,17 +39,7 @@ TEST(SortingSpheresTutorial, TheLaboratoryKeepsClearOfTheTubesAndTheButtons) {
                     for (const Image* image : driver.findAll<Image>()) {
                         if (tube.contains(*image) && image->showing()) drawn.push_back(image);
                     }
-                    int inked = 0;
-                    for (double y = box.y; y < box.bottom(); y += 4) {
-                        for (double x = box.x; x < box.right(); x += 4) {
-                            const Point at{x, y};
-                            const bool onTube = std::ranges::any_of(drawn, [at](const Image* image) {
-                                return image->texture().alphaAt(image->fromStage(at)) > SHADOW;
-                            });
-                            inked += onTube && lab->texture().alphaAt(lab->fromStage(at)) > 0.05;
-                        }
-                    }
-                    EXPECT_EQ(inked, 0) << "tube " << index;
+                    EXPECT_EQ(inkOverDrawings(*lab, drawn, box, SHADOW), 0) << "tube " << index;
                     EXPECT_EQ(inkOver(*lab, Rect{box.x, box.y - lift, box.width, 2 * lift}.inflated(ROOM)), 0)
                         << "above tube " << index;
                 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/reasoning/spacetraveler/Game.h"
 #include "engine/ui/Button.h"
 
@@ -22,23 +22,13 @@ TEST(SpaceTravelerTutorial, TheFarStarsKeepToTheMarginsAndStayFaint) {
         inTutorialAtEachHeight(
             "SpaceTraveler", scene, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
                 const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-                const Texture wanted = texture(height < 960 ? "tutorial_sky" : "tutorial_sky_tall");
-                const Image* sky = nullptr;
-                for (const Image* image : driver.findAll<Image>()) {
-                    if (tutorial.contains(*image) && image->texture() == wanted) sky = image;
-                }
+                const Image* sky =
+                    sceneryNamed(driver, tutorial, height < 960 ? "tutorial_sky" : "tutorial_sky_tall");
                 ASSERT_NE(sky, nullptr);
-                EXPECT_FALSE(sky->takesTouches());
-                EXPECT_LT(layerIn(tutorial, *sky), layerIn(tutorial, demo));
-                const Rect box{demo.position(), Size{stageRect().width, height} * demo.scaleX()};
-                for (const auto& [what, clear] : std::vector<std::pair<const char*, Rect>>{
-                         {"the demo's box", box},
-                         {"the Next arrow", tutorial.nextArrow().stageBounds()},
-                         {"the Play button", tutorial.playButton().stageBounds()},
-                         {"the quit icon", Rect{0, 0, 96, 96}},
-                     }) {
-                    EXPECT_EQ(inkOver(*sky, clear.inflated(ROOM)), 0) << what;
-                }
+                std::vector<Bare> bare = tutorialControls(tutorial);
+                bare.push_back(
+                    {"the demo's box", {demo.position(), Size{stageRect().width, height} * demo.scaleX()}});
+                expectBare(*sky, bare, ROOM);
                 const Image* const scenery[] = {sky};
                 EXPECT_EQ(groundCovered(scenery, Rect{}, 0), 0) << "at more than half strength";
                 double strongest = 0;

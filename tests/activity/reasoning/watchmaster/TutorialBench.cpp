@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/reasoning/watchmaster/Game.h"
 
 namespace velko::watchmaster {
@@ -22,51 +22,30 @@ TEST(WatchMasterTutorial, TheToolsKeepClearOfTheClockTheExamplesAndTheButtons) {
             "WatchMaster", scene, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
                 const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
                 driver.waitUntil([&demo] { return demo.isBuilt(); });
-                const Texture wanted = texture(height < 960 ? "tutorial_bench" : "tutorial_bench_tall");
-                const Image* bench = nullptr;
-                for (const Image* image : driver.findAll<Image>()) {
-                    if (tutorial.contains(*image) && image->texture() == wanted) bench = image;
-                }
+                const Image* bench =
+                    sceneryNamed(driver, tutorial, height < 960 ? "tutorial_bench" : "tutorial_bench_tall");
                 ASSERT_NE(bench, nullptr);
-                EXPECT_FALSE(bench->takesTouches());
-                EXPECT_LT(layerIn(tutorial, *bench), layerIn(tutorial, demo));
-                std::vector<std::pair<std::string, Rect>> clear{
-                    {"the Submit button", demo.submitButton().stageBounds()},
-                    {"the Next arrow", tutorial.nextArrow().stageBounds()},
-                    {"the Play button", tutorial.playButton().stageBounds()},
-                    {"the quit icon", Rect{0, 0, 96, 96}},
-                };
+                std::vector<Bare> bare = tutorialControls(tutorial);
+                bare.push_back({"the Submit button", demo.submitButton().stageBounds()});
+
                 const double half = stageRect().width / 2;
                 for (int color = 0; color < NO_COLORS; ++color) {
                     for (int symbol = 0; symbol < std::ssize(demo.symbolNames()); ++symbol) {
                         const Image* example = demo.example({.symbol = symbol, .color = color});
                         if (example == nullptr || !example->showing()) continue;
                         const Rect shown = example->stageBounds();
-                        clear.emplace_back("the tray of colour " + std::to_string(color),
-                                           Rect{half, shown.y - TRAY, half, shown.height + 2 * TRAY});
+                        bare.push_back({"the tray of colour " + std::to_string(color),
+                                        {half, shown.y - TRAY, half, shown.height + 2 * TRAY}});
                     }
                 }
-                for (const auto& [what, box] : clear) {
-                    EXPECT_EQ(inkOver(*bench, box.inflated(ROOM)), 0)
-                        << what << " at " << box.x << ", " << box.y << ", " << box.width << " x "
-                        << box.height;
-                }
+                expectBare(*bench, bare, ROOM);
                 std::vector<const Image*> drawn;
                 for (const Image* image : driver.findAll<Image>()) {
                     if (demo.clock().contains(*image) && image->showing()) drawn.push_back(image);
                 }
                 ASSERT_FALSE(drawn.empty());
                 const Rect box = demo.clock().stageBounds();
-                int inked = 0;
-                for (double y = box.y; y < box.bottom(); y += 4) {
-                    for (double x = box.x; x < box.right(); x += 4) {
-                        const Point at{x, y};
-                        const bool onClock = std::ranges::any_of(drawn, [at](const Image* image) {
-                            return image->texture().alphaAt(image->fromStage(at)) > 0.05;
-                        });
-                        inked += onClock && bench->texture().alphaAt(bench->fromStage(at)) > 0.05;
-                    }
-                }
+                const int inked = inkOverDrawings(*bench, drawn, box);
                 EXPECT_EQ(inked, 0) << "the clock at " << box.x << ", " << box.y << ", " << box.width << " x "
                                     << box.height;
             });
@@ -84,11 +63,8 @@ TEST(WatchMasterTutorial, TheToolsKeepOutOfTheColumnThatTheClocksSlideDown) {
             "WatchMaster", scene, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
                 const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
                 driver.waitUntil([&demo] { return demo.isBuilt(); });
-                const Texture wanted = texture(height < 960 ? "tutorial_bench" : "tutorial_bench_tall");
-                const Image* bench = nullptr;
-                for (const Image* image : driver.findAll<Image>()) {
-                    if (tutorial.contains(*image) && image->texture() == wanted) bench = image;
-                }
+                const Image* bench =
+                    sceneryNamed(driver, tutorial, height < 960 ? "tutorial_bench" : "tutorial_bench_tall");
                 ASSERT_NE(bench, nullptr);
                 const Rect dial = demo.clock().stageBounds();
                 const Rect column{dial.x - ROOM, 0, dial.width + 2 * ROOM, height};

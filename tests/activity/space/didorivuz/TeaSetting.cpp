@@ -1,5 +1,5 @@
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "app/view/base/BaseInstruction.h"
 #include "engine/display/Image.h"
 #include "engine/ui/Button.h"
@@ -15,24 +15,19 @@ TEST(DidoRivuzTeaSetting, TheTeaThingsLeaveTheTurntableTheArrowAndThePlayButtonC
         SCOPED_TRACE(scene);
         inTutorialAtEachHeight(
             "DidoRivuz", scene, [](Driver& driver, const BaseInstruction& tutorial, double height) {
-                const Texture setting =
-                    texture(height < 960 ? "tea_setting_tutorial_short" : "tea_setting_tutorial");
-                const Image* tea = nullptr;
+                const Image* tea = sceneryNamed(
+                    driver, tutorial, height < 960 ? "tea_setting_tutorial_short" : "tea_setting_tutorial");
                 const Image* turntable = nullptr;
                 for (const Image* image : driver.findAll<Image>()) {
-                    if (image->texture() == setting) tea = image;
                     if (tutorial.demo().contains(*image) && image->texture() == texture("turntable"))
                         turntable = image;
                 }
                 ASSERT_NE(tea, nullptr);
                 ASSERT_NE(turntable, nullptr);
-                EXPECT_FALSE(tea->takesTouches());
-                EXPECT_LT(layerIn(tutorial, *tea), layerIn(tutorial, tutorial.gameContainer()));
-                for (const Rect& box : {turntable->stageBounds(), tutorial.nextArrow().stageBounds(),
-                                        tutorial.playButton().stageBounds()}) {
-                    EXPECT_EQ(inkOver(*tea, box), 0)
-                        << box.x << ", " << box.y << ", " << box.width << " x " << box.height;
-                }
+                const std::vector<Bare> bare{{"the turntable", turntable->stageBounds()},
+                                             {"the Next arrow", tutorial.nextArrow().stageBounds()},
+                                             {"the Play button", tutorial.playButton().stageBounds()}};
+                expectBare(*tea, bare);
             });
     }
 }

@@ -1,5 +1,5 @@
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "app/view/base/BaseInstruction.h"
 #include "engine/display/Image.h"
 #include "engine/ui/Button.h"
@@ -15,23 +15,16 @@ TEST(VerurireGardenAbove, TheGardenLeavesTheBoardTheArrowAndThePlayButtonClear) 
         SCOPED_TRACE(scene);
         inTutorialAtEachHeight(
             "Verurire", scene, [](Driver& driver, const BaseInstruction& tutorial, double) {
-                const Image* garden = nullptr;
-                std::vector<Rect> clear{tutorial.nextArrow().stageBounds(),
-                                        tutorial.playButton().stageBounds()};
-                for (const Image* image : driver.findAll<Image>()) {
-                    if (image->texture() == texture("garden_above")) garden = image;
-                    if (tutorial.demo().contains(*image) && image->texture() == texture("tile_ground")) {
-                        clear.push_back(image->stageBounds());
-                    }
-                }
+                const Image* garden = sceneryNamed(driver, tutorial, "garden_above");
                 ASSERT_NE(garden, nullptr);
-                ASSERT_GT(clear.size(), 2u);
-                EXPECT_FALSE(garden->takesTouches());
-                EXPECT_LT(layerIn(tutorial, *garden), layerIn(tutorial, tutorial.gameContainer()));
-                for (const Rect& box : clear) {
-                    EXPECT_EQ(inkOver(*garden, box), 0)
-                        << box.x << ", " << box.y << ", " << box.width << " x " << box.height;
+                std::vector<Bare> bare{{"the Next arrow", tutorial.nextArrow().stageBounds()},
+                                       {"the Play button", tutorial.playButton().stageBounds()}};
+                for (const Image* image : driver.findAll<Image>()) {
+                    if (tutorial.demo().contains(*image) && image->texture() == texture("tile_ground"))
+                        bare.push_back({"a plot", image->stageBounds()});
                 }
+                ASSERT_GT(bare.size(), 2u);
+                expectBare(*garden, bare);
             });
     }
 }

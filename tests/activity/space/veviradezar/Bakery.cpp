@@ -1,5 +1,5 @@
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/space/veviradezar/Game.h"
 #include "app/view/base/BaseInstruction.h"
 #include "engine/display/Image.h"
@@ -17,14 +17,9 @@ constexpr int TUTORIAL_LAYERS = 5;
 TEST(VeviRadezarBakery, KeepsOutOfTheWayOfTheDishAndOfEveryLayerThatTheTutorialSlidesIn) {
     inTutorialAtEachHeight(
         "VeviRadezar", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
-            const Texture bakery = texture(height < 960 ? "bakery_tutorial_short" : "bakery_tutorial");
-            const Image* scenery = nullptr;
-            for (const Image* image : driver.findAll<Image>()) {
-                if (tutorial.contains(*image) && image->texture() == bakery) scenery = image;
-            }
+            const Image* scenery =
+                sceneryNamed(driver, tutorial, height < 960 ? "bakery_tutorial_short" : "bakery_tutorial");
             ASSERT_NE(scenery, nullptr);
-            EXPECT_FALSE(scenery->takesTouches());
-            EXPECT_LT(layerIn(tutorial, *scenery), layerIn(tutorial, tutorial.gameContainer()));
 
             const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
             ASSERT_EQ(demo.landed(), 0);
@@ -33,9 +28,8 @@ TEST(VeviRadezarBakery, KeepsOutOfTheWayOfTheDishAndOfEveryLayerThatTheTutorialS
             const double top = dish - Game::CAKE_HEIGHT * (TUTORIAL_LAYERS + 1) - Game::CAKE_GAP;
             const Point from = demo.toStage({0, top});
             const Point to = demo.toStage({stageRect().width, dish});
-            const Rect way{from.x, from.y, to.x - from.x, to.y - from.y};
-            EXPECT_EQ(inkOver(*scenery, way), 0)
-                << way.x << ", " << way.y << ", " << way.width << " x " << way.height;
+            const std::vector<Bare> bare{{"the cake's way", {from.x, from.y, to.x - from.x, to.y - from.y}}};
+            expectBare(*scenery, bare);
         });
 }
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/space/zidozadudavire/Bridge.h"
 #include "activity/space/zidozadudavire/Game.h"
 #include "activity/space/zidozadudavire/Hero.h"
@@ -18,15 +18,10 @@ namespace {
 TEST(ZidozAduDavireMorning, KeepsOutOfTheAcrobatsWayAlongTheRoofsAndUpHisLadder) {
     inTutorialAtEachHeight(
         "ZidozAduDavire", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
-            const Texture morning =
-                texture(height < 960 ? "ZidozAduDavire_tutorial_sky_short" : "ZidozAduDavire_tutorial_sky");
-            const Image* scenery = nullptr;
-            for (const Image* image : driver.findAll<Image>()) {
-                if (tutorial.contains(*image) && image->texture() == morning) scenery = image;
-            }
+            const Image* scenery = sceneryNamed(
+                driver, tutorial,
+                height < 960 ? "ZidozAduDavire_tutorial_sky_short" : "ZidozAduDavire_tutorial_sky");
             ASSERT_NE(scenery, nullptr);
-            EXPECT_FALSE(scenery->takesTouches());
-            EXPECT_LT(layerIn(tutorial, *scenery), layerIn(tutorial, tutorial.gameContainer()));
 
             const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
             const Rect hero = demo.hero().stageBounds();
@@ -36,10 +31,8 @@ TEST(ZidozAduDavireMorning, KeepsOutOfTheAcrobatsWayAlongTheRoofsAndUpHisLadder)
             const double roof = demo.bridges().front()->stageBounds().y;
             const Rect ladder{Game::TILE_SIZE * Game::HOME_COL, roof - Bridge::LONGEST_LADDER,
                               Game::TILE_SIZE * (widest + 0.5), Bridge::LONGEST_LADDER};
-            for (const Rect& way : {walk, ladder}) {
-                EXPECT_EQ(inkOver(*scenery, way), 0)
-                    << way.x << ", " << way.y << ", " << way.width << " x " << way.height;
-            }
+            const std::vector<Bare> bare{{"the roofs", walk}, {"the ladder's way", ladder}};
+            expectBare(*scenery, bare);
         });
 }
 

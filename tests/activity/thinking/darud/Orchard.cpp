@@ -1,5 +1,5 @@
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "app/view/base/BaseInstruction.h"
 #include "engine/display/Image.h"
 
@@ -10,13 +10,8 @@ namespace {
 // clouds too, stands below the band of messages at either height, so that the band cuts none of it.
 TEST(DarudOrchard, StandsBehindTheBoxAndWhollyBelowTheBand) {
     inTutorialAtEachHeight("Darud", 1, [](Driver& driver, const BaseInstruction& tutorial, double) {
-        const Image* orchard = nullptr;
-        for (const Image* image : driver.findAll<Image>()) {
-            if (image->texture() == texture("orchard_day")) orchard = image;
-        }
+        const Image* orchard = sceneryNamed(driver, tutorial, "orchard_day");
         ASSERT_NE(orchard, nullptr);
-        EXPECT_FALSE(orchard->takesTouches());
-        EXPECT_LT(layerIn(tutorial, *orchard), layerIn(tutorial, tutorial.gameContainer()));
 
         const Quad* band = nullptr;
         for (const Quad* quad : driver.findAll<Quad>()) {

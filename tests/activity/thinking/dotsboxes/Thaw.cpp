@@ -1,5 +1,5 @@
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/thinking/dotsboxes/Game.h"
 #include "app/view/base/BaseInstruction.h"
 #include "engine/display/Image.h"
@@ -13,26 +13,17 @@ namespace {
 // stand, at either height.
 TEST(DotsBoxesThaw, TheSnowAndTreesLeaveTheBoardTheMarkersAndTheArrowClear) {
     inTutorialAtEachHeight("DotsBoxes", 1, [](Driver& driver, const BaseInstruction& tutorial, double) {
-        const Image* thaw = nullptr;
-        for (const Image* image : driver.findAll<Image>()) {
-            if (image->texture() == texture("tutorial_thaw")) thaw = image;
-        }
+        const Image* thaw = sceneryNamed(driver, tutorial, "tutorial_thaw");
         ASSERT_NE(thaw, nullptr);
-        EXPECT_FALSE(thaw->takesTouches());
-        EXPECT_LT(layerIn(tutorial, *thaw), layerIn(tutorial, tutorial.gameContainer()));
-
         const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-        std::vector<Rect> clear{demo.playground().stageBounds(), tutorial.nextArrow().stageBounds()};
+        std::vector<Bare> bare{{"the board", demo.playground().stageBounds()},
+                               {"the Next arrow", tutorial.nextArrow().stageBounds()}};
         for (const Image* image : driver.findAll<Image>()) {
-            if (demo.contains(*image) && (image->texture() == texture("icon_trial"))) {
-                clear.push_back(image->stageBounds());
-            }
+            if (demo.contains(*image) && (image->texture() == texture("icon_trial")))
+                bare.push_back({"a marker", image->stageBounds()});
         }
-        EXPECT_EQ(clear.size(), 5u);
-        for (const Rect& box : clear) {
-            EXPECT_EQ(inkOver(*thaw, box), 0)
-                << box.x << ", " << box.y << ", " << box.width << " x " << box.height;
-        }
+        EXPECT_EQ(bare.size(), 5u);
+        expectBare(*thaw, bare);
     });
 }
 

@@ -1,5 +1,5 @@
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/thinking/numberpyramid/Demo.h"
 
 namespace velko::numberpyramid {
@@ -13,27 +13,20 @@ TEST(NumberPyramidTutorial, TheCampBelowLeavesEveryPiecesPlaceClear) {
     inTutorialAtEachHeight(
         "NumberPyramid", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
             const auto& demo = dynamic_cast<const Demo&>(tutorial.demo());
-            const Image* camp = nullptr;
+            const Image* camp =
+                sceneryNamed(driver, tutorial, height < 960 ? "tutorial_dusk_short" : "tutorial_dusk_tall");
             const Image* plinth = nullptr;
             for (const Image* image : driver.findAll<Image>()) {
-                if (!tutorial.contains(*image)) continue;
-                if (image->texture() == texture(height < 960 ? "tutorial_dusk_short" : "tutorial_dusk_tall"))
-                    camp = image;
-                if (image->texture() == texture("plinth")) plinth = image;
+                if (tutorial.contains(*image) && image->texture() == texture("plinth")) plinth = image;
             }
             ASSERT_NE(camp, nullptr);
             ASSERT_NE(plinth, nullptr);
-            EXPECT_FALSE(camp->takesTouches());
-            const Rect blocks = demo.blockB().parent()->stageBounds();
-            for (const auto& [what, box] : std::vector<std::pair<const char*, Rect>>{
-                     {"the blocks", blocks},
-                     {"the pad", demo.numberBoard().stageBounds()},
-                     {"the Done button", demo.doneButton().stageBounds()},
-                     {"the Next arrow", tutorial.nextArrow().stageBounds()},
-                     {"the Play button", tutorial.playButton().stageBounds()},
-                 }) {
-                EXPECT_EQ(inkOver(*camp, box.inflated(8)), 0) << what;
-            }
+            const std::vector<Bare> bare{{"the blocks", demo.blockB().parent()->stageBounds()},
+                                         {"the pad", demo.numberBoard().stageBounds()},
+                                         {"the Done button", demo.doneButton().stageBounds()},
+                                         {"the Next arrow", tutorial.nextArrow().stageBounds()},
+                                         {"the Play button", tutorial.playButton().stageBounds()}};
+            expectBare(*camp, bare, 8);
         });
 }
 

@@ -1,5 +1,5 @@
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/thinking/wholiar/Game.h"
 
 namespace velko::wholiar {
@@ -14,24 +14,18 @@ TEST(WhoLiarTutorial, TheSeaFloorKeepsClearOfEveryBubbleAndTag) {
         SCOPED_TRACE(scene);
         inTutorialAtEachHeight("WhoLiar", scene, [](Driver& driver, const BaseInstruction& tutorial, double) {
             const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-            const Texture wanted = texture("tutorial_seabed");
-            const Image* seabed = nullptr;
-            for (const Image* image : driver.findAll<Image>()) {
-                if (tutorial.contains(*image) && image->texture() == wanted) seabed = image;
-            }
+            const Image* seabed = sceneryNamed(driver, tutorial, "tutorial_seabed");
             ASSERT_NE(seabed, nullptr);
-            EXPECT_FALSE(seabed->takesTouches());
             ASSERT_EQ(demo.bubbles().children().size(), Game::COLS * Game::ROWS);
-            for (const auto& bubble : demo.bubbles().children()) {
-                EXPECT_EQ(inkOver(*seabed, bubble->stageBounds().inflated(ROOM)), 0)
-                    << "a bubble at " << bubble->stageBounds().x << ", " << bubble->stageBounds().y;
-            }
+            std::vector<Bare> bare;
+            for (const auto& bubble : demo.bubbles().children())
+                bare.push_back({"a bubble", bubble->stageBounds()});
             for (const auto& card : demo.cards()) {
                 if (!card->showing()) continue;
-                EXPECT_EQ(inkOver(*seabed, card->stageBounds().inflated(ROOM)), 0)
-                    << "a card at " << card->stageBounds().x << ", " << card->stageBounds().y;
-                EXPECT_EQ(inkOver(*seabed, card->tag().stageBounds().inflated(ROOM)), 0) << "its tag";
+                bare.push_back({"a card", card->stageBounds()});
+                bare.push_back({"its tag", card->tag().stageBounds()});
             }
+            expectBare(*seabed, bare, ROOM);
         });
     }
 }

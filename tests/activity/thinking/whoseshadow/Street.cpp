@@ -1,5 +1,5 @@
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "app/view/base/BaseInstruction.h"
 #include "engine/display/Image.h"
 #include "engine/ui/Button.h"
@@ -13,18 +13,12 @@ namespace {
 TEST(WhoseShadowStreet, KeepsToTheSidesOfTheShopAndOffTheArrow) {
     inTutorialAtEachHeight(
         "WhoseShadow", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
-            const Texture street = texture(height < 960 ? "tutorial_street_short" : "tutorial_street");
-            const Image* scenery = nullptr;
-            for (const Image* image : driver.findAll<Image>()) {
-                if (tutorial.contains(*image) && image->texture() == street) scenery = image;
-            }
-            ASSERT_NE(scenery, nullptr);
-            EXPECT_FALSE(scenery->takesTouches());
-            EXPECT_LT(layerIn(tutorial, *scenery), layerIn(tutorial, tutorial.gameContainer()));
-            for (const Rect& box : {tutorial.demo().stageBounds(), tutorial.nextArrow().stageBounds()}) {
-                EXPECT_EQ(inkOver(*scenery, box), 0)
-                    << box.x << ", " << box.y << ", " << box.width << " x " << box.height;
-            }
+            const Image* street =
+                sceneryNamed(driver, tutorial, height < 960 ? "tutorial_street_short" : "tutorial_street");
+            ASSERT_NE(street, nullptr);
+            const std::vector<Bare> bare{{"the shop", tutorial.demo().stageBounds()},
+                                         {"the Next arrow", tutorial.nextArrow().stageBounds()}};
+            expectBare(*street, bare);
         });
 }
 

@@ -1,5 +1,5 @@
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/thinking/zeronumbers/Game.h"
 
 namespace velko::zeronumbers {
@@ -15,24 +15,14 @@ TEST(ZeroNumbersTutorial, TheRoomsFootKeepsClearOfTheMatAndTheButtons) {
         inTutorialAtEachHeight(
             "ZeroNumbers", scene, [](Driver& driver, const BaseInstruction& tutorial, double height) {
                 const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-                const Texture wanted = texture(height < 960 ? "tutorial_room" : "tutorial_room_tall");
-                const Image* room = nullptr;
-                for (const Image* image : driver.findAll<Image>()) {
-                    if (tutorial.contains(*image) && image->texture() == wanted) room = image;
-                }
+                const Image* room =
+                    sceneryNamed(driver, tutorial, height < 960 ? "tutorial_room" : "tutorial_room_tall");
                 ASSERT_NE(room, nullptr);
-                EXPECT_FALSE(room->takesTouches());
-                EXPECT_LT(layerIn(tutorial, *room), layerIn(tutorial, demo));
-                for (const auto& [what, box] : std::vector<std::pair<const char*, Rect>>{
-                         {"the mat", demo.mat().stageBounds()},
-                         {"the board", demo.playground().stageBounds()},
-                         {"the replay button", demo.replayButton().stageBounds()},
-                         {"the Next arrow", tutorial.nextArrow().stageBounds()},
-                         {"the Play button", tutorial.playButton().stageBounds()},
-                         {"the quit icon", Rect{0, 0, 96, 96}},
-                     }) {
-                    EXPECT_EQ(inkOver(*room, box.inflated(ROOM)), 0) << what;
-                }
+                std::vector<Bare> bare = tutorialControls(tutorial);
+                bare.push_back({"the mat", demo.mat().stageBounds()});
+                bare.push_back({"the board", demo.playground().stageBounds()});
+                bare.push_back({"the replay button", demo.replayButton().stageBounds()});
+                expectBare(*room, bare, ROOM);
             });
     }
 }

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "activity/SceneryCover.h"
+#include "app/view/base/BaseInstruction.h"
+#include "drive/Driver.h"
+#include "engine/ui/Button.h"
+
+namespace velko {
+
+/// A place that the tutorial's scenery must leave bare, and what lies or comes there.
+struct Bare {
+    std::string what;
+    Rect box;
+};
+
+/// Where the round quit icon stands over every scene.
+inline constexpr Rect QUIT_ICON{0, 0, 96, 96};
+
+/// Whether `picture` lies under the tutorial's demo: in a layer below the demo's container, or in that
+/// container below the demo.
+inline bool liesBehindTheDemo(const BaseInstruction& tutorial, const Node& picture) {
+    const Node& container = tutorial.gameContainer();
+    if (container.contains(picture)) return layerIn(container, picture) < layerIn(container, tutorial.demo());
+    return layerIn(tutorial, picture) < layerIn(tutorial, container);
+}
+
+/// The tutorial's own picture `name`, not one of the demo's, or none if the scene does not show it. Scenery
+/// lies behind the demo and takes no touch, and a failure says so where it does not.
+inline const Image* sceneryNamed(Driver& driver, const BaseInstruction& tutorial, std::string_view name) {
+    const Texture wanted = texture(name);
+    for (const Image* image : driver.findAll<Image>()) {
+        if (!tutorial.contains(*image) || tutorial.demo().contains(*image) || image->texture() != wanted)
+            continue;
+        EXPECT_FALSE(image->takesTouches()) << name << " takes touches";
+        EXPECT_TRUE(liesBehindTheDemo(tutorial, *image)) << name << " lies over the demo";
+        return image;
+    }
+    return nullptr;
+}
+
+/// The controls of the tutorial itself that every scene may show: the arrow on, the Play button and the quit
+/// icon.
+inline std::vector<Bare> tutorialControls(const BaseInstruction& tutorial) {
+    return {{"the Next arrow", tutorial.nextArrow().stageBounds()},
+            {"the Play button", tutorial.playButton().stageBounds()},
+            {"the quit icon", QUIT_ICON}};
+}
+
+/// Expects none of the ink of `scenery` over any of the places `bare`, each widened by `room`.
+inline void expectBare(std::span<const Image* const> scenery, std::span<const Bare> bare, double room = 0) {
+    for (const Image* picture : scenery) {
+        for (const auto& [what, box] : bare) {
+            EXPECT_EQ(inkOver(*picture, box.inflated(room)), 0)
+                << what << " at " << box.x << ", " << box.y << ", " << box.width << " x " << box.height;
+        }
+    }
+}
+
+inline void expectBare(const Image& scenery, std::span<const Bare> bare, double room = 0) {
+    const Image* const one[] = {&scenery};
+    expectBare(one, bare, room);
+}
+
+/// Each of `boxes` as a place to leave bare, named `what`.
+inline void addBare(std::vector<Bare>& bare, const std::string& what, std::span<const Rect> boxes) {
+    for (const Rect& box : boxes) bare.push_back({what, box});
+}
+
+}  // namespace velko
