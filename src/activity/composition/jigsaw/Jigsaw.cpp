@@ -66,8 +66,6 @@ Setup Jigsaw::setup() {
                     .wrong = WRONG_SCORE,
                     .label = BonusLabel::fresh,
                     .playsSounds = false},
-        // The tutorial's puzzle lies on the table of the play.
-        .tutorial = {.backdrop = table},
     };
 }
 
