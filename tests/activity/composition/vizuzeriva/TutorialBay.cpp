@@ -14,8 +14,8 @@ namespace {
 
 // The tutorial's bay lies on its deep blue paper behind the demo's board and takes no touch: its beach, its
 // shore with the castle, and the boats, the sandbank and the lily pads on the water lay no ink on the board,
-// where the tiles slide and the king walks, or on the play button, in any scene. (The beach and the shore
-// run the height of the screen at its edges, under the message band and the arrow that leads on.)
+// where the tiles slide and the king walks, on the play button or on the arrow that leads on, in any scene.
+// (The beach and the shore run the height of the screen at its edges, under the message band.)
 TEST(VizuzeRivaTutorial, TheBayKeepsClearOfTheBoardAndTheButtons) {
     constexpr double ROOM = 8;
     for (const int scene : {1, 2, 3}) {
@@ -35,6 +35,7 @@ TEST(VizuzeRivaTutorial, TheBayKeepsClearOfTheBoardAndTheButtons) {
                 const std::vector<std::pair<std::string, Rect>> clear{
                     {"the board", demo.playground().stageBounds()},
                     {"the Play button", tutorial.playButton().stageBounds()},
+                    {"the Next arrow", tutorial.nextArrow().stageBounds()},
                 };
                 for (const auto& [what, box] : clear) {
                     EXPECT_EQ(inkOver(*bay, box.inflated(ROOM)), 0)
