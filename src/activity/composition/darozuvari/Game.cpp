@@ -42,8 +42,13 @@ void Game::build() {
     if (_sourceList.size() == 0) throw DataError("the game has no pictures to cut");
 
     addTouchCatcher(*this);
-    addSunlitGround(*this, "lawn_sunlit", SUNLIT_LAWN);
-    _garden = add<Image>(Placement{.touchable = false}, "garden_things");
+    // The tutorial's lawn is its own tinted paper, with a garden of its own round the board and the loose
+    // pieces; play lays the lawn in its own colours over the paper.
+    if (!isInstruction()) addSunlitGround(*this, "lawn_sunlit", SUNLIT_LAWN);
+    const char* garden = !isInstruction()               ? "garden_things"
+                         : scaledHeight() < TALL_HEIGHT ? "tutorial_garden_short"
+                                                        : "tutorial_garden";
+    _garden = add<Image>(Placement{.touchable = false}, garden);
     _playground = add<Node>();
     // Its frame lies as far round the picture as the tray's lip is wide.
     _tray = _playground->add<Image>({.at = {-TRAY_LIP, -TRAY_LIP}, .touchable = false}, "tray");

@@ -28,7 +28,7 @@ private:
     void arrangeTitle(Node& picture) override;
 };
 
-// The tutorial shows the studio too.
+// The tutorial's studio wall is its own paper, the easel and the frame of the demo standing on it.
 Setup DevurUrez::setup() {
     const Backdrop studio{.veil = std::nullopt};
     return {
@@ -42,7 +42,7 @@ Setup DevurUrez::setup() {
                  .levelShown = LevelShown::atOnce,
                  .onSuccess = {.points = SUCCESS_SCORE}},
         .scoring = {.label = BonusLabel::fresh},
-        .tutorial = {.fade = 0.5s, .backdrop = studio},
+        .tutorial = {.fade = 0.5s},
     };
 }
 

@@ -48,7 +48,7 @@ private:
     int _streaks = 0;
 };
 
-// The tutorial shows the pond too.
+// The tutorial's pond is its own paper, with the banks and reeds of the demo round the frogs.
 Setup DozuRerizi::setup() {
     const Backdrop pond{.texture = "frog_bg", .fit = Fit::tiled};
     return {
@@ -65,7 +65,6 @@ Setup DozuRerizi::setup() {
                  .onSuccess = {},
                  .lateResults = LateResults::ignored},
         .scoring = {.label = BonusLabel::fresh, .playsSounds = false},
-        .tutorial = {.backdrop = pond},
     };
 }
 

@@ -42,7 +42,8 @@ void Game::build() {
 
 void Game::addPond(double boardTop) {
     const Rect stage = stageRect();
-    add<Image>({.touchable = false}, "pond_far")->setWidth(stage.width);
+    // In the tutorial the message band lies where the far bank would, and the water under it is the paper.
+    if (!isInstruction()) add<Image>({.touchable = false}, "pond_far")->setWidth(stage.width);
     // The near bank keeps clear of the frogs' lowest row, on a short screen partly below the bottom edge.
     const double boardBottom = boardTop + ROWS * TILE_SIZE;
     const double bankTop = std::max(stage.bottom() - BANK_HEIGHT, boardBottom + BANK_GAP);

@@ -21,10 +21,13 @@ constexpr double TOP_BAND = 70;
 /// Below this height the tray leaves room only at its sides, and the things on the table stand there.
 constexpr int SHORT_SCREEN = 840;
 
-/// The things put down on the table round the tray, where the play and the tutorial lay it out alike.
-Ptr<Node> makeTableThings() {
+/// The things put down on the table round the tray, where the play and the tutorial lay it out alike; on a
+/// short screen the tutorial keeps them clear of the arrow that leads on.
+Ptr<Node> makeTableThings(bool inTutorial) {
     const bool isShort = scaledHeight() < SHORT_SCREEN;
-    auto things = make<Image>(isShort ? "table_things_short" : "table_things");
+    auto things = make<Image>(!isShort     ? "table_things"
+                              : inTutorial ? "tutorial_table_things_short"
+                                           : "table_things_short");
     things->place({.at = {0, std::floor((scaledHeight() - things->height()) / 2)}, .touchable = false});
     return things;
 }
@@ -66,8 +69,6 @@ Setup Jigsaw::setup() {
                     .wrong = WRONG_SCORE,
                     .label = BonusLabel::fresh,
                     .playsSounds = false},
-        // The tutorial's puzzle lies on the table of the play.
-        .tutorial = {.backdrop = table},
     };
 }
 
@@ -78,12 +79,12 @@ std::vector<Scene> Jigsaw::scenes(Tutorial& tutorial) {
 }
 
 void Jigsaw::arrangeDemo(Tutorial& tutorial) {
-    tutorial.gameContainer().addChildAt(makeTableThings(), 0);
+    tutorial.gameContainer().addChildAt(makeTableThings(true), 0);
     tutorial.demo().place({.at = {63, 0.1 * scaledHeight()}, .scale = 0.9});
 }
 
 void Jigsaw::initGame() {
-    bgContainer().addChild(makeTableThings());
+    bgContainer().addChild(makeTableThings(false));
     game().fitInto(Rect::between({0, TOP_BAND}, stageRect().at(BOTTOM_RIGHT)));
 }
 

@@ -17,9 +17,11 @@ std::vector<std::vector<Board>> readLayouts() {
 
 void Game::build() {
     _layouts = readLayouts();
-    // The bay is drawn with the board's middle at its own (640, 512).
+    // The bay is drawn with the board's middle at its own (640, 512); the tutorial's shores are narrower, so
+    // that its deep water shows round the board.
     const Point boardMiddle = belowDashboard().center();
-    add<Image>({.at = boardMiddle - Point{640, 512}, .touchable = false}, "bay");
+    add<Image>({.at = boardMiddle - Point{640, 512}, .touchable = false},
+               isInstruction() ? "tutorial_bay" : "bay");
     _playground = add<PlayGround>();
 }
 

@@ -3,11 +3,9 @@
 namespace velko::devururez {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "DevurUrez",
-     .tint = 0x4A148C,
-     .shows = 0.3,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+// The demo's easel and frame, at the size of play, cover more than half of a wide screen; the wall round them
+// is the paper.
+const Declared<TutorialGroundRow> tutorialGround{{.game = "DevurUrez", .tint = 0x4A148C, .shows = 0.33}};
 
 }  // namespace
 }  // namespace velko::devururez

@@ -1,0 +1,43 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
+#include "app/view/base/BaseInstruction.h"
+#include "drive/Driver.h"
+#include "engine/ui/Button.h"
+
+namespace velko::jigsaw {
+namespace {
+
+// The things on the tutorial's table lie behind the demo's tray and take no touch, and in every scene they
+// lay no ink where the arrow that leads on, the play button or the quit icon stand.
+TEST(JigsawTutorial, TheThingsOnItsTableKeepClearOfTheButtons) {
+    constexpr double ROOM = 4;
+    for (const int scene : {1, 2, 3}) {
+        SCOPED_TRACE(scene);
+        inTutorialAtEachHeight("Jigsaw", scene, [&](Driver& driver, const BaseInstruction& tutorial, double) {
+            const Image* things = nullptr;
+            for (const Image* image : driver.findAll<Image>()) {
+                if (image->parent() == &tutorial.gameContainer()) things = image;
+            }
+            ASSERT_NE(things, nullptr);
+            EXPECT_FALSE(things->takesTouches());
+            EXPECT_LT(layerIn(tutorial.gameContainer(), *things),
+                      layerIn(tutorial.gameContainer(), tutorial.demo()));
+            const std::vector<std::pair<std::string, Rect>> clear{
+                {"the Next arrow", tutorial.nextArrow().stageBounds()},
+                {"the Play button", tutorial.playButton().stageBounds()},
+                {"the quit icon", Rect{0, 0, 96, 96}},
+            };
+            for (const auto& [what, box] : clear) {
+                EXPECT_EQ(inkOver(*things, box.inflated(ROOM)), 0)
+                    << what << " at " << box.x << ", " << box.y << ", " << box.width << " x " << box.height;
+            }
+        });
+    }
+}
+
+}  // namespace
+}  // namespace velko::jigsaw

@@ -1,0 +1,50 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
+#include "activity/composition/vizuzeriva/Game.h"
+#include "app/view/base/BaseInstruction.h"
+#include "drive/Driver.h"
+#include "engine/ui/Button.h"
+
+namespace velko::vizuzeriva {
+namespace {
+
+// The tutorial's bay lies on its deep blue paper behind the demo's board and takes no touch: its beach, its
+// shore with the castle, and the boats, the sandbank and the lily pads on the water lay no ink on the board,
+// where the tiles slide and the king walks, on the play button or on the arrow that leads on, in any scene.
+// (The beach and the shore run the height of the screen at its edges, under the message band.)
+TEST(VizuzeRivaTutorial, TheBayKeepsClearOfTheBoardAndTheButtons) {
+    constexpr double ROOM = 8;
+    for (const int scene : {1, 2, 3}) {
+        SCOPED_TRACE(scene);
+        inTutorialAtEachHeight(
+            "VizuzeRiva", scene, [&](Driver& driver, const BaseInstruction& tutorial, double) {
+                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+                const Image* bay = nullptr;
+                for (const Image* image : driver.findAll<Image>()) {
+                    if (demo.contains(*image) && image->texture() == texture("tutorial_bay")) bay = image;
+                    EXPECT_FALSE(demo.contains(*image) && image->texture() == texture("bay"))
+                        << "the play's bay lies in the tutorial";
+                }
+                ASSERT_NE(bay, nullptr);
+                EXPECT_FALSE(bay->takesTouches());
+                EXPECT_LT(layerIn(demo, *bay), layerIn(demo, demo.playground()));
+                const std::vector<std::pair<std::string, Rect>> clear{
+                    {"the board", demo.playground().stageBounds()},
+                    {"the Play button", tutorial.playButton().stageBounds()},
+                    {"the Next arrow", tutorial.nextArrow().stageBounds()},
+                };
+                for (const auto& [what, box] : clear) {
+                    EXPECT_EQ(inkOver(*bay, box.inflated(ROOM)), 0)
+                        << what << " at " << box.x << ", " << box.y << ", " << box.width << " x "
+                        << box.height;
+                }
+            });
+    }
+}
+
+}  // namespace
+}  // namespace velko::vizuzeriva
