@@ -42,8 +42,10 @@ Setup ZideviZadeda::setup() {
                  .onFail = {.points = WRONG_SCORE},
                  .retry = Retry{}},
         // The tutorial's gallery is the paper's red wall, above the desk: the paintings come and go across
-        // it from one side to the other, the customers walk along it and the pieces fly off over it, so
-        // nothing of ours hangs there.
+        // it from one side to the other, the customers walk along it and the pieces fly off over it, so only
+        // the lighting track and a banner hang there, at the top, right of where the painting hangs and
+        // above the customer's head and the play button.
+        .tutorial = {.backdrop = Backdrop{.texture = "gallery_top", .fit = Fit::top, .veil = std::nullopt}},
     };
 }
 
