@@ -38,8 +38,10 @@ Setup DonutSlamDunk::setup() {
                  .onSuccess = {.points = CORRECT_SCORE, .sound = SOUND_CORRECT},
                  .onFail = {.points = WRONG_SCORE, .sound = SOUND_FAIL},
                  .retry = Retry{}},
-        // Sweets of ours stand outside the posts, where the donut never goes.
-        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "sweets_short" : "sweets_tall"},
+        // Sweets of ours stand outside the posts, where the donut never goes; clouds of spun sugar lie high
+        // between them, where it only flies by.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "sweets_short" : "sweets_tall",
+                     .backdrop = Backdrop{.texture = "sugar_sky", .fit = Fit::top, .veil = std::nullopt}},
     };
 }
 
