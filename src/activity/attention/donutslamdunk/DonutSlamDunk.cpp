@@ -38,6 +38,10 @@ Setup DonutSlamDunk::setup() {
                  .onSuccess = {.points = CORRECT_SCORE, .sound = SOUND_CORRECT},
                  .onFail = {.points = WRONG_SCORE, .sound = SOUND_FAIL},
                  .retry = Retry{}},
+        // Sweets of ours stand outside the posts, where the donut never goes; clouds of spun sugar lie high
+        // between them, where it only flies by.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "sweets_short" : "sweets_tall",
+                     .backdrop = Backdrop{.texture = "sugar_sky", .fit = Fit::top, .veil = std::nullopt}},
     };
 }
 
@@ -47,11 +51,11 @@ std::vector<Scene> DonutSlamDunk::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-// At its full size, the demo's donut would hang behind the message.
+// At its full size, the demo's donut would hang behind the message. The candy land is the play's: the
+// tutorial's donut swings on the paper.
 void DonutSlamDunk::arrangeDemo(Tutorial& tutorial) {
     Game& demo = tutorial.demo();
     placeBelowBand(demo);
-    demo.addChildAt(makeBackdrop({.veil = std::nullopt}), 0);
     demo.prepare(1);
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "activity/common/LevelComplete.h"
 #include "app/view/base/BaseActivity.h"
 
@@ -36,11 +37,9 @@ private:
     void endLevel(int secondsLeft);
 };
 
-// The tutorial's demo is dealt in the shop too.
 Setup VororoDuderoz::setup() {
-    const Backdrop shop{.fit = Fit::center};
     return {
-        .backdrop = shop,
+        .backdrop = {.fit = Fit::center},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{.label = Label::level}, .opacity = 0.75},
         .flow = {.countdown = Countdown::perLevel,
@@ -53,7 +52,10 @@ Setup VororoDuderoz::setup() {
                     .wrong = WRONG_SCORE,
                     .label = BonusLabel::fresh,
                     .playsSounds = false},
-        .tutorial = {.backdrop = shop},
+        // The tutorial's stack is dealt in a shop whose wall is the paper: the awning and shelves above and
+        // beside it, the counter below.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "shop_counter" : "shop_counter_tall",
+                     .backdrop = Backdrop{.texture = "shop_top", .fit = Fit::top, .veil = std::nullopt}},
     };
 }
 

@@ -109,19 +109,16 @@ std::vector<Scene> Zadiz::scenes(Tutorial& tutorial) {
 
 namespace {
 
-/// Lays the playroom round the first lesson's table, on the floorboards of the paper: the table's shadow, and
-/// toys of the railway town in the rooms that the table leaves to its sides, above it and below it, each as
-/// large as its room lets it, from the scale of the table's own toys up to their whole size. A room too small
-/// for its toy at the table's scale is left as floor; nothing stands under the band, on the table or under
-/// the arrow that leads on.
+/// Lays the playroom round the first lesson's board, on the floorboards of the paper: toys of the railway
+/// town in the rooms that the board's frame and its toys leave to their sides, above and below them, each as
+/// large as its room lets it, from the scale of the frame's own toys up to their whole size. A room too small
+/// for its toy at that scale is left as floor; nothing stands under the band, by the board or under the arrow
+/// that leads on.
 void furnishRoom(Node& room, const Rect& table, const Rect& arrow, double toyScale) {
     constexpr double BAND = 96;  // the band of two lines at the top
     constexpr double MARGIN = 8;
     constexpr double LARGEST = 1;
     const Size stage = stageRect().size();
-    const auto shadow = room.add<Shape>({.touchable = false});
-    shadow->fill(Path::rect(table.translated({6, 10}).inflated(4), 16), {.color = BLACK, .alpha = 0.25});
-    shadow->fill(Path::rect(table.translated({3, 5}), 8), {.color = BLACK, .alpha = 0.3});
 
     const Rect open = Rect{0, BAND, stage.width, stage.height - BAND}.inflated(-MARGIN);
     const auto stand = [&](const std::string& name, const Rect& area) {
@@ -146,8 +143,9 @@ void furnishRoom(Node& room, const Rect& table, const Rect& arrow, double toySca
 
 }  // namespace
 
-// The demo stands at three quarters of its size in the middle of the screen, on the play's table, which is
-// drawn for the board where the play lays it out and so stands at the demo's scale and place.
+// The demo stands at three quarters of its size in the middle of the screen, in the frame of the play's
+// board, which is drawn for the board where the play lays it out and so stands at the demo's scale and place;
+// the floor of the paper shows round it, where the play has its table.
 void Zadiz::arrangeDemo(Tutorial& tutorial) {
     constexpr double DEMO_SCALE = 0.75;
     // The table's picture is drawn for a screen this tall, centred on a lower one; its front row of toys
@@ -160,10 +158,10 @@ void Zadiz::arrangeDemo(Tutorial& tutorial) {
     const Size stage = stageRect().size();
     demo.setPosition({static_cast<double>(static_cast<int>(stage.width - bounds.width) >> 1),
                       static_cast<double>(static_cast<int>(stage.height - bounds.height) >> 1)});
-    // The table shows as much of itself as the play does at this height, down to the row of toys along its
-    // front: on a tall screen that row would run off the bottom edge, so the table ends above it, and the
-    // table stands in the playroom.
-    const Ptr<Node> table = makeBackdrop(zadiz::table());
+    // The frame shows as much of itself as the play does at this height, down to the row of toys along the
+    // table's front: on a tall screen that row would run off the bottom edge, so the frame ends above it.
+    const Ptr<Node> table = make<Node>();
+    table->setTouchable(false);
     table->addChild(makeFrame());
     table->place({.at = demo.position(), .scale = DEMO_SCALE});
     const double front = TABLE_FRONT - std::trunc((TABLE_HEIGHT - stage.height) / 2);

@@ -30,11 +30,9 @@ private:
     void arrangeTitle(Node& picture) override;
 };
 
-// The tutorial shows the museum too.
 Setup ZideviZadeda::setup() {
-    const Backdrop museum{.fit = Fit::top, .scale = 2, .veil = std::nullopt};
     return {
-        .backdrop = museum,
+        .backdrop = {.fit = Fit::top, .scale = 2, .veil = std::nullopt},
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -43,7 +41,11 @@ Setup ZideviZadeda::setup() {
                  .onSuccess = {.points = CORRECT_SCORE},
                  .onFail = {.points = WRONG_SCORE},
                  .retry = Retry{}},
-        .tutorial = {.backdrop = museum},
+        // The tutorial's gallery is the paper's red wall, above the desk: the paintings come and go across
+        // it from one side to the other, the customers walk along it and the pieces fly off over it, so only
+        // the lighting track and a banner hang there, at the top, right of where the painting hangs and
+        // above the customer's head and the play button.
+        .tutorial = {.backdrop = Backdrop{.texture = "gallery_top", .fit = Fit::top, .veil = std::nullopt}},
     };
 }
 

@@ -39,8 +39,14 @@ Setup Zudavozi::setup() {
         .dashboard = {.opacity = 0.75},
         .flow = {.timeLimit = TIME_LIMIT, .levels = 1, .levelShown = LevelShown::atOnce},
         .scoring = {.label = BonusLabel::fresh},
-        // The tutorial's tiles lie on the desk of the play too.
-        .tutorial = {.backdrop = Backdrop{}},
+        // The tutorial's tiles lie on the felt of the paper; the tiles and their words leave a short screen
+        // no room for more, a tall one a strip above and below them for the desk's things.
+        .tutorial = scaledHeight() < TALL_HEIGHT
+                        ? InstructionLayout{}
+                        : InstructionLayout{.scenery = "mat_foot",
+                                            .backdrop = Backdrop{.texture = "mat_top",
+                                                                 .fit = Fit::top,
+                                                                 .veil = std::nullopt}},
     };
 }
 

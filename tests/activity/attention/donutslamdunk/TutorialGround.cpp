@@ -3,10 +3,7 @@
 namespace velko::donutslamdunk {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "DonutSlamDunk",
-     .tint = 0xAC0940,
-     .departs = {{Aspect::shows, "the play's picture of ours behind the demo hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "DonutSlamDunk", .tint = 0xAC0940, .shows = 0.85}};
 
 }  // namespace
 }  // namespace velko::donutslamdunk

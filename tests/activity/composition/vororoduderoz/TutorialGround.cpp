@@ -3,10 +3,7 @@
 namespace velko::vororoduderoz {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "VororoDuderoz",
-     .tint = 0x669639,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "VororoDuderoz", .tint = 0x669639}};
 
 }  // namespace
 }  // namespace velko::vororoduderoz

@@ -3,10 +3,7 @@
 namespace velko::zadiz {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "Zadiz",
-     .tint = 0x552211,
-     .departs = {{Aspect::shows, "the play's table and a room of ours round the demo hide the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "Zadiz", .tint = 0x552211, .shows = 0.52}};
 
 }  // namespace
 }  // namespace velko::zadiz

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
 #include "activity/common/Areas.h"
 #include "activity/composition/zadiz/Game.h"
 #include "app/view/base/BaseTitle.h"
@@ -159,7 +160,7 @@ TEST_F(ZadizTutorialTest, ADemoThatJamsIsDealtAgainFromAnEmptyBoard) {
     EXPECT_FALSE(tutorial.nextArrow().visible());
 }
 
-// While the goal is told, the tutorial shows the demo's empty board with its ready sign, on the table, and
+// While the goal is told, the tutorial shows the demo's empty board with its ready sign, in its frame, and
 // nothing more.
 TEST_F(ZadizTutorialTest, TheGoalIsToldOverTheEmptyBoardAlone) {
     player->takeTutorial(1);
@@ -173,9 +174,9 @@ TEST_F(ZadizTutorialTest, TheGoalIsToldOverTheEmptyBoardAlone) {
     EXPECT_FALSE(demo.takesTouches());
 }
 
-// The demo stands at three quarters of its size in the middle of the screen, at either height, with the
-// table, whose last picture draws the board's frame round the board at 93, 232, under it at its scale.
-TEST(ZadizTutorialLayout, TheDemoStandsAtThreeQuartersInTheMiddleOnTheTable) {
+// The demo stands at three quarters of its size in the middle of the screen, at either height, in the frame
+// that the play draws round the board at 93, 232, under it at its scale.
+TEST(ZadizTutorialLayout, TheDemoStandsAtThreeQuartersInTheMiddleInItsFrame) {
     constexpr double SCALE = 0.75;
     constexpr Point BOARD_IN_PICTURE{93, 232};
     inTutorialAtEachHeight("Zadiz", 1, [&](Driver&, const BaseInstruction& tutorial, double height) {
@@ -197,11 +198,11 @@ TEST(ZadizTutorialLayout, TheDemoStandsAtThreeQuartersInTheMiddleOnTheTable) {
     });
 }
 
-// Round the table lies the playroom, whose toys stand whole on the screen below the band, beside the table
-// and on none of it, from the scale of the table's own toys up to their whole size, at either height. The
-// table shows what the play shows at this height down to the row of toys along its front, and ends on the
-// screen.
-TEST(ZadizTutorialLayout, ThePlayroomsToysStandWholeBesideTheTable) {
+// Round the board's frame lies the playroom, whose toys stand whole on the screen below the band, beside the
+// frame's place and on none of it, from the scale of the frame's own toys up to their whole size, at either
+// height. The frame shows what the play shows at this height down to the row of toys along the table's front,
+// and ends on the screen.
+TEST(ZadizTutorialLayout, ThePlayroomsToysStandWholeBesideTheFrame) {
     constexpr double BAND = 96;
     inTutorialAtEachHeight("Zadiz", 1, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
         const auto& layers = tutorial.gameContainer().children();
@@ -234,9 +235,10 @@ TEST(ZadizTutorialLayout, ThePlayroomsToysStandWholeBesideTheTable) {
     });
 }
 
-// The playroom's toys and the table stand on the tutorial's paper, which shows in every corner of the screen
-// below the band, at either height.
-TEST(ZadizTutorialLayout, ThePaperShowsRoundTheTableAndTheToys) {
+// The playroom's toys and the board's frame stand on the tutorial's paper, which shows in every corner of the
+// screen below the band, at either height, and across the frame's place round the board: the play's table is
+// not laid in the tutorial.
+TEST(ZadizTutorialLayout, ThePaperShowsRoundTheFrameAndTheToys) {
     constexpr double BAND = 96;
     inTutorialAtEachHeight("Zadiz", 1, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
         const std::vector<Point> corners{
@@ -250,6 +252,9 @@ TEST(ZadizTutorialLayout, ThePaperShowsRoundTheTableAndTheToys) {
         };
         for (const Image* image : driver.findAll<Image>()) expectClear(*image);
         for (const Shape* shape : driver.findAll<Shape>()) expectClear(*shape);
+        for (const Image* table : drawingsOf(driver.findAll<Image>(), {"wood6"})) {
+            EXPECT_FALSE(tutorial.contains(*table));
+        }
     });
 }
 

@@ -3,10 +3,7 @@
 namespace velko::zidevizadeda {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "ZideviZadeda",
-     .tint = 0xFF473E,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "ZideviZadeda", .tint = 0xFF473E, .shows = 0.72}};
 
 }  // namespace
 }  // namespace velko::zidevizadeda

@@ -6,8 +6,8 @@ namespace {
 const Declared<TutorialGroundRow> tutorialGround{
     {.game = "Zudavozi",
      .tint = 0x800000,
-     .shows = 0.45,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+     .shows = 0.44,
+     .covers = "a full board of seven words, untouchable, at the origin of the instruction's game layer"}};
 
 }  // namespace
 }  // namespace velko::zudavozi
