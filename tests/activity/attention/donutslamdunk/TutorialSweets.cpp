@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "app/view/base/BaseInstruction.h"
 #include "engine/ui/Button.h"
 
@@ -17,13 +17,12 @@ TEST(DonutSlamDunkTutorial, TheSweetsStandOutsideTheDonutsRoomOnThePaper) {
         SCOPED_TRACE(scene);
         inTutorialAtEachHeight(
             "DonutSlamDunk", scene, [](Driver& driver, const BaseInstruction& tutorial, double height) {
-                const std::vector<const Image*> sweets =
-                    drawingsOf(driver.findAll<Image>(), {height > 720 ? "sweets_tall" : "sweets_short"});
-                ASSERT_EQ(sweets.size(), 1U);
-                EXPECT_FALSE(sweets.front()->takesTouches());
-                EXPECT_EQ(inkOver(sweets, tutorial.demo().stageBounds()), 0);
-                EXPECT_EQ(inkOver(sweets, tutorial.nextArrow().stageBounds()), 0);
-                EXPECT_EQ(inkOver(sweets, tutorial.playButton().stageBounds()), 0);
+                const Image* sweets =
+                    sceneryNamed(driver, tutorial, height > 720 ? "sweets_tall" : "sweets_short");
+                ASSERT_NE(sweets, nullptr);
+                std::vector<Bare> bare = tutorialControls(tutorial);
+                bare.push_back({"the donut's room", tutorial.demo().stageBounds()});
+                expectBare(*sweets, bare);
                 for (const Image* land : drawingsOf(driver.findAll<Image>(), {"bg"})) {
                     EXPECT_FALSE(tutorial.contains(*land));
                 }
@@ -39,14 +38,14 @@ TEST(DonutSlamDunkTutorial, TheSugarCloudsLieClearOfTheHangingDonutAndTheHands) 
         SCOPED_TRACE(scene);
         inTutorialAtEachHeight(
             "DonutSlamDunk", scene, [scene](Driver& driver, const BaseInstruction& tutorial, double height) {
-                const std::vector<const Image*> sky = drawingsOf(driver.findAll<Image>(), {"sugar_sky"});
-                ASSERT_EQ(sky.size(), 1U);
-                EXPECT_FALSE(sky.front()->takesTouches());
+                const Image* sky = sceneryNamed(driver, tutorial, "sugar_sky");
+                ASSERT_NE(sky, nullptr);
                 const std::vector<const Image*> hands =
                     drawingsOf(driver.findAll<Image>(), {"catching_hand"});
                 ASSERT_EQ(hands.size(), 1U);
                 const double row = hands.front()->stageBounds().y;
-                EXPECT_EQ(inkOver(sky, Rect{0, row, 1280, height - row}), 0);
+                std::vector<Bare> bare = tutorialControls(tutorial);
+                bare.push_back({"the hands' row", {0, row, 1280, height - row}});
                 if (scene == 1) {
                     const std::vector<const Image*> walls =
                         drawingsOf(driver.findAll<Image>(), {"candy_color"});
@@ -55,14 +54,11 @@ TEST(DonutSlamDunkTutorial, TheSugarCloudsLieClearOfTheHangingDonutAndTheHands) 
                         if (!tutorial.demo().contains(*piece) || !piece->showing()) continue;
                         if (std::ranges::find(walls, piece) != walls.end()) continue;
                         ++hanging;
-                        const Rect box = piece->stageBounds();
-                        EXPECT_EQ(inkOver(sky, box), 0)
-                            << box.x << ", " << box.y << " to " << box.right() << ", " << box.bottom();
+                        bare.push_back({"the hanging donut and its rope", piece->stageBounds()});
                     }
                     EXPECT_GE(hanging, 3);
                 }
-                EXPECT_EQ(inkOver(sky, tutorial.nextArrow().stageBounds()), 0);
-                EXPECT_EQ(inkOver(sky, tutorial.playButton().stageBounds()), 0);
+                expectBare(*sky, bare);
             });
     }
 }

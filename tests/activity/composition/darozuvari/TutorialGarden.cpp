@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/composition/darozuvari/Game.h"
 #include "app/view/base/BaseInstruction.h"
 #include "drive/Driver.h"
@@ -24,12 +24,8 @@ TEST(DaroZuvAriTutorial, ItsGardenKeepsClearOfTheBoardAndTheLoosePieces) {
             "DaroZuvAri", scene, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
                 const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
                 const Image* garden = nullptr;
-                std::vector<std::pair<std::string, Rect>> clear{
-                    {"the bug", demo.bug().stageBounds()},
-                    {"the Next arrow", tutorial.nextArrow().stageBounds()},
-                    {"the Play button", tutorial.playButton().stageBounds()},
-                    {"the quit icon", Rect{0, 0, 96, 96}},
-                };
+                std::vector<Bare> clear = tutorialControls(tutorial);
+                clear.push_back({"the bug", demo.bug().stageBounds()});
                 for (const Image* image : driver.findAll<Image>()) {
                     if (!demo.contains(*image)) continue;
                     EXPECT_FALSE(image->texture() == texture("lawn_sunlit") ||
@@ -39,7 +35,7 @@ TEST(DaroZuvAriTutorial, ItsGardenKeepsClearOfTheBoardAndTheLoosePieces) {
                         texture(height < 960 ? "tutorial_garden_short" : "tutorial_garden"))
                         garden = image;
                     if (image->texture() == texture("tray"))
-                        clear.emplace_back("the tray", image->stageBounds());
+                        clear.push_back({"the tray", image->stageBounds()});
                 }
                 ASSERT_NE(garden, nullptr);
                 EXPECT_FALSE(garden->takesTouches());
@@ -49,16 +45,12 @@ TEST(DaroZuvAriTutorial, ItsGardenKeepsClearOfTheBoardAndTheLoosePieces) {
                 for (const auto& piece : demo.pieces()) {
                     if (piece->parent() == nullptr || !piece->showing()) continue;
                     ++loose;
-                    clear.emplace_back("a loose piece", piece->stageBounds());
+                    clear.push_back({"a loose piece", piece->stageBounds()});
                 }
                 if (scene == 2) {
                     EXPECT_GT(loose, 0);
                 }
-                for (const auto& [what, box] : clear) {
-                    EXPECT_EQ(inkOver(*garden, box.inflated(ROOM)), 0)
-                        << what << " at " << box.x << ", " << box.y << ", " << box.width << " x "
-                        << box.height;
-                }
+                expectBare(*garden, clear, ROOM);
             });
     }
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "app/view/base/BaseInstruction.h"
 #include "drive/Driver.h"
 #include "engine/ui/Button.h"
@@ -26,15 +26,7 @@ TEST(JigsawTutorial, TheThingsOnItsTableKeepClearOfTheButtons) {
             EXPECT_FALSE(things->takesTouches());
             EXPECT_LT(layerIn(tutorial.gameContainer(), *things),
                       layerIn(tutorial.gameContainer(), tutorial.demo()));
-            const std::vector<std::pair<std::string, Rect>> clear{
-                {"the Next arrow", tutorial.nextArrow().stageBounds()},
-                {"the Play button", tutorial.playButton().stageBounds()},
-                {"the quit icon", Rect{0, 0, 96, 96}},
-            };
-            for (const auto& [what, box] : clear) {
-                EXPECT_EQ(inkOver(*things, box.inflated(ROOM)), 0)
-                    << what << " at " << box.x << ", " << box.y << ", " << box.width << " x " << box.height;
-            }
+            expectBare(*things, tutorialControls(tutorial), ROOM);
         });
     }
 }

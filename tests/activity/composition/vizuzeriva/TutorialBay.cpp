@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/composition/vizuzeriva/Game.h"
 #include "app/view/base/BaseInstruction.h"
 #include "drive/Driver.h"
@@ -32,16 +32,10 @@ TEST(VizuzeRivaTutorial, TheBayKeepsClearOfTheBoardAndTheButtons) {
                 ASSERT_NE(bay, nullptr);
                 EXPECT_FALSE(bay->takesTouches());
                 EXPECT_LT(layerIn(demo, *bay), layerIn(demo, demo.playground()));
-                const std::vector<std::pair<std::string, Rect>> clear{
-                    {"the board", demo.playground().stageBounds()},
-                    {"the Play button", tutorial.playButton().stageBounds()},
-                    {"the Next arrow", tutorial.nextArrow().stageBounds()},
-                };
-                for (const auto& [what, box] : clear) {
-                    EXPECT_EQ(inkOver(*bay, box.inflated(ROOM)), 0)
-                        << what << " at " << box.x << ", " << box.y << ", " << box.width << " x "
-                        << box.height;
-                }
+                const std::vector<Bare> clear{{"the board", demo.playground().stageBounds()},
+                                              {"the Play button", tutorial.playButton().stageBounds()},
+                                              {"the Next arrow", tutorial.nextArrow().stageBounds()}};
+                expectBare(*bay, clear, ROOM);
             });
     }
 }

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "app/view/base/BaseInstruction.h"
 #include "engine/ui/Button.h"
 
@@ -16,20 +16,21 @@ TEST(VororoDuderozTutorial, TheShopStandsClearOfTheStackAndTheButtons) {
         SCOPED_TRACE(scene);
         inTutorialAtEachHeight(
             "VororoDuderoz", scene, [](Driver& driver, const BaseInstruction& tutorial, double height) {
-                const std::vector<const Image*> shop =
-                    drawingsOf(driver.findAll<Image>(),
-                               {"shop_top", height > 720 ? "shop_counter_tall" : "shop_counter"});
+                std::vector<const Image*> shop;
+                for (const char* name : {"shop_top", height > 720 ? "shop_counter_tall" : "shop_counter"}) {
+                    if (const Image* picture = sceneryNamed(driver, tutorial, name)) shop.push_back(picture);
+                }
                 ASSERT_EQ(shop.size(), 2U);
-                for (const Image* picture : shop) EXPECT_FALSE(picture->takesTouches());
+                std::vector<Bare> bare{{"the Next arrow", tutorial.nextArrow().stageBounds()},
+                                       {"the Play button", tutorial.playButton().stageBounds()}};
                 int tiles = 0;
                 for (const Image* tile : driver.findAll<Image>()) {
                     if (!tutorial.demo().contains(*tile) || !tile->showing()) continue;
                     ++tiles;
-                    EXPECT_EQ(inkOver(shop, tile->stageBounds()), 0);
+                    bare.push_back({"a tile", tile->stageBounds()});
                 }
                 EXPECT_GE(tiles, 16);
-                EXPECT_EQ(inkOver(shop, tutorial.nextArrow().stageBounds()), 0);
-                EXPECT_EQ(inkOver(shop, tutorial.playButton().stageBounds()), 0);
+                expectBare(shop, bare);
             });
     }
 }

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "app/view/base/BaseInstruction.h"
 #include "engine/ui/Button.h"
 
@@ -14,22 +14,25 @@ namespace {
 TEST(ZudavoziTutorial, TheDesksThingsLieClearOfTheTilesAndTheWords) {
     for (int scene = 1; scene <= 3; ++scene) {
         SCOPED_TRACE(scene);
-        inTutorialAtEachHeight("Zudavozi", scene,
-                               [](Driver& driver, const BaseInstruction& tutorial, double height) {
-                                   const std::vector<const Image*> things =
-                                       drawingsOf(driver.findAll<Image>(), {"mat_top", "mat_foot"});
-                                   ASSERT_EQ(things.size(), height > 720 ? 2U : 0U);
-                                   for (const Image* picture : things) EXPECT_FALSE(picture->takesTouches());
-                                   int pieces = 0;
-                                   for (const Image* piece : driver.findAll<Image>()) {
-                                       if (!tutorial.demo().contains(*piece) || !piece->showing()) continue;
-                                       ++pieces;
-                                       EXPECT_EQ(inkOver(things, piece->stageBounds()), 0);
-                                   }
-                                   EXPECT_GE(pieces, 60);
-                                   EXPECT_EQ(inkOver(things, tutorial.nextArrow().stageBounds()), 0);
-                                   EXPECT_EQ(inkOver(things, tutorial.playButton().stageBounds()), 0);
-                               });
+        inTutorialAtEachHeight(
+            "Zudavozi", scene, [](Driver& driver, const BaseInstruction& tutorial, double height) {
+                std::vector<const Image*> things;
+                for (const char* name : {"mat_top", "mat_foot"}) {
+                    if (const Image* picture = sceneryNamed(driver, tutorial, name))
+                        things.push_back(picture);
+                }
+                ASSERT_EQ(things.size(), height > 720 ? 2U : 0U);
+                std::vector<Bare> bare{{"the Next arrow", tutorial.nextArrow().stageBounds()},
+                                       {"the Play button", tutorial.playButton().stageBounds()}};
+                int pieces = 0;
+                for (const Image* piece : driver.findAll<Image>()) {
+                    if (!tutorial.demo().contains(*piece) || !piece->showing()) continue;
+                    ++pieces;
+                    bare.push_back({"a tile or a word", piece->stageBounds()});
+                }
+                EXPECT_GE(pieces, 60);
+                expectBare(things, bare);
+            });
     }
 }
 
