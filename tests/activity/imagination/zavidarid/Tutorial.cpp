@@ -5,6 +5,7 @@
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
 #include "activity/imagination/zavidarid/Game.h"
+#include "engine/ui/Button.h"
 
 namespace velko::zavidarid {
 namespace {
