@@ -56,9 +56,8 @@ Setup DoviduRuvavizi::setup() {
                  .timeOutStopsSounds = false,
                  .levelShown = LevelShown::withStart,
                  .startSound = SOUND_SHUFFLE},
-        // The car park stands on the play's meadow.
-        .tutorial = {.scenery = "tutorial_verge",
-                     .backdrop = Backdrop{.texture = "GRNPEAS2", .fit = Fit::tiled}},
+        // The car park stands on the olive of the tutorial's paper.
+        .tutorial = {.scenery = "tutorial_verge"},
     };
 }
 
