@@ -40,7 +40,7 @@ Setup ZaviDarid::setup() {
                  .finish = {.timeBonus = TimeBonus{}, .curtainAfter = 2s}},
         // The tutorial's orange paper is the evening sky over the desert, whose rocks keep to the lower
         // corners.
-        .tutorial = {.scenery = "tutorial_desert",
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_desert" : "tutorial_desert_tall",
                      .backdrop =
                          Backdrop{.texture = "tutorial_desert_sky", .fit = Fit::top, .veil = std::nullopt}},
     };

@@ -23,7 +23,8 @@ TEST(ZaviDaridTutorial, TheDesertKeepsClearOfTheWatersWayTheCupAndTheButtons) {
             "ZaviDarid", scene, [&](Driver& driver, const BaseInstruction& tutorial, double) {
                 const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
                 const std::vector<const Image*> desert =
-                    drawingsOf(driver.findAll<Image>(), {"tutorial_desert", "tutorial_desert_sky"});
+                    drawingsOf(driver.findAll<Image>(),
+                               {"tutorial_desert", "tutorial_desert_tall", "tutorial_desert_sky"});
                 ASSERT_EQ(desert.size(), 2U);
                 for (const Image* picture : desert) {
                     EXPECT_FALSE(picture->takesTouches());
