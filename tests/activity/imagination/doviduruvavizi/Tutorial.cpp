@@ -25,7 +25,8 @@ TEST(DoviduRuvaviziTutorial, TheVergeKeepsOffTheRoadThePanelAndTheButtons) {
                 std::vector<Image*> images = driver.findAll<Image>();
                 std::erase_if(images, [&tutorial](const Image* image) { return !tutorial.contains(*image); });
                 EXPECT_TRUE(drawingsOf(images, {"GRNPEAS2"}).empty());
-                const std::vector<const Image*> verge = drawingsOf(images, {"tutorial_verge"});
+                const std::vector<const Image*> verge =
+                    drawingsOf(images, {"tutorial_verge", "tutorial_verge_tall"});
                 ASSERT_EQ(verge.size(), 1U);
                 EXPECT_FALSE(verge.front()->takesTouches());
                 EXPECT_LT(layerIn(tutorial, *verge.front()), layerIn(tutorial, demo));
