@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::colormatch {
@@ -39,8 +40,10 @@ Setup ColorMatch::setup() {
                  .onFail = {.points = WRONG_SCORE, .sound = SOUND_WRONG},
                  .retry = Retry{}},
         .scoring = {.correct = CORRECT_SCORE, .playsSounds = false},
-        // The tutorial's friends stand in the meadow of play.
-        .tutorial = {.fade = 0.5s, .backdrop = Backdrop{.texture = "ColorMatch_bg"}},
+        // The tutorial's purple paper is the evening over the friends' meadow, which keeps to the gaps
+        // between the cards.
+        .tutorial = {.fade = 0.5s,
+                     .scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_evening" : "tutorial_evening_tall"},
     };
 }
 

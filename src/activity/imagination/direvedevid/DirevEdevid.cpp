@@ -18,11 +18,13 @@ constexpr double TITLE_BED = 8;
 
 /// The animals and the hay stand beside the field, or in the lane below it where a tall screen makes the
 /// field as wide as the screen.
-Ptr<Image> addFarmyard(Node& layer) {
+/// The tutorial's animals are its own, with no veggie among them.
+Ptr<Image> addFarmyard(Node& layer, bool tutorial = false) {
     constexpr double TALL = 800;
     const bool tall = belowDashboard().height > TALL;
+    const std::string name = tall ? "farm_lane" : "farm_side";
     return layer.add<Image>({.at = stageCenter(), .anchor = CENTER, .touchable = false},
-                            tall ? "farm_lane" : "farm_side");
+                            tutorial ? "tutorial_" + name : name);
 }
 
 }  // namespace
@@ -38,7 +40,7 @@ private:
     /// Lets the player try the first field, and goes on when it is won or lost.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void initGame() override;
-    /// The tutorial's field lies among the animals of play.
+    /// The tutorial's field lies among the farm's animals.
     void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     void onUpdateScore(const LevelResult& step) override;
@@ -46,7 +48,6 @@ private:
     void onLevelComplete(const LevelResult& level) override;
 };
 
-// The tutorial shows the farmyard too.
 Setup DirevEdevid::setup() {
     const Backdrop farmyard{.fit = Fit::center};
     return {
@@ -62,7 +63,9 @@ Setup DirevEdevid::setup() {
                  .finish = {.stopsSounds = true},
                  .lateResults = LateResults::ignored},
         .scoring = {.label = BonusLabel::fresh, .playsSounds = false},
-        .tutorial = {.backdrop = farmyard},
+        // The tutorial's field lies on the dark earth of its paper, the farm's fence, barn and lane round it.
+        .tutorial = {.backdrop =
+                         Backdrop{.texture = "tutorial_farmyard", .fit = Fit::center, .veil = std::nullopt}},
     };
 }
 
@@ -84,7 +87,7 @@ void DirevEdevid::initGame() {
 
 void DirevEdevid::arrangeDemo(Tutorial& tutorial) {
     Activity::arrangeDemo(tutorial);
-    addFarmyard(*tutorial.demo().parent())->sendToBack();
+    addFarmyard(*tutorial.demo().parent(), true)->sendToBack();
 }
 
 // The veggies stand in a row on the farm's bed along the band, and the farmer at its right end.

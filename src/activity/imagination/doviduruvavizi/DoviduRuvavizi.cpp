@@ -2,6 +2,7 @@
 #include <array>
 
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::doviduruvavizi {
@@ -56,9 +57,9 @@ Setup DoviduRuvavizi::setup() {
                  .timeOutStopsSounds = false,
                  .levelShown = LevelShown::withStart,
                  .startSound = SOUND_SHUFFLE},
-        // The car park stands on the play's meadow.
-        .tutorial = {.scenery = "tutorial_verge",
-                     .backdrop = Backdrop{.texture = "GRNPEAS2", .fit = Fit::tiled}},
+        // The car park stands on the olive of the tutorial's paper; on a taller screen its verge runs along
+        // the foot too.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_verge" : "tutorial_verge_tall"},
     };
 }
 

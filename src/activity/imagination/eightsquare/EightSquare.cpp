@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::eightsquare {
@@ -26,7 +27,6 @@ private:
     void onLevelComplete(const LevelResult& level) override;
 };
 
-// The tutorial shows the garden too.
 Setup EightSquare::setup() {
     const Backdrop garden{.fit = Fit::bottom, .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})};
     return {
@@ -37,7 +37,8 @@ Setup EightSquare::setup() {
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.wrong = WRONG_SCORE, .label = BonusLabel::fresh, .playsSounds = false},
-        .tutorial = {.backdrop = garden},
+        // The tutorial's plot lies under its sky-blue paper, the moles' garden along its foot.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_garden" : "tutorial_garden_tall"},
     };
 }
 

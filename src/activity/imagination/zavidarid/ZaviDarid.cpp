@@ -38,8 +38,11 @@ Setup ZaviDarid::setup() {
                  .onFail = {.points = FAIL_SCORE, .sound = SOUND_WRONG},
                  .retry = Retry{.pauses = Pauses{.initAfter = 1.5s}},
                  .finish = {.timeBonus = TimeBonus{}, .curtainAfter = 2s}},
-        .tutorial = {.backdrop = Backdrop{.texture = "wild-west",
-                                          .veil = Corners::vertical({BLACK, 0.35}, {BLACK, 0.1})}},
+        // The tutorial's orange paper is the evening sky over the desert, whose rocks keep to the lower
+        // corners.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_desert" : "tutorial_desert_tall",
+                     .backdrop =
+                         Backdrop{.texture = "tutorial_desert_sky", .fit = Fit::top, .veil = std::nullopt}},
     };
 }
 

@@ -3,10 +3,7 @@
 namespace velko::colormatch {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "ColorMatch",
-     .tint = 0x692586,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "ColorMatch", .tint = 0x692586, .shows = 0.55}};
 
 }  // namespace
 }  // namespace velko::colormatch

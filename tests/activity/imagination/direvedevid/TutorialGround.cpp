@@ -3,10 +3,7 @@
 namespace velko::direvedevid {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "DirevEdevid",
-     .tint = 0x534224,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "DirevEdevid", .tint = 0x534224}};
 
 }  // namespace
 }  // namespace velko::direvedevid

@@ -3,10 +3,7 @@
 namespace velko::eightsquare {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "EightSquare",
-     .tint = 0x90CAF9,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "EightSquare", .tint = 0x90CAF9, .shows = 0.54}};
 
 }  // namespace
 }  // namespace velko::eightsquare

@@ -3,10 +3,7 @@
 namespace velko::zavidarid {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "ZaviDarid",
-     .tint = 0xFF5722,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "ZaviDarid", .tint = 0xFF5722, .shows = 0.81}};
 
 }  // namespace
 }  // namespace velko::zavidarid

@@ -1,0 +1,59 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
+#include "activity/imagination/direvedevid/Game.h"
+#include "engine/ui/Button.h"
+
+namespace velko::direvedevid {
+namespace {
+
+// The tutorial's field lies on the dark earth of its paper. The farm round it (fence, barn, lane and the
+// animals) is our own: behind the demo, taking no touch, with no veggie among it, and in every scene laying
+// no ink on any cell of the field, where the veggies drop and walk, nor on the arrow, the play button or the
+// quit icon.
+TEST(DirevEdevidTutorial, TheFarmKeepsOffTheFieldAndTheButtons) {
+    constexpr double ROOM = 4;
+    for (const int scene : {1, 2, 3}) {
+        SCOPED_TRACE(scene);
+        inTutorialAtEachHeight(
+            "DirevEdevid", scene, [&](Driver& driver, const BaseInstruction& tutorial, double) {
+                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+                std::vector<Image*> images = driver.findAll<Image>();
+                std::erase_if(images, [&tutorial](const Image* image) { return !tutorial.contains(*image); });
+                const std::vector<const Image*> farm =
+                    drawingsOf(images, {"tutorial_farmyard", "tutorial_farm_side", "tutorial_farm_lane"});
+                ASSERT_EQ(farm.size(), 2U);
+                for (const Image* picture : farm) {
+                    EXPECT_FALSE(picture->takesTouches());
+                    const Node& beside = *demo.parent();
+                    if (beside.contains(*picture))
+                        EXPECT_LT(layerIn(beside, *picture), layerIn(beside, demo));
+                    else
+                        EXPECT_LT(layerIn(tutorial, *picture), layerIn(tutorial, demo));
+                }
+                EXPECT_TRUE(drawingsOf(images, {"farm_side", "farm_lane", "bg"}).empty());
+                std::vector<std::pair<std::string, Rect>> clear{
+                    {"the Next arrow", tutorial.nextArrow().stageBounds()},
+                    {"the Play button", tutorial.playButton().stageBounds()},
+                    {"the quit icon", Rect{0, 0, 96, 96}},
+                };
+                std::vector<Image*> inField = images;
+                std::erase_if(inField,
+                              [&demo](const Image* image) { return !demo.playground().contains(*image); });
+                for (const Image* cell : drawingsOf(inField, {"tex_tile", "tex_target"}))
+                    clear.emplace_back("a cell", cell->stageBounds());
+                ASSERT_GT(clear.size(), 30U);
+                for (const auto& [what, box] : clear) {
+                    EXPECT_EQ(inkOver(farm, box.inflated(ROOM)), 0)
+                        << what << " at " << box.x << ", " << box.y << ", " << box.width << " x "
+                        << box.height;
+                }
+            });
+    }
+}
+
+}  // namespace
+}  // namespace velko::direvedevid

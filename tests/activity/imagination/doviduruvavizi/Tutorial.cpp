@@ -1,0 +1,52 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
+#include "activity/imagination/doviduruvavizi/Game.h"
+#include "engine/ui/Button.h"
+
+namespace velko::doviduruvavizi {
+namespace {
+
+// The car park lies on the tutorial's olive paper; the play's meadow is not laid over it. The verge's bushes,
+// flowers and trees are our own, behind the demo and taking no touch, and in every scene they lay no ink on
+// the road and its cliffs, on the panel of cards and its buttons, on the band of a hint, nor on the arrow,
+// the play button or the quit icon.
+TEST(DoviduRuvaviziTutorial, TheVergeKeepsOffTheRoadThePanelAndTheButtons) {
+    constexpr double ROOM = 6;
+    constexpr double HINT = 100;  // the height of the band across the middle of the screen
+    for (const int scene : {1, 2, 3}) {
+        SCOPED_TRACE(scene);
+        inTutorialAtEachHeight(
+            "DoviduRuvavizi", scene, [&](Driver& driver, const BaseInstruction& tutorial, double) {
+                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+                std::vector<Image*> images = driver.findAll<Image>();
+                std::erase_if(images, [&tutorial](const Image* image) { return !tutorial.contains(*image); });
+                EXPECT_TRUE(drawingsOf(images, {"GRNPEAS2"}).empty());
+                const std::vector<const Image*> verge =
+                    drawingsOf(images, {"tutorial_verge", "tutorial_verge_tall"});
+                ASSERT_EQ(verge.size(), 1U);
+                EXPECT_FALSE(verge.front()->takesTouches());
+                EXPECT_LT(layerIn(tutorial, *verge.front()), layerIn(tutorial, demo));
+                const double height = stageRect().height;
+                const std::vector<std::pair<std::string, Rect>> clear{
+                    {"the road", demo.playground().stageBounds()},
+                    {"the panel", demo.program().stageBounds()},
+                    {"the hint's band", Rect{0, (height - HINT) / 2, stageRect().width, HINT}},
+                    {"the Next arrow", tutorial.nextArrow().stageBounds()},
+                    {"the Play button", tutorial.playButton().stageBounds()},
+                    {"the quit icon", Rect{0, 0, 96, 96}},
+                };
+                for (const auto& [what, box] : clear) {
+                    EXPECT_EQ(inkOver(verge, box.inflated(ROOM)), 0)
+                        << what << " at " << box.x << ", " << box.y << ", " << box.width << " x "
+                        << box.height;
+                }
+            });
+    }
+}
+
+}  // namespace
+}  // namespace velko::doviduruvavizi

@@ -1,0 +1,61 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
+#include "activity/imagination/eightsquare/Game.h"
+#include "engine/ui/Button.h"
+
+namespace velko::eightsquare {
+namespace {
+
+// The tutorial's plot and plates lie on its sky-blue paper: the play's garden and crate are not in the demo.
+// The moles' garden of our own stands along the foot, and the sun and clouds above the plates, behind the
+// demo, taking no touch. In every scene they lay no ink on the plot and its frame, on the band in which any
+// plate waits, reaching across to the plot, where plates are dragged, on the banner that says no plate fits,
+// nor on the arrow, the play button or the quit icon.
+TEST(EightSquareTutorial, TheGardenKeepsClearOfThePlotThePlatesAndTheButtons) {
+    constexpr double ROOM = 8;
+    constexpr double TOP = 64;
+    constexpr double TALLEST_PLATE = 5 * PlayGround::TILE_SIZE;
+    constexpr double BANNER_WIDTH = 640;
+    for (const int scene : {1, 2, 3, 4}) {
+        SCOPED_TRACE(scene);
+        inTutorialAtEachHeight(
+            "EightSquare", scene, [&](Driver& driver, const BaseInstruction& tutorial, double) {
+                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+                std::vector<Image*> images = driver.findAll<Image>();
+                std::erase_if(images, [&tutorial](const Image* image) { return !tutorial.contains(*image); });
+                EXPECT_TRUE(drawingsOf(images, {"bg", "tray"}).empty());
+                const std::vector<const Image*> garden =
+                    drawingsOf(images, {"tutorial_garden", "tutorial_garden_tall"});
+                ASSERT_EQ(garden.size(), 1U);
+                EXPECT_FALSE(garden.front()->takesTouches());
+                EXPECT_LT(layerIn(tutorial, *garden.front()), layerIn(tutorial, demo));
+                const double height = stageRect().height;
+                const Rect plot = demo.playground().stageBounds();
+                const double waiting = TOP + std::floor((height - TOP - TALLEST_PLATE) / 2);
+                std::vector<std::pair<std::string, Rect>> clear{
+                    {"the plot", plot},
+                    {"the plates' way", Rect{0, waiting, plot.right(), TALLEST_PLATE}},
+                    {"the banner",
+                     Rect{(stageRect().width - BANNER_WIDTH) / 2, height / 4, BANNER_WIDTH, height / 2}},
+                    {"the Next arrow", tutorial.nextArrow().stageBounds()},
+                    {"the Play button", tutorial.playButton().stageBounds()},
+                    {"the quit icon", Rect{0, 0, 96, 96}},
+                };
+                for (const auto& plate : demo.blocks()) {
+                    if (plate->showing()) clear.emplace_back("a plate", plate->stageBounds());
+                }
+                for (const auto& [what, box] : clear) {
+                    EXPECT_EQ(inkOver(garden, box.inflated(ROOM)), 0)
+                        << what << " at " << box.x << ", " << box.y << ", " << box.width << " x "
+                        << box.height;
+                }
+            });
+    }
+}
+
+}  // namespace
+}  // namespace velko::eightsquare

@@ -1,0 +1,60 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
+#include "activity/imagination/zavidarid/Game.h"
+#include "engine/ui/Button.h"
+
+namespace velko::zavidarid {
+namespace {
+
+// The desert of our own stands in the lower corners of the tutorial's orange sky, and its sun and clouds in
+// the top corners, behind the demo, taking no touch. In every scene they lay no ink where the water falls
+// from any place the first level lets the faucet stand, nor where its cup may stand, nor on the Retry button,
+// the arrow, the play button or the quit icon.
+TEST(ZaviDaridTutorial, TheDesertKeepsClearOfTheWatersWayTheCupAndTheButtons) {
+    constexpr double ROOM = 8;
+    constexpr double SPREAD = 40;  // how far the water spreads beside the reservoir as it falls
+    for (const int scene : {1, 2, 3}) {
+        SCOPED_TRACE(scene);
+        inTutorialAtEachHeight(
+            "ZaviDarid", scene, [&](Driver& driver, const BaseInstruction& tutorial, double) {
+                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+                const std::vector<const Image*> desert =
+                    drawingsOf(driver.findAll<Image>(),
+                               {"tutorial_desert", "tutorial_desert_tall", "tutorial_desert_sky"});
+                ASSERT_EQ(desert.size(), 2U);
+                for (const Image* picture : desert) {
+                    EXPECT_FALSE(picture->takesTouches());
+                    EXPECT_LT(layerIn(tutorial, *picture), layerIn(tutorial, demo));
+                }
+                const Level& first = demo.levels().front();
+                const double height = stageRect().height;
+                const Texture cup = texture("smiling_cup");
+                const double faucetLeft = demo.onStage({static_cast<double>(first.faucet.left), 0}).x;
+                const double faucetRight = demo.onStage({static_cast<double>(first.faucet.right), 0}).x;
+                const double cupLeft = demo.onStage({static_cast<double>(first.cup.left), 0}).x;
+                const double cupRight = demo.onStage({static_cast<double>(first.cup.right), 0}).x;
+                const std::vector<std::pair<std::string, Rect>> clear{
+                    {"the water's way",
+                     Rect{faucetLeft - SPREAD, 0, faucetRight - faucetLeft + 2 * SPREAD, height}},
+                    {"the cup's places", Rect{cupLeft - cup.width() / 2, height - cup.height(),
+                                              cupRight - cupLeft + cup.width(), cup.height()}},
+                    {"the Retry button", demo.retryButton().stageBounds()},
+                    {"the Next arrow", tutorial.nextArrow().stageBounds()},
+                    {"the Play button", tutorial.playButton().stageBounds()},
+                    {"the quit icon", Rect{0, 0, 96, 96}},
+                };
+                for (const auto& [what, box] : clear) {
+                    EXPECT_EQ(inkOver(desert, box.inflated(ROOM)), 0)
+                        << what << " at " << box.x << ", " << box.y << ", " << box.width << " x "
+                        << box.height;
+                }
+            });
+    }
+}
+
+}  // namespace
+}  // namespace velko::zavidarid
