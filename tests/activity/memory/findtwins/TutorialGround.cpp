@@ -3,7 +3,7 @@
 namespace velko::findtwins {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "FindTwins", .tint = 0x032608, .shows = 0.49}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "FindTwins", .tint = 0x032608, .shows = 0.50}};
 
 }  // namespace
 }  // namespace velko::findtwins
