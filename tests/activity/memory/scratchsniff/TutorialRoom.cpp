@@ -55,8 +55,10 @@ TEST(ScratchSniffTutorial, ItsRoomLiesBehindTheDemoAndClearOfTheCluesAndThePhoto
     }
 }
 
-/// Closer than this, the eye takes two colours for one.
-constexpr double SAME_COLOUR = 15;
+/// Closer to a bear's colour than this, the eye takes a colour of the room for it, by the order of `COLORS`.
+/// Round the purple and the yellow that is a whole family of hues (a mauve is taken for the purple); the
+/// peach lies among the wood and the lamplight of any room, the play's own too, so only its near twins count.
+constexpr std::array<double, COLORS.size()> SAME_COLOUR{15, 30, 30};
 
 // The child tells the bears apart by the colours of their parts: the room of ours holds none of them.
 TEST(ScratchSniffTutorial, ItsRoomHoldsNoneOfTheBearsColours) {
@@ -75,7 +77,7 @@ TEST(ScratchSniffTutorial, ItsRoomHoldsNoneOfTheBearsColours) {
                 const Shade shade = shadeOf(pixels.at(px, py));
                 if (shade.alpha < 0.9) continue;
                 for (std::size_t i = 0; i < COLORS.size(); ++i)
-                    alike[i] += colourDistance(shade.color, COLORS[i]) < SAME_COLOUR;
+                    alike[i] += colourDistance(shade.color, COLORS[i]) < SAME_COLOUR[i];
             }
         }
         for (std::size_t i = 0; i < COLORS.size(); ++i) EXPECT_EQ(alike[i], 0) << i;
