@@ -3,7 +3,7 @@
 namespace velko::feedingbee {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "FeedingBee", .tint = 0x008000, .shows = 0.60}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "FeedingBee", .tint = 0x008000, .shows = 0.58}};
 
 }  // namespace
 }  // namespace velko::feedingbee

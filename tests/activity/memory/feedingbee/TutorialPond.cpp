@@ -8,8 +8,8 @@ namespace velko::feedingbee {
 namespace {
 
 // The demo's bees fly over the tutorial's grass, not over the play's sunlit meadow; the pond and the clover
-// of ours in its lower corners lie behind the demo, take no touch, and in every scene leave bare the trees
-// and the clock.
+// of ours in its lower corners, and the low patches in the gaps between the trees, lie behind the demo, take
+// no touch, and in every scene leave bare the trees and the clock.
 TEST(FeedingBeeTutorial, ItsCornersLieBehindTheDemoAndClearOfTheTreesAndTheClock) {
     for (const int scene : {1, 2, 3}) {
         SCOPED_TRACE(scene);
