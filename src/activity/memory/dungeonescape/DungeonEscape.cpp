@@ -40,8 +40,9 @@ Setup DungeonEscape::setup() {
                  .onFail = {.points = FAIL_SCORE, .sound = SOUND_FAIL},
                  .retry = Retry{}},
         .scoring = {.correct = CORRECT_SOCRE, .wrong = -WRONG_SCORE, .label = BonusLabel::fresh},
-        // The river of play flows between the demo's banks too, with lilies and reeds below its stones.
-        .tutorial = {.backdrop = Backdrop{.texture = "bg_tutorial"}},
+        // The paper is the river between the demo's banks, with lilies and reeds in its reach below the
+        // stones.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_reach" : "tutorial_reach_tall"},
     };
 }
 

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::feedingbee {
@@ -45,6 +46,9 @@ Setup FeedingBee::setup() {
                  .onSuccess = {},
                  .retry = Retry{.pauses = Pauses{.prepareAfter = 1s, .initAfter = 3s}}},
         .scoring = {.correct = CORRECT_SCORE, .playsSounds = false},
+        // The bees fly over the grass of the paper, a pond and clover in its lower corners, low patches of
+        // clover, daisies and stones between the trees.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_pond" : "tutorial_pond_tall"},
     };
 }
 

@@ -33,7 +33,8 @@ TreeLayout readLayout(std::string text) {
 }  // namespace
 
 void Game::build() {
-    addSunlitGround(*this, "meadow_ground", SUNLIT_MEADOW);
+    // The play's sunlit meadow; the demo's bees fly over the tutorial's own grass.
+    if (!isInstruction()) addSunlitGround(*this, "meadow_ground", SUNLIT_MEADOW);
     for (const XmlNode trees : dataXML().children("trees")) _layouts.push_back(readLayout(trees.text()));
     if (_layouts.empty()) throw DataError("the data file has no tree layout");
     eachFrame([this] { fly(); });

@@ -32,7 +32,8 @@ Setup FindTwins::setup() {
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::withBoard},
         .scoring = {.correct = SUCCESS_SCORE, .wrong = -FAIL_SCORE},
-        .tutorial = MATCH_TUTORIAL,
+        // The night wood round the cards stands at the paper's sides and foot; its dark green is the sky.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_forest_short" : "tutorial_forest"},
     };
 }
 

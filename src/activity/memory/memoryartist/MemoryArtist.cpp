@@ -55,10 +55,6 @@ Setup MemoryArtist::setup() {
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
-        // The sky's rim and the drums' shade behind the demo, without the play's veil.
-        .tutorial = {.backdrop =
-                         Backdrop{.gradient = Corners::horizontal({BG_COLOR}, {mix(BG_COLOR, BLACK, 0.5)}),
-                                  .veil = std::nullopt}},
     };
 }
 

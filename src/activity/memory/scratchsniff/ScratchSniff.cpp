@@ -52,9 +52,8 @@ Setup ScratchSniff::setup() {
                  .levelShown = LevelShown::atOnce,
                  .lateResults = LateResults::ignored},
         .scoring = {.correct = CORRECT_SCORE, .wrong = -WRONG_SCORE, .label = BonusLabel::fresh},
-        // The clues and the photos show in the bears' own room, as in play, its wall dressed with shelves.
-        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_wall_short" : "tutorial_wall",
-                     .backdrop = Backdrop{}},
+        // The clues and the photos show in a room whose wall is the paper: shelves above, a floor below.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_wall_short" : "tutorial_wall"},
     };
 }
 

@@ -3,10 +3,7 @@
 namespace velko::findtwins {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "FindTwins",
-     .tint = 0x032608,
-     .departs = {{Aspect::shows, "a scene of ours laid over the paper hides it"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "FindTwins", .tint = 0x032608, .shows = 0.50}};
 
 }  // namespace
 }  // namespace velko::findtwins

@@ -6,7 +6,10 @@ namespace {
 const Declared<TutorialGroundRow> tutorialGround{
     {.game = "MemoryArtist",
      .tint = 0x5393BC,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+     .shows = 0,
+     .covers =
+         "the sky, one picture of 1280 × H drawn at start-up: a radial gradient ... and 0x5393BC outside "
+         "the circle; a black veil of alpha 0.5 over the right half"}};
 
 }  // namespace
 }  // namespace velko::memoryartist

@@ -3,10 +3,7 @@
 namespace velko::scratchsniff {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "ScratchSniff",
-     .tint = 0x00572C,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "ScratchSniff", .tint = 0x00572C, .shows = 0.60}};
 
 }  // namespace
 }  // namespace velko::scratchsniff

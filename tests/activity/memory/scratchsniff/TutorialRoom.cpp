@@ -1,0 +1,88 @@
+#include <array>
+
+#include "activity/Colours.h"
+#include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
+#include "activity/memory/scratchsniff/Lineup.h"
+#include "activity/memory/scratchsniff/PlayGround.h"
+#include "app/view/base/BaseInstruction.h"
+#include "drive/Driver.h"
+#include "engine/display/Bitmap.h"
+
+namespace velko::scratchsniff {
+namespace {
+
+std::vector<const Image*> roomOf(Driver& driver, const BaseInstruction& tutorial) {
+    std::vector<Image*> images = driver.findAll<Image>();
+    std::erase_if(images, [&tutorial](const Image* image) { return !tutorial.contains(*image); });
+    return drawingsOf(images, {"tutorial_wall", "tutorial_wall_short"});
+}
+
+// The room of ours round the tutorial's paper lies behind the demo and takes no touch; in every scene it
+// leaves bare the two clue cards and the row of photo frames, which the bears rise into.
+TEST(ScratchSniffTutorial, ItsRoomLiesBehindTheDemoAndClearOfTheCluesAndThePhotos) {
+    for (const int scene : {1, 2, 3}) {
+        SCOPED_TRACE(scene);
+        inTutorialAtEachHeight(
+            "ScratchSniff", scene, [scene](Driver& driver, const BaseInstruction& tutorial, double) {
+                const std::vector<const Image*> room = roomOf(driver, tutorial);
+                ASSERT_EQ(room.size(), 1U);
+                EXPECT_LT(layerIn(tutorial, *room.front()), layerIn(tutorial, tutorial.gameContainer()));
+                EXPECT_FALSE(room.front()->touchable());
+                const Node& demo = tutorial.demo();
+                int frames = 0;
+                for (const PhotoFrame* frame : driver.findAll<PhotoFrame>()) {
+                    if (!demo.contains(*frame)) continue;
+                    ++frames;
+                    const Point corner = frame->toStage();
+                    const Rect box{corner.x, corner.y, PhotoFrame::FRAME_WIDTH, PhotoFrame::FRAME_HEIGHT};
+                    EXPECT_EQ(inkOver(room, box), 0) << box.x << ", " << box.y;
+                }
+                // The board is built when the clues are dealt; its photos hang from the second scene on.
+                if (scene > 1) {
+                    EXPECT_EQ(frames, 4);
+                }
+                int clues = 0;
+                for (const MemoryTarget* clue : driver.findAll<MemoryTarget>()) {
+                    if (!demo.contains(*clue) || !clue->showing()) continue;
+                    ++clues;
+                    EXPECT_EQ(inkOver(room, clue->stageBounds()), 0);
+                }
+                if (scene == 1) {
+                    EXPECT_EQ(clues, 2);
+                }
+            });
+    }
+}
+
+/// Closer to a bear's colour than this, the eye takes a colour of the room for it, by the order of `COLORS`.
+/// Round the purple and the yellow that is a whole family of hues (a mauve is taken for the purple); the
+/// peach lies among the wood and the lamplight of any room, the play's own too, so only its near twins count.
+constexpr std::array<double, COLORS.size()> SAME_COLOUR{15, 30, 30};
+
+// The child tells the bears apart by the colours of their parts: the room of ours holds none of them.
+TEST(ScratchSniffTutorial, ItsRoomHoldsNoneOfTheBearsColours) {
+    inTutorialAtEachHeight("ScratchSniff", 1, [](Driver& driver, const BaseInstruction& tutorial, double) {
+        const std::vector<const Image*> room = roomOf(driver, tutorial);
+        ASSERT_EQ(room.size(), 1U);
+        const Texture& picture = room.front()->texture();
+        const Pixels& pixels = picture.bitmap()->pixels();
+        std::array<int, COLORS.size()> alike{};
+        for (double y = 1; y < picture.height(); y += 2) {
+            for (double x = 1; x < picture.width(); x += 2) {
+                const Point pixel = picture.toPixels().map(Point{x, y});
+                const int px = static_cast<int>(pixel.x);
+                const int py = static_cast<int>(pixel.y);
+                if (!pixels.contains(px, py)) continue;
+                const Shade shade = shadeOf(pixels.at(px, py));
+                if (shade.alpha < 0.9) continue;
+                for (std::size_t i = 0; i < COLORS.size(); ++i)
+                    alike[i] += colourDistance(shade.color, COLORS[i]) < SAME_COLOUR[i];
+            }
+        }
+        for (std::size_t i = 0; i < COLORS.size(); ++i) EXPECT_EQ(alike[i], 0) << i;
+    });
+}
+
+}  // namespace
+}  // namespace velko::scratchsniff
