@@ -34,7 +34,6 @@ private:
     int _numEggsCollect = 0;
 };
 
-// The tutorial's coops stand in the play's farmyard.
 Setup LastEgg::setup() {
     const Backdrop farm{.fit = Fit::bottom};
     return {
@@ -45,7 +44,9 @@ Setup LastEgg::setup() {
                  .pauses = {.prepareAfter = 0.5s, .initAfter = 1s},
                  .levelShown = LevelShown::atOnce},
         .scoring = {.label = BonusLabel::fresh},
-        .tutorial = {.fade = 0.5s, .backdrop = farm},
+        // The tutorial's coops hang on the henhouse's papered wall, its straw and things in the lower
+        // corners.
+        .tutorial = {.fade = 0.5s, .scenery = "tutorial_barn"},
     };
 }
 
