@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::lastegg {
@@ -46,7 +47,8 @@ Setup LastEgg::setup() {
         .scoring = {.label = BonusLabel::fresh},
         // The tutorial's coops hang on the henhouse's papered wall, its straw and things in the lower
         // corners.
-        .tutorial = {.fade = 0.5s, .scenery = "tutorial_barn"},
+        .tutorial = {.fade = 0.5s,
+                     .scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_barn" : "tutorial_barn_tall"},
     };
 }
 

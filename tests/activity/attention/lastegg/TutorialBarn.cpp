@@ -4,6 +4,7 @@
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
 #include "activity/attention/lastegg/Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseInstruction.h"
 #include "drive/Driver.h"
 #include "engine/Engine.h"
@@ -43,7 +44,9 @@ TEST(LastEggTutorial, ItsBarnLiesBehindTheDemoAndClearOfTheCoopsTheFoxAndTheWayT
     inTutorialAtEachHeight("LastEgg", 2, [](Driver& driver, const BaseInstruction& tutorial, double height) {
         const Image* barn = nullptr;
         for (const Image* image : driver.findAll<Image>()) {
-            if (tutorial.contains(*image) && image->texture() == texture("tutorial_barn")) barn = image;
+            if (tutorial.contains(*image) &&
+                image->texture() == texture(height < TALL_HEIGHT ? "tutorial_barn" : "tutorial_barn_tall"))
+                barn = image;
         }
         ASSERT_NE(barn, nullptr);
         EXPECT_FALSE(barn->touchable());
