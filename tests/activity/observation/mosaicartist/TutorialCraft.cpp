@@ -1,5 +1,6 @@
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "activity/Colours.h"
@@ -78,6 +79,40 @@ TEST(MosaicArtistTutorial, ItsCraftThingsHoldNoneOfTheTilesColours) {
                                for (std::size_t i = 0; i < tiles.size(); ++i)
                                    EXPECT_EQ(alike[i], 0) << std::hex << tiles[i];
                            });
+}
+
+/// The names of the game's pictures as wide as the screen and more than half as tall: its desks and cloths.
+std::set<std::string> desksOfTheSheet() {
+    std::set<std::string> desks;
+    for (const std::string& name : assets().textureNames("")) {
+        const Texture picture = texture(name);
+        if (picture.width() >= 1280 && picture.height() >= 480) desks.insert(name);
+    }
+    return desks;
+}
+
+/// Adds to `laid` those of `desks` that an image on the screen shows.
+void noteLaid(Driver& driver, const std::set<std::string>& desks, std::set<std::string>& laid) {
+    for (const Image* image : driver.findAll<Image>()) {
+        for (const std::string& name : desks) {
+            if (image->texture() == texture(name)) laid.insert(name);
+        }
+    }
+}
+
+// Every desk and cloth that the game's pictures hold is laid, by the tutorial or by the play, at one height
+// or the other: none is left over from an earlier look of a screen.
+TEST(MosaicArtistTutorial, EveryDeskOfItsPicturesIsLaidByTheTutorialOrThePlay) {
+    std::set<std::string> desks;
+    std::set<std::string> laid;
+    inTutorialAtEachHeight("MosaicArtist", 1, [&](Driver& driver, const BaseInstruction&, double) {
+        desks = desksOfTheSheet();
+        noteLaid(driver, desks, laid);
+    });
+    inPlayAtEachHeight<Game>("MosaicArtist",
+                             [&](Driver& driver, const Game&, double) { noteLaid(driver, desks, laid); });
+    EXPECT_THAT(desks, testing::Contains("bg"));
+    EXPECT_EQ(laid, desks);
 }
 
 }  // namespace
