@@ -7,13 +7,15 @@
 #include "app/view/base/BaseInstruction.h"
 #include "drive/Driver.h"
 #include "engine/display/Image.h"
+#include "engine/ui/Button.h"
 
 namespace velko::tilemaster {
 namespace {
 
 // The tutorial's paper is the sea and the shore of ours runs along its foot, behind the demo and taking no
 // touch. It leaves bare every place where a parasol comes to rest: the whole pile of the first level, once it
-// has risen and settled in scene 2, and what is left of it in scene 3.
+// has risen and settled in scene 2, and what is left of it in scene 3; and the buttons: the arrow that leads
+// on from scene 2 and the play button of scene 3.
 TEST(TileMasterTutorial, ItsShoreLiesBehindTheDemoAndBelowEveryPlaceWhereAParasolRests) {
     for (const int scene : {2, 3}) {
         SCOPED_TRACE(scene);
@@ -51,6 +53,9 @@ TEST(TileMasterTutorial, ItsShoreLiesBehindTheDemoAndBelowEveryPlaceWhereAParaso
                     EXPECT_EQ(inkOver(*picture, box), 0) << box.x << ", " << box.y;
                 }
                 EXPECT_EQ(resting, scene == 2 ? 18 : 9);
+                const Button& button = scene == 2 ? tutorial.nextArrow() : tutorial.playButton();
+                EXPECT_EQ(inkOver(*picture, button.stageBounds()), 0)
+                    << "under the button at " << button.stageBounds().x << ", " << button.stageBounds().y;
             });
     }
 }
