@@ -43,7 +43,7 @@ Setup FluffyCuddlies::setup() {
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.label = BonusLabel::fresh},
         // The paper is the palms' shade behind the cabin; one leans in at each side, outside the pillars.
-        .tutorial = {.scenery = "tutorial_palms"},
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_palms" : "tutorial_palms_tall"},
     };
 }
 
