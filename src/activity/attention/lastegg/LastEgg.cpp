@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::lastegg {
@@ -34,7 +35,6 @@ private:
     int _numEggsCollect = 0;
 };
 
-// The tutorial's coops stand in the play's farmyard.
 Setup LastEgg::setup() {
     const Backdrop farm{.fit = Fit::bottom};
     return {
@@ -45,7 +45,10 @@ Setup LastEgg::setup() {
                  .pauses = {.prepareAfter = 0.5s, .initAfter = 1s},
                  .levelShown = LevelShown::atOnce},
         .scoring = {.label = BonusLabel::fresh},
-        .tutorial = {.fade = 0.5s, .backdrop = farm},
+        // The tutorial's coops hang on the henhouse's papered wall, its straw and things in the lower
+        // corners.
+        .tutorial = {.fade = 0.5s,
+                     .scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_barn" : "tutorial_barn_tall"},
     };
 }
 

@@ -45,7 +45,8 @@ Setup Differences::setup() {
                     .wrong = WRONG_SCORE,
                     .label = BonusLabel::fresh,
                     .playsSounds = false},
-        .tutorial = {.fade = 0.5s, .scenery = "wood6"},
+        // The two pictures lie on a green wooden table.
+        .tutorial = {.fade = 0.5s, .paper = Paper{BG_COLOR, "wood6"}},
     };
 }
 

@@ -42,8 +42,8 @@ Setup FluffyCuddlies::setup() {
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.label = BonusLabel::fresh},
-        // The beach shows through the demo's cabin as it does in play.
-        .tutorial = {.backdrop = Backdrop{.fit = Fit::top, .veil = std::nullopt}},
+        // The paper is the palms' shade behind the cabin; one leans in at each side, outside the pillars.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_palms" : "tutorial_palms_tall"},
     };
 }
 

@@ -22,10 +22,6 @@ constexpr double DEMO_MARGIN = 24;
 constexpr int TITLE_TILES = 10;
 /// The craft desk of play, under the veil that keeps its props behind the board.
 const Backdrop DESK{.fit = Fit::bottom, .veil = Corners::vertical({BLACK, 0.5}, {BLACK, 0.25})};
-/// The tutorial's desk lies in daylight, under a far lighter shade than play's, its things drawn in round the
-/// small mosaic.
-const Backdrop LIT_DESK{
-    .texture = "bg_tutorial", .fit = Fit::bottom, .veil = Corners::vertical({BLACK, 0.12}, {BLACK, 0.04})};
 
 }  // namespace
 
@@ -58,8 +54,8 @@ Setup MosaicArtist::setup() {
                             .curtainAfter = 2s,
                             .haltsGame = true},
                  .startSound = SOUND_SHUFFLE},
-        // The demo's board lies on the craft desk of play.
-        .tutorial = {.backdrop = LIT_DESK},
+        // The paper is the cloth of a craft table, with an artist's things at its sides.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_craft_short" : "tutorial_craft"},
     };
 }
 

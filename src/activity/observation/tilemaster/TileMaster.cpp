@@ -69,8 +69,9 @@ Setup TileMaster::setup() {
                     .wrong = WRONG_SCORE,
                     .label = BonusLabel::fresh,
                     .playsSounds = false},
-        // The beach of the play, so that the first scene already shows where the parasols will rise.
-        .tutorial = {.backdrop = Backdrop{.veil = std::nullopt}},
+        // The paper is the sea, and the sand runs along the foot of the screen, below where the parasols
+        // crowd.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_shore_short" : "tutorial_shore"},
     };
 }
 

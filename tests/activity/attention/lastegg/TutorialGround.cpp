@@ -3,10 +3,7 @@
 namespace velko::lastegg {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "LastEgg",
-     .tint = 0x6369C7,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "LastEgg", .tint = 0x6369C7, .shows = 0.67}};
 
 }  // namespace
 }  // namespace velko::lastegg

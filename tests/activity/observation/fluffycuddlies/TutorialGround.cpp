@@ -3,10 +3,7 @@
 namespace velko::fluffycuddlies {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "FluffyCuddlies",
-     .tint = 0x928921,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "FluffyCuddlies", .tint = 0x928921, .shows = 0.74}};
 
 }  // namespace
 }  // namespace velko::fluffycuddlies

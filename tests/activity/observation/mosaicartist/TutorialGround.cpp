@@ -3,10 +3,7 @@
 namespace velko::mosaicartist {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "MosaicArtist",
-     .tint = 0x005C7D,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "MosaicArtist", .tint = 0x005C7D, .shows = 0.57}};
 
 }  // namespace
 }  // namespace velko::mosaicartist

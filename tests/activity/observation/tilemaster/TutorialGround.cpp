@@ -3,10 +3,7 @@
 namespace velko::tilemaster {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "TileMaster",
-     .tint = 0x005C7D,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "TileMaster", .tint = 0x005C7D, .shows = 0.7}};
 
 }  // namespace
 }  // namespace velko::tilemaster

@@ -1,0 +1,82 @@
+#include <algorithm>
+#include <vector>
+
+#include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
+#include "activity/attention/lastegg/Game.h"
+#include "activity/common/Areas.h"
+#include "app/view/base/BaseInstruction.h"
+#include "drive/Driver.h"
+#include "engine/Engine.h"
+#include "engine/display/Image.h"
+#include "engine/ui/Button.h"
+
+namespace velko::lastegg {
+namespace {
+
+/// The points of the coop's own pictures, every 4 units, where the barn's ink shows over them: a coop hangs
+/// aslant, so that its box holds much that is not the coop.
+int inkOnCoop(const Image& barn, const CoopLane& coop, Driver& driver) {
+    std::vector<const Image*> drawn;
+    for (const Image* image : driver.findAll<Image>()) {
+        if (coop.contains(*image) && image->showing()) drawn.push_back(image);
+    }
+    const Rect box = coop.stageBounds();
+    int inked = 0;
+    for (double y = box.y + 2; y < box.bottom(); y += 4) {
+        for (double x = box.x + 2; x < box.right(); x += 4) {
+            const Point at{x, y};
+            const bool onCoop = std::ranges::any_of(
+                drawn, [at](const Image* image) { return alphaOnStage(*image, at) > 0.5; });
+            inked += onCoop && alphaOnStage(barn, at) > 0.05;
+        }
+    }
+    return inked;
+}
+
+/// As wide as a broken egg, which lies on the ground under where the egg left its ramp.
+constexpr double FALL_WIDTH = 112;
+
+// The henhouse's things of ours stand in the lower corners of the tutorial's paper, behind the demo and
+// taking no touch. They leave bare the four coops, and, at each coop the fox is sent to, the fox on his
+// ladder and the column from his basket to the ground, down which that coop's eggs fall and where they break.
+TEST(LastEggTutorial, ItsBarnLiesBehindTheDemoAndClearOfTheCoopsTheFoxAndTheWayTheEggsFall) {
+    inTutorialAtEachHeight("LastEgg", 2, [](Driver& driver, const BaseInstruction& tutorial, double height) {
+        const Image* barn = nullptr;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (tutorial.contains(*image) &&
+                image->texture() == texture(height < TALL_HEIGHT ? "tutorial_barn" : "tutorial_barn_tall"))
+                barn = image;
+        }
+        ASSERT_NE(barn, nullptr);
+        EXPECT_FALSE(barn->touchable());
+        EXPECT_LT(layerIn(tutorial, *barn), layerIn(tutorial, tutorial.gameContainer()));
+
+        const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+        const HungryFox* fox = nullptr;
+        for (const HungryFox* each : driver.findAll<HungryFox>()) {
+            if (demo.contains(*each)) fox = each;
+        }
+        ASSERT_NE(fox, nullptr);
+        EXPECT_EQ(inkOver(*barn, tutorial.nextArrow().stageBounds()), 0);
+        ASSERT_EQ(demo.lanes().size(), 4U);
+        for (const auto& lane : demo.lanes()) {
+            EXPECT_EQ(inkOnCoop(*barn, *lane, driver), 0) << "a coop at " << lane->x();
+            const Image* ramp = nullptr;
+            for (const Image* image : driver.findAll<Image>()) {
+                if (lane->contains(*image) && image->texture() == texture("coop_back")) ramp = image;
+            }
+            ASSERT_NE(ramp, nullptr);
+            driver.tap(*ramp);
+            ASSERT_EQ(&demo.foxLane(), lane.get());
+            const Rect ladder = fox->stageBounds();
+            const Point basket = fox->toSpace(engine().stage());
+            const Rect fall{basket.x - FALL_WIDTH / 2, basket.y, FALL_WIDTH, height - basket.y};
+            EXPECT_EQ(inkOver(*barn, ladder), 0) << "the fox at " << ladder.x << ", " << ladder.y;
+            EXPECT_EQ(inkOver(*barn, fall), 0) << "the eggs' fall at " << fall.x;
+        }
+    });
+}
+
+}  // namespace
+}  // namespace velko::lastegg
