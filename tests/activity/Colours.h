@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <span>
+#include <vector>
 
 #include "engine/Color.h"
 #include "engine/display/Bitmap.h"
@@ -38,6 +41,27 @@ inline Shade shadeAt(const Texture& picture, Point point) {
     const int y = static_cast<int>(pixel.y);
     if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height) return {.alpha = 0};
     return shadeOf(pixels.at(x, y));
+}
+
+/// For each of `colours`, how many of the opaque points of `picture`, one every 2 units, lie nearer to it
+/// than its `near`: none where a picture must hold nothing a child could take for what bears that colour.
+inline std::vector<int> pointsNear(const Texture& picture, std::span<const Color> colours,
+                                   std::span<const double> near) {
+    std::vector<int> alike(colours.size());
+    for (double y = 1; y < picture.height(); y += 2) {
+        for (double x = 1; x < picture.width(); x += 2) {
+            const Shade shade = shadeAt(picture, {x, y});
+            if (shade.alpha < 0.9) continue;
+            for (std::size_t i = 0; i < colours.size(); ++i)
+                alike[i] += colourDistance(shade.color, colours[i]) < near[i];
+        }
+    }
+    return alike;
+}
+
+inline std::vector<int> pointsNear(const Texture& picture, std::span<const Color> colours, double near) {
+    const std::vector<double> each(colours.size(), near);
+    return pointsNear(picture, colours, each);
 }
 
 }  // namespace velko

@@ -1,4 +1,5 @@
 #include <array>
+#include <vector>
 
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
@@ -6,7 +7,6 @@
 #include "activity/attention/insectcatcher/Cage.h"
 #include "app/view/base/BaseInstruction.h"
 #include "drive/Driver.h"
-#include "engine/display/Bitmap.h"
 
 namespace velko::insectcatcher {
 namespace {
@@ -56,21 +56,9 @@ TEST(InsectCatcherTutorial, ItsGardenHoldsNoneOfTheInsectsColours) {
     inTutorialAtEachHeight("InsectCatcher", 1, [&](Driver& driver, const BaseInstruction& tutorial, double) {
         const Image* garden = sceneryNamed(driver, tutorial, "tutorial_garden");
         ASSERT_NE(garden, nullptr);
-        const Texture& picture = garden->texture();
-        const Pixels& pixels = picture.bitmap()->pixels();
-        std::array<int, marks.size()> alike{};
-        for (double y = 1; y < picture.height(); y += 2) {
-            for (double x = 1; x < picture.width(); x += 2) {
-                const Point pixel = picture.toPixels().map(Point{x, y});
-                const int px = static_cast<int>(pixel.x);
-                const int py = static_cast<int>(pixel.y);
-                if (!pixels.contains(px, py)) continue;
-                const Shade shade = shadeOf(pixels.at(px, py));
-                if (shade.alpha < 0.9) continue;
-                for (std::size_t i = 0; i < marks.size(); ++i)
-                    alike[i] += colourDistance(shade.color, marks[i].color) < SAME_COLOUR;
-            }
-        }
+        std::vector<Color> colours;
+        for (const Mark& mark : marks) colours.push_back(mark.color);
+        const std::vector<int> alike = pointsNear(garden->texture(), colours, SAME_COLOUR);
         for (std::size_t i = 0; i < marks.size(); ++i) EXPECT_EQ(alike[i], 0) << marks[i].insect;
     });
 }

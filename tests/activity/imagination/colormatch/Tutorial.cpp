@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/imagination/colormatch/Game.h"
 #include "engine/ui/Button.h"
 
@@ -35,10 +35,10 @@ TEST(ColorMatchTutorial, TheEveningKeepsToTheGapsBetweenTheCells) {
                 EXPECT_FALSE(evening.front()->takesTouches());
                 EXPECT_LT(layerIn(tutorial, *evening.front()), layerIn(tutorial, demo));
                 const double cellHeight = std::floor((stageRect().height - TOP) / 2);
-                std::vector<std::pair<std::string, Rect>> clear{
+                std::vector<Bare> clear{
                     {"the Next arrow", tutorial.nextArrow().stageBounds()},
                     {"the Play button", tutorial.playButton().stageBounds()},
-                    {"the quit icon", Rect{0, 0, 96, 96}},
+                    {"the quit icon", QUIT_ICON},
                 };
                 for (int row = 0; row < ROWS; ++row) {
                     for (int col = 0; col < COLS; ++col) {
@@ -48,12 +48,8 @@ TEST(ColorMatchTutorial, TheEveningKeepsToTheGapsBetweenTheCells) {
                                            Rect{middle.x - CARD / 2, middle.y - CARD / 2, CARD, CARD});
                     }
                 }
-                for (const Card* card : demo.cards()) clear.emplace_back("a card", card->stageBounds());
-                for (const auto& [what, box] : clear) {
-                    EXPECT_EQ(inkOver(evening, box.inflated(ROOM)), 0)
-                        << what << " at " << box.x << ", " << box.y << ", " << box.width << " x "
-                        << box.height;
-                }
+                for (const Card* card : demo.cards()) clear.push_back({"a card", card->stageBounds()});
+                expectBare(evening, clear, ROOM);
             });
     }
 }

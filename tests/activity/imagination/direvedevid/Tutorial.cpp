@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/imagination/direvedevid/Game.h"
 #include "engine/ui/Button.h"
 
@@ -35,22 +35,18 @@ TEST(DirevEdevidTutorial, TheFarmKeepsOffTheFieldAndTheButtons) {
                         EXPECT_LT(layerIn(tutorial, *picture), layerIn(tutorial, demo));
                 }
                 EXPECT_TRUE(drawingsOf(images, {"farm_side", "farm_lane", "bg"}).empty());
-                std::vector<std::pair<std::string, Rect>> clear{
+                std::vector<Bare> clear{
                     {"the Next arrow", tutorial.nextArrow().stageBounds()},
                     {"the Play button", tutorial.playButton().stageBounds()},
-                    {"the quit icon", Rect{0, 0, 96, 96}},
+                    {"the quit icon", QUIT_ICON},
                 };
                 std::vector<Image*> inField = images;
                 std::erase_if(inField,
                               [&demo](const Image* image) { return !demo.playground().contains(*image); });
                 for (const Image* cell : drawingsOf(inField, {"tex_tile", "tex_target"}))
-                    clear.emplace_back("a cell", cell->stageBounds());
+                    clear.push_back({"a cell", cell->stageBounds()});
                 ASSERT_GT(clear.size(), 30U);
-                for (const auto& [what, box] : clear) {
-                    EXPECT_EQ(inkOver(farm, box.inflated(ROOM)), 0)
-                        << what << " at " << box.x << ", " << box.y << ", " << box.width << " x "
-                        << box.height;
-                }
+                expectBare(farm, clear, ROOM);
             });
     }
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/imagination/doviduruvavizi/Game.h"
 #include "engine/ui/Button.h"
 
@@ -31,19 +31,15 @@ TEST(DoviduRuvaviziTutorial, TheVergeKeepsOffTheRoadThePanelAndTheButtons) {
                 EXPECT_FALSE(verge.front()->takesTouches());
                 EXPECT_LT(layerIn(tutorial, *verge.front()), layerIn(tutorial, demo));
                 const double height = stageRect().height;
-                const std::vector<std::pair<std::string, Rect>> clear{
+                const std::vector<Bare> clear{
                     {"the road", demo.playground().stageBounds()},
                     {"the panel", demo.program().stageBounds()},
                     {"the hint's band", Rect{0, (height - HINT) / 2, stageRect().width, HINT}},
                     {"the Next arrow", tutorial.nextArrow().stageBounds()},
                     {"the Play button", tutorial.playButton().stageBounds()},
-                    {"the quit icon", Rect{0, 0, 96, 96}},
+                    {"the quit icon", QUIT_ICON},
                 };
-                for (const auto& [what, box] : clear) {
-                    EXPECT_EQ(inkOver(verge, box.inflated(ROOM)), 0)
-                        << what << " at " << box.x << ", " << box.y << ", " << box.width << " x "
-                        << box.height;
-                }
+                expectBare(verge, clear, ROOM);
             });
     }
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/imagination/eightsquare/Game.h"
 #include "engine/ui/Button.h"
 
@@ -36,23 +36,19 @@ TEST(EightSquareTutorial, TheGardenKeepsClearOfThePlotThePlatesAndTheButtons) {
                 const double height = stageRect().height;
                 const Rect plot = demo.playground().stageBounds();
                 const double waiting = TOP + std::floor((height - TOP - TALLEST_PLATE) / 2);
-                std::vector<std::pair<std::string, Rect>> clear{
+                std::vector<Bare> clear{
                     {"the plot", plot},
                     {"the plates' way", Rect{0, waiting, plot.right(), TALLEST_PLATE}},
                     {"the banner",
                      Rect{(stageRect().width - BANNER_WIDTH) / 2, height / 4, BANNER_WIDTH, height / 2}},
                     {"the Next arrow", tutorial.nextArrow().stageBounds()},
                     {"the Play button", tutorial.playButton().stageBounds()},
-                    {"the quit icon", Rect{0, 0, 96, 96}},
+                    {"the quit icon", QUIT_ICON},
                 };
                 for (const auto& plate : demo.blocks()) {
-                    if (plate->showing()) clear.emplace_back("a plate", plate->stageBounds());
+                    if (plate->showing()) clear.push_back({"a plate", plate->stageBounds()});
                 }
-                for (const auto& [what, box] : clear) {
-                    EXPECT_EQ(inkOver(garden, box.inflated(ROOM)), 0)
-                        << what << " at " << box.x << ", " << box.y << ", " << box.width << " x "
-                        << box.height;
-                }
+                expectBare(garden, clear, ROOM);
             });
     }
 }

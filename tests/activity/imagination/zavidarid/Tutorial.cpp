@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "activity/GameFixture.h"
-#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/imagination/zavidarid/Game.h"
 #include "engine/ui/Button.h"
 
@@ -37,7 +37,7 @@ TEST(ZaviDaridTutorial, TheDesertKeepsClearOfTheWatersWayTheCupAndTheButtons) {
                 const double faucetRight = demo.onStage({static_cast<double>(first.faucet.right), 0}).x;
                 const double cupLeft = demo.onStage({static_cast<double>(first.cup.left), 0}).x;
                 const double cupRight = demo.onStage({static_cast<double>(first.cup.right), 0}).x;
-                const std::vector<std::pair<std::string, Rect>> clear{
+                const std::vector<Bare> clear{
                     {"the water's way",
                      Rect{faucetLeft - SPREAD, 0, faucetRight - faucetLeft + 2 * SPREAD, height}},
                     {"the cup's places", Rect{cupLeft - cup.width() / 2, height - cup.height(),
@@ -45,13 +45,9 @@ TEST(ZaviDaridTutorial, TheDesertKeepsClearOfTheWatersWayTheCupAndTheButtons) {
                     {"the Retry button", demo.retryButton().stageBounds()},
                     {"the Next arrow", tutorial.nextArrow().stageBounds()},
                     {"the Play button", tutorial.playButton().stageBounds()},
-                    {"the quit icon", Rect{0, 0, 96, 96}},
+                    {"the quit icon", QUIT_ICON},
                 };
-                for (const auto& [what, box] : clear) {
-                    EXPECT_EQ(inkOver(desert, box.inflated(ROOM)), 0)
-                        << what << " at " << box.x << ", " << box.y << ", " << box.width << " x "
-                        << box.height;
-                }
+                expectBare(desert, clear, ROOM);
             });
     }
 }

@@ -1,4 +1,5 @@
 #include <array>
+#include <vector>
 
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
@@ -7,7 +8,6 @@
 #include "activity/memory/scratchsniff/PlayGround.h"
 #include "app/view/base/BaseInstruction.h"
 #include "drive/Driver.h"
-#include "engine/display/Bitmap.h"
 
 namespace velko::scratchsniff {
 namespace {
@@ -65,21 +65,7 @@ TEST(ScratchSniffTutorial, ItsRoomHoldsNoneOfTheBearsColours) {
     inTutorialAtEachHeight("ScratchSniff", 1, [](Driver& driver, const BaseInstruction& tutorial, double) {
         const std::vector<const Image*> room = roomOf(driver, tutorial);
         ASSERT_EQ(room.size(), 1U);
-        const Texture& picture = room.front()->texture();
-        const Pixels& pixels = picture.bitmap()->pixels();
-        std::array<int, COLORS.size()> alike{};
-        for (double y = 1; y < picture.height(); y += 2) {
-            for (double x = 1; x < picture.width(); x += 2) {
-                const Point pixel = picture.toPixels().map(Point{x, y});
-                const int px = static_cast<int>(pixel.x);
-                const int py = static_cast<int>(pixel.y);
-                if (!pixels.contains(px, py)) continue;
-                const Shade shade = shadeOf(pixels.at(px, py));
-                if (shade.alpha < 0.9) continue;
-                for (std::size_t i = 0; i < COLORS.size(); ++i)
-                    alike[i] += colourDistance(shade.color, COLORS[i]) < SAME_COLOUR[i];
-            }
-        }
+        const std::vector<int> alike = pointsNear(room.front()->texture(), COLORS, SAME_COLOUR);
         for (std::size_t i = 0; i < COLORS.size(); ++i) EXPECT_EQ(alike[i], 0) << i;
     });
 }

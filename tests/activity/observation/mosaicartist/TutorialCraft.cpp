@@ -62,23 +62,13 @@ constexpr double SAME_COLOUR = 15;
 TEST(MosaicArtistTutorial, ItsCraftThingsHoldNoneOfTheTilesColours) {
     constexpr std::array<Color, 8> tiles{0x008A00, 0x1BA1E2, 0x6A00FF, 0xF472D0,
                                          0xE51400, 0xF0A30A, 0xE3C800, 0x825A2C};
-    inTutorialAtEachHeight("MosaicArtist", 1,
-                           [&](Driver& driver, const BaseInstruction& tutorial, double height) {
-                               const Image* craft = craftOf(driver, tutorial, height);
-                               ASSERT_NE(craft, nullptr);
-                               const Texture& picture = craft->texture();
-                               std::array<int, tiles.size()> alike{};
-                               for (double y = 1; y < picture.height(); y += 2) {
-                                   for (double x = 1; x < picture.width(); x += 2) {
-                                       const Shade shade = shadeAt(picture, {x, y});
-                                       if (shade.alpha < 0.9) continue;
-                                       for (std::size_t i = 0; i < tiles.size(); ++i)
-                                           alike[i] += colourDistance(shade.color, tiles[i]) < SAME_COLOUR;
-                                   }
-                               }
-                               for (std::size_t i = 0; i < tiles.size(); ++i)
-                                   EXPECT_EQ(alike[i], 0) << std::hex << tiles[i];
-                           });
+    inTutorialAtEachHeight(
+        "MosaicArtist", 1, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
+            const Image* craft = craftOf(driver, tutorial, height);
+            ASSERT_NE(craft, nullptr);
+            const std::vector<int> alike = pointsNear(craft->texture(), tiles, SAME_COLOUR);
+            for (std::size_t i = 0; i < tiles.size(); ++i) EXPECT_EQ(alike[i], 0) << std::hex << tiles[i];
+        });
 }
 
 /// The names of the game's pictures as wide as the screen and more than half as tall: its desks and cloths.
