@@ -11,6 +11,8 @@ constexpr int FAIL_SCORE = -5;
 constexpr Color BG_COLOR = 0x032608;
 /// The foot of the tutorial's band of two lines, where its lights hang from.
 constexpr double BAND_FOOT = 96;
+/// How much lower the garden behind the lights lies on a tall screen, below where their string sags.
+constexpr double TALL_GARDEN_DROP = 120;
 
 }  // namespace
 
@@ -49,6 +51,11 @@ void FruitParty::arrangeDemo(Tutorial& tutorial) {
         make<Image>(scaledHeight() >= TALL_HEIGHT ? "tutorial_lights_tall" : "tutorial_lights");
     lights->place({.at = {0, BAND_FOOT}, .touchable = false});
     tutorial.gameContainer().addChildAt(lights, 0);
+    // Behind them the garden beyond the party: the tree's trunk down the left edge and a cottage far off.
+    const auto garden = make<Image>("tutorial_garden");
+    garden->place(
+        {.at = {0, BAND_FOOT + (scaledHeight() >= TALL_HEIGHT ? TALL_GARDEN_DROP : 0)}, .touchable = false});
+    tutorial.gameContainer().addChildAt(garden, 0);
 }
 
 void FruitParty::arrangeTitle(Node& picture) {

@@ -10,11 +10,12 @@ namespace {
 /// Where an animal stops, its feet on the foot of the screen, as the play has it.
 constexpr double STANDS_AT = 256;
 
-// The night of the tutorial's party, the lawn's things along the foot and the lights under the band, pictures
-// of their own on the dark paper that take no touch, lie clear of the lesson in every scene: of the tray and
-// its way down from above as it is dealt (and up as it leaves), of every animal where it stands and along its
-// way in from the left, of the way the collected fruits fly from the tray to it, and of the arrow's and the
-// play button's places.
+// The night of the tutorial's party, the lawn's things along the foot, the lights under the band and the
+// garden behind them, pictures of their own on the dark paper that take no touch, lie clear of the lesson in
+// every scene: of the tray and its way down from above as it is dealt (and up as it leaves), of every animal
+// where it stands, of the way the collected fruits fly from the tray to it, and of the arrow's and the play
+// button's places. Only the garden's tree lies behind the animals' way in, which they walk over, plain on its
+// dark bark as on the play's garden.
 TEST(FruitPartyTutorial, ItsNightLiesClearOfTheTrayTheAnimalsAndTheFruitsWay) {
     // Where the tray and its cards lie when they are dealt, seen in the first scene: they rise away in the
     // last.
@@ -27,13 +28,18 @@ TEST(FruitPartyTutorial, ItsNightLiesClearOfTheTrayTheAnimalsAndTheFruitsWay) {
             [&trays, &cards, scene](Driver& driver, const BaseInstruction& tutorial, double height) {
                 const std::array ours{
                     texture("tutorial_lawn"),
-                    texture(height < TALL_HEIGHT ? "tutorial_lights" : "tutorial_lights_tall")};
+                    texture(height < TALL_HEIGHT ? "tutorial_lights" : "tutorial_lights_tall"),
+                    texture("tutorial_garden")};
                 std::vector<const Image*> night;
                 for (const Image* image : driver.findAll<Image>()) {
                     if (tutorial.contains(*image) && std::ranges::find(ours, image->texture()) != ours.end())
                         night.push_back(image);
                 }
-                ASSERT_EQ(night.size(), 2);
+                ASSERT_EQ(night.size(), 3);
+                std::vector<const Image*> besideTheWayIn;
+                std::ranges::copy_if(night, std::back_inserter(besideTheWayIn), [](const Image* picture) {
+                    return picture->texture() != texture("tutorial_garden");
+                });
                 for (const Image* picture : night) EXPECT_FALSE(picture->takesTouches());
                 const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
                 if (scene == 1) {
@@ -43,6 +49,7 @@ TEST(FruitPartyTutorial, ItsNightLiesClearOfTheTrayTheAnimalsAndTheFruitsWay) {
                         cards[height].push_back(tray.card(card).stageBounds().center());
                 }
                 const Rect tray = trays.at(height);
+                std::vector<std::pair<std::string, Rect>> wayIn;
                 std::vector<std::pair<std::string, Rect>> places{
                     {"the tray's way", Rect{tray.x, 0, tray.width, tray.bottom()}},
                     {"the Next arrow", tutorial.nextArrow().stageBounds()},
@@ -56,7 +63,7 @@ TEST(FruitPartyTutorial, ItsNightLiesClearOfTheTrayTheAnimalsAndTheFruitsWay) {
                     places.emplace_back(
                         guest->id() + " where it stands",
                         Rect{STANDS_AT - size.width / 2, height - size.height, size.width, size.height});
-                    places.emplace_back(
+                    wayIn.emplace_back(
                         guest->id() + "'s way in",
                         Rect{0, height - size.height, STANDS_AT + size.width / 2, size.height});
                     const Point mouth = guest->mouth() - guest->position() + Point{STANDS_AT, height};
@@ -69,6 +76,7 @@ TEST(FruitPartyTutorial, ItsNightLiesClearOfTheTrayTheAnimalsAndTheFruitsWay) {
                     }
                 }
                 for (const auto& [what, box] : places) EXPECT_EQ(inkOver(night, box), 0) << what;
+                for (const auto& [what, box] : wayIn) EXPECT_EQ(inkOver(besideTheWayIn, box), 0) << what;
             });
     }
 }
