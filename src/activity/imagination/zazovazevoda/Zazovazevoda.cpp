@@ -63,6 +63,9 @@ Setup Zazovazevoda::setup() {
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 0.5s, .shownAfter = 1s},
                             .curtainAfter = 1.5s},
                  .startSound = SOUND_SHUFFLE},
+        // On a short screen the margins either side of the lesson hold a few things of the studio; a tall one
+        // has the painter's things above the sheet as well as below it.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_studio" : ""},
     };
 }
 
