@@ -47,7 +47,6 @@ private:
     void onLevelComplete(const LevelResult& level) override;
 };
 
-// The tutorial shows the painter's table too.
 Setup Zazovazevoda::setup() {
     const Backdrop table{.texture = "wood6", .fit = Fit::tiled, .tint = BG_COLOR};
     return {
@@ -64,7 +63,9 @@ Setup Zazovazevoda::setup() {
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 0.5s, .shownAfter = 1s},
                             .curtainAfter = 1.5s},
                  .startSound = SOUND_SHUFFLE},
-        .tutorial = {.backdrop = table},
+        // On a short screen the margins either side of the lesson hold a few things of the studio; a tall one
+        // has the painter's things above the sheet as well as below it.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_studio" : ""},
     };
 }
 

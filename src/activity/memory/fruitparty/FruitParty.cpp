@@ -9,6 +9,10 @@ constexpr int TIME_LIMIT = 120;
 constexpr int SUCCESS_SCORE = 10;  // times the level
 constexpr int FAIL_SCORE = -5;
 constexpr Color BG_COLOR = 0x032608;
+/// The foot of the tutorial's band of two lines, where its lights hang from.
+constexpr double BAND_FOOT = 96;
+/// How much lower the garden behind the lights lies on a tall screen, below where their string sags.
+constexpr double TALL_GARDEN_DROP = 120;
 
 }  // namespace
 
@@ -21,6 +25,7 @@ public:
 private:
     Setup setup() override;
     std::vector<Scene> scenes(Tutorial& tutorial) override { return matchScenes(tutorial); }
+    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     void newLevel() override;
     /// A set is worth more on every level.
@@ -33,8 +38,24 @@ Setup FruitParty::setup() {
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT, .levelShown = LevelShown::withBoard},
-        .tutorial = MATCH_TUTORIAL,
+        // The tutorial's party is at night, on the dark lawn of its paper.
+        .tutorial = {.scenery = "tutorial_lawn"},
     };
+}
+
+void FruitParty::arrangeDemo(Tutorial& tutorial) {
+    tutorial.demo().prepare(1);
+    // Lights strung from a tree at the left under the band, behind the demo; its fronds hang lower where the
+    // screen is taller.
+    const auto lights =
+        make<Image>(scaledHeight() >= TALL_HEIGHT ? "tutorial_lights_tall" : "tutorial_lights");
+    lights->place({.at = {0, BAND_FOOT}, .touchable = false});
+    tutorial.gameContainer().addChildAt(lights, 0);
+    // Behind them the garden beyond the party: the tree's trunk down the left edge and a cottage far off.
+    const auto garden = make<Image>("tutorial_garden");
+    garden->place(
+        {.at = {0, BAND_FOOT + (scaledHeight() >= TALL_HEIGHT ? TALL_GARDEN_DROP : 0)}, .touchable = false});
+    tutorial.gameContainer().addChildAt(garden, 0);
 }
 
 void FruitParty::arrangeTitle(Node& picture) {

@@ -46,8 +46,8 @@ Setup Suitcase::setup() {
                  .retry = Retry{},
                  .lateResults = LateResults::ignored},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
-        // The tutorial shows the child's room too.
-        .tutorial = {.backdrop = Backdrop{.fit = Fit::top}},
+        // The tutorial's case lies on the wooden floor of its paper, the bedroom's things round it.
+        .tutorial = {.backdrop = Backdrop{.texture = "tutorial_room", .fit = Fit::top, .veil = std::nullopt}},
     };
 }
 

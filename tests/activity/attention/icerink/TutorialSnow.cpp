@@ -12,8 +12,8 @@ namespace {
 
 // The snowfield of ours lies along the foot of the tutorial's teal paper, behind the rink, and takes no
 // touch. In the scene where the child plays the rink, the retry button comes to the lower left corner: the
-// snowfield, its pines and its igloo leave that place bare, as they leave the Next arrow's and the Play
-// button's.
+// snowfield, its pines and its igloo, and on a short screen the peaks and the falling snow in the margins,
+// leave that place bare, as they leave the Next arrow's and the Play button's.
 TEST(IceRinkTutorial, ItsSnowfieldLeavesTheRetryButtonAndTheArrowsPlacesBare) {
     inTutorialAtEachHeight("IceRink", 2, [](Driver& driver, const BaseInstruction& tutorial, double height) {
         const auto& demo = dynamic_cast<const Game&>(tutorial.demo());

@@ -11,8 +11,8 @@ namespace velko::lastpiggy {
 namespace {
 
 // The farmyard of ours lies along the foot of the tutorial's indigo paper, behind the pen, and takes no
-// touch. Its stars, moon, barn and tree leave bare the places of the replay button beside the pen, of the
-// Next arrow and of the Play button.
+// touch. Its stars, clouds, moon, barn and tree leave bare the places of the replay button beside the pen, of
+// the Next arrow and of the Play button.
 TEST(LastPiggyTutorial, ItsFarmyardLeavesTheReplayButtonAndTheArrowsPlacesBare) {
     inTutorialAtEachHeight(
         "LastPiggy", 2, [](Driver& driver, const BaseInstruction& tutorial, double height) {

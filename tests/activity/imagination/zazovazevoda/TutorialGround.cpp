@@ -4,10 +4,7 @@ namespace velko::zazovazevoda {
 namespace {
 
 const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "Zazovazevoda",
-     .texture = "wood6",
-     .tint = 0x817612,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+    {.game = "Zazovazevoda", .texture = "wood6", .tint = 0x817612, .shows = 0.53}};
 
 }  // namespace
 }  // namespace velko::zazovazevoda

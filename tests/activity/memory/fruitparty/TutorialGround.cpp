@@ -3,10 +3,7 @@
 namespace velko::fruitparty {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "FruitParty",
-     .tint = 0x032608,
-     .departs = {{Aspect::shows, "a scene of ours laid over the paper hides it"}}}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "FruitParty", .tint = 0x032608, .shows = 0.58}};
 
 }  // namespace
 }  // namespace velko::fruitparty

@@ -4,10 +4,7 @@ namespace velko::suitcase {
 namespace {
 
 const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "Suitcase",
-     .texture = "wood6",
-     .tint = 0xB47916,
-     .departs = {{Aspect::shows, "an opaque backdrop of ours hides the paper"}}}};
+    {.game = "Suitcase", .texture = "wood6", .tint = 0xB47916, .shows = 0.51}};
 
 }  // namespace
 }  // namespace velko::suitcase
