@@ -65,6 +65,12 @@ void OneLiner::arrangeDemo(Tutorial& tutorial) {
     const auto sky = make<Image>("tutorial_sky");
     sky->place({.at = TUTORIAL_SKY, .touchable = false});
     tutorial.gameContainer().addChildAt(sky, 0);
+    // Before the moon, the graveyard's old tree between the figure and the right edge, bats, and a signpost
+    // in the gap below the Play button.
+    const auto tree =
+        make<Image>(scaledHeight() < TALL_HEIGHT ? "tutorial_old_tree" : "tutorial_old_tree_tall");
+    tree->place({.at = {}, .touchable = false});
+    tutorial.gameContainer().addChildAt(tree, 1);
 }
 
 // Between two graves, four ghosts bob in turn, under the moon.

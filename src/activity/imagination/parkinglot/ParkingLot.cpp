@@ -44,13 +44,14 @@ Setup ParkingLot::setup() {
     };
 }
 
-// The tutorial's car park lies on the green of its paper, a lawn with trees, bushes and flowers at its sides,
+// The tutorial's car park lies on the green of its paper, in a little town: the keeper's booth and a great
+// tree on the left, a street lamp, a tree and a bench on the right, far houses above and a sandy path below,
 // the middle of the picture on the middle of the screen.
 void ParkingLot::arrangeDemo(Tutorial& tutorial) {
     tutorial.demo().prepare(1);
-    const auto lawn = make<Image>("tutorial_lawn");
-    lawn->place({.at = stageCenter(), .anchor = CENTER, .touchable = false});
-    tutorial.gameContainer().addChildAt(lawn, 0);
+    const auto town = make<Image>("tutorial_town");
+    town->place({.at = stageCenter(), .anchor = CENTER, .touchable = false});
+    tutorial.gameContainer().addChildAt(town, 0);
 }
 
 std::vector<Scene> ParkingLot::scenes(Tutorial& tutorial) {

@@ -46,6 +46,12 @@ void Videzazo::arrangeDemo(Tutorial& tutorial) {
     const auto things = make<Image>(scaledHeight() < TALL_HEIGHT ? "tutorial_desk_short" : "tutorial_desk");
     things->setTouchable(false);
     tutorial.gameContainer().addChildAt(things, 0);
+    // Beside them, a pair of compasses below the pencils, a sharpener below the turn button, and a sketchbook
+    // below the tray where the screen is tall.
+    const auto more =
+        make<Image>(scaledHeight() < TALL_HEIGHT ? "tutorial_desk_more_short" : "tutorial_desk_more");
+    more->setTouchable(false);
+    tutorial.gameContainer().addChildAt(more, 1);
 }
 
 std::vector<Scene> Videzazo::scenes(Tutorial& tutorial) {

@@ -24,6 +24,7 @@ private:
     Setup setup() override;
     /// Explains the line and lets the player draw one on the open field.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
 };
 
@@ -52,6 +53,15 @@ Setup ImpossibleLine::setup() {
         .tutorial = {.band = InstructionLayout::Band::bottom,
                      .scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_meadow_short" : "tutorial_meadow"},
     };
+}
+
+// Above the meadow, a hot-air balloon and clouds drift over the first line's way, and a windmill stands on
+// the hill below it.
+void ImpossibleLine::arrangeDemo(Tutorial& tutorial) {
+    tutorial.demo().prepare(1);
+    const auto air = make<Image>(scaledHeight() < TALL_HEIGHT ? "tutorial_air_short" : "tutorial_air");
+    air->place({.at = {}, .touchable = false});
+    tutorial.gameContainer().addChildAt(air, 0);
 }
 
 std::vector<Scene> ImpossibleLine::scenes(Tutorial& tutorial) {

@@ -70,6 +70,11 @@ void ButtonsScissors::arrangeDemo(Tutorial& tutorial) {
     const Rect jeans = demo.playground().boundsIn(demo);
     const double scale = std::min(1.0, area.height / jeans.height);
     demo.place({.at = area.center() - jeans.center() * scale, .scale = scale});
+    // Above the table, an embroidery hoop in the upper left corner and a tape measure on its peg in the upper
+    // right, with a paper pattern beside it where the screen is tall.
+    const auto wall = make<Image>(scaledHeight() < TALL_HEIGHT ? "sewing_wall_short" : "sewing_wall");
+    wall->place({.at = {}, .touchable = false});
+    tutorial.gameContainer().addChildAt(wall, 0);
     // Where the screen leaves room between the band and the jeans, a yardstick lies on the table there.
     const auto rule = make<Image>("sewing_rule");
     const double top = demo.playground().stageBounds().y;

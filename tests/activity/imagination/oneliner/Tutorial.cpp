@@ -9,10 +9,13 @@
 namespace velko::oneliner {
 namespace {
 
-/// The pictures of our own that the tutorial lays behind its demo: the graveyard along its foot and the sky.
+/// The pictures of our own that the tutorial lays behind its demo: the graveyard along its foot, the sky, and
+/// the old tree with its bats and the signpost.
 std::vector<const Image*> tutorialScenery(Driver& driver, const BaseInstruction& tutorial, double height) {
     std::vector<const Image*> scenery;
-    for (const char* name : {height < 960 ? "tutorial_graves" : "tutorial_graves_tall", "tutorial_sky"}) {
+    const bool tall = height >= 960;
+    for (const char* name : {tall ? "tutorial_graves_tall" : "tutorial_graves", "tutorial_sky",
+                             tall ? "tutorial_old_tree_tall" : "tutorial_old_tree"}) {
         if (const Image* picture = sceneryNamed(driver, tutorial, name)) scenery.push_back(picture);
     }
     return scenery;
@@ -27,7 +30,7 @@ TEST(OneLinerNight, KeepsOffTheGhostsCellsAndTheFigure) {
         const PlayGround& playground = demo.playground();
         ASSERT_TRUE(playground.board().visible());
         const std::vector<const Image*> scenery = tutorialScenery(driver, tutorial, height);
-        ASSERT_EQ(scenery.size(), 2U);
+        ASSERT_EQ(scenery.size(), 3U);
 
         constexpr double SIDE = PlayGround::GHOST_SIZE;
         constexpr double COLUMNS = 3;

@@ -3,7 +3,7 @@
 namespace velko::oneliner {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "OneLiner", .tint = 0x004080, .shows = 0.78}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "OneLiner", .tint = 0x004080, .shows = 0.75}};
 
 }  // namespace
 }  // namespace velko::oneliner

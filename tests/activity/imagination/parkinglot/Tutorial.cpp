@@ -6,18 +6,18 @@
 namespace velko::parkinglot {
 namespace {
 
-// The tutorial's car park lies on the green of its paper. The lawn of our own round it takes no touch and
+// The tutorial's car park lies on the green of its paper. The town of our own round it takes no touch and
 // leaves bare the car park with its way out, where the cars are dragged, the Next arrow, the Play button and
 // the quit icon, and the paper shows across most of the screen.
-TEST(ParkingLotTutorial, TheLawnKeepsOffTheCarParkAndTheButtons) {
+TEST(ParkingLotTutorial, TheTownKeepsOffTheCarParkAndTheButtons) {
     inTutorialAtEachHeight("ParkingLot", 1, [](Driver& driver, const BaseInstruction& tutorial, double) {
         const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-        const Image* lawn = sceneryNamed(driver, tutorial, "tutorial_lawn");
-        ASSERT_NE(lawn, nullptr);
+        const Image* town = sceneryNamed(driver, tutorial, "tutorial_town");
+        ASSERT_NE(town, nullptr);
         std::vector<Bare> bare = tutorialControls(tutorial);
         bare.push_back({"the car park", demo.playground().stageBounds()});
-        expectBare(*lawn, bare);
-        const Image* const scenery[] = {lawn};
+        expectBare(*town, bare);
+        const Image* const scenery[] = {town};
         EXPECT_LT(groundCovered(scenery, Rect{}, 0), 0.3);
     });
 }

@@ -15,13 +15,16 @@ namespace {
 TEST(VidezazoTutorial, TheDesksThingsKeepOffTheTrayThePiecesAndTheButtons) {
     inTutorialAtEachHeight("Videzazo", 2, [](Driver& driver, const BaseInstruction& tutorial, double height) {
         const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-        const Image* things =
-            sceneryNamed(driver, tutorial, height < 960 ? "tutorial_desk_short" : "tutorial_desk");
+        const bool tall = height >= 960;
+        const Image* things = sceneryNamed(driver, tutorial, tall ? "tutorial_desk" : "tutorial_desk_short");
+        const Image* more =
+            sceneryNamed(driver, tutorial, tall ? "tutorial_desk_more" : "tutorial_desk_more_short");
         const Image* tray = nullptr;
         for (const Image* image : driver.findAll<Image>()) {
             if (tutorial.contains(*image) && image->texture() == texture("tutorial_tray_rim")) tray = image;
         }
         ASSERT_NE(things, nullptr);
+        ASSERT_NE(more, nullptr);
         ASSERT_NE(tray, nullptr);
         std::vector<Bare> bare = tutorialControls(tutorial);
         bare.push_back({"the tray", tray->stageBounds()});
@@ -32,8 +35,8 @@ TEST(VidezazoTutorial, TheDesksThingsKeepOffTheTrayThePiecesAndTheButtons) {
                 bare.push_back({"piece " + std::to_string(pieces++), piece->stageBounds()});
         }
         EXPECT_EQ(pieces, 7);
-        expectBare(*things, bare);
-        const Image* const scenery[] = {things};
+        const Image* const scenery[] = {things, more};
+        expectBare(scenery, bare);
         EXPECT_LT(groundCovered(scenery, tray->stageBounds(), 0), 0.35);
         // The rim and its inner edge are less than 40 wide.
         constexpr double RIM = 40;

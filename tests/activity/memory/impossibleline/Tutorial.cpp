@@ -5,18 +5,21 @@
 
 namespace velko::impossibleline {
 
-// The tutorial's meadow, a picture of its own on the tutorial's paper that takes no touch, keeps out of the
-// way of the first line: of the cupid, the start, the heart and the air between them, with room round them
-// for a wandering finger, and off the arrow, the play button and the quit icon. The paper shows across most
-// of the screen.
+// The tutorial's meadow and the air above it, pictures of its own on the tutorial's paper that takes no
+// touch, keeps out of the way of the first line: of the cupid, the start, the heart and the air between them,
+// with room round them for a wandering finger, and off the arrow, the play button and the quit icon. The
+// paper shows across most of the screen.
 TEST(ImpossibleLineTutorial, TheMeadowKeepsOutOfTheFirstLinesWay) {
     constexpr double WANDER = 40;
     inTutorialAtEachHeight(
         "ImpossibleLine", 1, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
             const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+            const bool tall = height >= 960;
             const Image* meadow =
-                sceneryNamed(driver, tutorial, height < 960 ? "tutorial_meadow_short" : "tutorial_meadow");
+                sceneryNamed(driver, tutorial, tall ? "tutorial_meadow" : "tutorial_meadow_short");
+            const Image* air = sceneryNamed(driver, tutorial, tall ? "tutorial_air" : "tutorial_air_short");
             ASSERT_NE(meadow, nullptr);
+            ASSERT_NE(air, nullptr);
             const Rect way = demo.cupid()
                                  .stageBounds()
                                  .united(demo.startSymbol().stageBounds())
@@ -24,9 +27,9 @@ TEST(ImpossibleLineTutorial, TheMeadowKeepsOutOfTheFirstLinesWay) {
                                  .inflated(WANDER);
             std::vector<Bare> bare = tutorialControls(tutorial);
             bare.push_back({"the line's way", way});
-            expectBare(*meadow, bare);
-            const Image* const scenery[] = {meadow};
-            EXPECT_LT(groundCovered(scenery, Rect{}, 0), 0.35);
+            const Image* const scenery[] = {meadow, air};
+            expectBare(scenery, bare);
+            EXPECT_LT(groundCovered(scenery, Rect{}, 0), 0.45);
         });
 }
 

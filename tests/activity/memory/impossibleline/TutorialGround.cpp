@@ -3,7 +3,7 @@
 namespace velko::impossibleline {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "ImpossibleLine", .tint = 0x00654C, .shows = 0.65}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "ImpossibleLine", .tint = 0x00654C, .shows = 0.60}};
 
 }  // namespace
 }  // namespace velko::impossibleline

@@ -8,17 +8,20 @@
 namespace velko::buttonsscissors {
 namespace {
 
-// The sewing table along the tutorial's foot, and the yardstick above the jeans, take no touch and leave
-// clear the jeans, the Replay button, the Next arrow and the Play button of the last scene.
+// The sewing table along the tutorial's foot, the things hung above it, and the yardstick above the jeans,
+// take no touch and leave clear the jeans, the Replay button, the Next arrow and the Play button of the last
+// scene.
 TEST(ButtonsScissorsTutorialScenery, TheSewingTableLeavesTheJeansAndTheButtonsClear) {
     inTutorialAtEachHeight(
         "ButtonsScissors", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
             std::vector<const Image*> things;
-            for (const char* name : {"sewing_table", "sewing_rule"}) {
+            const bool tall = height >= 960;
+            for (const char* name :
+                 {"sewing_table", tall ? "sewing_wall" : "sewing_wall_short", "sewing_rule"}) {
                 if (const Image* thing = sceneryNamed(driver, tutorial, name)) things.push_back(thing);
             }
             // The yardstick only where the screen leaves room above the jeans.
-            ASSERT_EQ(things.size(), height >= 960 ? 2u : 1u);
+            ASSERT_EQ(things.size(), tall ? 3u : 2u);
             const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
             const std::vector<Bare> bare{{"the jeans", demo.playground().stageBounds()},
                                          {"the Replay button", demo.replayButton().stageBounds()},

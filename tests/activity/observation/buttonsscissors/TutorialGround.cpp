@@ -4,7 +4,7 @@ namespace velko::buttonsscissors {
 namespace {
 
 const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "ButtonsScissors", .tint = 0x005C7D, .shows = 0.51}};
+    {.game = "ButtonsScissors", .tint = 0x005C7D, .shows = 0.50}};
 
 }  // namespace
 }  // namespace velko::buttonsscissors
