@@ -17,6 +17,8 @@ constexpr Seconds FLIGHT_AFTER_DEAL = 1s;
 /// The tutorial's fairy lights hang from the text band; its fireflies dance between basket and trays.
 constexpr double BAND_FOOT = 96;
 constexpr double FIREFLIES_X = 580;
+/// The middle of the gap between the basket and the trays, at the foot of a short screen.
+constexpr double LAMP_X = 578;
 /// The moon rises left of the upper trays, under the lights and above the basket's way in.
 constexpr double MOON_X = 24;
 constexpr double MOON_BELOW_BAND = 66;
@@ -93,6 +95,9 @@ void VizAd::arrangeDemo(Tutorial& tutorial) {
         tutorial.demo().basket().boundsIn(tutorial.gameContainer()).bottom()) {
         bower->place({.at = {0, scaledHeight()}, .anchor = BOTTOM_LEFT});
         evening->addChild(bower);
+    } else {
+        // Where it does not, a garden lamp stands in the gap between the basket and the lower trays.
+        evening->add<Image>({.at = {LAMP_X, scaledHeight()}, .anchor = BOTTOM_CENTER}, "evening_lamp");
     }
     // And where it leaves room below the lower trays, a garden bed.
     const Ptr<Image> bed = make<Image>("evening_bed");

@@ -3,7 +3,7 @@
 namespace velko::chefslash {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "ChefSlash", .tint = 0x6369C7, .shows = 0.72}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "ChefSlash", .tint = 0x6369C7, .shows = 0.69}};
 
 }  // namespace
 }  // namespace velko::chefslash

@@ -11,8 +11,9 @@ namespace velko::vizad {
 namespace {
 
 std::vector<const Image*> eveningOf(Driver& driver) {
-    return drawingsOf(driver.findAll<Image>(), {"evening_garland", "evening_moon", "evening_fireflies",
-                                                "evening_foot", "evening_bower", "evening_bed"});
+    return drawingsOf(driver.findAll<Image>(),
+                      {"evening_garland", "evening_moon", "evening_fireflies", "evening_foot",
+                       "evening_bower", "evening_bed", "evening_lamp"});
 }
 
 // The tutorial's evening of our own (fairy lights, the moon, fireflies, the garden's foot and, on a tall
@@ -26,8 +27,8 @@ TEST(VizAdTutorial, TheEveningStandsClearOfTheBasketTheTraysAndTheirWaysIn) {
             "VizAd", scene, [](Driver& driver, const BaseInstruction& tutorial, double height) {
                 const std::vector<const Image*> evening = eveningOf(driver);
                 // The bower and the bed stand only where the screen leaves room for them below the basket
-                // and the lower trays.
-                ASSERT_EQ(evening.size(), height > 720 ? 6U : 4U);
+                // and the lower trays; the lamp only where the bower does not.
+                ASSERT_EQ(evening.size(), height > 720 ? 6U : 5U);
                 const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
                 const auto arrived = [&demo] {
                     bool all = demo.basket().alpha() == 1;

@@ -3,7 +3,7 @@
 namespace velko::vizad {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "VizAd", .tint = 0x3E4A1D, .shows = 0.55}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "VizAd", .tint = 0x3E4A1D, .shows = 0.56}};
 
 }  // namespace
 }  // namespace velko::vizad
