@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,6 +52,18 @@ inline std::vector<Bare> tutorialControls(const BaseInstruction& tutorial) {
     return {{"the Next arrow", tutorial.nextArrow().stageBounds()},
             {"the Play button", tutorial.playButton().stageBounds()},
             {"the quit icon", QUIT_ICON}};
+}
+
+/// Where the band of messages lies across the top of the screen, if the scene shows it: the one plain quad of
+/// the tutorial's own, outside its demo's container, that spans the screen's width from its top edge.
+inline std::optional<Rect> messageBand(Driver& driver, const BaseInstruction& tutorial) {
+    for (const Quad* quad : driver.findAll<Quad>()) {
+        const Rect bounds = quad->stageBounds();
+        if (dynamic_cast<const Image*>(quad) == nullptr && tutorial.contains(*quad) &&
+            !tutorial.gameContainer().contains(*quad) && bounds.y == 0 && bounds.width == stageRect().width)
+            return bounds;
+    }
+    return std::nullopt;
 }
 
 /// Expects none of the ink of `scenery` over any of the places `bare`, each widened by `room`.

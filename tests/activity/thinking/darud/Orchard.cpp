@@ -13,16 +13,9 @@ TEST(DarudOrchard, StandsBehindTheBoxAndWhollyBelowTheBand) {
         const Image* orchard = sceneryNamed(driver, tutorial, "orchard_day");
         ASSERT_NE(orchard, nullptr);
 
-        const Quad* band = nullptr;
-        for (const Quad* quad : driver.findAll<Quad>()) {
-            const Rect bounds = quad->stageBounds();
-            if (dynamic_cast<const Image*>(quad) == nullptr && !tutorial.gameContainer().contains(*quad) &&
-                bounds.y == 0 && bounds.width == stageRect().width) {
-                band = quad;
-            }
-        }
-        ASSERT_NE(band, nullptr);
-        EXPECT_EQ(inkOver(*orchard, band->stageBounds()), 0);
+        const auto band = messageBand(driver, tutorial);
+        ASSERT_TRUE(band);
+        EXPECT_EQ(inkOver(*orchard, *band), 0);
     });
 }
 
