@@ -39,9 +39,12 @@ Setup DonutSlamDunk::setup() {
                  .onFail = {.points = WRONG_SCORE, .sound = SOUND_FAIL},
                  .retry = Retry{}},
         // Sweets of ours stand outside the posts, where the donut never goes; clouds of spun sugar lie high
-        // between them, where it only flies by.
+        // between them, where it only flies by, and on a tall screen lower in the corners too.
         .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "sweets_short" : "sweets_tall",
-                     .backdrop = Backdrop{.texture = "sugar_sky", .fit = Fit::top, .veil = std::nullopt}},
+                     .backdrop =
+                         Backdrop{.texture = scaledHeight() < TALL_HEIGHT ? "sugar_sky" : "sugar_sky_tall",
+                                  .fit = Fit::top,
+                                  .veil = std::nullopt}},
     };
 }
 

@@ -16,11 +16,13 @@ constexpr double TITLE_SPACING = 128;
 /// How far above the band the veggies stand, in their bed of soil.
 constexpr double TITLE_BED = 8;
 
+/// How tall the room below the dashboard is on a screen tall enough for the farm's lane below the field.
+constexpr double TALL = 800;
+
 /// The animals and the hay stand beside the field, or in the lane below it where a tall screen makes the
 /// field as wide as the screen.
 /// The tutorial's animals are its own, with no veggie among them.
 Ptr<Image> addFarmyard(Node& layer, bool tutorial = false) {
-    constexpr double TALL = 800;
     const bool tall = belowDashboard().height > TALL;
     const std::string name = tall ? "farm_lane" : "farm_side";
     return layer.add<Image>({.at = stageCenter(), .anchor = CENTER, .touchable = false},
@@ -65,7 +67,10 @@ Setup DirevEdevid::setup() {
         .scoring = {.label = BonusLabel::fresh, .playsSounds = false},
         // The tutorial's field lies on the dark earth of its paper, the farm's fence, barn and lane round it.
         .tutorial = {.backdrop =
-                         Backdrop{.texture = "tutorial_farmyard", .fit = Fit::center, .veil = std::nullopt}},
+                         Backdrop{.texture = belowDashboard().height > TALL ? "tutorial_farmyard"
+                                                                            : "tutorial_farmyard_short",
+                                  .fit = Fit::center,
+                                  .veil = std::nullopt}},
     };
 }
 

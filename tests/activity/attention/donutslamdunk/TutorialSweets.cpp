@@ -38,7 +38,8 @@ TEST(DonutSlamDunkTutorial, TheSugarCloudsLieClearOfTheHangingDonutAndTheHands) 
         SCOPED_TRACE(scene);
         inTutorialAtEachHeight(
             "DonutSlamDunk", scene, [scene](Driver& driver, const BaseInstruction& tutorial, double height) {
-                const Image* sky = sceneryNamed(driver, tutorial, "sugar_sky");
+                const Image* sky =
+                    sceneryNamed(driver, tutorial, height > 720 ? "sugar_sky_tall" : "sugar_sky");
                 ASSERT_NE(sky, nullptr);
                 const std::vector<const Image*> hands =
                     drawingsOf(driver.findAll<Image>(), {"catching_hand"});

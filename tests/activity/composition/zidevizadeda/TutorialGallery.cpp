@@ -11,9 +11,10 @@
 namespace velko::zidevizadeda {
 namespace {
 
-// The gallery of our own (the lighting track with its spotlights and a banner) hangs where nothing of the
-// round rests, at either height: not on the painting, the customer or the pieces on the desk, whichever of
-// the six customers comes, nor under the arrow that leads on or the play button; it takes no touch.
+// The gallery of our own (the lighting track with its spotlights and a banner, the paintings on the wall, the
+// bench, the fern and the rope barrier) hangs and stands where nothing of the round rests, at either height:
+// not on the painting, the customer or the pieces on the desk, whichever of the six customers comes, nor
+// under the arrow that leads on or the play button; it takes no touch.
 TEST(ZideviZadedaTutorial, TheGalleryHangsClearOfThePaintingTheCustomerAndThePieces) {
     constexpr std::size_t CUSTOMERS = 6;
     for (const double height : {720.0, 960.0}) {
@@ -21,7 +22,8 @@ TEST(ZideviZadedaTutorial, TheGalleryHangsClearOfThePaintingTheCustomerAndThePie
         Driver driver({.game = "ZideviZadeda", .size = {1280, height}});
         ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
         const BaseInstruction& tutorial = *driver.find<BaseInstruction>();
-        const std::vector<const Image*> gallery = drawingsOf(driver.findAll<Image>(), {"gallery_top"});
+        const std::vector<const Image*> gallery =
+            drawingsOf(driver.findAll<Image>(), {height < 960 ? "gallery_short" : "gallery_tall"});
         ASSERT_EQ(gallery.size(), 1U);
         EXPECT_FALSE(gallery.front()->takesTouches());
         driver.waitUntil([&] { return tutorial.nextArrow().visible(); });
@@ -45,7 +47,11 @@ TEST(ZideviZadedaTutorial, TheGalleryHangsClearOfThePaintingTheCustomerAndThePie
             const Rect body = demo.customer()->stageBounds();
             EXPECT_EQ(inkOver(gallery, body), 0)
                 << body.x << ", " << body.y << " to " << body.right() << ", " << body.bottom();
-            for (const Piece* piece : demo.candidates()) EXPECT_EQ(inkOver(gallery, piece->stageBounds()), 0);
+            for (const Piece* piece : demo.candidates()) {
+                const Rect box = piece->stageBounds();
+                EXPECT_EQ(inkOver(gallery, box), 0) << "a piece at " << box.x << ", " << box.y << " to "
+                                                    << box.right() << ", " << box.bottom();
+            }
             for (const Piece* piece : demo.candidates()) {
                 if (piece->missingBlock() != demo.photo().missingBlock()) driver.tap(*piece);
             }

@@ -24,7 +24,8 @@ TEST(DirevEdevidTutorial, TheFarmKeepsOffTheFieldAndTheButtons) {
                 std::vector<Image*> images = driver.findAll<Image>();
                 std::erase_if(images, [&tutorial](const Image* image) { return !tutorial.contains(*image); });
                 const std::vector<const Image*> farm =
-                    drawingsOf(images, {"tutorial_farmyard", "tutorial_farm_side", "tutorial_farm_lane"});
+                    drawingsOf(images, {"tutorial_farmyard", "tutorial_farmyard_short", "tutorial_farm_side",
+                                        "tutorial_farm_lane"});
                 ASSERT_EQ(farm.size(), 2U);
                 for (const Image* picture : farm) {
                     EXPECT_FALSE(picture->takesTouches());
