@@ -61,7 +61,5 @@ private:
 
 /// The tutorial of a game on a `MatchTable`: look at the cards, clear them, play.
 std::vector<Scene> matchScenes(BaseInstruction& tutorial);
-/// Its band, over the game's scenery.
-inline const InstructionLayout MATCH_TUTORIAL{.scenery = "scenery"};
 
 }  // namespace velko
