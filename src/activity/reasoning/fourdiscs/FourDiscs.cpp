@@ -55,6 +55,9 @@ Setup FourDiscs::setup() {
                  .pauses = {.prepareAfter = 2s, .initAfter = 3s},
                  .levelShown = LevelShown::atOnce,
                  .lateResults = LateResults::ignored},
+        // Beside the demo's board on a short screen, an ivy-grown post and a clipped hedge stand in the
+        // garden of the paper; a tall one leaves no room beside it.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_garden" : ""},
     };
 }
 
