@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
 #include "app/view/base/BaseInstruction.h"
 #include "drive/Driver.h"
@@ -20,6 +23,31 @@ struct Bare {
     std::string what;
     Rect box;
 };
+
+/// Takes the game's tutorial to each of `scenes` at each design height in turn, and hands `check` the driver,
+/// the tutorial, the scene and the height.
+inline void inEachTutorialScene(
+    const std::string& name, std::initializer_list<int> scenes,
+    const std::function<void(Driver&, const BaseInstruction&, int, double)>& check) {
+    for (const int scene : scenes) {
+        SCOPED_TRACE(testing::Message() << "scene " << scene);
+        inTutorialAtEachHeight(name, scene,
+                               [&](Driver& driver, const BaseInstruction& tutorial, double height) {
+                                   check(driver, tutorial, scene, height);
+                               });
+    }
+}
+
+/// The same, handing `check` the tutorial's demo as the game's own `Demo` too.
+template <class Demo>
+void inEachTutorialScene(
+    const std::string& name, std::initializer_list<int> scenes,
+    const std::function<void(Driver&, const BaseInstruction&, const Demo&, int, double)>& check) {
+    inEachTutorialScene(
+        name, scenes, [&](Driver& driver, const BaseInstruction& tutorial, int scene, double height) {
+            check(driver, tutorial, dynamic_cast<const Demo&>(tutorial.demo()), scene, height);
+        });
+}
 
 /// Where the round quit icon stands over every scene.
 inline constexpr Rect QUIT_ICON{0, 0, 96, 96};

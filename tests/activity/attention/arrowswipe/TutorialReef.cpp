@@ -16,26 +16,23 @@ constexpr double FEEDBACK_RISE = 200;
 // in every scene it leaves bare the middle of the screen, where the arrow turns to the swipe and the tick or
 // the cross rises.
 TEST(ArrowSwipeTutorial, ItsReefLiesBehindTheSchoolAndClearOfTheFeedback) {
-    for (const int scene : {1, 5}) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "ArrowSwipe", scene, [](Driver& driver, const BaseInstruction& tutorial, double) {
-                const Image* reef = sceneryNamed(driver, tutorial, "tutorial_reef");
-                ASSERT_NE(reef, nullptr);
+    inEachTutorialScene(
+        "ArrowSwipe", {1, 5}, [](Driver& driver, const BaseInstruction& tutorial, int, double) {
+            const Image* reef = sceneryNamed(driver, tutorial, "tutorial_reef");
+            ASSERT_NE(reef, nullptr);
 
-                const SwipeArrow* arrow = nullptr;
-                for (const SwipeArrow* each : driver.findAll<SwipeArrow>()) {
-                    if (tutorial.demo().contains(*each)) arrow = each;
-                }
-                ASSERT_NE(arrow, nullptr);
-                const double side = std::max(arrow->width(), arrow->height());
-                const Point middle = stageCenter();
-                const std::vector<Bare> bare{
-                    {"the arrow and its tick or cross",
-                     {middle.x - side / 2, middle.y - side / 2 - FEEDBACK_RISE, side, side + FEEDBACK_RISE}}};
-                expectBare(*reef, bare);
-            });
-    }
+            const SwipeArrow* arrow = nullptr;
+            for (const SwipeArrow* each : driver.findAll<SwipeArrow>()) {
+                if (tutorial.demo().contains(*each)) arrow = each;
+            }
+            ASSERT_NE(arrow, nullptr);
+            const double side = std::max(arrow->width(), arrow->height());
+            const Point middle = stageCenter();
+            const std::vector<Bare> bare{
+                {"the arrow and its tick or cross",
+                 {middle.x - side / 2, middle.y - side / 2 - FEEDBACK_RISE, side, side + FEEDBACK_RISE}}};
+            expectBare(*reef, bare);
+        });
 }
 
 }  // namespace

@@ -17,34 +17,31 @@ constexpr double PIECE_WAY = 100;
 // stand on its foot: in both scenes they leave bare the food, the way its pieces move apart once it is cut,
 // and the prompt below it.
 TEST(ChefSlashTutorial, TheCooksThingsLieRoundTheEdgesClearOfTheFoodItsPiecesAndThePrompt) {
-    for (const int scene : {1, 2}) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "ChefSlash", scene, [](Driver& driver, const BaseInstruction& tutorial, double) {
-                const Node& demo = tutorial.demo();
-                const Image* table = sceneryNamed(driver, tutorial, "tutorial_table");
-                const Image* jars = sceneryNamed(driver, tutorial, "tutorial_jars");
-                ASSERT_NE(table, nullptr);
-                ASSERT_NE(jars, nullptr);
-                std::vector<Bare> bare;
-                for (const Image* image : driver.findAll<Image>()) {
-                    if (demo.contains(*image) && image->showing())
-                        bare.push_back(
-                            {"the food and its pieces' way", image->stageBounds().inflated(PIECE_WAY)});
-                }
-                for (const SlicedImage* piece : driver.findAll<SlicedImage>()) {
-                    if (demo.contains(*piece) && piece->showing())
-                        bare.push_back({"a piece", piece->stageBounds()});
-                }
-                for (const Text* text : driver.findAll<Text>()) {
-                    if (demo.contains(*text) && text->showing())
-                        bare.push_back({"the prompt", text->stageBounds()});
-                }
-                ASSERT_GE(bare.size(), 2U);
-                const Image* const ours[] = {table, jars};
-                expectBare(ours, bare);
-            });
-    }
+    inEachTutorialScene(
+        "ChefSlash", {1, 2}, [](Driver& driver, const BaseInstruction& tutorial, int, double) {
+            const Node& demo = tutorial.demo();
+            const Image* table = sceneryNamed(driver, tutorial, "tutorial_table");
+            const Image* jars = sceneryNamed(driver, tutorial, "tutorial_jars");
+            ASSERT_NE(table, nullptr);
+            ASSERT_NE(jars, nullptr);
+            std::vector<Bare> bare;
+            for (const Image* image : driver.findAll<Image>()) {
+                if (demo.contains(*image) && image->showing())
+                    bare.push_back(
+                        {"the food and its pieces' way", image->stageBounds().inflated(PIECE_WAY)});
+            }
+            for (const SlicedImage* piece : driver.findAll<SlicedImage>()) {
+                if (demo.contains(*piece) && piece->showing())
+                    bare.push_back({"a piece", piece->stageBounds()});
+            }
+            for (const Text* text : driver.findAll<Text>()) {
+                if (demo.contains(*text) && text->showing())
+                    bare.push_back({"the prompt", text->stageBounds()});
+            }
+            ASSERT_GE(bare.size(), 2U);
+            const Image* const ours[] = {table, jars};
+            expectBare(ours, bare);
+        });
 }
 
 }  // namespace

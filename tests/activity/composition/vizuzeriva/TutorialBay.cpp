@@ -18,26 +18,23 @@ namespace {
 // (The beach and the shore run the height of the screen at its edges, under the message band.)
 TEST(VizuzeRivaTutorial, TheBayKeepsClearOfTheBoardAndTheButtons) {
     constexpr double ROOM = 8;
-    for (const int scene : {1, 2, 3}) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "VizuzeRiva", scene, [&](Driver& driver, const BaseInstruction& tutorial, double) {
-                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-                const Image* bay = nullptr;
-                for (const Image* image : driver.findAll<Image>()) {
-                    if (demo.contains(*image) && image->texture() == texture("tutorial_bay")) bay = image;
-                    EXPECT_FALSE(demo.contains(*image) && image->texture() == texture("bay"))
-                        << "the play's bay lies in the tutorial";
-                }
-                ASSERT_NE(bay, nullptr);
-                EXPECT_FALSE(bay->takesTouches());
-                EXPECT_LT(layerIn(demo, *bay), layerIn(demo, demo.playground()));
-                const std::vector<Bare> clear{{"the board", demo.playground().stageBounds()},
-                                              {"the Play button", tutorial.playButton().stageBounds()},
-                                              {"the Next arrow", tutorial.nextArrow().stageBounds()}};
-                expectBare(*bay, clear, ROOM);
-            });
-    }
+    inEachTutorialScene<Game>(
+        "VizuzeRiva", {1, 2, 3},
+        [&](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double) {
+            const Image* bay = nullptr;
+            for (const Image* image : driver.findAll<Image>()) {
+                if (demo.contains(*image) && image->texture() == texture("tutorial_bay")) bay = image;
+                EXPECT_FALSE(demo.contains(*image) && image->texture() == texture("bay"))
+                    << "the play's bay lies in the tutorial";
+            }
+            ASSERT_NE(bay, nullptr);
+            EXPECT_FALSE(bay->takesTouches());
+            EXPECT_LT(layerIn(demo, *bay), layerIn(demo, demo.playground()));
+            const std::vector<Bare> clear{{"the board", demo.playground().stageBounds()},
+                                          {"the Play button", tutorial.playButton().stageBounds()},
+                                          {"the Next arrow", tutorial.nextArrow().stageBounds()}};
+            expectBare(*bay, clear, ROOM);
+        });
 }
 
 }  // namespace

@@ -20,37 +20,34 @@ TEST(EightSquareTutorial, TheGardenKeepsClearOfThePlotThePlatesAndTheButtons) {
     constexpr double TOP = 64;
     constexpr double TALLEST_PLATE = 5 * PlayGround::TILE_SIZE;
     constexpr double BANNER_WIDTH = 640;
-    for (const int scene : {1, 2, 3, 4}) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "EightSquare", scene, [&](Driver& driver, const BaseInstruction& tutorial, double) {
-                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-                std::vector<Image*> images = driver.findAll<Image>();
-                std::erase_if(images, [&tutorial](const Image* image) { return !tutorial.contains(*image); });
-                EXPECT_TRUE(drawingsOf(images, {"bg", "tray"}).empty());
-                const std::vector<const Image*> garden =
-                    drawingsOf(images, {"tutorial_garden", "tutorial_garden_tall"});
-                ASSERT_EQ(garden.size(), 1U);
-                EXPECT_FALSE(garden.front()->takesTouches());
-                EXPECT_LT(layerIn(tutorial, *garden.front()), layerIn(tutorial, demo));
-                const double height = stageRect().height;
-                const Rect plot = demo.playground().stageBounds();
-                const double waiting = TOP + std::floor((height - TOP - TALLEST_PLATE) / 2);
-                std::vector<Bare> clear{
-                    {"the plot", plot},
-                    {"the plates' way", Rect{0, waiting, plot.right(), TALLEST_PLATE}},
-                    {"the banner",
-                     Rect{(stageRect().width - BANNER_WIDTH) / 2, height / 4, BANNER_WIDTH, height / 2}},
-                    {"the Next arrow", tutorial.nextArrow().stageBounds()},
-                    {"the Play button", tutorial.playButton().stageBounds()},
-                    {"the quit icon", QUIT_ICON},
-                };
-                for (const auto& plate : demo.blocks()) {
-                    if (plate->showing()) clear.push_back({"a plate", plate->stageBounds()});
-                }
-                expectBare(garden, clear, ROOM);
-            });
-    }
+    inEachTutorialScene<Game>(
+        "EightSquare", {1, 2, 3, 4},
+        [&](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double) {
+            std::vector<Image*> images = driver.findAll<Image>();
+            std::erase_if(images, [&tutorial](const Image* image) { return !tutorial.contains(*image); });
+            EXPECT_TRUE(drawingsOf(images, {"bg", "tray"}).empty());
+            const std::vector<const Image*> garden =
+                drawingsOf(images, {"tutorial_garden", "tutorial_garden_tall"});
+            ASSERT_EQ(garden.size(), 1U);
+            EXPECT_FALSE(garden.front()->takesTouches());
+            EXPECT_LT(layerIn(tutorial, *garden.front()), layerIn(tutorial, demo));
+            const double height = stageRect().height;
+            const Rect plot = demo.playground().stageBounds();
+            const double waiting = TOP + std::floor((height - TOP - TALLEST_PLATE) / 2);
+            std::vector<Bare> clear{
+                {"the plot", plot},
+                {"the plates' way", Rect{0, waiting, plot.right(), TALLEST_PLATE}},
+                {"the banner",
+                 Rect{(stageRect().width - BANNER_WIDTH) / 2, height / 4, BANNER_WIDTH, height / 2}},
+                {"the Next arrow", tutorial.nextArrow().stageBounds()},
+                {"the Play button", tutorial.playButton().stageBounds()},
+                {"the quit icon", QUIT_ICON},
+            };
+            for (const auto& plate : demo.blocks()) {
+                if (plate->showing()) clear.push_back({"a plate", plate->stageBounds()});
+            }
+            expectBare(garden, clear, ROOM);
+        });
 }
 
 }  // namespace

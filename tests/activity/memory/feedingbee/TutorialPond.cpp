@@ -1,5 +1,6 @@
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/memory/feedingbee/Meadow.h"
 #include "app/view/base/BaseInstruction.h"
 #include "drive/Driver.h"
@@ -11,34 +12,30 @@ namespace {
 // of ours in its lower corners, and the low patches in the gaps between the trees, lie behind the demo, take
 // no touch, and in every scene leave bare the trees and the clock.
 TEST(FeedingBeeTutorial, ItsCornersLieBehindTheDemoAndClearOfTheTreesAndTheClock) {
-    for (const int scene : {1, 2, 3}) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "FeedingBee", scene, [](Driver& driver, const BaseInstruction& tutorial, double) {
-                std::vector<Image*> images = driver.findAll<Image>();
-                std::erase_if(images, [&tutorial](const Image* image) { return !tutorial.contains(*image); });
-                EXPECT_TRUE(drawingsOf(images, {"meadow_ground"}).empty());
-                const std::vector<const Image*> corners =
-                    drawingsOf(images, {"tutorial_pond", "tutorial_pond_tall"});
-                ASSERT_EQ(corners.size(), 1U);
-                EXPECT_LT(layerIn(tutorial, *corners.front()), layerIn(tutorial, tutorial.gameContainer()));
-                EXPECT_FALSE(corners.front()->touchable());
-                int meadows = 0;
-                for (const Meadow* meadow : driver.findAll<Meadow>()) {
-                    if (!tutorial.demo().contains(*meadow) || !meadow->showing()) continue;
-                    ++meadows;
-                    for (const auto& tree : meadow->trees()) {
-                        if (tree->showing()) {
-                            const Rect box = tree->stageBounds();
-                            EXPECT_EQ(inkOver(corners, box), 0)
-                                << box.x << ", " << box.y << ", " << box.bottom();
-                        }
+    inEachTutorialScene(
+        "FeedingBee", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int, double) {
+            std::vector<Image*> images = driver.findAll<Image>();
+            std::erase_if(images, [&tutorial](const Image* image) { return !tutorial.contains(*image); });
+            EXPECT_TRUE(drawingsOf(images, {"meadow_ground"}).empty());
+            const std::vector<const Image*> corners =
+                drawingsOf(images, {"tutorial_pond", "tutorial_pond_tall"});
+            ASSERT_EQ(corners.size(), 1U);
+            EXPECT_LT(layerIn(tutorial, *corners.front()), layerIn(tutorial, tutorial.gameContainer()));
+            EXPECT_FALSE(corners.front()->touchable());
+            int meadows = 0;
+            for (const Meadow* meadow : driver.findAll<Meadow>()) {
+                if (!tutorial.demo().contains(*meadow) || !meadow->showing()) continue;
+                ++meadows;
+                for (const auto& tree : meadow->trees()) {
+                    if (tree->showing()) {
+                        const Rect box = tree->stageBounds();
+                        EXPECT_EQ(inkOver(corners, box), 0) << box.x << ", " << box.y << ", " << box.bottom();
                     }
-                    EXPECT_EQ(inkOver(corners, meadow->clock().stageBounds()), 0);
                 }
-                EXPECT_GE(meadows, 1);
-            });
-    }
+                EXPECT_EQ(inkOver(corners, meadow->clock().stageBounds()), 0);
+            }
+            EXPECT_GE(meadows, 1);
+        });
 }
 
 }  // namespace

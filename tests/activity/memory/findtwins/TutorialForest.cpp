@@ -2,6 +2,7 @@
 
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "app/view/base/BaseInstruction.h"
 #include "drive/Driver.h"
 #include "engine/display/FlipCard.h"
@@ -15,30 +16,27 @@ constexpr double LIFT = 200;
 // The night wood of ours stands round the tutorial's paper, behind the demo and untouchable; in every scene
 // it leaves bare the cards and the way the board rises as it lifts away.
 TEST(FindTwinsTutorial, ItsWoodLiesBehindTheDemoAndClearOfTheCardsAndTheirWay) {
-    for (const int scene : {1, 2, 3}) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "FindTwins", scene, [](Driver& driver, const BaseInstruction& tutorial, double) {
-                const Node& demo = tutorial.demo();
-                std::vector<Image*> images = driver.findAll<Image>();
-                std::erase_if(images, [&tutorial](const Image* image) { return !tutorial.contains(*image); });
-                const std::vector<const Image*> wood =
-                    drawingsOf(images, {"tutorial_forest", "tutorial_forest_short"});
-                ASSERT_EQ(wood.size(), 1U);
-                EXPECT_LT(layerIn(tutorial, *wood.front()), layerIn(tutorial, tutorial.gameContainer()));
-                EXPECT_FALSE(wood.front()->touchable());
-                std::vector<Rect> cards;
-                for (const FlipCard* card : driver.findAll<FlipCard>()) {
-                    if (demo.contains(*card)) cards.push_back(card->stageBounds());
-                }
-                ASSERT_EQ(cards.size(), 4U);
-                for (const Rect& card : cards) {
-                    const double top = std::max(0.0, card.y - LIFT);
-                    const Rect way{card.x, top, card.width, card.bottom() - top};
-                    EXPECT_EQ(inkOver(wood, way), 0) << card.x << ", " << card.y;
-                }
-            });
-    }
+    inEachTutorialScene(
+        "FindTwins", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int, double) {
+            const Node& demo = tutorial.demo();
+            std::vector<Image*> images = driver.findAll<Image>();
+            std::erase_if(images, [&tutorial](const Image* image) { return !tutorial.contains(*image); });
+            const std::vector<const Image*> wood =
+                drawingsOf(images, {"tutorial_forest", "tutorial_forest_short"});
+            ASSERT_EQ(wood.size(), 1U);
+            EXPECT_LT(layerIn(tutorial, *wood.front()), layerIn(tutorial, tutorial.gameContainer()));
+            EXPECT_FALSE(wood.front()->touchable());
+            std::vector<Rect> cards;
+            for (const FlipCard* card : driver.findAll<FlipCard>()) {
+                if (demo.contains(*card)) cards.push_back(card->stageBounds());
+            }
+            ASSERT_EQ(cards.size(), 4U);
+            for (const Rect& card : cards) {
+                const double top = std::max(0.0, card.y - LIFT);
+                const Rect way{card.x, top, card.width, card.bottom() - top};
+                EXPECT_EQ(inkOver(wood, way), 0) << card.x << ", " << card.y;
+            }
+        });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/common/Areas.h"
 #include "activity/memory/fruitparty/Game.h"
 #include "engine/ui/Button.h"
@@ -21,64 +22,59 @@ TEST(FruitPartyTutorial, ItsNightLiesClearOfTheTrayTheAnimalsAndTheFruitsWay) {
     // last.
     std::map<double, Rect> trays;
     std::map<double, std::vector<Point>> cards;
-    for (const int scene : {1, 2, 3}) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "FruitParty", scene,
-            [&trays, &cards, scene](Driver& driver, const BaseInstruction& tutorial, double height) {
-                const std::array ours{
-                    texture("tutorial_lawn"),
-                    texture(height < TALL_HEIGHT ? "tutorial_lights" : "tutorial_lights_tall"),
-                    texture("tutorial_garden")};
-                std::vector<const Image*> night;
-                for (const Image* image : driver.findAll<Image>()) {
-                    if (tutorial.contains(*image) && std::ranges::find(ours, image->texture()) != ours.end())
-                        night.push_back(image);
-                }
-                ASSERT_EQ(night.size(), 3);
-                std::vector<const Image*> besideTheWayIn;
-                std::ranges::copy_if(night, std::back_inserter(besideTheWayIn), [](const Image* picture) {
-                    return picture->texture() != texture("tutorial_garden");
-                });
-                for (const Image* picture : night) EXPECT_FALSE(picture->takesTouches());
-                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-                if (scene == 1) {
-                    const MatchTable& tray = demo.playground();
-                    trays[height] = tray.stageBounds();
-                    for (int card = 0; card < tray.board().size(); ++card)
-                        cards[height].push_back(tray.card(card).stageBounds().center());
-                }
-                const Rect tray = trays.at(height);
-                std::vector<std::pair<std::string, Rect>> wayIn;
-                std::vector<std::pair<std::string, Rect>> places{
-                    {"the tray's way", Rect{tray.x, 0, tray.width, tray.bottom()}},
-                    {"the Next arrow", tutorial.nextArrow().stageBounds()},
-                    {"the play button", tutorial.playButton().stageBounds()},
-                };
-                // A collected fruit flies, small, from its card straight to the animal's mouth.
-                constexpr int STEPS = 32;
-                constexpr double FRUIT = 48;
-                for (const auto& guest : Customer::fromData()) {
-                    const Size size{guest->width(), guest->height()};
-                    places.emplace_back(
-                        guest->id() + " where it stands",
-                        Rect{STANDS_AT - size.width / 2, height - size.height, size.width, size.height});
-                    wayIn.emplace_back(
-                        guest->id() + "'s way in",
-                        Rect{0, height - size.height, STANDS_AT + size.width / 2, size.height});
-                    const Point mouth = guest->mouth() - guest->position() + Point{STANDS_AT, height};
-                    for (const Point& card : cards.at(height)) {
-                        for (int step = 0; step <= STEPS; ++step) {
-                            const Point at = card + (mouth - card) * (static_cast<double>(step) / STEPS);
-                            places.emplace_back("the fruits' way to " + guest->id(),
-                                                Rect::around(at, {FRUIT, FRUIT}));
-                        }
+    inEachTutorialScene(
+        "FruitParty", {1, 2, 3},
+        [&trays, &cards](Driver& driver, const BaseInstruction& tutorial, int scene, double height) {
+            const std::array ours{texture("tutorial_lawn"),
+                                  texture(height < TALL_HEIGHT ? "tutorial_lights" : "tutorial_lights_tall"),
+                                  texture("tutorial_garden")};
+            std::vector<const Image*> night;
+            for (const Image* image : driver.findAll<Image>()) {
+                if (tutorial.contains(*image) && std::ranges::find(ours, image->texture()) != ours.end())
+                    night.push_back(image);
+            }
+            ASSERT_EQ(night.size(), 3);
+            std::vector<const Image*> besideTheWayIn;
+            std::ranges::copy_if(night, std::back_inserter(besideTheWayIn), [](const Image* picture) {
+                return picture->texture() != texture("tutorial_garden");
+            });
+            for (const Image* picture : night) EXPECT_FALSE(picture->takesTouches());
+            const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+            if (scene == 1) {
+                const MatchTable& tray = demo.playground();
+                trays[height] = tray.stageBounds();
+                for (int card = 0; card < tray.board().size(); ++card)
+                    cards[height].push_back(tray.card(card).stageBounds().center());
+            }
+            const Rect tray = trays.at(height);
+            std::vector<std::pair<std::string, Rect>> wayIn;
+            std::vector<std::pair<std::string, Rect>> places{
+                {"the tray's way", Rect{tray.x, 0, tray.width, tray.bottom()}},
+                {"the Next arrow", tutorial.nextArrow().stageBounds()},
+                {"the play button", tutorial.playButton().stageBounds()},
+            };
+            // A collected fruit flies, small, from its card straight to the animal's mouth.
+            constexpr int STEPS = 32;
+            constexpr double FRUIT = 48;
+            for (const auto& guest : Customer::fromData()) {
+                const Size size{guest->width(), guest->height()};
+                places.emplace_back(
+                    guest->id() + " where it stands",
+                    Rect{STANDS_AT - size.width / 2, height - size.height, size.width, size.height});
+                wayIn.emplace_back(guest->id() + "'s way in",
+                                   Rect{0, height - size.height, STANDS_AT + size.width / 2, size.height});
+                const Point mouth = guest->mouth() - guest->position() + Point{STANDS_AT, height};
+                for (const Point& card : cards.at(height)) {
+                    for (int step = 0; step <= STEPS; ++step) {
+                        const Point at = card + (mouth - card) * (static_cast<double>(step) / STEPS);
+                        places.emplace_back("the fruits' way to " + guest->id(),
+                                            Rect::around(at, {FRUIT, FRUIT}));
                     }
                 }
-                for (const auto& [what, box] : places) EXPECT_EQ(inkOver(night, box), 0) << what;
-                for (const auto& [what, box] : wayIn) EXPECT_EQ(inkOver(besideTheWayIn, box), 0) << what;
-            });
-    }
+            }
+            for (const auto& [what, box] : places) EXPECT_EQ(inkOver(night, box), 0) << what;
+            for (const auto& [what, box] : wayIn) EXPECT_EQ(inkOver(besideTheWayIn, box), 0) << what;
+        });
 }
 
 }  // namespace

@@ -20,35 +20,32 @@ TEST(SameSymbolTutorial, ItsDemoStandsAtThreeQuartersInTheMiddleOfTheScreen) {
 // at home, of the column that a new card falls down and of the band across the screen that a card slides
 // along as it leaves. (The play's question does not show in the tutorial.)
 TEST(SameSymbolTutorial, TheToysLieClearOfTheCardsTheAnswersAndTheCardsWays) {
-    for (const int scene : {1, 2, 3}) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "SameSymbol", scene, [scene](Driver& driver, const BaseInstruction& tutorial, double height) {
-                const Image* toys =
-                    sceneryNamed(driver, tutorial, height < 960 ? "tutorial_toys_short" : "tutorial_toys");
-                ASSERT_NE(toys, nullptr);
-                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-                const Rect yes = demo.yesButton().stageBounds();
-                const Rect no = demo.noButton().stageBounds();
-                std::vector<Bare> places{
-                    {"the yes answer", yes},
-                    {"the no answer", no},
-                    {"the middle of the table", yes.united(no)},
-                    {"the Next arrow", tutorial.nextArrow().stageBounds()},
-                };
-                for (const SymbolCard* card : {demo.previous(), demo.judged()}) {
-                    if (card != nullptr && card->showing()) places.push_back({"a card", card->stageBounds()});
-                }
-                if (scene == 1) {
-                    ASSERT_NE(demo.previous(), nullptr);
-                    const Rect home = demo.previous()->stageBounds();
-                    places.push_back(
-                        {"the column a card falls down", {home.x, 0, home.width, home.bottom()}});
-                    places.push_back({"the band a card leaves along", {0, home.y, 1280, home.height}});
-                }
-                expectBare(*toys, places);
-            });
-    }
+    inEachTutorialScene(
+        "SameSymbol", {1, 2, 3},
+        [](Driver& driver, const BaseInstruction& tutorial, int scene, double height) {
+            const Image* toys =
+                sceneryNamed(driver, tutorial, height < 960 ? "tutorial_toys_short" : "tutorial_toys");
+            ASSERT_NE(toys, nullptr);
+            const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+            const Rect yes = demo.yesButton().stageBounds();
+            const Rect no = demo.noButton().stageBounds();
+            std::vector<Bare> places{
+                {"the yes answer", yes},
+                {"the no answer", no},
+                {"the middle of the table", yes.united(no)},
+                {"the Next arrow", tutorial.nextArrow().stageBounds()},
+            };
+            for (const SymbolCard* card : {demo.previous(), demo.judged()}) {
+                if (card != nullptr && card->showing()) places.push_back({"a card", card->stageBounds()});
+            }
+            if (scene == 1) {
+                ASSERT_NE(demo.previous(), nullptr);
+                const Rect home = demo.previous()->stageBounds();
+                places.push_back({"the column a card falls down", {home.x, 0, home.width, home.bottom()}});
+                places.push_back({"the band a card leaves along", {0, home.y, 1280, home.height}});
+            }
+            expectBare(*toys, places);
+        });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/memory/scratchsniff/Lineup.h"
 #include "activity/memory/scratchsniff/PlayGround.h"
 #include "app/view/base/BaseInstruction.h"
@@ -21,38 +22,35 @@ std::vector<const Image*> roomOf(Driver& driver, const BaseInstruction& tutorial
 // The room of ours round the tutorial's paper lies behind the demo and takes no touch; in every scene it
 // leaves bare the two clue cards and the row of photo frames, which the bears rise into.
 TEST(ScratchSniffTutorial, ItsRoomLiesBehindTheDemoAndClearOfTheCluesAndThePhotos) {
-    for (const int scene : {1, 2, 3}) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "ScratchSniff", scene, [scene](Driver& driver, const BaseInstruction& tutorial, double) {
-                const std::vector<const Image*> room = roomOf(driver, tutorial);
-                ASSERT_EQ(room.size(), 1U);
-                EXPECT_LT(layerIn(tutorial, *room.front()), layerIn(tutorial, tutorial.gameContainer()));
-                EXPECT_FALSE(room.front()->touchable());
-                const Node& demo = tutorial.demo();
-                int frames = 0;
-                for (const PhotoFrame* frame : driver.findAll<PhotoFrame>()) {
-                    if (!demo.contains(*frame)) continue;
-                    ++frames;
-                    const Point corner = frame->toStage();
-                    const Rect box{corner.x, corner.y, PhotoFrame::FRAME_WIDTH, PhotoFrame::FRAME_HEIGHT};
-                    EXPECT_EQ(inkOver(room, box), 0) << box.x << ", " << box.y;
-                }
-                // The board is built when the clues are dealt; its photos hang from the second scene on.
-                if (scene > 1) {
-                    EXPECT_EQ(frames, 4);
-                }
-                int clues = 0;
-                for (const MemoryTarget* clue : driver.findAll<MemoryTarget>()) {
-                    if (!demo.contains(*clue) || !clue->showing()) continue;
-                    ++clues;
-                    EXPECT_EQ(inkOver(room, clue->stageBounds()), 0);
-                }
-                if (scene == 1) {
-                    EXPECT_EQ(clues, 2);
-                }
-            });
-    }
+    inEachTutorialScene(
+        "ScratchSniff", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int scene, double) {
+            const std::vector<const Image*> room = roomOf(driver, tutorial);
+            ASSERT_EQ(room.size(), 1U);
+            EXPECT_LT(layerIn(tutorial, *room.front()), layerIn(tutorial, tutorial.gameContainer()));
+            EXPECT_FALSE(room.front()->touchable());
+            const Node& demo = tutorial.demo();
+            int frames = 0;
+            for (const PhotoFrame* frame : driver.findAll<PhotoFrame>()) {
+                if (!demo.contains(*frame)) continue;
+                ++frames;
+                const Point corner = frame->toStage();
+                const Rect box{corner.x, corner.y, PhotoFrame::FRAME_WIDTH, PhotoFrame::FRAME_HEIGHT};
+                EXPECT_EQ(inkOver(room, box), 0) << box.x << ", " << box.y;
+            }
+            // The board is built when the clues are dealt; its photos hang from the second scene on.
+            if (scene > 1) {
+                EXPECT_EQ(frames, 4);
+            }
+            int clues = 0;
+            for (const MemoryTarget* clue : driver.findAll<MemoryTarget>()) {
+                if (!demo.contains(*clue) || !clue->showing()) continue;
+                ++clues;
+                EXPECT_EQ(inkOver(room, clue->stageBounds()), 0);
+            }
+            if (scene == 1) {
+                EXPECT_EQ(clues, 2);
+            }
+        });
 }
 
 /// Closer to a bear's colour than this, the eye takes a colour of the room for it, by the order of `COLORS`.

@@ -1,5 +1,6 @@
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/memory/suitcase/Case.h"
 #include "activity/memory/suitcase/Game.h"
 #include "engine/ui/Button.h"
@@ -12,34 +13,31 @@ namespace {
 // and in from above when the case is dealt again, of the rug under it and of the things the demo lays on the
 // floor, and of the arrow's and the play button's places.
 TEST(SuitcaseTutorial, TheRoomsThingsLieClearOfTheCaseItsWayAndTheButtons) {
-    for (const int scene : {1, 2, 3}) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "Suitcase", scene, [](Driver& driver, const BaseInstruction& tutorial, double height) {
-                const Image* room = nullptr;
-                std::vector<std::pair<std::string, Rect>> places{
-                    {"the Next arrow", tutorial.nextArrow().stageBounds()},
-                    {"the play button", tutorial.playButton().stageBounds()},
-                };
-                for (const Image* image : driver.findAll<Image>()) {
-                    if (!tutorial.contains(*image)) continue;
-                    if (image->texture() == texture("tutorial_room")) room = image;
-                    if (image->texture() == texture("rug_2x2"))
-                        places.emplace_back("the rug", image->stageBounds());
-                    if (image->texture() == texture("floor_things"))
-                        places.emplace_back("the things on the floor", image->stageBounds());
-                }
-                ASSERT_NE(room, nullptr);
-                EXPECT_FALSE(room->takesTouches());
-                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-                ASSERT_NE(demo.leftCase(), nullptr);
-                ASSERT_NE(demo.rightCase(), nullptr);
-                const Rect halves = demo.leftCase()->stageBounds().united(demo.rightCase()->stageBounds());
-                places.emplace_back("the case", halves);
-                places.emplace_back("the halves' way", Rect{halves.x, 0, halves.width, height});
-                for (const auto& [what, box] : places) EXPECT_EQ(inkOver(*room, box), 0) << what;
-            });
-    }
+    inEachTutorialScene(
+        "Suitcase", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int, double height) {
+            const Image* room = nullptr;
+            std::vector<std::pair<std::string, Rect>> places{
+                {"the Next arrow", tutorial.nextArrow().stageBounds()},
+                {"the play button", tutorial.playButton().stageBounds()},
+            };
+            for (const Image* image : driver.findAll<Image>()) {
+                if (!tutorial.contains(*image)) continue;
+                if (image->texture() == texture("tutorial_room")) room = image;
+                if (image->texture() == texture("rug_2x2"))
+                    places.emplace_back("the rug", image->stageBounds());
+                if (image->texture() == texture("floor_things"))
+                    places.emplace_back("the things on the floor", image->stageBounds());
+            }
+            ASSERT_NE(room, nullptr);
+            EXPECT_FALSE(room->takesTouches());
+            const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+            ASSERT_NE(demo.leftCase(), nullptr);
+            ASSERT_NE(demo.rightCase(), nullptr);
+            const Rect halves = demo.leftCase()->stageBounds().united(demo.rightCase()->stageBounds());
+            places.emplace_back("the case", halves);
+            places.emplace_back("the halves' way", Rect{halves.x, 0, halves.width, height});
+            for (const auto& [what, box] : places) EXPECT_EQ(inkOver(*room, box), 0) << what;
+        });
 }
 
 }  // namespace

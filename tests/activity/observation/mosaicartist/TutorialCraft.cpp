@@ -6,6 +6,7 @@
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/common/Areas.h"
 #include "activity/observation/mosaicartist/Game.h"
 #include "app/view/base/BaseInstruction.h"
@@ -28,30 +29,27 @@ const Image* craftOf(Driver& driver, const BaseInstruction& tutorial, double hei
 // the whole box that the mosaic, its tray and the way between them take, while they show: the tray's tile is
 // dragged from below the mosaic into its free holder, and the finished mosaic fades away before scene 3.
 TEST(MosaicArtistTutorial, ItsCraftThingsLieBehindTheDemoAndClearOfTheMosaicTheTrayAndTheWayBetween) {
-    for (const int scene : {1, 2}) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "MosaicArtist", scene, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
-                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-                driver.waitUntil([&demo] { return demo.playground().trayLaid(); });
-                const Image* craft = craftOf(driver, tutorial, height);
-                ASSERT_NE(craft, nullptr);
-                EXPECT_FALSE(craft->touchable());
-                EXPECT_LT(layerIn(tutorial, *craft), layerIn(tutorial, tutorial.gameContainer()));
+    inEachTutorialScene<Game>(
+        "MosaicArtist", {1, 2},
+        [&](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
+            driver.waitUntil([&demo] { return demo.playground().trayLaid(); });
+            const Image* craft = craftOf(driver, tutorial, height);
+            ASSERT_NE(craft, nullptr);
+            EXPECT_FALSE(craft->touchable());
+            EXPECT_LT(layerIn(tutorial, *craft), layerIn(tutorial, tutorial.gameContainer()));
 
-                std::optional<Rect> pieces;
-                for (const Image* image : driver.findAll<Image>()) {
-                    if (!demo.contains(*image) || !image->showing()) continue;
-                    pieces = pieces ? pieces->united(image->stageBounds()) : image->stageBounds();
-                }
-                ASSERT_TRUE(pieces.has_value());
-                // The mosaic stands above its tray; the box between them is the way a tile is dragged.
-                EXPECT_GT(pieces->height, pieces->width * 1.2);
-                EXPECT_EQ(inkOver(*craft, *pieces), 0)
-                    << pieces->x << ", " << pieces->y << ", " << pieces->width << " x " << pieces->height;
-                EXPECT_EQ(inkOver(*craft, tutorial.nextArrow().stageBounds()), 0);
-            });
-    }
+            std::optional<Rect> pieces;
+            for (const Image* image : driver.findAll<Image>()) {
+                if (!demo.contains(*image) || !image->showing()) continue;
+                pieces = pieces ? pieces->united(image->stageBounds()) : image->stageBounds();
+            }
+            ASSERT_TRUE(pieces.has_value());
+            // The mosaic stands above its tray; the box between them is the way a tile is dragged.
+            EXPECT_GT(pieces->height, pieces->width * 1.2);
+            EXPECT_EQ(inkOver(*craft, *pieces), 0)
+                << pieces->x << ", " << pieces->y << ", " << pieces->width << " x " << pieces->height;
+            EXPECT_EQ(inkOver(*craft, tutorial.nextArrow().stageBounds()), 0);
+        });
 }
 
 /// Closer than this, the eye takes two colours for one.

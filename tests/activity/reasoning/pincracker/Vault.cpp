@@ -2,6 +2,7 @@
 
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/reasoning/pincracker/Game.h"
 #include "app/view/base/BaseInstruction.h"
 #include "engine/display/Bitmap.h"
@@ -56,25 +57,23 @@ TEST(PinCrackerTutorial, TheVaultShowsNoneOfTheColoursOfTheBars) {
 // The vault stands behind the display and the pad, the judged digits and their bars, and draws nothing
 // solid where they are, in the first scene or in the last: its duct from the safe stops short of them.
 TEST(PinCrackerTutorial, TheVaultLeavesTheDisplayAndPadClear) {
-    for (const int scene : {1, 3}) {
-        inTutorialAtEachHeight(
-            "PinCracker", scene, [scene](Driver& driver, const BaseInstruction& tutorial, double height) {
-                const Image* vault = tutorialVault(driver, tutorial, height);
-                ASSERT_NE(vault, nullptr);
-                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-                for (const auto& [what, piece] : std::vector<std::pair<const char*, const Node*>>{
-                         {"the display", &demo.display()}, {"the pad", &demo.keyPad()}}) {
-                    const Rect box = piece->stageBounds();
-                    int solid = 0;
-                    for (double y = box.y + 2; y < box.bottom(); y += 4) {
-                        for (double x = box.x + 2; x < box.right(); x += 4) {
-                            solid += alphaOnStage(*vault, {x, y}) > 0.5;
-                        }
-                    }
-                    EXPECT_EQ(solid, 0) << what << " in scene " << scene << " at " << height;
-                }
-            });
-    }
+    inEachTutorialScene("PinCracker", {1, 3},
+                        [](Driver& driver, const BaseInstruction& tutorial, int scene, double height) {
+                            const Image* vault = tutorialVault(driver, tutorial, height);
+                            ASSERT_NE(vault, nullptr);
+                            const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+                            for (const auto& [what, piece] : std::vector<std::pair<const char*, const Node*>>{
+                                     {"the display", &demo.display()}, {"the pad", &demo.keyPad()}}) {
+                                const Rect box = piece->stageBounds();
+                                int solid = 0;
+                                for (double y = box.y + 2; y < box.bottom(); y += 4) {
+                                    for (double x = box.x + 2; x < box.right(); x += 4) {
+                                        solid += alphaOnStage(*vault, {x, y}) > 0.5;
+                                    }
+                                }
+                                EXPECT_EQ(solid, 0) << what << " in scene " << scene << " at " << height;
+                            }
+                        });
 }
 
 }  // namespace

@@ -16,35 +16,32 @@ TEST(SortingSpheresTutorial, TheLaboratoryKeepsClearOfTheTubesAndTheButtons) {
     constexpr double ROOM = 4;
     // The shadow under a tube's glass is this opaque, or less.
     constexpr double SHADOW = 0.35;
-    for (const int scene : {1, 2, 3, 4, 5, 6}) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "SortingSpheres", scene, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
-                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-                const Image* lab =
-                    sceneryNamed(driver, tutorial, height < 960 ? "tutorial_lab" : "tutorial_lab_tall");
-                ASSERT_NE(lab, nullptr);
-                std::vector<Bare> bare = tutorialControls(tutorial);
-                bare.push_back({"the Retry button", demo.retryButton().stageBounds()});
-                expectBare(*lab, bare, ROOM);
-                // A tube's own pictures, its glass and its spheres, and the room above its mouth; its faint
-                // shadow falls on the table.
-                const int tubes = static_cast<int>(demo.playGround().rack().tubes().size());
-                ASSERT_GT(tubes, 0);
-                for (int index = 0; index < tubes; ++index) {
-                    const TestTube& tube = demo.playGround().tube(index);
-                    const Rect box = tube.stageBounds();
-                    const double lift = Sphere::DIAMETER * box.width / TestTube::TUBE_WIDTH;
-                    std::vector<const Image*> drawn;
-                    for (const Image* image : driver.findAll<Image>()) {
-                        if (tube.contains(*image) && image->showing()) drawn.push_back(image);
-                    }
-                    EXPECT_EQ(inkOverDrawings(*lab, drawn, box, SHADOW), 0) << "tube " << index;
-                    EXPECT_EQ(inkOver(*lab, Rect{box.x, box.y - lift, box.width, 2 * lift}.inflated(ROOM)), 0)
-                        << "above tube " << index;
+    inEachTutorialScene<Game>(
+        "SortingSpheres", {1, 2, 3, 4, 5, 6},
+        [&](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
+            const Image* lab =
+                sceneryNamed(driver, tutorial, height < 960 ? "tutorial_lab" : "tutorial_lab_tall");
+            ASSERT_NE(lab, nullptr);
+            std::vector<Bare> bare = tutorialControls(tutorial);
+            bare.push_back({"the Retry button", demo.retryButton().stageBounds()});
+            expectBare(*lab, bare, ROOM);
+            // A tube's own pictures, its glass and its spheres, and the room above its mouth; its faint
+            // shadow falls on the table.
+            const int tubes = static_cast<int>(demo.playGround().rack().tubes().size());
+            ASSERT_GT(tubes, 0);
+            for (int index = 0; index < tubes; ++index) {
+                const TestTube& tube = demo.playGround().tube(index);
+                const Rect box = tube.stageBounds();
+                const double lift = Sphere::DIAMETER * box.width / TestTube::TUBE_WIDTH;
+                std::vector<const Image*> drawn;
+                for (const Image* image : driver.findAll<Image>()) {
+                    if (tube.contains(*image) && image->showing()) drawn.push_back(image);
                 }
-            });
-    }
+                EXPECT_EQ(inkOverDrawings(*lab, drawn, box, SHADOW), 0) << "tube " << index;
+                EXPECT_EQ(inkOver(*lab, Rect{box.x, box.y - lift, box.width, 2 * lift}.inflated(ROOM)), 0)
+                    << "above tube " << index;
+            }
+        });
 }
 
 }  // namespace

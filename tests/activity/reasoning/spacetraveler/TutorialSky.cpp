@@ -17,29 +17,26 @@ namespace {
 TEST(SpaceTravelerTutorial, TheFarStarsKeepToTheMarginsAndStayFaint) {
     constexpr double ROOM = 6;
     constexpr double FAINT = 0.5;
-    for (const int scene : {1, 2, 3}) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "SpaceTraveler", scene, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
-                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-                const Image* sky =
-                    sceneryNamed(driver, tutorial, height < 960 ? "tutorial_sky" : "tutorial_sky_tall");
-                ASSERT_NE(sky, nullptr);
-                std::vector<Bare> bare = tutorialControls(tutorial);
-                bare.push_back(
-                    {"the demo's box", {demo.position(), Size{stageRect().width, height} * demo.scaleX()}});
-                expectBare(*sky, bare, ROOM);
-                const Image* const scenery[] = {sky};
-                EXPECT_EQ(groundCovered(scenery, Rect{}, 0), 0) << "at more than half strength";
-                double strongest = 0;
-                for (double y = sky->stageBounds().y; y < height; y += 2) {
-                    for (double x = 0; x < stageRect().width; x += 2) {
-                        strongest = std::max(strongest, sky->texture().alphaAt(sky->fromStage(Point{x, y})));
-                    }
+    inEachTutorialScene<Game>(
+        "SpaceTraveler", {1, 2, 3},
+        [&](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
+            const Image* sky =
+                sceneryNamed(driver, tutorial, height < 960 ? "tutorial_sky" : "tutorial_sky_tall");
+            ASSERT_NE(sky, nullptr);
+            std::vector<Bare> bare = tutorialControls(tutorial);
+            bare.push_back(
+                {"the demo's box", {demo.position(), Size{stageRect().width, height} * demo.scaleX()}});
+            expectBare(*sky, bare, ROOM);
+            const Image* const scenery[] = {sky};
+            EXPECT_EQ(groundCovered(scenery, Rect{}, 0), 0) << "at more than half strength";
+            double strongest = 0;
+            for (double y = sky->stageBounds().y; y < height; y += 2) {
+                for (double x = 0; x < stageRect().width; x += 2) {
+                    strongest = std::max(strongest, sky->texture().alphaAt(sky->fromStage(Point{x, y})));
                 }
-                EXPECT_LT(strongest, FAINT);
-            });
-    }
+            }
+            EXPECT_LT(strongest, FAINT);
+        });
 }
 
 }  // namespace

@@ -16,40 +16,37 @@ namespace {
 TEST(WatchMasterTutorial, TheToolsKeepClearOfTheClockTheExamplesAndTheButtons) {
     constexpr double ROOM = 6;
     constexpr double TRAY = 14;  // how far a tray reaches round its examples
-    for (const int scene : {1, 2, 3, 4}) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "WatchMaster", scene, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
-                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-                driver.waitUntil([&demo] { return demo.isBuilt(); });
-                const Image* bench =
-                    sceneryNamed(driver, tutorial, height < 960 ? "tutorial_bench" : "tutorial_bench_tall");
-                ASSERT_NE(bench, nullptr);
-                std::vector<Bare> bare = tutorialControls(tutorial);
-                bare.push_back({"the Submit button", demo.submitButton().stageBounds()});
+    inEachTutorialScene<Game>(
+        "WatchMaster", {1, 2, 3, 4},
+        [&](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
+            driver.waitUntil([&demo] { return demo.isBuilt(); });
+            const Image* bench =
+                sceneryNamed(driver, tutorial, height < 960 ? "tutorial_bench" : "tutorial_bench_tall");
+            ASSERT_NE(bench, nullptr);
+            std::vector<Bare> bare = tutorialControls(tutorial);
+            bare.push_back({"the Submit button", demo.submitButton().stageBounds()});
 
-                const double half = stageRect().width / 2;
-                for (int color = 0; color < NO_COLORS; ++color) {
-                    for (int symbol = 0; symbol < std::ssize(demo.symbolNames()); ++symbol) {
-                        const Image* example = demo.example({.symbol = symbol, .color = color});
-                        if (example == nullptr || !example->showing()) continue;
-                        const Rect shown = example->stageBounds();
-                        bare.push_back({"the tray of colour " + std::to_string(color),
-                                        {half, shown.y - TRAY, half, shown.height + 2 * TRAY}});
-                    }
+            const double half = stageRect().width / 2;
+            for (int color = 0; color < NO_COLORS; ++color) {
+                for (int symbol = 0; symbol < std::ssize(demo.symbolNames()); ++symbol) {
+                    const Image* example = demo.example({.symbol = symbol, .color = color});
+                    if (example == nullptr || !example->showing()) continue;
+                    const Rect shown = example->stageBounds();
+                    bare.push_back({"the tray of colour " + std::to_string(color),
+                                    {half, shown.y - TRAY, half, shown.height + 2 * TRAY}});
                 }
-                expectBare(*bench, bare, ROOM);
-                std::vector<const Image*> drawn;
-                for (const Image* image : driver.findAll<Image>()) {
-                    if (demo.clock().contains(*image) && image->showing()) drawn.push_back(image);
-                }
-                ASSERT_FALSE(drawn.empty());
-                const Rect box = demo.clock().stageBounds();
-                const int inked = inkOverDrawings(*bench, drawn, box);
-                EXPECT_EQ(inked, 0) << "the clock at " << box.x << ", " << box.y << ", " << box.width << " x "
-                                    << box.height;
-            });
-    }
+            }
+            expectBare(*bench, bare, ROOM);
+            std::vector<const Image*> drawn;
+            for (const Image* image : driver.findAll<Image>()) {
+                if (demo.clock().contains(*image) && image->showing()) drawn.push_back(image);
+            }
+            ASSERT_FALSE(drawn.empty());
+            const Rect box = demo.clock().stageBounds();
+            const int inked = inkOverDrawings(*bench, drawn, box);
+            EXPECT_EQ(inked, 0) << "the clock at " << box.x << ", " << box.y << ", " << box.width << " x "
+                                << box.height;
+        });
 }
 
 // A new clock slides straight down from above the screen to its place, and the clock it replaces slides on
@@ -57,21 +54,18 @@ TEST(WatchMasterTutorial, TheToolsKeepClearOfTheClockTheExamplesAndTheButtons) {
 // tool lies anywhere in that column, above the dial or below it.
 TEST(WatchMasterTutorial, TheToolsKeepOutOfTheColumnThatTheClocksSlideDown) {
     constexpr double ROOM = 6;
-    for (const int scene : {1, 2, 3, 4}) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "WatchMaster", scene, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
-                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-                driver.waitUntil([&demo] { return demo.isBuilt(); });
-                const Image* bench =
-                    sceneryNamed(driver, tutorial, height < 960 ? "tutorial_bench" : "tutorial_bench_tall");
-                ASSERT_NE(bench, nullptr);
-                const Rect dial = demo.clock().stageBounds();
-                const Rect column{dial.x - ROOM, 0, dial.width + 2 * ROOM, height};
-                EXPECT_EQ(inkOver(*bench, column), 0)
-                    << "the column from x " << column.x << " to " << column.right();
-            });
-    }
+    inEachTutorialScene<Game>(
+        "WatchMaster", {1, 2, 3, 4},
+        [&](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
+            driver.waitUntil([&demo] { return demo.isBuilt(); });
+            const Image* bench =
+                sceneryNamed(driver, tutorial, height < 960 ? "tutorial_bench" : "tutorial_bench_tall");
+            ASSERT_NE(bench, nullptr);
+            const Rect dial = demo.clock().stageBounds();
+            const Rect column{dial.x - ROOM, 0, dial.width + 2 * ROOM, height};
+            EXPECT_EQ(inkOver(*bench, column), 0)
+                << "the column from x " << column.x << " to " << column.right();
+        });
 }
 
 }  // namespace

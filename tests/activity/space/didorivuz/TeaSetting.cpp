@@ -11,25 +11,22 @@ namespace {
 // of their ink lies where the turntable and its saucers turn, nor where the arrow that leads on or the play
 // button stand, at either height.
 TEST(DidoRivuzTeaSetting, TheTeaThingsLeaveTheTurntableTheArrowAndThePlayButtonClear) {
-    for (const int scene : {1, 2, 3}) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "DidoRivuz", scene, [](Driver& driver, const BaseInstruction& tutorial, double height) {
-                const Image* tea = sceneryNamed(
-                    driver, tutorial, height < 960 ? "tea_setting_tutorial_short" : "tea_setting_tutorial");
-                const Image* turntable = nullptr;
-                for (const Image* image : driver.findAll<Image>()) {
-                    if (tutorial.demo().contains(*image) && image->texture() == texture("turntable"))
-                        turntable = image;
-                }
-                ASSERT_NE(tea, nullptr);
-                ASSERT_NE(turntable, nullptr);
-                const std::vector<Bare> bare{{"the turntable", turntable->stageBounds()},
-                                             {"the Next arrow", tutorial.nextArrow().stageBounds()},
-                                             {"the Play button", tutorial.playButton().stageBounds()}};
-                expectBare(*tea, bare);
-            });
-    }
+    inEachTutorialScene(
+        "DidoRivuz", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int, double height) {
+            const Image* tea = sceneryNamed(
+                driver, tutorial, height < 960 ? "tea_setting_tutorial_short" : "tea_setting_tutorial");
+            const Image* turntable = nullptr;
+            for (const Image* image : driver.findAll<Image>()) {
+                if (tutorial.demo().contains(*image) && image->texture() == texture("turntable"))
+                    turntable = image;
+            }
+            ASSERT_NE(tea, nullptr);
+            ASSERT_NE(turntable, nullptr);
+            const std::vector<Bare> bare{{"the turntable", turntable->stageBounds()},
+                                         {"the Next arrow", tutorial.nextArrow().stageBounds()},
+                                         {"the Play button", tutorial.playButton().stageBounds()}};
+            expectBare(*tea, bare);
+        });
 }
 
 }  // namespace

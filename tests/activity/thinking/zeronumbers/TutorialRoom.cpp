@@ -10,21 +10,18 @@ namespace {
 // arrow, the play button or the quit icon, in the first scene or while the player sweeps.
 TEST(ZeroNumbersTutorial, TheRoomsFootKeepsClearOfTheMatAndTheButtons) {
     constexpr double ROOM = 8;
-    for (const int scene : {1, 2, 3}) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "ZeroNumbers", scene, [](Driver& driver, const BaseInstruction& tutorial, double height) {
-                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-                const Image* room =
-                    sceneryNamed(driver, tutorial, height < 960 ? "tutorial_room" : "tutorial_room_tall");
-                ASSERT_NE(room, nullptr);
-                std::vector<Bare> bare = tutorialControls(tutorial);
-                bare.push_back({"the mat", demo.mat().stageBounds()});
-                bare.push_back({"the board", demo.playground().stageBounds()});
-                bare.push_back({"the replay button", demo.replayButton().stageBounds()});
-                expectBare(*room, bare, ROOM);
-            });
-    }
+    inEachTutorialScene<Game>(
+        "ZeroNumbers", {1, 2, 3},
+        [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
+            const Image* room =
+                sceneryNamed(driver, tutorial, height < 960 ? "tutorial_room" : "tutorial_room_tall");
+            ASSERT_NE(room, nullptr);
+            std::vector<Bare> bare = tutorialControls(tutorial);
+            bare.push_back({"the mat", demo.mat().stageBounds()});
+            bare.push_back({"the board", demo.playground().stageBounds()});
+            bare.push_back({"the replay button", demo.replayButton().stageBounds()});
+            expectBare(*room, bare, ROOM);
+        });
 }
 
 }  // namespace
