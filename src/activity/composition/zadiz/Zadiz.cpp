@@ -113,19 +113,22 @@ namespace {
 /// town in the rooms that the board's frame and its toys leave to their sides, above and below them, each as
 /// large as its room lets it, from the scale of the frame's own toys up to their whole size. A room too small
 /// for its toy at that scale is left as floor; nothing stands under the band, by the board or under the arrow
-/// that leads on.
-void furnishRoom(Node& room, const Rect& table, const Rect& arrow, double toyScale) {
+/// that leads on. Where the track stands above the frame, a rug lies on the floor between the two, under the
+/// frame's kite and abacus and clear of its board.
+void furnishRoom(Node& room, const Rect& table, const Rect& board, const Rect& arrow, double toyScale) {
     constexpr double BAND = 96;  // the band of two lines at the top
     constexpr double MARGIN = 8;
     constexpr double LARGEST = 1;
+    constexpr double FRAME_RIM = 16;  // the frame's wood round the board, at the demo's scale
     const Size stage = stageRect().size();
 
     const Rect open = Rect{0, BAND, stage.width, stage.height - BAND}.inflated(-MARGIN);
-    const auto stand = [&](const std::string& name, const Rect& area) {
+    const auto stand = [&](const std::string& name, const Rect& area) -> Ptr<Image> {
         const Texture toy = texture(name);
         const double scale = std::min({LARGEST, area.width / toy.width(), area.height / toy.height()});
-        if (scale < toyScale) return;
-        room.add<Image>({.at = area.center(), .anchor = CENTER, .scale = scale, .touchable = false}, toy);
+        if (scale < toyScale) return nullptr;
+        return room.add<Image>({.at = area.center(), .anchor = CENTER, .scale = scale, .touchable = false},
+                               toy);
     };
     const double left = table.x - MARGIN;
     const Rect leftSide{open.x, open.y, left - open.x, open.height};
@@ -136,7 +139,11 @@ void furnishRoom(Node& room, const Rect& table, const Rect& arrow, double toySca
     stand("room_crayons", Rect{right, belowArrow, open.right() - right, open.bottom() - belowArrow});
     const double aboveArrow = arrow.y - MARGIN;
     stand("room_ball", Rect{right, open.y, open.right() - right, aboveArrow - open.y});
-    stand("room_track", Rect{table.x, open.y, table.width, table.y - MARGIN - open.y});
+    if (const Ptr<Image> track =
+            stand("room_track", Rect{table.x, open.y, table.width, table.y - MARGIN - open.y})) {
+        const double top = track->stageBounds().bottom() + MARGIN;
+        stand("room_rug", Rect{table.x, top, table.width, board.y - FRAME_RIM - MARGIN - top});
+    }
     const double below = table.bottom() + MARGIN;
     stand("room_road", Rect{table.x, below, table.width, open.bottom() - below});
 }
@@ -168,12 +175,12 @@ void Zadiz::arrangeDemo(Tutorial& tutorial) {
     const Size shown{stage.width, std::min(stage.height, front)};
     table->setClipRect(Rect{{0, 0}, shown});
     tutorial.gameContainer().addChildAt(table, 0);
+    demo.prepare(1);
     const Ptr<Node> room = make<Node>();
     room->setTouchable(false);
-    furnishRoom(*room, Rect{table->position(), shown * DEMO_SCALE}, tutorial.nextArrow().stageBounds(),
-                DEMO_SCALE);
+    furnishRoom(*room, Rect{table->position(), shown * DEMO_SCALE}, demo.playground().stageBounds(),
+                tutorial.nextArrow().stageBounds(), DEMO_SCALE);
     tutorial.gameContainer().addChildAt(room, 0);
-    demo.prepare(1);
 }
 
 namespace {

@@ -44,8 +44,9 @@ Setup ZideviZadeda::setup() {
         // The tutorial's gallery is the paper's red wall, above the desk: the paintings come and go across
         // it from one side to the other, the customers walk along it and the pieces fly off over it, as in
         // the play's museum they pass before its own. Ours hangs and stands only where none of them rests:
-        // the lighting track and a banner at the top, and paintings, a bench and a fern between where the
-        // painting hangs and where the customer stands.
+        // the lighting track and a banner at the top, small pieces of the collection under its spotlights
+        // above the tallest customer's head, and paintings, a bench and a fern between where the painting
+        // hangs and where the customer stands.
         .tutorial = {.backdrop =
                          Backdrop{.texture = scaledHeight() < TALL_HEIGHT ? "gallery_short" : "gallery_tall",
                                   .fit = Fit::top,

@@ -3,7 +3,7 @@
 namespace velko::zadiz {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "Zadiz", .tint = 0x552211, .shows = 0.52}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "Zadiz", .tint = 0x552211, .shows = 0.51}};
 
 }  // namespace
 }  // namespace velko::zadiz

@@ -200,8 +200,9 @@ TEST(ZadizTutorialLayout, TheDemoStandsAtThreeQuartersInTheMiddleInItsFrame) {
 
 // Round the board's frame lies the playroom, whose toys stand whole on the screen below the band, beside the
 // frame's place and on none of it, from the scale of the frame's own toys up to their whole size, at either
-// height. The frame shows what the play shows at this height down to the row of toys along the table's front,
-// and ends on the screen.
+// height; only the rug lies in the frame's place, on the floor behind the frame's toys and wholly above its
+// board, on the tall screen where the track stands above the frame. The frame shows what the play shows at
+// this height down to the row of toys along the table's front, and ends on the screen.
 TEST(ZadizTutorialLayout, ThePlayroomsToysStandWholeBesideTheFrame) {
     constexpr double BAND = 96;
     inTutorialAtEachHeight("Zadiz", 1, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
@@ -214,6 +215,10 @@ TEST(ZadizTutorialLayout, ThePlayroomsToysStandWholeBesideTheFrame) {
                   (Rect{0, 0, 1280, std::min(height, FRONT_ROW - std::trunc((960 - height) / 2))}));
         const Rect table{layers[1]->position(), layers[1]->clipRect()->size() * layers[1]->scaleX()};
         EXPECT_LE(table.bottom(), height);
+        constexpr double FRAME_RIM = 12;  // the frame's wood round the board, at the demo's scale
+        const Rect board = dynamic_cast<const Game&>(tutorial.demo()).playground().stageBounds();
+        const std::vector<const Image*> rugs = drawingsOf(driver.findAll<Image>(), {"room_rug"});
+        ASSERT_EQ(rugs.size(), height < 960 ? 0U : 1U);
         int toys = 0;
         int larger = 0;
         for (const Image* toy : driver.findAll<Image>()) {
@@ -221,6 +226,12 @@ TEST(ZadizTutorialLayout, ThePlayroomsToysStandWholeBesideTheFrame) {
             ++toys;
             const Rect over = toy->stageBounds();
             EXPECT_EQ(over.intersection(screen), over) << over.x << ", " << over.y;
+            if (std::ranges::find(rugs, toy) != rugs.end()) {
+                EXPECT_LE(over.bottom(), board.y - FRAME_RIM) << over.x << ", " << over.y;
+                EXPECT_FALSE(over.intersects(tutorial.nextArrow().stageBounds()));
+                EXPECT_FALSE(toy->takesTouches());
+                continue;
+            }
             EXPECT_FALSE(over.intersects(table)) << over.x << ", " << over.y;
             EXPECT_FALSE(over.intersects(tutorial.nextArrow().stageBounds())) << over.x << ", " << over.y;
             EXPECT_FALSE(toy->takesTouches());
