@@ -3,7 +3,7 @@
 namespace velko::zavidarid {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "ZaviDarid", .tint = 0xFF5722, .shows = 0.79}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "ZaviDarid", .tint = 0xFF5722, .shows = 0.75}};
 
 }  // namespace
 }  // namespace velko::zavidarid

@@ -7,7 +7,7 @@ const Declared<TutorialGroundRow> tutorialGround{
     {.game = "FourDiscs",
      .texture = "Grass3",
      .tint = 0x29702A,
-     .shows = 0.18,
+     .shows = 0.16,
      .covers = "`_params` = {cols 9, rows 6, level}; ... the board's scale is 1, or (scaledHeight − 64) / "
                "(board height)"}};
 
