@@ -13,55 +13,47 @@ namespace {
 // bound; our sweets stand only outside it, in every scene, and not under the arrow that leads on or the play
 // button. The play's candy land is not laid in the tutorial: the donut swings on the paper.
 TEST(DonutSlamDunkTutorial, TheSweetsStandOutsideTheDonutsRoomOnThePaper) {
-    for (int scene = 1; scene <= 3; ++scene) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "DonutSlamDunk", scene, [](Driver& driver, const BaseInstruction& tutorial, double height) {
-                const Image* sweets =
-                    sceneryNamed(driver, tutorial, height > 720 ? "sweets_tall" : "sweets_short");
-                ASSERT_NE(sweets, nullptr);
-                std::vector<Bare> bare = tutorialControls(tutorial);
-                bare.push_back({"the donut's room", tutorial.demo().stageBounds()});
-                expectBare(*sweets, bare);
-                for (const Image* land : drawingsOf(driver.findAll<Image>(), {"bg"})) {
-                    EXPECT_FALSE(tutorial.contains(*land));
-                }
-            });
-    }
+    inEachTutorialScene("DonutSlamDunk", {1, 2, 3},
+                        [](Driver& driver, const BaseInstruction& tutorial, int, double height) {
+                            const Image* sweets =
+                                sceneryNamed(driver, tutorial, height > 720 ? "sweets_tall" : "sweets_short");
+                            ASSERT_NE(sweets, nullptr);
+                            std::vector<Bare> bare = tutorialControls(tutorial);
+                            bare.push_back({"the donut's room", tutorial.demo().stageBounds()});
+                            expectBare(*sweets, bare);
+                            for (const Image* land : drawingsOf(driver.findAll<Image>(), {"bg"})) {
+                                EXPECT_FALSE(tutorial.contains(*land));
+                            }
+                        });
 }
 
 // The clouds of spun sugar lie high between the posts, where the donut only flies by: not where the donut and
 // its rope hang before the rope is cut, nor over the row along the bottom where the hands wait in any
 // column, nor under the arrow that leads on or the play button; they take no touch.
 TEST(DonutSlamDunkTutorial, TheSugarCloudsLieClearOfTheHangingDonutAndTheHands) {
-    for (int scene = 1; scene <= 3; ++scene) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "DonutSlamDunk", scene, [scene](Driver& driver, const BaseInstruction& tutorial, double height) {
-                const Image* sky =
-                    sceneryNamed(driver, tutorial, height > 720 ? "sugar_sky_tall" : "sugar_sky");
-                ASSERT_NE(sky, nullptr);
-                const std::vector<const Image*> hands =
-                    drawingsOf(driver.findAll<Image>(), {"catching_hand"});
-                ASSERT_EQ(hands.size(), 1U);
-                const double row = hands.front()->stageBounds().y;
-                std::vector<Bare> bare = tutorialControls(tutorial);
-                bare.push_back({"the hands' row", {0, row, 1280, height - row}});
-                if (scene == 1) {
-                    const std::vector<const Image*> walls =
-                        drawingsOf(driver.findAll<Image>(), {"candy_color"});
-                    int hanging = 0;
-                    for (const Image* piece : driver.findAll<Image>()) {
-                        if (!tutorial.demo().contains(*piece) || !piece->showing()) continue;
-                        if (std::ranges::find(walls, piece) != walls.end()) continue;
-                        ++hanging;
-                        bare.push_back({"the hanging donut and its rope", piece->stageBounds()});
-                    }
-                    EXPECT_GE(hanging, 3);
+    inEachTutorialScene(
+        "DonutSlamDunk", {1, 2, 3},
+        [](Driver& driver, const BaseInstruction& tutorial, int scene, double height) {
+            const Image* sky = sceneryNamed(driver, tutorial, height > 720 ? "sugar_sky_tall" : "sugar_sky");
+            ASSERT_NE(sky, nullptr);
+            const std::vector<const Image*> hands = drawingsOf(driver.findAll<Image>(), {"catching_hand"});
+            ASSERT_EQ(hands.size(), 1U);
+            const double row = hands.front()->stageBounds().y;
+            std::vector<Bare> bare = tutorialControls(tutorial);
+            bare.push_back({"the hands' row", {0, row, 1280, height - row}});
+            if (scene == 1) {
+                const std::vector<const Image*> walls = drawingsOf(driver.findAll<Image>(), {"candy_color"});
+                int hanging = 0;
+                for (const Image* piece : driver.findAll<Image>()) {
+                    if (!tutorial.demo().contains(*piece) || !piece->showing()) continue;
+                    if (std::ranges::find(walls, piece) != walls.end()) continue;
+                    ++hanging;
+                    bare.push_back({"the hanging donut and its rope", piece->stageBounds()});
                 }
-                expectBare(*sky, bare);
-            });
-    }
+                EXPECT_GE(hanging, 3);
+            }
+            expectBare(*sky, bare);
+        });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "app/view/base/BaseInstruction.h"
 #include "drive/Driver.h"
 
@@ -15,9 +16,8 @@ constexpr double DEMO_SCALE = 0.75;
 // of ours lies beside the demo, behind it, covers no point of the screen at half strength or more, so that
 // the paper shows across all that the demo leaves of it.
 TEST(HighwayPatrolTutorial, ItsMarginsBesideTheShrunkDemoShowThePaper) {
-    for (const int scene : {1, 2, 3, 4}) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight("HighwayPatrol", scene, [](Driver&, const BaseInstruction& tutorial, double) {
+    inEachTutorialScene(
+        "HighwayPatrol", {1, 2, 3, 4}, [](Driver&, const BaseInstruction& tutorial, int, double) {
             const Node& demo = tutorial.demo();
             EXPECT_DOUBLE_EQ(demo.scaleX(), DEMO_SCALE);
             std::vector<const Node*> ours;
@@ -29,7 +29,6 @@ TEST(HighwayPatrolTutorial, ItsMarginsBesideTheShrunkDemoShowThePaper) {
             }
             EXPECT_DOUBLE_EQ(groundShowing(ours), 1.0);
         });
-    }
 }
 
 }  // namespace

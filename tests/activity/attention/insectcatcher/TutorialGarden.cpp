@@ -14,26 +14,22 @@ namespace {
 // The garden of ours stands on the foot of the tutorial's teal paper, behind the demo, where the insects and
 // the bird fly over it; in every scene it leaves the sample's plate and the three cages bare.
 TEST(InsectCatcherTutorial, ItsGardenLiesBehindTheDemoAndClearOfThePlateAndTheCages) {
-    for (const int scene : {1, 3}) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight("InsectCatcher", scene,
-                               [](Driver& driver, const BaseInstruction& tutorial, double) {
-                                   const Node& demo = tutorial.demo();
-                                   const Image* garden = sceneryNamed(driver, tutorial, "tutorial_garden");
-                                   ASSERT_NE(garden, nullptr);
-                                   std::vector<Bare> pieces;
-                                   for (const Image* image : driver.findAll<Image>()) {
-                                       if (demo.contains(*image) && image->texture() == texture("board"))
-                                           pieces.push_back({"the sample's plate", image->stageBounds()});
-                                   }
-                                   for (const Cage* cage : driver.findAll<Cage>()) {
-                                       if (demo.contains(*cage))
-                                           pieces.push_back({"a cage", cage->stageBounds()});
-                                   }
-                                   ASSERT_EQ(pieces.size(), 4U);
-                                   expectBare(*garden, pieces);
-                               });
-    }
+    inEachTutorialScene("InsectCatcher", {1, 3},
+                        [](Driver& driver, const BaseInstruction& tutorial, int, double) {
+                            const Node& demo = tutorial.demo();
+                            const Image* garden = sceneryNamed(driver, tutorial, "tutorial_garden");
+                            ASSERT_NE(garden, nullptr);
+                            std::vector<Bare> pieces;
+                            for (const Image* image : driver.findAll<Image>()) {
+                                if (demo.contains(*image) && image->texture() == texture("board"))
+                                    pieces.push_back({"the sample's plate", image->stageBounds()});
+                            }
+                            for (const Cage* cage : driver.findAll<Cage>()) {
+                                if (demo.contains(*cage)) pieces.push_back({"a cage", cage->stageBounds()});
+                            }
+                            ASSERT_EQ(pieces.size(), 4U);
+                            expectBare(*garden, pieces);
+                        });
 }
 
 /// Closer than this, the eye takes two colours for one.

@@ -13,34 +13,29 @@ namespace {
 // wall) stands beside and below the wall in every scene: none of its ink lies on the wall, nor on the column
 // above it that each new wall's gifts fall in through, nor under the arrow that leads on or the play button.
 TEST(CollapseTutorial, TheNightStandsClearOfTheWallAndTheColumnItsGiftsFallThrough) {
-    for (int scene = 1; scene <= 3; ++scene) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "Collapse", scene, [](Driver& driver, const BaseInstruction& tutorial, double height) {
-                const std::vector<const Image*> night =
-                    drawingsOf(driver.findAll<Image>(),
-                               {"night_sky_left", "night_sky_right", "night_foot_left", "night_foot_right",
-                                "night_floor", "night_mid_left", "night_mid_right"});
-                // The middle of either side is drawn only where the screen leaves room for it.
-                ASSERT_EQ(night.size(), height > 720 ? 7U : 5U);
-                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-                const Point first = demo.stageSpotOf({0, 0});
-                const Point last = demo.stageSpotOf({COLS - 1, ROWS - 1});
-                const double half = (last.x - first.x) / (COLS - 1) / 2;
-                const Rect wall{first.x - half, first.y - half, last.x - first.x + 2 * half,
-                                last.y - first.y + 2 * half};
-                std::vector<Bare> bare = tutorialControls(tutorial);
-                bare.push_back({"the wall", wall});
-                // The gifts fall in from a wall's height above their places.
-                bare.push_back(
-                    {"the gifts' way in", {wall.x, wall.y - wall.height, wall.width, wall.height}});
-                for (const Image* gift : driver.findAll<Image>()) {
-                    if (demo.contains(*gift) && gift->showing())
-                        bare.push_back({"a gift", gift->stageBounds()});
-                }
-                expectBare(night, bare);
-            });
-    }
+    inEachTutorialScene(
+        "Collapse", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int, double height) {
+            const std::vector<const Image*> night =
+                drawingsOf(driver.findAll<Image>(),
+                           {"night_sky_left", "night_sky_right", "night_foot_left", "night_foot_right",
+                            "night_floor", "night_mid_left", "night_mid_right"});
+            // The middle of either side is drawn only where the screen leaves room for it.
+            ASSERT_EQ(night.size(), height > 720 ? 7U : 5U);
+            const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+            const Point first = demo.stageSpotOf({0, 0});
+            const Point last = demo.stageSpotOf({COLS - 1, ROWS - 1});
+            const double half = (last.x - first.x) / (COLS - 1) / 2;
+            const Rect wall{first.x - half, first.y - half, last.x - first.x + 2 * half,
+                            last.y - first.y + 2 * half};
+            std::vector<Bare> bare = tutorialControls(tutorial);
+            bare.push_back({"the wall", wall});
+            // The gifts fall in from a wall's height above their places.
+            bare.push_back({"the gifts' way in", {wall.x, wall.y - wall.height, wall.width, wall.height}});
+            for (const Image* gift : driver.findAll<Image>()) {
+                if (demo.contains(*gift) && gift->showing()) bare.push_back({"a gift", gift->stageBounds()});
+            }
+            expectBare(night, bare);
+        });
 }
 
 }  // namespace

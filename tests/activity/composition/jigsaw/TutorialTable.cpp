@@ -15,20 +15,18 @@ namespace {
 // lay no ink where the arrow that leads on, the play button or the quit icon stand.
 TEST(JigsawTutorial, TheThingsOnItsTableKeepClearOfTheButtons) {
     constexpr double ROOM = 4;
-    for (const int scene : {1, 2, 3}) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight("Jigsaw", scene, [&](Driver& driver, const BaseInstruction& tutorial, double) {
-            const Image* things = nullptr;
-            for (const Image* image : driver.findAll<Image>()) {
-                if (image->parent() == &tutorial.gameContainer()) things = image;
-            }
-            ASSERT_NE(things, nullptr);
-            EXPECT_FALSE(things->takesTouches());
-            EXPECT_LT(layerIn(tutorial.gameContainer(), *things),
-                      layerIn(tutorial.gameContainer(), tutorial.demo()));
-            expectBare(*things, tutorialControls(tutorial), ROOM);
-        });
-    }
+    inEachTutorialScene("Jigsaw", {1, 2, 3},
+                        [&](Driver& driver, const BaseInstruction& tutorial, int, double) {
+                            const Image* things = nullptr;
+                            for (const Image* image : driver.findAll<Image>()) {
+                                if (image->parent() == &tutorial.gameContainer()) things = image;
+                            }
+                            ASSERT_NE(things, nullptr);
+                            EXPECT_FALSE(things->takesTouches());
+                            EXPECT_LT(layerIn(tutorial.gameContainer(), *things),
+                                      layerIn(tutorial.gameContainer(), tutorial.demo()));
+                            expectBare(*things, tutorialControls(tutorial), ROOM);
+                        });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/composition/vizad/Game.h"
 #include "app/view/base/BaseInstruction.h"
 #include "engine/ui/Button.h"
@@ -21,32 +22,29 @@ std::vector<const Image*> eveningOf(Driver& driver) {
 // fly in by: the basket's from the left edge, each tray's from the right one; and of the arrow and the play
 // button.
 TEST(VizAdTutorial, TheEveningStandsClearOfTheBasketTheTraysAndTheirWaysIn) {
-    for (int scene = 1; scene <= 4; ++scene) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "VizAd", scene, [](Driver& driver, const BaseInstruction& tutorial, double height) {
-                const std::vector<const Image*> evening = eveningOf(driver);
-                // The bower and the bed stand only where the screen leaves room for them below the basket
-                // and the lower trays; the lamp only where the bower does not.
-                ASSERT_EQ(evening.size(), height > 720 ? 6U : 5U);
-                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-                const auto arrived = [&demo] {
-                    bool all = demo.basket().alpha() == 1;
-                    for (int slot = 0; slot < NUM_EXAMPLES; ++slot) all = all && demo.card(slot).alpha() == 1;
-                    return all;
-                };
-                driver.waitUntil(arrived);
-                const Rect basket = demo.basket().stageBounds();
-                EXPECT_EQ(inkOver(evening, {0, basket.y, basket.right(), basket.height}), 0);
-                for (int slot = 0; slot < NUM_EXAMPLES; ++slot) {
-                    SCOPED_TRACE(slot);
-                    const Rect tray = demo.card(slot).stageBounds();
-                    EXPECT_EQ(inkOver(evening, {tray.x, tray.y, stageRect().width - tray.x, tray.height}), 0);
-                }
-                EXPECT_EQ(inkOver(evening, tutorial.nextArrow().stageBounds()), 0);
-                EXPECT_EQ(inkOver(evening, tutorial.playButton().stageBounds()), 0);
-            });
-    }
+    inEachTutorialScene(
+        "VizAd", {1, 2, 3, 4}, [](Driver& driver, const BaseInstruction& tutorial, int, double height) {
+            const std::vector<const Image*> evening = eveningOf(driver);
+            // The bower and the bed stand only where the screen leaves room for them below the basket
+            // and the lower trays; the lamp only where the bower does not.
+            ASSERT_EQ(evening.size(), height > 720 ? 6U : 5U);
+            const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+            const auto arrived = [&demo] {
+                bool all = demo.basket().alpha() == 1;
+                for (int slot = 0; slot < NUM_EXAMPLES; ++slot) all = all && demo.card(slot).alpha() == 1;
+                return all;
+            };
+            driver.waitUntil(arrived);
+            const Rect basket = demo.basket().stageBounds();
+            EXPECT_EQ(inkOver(evening, {0, basket.y, basket.right(), basket.height}), 0);
+            for (int slot = 0; slot < NUM_EXAMPLES; ++slot) {
+                SCOPED_TRACE(slot);
+                const Rect tray = demo.card(slot).stageBounds();
+                EXPECT_EQ(inkOver(evening, {tray.x, tray.y, stageRect().width - tray.x, tray.height}), 0);
+            }
+            EXPECT_EQ(inkOver(evening, tutorial.nextArrow().stageBounds()), 0);
+            EXPECT_EQ(inkOver(evening, tutorial.playButton().stageBounds()), 0);
+        });
 }
 
 // Nor does it lie on the way of the signs that rise from the trays of a pair picked in the second scene, the

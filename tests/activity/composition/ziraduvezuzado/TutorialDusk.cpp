@@ -3,6 +3,7 @@
 
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/composition/ziraduvezuzado/Game.h"
 #include "activity/composition/ziraduvezuzado/Pieces.h"
 #include "app/view/base/BaseInstruction.h"
@@ -16,57 +17,55 @@ namespace {
 // the holders' way along the upper trail, each letter in its place on the lower one, every way a letter goes
 // up to a holder wherever it has rolled to, and the arrow that leads on and the play button.
 TEST(ZiradUvEzuzadoTutorial, TheDuskStandsClearOfTheHoldersTheLettersAndTheirWays) {
-    for (int scene = 1; scene <= 3; ++scene) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "ZiradUvEzuzado", scene, [scene](Driver& driver, const BaseInstruction& tutorial, double height) {
-                const std::vector<const Image*> dusk =
-                    drawingsOf(driver.findAll<Image>(), {"dusk_stars", "dusk_sky", "dusk_palm_left",
-                                                         "dusk_palm_right", "dusk_foot", "dusk_undergrowth"});
-                // The undergrowth stands only where the screen leaves room for it below the letters.
-                ASSERT_EQ(dusk.size(), height > 720 ? 5U : 4U);
-                EXPECT_EQ(inkOver(dusk, tutorial.nextArrow().stageBounds()), 0);
-                EXPECT_EQ(inkOver(dusk, tutorial.playButton().stageBounds()), 0);
-                const PlayGround& playground = dynamic_cast<const Game&>(tutorial.demo()).playground();
-                const double width = stageRect().width;
-                // Once the word is spelled, its holders have rolled away with it.
-                if (playground.holders().empty()) return;
-                // The holders' discs, wherever they roll along the trail; a turning disc's box is wider than
-                // the disc.
-                double top = stageRect().height;
-                double bottom = 0;
-                for (const auto& holder : playground.holders()) {
-                    const double middle = holder->stageBounds().center().y;
-                    top = std::min(top, middle - HOLDER_RADIUS);
-                    bottom = std::max(bottom, middle + HOLDER_RADIUS);
-                }
-                const Rect holders{0, top, width, bottom - top};
-                EXPECT_EQ(inkOver(dusk, holders), 0);
-                // The letters still on the lower trail; those already carried up lie with their holders.
-                std::vector<const LetterStone*> below;
-                for (const auto& stone : playground.stones()) {
-                    if (stone->stageBounds().y > holders.bottom()) below.push_back(stone.get());
-                }
-                if (scene == 1) {
-                    ASSERT_EQ(below.size(), playground.stones().size());
-                }
-                const double holderY = holders.y + holders.height / 2;
-                for (const LetterStone* stone : below) {
-                    const Rect box = stone->stageBounds();
-                    EXPECT_EQ(inkOver(dusk, box), 0);
-                    const Point from = box.center();
-                    for (double x = PlayGround::LEFT_END; x <= width; x += 64) {
-                        for (double along = 0; along <= 1; along += 1.0 / 24) {
-                            const Point at = from + (Point{x, holderY} - from) * along;
-                            EXPECT_EQ(inkOver(dusk, {at.x - box.width / 2, at.y - box.height / 2, box.width,
-                                                     box.height}),
-                                      0)
-                                << "on the way from " << from.x << " to a holder at " << x;
-                        }
+    inEachTutorialScene(
+        "ZiradUvEzuzado", {1, 2, 3},
+        [](Driver& driver, const BaseInstruction& tutorial, int scene, double height) {
+            const std::vector<const Image*> dusk =
+                drawingsOf(driver.findAll<Image>(), {"dusk_stars", "dusk_sky", "dusk_palm_left",
+                                                     "dusk_palm_right", "dusk_foot", "dusk_undergrowth"});
+            // The undergrowth stands only where the screen leaves room for it below the letters.
+            ASSERT_EQ(dusk.size(), height > 720 ? 5U : 4U);
+            EXPECT_EQ(inkOver(dusk, tutorial.nextArrow().stageBounds()), 0);
+            EXPECT_EQ(inkOver(dusk, tutorial.playButton().stageBounds()), 0);
+            const PlayGround& playground = dynamic_cast<const Game&>(tutorial.demo()).playground();
+            const double width = stageRect().width;
+            // Once the word is spelled, its holders have rolled away with it.
+            if (playground.holders().empty()) return;
+            // The holders' discs, wherever they roll along the trail; a turning disc's box is wider than
+            // the disc.
+            double top = stageRect().height;
+            double bottom = 0;
+            for (const auto& holder : playground.holders()) {
+                const double middle = holder->stageBounds().center().y;
+                top = std::min(top, middle - HOLDER_RADIUS);
+                bottom = std::max(bottom, middle + HOLDER_RADIUS);
+            }
+            const Rect holders{0, top, width, bottom - top};
+            EXPECT_EQ(inkOver(dusk, holders), 0);
+            // The letters still on the lower trail; those already carried up lie with their holders.
+            std::vector<const LetterStone*> below;
+            for (const auto& stone : playground.stones()) {
+                if (stone->stageBounds().y > holders.bottom()) below.push_back(stone.get());
+            }
+            if (scene == 1) {
+                ASSERT_EQ(below.size(), playground.stones().size());
+            }
+            const double holderY = holders.y + holders.height / 2;
+            for (const LetterStone* stone : below) {
+                const Rect box = stone->stageBounds();
+                EXPECT_EQ(inkOver(dusk, box), 0);
+                const Point from = box.center();
+                for (double x = PlayGround::LEFT_END; x <= width; x += 64) {
+                    for (double along = 0; along <= 1; along += 1.0 / 24) {
+                        const Point at = from + (Point{x, holderY} - from) * along;
+                        EXPECT_EQ(inkOver(dusk, {at.x - box.width / 2, at.y - box.height / 2, box.width,
+                                                 box.height}),
+                                  0)
+                            << "on the way from " << from.x << " to a holder at " << x;
                     }
                 }
-            });
-    }
+            }
+        });
 }
 
 }  // namespace

@@ -12,28 +12,25 @@ namespace {
 // scene on a tile or on the list of words, however the board is dealt, nor under the arrow that leads on or
 // the play button. A short screen has only the felt of the paper round the board.
 TEST(ZudavoziTutorial, TheDesksThingsLieClearOfTheTilesAndTheWords) {
-    for (int scene = 1; scene <= 3; ++scene) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "Zudavozi", scene, [](Driver& driver, const BaseInstruction& tutorial, double height) {
-                std::vector<const Image*> things;
-                for (const char* name : {"mat_top", "mat_foot"}) {
-                    if (const Image* picture = sceneryNamed(driver, tutorial, name))
-                        things.push_back(picture);
-                }
-                ASSERT_EQ(things.size(), height > 720 ? 2U : 0U);
-                std::vector<Bare> bare{{"the Next arrow", tutorial.nextArrow().stageBounds()},
-                                       {"the Play button", tutorial.playButton().stageBounds()}};
-                int pieces = 0;
-                for (const Image* piece : driver.findAll<Image>()) {
-                    if (!tutorial.demo().contains(*piece) || !piece->showing()) continue;
-                    ++pieces;
-                    bare.push_back({"a tile or a word", piece->stageBounds()});
-                }
-                EXPECT_GE(pieces, 60);
-                expectBare(things, bare);
-            });
-    }
+    inEachTutorialScene("Zudavozi", {1, 2, 3},
+                        [](Driver& driver, const BaseInstruction& tutorial, int, double height) {
+                            std::vector<const Image*> things;
+                            for (const char* name : {"mat_top", "mat_foot"}) {
+                                if (const Image* picture = sceneryNamed(driver, tutorial, name))
+                                    things.push_back(picture);
+                            }
+                            ASSERT_EQ(things.size(), height > 720 ? 2U : 0U);
+                            std::vector<Bare> bare{{"the Next arrow", tutorial.nextArrow().stageBounds()},
+                                                   {"the Play button", tutorial.playButton().stageBounds()}};
+                            int pieces = 0;
+                            for (const Image* piece : driver.findAll<Image>()) {
+                                if (!tutorial.demo().contains(*piece) || !piece->showing()) continue;
+                                ++pieces;
+                                bare.push_back({"a tile or a word", piece->stageBounds()});
+                            }
+                            EXPECT_GE(pieces, 60);
+                            expectBare(things, bare);
+                        });
 }
 
 }  // namespace

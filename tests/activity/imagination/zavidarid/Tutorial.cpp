@@ -17,39 +17,35 @@ namespace {
 TEST(ZaviDaridTutorial, TheDesertKeepsClearOfTheWatersWayTheCupAndTheButtons) {
     constexpr double ROOM = 8;
     constexpr double SPREAD = 40;  // how far the water spreads beside the reservoir as it falls
-    for (const int scene : {1, 2, 3}) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "ZaviDarid", scene, [&](Driver& driver, const BaseInstruction& tutorial, double) {
-                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-                const std::vector<const Image*> desert =
-                    drawingsOf(driver.findAll<Image>(),
-                               {"tutorial_desert", "tutorial_desert_tall", "tutorial_desert_sky"});
-                ASSERT_EQ(desert.size(), 2U);
-                for (const Image* picture : desert) {
-                    EXPECT_FALSE(picture->takesTouches());
-                    EXPECT_LT(layerIn(tutorial, *picture), layerIn(tutorial, demo));
-                }
-                const Level& first = demo.levels().front();
-                const double height = stageRect().height;
-                const Texture cup = texture("smiling_cup");
-                const double faucetLeft = demo.onStage({static_cast<double>(first.faucet.left), 0}).x;
-                const double faucetRight = demo.onStage({static_cast<double>(first.faucet.right), 0}).x;
-                const double cupLeft = demo.onStage({static_cast<double>(first.cup.left), 0}).x;
-                const double cupRight = demo.onStage({static_cast<double>(first.cup.right), 0}).x;
-                const std::vector<Bare> clear{
-                    {"the water's way",
-                     Rect{faucetLeft - SPREAD, 0, faucetRight - faucetLeft + 2 * SPREAD, height}},
-                    {"the cup's places", Rect{cupLeft - cup.width() / 2, height - cup.height(),
-                                              cupRight - cupLeft + cup.width(), cup.height()}},
-                    {"the Retry button", demo.retryButton().stageBounds()},
-                    {"the Next arrow", tutorial.nextArrow().stageBounds()},
-                    {"the Play button", tutorial.playButton().stageBounds()},
-                    {"the quit icon", QUIT_ICON},
-                };
-                expectBare(desert, clear, ROOM);
-            });
-    }
+    inEachTutorialScene<Game>(
+        "ZaviDarid", {1, 2, 3},
+        [&](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double) {
+            const std::vector<const Image*> desert = drawingsOf(
+                driver.findAll<Image>(), {"tutorial_desert", "tutorial_desert_tall", "tutorial_desert_sky"});
+            ASSERT_EQ(desert.size(), 2U);
+            for (const Image* picture : desert) {
+                EXPECT_FALSE(picture->takesTouches());
+                EXPECT_LT(layerIn(tutorial, *picture), layerIn(tutorial, demo));
+            }
+            const Level& first = demo.levels().front();
+            const double height = stageRect().height;
+            const Texture cup = texture("smiling_cup");
+            const double faucetLeft = demo.onStage({static_cast<double>(first.faucet.left), 0}).x;
+            const double faucetRight = demo.onStage({static_cast<double>(first.faucet.right), 0}).x;
+            const double cupLeft = demo.onStage({static_cast<double>(first.cup.left), 0}).x;
+            const double cupRight = demo.onStage({static_cast<double>(first.cup.right), 0}).x;
+            const std::vector<Bare> clear{
+                {"the water's way",
+                 Rect{faucetLeft - SPREAD, 0, faucetRight - faucetLeft + 2 * SPREAD, height}},
+                {"the cup's places", Rect{cupLeft - cup.width() / 2, height - cup.height(),
+                                          cupRight - cupLeft + cup.width(), cup.height()}},
+                {"the Retry button", demo.retryButton().stageBounds()},
+                {"the Next arrow", tutorial.nextArrow().stageBounds()},
+                {"the Play button", tutorial.playButton().stageBounds()},
+                {"the quit icon", QUIT_ICON},
+            };
+            expectBare(desert, clear, ROOM);
+        });
 }
 
 }  // namespace

@@ -11,22 +11,19 @@ namespace {
 // ink lies on the board's plots, where the flowers stand and the trails are drawn, nor where the arrow that
 // leads on or the play button stand, at either height.
 TEST(VerurireGardenAbove, TheGardenLeavesTheBoardTheArrowAndThePlayButtonClear) {
-    for (const int scene : {1, 2, 3}) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight(
-            "Verurire", scene, [](Driver& driver, const BaseInstruction& tutorial, double) {
-                const Image* garden = sceneryNamed(driver, tutorial, "garden_above");
-                ASSERT_NE(garden, nullptr);
-                std::vector<Bare> bare{{"the Next arrow", tutorial.nextArrow().stageBounds()},
-                                       {"the Play button", tutorial.playButton().stageBounds()}};
-                for (const Image* image : driver.findAll<Image>()) {
-                    if (tutorial.demo().contains(*image) && image->texture() == texture("tile_ground"))
-                        bare.push_back({"a plot", image->stageBounds()});
-                }
-                ASSERT_GT(bare.size(), 2u);
-                expectBare(*garden, bare);
-            });
-    }
+    inEachTutorialScene(
+        "Verurire", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int, double) {
+            const Image* garden = sceneryNamed(driver, tutorial, "garden_above");
+            ASSERT_NE(garden, nullptr);
+            std::vector<Bare> bare{{"the Next arrow", tutorial.nextArrow().stageBounds()},
+                                   {"the Play button", tutorial.playButton().stageBounds()}};
+            for (const Image* image : driver.findAll<Image>()) {
+                if (tutorial.demo().contains(*image) && image->texture() == texture("tile_ground"))
+                    bare.push_back({"a plot", image->stageBounds()});
+            }
+            ASSERT_GT(bare.size(), 2u);
+            expectBare(*garden, bare);
+        });
 }
 
 }  // namespace

@@ -10,10 +10,9 @@ namespace {
 // board, in the first scene or while the player picks the liars.
 TEST(WhoLiarTutorial, TheSeaFloorKeepsClearOfEveryBubbleAndTag) {
     constexpr double ROOM = 4;
-    for (const int scene : {1, 2}) {
-        SCOPED_TRACE(scene);
-        inTutorialAtEachHeight("WhoLiar", scene, [](Driver& driver, const BaseInstruction& tutorial, double) {
-            const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+    inEachTutorialScene<Game>(
+        "WhoLiar", {1, 2},
+        [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double) {
             const Image* seabed = sceneryNamed(driver, tutorial, "tutorial_seabed");
             ASSERT_NE(seabed, nullptr);
             ASSERT_EQ(demo.bubbles().children().size(), Game::COLS * Game::ROWS);
@@ -27,7 +26,6 @@ TEST(WhoLiarTutorial, TheSeaFloorKeepsClearOfEveryBubbleAndTag) {
             }
             expectBare(*seabed, bare, ROOM);
         });
-    }
 }
 
 }  // namespace
