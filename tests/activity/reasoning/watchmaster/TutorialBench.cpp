@@ -9,6 +9,12 @@
 namespace velko::watchmaster {
 namespace {
 
+/// The tutorial's bench at this height, once the demo's clock is built.
+const Image* benchOnceBuilt(Driver& driver, const BaseInstruction& tutorial, const Game& demo, double height) {
+    driver.waitUntil([&demo] { return demo.isBuilt(); });
+    return sceneryNamed(driver, tutorial, height < 960 ? "tutorial_bench" : "tutorial_bench_tall");
+}
+
 // The watchmaker's tools lie along the foot of the tutorial's yellow wood, behind the demo, and take no
 // touch. In every scene they lay no ink on the clock's own pictures (its dial, its symbols and its hands), on
 // the trays of examples of either level, on the Submit button, nor on the arrow, the play button or the quit
@@ -19,9 +25,7 @@ TEST(WatchMasterTutorial, TheToolsKeepClearOfTheClockTheExamplesAndTheButtons) {
     inEachTutorialScene<Game>(
         "WatchMaster", {1, 2, 3, 4},
         [&](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
-            driver.waitUntil([&demo] { return demo.isBuilt(); });
-            const Image* bench =
-                sceneryNamed(driver, tutorial, height < 960 ? "tutorial_bench" : "tutorial_bench_tall");
+            const Image* bench = benchOnceBuilt(driver, tutorial, demo, height);
             ASSERT_NE(bench, nullptr);
             std::vector<Bare> bare = tutorialControls(tutorial);
             bare.push_back({"the Submit button", demo.submitButton().stageBounds()});
@@ -57,9 +61,7 @@ TEST(WatchMasterTutorial, TheToolsKeepOutOfTheColumnThatTheClocksSlideDown) {
     inEachTutorialScene<Game>(
         "WatchMaster", {1, 2, 3, 4},
         [&](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
-            driver.waitUntil([&demo] { return demo.isBuilt(); });
-            const Image* bench =
-                sceneryNamed(driver, tutorial, height < 960 ? "tutorial_bench" : "tutorial_bench_tall");
+            const Image* bench = benchOnceBuilt(driver, tutorial, demo, height);
             ASSERT_NE(bench, nullptr);
             const Rect dial = demo.clock().stageBounds();
             const Rect column{dial.x - ROOM, 0, dial.width + 2 * ROOM, height};
