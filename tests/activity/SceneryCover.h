@@ -101,16 +101,69 @@ inline std::vector<const Image*> drawingsOf(std::span<Image* const> pictures,
     return found;
 }
 
-/// The share of the screen, a point every 16 units, where a ground shows through the layers `over` laid on
-/// it: where no picture, colour or figure among them covers it at half strength or more, counting the alpha
-/// of its parents, within their clips. A figure covers its whole box; text covers nothing.
-inline double groundShowing(std::span<const Node* const> over) {
+/// What lies over a ground in the layers `over` laid on it, read a point every 16 units: each picture, colour
+/// or figure among them and how strongly it covers, counting the alpha of its parents, within their clips. A
+/// figure covers its whole box; text covers nothing.
+class GroundCovers {
+public:
+    /// Covers at a quarter strength or more: below that, a wash of colour leaves a ground as it is.
+    static constexpr double FAINT = 0.25;
+    /// Covers at half strength or more: from there, what lies over a ground hides it.
+    static constexpr double HIDES = 0.5;
+
+    explicit GroundCovers(std::span<const Node* const> over) {
+        for (const Node* layer : over) gather(*layer);
+    }
+
+    /// The share of the screen where the ground shows: where nothing covers it at half strength or more.
+    [[nodiscard]] double showing() const {
+        int points = 0;
+        int showing = 0;
+        forEachPoint([&](Point at) {
+            ++points;
+            showing += std::ranges::none_of(
+                _covers, [&](const Cover& cover) { return strengthAt(cover, at) >= HIDES; });
+        });
+        return static_cast<double>(showing) / points;
+    }
+
+    /// A picture, colour or figure that veils the ground: it covers it at a quarter strength or more, but
+    /// under half, where nothing hides the ground.
+    struct Veil {
+        const Node* node;
+        double share;  ///< the share of the screen it veils
+    };
+
+    /// Every veil over the ground that `counts`, the most widely spread first.
+    [[nodiscard]] std::vector<Veil> veils(const std::function<bool(const Node&)>& counts) const {
+        std::vector<Veil> veils;
+        for (const Cover& cover : _covers) {
+            if (counts(*cover.node)) veils.push_back({cover.node, 0});
+        }
+        int points = 0;
+        forEachPoint([&](Point at) {
+            ++points;
+            if (std::ranges::any_of(_covers,
+                                    [&](const Cover& cover) { return strengthAt(cover, at) >= HIDES; }))
+                return;
+            for (Veil& veil : veils) {
+                const auto cover = std::ranges::find(_covers, veil.node, &Cover::node);
+                veil.share += strengthAt(*cover, at) >= FAINT;
+            }
+        });
+        for (Veil& veil : veils) veil.share /= points;
+        std::erase_if(veils, [](const Veil& veil) { return veil.share == 0; });
+        std::ranges::sort(veils, std::greater{}, &Veil::share);
+        return veils;
+    }
+
+private:
     struct Cover {
         const Node* node;
         double strength;
     };
-    std::vector<Cover> covers;
-    const auto gather = [&covers](const auto& self, const Node& node) -> void {
+
+    void gather(const Node& node) {
         if (!node.showing()) return;
         double strength = 1;
         for (const Node* up = &node; up != nullptr; up = up->parent()) strength *= up->alpha();
@@ -122,40 +175,41 @@ inline double groundShowing(std::span<const Node* const> over) {
         } else {
             strength = 0;
         }
-        if (strength >= 0.5) covers.push_back({&node, strength});
-        for (const auto& child : node.children()) self(self, *child);
-    };
-    for (const Node* layer : over) gather(gather, *layer);
-    const auto clipped = [](const Node& node, Point at) {
+        if (strength >= FAINT) _covers.push_back({&node, strength});
+        for (const auto& child : node.children()) gather(*child);
+    }
+
+    static bool clipped(const Node& node, Point at) {
         for (const Node* up = &node; up != nullptr; up = up->parent()) {
             if (up->clipRect() && !up->clipRect()->contains(up->fromStage(at))) return true;
         }
         return false;
-    };
-    const auto covered = [&](Point at) {
-        return std::ranges::any_of(covers, [&](const Cover& cover) {
-            if (clipped(*cover.node, at)) return false;
-            const auto* image = dynamic_cast<const Image*>(cover.node);
-            if (image == nullptr) {
-                if (const auto* quad = dynamic_cast<const Quad*>(cover.node)) {
-                    const Point local = quad->fromStage(at);
-                    return Rect{{}, quad->size()}.contains(local);
-                }
-                return cover.node->stageBounds().contains(at);
-            }
-            return alphaOnStage(*image, at) * cover.strength >= 0.5;
-        });
-    };
-    int points = 0;
-    int showing = 0;
-    const Rect stage = stageRect();
-    for (double y = 8; y < stage.height; y += 16) {
-        for (double x = 8; x < stage.width; x += 16) {
-            ++points;
-            showing += !covered({x, y});
+    }
+
+    /// How strongly `cover` lies over a point of the stage; 0 off it.
+    static double strengthAt(const Cover& cover, Point at) {
+        if (clipped(*cover.node, at)) return 0;
+        if (const auto* image = dynamic_cast<const Image*>(cover.node))
+            return alphaOnStage(*image, at) * cover.strength;
+        if (const auto* quad = dynamic_cast<const Quad*>(cover.node)) {
+            return Rect{{}, quad->size()}.contains(quad->fromStage(at)) ? cover.strength : 0;
+        }
+        return cover.node->stageBounds().contains(at) ? cover.strength : 0;
+    }
+
+    static void forEachPoint(const std::function<void(Point)>& visit) {
+        const Rect stage = stageRect();
+        for (double y = 8; y < stage.height; y += 16) {
+            for (double x = 8; x < stage.width; x += 16) visit({x, y});
         }
     }
-    return static_cast<double>(showing) / points;
+
+    std::vector<Cover> _covers;
+};
+
+/// The share of the screen where a ground shows through the layers `over` laid on it (`GroundCovers`).
+inline double groundShowing(std::span<const Node* const> over) {
+    return GroundCovers(over).showing();
 }
 
 }  // namespace velko

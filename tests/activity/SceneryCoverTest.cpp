@@ -36,5 +36,27 @@ TEST_F(SceneryCover, APictureIsReadWhereItShowsHoweverItIsSlicedOrStretched) {
     EXPECT_NEAR(groundCovered(pictures, Rect{}, 0), (1.0 - 0.6 * 0.6) * 640 * 480 / (1280 * 720), 0.02);
 }
 
+// A picture laid at under half strength leaves the ground showing but veils it where it lies, unless
+// something stronger hides the ground there; one laid at half strength or more hides it.
+TEST_F(SceneryCover, AFaintPictureVeilsTheGroundThatNothingHides) {
+    const auto veil = stage.add<Image>(ring());
+    veil->setSize({1280, 720});
+    veil->setAlpha(0.3);
+    const auto card = stage.add<Quad>({}, Size{640, 720}, BLACK);
+    const Node* const layers[] = {veil.get(), card.get()};
+    const GroundCovers covers(layers);
+    EXPECT_NEAR(covers.showing(), 0.5, 0.01);
+    const auto veils = covers.veils([](const Node&) { return true; });
+    ASSERT_EQ(veils.size(), 1U);
+    EXPECT_EQ(veils.front().node, veil.get());
+    // The ring's ink, 0.64 of the picture, on the half of the screen that the card leaves.
+    EXPECT_NEAR(veils.front().share, (1.0 - 0.6 * 0.6) / 2, 0.02);
+    EXPECT_TRUE(covers.veils([&](const Node& node) { return &node != veil.get(); }).empty());
+
+    veil->setAlpha(0.6);
+    EXPECT_TRUE(GroundCovers(layers).veils([](const Node&) { return true; }).empty());
+    EXPECT_LT(GroundCovers(layers).showing(), 0.5 - 0.1);
+}
+
 }  // namespace
 }  // namespace velko

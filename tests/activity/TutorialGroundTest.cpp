@@ -13,6 +13,11 @@ namespace {
 /// How far the paper reaches past the screen's edges: as far as its blur fades.
 constexpr double PAPER_MARGIN = 8;
 
+/// The most of the screen over which one picture of the tutorial's own may veil its paper. A light pool or a
+/// haze in a corner keeps the paper plainly showing; a wash of light or a faint pattern over much of the
+/// screen hides it as surely as an opaque picture, though it covers it at under half strength.
+constexpr double MOST_VEILED = 0.2;
+
 /// Where the first scene of the tutorial departs from `row`.
 std::vector<GroundFault> tutorialGroundFaults(const BaseInstruction& tutorial, const TutorialGroundRow& row) {
     const Node& paper = *tutorial.children().front();
@@ -26,7 +31,18 @@ std::vector<GroundFault> tutorialGroundFaults(const BaseInstruction& tutorial, c
         over.push_back(layer.get());
         if (layer.get() == &tutorial.gameContainer()) break;
     }
-    const double showing = groundShowing(over);
+    const GroundCovers covers(over);
+    const double showing = covers.showing();
+    for (const auto& [veil, share] :
+         covers.veils([&tutorial](const Node& node) { return !tutorial.demo().contains(node); })) {
+        if (share <= MOST_VEILED) break;
+        const Rect box = veil->stageBounds();
+        const auto units = [](double value) { return std::to_string(static_cast<int>(value)); };
+        faults.push_back({Aspect::shows, "a picture at " + units(box.x) + ", " + units(box.y) + " (" +
+                                             units(box.width) + " x " + units(box.height) +
+                                             ") veils the paper across " + std::to_string(share) +
+                                             " of the screen"});
+    }
     if (showing < row.shows) {
         faults.push_back({Aspect::shows, "the paper shows across " + std::to_string(showing) +
                                              " of the screen, under the " + std::to_string(row.shows) +
