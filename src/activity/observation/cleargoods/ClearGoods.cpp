@@ -50,8 +50,6 @@ Setup ClearGoods::setup() {
                  .onSuccess = {.points = SUCCESS_SCORE},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .label = BonusLabel::fresh},
-        // The demo's shelves stand against the tutorial's amber paper, the wall of a shop.
-        .tutorial = {.scenery = "shop_floor"},
     };
 }
 
@@ -75,8 +73,10 @@ void ClearGoods::arrangeDemo(Tutorial& tutorial) {
     // Where the shelves cover more than half of the screen, nothing else of the shop hides its wall.
     const Rect stage = stageRect();
     if (unit.width * unit.height * scale * scale > stage.width * stage.height / 2) return;
-    // The trolley and the plant stand on the floor either side of the shelves; the shop's clock hangs on the
-    // wall above the trolley, and a lamp from the ceiling above the plant.
+    // The trolley and the plant stand on the panelled foot of the wall either side of the shelves; the shop's
+    // clock hangs on the wall above the trolley, and a lamp from the ceiling above the plant.
+    const auto floor = make<Image>("shop_floor");
+    floor->setPosition({(stage.width - floor->width()) / 2, stage.height - floor->height()});
     const auto things = make<Image>("shop_things");
     things->setPosition({(stage.width - things->width()) / 2, stage.height - things->height()});
     const auto clock = make<Image>("shop_clock");
@@ -92,6 +92,8 @@ void ClearGoods::arrangeDemo(Tutorial& tutorial) {
         bunting->setPosition({(stageRect().width - bunting->width() * BUNTING_SCALE) / 2, area.y});
         shop.push_back(bunting);
     }
+    // The foot of the wall goes in last, under the rest.
+    shop.push_back(floor);
     for (const auto& picture : shop) {
         picture->setTouchable(false);
         tutorial.gameContainer().addChildAt(picture, 0);

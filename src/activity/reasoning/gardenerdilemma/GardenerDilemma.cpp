@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <initializer_list>
 
 #include "Game.h"
 #include "activity/common/Areas.h"
@@ -14,6 +15,11 @@ constexpr int CORRECT_SCORE = 10;
 constexpr int WRONG_SCORE = -5;
 constexpr double DEMO_SCALE = 0.75;
 constexpr double DEMO_RISE = 64;
+/// The tutorial's watering can: drawn at three quarters, like the board, its foot this deep into the bed's
+/// ground and its left this far from the right edge.
+constexpr double CAN_SCALE = 0.75;
+constexpr double CAN_DEPTH = 0.85;
+constexpr double CAN_FROM_RIGHT = 160;
 constexpr double TITLE_CLEARANCE = 8;
 /// The flowers behind the title's stakes rise so far above its ground.
 constexpr double TITLE_FLOWERS_RISE = 40;
@@ -62,7 +68,7 @@ Setup GardenerDilemma::setup() {
                                     .pointsAfter = 0s, .labelAfter = 1s, .score = ScoreAfterBonus::stands}},
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
-        // The small board stands as a bed of its own in the garden of the tutorial's paper, in the sunlight.
+        // The small board stands as a bed in the garden of the tutorial's paper, flowers before it.
         .tutorial = {.maxLine = 2, .scenery = "tutorial_sunlight"},
     };
 }
@@ -101,11 +107,23 @@ void GardenerDilemma::arrangeDemo(Tutorial& tutorial) {
         ground->add<Image>({.at = {0, Game::groundTop() + Game::groundHeight()}, .scale = 1 / DEMO_SCALE},
                            "tutorial_meadow");
     }
+    // The sun warms the upper right corner from behind the band, and a watering can stands at the far end of
+    // the bed's ground, right of the shelf and below the Next arrow.
+    const auto glow = make<Image>("tutorial_glow");
+    glow->setPosition({stageRect().width - glow->width(), 0});
+    const auto can = make<Image>("tutorial_can");
+    can->setScale(CAN_SCALE);
+    const double groundTop = demo.y() + Game::groundTop() * DEMO_SCALE;
+    const double canFoot = std::floor(groundTop + Game::groundHeight() * DEMO_SCALE * CAN_DEPTH);
+    can->setPosition({stageRect().width - CAN_FROM_RIGHT, canFoot - can->height() * CAN_SCALE});
     // Behind the demo, in the layer that holds it.
     Node& layer = *demo.parent();
-    const auto found =
-        std::ranges::find_if(layer.children(), [&](const auto& child) { return child.get() == &demo; });
-    layer.addChildAt(ground, found - layer.children().begin());
+    for (const Ptr<Node>& picture : std::initializer_list<Ptr<Node>>{glow, ground, can}) {
+        picture->setTouchable(false);
+        const auto found =
+            std::ranges::find_if(layer.children(), [&](const auto& child) { return child.get() == &demo; });
+        layer.addChildAt(picture, found - layer.children().begin());
+    }
 }
 
 // The stakes stand in a strip of the garden's ground in the sun, deep in its grass, the flowers behind them.

@@ -233,7 +233,9 @@ TEST(EyeSpyTutorial, NothingOfOursShowsInTheFieldThatThePileFills) {
 }
 
 // The sunlight and the ruled sheet on the tutorial's paper lie wherever a picture or a name may come, so they
-// are see-through at every point: the paper shows through them at more than half, and they take no touch.
+// are see-through at every point: the paper shows through them at more than half, and they take no touch. Nor
+// do they veil it: they lie at a quarter strength or more only along the sheet's thin rules, nowhere near a
+// twentieth of the screen.
 TEST(EyeSpyTutorial, ThePlayroomLightIsSeeThroughEverywhere) {
     for (const double height : {720, 960}) {
         SCOPED_TRACE(height);
@@ -247,12 +249,18 @@ TEST(EyeSpyTutorial, ThePlayroomLightIsSeeThroughEverywhere) {
         ASSERT_NE(light, nullptr);
         EXPECT_FALSE(light->takesTouches());
         double most = 0;
+        int points = 0;
+        int veiled = 0;
         for (double y = 2; y < height; y += 4) {
             for (double x = 2; x < 1280; x += 4) {
-                most = std::max(most, light->texture().alphaAt(light->fromStage(Point{x, y})));
+                const double alpha = light->texture().alphaAt(light->fromStage(Point{x, y}));
+                most = std::max(most, alpha);
+                veiled += alpha >= 0.25;
+                ++points;
             }
         }
         EXPECT_LT(most, 0.5);
+        EXPECT_LT(static_cast<double>(veiled) / points, 0.05);
     }
 }
 

@@ -3,7 +3,7 @@
 namespace velko::eyespy {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "EyeSpy", .shows = 0.89}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "EyeSpy", .shows = 0.90}};
 
 }  // namespace
 }  // namespace velko::eyespy
