@@ -207,6 +207,13 @@ private:
     std::vector<Cover> _covers;
 };
 
+/// The share of the screen that `picture` veils, laid alone over a ground (`GroundCovers::veils`).
+inline double veiledBy(const Node& picture) {
+    const Node* const layers[] = {&picture};
+    const auto veils = GroundCovers(layers).veils([&picture](const Node& node) { return &node == &picture; });
+    return veils.empty() ? 0 : veils.front().share;
+}
+
 /// The share of the screen where a ground shows through the layers `over` laid on it (`GroundCovers`).
 inline double groundShowing(std::span<const Node* const> over) {
     return GroundCovers(over).showing();

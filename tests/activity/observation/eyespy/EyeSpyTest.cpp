@@ -249,18 +249,13 @@ TEST(EyeSpyTutorial, ThePlayroomLightIsSeeThroughEverywhere) {
         ASSERT_NE(light, nullptr);
         EXPECT_FALSE(light->takesTouches());
         double most = 0;
-        int points = 0;
-        int veiled = 0;
         for (double y = 2; y < height; y += 4) {
             for (double x = 2; x < 1280; x += 4) {
-                const double alpha = light->texture().alphaAt(light->fromStage(Point{x, y}));
-                most = std::max(most, alpha);
-                veiled += alpha >= 0.25;
-                ++points;
+                most = std::max(most, light->texture().alphaAt(light->fromStage(Point{x, y})));
             }
         }
         EXPECT_LT(most, 0.5);
-        EXPECT_LT(static_cast<double>(veiled) / points, 0.05);
+        EXPECT_LT(veiledBy(*light), 0.05);
     }
 }
 

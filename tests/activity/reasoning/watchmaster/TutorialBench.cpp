@@ -10,7 +10,8 @@ namespace velko::watchmaster {
 namespace {
 
 /// The tutorial's bench at this height, once the demo's clock is built.
-const Image* benchOnceBuilt(Driver& driver, const BaseInstruction& tutorial, const Game& demo, double height) {
+const Image* benchOnceBuilt(Driver& driver, const BaseInstruction& tutorial, const Game& demo,
+                            double height) {
     driver.waitUntil([&demo] { return demo.isBuilt(); });
     return sceneryNamed(driver, tutorial, height < 960 ? "tutorial_bench" : "tutorial_bench_tall");
 }
