@@ -83,7 +83,7 @@ void CaptureAndTurn::arrangeDemo(Tutorial& tutorial) {
     // Behind the demo, on the table round the board: where a tall screen leaves the table bare between the
     // band and the board, the set's box, the tea and the cup lie there, as in play but a little smaller so as
     // to keep clear of the band; on a short screen, a tray of biscuits and the cup stand high either side of
-    // the board, above the bowls.
+    // the board, above the bowls, and a cup of tea between the biscuits and the bowl.
     const Rect board = demo.playground().stageBounds();
     const double top = demoArea(0).y;
     Node& layer = *demo.parent();
@@ -106,6 +106,9 @@ void CaptureAndTurn::arrangeDemo(Tutorial& tutorial) {
             thing->place({.at = {x, board.y + BESIDE_THE_BOARD}, .anchor = TOP_CENTER, .touchable = false});
             layer.addChildAt(thing, index);
         }
+        const auto tea = make<Image>("tutorial_tea");
+        tea->place({.at = {board.x / 2, board.center().y}, .anchor = CENTER, .touchable = false});
+        layer.addChildAt(tea, index);
     }
     // Ten stones of the player's own let them on; the computer's reply still comes.
     demo.listen(UPDATE_SCORE, [&tutorial, &demo] {

@@ -12,9 +12,10 @@ namespace velko::captureandturn {
 namespace {
 
 // The things on the table round the board (on a tall screen the set's box, the tea and the cup between the
-// band and the board; on a short one a tray of biscuits and the cup beside it) take no touch, lie behind the
-// demo and leave bare the board and its frame, the band, the Next arrow, the Play button and the quit icon;
-// the demo's bowls of stones stand clear of the arrow's and the Play button's places too, in every scene.
+// band and the board; on a short one a tray of biscuits, tea and the cup beside it) take no touch, lie behind
+// the demo and leave bare the board and its frame, the band, the Next arrow, the Play button and the quit
+// icon; the demo's bowls of stones stand clear of the arrow's and the Play button's places too, in every
+// scene.
 TEST(CaptureAndTurnTutorial, TheThingsBesideTheBoardLeaveItAndTheControlsBare) {
     for (const int scene : {1, 2, 3}) {
         SCOPED_TRACE(scene);
@@ -22,8 +23,9 @@ TEST(CaptureAndTurnTutorial, TheThingsBesideTheBoardLeaveItAndTheControlsBare) {
             "CaptureAndTurn", scene, [](Driver& driver, const BaseInstruction& tutorial, double height) {
                 const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
                 const std::vector<const char*> names =
-                    height < 960 ? std::vector<const char*>{"tutorial_biscuits", "tutorial_trophy"}
-                                 : std::vector<const char*>{"table_things_far"};
+                    height < 960
+                        ? std::vector<const char*>{"tutorial_biscuits", "tutorial_tea", "tutorial_trophy"}
+                        : std::vector<const char*>{"table_things_far"};
                 std::vector<const Image*> things;
                 for (const char* name : names) {
                     if (const Image* thing = sceneryNamed(driver, tutorial, name)) things.push_back(thing);
