@@ -66,7 +66,10 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     const Point at{stage.width * (1 - DEMO_SCALE) / 2, stage.height * (1 - DEMO_SCALE) / 2};
     demo.place({.at = at, .scale = DEMO_SCALE});
     demo.prepare(1);
-    const Rect window = Rect{at, stage * DEMO_SCALE}.inflated(RIM);
+    Rect window = Rect{at, stage * DEMO_SCALE}.inflated(RIM);
+    // Where the band of messages would hide the rim's top, the window's posts run on up behind the band,
+    // past the screen's top edge, so that no cut edge of the rim shows through it.
+    if (window.y < demoArea(0).y) window = Rect::between({window.x, -RIM}, window.at(BOTTOM_RIGHT));
     const auto frame = make<Image>("window_rim");
     frame->nineSlice(window.size(), {RIM_SLICE, RIM_SLICE, RIM_SLICE, RIM_SLICE});
     frame->setPosition({window.x, window.y});
@@ -75,12 +78,16 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     const auto room = make<Image>("night_room");
     room->setPosition({0, window.bottom() - ROOM_SILL});
     room->setTouchable(false);
+    const auto things = make<Image>("room_things");
+    things->setPosition(room->position());
+    things->setTouchable(false);
     // Behind the demo, in the layer that holds it.
     Node& layer = *demo.parent();
     const auto found =
         std::ranges::find_if(layer.children(), [&](const auto& child) { return child.get() == &demo; });
     const auto index = found - layer.children().begin();
     layer.addChildAt(frame, index);
+    layer.addChildAt(things, index);
     layer.addChildAt(room, index);
 }
 

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
@@ -10,6 +14,10 @@ constexpr int BASE_SCORE = 100;
 constexpr int PERFECT_SCORE = 200;
 constexpr Color BG_COLOR = 0x00562E;
 constexpr int STONES_TO_LEARN = 10;
+/// How far below the board's top edge the things beside it stand.
+constexpr double BESIDE_THE_BOARD = 12;
+/// The least scale at which the set's box, the tea and the cup are laid above the board.
+constexpr double FAR_THINGS_SMALLEST = 0.7;
 constexpr double TITLE_TILE = PlayGround::TILE_SIZE;
 
 }  // namespace
@@ -72,6 +80,36 @@ std::vector<Scene> CaptureAndTurn::scenes(Tutorial& tutorial) {
 void CaptureAndTurn::arrangeDemo(Tutorial& tutorial) {
     Game& demo = tutorial.demo();
     demo.prepare(1);
+    // Behind the demo, on the table round the board: where a tall screen leaves the table bare between the
+    // band and the board, the set's box, the tea and the cup lie there, as in play but a little smaller so as
+    // to keep clear of the band; on a short screen, a tray of biscuits and the cup stand high either side of
+    // the board, above the bowls, and a cup of tea between the biscuits and the bowl.
+    const Rect board = demo.playground().stageBounds();
+    const double top = demoArea(0).y;
+    Node& layer = *demo.parent();
+    const auto found =
+        std::ranges::find_if(layer.children(), [&](const auto& child) { return child.get() == &demo; });
+    const auto index = found - layer.children().begin();
+    const auto far = make<Image>("table_things_far");
+    const double room = board.y - top - 2 * BESIDE_THE_BOARD;
+    if (room >= far->height() * FAR_THINGS_SMALLEST) {
+        far->place({.at = {stageRect().width / 2, std::floor((top + board.y) / 2)},
+                    .anchor = CENTER,
+                    .scale = std::min(1.0, room / far->height()),
+                    .touchable = false});
+        layer.addChildAt(far, index);
+    } else {
+        for (const auto& [name, x] :
+             {std::pair{"tutorial_biscuits", board.x / 2},
+              std::pair{"tutorial_trophy", (board.right() + stageRect().width) / 2}}) {
+            const auto thing = make<Image>(name);
+            thing->place({.at = {x, board.y + BESIDE_THE_BOARD}, .anchor = TOP_CENTER, .touchable = false});
+            layer.addChildAt(thing, index);
+        }
+        const auto tea = make<Image>("tutorial_tea");
+        tea->place({.at = {board.x / 2, board.center().y}, .anchor = CENTER, .touchable = false});
+        layer.addChildAt(tea, index);
+    }
     // Ten stones of the player's own let them on; the computer's reply still comes.
     demo.listen(UPDATE_SCORE, [&tutorial, &demo] {
         if (tutorial.scene() == 2 && demo.playerScore() >= STONES_TO_LEARN) tutorial.signal();

@@ -110,7 +110,7 @@ void Game::build() {
         addChildAt(things, 0);
     }
     // In play, where the table shows above the board as well, the set's box, the tea and the cup lie there;
-    // the tutorial leaves them out, as its text band would stand over their top.
+    // the tutorial lays them itself, a little smaller, below its band of messages.
     const auto far = make<Image>("table_things_far");
     if (!isInstruction() && board.y - TOP >= far->height() + 2 * TABLE_THINGS_MARGIN) {
         far->place({.at = {stageRect().width / 2, std::floor((TOP + board.y) / 2)},
@@ -119,8 +119,12 @@ void Game::build() {
         addChildAt(far, 0);
     }
     for (const auto& bowl : {black, white}) bowl->setSize({BOWL_SIZE, BOWL_SIZE});
-    black->setPosition({board.x / 2, board.center().y});
-    white->setPosition({(board.right() + stageRect().width) / 2, board.center().y});
+    // In the tutorial the bowls stand low beside the board, clear of the Next arrow's place at the right
+    // edge.
+    const double bowlsAt =
+        isInstruction() ? board.bottom() - BOWL_SIZE / 2 - TABLE_THINGS_MARGIN : board.center().y;
+    black->setPosition({board.x / 2, bowlsAt});
+    white->setPosition({(board.right() + stageRect().width) / 2, bowlsAt});
     const Json texts = props();
     _thinking = addSign(*this, texts["thinking"].text(), {.font = Font::bitmap, .clip = "thinking_"});
     const Json impossibles = texts["impossibles"];

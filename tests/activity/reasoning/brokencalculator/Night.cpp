@@ -1,4 +1,5 @@
 #include "activity/GameFixture.h"
+#include "activity/TutorialScenery.h"
 #include "activity/reasoning/brokencalculator/Game.h"
 #include "app/view/base/BaseInstruction.h"
 #include "engine/display/Image.h"
@@ -59,6 +60,25 @@ TEST(BrokenCalculatorNight, TheTutorialsPaperShowsBesideTheWindow) {
                 }
             }
         });
+}
+
+// What hangs before the curtains, the ivy and the lantern, and the knobs on the panels take no touch, lie
+// behind the demo, and leave bare the window and its frame, the Next arrow, the Play button and the quit
+// icon, in every scene and at either height.
+TEST(BrokenCalculatorNight, WhatHangsBeforeTheCurtainsLeavesTheWindowAndTheControlsBare) {
+    for (const int scene : {1, 2, 3}) {
+        SCOPED_TRACE(scene);
+        inTutorialAtEachHeight(
+            "BrokenCalculator", scene, [](Driver& driver, const BaseInstruction& tutorial, double) {
+                const Image* things = sceneryNamed(driver, tutorial, "room_things");
+                ASSERT_NE(things, nullptr);
+                std::vector<Bare> bare = tutorialControls(tutorial);
+                /// The frame's rim round the demo's window.
+                constexpr double RIM = 16;
+                bare.push_back({"the window and its frame", tutorial.demo().stageBounds().inflated(RIM)});
+                expectBare(*things, bare, 8);
+            });
+    }
 }
 
 }  // namespace
