@@ -37,18 +37,10 @@ TEST(DirevEdevidTutorial, TheFarmKeepsOffTheFieldAndTheButtons) {
             ASSERT_EQ(farm.size(), 2U);
             for (const Image* picture : farm) {
                 EXPECT_FALSE(picture->takesTouches());
-                const Node& beside = *demo.parent();
-                if (beside.contains(*picture))
-                    EXPECT_LT(layerIn(beside, *picture), layerIn(beside, demo));
-                else
-                    EXPECT_LT(layerIn(tutorial, *picture), layerIn(tutorial, demo));
+                EXPECT_TRUE(liesBehindTheDemo(tutorial, *picture));
             }
             EXPECT_TRUE(drawingsOf(images, {"farm_side", "farm_lane", "bg"}).empty());
-            std::vector<Bare> clear{
-                {"the Next arrow", tutorial.nextArrow().stageBounds()},
-                {"the Play button", tutorial.playButton().stageBounds()},
-                {"the quit icon", QUIT_ICON},
-            };
+            std::vector<Bare> clear = tutorialControls(tutorial);
             std::vector<Image*> inField = images;
             std::erase_if(inField,
                           [&demo](const Image* image) { return !demo.playground().contains(*image); });
