@@ -1,4 +1,17 @@
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "activity/GameFixture.h"
+#include "activity/TutorialScenery.h"
+#include "app/view/base/BaseInstruction.h"
+#include "drive/Driver.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/display/Bitmap.h"
+#include "engine/display/Image.h"
+#include "engine/display/Pixels.h"
 
 namespace velko::findme {
 namespace {
@@ -6,6 +19,47 @@ namespace {
 // The tutorial's crowd walks the field of play at its own size, from the screen's corner.
 TEST(FindMeTutorial, ItsDemoStandsAtItsOwnSizeOverTheScreen) {
     expectTheDemoPlaced("FindMe", 1, [](double) { return Point{}; });
+}
+
+/// The solid pixels of `picture` in the colours of an ant or of the hero's tie: the red of the tie, the rust
+/// and browns of an ant's head, body and legs, and the orange of its shine. Faint edges and shadows are left
+/// out; so is a yellow or olive, which no ant has.
+int antColoured(const Texture& picture) {
+    const Pixels& pixels = picture.bitmap()->pixels();
+    const Rect area = picture.pixels();
+    int coloured = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+            const Rgba pixel = pixels.at(x, y);
+            if (pixel.alpha < 160) continue;
+            // Stored with the alpha multiplied in.
+            const auto channel = [&pixel](std::uint8_t value) { return value * 255 / pixel.alpha; };
+            const std::array<int, 3> rgb{channel(pixel.red), channel(pixel.green), channel(pixel.blue)};
+            const auto [low, high] = std::ranges::minmax(rgb);
+            if (high < 70 || high - low < 0.4 * high || rgb[0] != high) continue;
+            // The hue, in degrees either side of red: the tie lies within 5, every brown of an ant within 20.
+            const double hue = 60.0 * (rgb[1] - rgb[2]) / (high - low);
+            coloured += hue > -15 && hue < 24;
+        }
+    }
+    return coloured;
+}
+
+// The lawn of the first lesson and the blanket of play, with the picnic on them, lie under the crowd
+// wherever it walks and pauses, so nothing on them has the colours of an ant or of the tie: the picnic is
+// green, yellow, purple, blue and white, on a blue and white cloth.
+TEST(FindMeTutorial, TheLawnAndTheBlanketHoldNoColourOfAnAntOrTheTie) {
+    inTutorialAtEachHeight("FindMe", 1,
+                           [](Driver& driver, const BaseInstruction& tutorial, double /*height*/) {
+                               const Image* lawn = sceneryNamed(driver, tutorial, "tutorial_lawn");
+                               ASSERT_NE(lawn, nullptr);
+                               EXPECT_LT(antColoured(lawn->texture()), 40) << "the tutorial's lawn";
+                               EXPECT_LT(antColoured(texture("bg")), 40) << "the blanket of play";
+                               // Against the ants themselves, which the test must see.
+                               const std::vector<Texture> ant = textures("nobody_idle");
+                               ASSERT_FALSE(ant.empty());
+                               EXPECT_GT(antColoured(ant.front()), 500);
+                           });
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
 
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/BaseTitle.h"
+#include "engine/display/Bitmap.h"
 #include "engine/display/Image.h"
+#include "engine/display/Pixels.h"
 
 namespace velko::captureandturn {
 namespace {
@@ -45,6 +50,70 @@ TEST(CaptureAndTurnPlay, ATallScreenLaysTheTablesThingsAboveAndBelowTheBoard) {
         // Both lie under the board, the bowls and the signs.
         EXPECT_TRUE(game.children()[0].get() == far || game.children()[0].get() == near);
         EXPECT_TRUE(game.children()[1].get() == far || game.children()[1].get() == near);
+    });
+}
+
+// Nothing on the table looks like a stone that has left the bowls: no round black or white patch of about a
+// stone's size lies loose on the baize among the things round the board, which keep theirs, much smaller, in
+// the set's box and on its lid.
+TEST(CaptureAndTurnPlay, TheTablesThingsHoldNoLooseStone) {
+    /// The radius, in design units, that a patch keeps a stone's colour to over its whole width: a stone on
+    /// the board measures 56 across, those in the box 24.
+    constexpr double INNER = 15;
+    /// The ring round it, where a stone dropped on the table leaves the baize showing through the picture.
+    constexpr double OUTER = 30;
+    inPlayAtEachHeight<Game>("CaptureAndTurn", [](Driver& /*driver*/, Game& game, double height) {
+        if (height < 960) return;
+        int pictures = 0;
+        for (const auto& child : game.children()) {
+            const auto* image = dynamic_cast<const Image*>(child.get());
+            if (image == nullptr || (image->texture() != texture("table_things") &&
+                                     image->texture() != texture("table_things_far")))
+                continue;
+            ++pictures;
+            const Texture& picture = image->texture();
+            const Pixels& pixels = picture.bitmap()->pixels();
+            const Rect area = picture.pixels();
+            const double scale = area.width / picture.width();
+            const auto pixelAt = [&](Point at) {
+                if (at.x < 0 || at.y < 0 || at.x >= picture.width() || at.y >= picture.height())
+                    return Rgba{};
+                return pixels.at(static_cast<int>(area.x + at.x * scale),
+                                 static_cast<int>(area.y + at.y * scale));
+            };
+            // Black or white as a stone is, and drawn solid.
+            const auto stoneColoured = [&](Point at) {
+                const Rgba pixel = pixelAt(at);
+                if (pixel.alpha < 200) return false;
+                const auto channel = [&pixel](std::uint8_t value) { return value * 255 / pixel.alpha; };
+                const std::array<int, 3> rgb{channel(pixel.red), channel(pixel.green), channel(pixel.blue)};
+                const auto [low, high] = std::ranges::minmax(rgb);
+                return high - low < 24 && (high < 0x80 || low > 0xC0);
+            };
+            const auto onRing = [](Point centre, double radius, int each) {
+                return Point{centre.x + radius * std::cos(each * M_PI / 8),
+                             centre.y + radius * std::sin(each * M_PI / 8)};
+            };
+            for (double y = INNER; y < picture.height() - INNER; y += 2) {
+                for (double x = INNER; x < picture.width() - INNER; x += 2) {
+                    const Point centre{x, y};
+                    if (!stoneColoured(centre)) continue;
+                    int inside = 0;
+                    int bare = 0;
+                    for (int each = 0; each < 16; ++each) {
+                        inside += stoneColoured(onRing(centre, INNER, each));
+                        inside += stoneColoured(onRing(centre, INNER / 2, each));
+                        bare += pixelAt(onRing(centre, OUTER, each)).alpha < 128;
+                    }
+                    const bool loose = inside >= 28 && bare >= 12;
+                    EXPECT_FALSE(loose)
+                        << "a loose stone in the " << (picture == texture("table_things") ? "near" : "far")
+                        << " things at " << x << " " << y;
+                    if (loose) return;
+                }
+            }
+        }
+        EXPECT_EQ(pictures, 2);
     });
 }
 
