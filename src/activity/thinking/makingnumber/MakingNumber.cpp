@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 #include "engine/display/Image.h"
 
@@ -44,6 +45,7 @@ Setup MakingNumber::setup() {
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 1s}},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.wrong = -WRONG_SCORE, .playsSounds = false},
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_sky" : "tutorial_sky_tall"},
     };
 }
 

@@ -1,0 +1,37 @@
+#include <vector>
+
+#include "activity/GameFixture.h"
+#include "activity/TutorialScenery.h"
+#include "activity/thinking/makingnumber/Game.h"
+
+namespace velko::makingnumber {
+namespace {
+
+// The clouds and birds over the line are a picture of the tutorial's own, behind the demo, that takes no
+// touch. In every scene they leave clear the sign, the cave, the whole width of the line from the top of the
+// train down (where it drives in, waits and drives off), the toolbox, and the tutorial's own arrow, Play
+// button and quit icon.
+TEST(MakingNumberTutorial, ItsSkyLeavesTheSignTheCaveTheLineAndTheControlsClear) {
+    inEachTutorialScene<Game>(
+        "MakingNumber", {1, 2, 3},
+        [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
+            const Image* sky =
+                sceneryNamed(driver, tutorial, height < 960 ? "tutorial_sky" : "tutorial_sky_tall");
+            ASSERT_NE(sky, nullptr);
+            std::vector<Bare> bare = tutorialControls(tutorial);
+            for (const Image* image : driver.findAll<Image>()) {
+                if (!demo.contains(*image)) continue;
+                for (const char* name : {"wood_sign", "cave_back", "cave_front"}) {
+                    if (image->texture() == texture(name)) bare.push_back({name, image->stageBounds()});
+                }
+            }
+            ASSERT_EQ(bare.size(), tutorialControls(tutorial).size() + 3);
+            const double top = demo.scene().train().stageBounds().y;
+            bare.push_back({"the line", Rect{0, top, stageRect().width, height - top}});
+            bare.push_back({"the toolbox", demo.toolBox().stageBounds()});
+            expectBare(*sky, bare, 8);
+        });
+}
+
+}  // namespace
+}  // namespace velko::makingnumber
