@@ -7,9 +7,6 @@
 namespace velko::routedigger {
 namespace {
 
-/// The top of the sky in the field's picture.
-constexpr Color SKY_COLOR = 0x8FD3F7;
-
 constexpr int NO_LEVELS = 10;
 constexpr int TIME_LIMIT = 180;
 constexpr Color BG_COLOR = 0x730B11;
@@ -29,7 +26,6 @@ private:
     /// Tells the mole's story, and lets the player dig the first level.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void initGame() override;
-    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
 };
 
@@ -59,39 +55,6 @@ std::vector<Scene> RouteDigger::scenes(Tutorial& tutorial) {
 void RouteDigger::initGame() {
     if (std::ssize(game().levels()) < NO_LEVELS) throw DataError("the data file has too few levels");
     game().prepare(1);
-}
-
-// The demo is shrunk below the band; beyond its edges the field runs on, mirrored, as far as the screen's, so
-// that the tutorial fills the screen as the play does.
-void RouteDigger::arrangeDemo(Tutorial& tutorial) {
-    Node& demo = tutorial.demo();
-    tutorial.demo().prepare(1);
-    // Where the tutorial will fit the demo: into the screen below the band, in the middle.
-    const Rect stage = stageRect();
-    const Rect below = demoArea(0);
-    const Rect own = demo.localBounds();
-    const double scale = std::min({1.0, below.width / own.width, below.height / own.height});
-    const Point at = below.center() - own.center() * scale;
-    // Behind the demo, in the layer that holds it.
-    Node& layer = *demo.parent();
-    const auto found =
-        std::ranges::find_if(layer.children(), [&](const auto& child) { return child.get() == &demo; });
-    std::size_t index = found - layer.children().begin();
-    for (const double x : {at.x, at.x + 2 * stage.width * scale}) {
-        const auto field = make<Node>();
-        field->add<Image>({.touchable = false}, "field_edge")->tile(stage.size());
-        field->add<Image>({.at = {0, SOIL_TOP}, .touchable = false}, "soil_texture")
-            ->tile({stage.width, stage.height - SOIL_TOP});
-        field->place({.at = {x, at.y}, .touchable = false});
-        field->setScale(-scale, scale);
-        layer.addChildAt(field, index++);
-    }
-    // The sky runs up to the band too.
-    if (at.y > below.y) {
-        const auto sky = make<Quad>(Size{stage.width, at.y - below.y + 1}, SKY_COLOR);
-        sky->place({.at = below.origin(), .touchable = false});
-        layer.addChildAt(sky, index);
-    }
 }
 
 void RouteDigger::arrangeTitle(Node& picture) {
