@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
