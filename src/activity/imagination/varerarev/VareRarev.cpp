@@ -94,11 +94,11 @@ void VareRarev::arrangeTitle(Node& picture) {
         image->place({.at = {x, bottom}, .anchor = BOTTOM_CENTER, .scale = scale, .touchable = false});
         picture.addChildAt(image, behind++);
     }
-    constexpr double THING_SCALE = 0.6;
+    constexpr double THING_SCALE = 0.8;
     constexpr double KEY_MARGIN = 1.3;  // the key lies aslant in its picture, well inside its box
     for (const auto& [x, name, grow] :
-         {std::tuple{170.0, "block", 1.0}, std::tuple{480.0, "title_star", 1.0},
-          std::tuple{800.0, "key", KEY_MARGIN}, std::tuple{1110.0, "title_star", 1.0}}) {
+         {std::tuple{182.0, "block", 1.0}, std::tuple{480.0, "title_star", 1.0},
+          std::tuple{800.0, "key", KEY_MARGIN}, std::tuple{1100.0, "title_star", 1.0}}) {
         const auto image = make<Image>(name);
         const double room = bottom - TUBE_GAP;
         const double fit = std::min(grow * std::min(THING_SCALE * TILE_SIZE, room), room) / image->height();
