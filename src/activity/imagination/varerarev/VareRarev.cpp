@@ -67,10 +67,9 @@ void VareRarev::initGame() {
 void VareRarev::arrangeTitle(Node& picture) {
     const double y = std::floor(scaledHeight() / 4.0) - 64;
     picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
-                       "title_sandbox");
+                       "title_garden");
     // The orange's lane: a row of the sandbox's cells from one spring to the other.
-    picture.add<Image>({.at = {0, y - TILE_SIZE / 2.0}, .touchable = false}, "tile_ground")
-        ->tile({stageRect().width, TILE_SIZE});
+    picture.add<Image>({.at = {0, y - TILE_SIZE / 2.0}, .touchable = false}, "title_lane");
     std::size_t behind = picture.children().size();
     auto nearSpring = picture.add<Spring>({.at = {64, y}, .touchable = false});
     nearSpring->init(Side::right);
@@ -81,16 +80,29 @@ void VareRarev::arrangeTitle(Node& picture) {
     hero->setPosition({128 + w, y});
     hero->change(Side::right);
     // Arches of the play's tubes lie in the sandbox above the orange's way, as large as the room over its
-    // head lets them be; they stay behind the springs and the orange and clear of both.
+    // head lets them be, with a crate, the key and stars between them; they all stay behind the springs and
+    // the orange and clear of both.
     constexpr double TUBE_SCALE = 0.45;
     constexpr double TUBE_SIDE = 256;
     constexpr double TUBE_GAP = 4;
     constexpr double ROLLING_HALF_HEIGHT = 36;  // the orange rolling sideways is 72 high
     const double bottom = y - ROLLING_HALF_HEIGHT - TUBE_GAP;
-    const double scale = std::min(TUBE_SCALE, (bottom - TUBE_GAP) / TUBE_SIDE);
+    constexpr double TUBE_CROWN = 12;  // the arch's pipe starts this far below the top of its picture
+    const double scale = std::min(TUBE_SCALE, (bottom - 2 * TUBE_GAP) / (TUBE_SIDE - TUBE_CROWN));
     for (const double x : {320.0, 640.0, 960.0}) {
         const auto image = make<Image>("tube_4");
         image->place({.at = {x, bottom}, .anchor = BOTTOM_CENTER, .scale = scale, .touchable = false});
+        picture.addChildAt(image, behind++);
+    }
+    constexpr double THING_SCALE = 0.8;
+    constexpr double KEY_MARGIN = 1.3;  // the key lies aslant in its picture, well inside its box
+    for (const auto& [x, name, grow] :
+         {std::tuple{182.0, "block", 1.0}, std::tuple{480.0, "title_star", 1.0},
+          std::tuple{800.0, "key", KEY_MARGIN}, std::tuple{1100.0, "title_star", 1.0}}) {
+        const auto image = make<Image>(name);
+        const double room = bottom - TUBE_GAP;
+        const double fit = std::min(grow * std::min(THING_SCALE * TILE_SIZE, room), room) / image->height();
+        image->place({.at = {x, bottom}, .anchor = BOTTOM_CENTER, .scale = fit, .touchable = false});
         picture.addChildAt(image, behind++);
     }
     auto& trip = picture.timeline();

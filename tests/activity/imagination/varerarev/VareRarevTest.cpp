@@ -297,9 +297,12 @@ TEST(VareRarevTitle, TheSpringsAndTheOrangeStandOnTheirLine) {
     }
 }
 
-// Arches of the play's tubes stand above the orange's way at both heights: whole on the screen, clear of the
-// rolling orange and of the springs, and drawn behind them.
-TEST(VareRarevTitle, TheTubesStandClearAboveTheOrangesWay) {
+// Arches of the play's tubes stand above the orange's way at both heights, with a crate, the key and two
+// stars between them: all whole on the screen, clear of the rolling orange and of the springs, and drawn
+// behind them.
+TEST(VareRarevTitle, TheTubesAndThingsStandClearAboveTheOrangesWay) {
+    const std::vector<std::pair<std::string, std::size_t>> things{
+        {"tube_4", 3}, {"block", 1}, {"key", 1}, {"title_star", 2}};
     for (const double height : {720.0, 960.0}) {
         Driver driver({.game = "VareRarev", .size = {1280, height}});
         const Node& stage = engine().stage();
@@ -309,8 +312,6 @@ TEST(VareRarevTitle, TheTubesStandClearAboveTheOrangesWay) {
             if (clip->visible()) rolling = clip->boundsIn(stage);
         }
         ASSERT_GT(rolling.height, 0) << height;
-        const std::vector<Rect> arches = titleDrawings(driver, "tube_4");
-        ASSERT_EQ(arches.size(), 3U) << height;
         const Node& picture = driver.find<BaseTitle>()->picture();
         const auto depth = [&picture](const Node& node) {
             return std::ranges::find_if(picture.children(),
@@ -319,17 +320,21 @@ TEST(VareRarevTitle, TheTubesStandClearAboveTheOrangesWay) {
                                         }) -
                    picture.children().begin();
         };
-        for (const Rect& arch : arches) {
-            EXPECT_GE(arch.y, 0) << height;
-            EXPECT_LE(arch.bottom(), rolling.y) << height;
-            EXPECT_GE(arch.x, 128) << height;
-            EXPECT_LE(arch.right(), 1152) << height;
-        }
-        for (const Image* image : titlePieces<Image>(driver)) {
-            if (image->texture() != texture("tube_4")) continue;
-            for (const Spring* spring : titlePieces<Spring>(driver))
-                EXPECT_LT(depth(*image), depth(*spring)) << height;
-            EXPECT_LT(depth(*image), depth(hero)) << height;
+        for (const auto& [name, count] : things) {
+            const std::vector<Rect> boxes = titleDrawings(driver, name);
+            ASSERT_EQ(boxes.size(), count) << name << " " << height;
+            for (const Rect& box : boxes) {
+                EXPECT_GE(box.y, 0) << name << " " << height;
+                EXPECT_LE(box.bottom(), rolling.y) << name << " " << height;
+                EXPECT_GE(box.x, 128) << name << " " << height;
+                EXPECT_LE(box.right(), 1152) << name << " " << height;
+            }
+            for (const Image* image : titlePieces<Image>(driver)) {
+                if (image->texture() != texture(name)) continue;
+                for (const Spring* spring : titlePieces<Spring>(driver))
+                    EXPECT_LT(depth(*image), depth(*spring)) << name << " " << height;
+                EXPECT_LT(depth(*image), depth(hero)) << name << " " << height;
+            }
         }
     }
 }

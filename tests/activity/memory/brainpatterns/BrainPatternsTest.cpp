@@ -96,6 +96,23 @@ TEST(BrainPatternsTitle, TwoRowsOfEightAtTheirOwnSizeCentredOnTheQuarterLine) {
     }
 }
 
+// The title's crab and starfish lie once each in the margins, clear of the cells of both rows and behind
+// them.
+TEST(BrainPatternsTitle, TheCrabAndTheStarfishLieClearOfThePebbles) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "BrainPatterns", .size = {1280, height}});
+        const Rect rows{128, std::floor(height / 4) - 128, 1024, 256};
+        for (const std::string name : {"title_crab", "title_starfish"}) {
+            const std::vector<Rect> boxes = titleDrawings(driver, name);
+            ASSERT_EQ(boxes.size(), 1U) << name;
+            EXPECT_FALSE(boxes[0].intersects(rows)) << name;
+            EXPECT_GE(boxes[0].y, 64) << name << " stays below the back control";
+            EXPECT_LE(boxes[0].bottom(), std::floor(height / 4)) << name << " lies on the shore";
+        }
+    }
+}
+
 TEST(BrainPatternsTutorial, AnEarlyNextLeavesNoStalePatternOnTheNewBoard) {
     Driver driver({.game = "BrainPatterns"});
     const auto player = ScriptedPlayer::forRunningGame(driver);
