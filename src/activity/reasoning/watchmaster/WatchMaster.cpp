@@ -44,10 +44,11 @@ Setup WatchMaster::setup() {
                  .retry = Retry{.pauses = Pauses{.prepareAfter = 0s, .initAfter = 1s}},
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 1s}, .curtainAfter = 2s},
                  .startSound = SOUND_SHUFFLE},
-        // The tutorial's clock lies on the yellow wood of its paper, the watchmaker's bench, among a few
-        // tools.
+        // The tutorial's clock lies on the yellow wood of its paper, the watchmaker's workshop: his tools and
+        // a shelf high on the wall, and the edge of his bench along the foot.
         .tutorial = {.fade = 0.5s,
-                     .scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_bench" : "tutorial_bench_tall"},
+                     .scenery =
+                         scaledHeight() < TALL_HEIGHT ? "tutorial_workshop" : "tutorial_workshop_tall"},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "activity/common/Areas.h"
@@ -16,6 +17,9 @@ constexpr double BURGER_LIFT = 128;
 constexpr double COUNTER_LIFT = 96;
 /// How much the shop in its own colours covers the tinted one.
 constexpr double SUNLIT_SHOP = 0.85;
+/// In the tutorial no wall lies behind the wall's things, so on a short screen they hang no higher than this,
+/// which brings the lamps and the clock out from under the text band.
+constexpr double TUTORIAL_THINGS_TOP = -72;
 
 }  // namespace
 
@@ -38,7 +42,8 @@ void Game::build() {
     if (!isInstruction()) addSunlitGround(*this, "bg2", SUNLIT_SHOP);
     // The wall's things hang where the wall behind them is drawn, which is centred on the screen.
     const auto things = add<Image>({.touchable = false}, "wall_things");
-    things->setY(std::trunc((scaledHeight() - things->height()) / 2));
+    const double centred = std::trunc((scaledHeight() - things->height()) / 2);
+    things->setY(isInstruction() ? std::max(centred, TUTORIAL_THINGS_TOP) : centred);
     _counter = add<Image>({.at = {0, scaledHeight() - COUNTER_LIFT}, .touchable = false}, "counter");
     _itemLayer = add<Node>({.touchable = false});
     _burger = _itemLayer->add<Burger>({.at = {640, scaledHeight() - BURGER_LIFT}, .scale = ITEM_SCALE});

@@ -13,7 +13,7 @@ namespace {
 const Image* benchOnceBuilt(Driver& driver, const BaseInstruction& tutorial, const Game& demo,
                             double height) {
     driver.waitUntil([&demo] { return demo.isBuilt(); });
-    return sceneryNamed(driver, tutorial, height < 960 ? "tutorial_bench" : "tutorial_bench_tall");
+    return sceneryNamed(driver, tutorial, height < 960 ? "tutorial_workshop" : "tutorial_workshop_tall");
 }
 
 // The watchmaker's tools lie along the foot of the tutorial's yellow wood, behind the demo, and take no
