@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <vector>
 
 #include "Player.h"
 #include "activity/GameFixture.h"
