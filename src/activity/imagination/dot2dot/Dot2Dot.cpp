@@ -102,6 +102,7 @@ std::vector<Scene> Dot2Dot::scenes(Tutorial& tutorial) {
 void Dot2Dot::arrangeDemo(Tutorial& tutorial) {
     Game& demo = tutorial.demo();
     demo.prepare(1);
+    demo.useMeadow("tutorial_meadow");
     drawNearer(demo);
     dressMeadow(demo);
 }

@@ -16,13 +16,14 @@ constexpr double DECOR_SHARE = 0.15;
 /// How far the shade of the swamp's sunken basin reaches onto the meadow round the board.
 constexpr double BASIN_RIM = 24;
 
-/// Where the meadow's edges already hold the pond, the bushes and the moles' timber, on the tall screen.
+/// Where the meadow's edges already hold the pond, the bushes and the moles' timber, on the tall screen; the
+/// rock lies lower on the tutorial's meadow than on the play's.
 constexpr std::array<Rect, 7> MEADOW_SCENERY{{{-120, 600, 400, 300},
                                               {1060, 580, 220, 130},
                                               {1130, 240, 150, 150},
                                               {-70, 390, 200, 120},
                                               {1130, 770, 150, 130},
-                                              {1180, 510, 100, 60},
+                                              {1180, 510, 100, 100},
                                               {-10, 550, 90, 60}}};
 
 int meadowTop() {

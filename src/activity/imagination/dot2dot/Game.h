@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "PlayGround.h"
 #include "app/view/base/BaseGame.h"
 
@@ -23,6 +25,10 @@ public:
     /// Things that stand on the meadow behind the board and its plants, drawn at the screen's own size in
     /// screen units; it holds nothing until the game is drawn nearer.
     Node& sceneryAtScreenSize() { return *_scenery; }
+    /// The meadow's edges round the swamp.
+    const Image& meadow() const { return *_meadow; }
+    /// Draws the meadow's edges from the picture `name`, drawn at the same size.
+    void useMeadow(std::string_view name) { _meadow->setTexture(name); }
     const Node& sceneryAtScreenSize() const { return *_scenery; }
 
 private:

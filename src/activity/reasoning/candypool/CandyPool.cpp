@@ -53,7 +53,8 @@ Setup CandyPool::setup() {
                  .lateResults = LateResults::ignored},
         .scoring = {.floorsAtZero = false},
         .tutorial = {.fade = 1s,
-                     .backdrop = Backdrop{.texture = "margin_sweets", .fit = Fit::top, .veil = std::nullopt}},
+                     .backdrop =
+                         Backdrop{.texture = "tutorial_sweets", .fit = Fit::top, .veil = std::nullopt}},
     };
 }
 

@@ -2,9 +2,11 @@
 
 #include <deque>
 #include <map>
+#include <vector>
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/TutorialScenery.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseTitle.h"
 
@@ -371,6 +373,22 @@ TEST(Dot2DotTutorialBoard, TheMeadowsThingsStandClearOfTheBoardBelowTheBand) {
             EXPECT_TRUE(room.contains(drawn)) << drawn.x << ", " << drawn.y;
         }
     });
+}
+
+// The meadow's edges leave bare the places of the tutorial's controls in every scene, the Next arrow's at the
+// right edge from the scene's start, before it shows; the tutorial's meadow lays its rock lower than the
+// play's.
+TEST(Dot2DotTutorialBoard, TheMeadowsEdgesLeaveTheControlsBare) {
+    inEachTutorialScene<Game>(
+        "Dot2Dot", {1, 2, 3},
+        [](Driver&, const BaseInstruction& tutorial, const Game& demo, int, double height) {
+            EXPECT_EQ(tutorial.nextArrow().stageBounds(), Rect(1216, height / 2 - 64, 64, 128));
+            // The quit icon stands on the message band, which covers the meadow's faint corner shade there.
+            std::vector<Bare> bare = tutorialControls(tutorial);
+            std::erase_if(bare, [](const Bare& place) { return place.box == QUIT_ICON; });
+            ASSERT_EQ(bare.size(), 2U);
+            expectBare(demo.meadow(), bare);
+        });
 }
 
 }  // namespace
