@@ -75,8 +75,12 @@ inline const Image* sceneryNamed(Driver& driver, const BaseInstruction& tutorial
 }
 
 /// The controls of the tutorial itself that every scene may show: the arrow on, the Play button and the quit
-/// icon.
+/// icon. The arrow is held where it shows, at the middle of the right edge, from the scene's start, while it
+/// is still hidden.
 inline std::vector<Bare> tutorialControls(const BaseInstruction& tutorial) {
+    const Rect stage = stageRect();
+    EXPECT_EQ(tutorial.nextArrow().stageBounds(), Rect(stage.width - 64, stage.height / 2 - 64, 64, 128))
+        << "the Next arrow is not yet where it shows";
     return {{"the Next arrow", tutorial.nextArrow().stageBounds()},
             {"the Play button", tutorial.playButton().stageBounds()},
             {"the quit icon", QUIT_ICON}};

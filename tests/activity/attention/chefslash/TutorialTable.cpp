@@ -19,13 +19,12 @@ constexpr double PIECE_WAY = 100;
 // the scene's start, before the arrow shows.
 TEST(ChefSlashTutorial, TheCooksThingsLieRoundTheEdgesClearOfTheFoodItsPiecesThePromptAndTheControls) {
     inEachTutorialScene(
-        "ChefSlash", {1, 2}, [](Driver& driver, const BaseInstruction& tutorial, int, double height) {
+        "ChefSlash", {1, 2}, [](Driver& driver, const BaseInstruction& tutorial, int, double) {
             const Node& demo = tutorial.demo();
             const Image* table = sceneryNamed(driver, tutorial, "tutorial_table");
             const Image* jars = sceneryNamed(driver, tutorial, "tutorial_jars");
             ASSERT_NE(table, nullptr);
             ASSERT_NE(jars, nullptr);
-            EXPECT_EQ(tutorial.nextArrow().stageBounds(), Rect(1216, height / 2 - 64, 64, 128));
             std::vector<Bare> bare = tutorialControls(tutorial);
             for (const Image* image : driver.findAll<Image>()) {
                 if (demo.contains(*image) && image->showing())

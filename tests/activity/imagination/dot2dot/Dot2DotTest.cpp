@@ -380,9 +380,7 @@ TEST(Dot2DotTutorialBoard, TheMeadowsThingsStandClearOfTheBoardBelowTheBand) {
 // play's.
 TEST(Dot2DotTutorialBoard, TheMeadowsEdgesLeaveTheControlsBare) {
     inEachTutorialScene<Game>(
-        "Dot2Dot", {1, 2, 3},
-        [](Driver&, const BaseInstruction& tutorial, const Game& demo, int, double height) {
-            EXPECT_EQ(tutorial.nextArrow().stageBounds(), Rect(1216, height / 2 - 64, 64, 128));
+        "Dot2Dot", {1, 2, 3}, [](Driver&, const BaseInstruction& tutorial, const Game& demo, int, double) {
             // The quit icon stands on the message band, which covers the meadow's faint corner shade there.
             std::vector<Bare> bare = tutorialControls(tutorial);
             std::erase_if(bare, [](const Bare& place) { return place.box == QUIT_ICON; });
