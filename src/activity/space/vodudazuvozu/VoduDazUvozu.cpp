@@ -1,5 +1,4 @@
 #include "Game.h"
-#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::vodudazuvozu {
@@ -44,22 +43,15 @@ std::vector<Scene> VoduDazUvozu::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-// A fresh board of the first level, grown to the whole width, its middle band above the title's band, under
-// the wood's edge: each launch shows another.
+// A fresh board of the first level, grown to the whole width, its middle band above the title's band, laid on
+// a lawn of its own size that shows in its seams and at its notched sides: each launch shows another.
 void VoduDazUvozu::arrangeTitle(Node& picture) {
-    // The row of the wood's picture that lies on the title's foot: where the trees stand on the meadow.
-    constexpr double WOOD_FOOT = 300;
-    const Rect quarter = titleQuarter();
-    const auto wood = picture.add<Node>();
-    wood->add<Image>({.at = {quarter.center().x, quarter.bottom() - WOOD_FOOT}, .anchor = TOP_CENTER},
-                     "paper");
-    wood->setClipRect(quarter);
     const Size size = PlayGround::sizeOf(COLS, ROWS);
     const double scale = stageRect().width / size.width;
-    const auto board =
-        picture.add<PlayGround>({.at = {std::floor((stageRect().width - size.width * scale) / 2),
-                                        std::floor((scaledHeight() * 0.25 - size.height * scale) / 2)},
-                                 .scale = scale});
+    const Point at{std::floor((stageRect().width - size.width * scale) / 2),
+                   std::floor((scaledHeight() * 0.25 - size.height * scale) / 2)};
+    picture.add<Image>({.at = at, .scale = scale}, "title_lawn");
+    const auto board = picture.add<PlayGround>({.at = at, .scale = scale});
     board->init(COLS, ROWS);
     for (const Cell wall : startingWalls(1, rng())) board->addWall(wall);
     board->addFox(FOX_START);

@@ -21,8 +21,16 @@ constexpr double TITLE_WALL_SCALE = 2;
 constexpr double TITLE_MARGIN = 6;
 /// What a guest tries on, to the size of its figure rather than of the shelf's goods.
 constexpr double TITLE_WORN_SCALE = 0.75;
-/// A guest on the title: its figure from the waist up, its index among the guests, where it stands across
-/// and which of the goods, by its place in the row, it tries on.
+/// The title's standing mirror, in its picture's units: its size, and the box of its glass, whose lower edge
+/// the guest's waist lies on.
+constexpr Size MIRROR_SIZE{260, 300};
+constexpr Rect MIRROR_GLASS{20, 16, 220, 256};
+/// Of the glass, what the guest and what it tries on fill, so that neither reaches the arched top.
+constexpr double MIRROR_FILL = 0.92;
+/// The height of a guest's figure seen from the waist up, whose lower edge is its waist.
+constexpr double TITLE_FIGURE_HEIGHT = 280;
+/// A guest on the title: its figure from the waist up, its index among the guests, where its mirror stands
+/// across and which of the goods, by its place in the row, it tries on.
 struct TitleGuest {
     const char* figure;
     int index;
@@ -79,7 +87,7 @@ void WhoseShadow::arrangeDemo(Tutorial& tutorial) {
 }
 
 // One kind of goods, every picture of it in a row standing on the veil, in front of the shop's wall with its
-// bunting and window, where two guests behind the row try on two of the goods.
+// bunting and window, where two guests look into two mirrors behind the row, each with one of the goods on.
 void WhoseShadow::arrangeTitle(Node& picture) {
     const std::vector<std::string> kinds = splitTrimmed(dataXML().text("candidates"));
     const int kind = rng().below(static_cast<int>(kinds.size()));
@@ -91,18 +99,29 @@ void WhoseShadow::arrangeTitle(Node& picture) {
     wall->add<Image>({.at = {0, -TITLE_WALL_TOP}, .scale = TITLE_WALL_SCALE}, "bg");
 
     const Rect area = titleArea(TITLE_MARGIN);
+    const double mirrorScale = (y - area.y) / MIRROR_SIZE.height;
     for (const TitleGuest& seen : TITLE_GUESTS) {
-        const auto guest = picture.add<Node>();
+        const Point corner{seen.across - MIRROR_SIZE.width / 2 * mirrorScale, area.y};
+        picture.add<Image>({.at = corner, .scale = mirrorScale}, "title_mirror");
+        const auto glass =
+            picture.add<Node>({.at = corner + MIRROR_GLASS.origin() * mirrorScale, .scale = mirrorScale});
+        glass->setClipRect(Rect{{0, 0}, MIRROR_GLASS.size()});
+
+        const auto guest = glass->add<Node>();
         guest->add<Image>(std::string_view(seen.figure));
         const Point at = Game::GUEST_LOCATIONS.at(kind).at(seen.index);
         static constexpr std::array<Anchor, 3> HANGS{TOP_CENTER, CENTER, BOTTOM_CENTER};
         guest->add<Image>({.at = at, .anchor = HANGS.at(kind), .scale = TITLE_WORN_SCALE},
                           std::string_view(names.at(seen.worn % names.size())));
+        // The guest's waist on the glass's lower edge, its middle on the glass's.
         const Rect bounds = guest->bounds();
-        const double scale = (y - area.y) / bounds.height;
-        guest->place(
-            {.at = {seen.across - (bounds.x + bounds.width / 2) * scale, y - bounds.bottom() * scale},
-             .scale = scale});
+        const double top = std::min(bounds.y, 0.0);
+        const double scale = std::min(MIRROR_FILL * MIRROR_GLASS.height / (TITLE_FIGURE_HEIGHT - top),
+                                      MIRROR_FILL * MIRROR_GLASS.width / bounds.width);
+        guest->place({.at = {MIRROR_GLASS.width / 2 - (bounds.x + bounds.width / 2) * scale,
+                             MIRROR_GLASS.height - TITLE_FIGURE_HEIGHT * scale},
+                      .scale = scale});
+        picture.add<Image>({.at = corner, .scale = mirrorScale}, "title_mirror_shine");
     }
     for (int i = 0; i < std::ssize(names); ++i) {
         picture.add<Image>({.at = {TITLE_PITCH * i + TITLE_PITCH / 2, y}, .anchor = BOTTOM_CENTER},

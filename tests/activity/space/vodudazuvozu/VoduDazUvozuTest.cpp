@@ -315,7 +315,8 @@ TEST_F(VoduDazUvozuTest, TheTutorialGoesOnAfterAnEscapeToo) {
 
 // The title's picture is a fresh board of the first level across the whole width: eleven by five cells,
 // grown or shrunk as one to span it, its middle on the line an eighth of the way down, with the level's
-// thirteen bushes and the fox on its start.
+// thirteen bushes and the fox on its start. The lawn it lies on is as large as the board and beneath it, so
+// that only its seams and notches show the lawn.
 TEST(VoduDazUvozuTitle, AFreshFirstBoardSpansTheWidthWithItsMiddleAnEighthDown) {
     for (const double height : {720.0, 960.0}) {
         SCOPED_TRACE(height);
@@ -331,6 +332,23 @@ TEST(VoduDazUvozuTitle, AFreshFirstBoardSpansTheWidthWithItsMiddleAnEighthDown) 
         EXPECT_NEAR(topLeft.x, 0, 1);
         EXPECT_NEAR(bottomRight.x, 1280, 1);
         EXPECT_NEAR((topLeft.y + bottomRight.y) / 2, height / 8, 1);
+        const Image* lawn = nullptr;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (picture.contains(*image) && image->texture() == texture("title_lawn")) lawn = image;
+        }
+        ASSERT_NE(lawn, nullptr);
+        const auto placeOf = [&picture](const Node& piece) {
+            return std::ranges::distance(
+                picture.children().begin(),
+                std::ranges::find_if(picture.children(),
+                                     [&piece](const Ptr<Node>& each) { return each.get() == &piece; }));
+        };
+        EXPECT_LT(placeOf(*lawn), placeOf(*board)) << "the lawn lies over the board";
+        const Rect lawnBox = lawn->stageBounds();
+        EXPECT_NEAR(lawnBox.x, topLeft.x, 1);
+        EXPECT_NEAR(lawnBox.y, topLeft.y, 1);
+        EXPECT_NEAR(lawnBox.right(), bottomRight.x, 1);
+        EXPECT_NEAR(lawnBox.bottom(), bottomRight.y, 1);
         const Texture bush = texture("wall_tile");
         int bushes = 0;
         for (const Image* image : driver.findAll<Image>()) {
