@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "Game.h"
 #include "activity/common/Areas.h"
@@ -28,6 +29,8 @@ constexpr double TITLE_TOP_KERB = 24;
 constexpr double TITLE_ARROW_GAP = 10;
 constexpr double TITLE_LANE_LINE = 62;
 constexpr double TITLE_LANE_WIDTH = 12;
+/// The height of the pavement that runs on beside the lane, where the strip above the band holds it.
+constexpr double TITLE_TALL_PAVEMENT = 236;
 
 }  // namespace
 
@@ -76,7 +79,8 @@ void DoviduRuvavizi::initGame() {
 
 // The road across the upper half of the screen, along its top a row of parking places under a kerb, the cars
 // parked in them but for the two free ones, whose signs stand on the kerb; arrows painted on the lane below
-// lead up to them, and the two riders head for them from the line at a quarter of the screen.
+// lead up to them, and the two riders head for them from the line at a quarter of the screen. At either end
+// of the car park the road is the pavement, where trees grow from the paving beside flower planters.
 void DoviduRuvavizi::arrangeTitle(Node& picture) {
     const Rect stage = stageRect();
     picture.add<Image>({.touchable = false}, "tile_road")->tile({stage.width, std::floor(stage.height / 2)});
@@ -103,6 +107,11 @@ void DoviduRuvavizi::arrangeTitle(Node& picture) {
     // The lane's dashed middle line, which the taller screen shows under the arrows.
     picture.add<Image>({.at = {lotLeft, lane + TITLE_LANE_LINE}, .touchable = false}, "title_lane")
         ->tile({lotRight - lotLeft, TITLE_LANE_WIDTH});
+    // The pavement at either end of the car park, its trees, planters, bench and lamps seen from above.
+    const std::string tall = y < TITLE_TALL_PAVEMENT ? "" : "_tall";
+    picture.add<Image>({.touchable = false}, "title_pavement_left" + tall);
+    picture.add<Image>({.at = {stage.width, 0}, .anchor = TOP_RIGHT, .touchable = false},
+                       "title_pavement_right" + tall);
     for (const double x : TITLE_RIDERS) picture.add<Rider>({.at = {x, y}, .touchable = false});
 }
 

@@ -38,7 +38,10 @@ Setup Musician::setup() {
                  .onSuccess = {.points = SUCCESS_SOCRE, .sound = SOUND_SUCCESS},
                  .retry = Retry{}},
         .scoring = {.correct = CORRECT_SOCRE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
-        .tutorial = {},
+        // The hall's curtains stand in the top corners, where the end columns leave room between the band
+        // and the ceiling; the singers stand on the inner columns and the conductor roams the whole floor.
+        .tutorial = {.backdrop =
+                         Backdrop{.texture = "tutorial_drapes", .fit = Fit::top, .veil = std::nullopt}},
     };
 }
 

@@ -2,6 +2,8 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
+#include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/display/Image.h"
 
@@ -262,16 +264,23 @@ TEST(DoviduRuvaviziTutorial, TheDemoStandsAtItsOwnSizeAsThePlayDoes) {
     expectTheDemoPlaced("DoviduRuvavizi", 1, [](double) { return Point{}; });
 }
 
-// The title's road runs across the whole width of the upper half of the screen, and nothing stands over its
-// ends; its two riders, at their own size and facing up, are centred at x 528 and 816 on the line at a
+// The title's road runs across the whole width of the upper half of the screen. Beyond the car park, at
+// either end, it is the pavement: what stands there stands on the road, not in place of it, so the road
+// shows over at least half of each end; it lies whole above the band and leaves the back control's corner
+// bare. Its two riders, at their own size and facing up, are centred at x 528 and 816 on the line at a
 // quarter of the screen.
 TEST(DoviduRuvaviziTitle, TheRoadCoversTheUpperHalfAndTheRidersStandOnTheQuarterLine) {
+    constexpr double LOT_LEFT = 192;
+    constexpr double LOT_RIGHT = 1056;
+    constexpr double HALF = 0.5;
     for (const double height : {720.0, 960.0}) {
         SCOPED_TRACE(height);
         Driver driver({.game = "DoviduRuvavizi", .size = {1280, height}});
         const Node& picture = driver.find<BaseTitle>()->picture();
         const Texture road = texture("tile_road");
+        const double quarter = std::floor(height / 4);
         std::vector<const Rider*> riders;
+        std::vector<const Image*> pavement;
         bool roadSeen = false;
         for (const auto& child : picture.children()) {
             if (const auto* rider = dynamic_cast<const Rider*>(child.get())) riders.push_back(rider);
@@ -281,14 +290,35 @@ TEST(DoviduRuvaviziTitle, TheRoadCoversTheUpperHalfAndTheRidersStandOnTheQuarter
                 EXPECT_EQ(image->stageBounds(), Rect(0, 0, 1280, std::floor(height / 2)));
                 continue;
             }
-            // What stands on the road keeps off its ends, left and right of the car park.
             if (!roadSeen) continue;
             const Rect over = child->stageBounds();
             if (!riders.empty() && riders.back() == child.get()) continue;
-            EXPECT_GE(over.x, 192) << over.x << " to " << over.right();
-            EXPECT_LE(over.right(), 1056) << over.x << " to " << over.right();
+            if (over.x >= LOT_LEFT && over.right() <= LOT_RIGHT) continue;
+            // Only the pavement's pictures stand beyond the car park, each within its own end.
+            ASSERT_NE(image, nullptr) << over.x << " to " << over.right();
+            pavement.push_back(image);
+            EXPECT_TRUE(over.right() <= LOT_LEFT || over.x >= LOT_RIGHT) << over.x << " to " << over.right();
+            EXPECT_LE(over.bottom(), quarter) << "into the band";
+            EXPECT_FALSE(image->takesTouches());
         }
         EXPECT_TRUE(roadSeen);
+        EXPECT_EQ(inkOver(pavement, BaseDashBoard::backControlBox()), 0);
+        for (const Rect end :
+             {Rect(0, 0, LOT_LEFT, quarter), Rect(LOT_RIGHT, 0, 1280 - LOT_RIGHT, quarter)}) {
+            int points = 0;
+            int covered = 0;
+            for (double y = end.y + 2; y < end.bottom(); y += 4) {
+                for (double x = end.x + 2; x < end.right(); x += 4) {
+                    ++points;
+                    covered += std::ranges::any_of(pavement, [&](const Image* each) {
+                        return alphaOnStage(*each, {x, y}) > 0.5;
+                    });
+                }
+            }
+            EXPECT_LE(static_cast<double>(covered) / points, HALF)
+                << "the end at " << end.x << " is covered over " << covered << " of its " << points
+                << " points";
+        }
         ASSERT_EQ(riders.size(), 2U);
         for (int i = 0; i < 2; ++i) {
             EXPECT_NEAR(riders[i]->stageBounds().center().x, i == 0 ? 528 : 816, 0.01);
