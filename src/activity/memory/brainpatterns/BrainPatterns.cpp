@@ -78,12 +78,17 @@ void BrainPatterns::arrangeDemo(Tutorial& tutorial) {
 
 void BrainPatterns::arrangeTitle(Node& picture) {
     constexpr Layout ROW{.cols = 8, .rows = 2, .targets = 8};
+    // The shorter screen leaves the sea only a strip above the pebbles: its shore is drawn for that strip, with
+    // the crab and the starfish in it.
+    const bool low = scaledHeight() < TALL_HEIGHT;
     picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
-                       "title_shore");
-    // The crab and the starfish sit on the sand in the margins, clear of the pebbles' cells.
-    const double shore = titleQuarter().bottom();
-    picture.add<Image>({.at = {30, shore - 76}, .touchable = false}, "title_crab");
-    picture.add<Image>({.at = {1168, shore - 60}, .touchable = false}, "title_starfish");
+                       low ? "title_shore_low" : "title_shore");
+    if (!low) {
+        // The crab and the starfish sit on the sand in the margins, clear of the pebbles' cells.
+        const double shore = titleQuarter().bottom();
+        picture.add<Image>({.at = {30, shore - 76}, .touchable = false}, "title_crab");
+        picture.add<Image>({.at = {1168, shore - 60}, .touchable = false}, "title_starfish");
+    }
     const auto board = picture.add<PlayGround>();
     board->init(ROW);
     // The 16 pebbles at their own size, centred on the line a quarter down the screen: the upper row on the
