@@ -78,8 +78,8 @@ void BrainPatterns::arrangeDemo(Tutorial& tutorial) {
 
 void BrainPatterns::arrangeTitle(Node& picture) {
     constexpr Layout ROW{.cols = 8, .rows = 2, .targets = 8};
-    // The shorter screen leaves the sea only a strip above the pebbles: its shore is drawn for that strip, with
-    // the crab and the starfish in it.
+    // The shorter screen leaves the sea only a strip above the pebbles: its shore is drawn for that strip,
+    // with the crab and the starfish in it.
     const bool low = scaledHeight() < TALL_HEIGHT;
     picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
                        low ? "title_shore_low" : "title_shore");
