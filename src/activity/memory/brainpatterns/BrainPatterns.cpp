@@ -78,12 +78,20 @@ void BrainPatterns::arrangeDemo(Tutorial& tutorial) {
 
 void BrainPatterns::arrangeTitle(Node& picture) {
     constexpr Layout ROW{.cols = 8, .rows = 2, .targets = 8};
+    // The shorter screen leaves the sea only a strip above the pebbles: its shore is drawn for that strip.
+    const bool low = scaledHeight() < TALL_HEIGHT;
     picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
-                       "title_shore");
-    // The crab and the starfish sit on the sand in the margins, clear of the pebbles' cells.
+                       low ? "title_shore_low" : "title_shore");
+    // The crab and the starfish sit on the sand in the margins, clear of the pebbles' cells; on the shorter
+    // screen the crab, under the umbrella below the back control, is drawn larger.
     const double shore = titleQuarter().bottom();
-    picture.add<Image>({.at = {30, shore - 76}, .touchable = false}, "title_crab");
-    picture.add<Image>({.at = {1168, shore - 60}, .touchable = false}, "title_starfish");
+    constexpr double LOW_CRAB = 100;
+    picture.add<Image>({.at = low ? Point{12, shore - LOW_CRAB} : Point{30, shore - 76},
+                        .scale = low ? LOW_CRAB / 76 : 1.0,
+                        .touchable = false},
+                       "title_crab");
+    picture.add<Image>({.at = {low ? 1156.0 : 1168.0, shore - (low ? 68 : 60)}, .touchable = false},
+                       "title_starfish");
     const auto board = picture.add<PlayGround>();
     board->init(ROW);
     // The 16 pebbles at their own size, centred on the line a quarter down the screen: the upper row on the
