@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/TutorialScenery.h"
 #include "activity/reasoning/watchmaster/Game.h"
@@ -68,6 +69,31 @@ TEST(WatchMasterTutorial, TheToolsKeepOutOfTheColumnThatTheClocksSlideDown) {
             const Rect column{dial.x - ROOM, 0, dial.width + 2 * ROOM, height};
             EXPECT_EQ(inkOver(*bench, column), 0)
                 << "the column from x " << column.x << " to " << column.right();
+        });
+}
+
+/// Closer than this, the eye takes two colours for one.
+constexpr double SAME_COLOUR = 15;
+
+// The child tells the symbols apart by their colour as well as their shape from the second level on: the
+// workshop's tools, shelves and clocks hold neither of the colours that the examples bear, so that nothing on
+// the wall can be taken for a symbol of the pattern.
+TEST(WatchMasterTutorial, TheWorkshopHoldsNoneOfTheSymbolsColours) {
+    inTutorialAtEachHeight(
+        "WatchMaster", 3, [](Driver& driver, const BaseInstruction& tutorial, double height) {
+            const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+            const Image* bench = benchOnceBuilt(driver, tutorial, demo, height);
+            ASSERT_NE(bench, nullptr);
+            std::vector<Color> colours;
+            for (int color = 0; color < NO_COLORS; ++color) {
+                const Image* example = demo.example({.symbol = 0, .color = color});
+                ASSERT_NE(example, nullptr) << "colour " << color;
+                colours.push_back(example->tint());
+            }
+            const std::vector<int> alike = pointsNear(bench->texture(), colours, SAME_COLOUR);
+            for (int color = 0; color < NO_COLORS; ++color)
+                EXPECT_EQ(alike[color], 0)
+                    << "points near colour " << color << " (" << std::hex << colours[color] << ")";
         });
 }
 
