@@ -11,7 +11,8 @@ namespace velko::devururez {
 namespace {
 
 /// The demo's own pictures that show `name`.
-std::vector<const Image*> demoPictures(Driver& driver, const BaseInstruction& tutorial, std::string_view name) {
+std::vector<const Image*> demoPictures(Driver& driver, const BaseInstruction& tutorial,
+                                       std::string_view name) {
     std::vector<const Image*> found;
     for (const Image* image : driver.findAll<Image>()) {
         if (tutorial.demo().contains(*image) && image->texture() == texture(name)) found.push_back(image);
@@ -22,8 +23,8 @@ std::vector<const Image*> demoPictures(Driver& driver, const BaseInstruction& tu
 /// Where the photo to restore lies, and the way it comes in from the left edge.
 Rect photoAndItsWay(Driver& driver, const BaseInstruction& tutorial, const Game& demo) {
     for (const Image* image : demoPictures(driver, tutorial, demo.target())) {
-        const bool inARow = demo.row(0).contains(*image) || demo.row(1).contains(*image) ||
-                            demo.row(2).contains(*image);
+        const bool inARow =
+            demo.row(0).contains(*image) || demo.row(1).contains(*image) || demo.row(2).contains(*image);
         if (inARow) continue;
         const Rect photo = image->stageBounds();
         return Rect::between({0, photo.y}, photo.at(BOTTOM_RIGHT));
@@ -68,7 +69,8 @@ TEST(DevurUrezTutorial, TheShelfKeepsClearOfThePhotoTheSparkleAndTheControls) {
             for (const Image* frame : demoPictures(driver, tutorial, "pictureframe_01")) {
                 bare.push_back({"the frame", frame->stageBounds()});
             }
-            if (scene <= 2) bare.push_back({"the photo and its way in", photoAndItsWay(driver, tutorial, demo)});
+            if (scene <= 2)
+                bare.push_back({"the photo and its way in", photoAndItsWay(driver, tutorial, demo)});
             expectBare(shelf, bare);
         });
 }

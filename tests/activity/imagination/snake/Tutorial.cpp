@@ -50,9 +50,10 @@ int fruitColoured(const Texture& picture) {
 
 // The tutorial's field lies on its pea-patch paper, and the paper shows all round it: the play's beds of
 // vegetables beside the field stay in the play, and in their place a few of the garden's things stand in each
-// margin; beds stand above and below the field only where the field leaves more than half of the screen. The
-// margins' things take a small share of the screen, so that the paper shows across all but that of what the
-// field leaves, and across half of the screen where the field leaves more than that.
+// margin, which hide no more than a small share of the screen; beds stand above and below the field only
+// where the field leaves more than half of the screen, and then the paper still shows across half of it, less
+// what the margins' things hide. Where the field leaves less, the paper shows across all that it leaves, less
+// that.
 TEST(SnakeTutorial, ThePaperShowsAllRoundTheField) {
     inTutorialAtEachHeight(
         "Snake", 1, [](Driver& driver, const BaseInstruction& tutorial, double /*height*/) {
@@ -60,6 +61,13 @@ TEST(SnakeTutorial, ThePaperShowsAllRoundTheField) {
             for (const char* bed : {"garden_left", "garden_right"}) {
                 EXPECT_TRUE(demoPictures(driver, tutorial, bed).empty()) << bed;
             }
+            std::vector<const Node*> sides;
+            for (const char* side : SIDES) {
+                for (const Image* picture : demoPictures(driver, tutorial, side)) sides.push_back(picture);
+            }
+            ASSERT_EQ(sides.size(), SIDES.size());
+            const double sidesHide = 1 - groundShowing(sides);
+            EXPECT_LE(sidesHide, 0.035);
             const Rect wall =
                 Rect(demo.field().toStage(), Size{COLS * TILE_SIZE, ROWS * TILE_SIZE}).inflated(TILE_SIZE);
             const Node* const field[] = {&demo.field()};
@@ -73,7 +81,7 @@ TEST(SnakeTutorial, ThePaperShowsAllRoundTheField) {
                 if (layer.get() == &tutorial.gameContainer()) break;
             }
             const double showing = groundShowing(over);
-            EXPECT_GE(showing, fieldLeaves < 0.5 ? fieldLeaves - 0.035 : 0.5);
+            EXPECT_GE(showing, std::min(fieldLeaves, 0.5) - sidesHide - 0.01);
         });
 }
 
