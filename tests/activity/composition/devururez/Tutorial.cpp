@@ -43,8 +43,8 @@ Rect sparkleRing(const Game& demo) {
 
 // The restorer's shelf hangs on the wall above the standing easel, where the screen is tall enough, behind
 // the demo's easel and frame and deaf to touches. Its ink keeps off the band, the Next arrow, the Play button
-// and the quit icon, off the photo's place and the way it slides in, off the frame and its rows, and off the
-// ring of the sparkle, in every scene.
+// and the quit icon, off the frame and its rows and off the ring of the sparkle, in every scene, and off the
+// photo's place and the way it slides in, in the scene where it comes.
 TEST(DevurUrezTutorial, TheShelfKeepsClearOfThePhotoTheSparkleAndTheControls) {
     inEachTutorialScene<Game>(
         "DevurUrez", {1, 2, 3, 4},
@@ -69,7 +69,7 @@ TEST(DevurUrezTutorial, TheShelfKeepsClearOfThePhotoTheSparkleAndTheControls) {
             for (const Image* frame : demoPictures(driver, tutorial, "pictureframe_01")) {
                 bare.push_back({"the frame", frame->stageBounds()});
             }
-            if (scene <= 2)
+            if (scene == 2)
                 bare.push_back({"the photo and its way in", photoAndItsWay(driver, tutorial, demo)});
             expectBare(shelf, bare);
         });
