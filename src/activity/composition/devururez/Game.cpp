@@ -37,6 +37,8 @@ constexpr double FLOOR_MARGIN = 8;
 /// of its cord is.
 constexpr Point MOUNT_MIDDLE{260, 298};
 constexpr double CORD_ABOVE_MOUNT = 22;
+/// Between the tutorial's shelf and the top of the easel below it.
+constexpr double SHELF_GAP = 6;
 
 }  // namespace
 
@@ -96,6 +98,11 @@ void Game::addEasel(Point photoMiddle) {
         add<Image>({.at = {mount.x, mount.y - CORD_ABOVE_MOUNT}, .touchable = false}, "mount_cord");
         add<Image>({.at = mount, .touchable = false}, "mount");
         return;
+    }
+    // Above a standing easel in the tutorial, where the wall leaves room, the restorer's shelf hangs.
+    if (const double shelf = texture("tutorial_shelf").size().height + SHELF_GAP;
+        isInstruction() && corner.y - shelf >= BaseDashBoard::BOARD_HEIGHT) {
+        add<Image>({.at = {corner.x, corner.y - shelf}, .touchable = false}, "tutorial_shelf");
     }
     const auto stand = add<Image>({.at = corner, .touchable = false}, "easel_stand");
     stand->setScale(1, std::min(1.0, (floor - corner.y) / stand->height()));

@@ -65,16 +65,17 @@ void Game::build() {
 
 // The garden lies on the lawn round the wall and takes no touch, so that a touch anywhere still steers: the
 // wall's shadow under it, the beds beside it, and above and below it where the screen leaves room. The
-// tutorial's field lies on the pea patch of its paper, which shows beside it: only where the screen leaves
-// room above and below the field do beds stand there.
+// tutorial's field lies on the pea patch of its paper, which shows beside it round a few of the garden's
+// things: only where the screen leaves room above and below the field do beds stand there.
 void Game::addGarden() {
     const Rect wall = walledField();
     Node& garden = *add<Node>({.touchable = false});
     garden.add<Image>({.at = wall.origin() + GARDEN_SHADOW_OFFSET}, "field_shadow");
-    if (!isInstruction()) {
-        garden.add<Image>({.at = {wall.x - GARDEN_GAP, wall.y}, .anchor = TOP_RIGHT}, "garden_left");
-        garden.add<Image>({.at = {wall.right() + GARDEN_GAP, wall.y}}, "garden_right");
-    }
+    const bool beds = !isInstruction();
+    garden.add<Image>({.at = {wall.x - GARDEN_GAP, wall.y}, .anchor = TOP_RIGHT},
+                      beds ? "garden_left" : "garden_side_left");
+    garden.add<Image>({.at = {wall.right() + GARDEN_GAP, wall.y}},
+                      beds ? "garden_right" : "garden_side_right");
     const double aboveTop = wall.y - GARDEN_GAP - texture("garden_above").size().height;
     if (aboveTop >= DASHBOARD_BAND) garden.add<Image>({.at = {0, aboveTop}}, "garden_above");
     const double belowTop = wall.bottom() + GARDEN_GAP;
