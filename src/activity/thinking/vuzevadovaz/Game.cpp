@@ -81,8 +81,12 @@ void Balance::clearBalls() {
 
 void Game::build() {
     add<Quad>({.alpha = 0}, Size{stageRect().width, static_cast<double>(scaledHeight())});
-    add<Image>({.at = {0, static_cast<double>(scaledHeight())}, .anchor = BOTTOM_LEFT, .touchable = false},
-               "park");
+    // The park is the play's; the tutorial's beam stands on its own paper, with scenery at its edges.
+    if (!isInstruction()) {
+        add<Image>(
+            {.at = {0, static_cast<double>(scaledHeight())}, .anchor = BOTTOM_LEFT, .touchable = false},
+            "park");
+    }
     // The ground that the fulcrum stands on, and that the beam's end touches when it tips.
     const double ground = scaledHeight() - GROUND_MARGIN;
     _fulcrum = add<Image>(

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "activity/common/LevelComplete.h"
 #include "app/view/base/BaseActivity.h"
 #include "engine/assets/AssetManager.h"
@@ -61,6 +62,8 @@ Setup VuzeVadovaz::setup() {
                  .lateResults = LateResults::ignored,
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.playsSounds = false},
+        // The beam on the green paper, the park's trees, a bench and flowers in the margins it leaves.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_park" : "tutorial_park_tall"},
     };
 }
 

@@ -3,7 +3,7 @@
 namespace velko::vuzevadovaz {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "VuzeVadovaz", .tint = 0x00562E}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "VuzeVadovaz", .tint = 0x00562E, .shows = 0.67}};
 
 }  // namespace
 }  // namespace velko::vuzevadovaz
