@@ -65,6 +65,21 @@ inline int inkOver(const Image& picture, const Rect& box) {
     return inked;
 }
 
+/// The share of `box`, a point every 4 units, where one of `pictures` lays its ink at half strength or more.
+inline double solidOver(std::span<const Image* const> pictures, const Rect& box) {
+    int points = 0;
+    int solid = 0;
+    for (double y = box.y + 2; y < box.bottom(); y += 4) {
+        for (double x = box.x + 2; x < box.right(); x += 4) {
+            ++points;
+            solid += std::ranges::any_of(pictures, [&](const Image* each) {
+                return alphaOnStage(*each, Point{x, y}) >= 0.5;
+            });
+        }
+    }
+    return points == 0 ? 0 : static_cast<double>(solid) / points;
+}
+
 /// The points of `box`, every 4 units, where the ink of any of `pictures` shows at all.
 inline int inkOver(std::span<const Image* const> pictures, const Rect& box) {
     int inked = 0;

@@ -25,6 +25,10 @@ struct TutorialGroundRow {
     /// Where the game's own rules lay a picture over the paper in the tutorial, their words; `shows` is then
     /// what that picture leaves of the paper.
     std::string_view covers;
+    /// Where a ground of the tutorial's own runs on behind the Next arrow's place but over a part of it only
+    /// (a shore, a horizon, the pillar or curtain at the screen's edge), what runs there; the watch then lets
+    /// it stand over that part, and fails these words once nothing does.
+    std::string_view behindTheArrow;
     /// What the tutorial draws apart from the row, on purpose; the watch holds every other aspect, and fails
     /// a departure that the tutorial no longer shows.
     std::vector<Departure> departs;

@@ -3,6 +3,7 @@
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
 #include "activity/TutorialGround.h"
+#include "activity/TutorialScenery.h"
 
 // Every game's tutorial lies on the paper that its row declares, at both design heights, and that paper shows
 // across the share of the screen that the row declares.
@@ -61,6 +62,43 @@ TEST_P(TutorialGround, LaysTheFirstSceneOnThePaperOfItsRowAtBothHeights) {
         EXPECT_FALSE(tutorial.children().front()->takesTouches());
         expectOnlyTheDepartures(game, tutorialGroundFaults(tutorial, *row), row->departs);
     });
+}
+
+/// Over how much of the Next arrow's place a ground runs on behind it: all of it, as the paper does.
+constexpr double GROUND_BEHIND = 0.97;
+/// The most of that place a picture may touch and still stand clear of it: a twig's tip or a star's point.
+constexpr double SPECK = 0.01;
+
+// The Next arrow fades in over a dark box at the middle of the right edge, and a thing of the tutorial's own
+// standing there shows through that box and is read with the arrow as one. A sky, a wall or water may run on
+// behind it as the paper does, covering the whole place; a picture that covers only a part of it is a thing
+// that stands there, or the edge of one, unless the row names the ground whose edge runs there.
+TEST_P(TutorialGround, LeavesTheNextArrowsPlaceToItsGroundAtBothHeights) {
+    const std::string& game = GetParam();
+    const TutorialGroundRow* row = Declared<TutorialGroundRow>::of(game);
+    ASSERT_NE(row, nullptr) << "no row in its TutorialGround.cpp";
+    bool edgeSeen = false;
+    inTutorialAtEachHeight(game, 1, [&](Driver& driver, const BaseInstruction& tutorial, double) {
+        const Rect arrow = tutorialControls(tutorial).front().box;
+        const Node& paper = *tutorial.children().front();
+        for (const Image* picture : driver.findAll<Image>()) {
+            if (!tutorial.contains(*picture) || paper.contains(*picture) ||
+                tutorial.demo().contains(*picture) || !picture->showing() ||
+                !liesBehindTheDemo(tutorial, *picture))
+                continue;
+            const Image* const one[] = {picture};
+            const double share = solidOver(one, arrow);
+            if (share <= SPECK || share >= GROUND_BEHIND) continue;
+            edgeSeen = true;
+            const Rect box = picture->stageBounds();
+            EXPECT_FALSE(row->behindTheArrow.empty())
+                << game << ": a picture at " << box.x << ", " << box.y << " (" << box.width << " x "
+                << box.height << ") stands over " << share << " of the Next arrow's place";
+        }
+    });
+    EXPECT_TRUE(row->behindTheArrow.empty() || edgeSeen)
+        << game << ": nothing runs behind the Next arrow's place as its row says (" << row->behindTheArrow
+        << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(, TutorialGround, testing::ValuesIn(gameClassNames()),

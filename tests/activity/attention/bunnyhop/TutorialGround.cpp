@@ -3,7 +3,11 @@
 namespace velko::bunnyhop {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "BunnyHop", .tint = 0x95D0F2, .shows = 0.53}};
+const Declared<TutorialGroundRow> tutorialGround{
+    {.game = "BunnyHop",
+     .tint = 0x95D0F2,
+     .shows = 0.53,
+     .behindTheArrow = "the far hills and the lake's bank, across the screen"}};
 
 }  // namespace
 }  // namespace velko::bunnyhop

@@ -3,7 +3,8 @@
 namespace velko::warehouse {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "WareHouse", .tint = 0x002957}};
+const Declared<TutorialGroundRow> tutorialGround{
+    {.game = "WareHouse", .tint = 0x002957, .behindTheArrow = "the shore of the island, against the sea"}};
 
 }  // namespace
 }  // namespace velko::warehouse

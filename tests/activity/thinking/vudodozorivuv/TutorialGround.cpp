@@ -3,7 +3,11 @@
 namespace velko::vudodozorivuv {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "VudodoZorivuv", .tint = 0x005B97, .shows = 0.08}};
+const Declared<TutorialGroundRow> tutorialGround{
+    {.game = "VudodoZorivuv",
+     .tint = 0x005B97,
+     .shows = 0.08,
+     .behindTheArrow = "the stage's curtain, from the pelmet to the floor"}};
 
 }  // namespace
 }  // namespace velko::vudodozorivuv
