@@ -305,19 +305,7 @@ TEST(DoviduRuvaviziTitle, TheRoadCoversTheUpperHalfAndTheRidersStandOnTheQuarter
         EXPECT_EQ(inkOver(pavement, BaseDashBoard::backControlBox()), 0);
         for (const Rect end :
              {Rect(0, 0, LOT_LEFT, quarter), Rect(LOT_RIGHT, 0, 1280 - LOT_RIGHT, quarter)}) {
-            int points = 0;
-            int covered = 0;
-            for (double y = end.y + 2; y < end.bottom(); y += 4) {
-                for (double x = end.x + 2; x < end.right(); x += 4) {
-                    ++points;
-                    covered += std::ranges::any_of(pavement, [&](const Image* each) {
-                        return alphaOnStage(*each, {x, y}) > 0.5;
-                    });
-                }
-            }
-            EXPECT_LE(static_cast<double>(covered) / points, HALF)
-                << "the end at " << end.x << " is covered over " << covered << " of its " << points
-                << " points";
+            EXPECT_LE(solidOver(pavement, end), HALF) << "the end at " << end.x << " is covered";
         }
         ASSERT_EQ(riders.size(), 2U);
         for (int i = 0; i < 2; ++i) {
