@@ -1,3 +1,8 @@
+#include <array>
+#include <numbers>
+#include <span>
+#include <string_view>
+
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
@@ -15,6 +20,30 @@ constexpr int PRACTICE_WORDS = 3;
 constexpr std::u32string_view TITLE_NAME = U"vazu dov";
 constexpr Seconds TITLE_TILE_TIME = 1s;
 constexpr Seconds TITLE_TILE_STAGGER = 0.2s;
+
+/// One of the play's things that lie on the title's desk: its picture, where its middle lies, its scale and
+/// the degrees it leans by.
+struct DeskThing {
+    std::string_view picture;
+    Point at;
+    double scale = 1;
+    double lean = 0;
+};
+
+// A tall screen leaves 144 units above the tiles' row for the things, which lie there large; a short one 84,
+// where they lie smaller and the notepad keeps two rows of words. Both keep right of the back control.
+constexpr std::array TALL_DESK{
+    DeskThing{"title_eraser", {124, 100}, 1, -14}, DeskThing{"title_pencil", {325, 92}},
+    DeskThing{"title_crayon_0", {605, 92}},        DeskThing{"title_crayon_1", {725, 108}, 1, -5},
+    DeskThing{"title_crayon_2", {825, 80}, 1, 5},  DeskThing{"title_words", {1086, 70}, 1, -1.5},
+    DeskThing{"title_clip", {922, 74}, 1, 10},
+};
+constexpr std::array SHORT_DESK{
+    DeskThing{"title_eraser", {108, 44}, 0.8, -14},  DeskThing{"title_pencil", {292, 42}, 0.75},
+    DeskThing{"title_crayon_0", {534, 26}, 0.85},    DeskThing{"title_crayon_1", {636, 58}, 0.8, -4},
+    DeskThing{"title_crayon_2", {758, 28}, 0.85, 4}, DeskThing{"title_words_short", {1094, 42}, 1, -1},
+    DeskThing{"title_clip", {950, 32}, 0.8, 10},
+};
 
 }  // namespace
 
@@ -66,6 +95,16 @@ std::vector<Scene> Zudavozi::scenes(Tutorial& tutorial) {
 void Zudavozi::arrangeTitle(Node& picture) {
     picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
                        "title_desk");
+    const std::span<const DeskThing> things{scaledHeight() < TALL_HEIGHT ? std::span{SHORT_DESK}
+                                                                         : std::span{TALL_DESK}};
+    for (const DeskThing& thing : things) {
+        picture.add<Image>({.at = thing.at,
+                            .anchor = CENTER,
+                            .scale = thing.scale,
+                            .rotation = thing.lean * std::numbers::pi / 180,
+                            .touchable = false},
+                           thing.picture);
+    }
     const double y = scaledHeight() / 4.0 - BLOCK_SIZE;
     std::vector<Ptr<LetterBlock>> tiles;
     for (const char32_t letter : TITLE_NAME) {
