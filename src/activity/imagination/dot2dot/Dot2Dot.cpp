@@ -59,7 +59,10 @@ void drawNearer(Game& demo) {
 }
 
 /// Stands the meadow's trees, flowers and mushrooms in the strips of meadow above and below the demo's board,
-/// where they are tall enough to read, clear of the board's basin and of the pond and timber at the edges.
+/// where they are tall enough to read, clear of the board's basin and of the pond and timber at the edges. On
+/// the short screen those strips are too low for them, and they stand beside the board instead: in the upper
+/// left, and between the board and the timber on the right. The meadow's plants give way to them, and to the
+/// message band.
 void dressMeadow(Game& demo) {
     // the basin's shade round the board, in the board's units
     constexpr double RIM = 24;
@@ -73,23 +76,39 @@ void dressMeadow(Game& demo) {
                                Thing{"title_pine", 0.78}};
     constexpr std::array BELOW{Thing{"title_mushrooms", 0.3}, Thing{"title_flowers", 0.5},
                                Thing{"title_tree", 0.7}};
+    // beside the board, each by its foot below the band's foot and its height
+    struct Beside {
+        const char* name;
+        Point foot;
+        double height;
+    };
+    constexpr std::array BESIDE{
+        Beside{"title_tree", {120, 156}, 150}, Beside{"title_mushrooms", {290, 176}, 120},
+        Beside{"title_pine", {1000, 166}, 150}, Beside{"title_flowers", {1000, 600}, 120}};
     const Rect room = demoArea(0);
     const Rect board = demo.playground().boundsIn(*demo.parent()).inflated(RIM * demo.scaleX());
     Node& scenery = demo.sceneryAtScreenSize();
+    const auto standAt = [&](const Texture& picture, Point foot, double height) {
+        scenery.add<Image>(
+            {.at = foot, .anchor = BOTTOM_CENTER, .scale = height / picture.height(), .touchable = false},
+            picture);
+    };
     const auto stand = [&](const Thing& thing, double top, double bottom) {
         const Texture picture = texture(thing.name);
         const double height = std::min(picture.height(), bottom - top - GAP);
-        if (height < LEAST) return;
-        scenery.add<Image>({.at = {room.width * thing.across, bottom},
-                            .anchor = BOTTOM_CENTER,
-                            .scale = height / picture.height(),
-                            .touchable = false},
-                           picture);
+        if (height < LEAST) return false;
+        standAt(picture, {room.width * thing.across, bottom}, height);
+        return true;
     };
-    for (const Thing& thing : ABOVE) stand(thing, room.y, board.y);
-    for (const Thing& thing : BELOW) stand(thing, board.bottom(), room.bottom() - GAP);
+    bool stood = false;
+    for (const Thing& thing : ABOVE) stood = stand(thing, room.y, board.y) || stood;
+    for (const Thing& thing : BELOW) stood = stand(thing, board.bottom(), room.bottom() - GAP) || stood;
+    if (!stood) {
+        for (const Beside& thing : BESIDE)
+            standAt(texture(thing.name), room.origin() + thing.foot, thing.height);
+    }
+    demo.keepPlantsClear(room);
 }
-
 }  // namespace
 
 // The finished board clears itself, and its bare ground stays behind the play button.
@@ -109,31 +128,45 @@ void Dot2Dot::arrangeDemo(Tutorial& tutorial) {
 
 // A row of fourteen swamp tiles across the screen, its foot on the line at a quarter of the screen, with both
 // homes on the third tile from either end and their moles at work over them, on the meadow of the play among
-// its trees, pond, flowers and the moles' timber.
+// its trees, pond, flowers and the moles' timber. Where the strip above the row is too short for them to
+// stand behind it, the meadow's things are drawn smaller, whole on the row's top, and more of them, side by
+// side with even gaps.
 void Dot2Dot::arrangeTitle(Node& picture) {
     constexpr std::array MEADOW{"title_tree",    "title_pond",      "title_timber",
                                 "title_flowers", "title_mushrooms", "title_pine"};
+    constexpr std::array SHORT_MEADOW{"title_tree",      "title_pond", "title_flowers", "title_timber",
+                                      "title_mushrooms", "title_pine", "title_flowers", "title_tree"};
     constexpr int COLS = 14;
     constexpr std::array HOME_COLS{2, COLS - 3};
-    // How far the meadow's things stand behind the swamp's row, what they leave clear at the top, and the
-    // least of their size that the strip may shrink them to before it leaves them out.
+    // How far the meadow's things stand behind the swamp's row, what they leave clear at the top, and how
+    // much of each picture lies below the feet, on its shadow.
     constexpr double BEHIND = 36;
     constexpr double MARGIN = 6;
-    constexpr double LEAST = 0.6;
+    constexpr double BELOW_FEET = 14;
     const double top = titleQuarter().bottom() - TILE_SIZE;
+    const auto add = [&](const Texture& thing, Point foot, double scale) {
+        picture.add<Image>({.at = foot, .anchor = BOTTOM_CENTER, .scale = scale, .touchable = false}, thing);
+    };
 
     picture.add<Image>({.touchable = false}, "ground")->tile(titleQuarter().size());
     const Rect area = titleArea();
-    const double share = area.width / MEADOW.size();
-    for (std::size_t i = 0; i < MEADOW.size(); ++i) {
-        const Texture thing = texture(MEADOW[i]);
-        const double scale = std::min(1.0, (top + BEHIND - MARGIN) / thing.height());
-        if (scale < LEAST) continue;
-        picture.add<Image>({.at = {area.x + share * (static_cast<double>(i) + 0.5), top + BEHIND},
-                            .anchor = BOTTOM_CENTER,
-                            .scale = scale,
-                            .touchable = false},
-                           thing);
+    const double tallest = texture(MEADOW[0]).height();
+    if (top + BEHIND - MARGIN >= tallest) {
+        const double share = area.width / MEADOW.size();
+        for (std::size_t i = 0; i < MEADOW.size(); ++i) {
+            add(texture(MEADOW[i]), {area.x + share * (static_cast<double>(i) + 0.5), top + BEHIND}, 1);
+        }
+    } else {
+        const double scale = (top - MARGIN) / (tallest - BELOW_FEET);
+        double widths = 0;
+        for (const char* name : SHORT_MEADOW) widths += texture(name).width() * scale;
+        const double gap = (area.width - widths) / SHORT_MEADOW.size();
+        double x = area.x + gap / 2;
+        for (const char* name : SHORT_MEADOW) {
+            const Texture thing = texture(name);
+            add(thing, {x + thing.width() * scale / 2, top + BELOW_FEET * scale}, scale);
+            x += thing.width() * scale + gap;
+        }
     }
     for (int col = 0; col < COLS; ++col) {
         picture.add<Clip>({.at = {col * TILE_SIZE, top}, .touchable = false}, "swamp_",

@@ -105,6 +105,18 @@ void Game::dropPlantsOnScenery() {
     for (const Ptr<Node>& plant : covering) plant->removeFromParent();
 }
 
+void Game::keepPlantsClear(const Rect& room) {
+    std::vector<Ptr<Node>> covering;
+    for (const Ptr<Node>& plant : _decor->children()) {
+        const Rect drawn = plant->boundsIn(*parent());
+        const bool onThing = std::ranges::any_of(_scenery->children(), [&](const Ptr<Node>& thing) {
+            return thing->boundsIn(*parent()).intersects(drawn);
+        });
+        if (onThing || !room.contains(drawn)) covering.push_back(plant);
+    }
+    for (const Ptr<Node>& plant : covering) plant->removeFromParent();
+}
+
 void Game::init(int /*level*/) {
     setTouchable(true);
 }

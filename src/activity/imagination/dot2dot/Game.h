@@ -30,6 +30,9 @@ public:
     /// Draws the meadow's edges from the picture `name`, drawn at the same size.
     void useMeadow(std::string_view name) { _meadow->setTexture(name); }
     const Node& sceneryAtScreenSize() const { return *_scenery; }
+    /// Takes off the meadow's plants that do not lie whole in `room`, in the space this game is placed in, or
+    /// that stand on one of the things at the screen's size.
+    void keepPlantsClear(const Rect& room);
 
 private:
     void build() override;

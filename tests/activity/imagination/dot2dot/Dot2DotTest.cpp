@@ -310,6 +310,37 @@ TEST(Dot2DotTitle, FourteenSwampTilesFromTheLeftEdgeWithAHomeAndAMoleOnTheThirdF
     }
 }
 
+// The meadow's things above the title's swamp row stand between the back control's corner and as much at the
+// right, and the row hides at most their shadows: on the short screen they stand whole on its top, and only
+// on the tall one, where the strip is high enough, a little behind it.
+TEST(Dot2DotTitle, TheMeadowsThingsStandWholeAboveTheSwampsRow) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "Dot2Dot", .size = {1280, height}});
+        const double row = std::floor(height / 4) - TILE_SIZE;
+        const double hidden = height <= 720 ? 0.1 : 0.25;
+        const Rect area = titleArea();
+        const std::vector<Texture> meadow{texture("title_tree"),      texture("title_pond"),
+                                          texture("title_timber"),    texture("title_flowers"),
+                                          texture("title_mushrooms"), texture("title_pine")};
+        int things = 0;
+        for (const auto& child : driver.find<BaseTitle>()->picture().children()) {
+            const auto* image = dynamic_cast<const Image*>(child.get());
+            if (!image || std::ranges::find(meadow, image->texture()) == meadow.end()) continue;
+            const Rect drawn = image->stageBounds();
+            SCOPED_TRACE(testing::Message() << "a thing at " << drawn.x << ", " << drawn.y << ", "
+                                            << drawn.width << " x " << drawn.height);
+            EXPECT_GE(drawn.y, 0);
+            EXPECT_LE(drawn.bottom() - row, hidden * drawn.height);
+            EXPECT_GE(drawn.x, area.x);
+            EXPECT_LE(drawn.right(), area.right());
+            EXPECT_FALSE(image->takesTouches());
+            ++things;
+        }
+        EXPECT_GE(things, 6);
+    }
+}
+
 }  // namespace
 }  // namespace velko::dot2dot
 
@@ -354,18 +385,16 @@ TEST(Dot2DotTutorialBoard, StandsWholeAndLargeInTheMiddleBelowTheBand) {
     });
 }
 
-// On the tall screen the meadow above and below the tutorial's board holds its trees and flowers, which stand
-// clear of the board and its basin, below the band, and take no touch; the short screen has no room for them.
+// The meadow round the tutorial's board holds its trees, flowers and mushrooms at either height, above and
+// below the board on the tall screen and beside it on the short one; they stand clear of the board and its
+// basin, below the band, and take no touch.
 TEST(Dot2DotTutorialBoard, TheMeadowsThingsStandClearOfTheBoardBelowTheBand) {
-    inTutorialAtEachHeight("Dot2Dot", 1, [&](Driver&, const BaseInstruction& tutorial, double height) {
+    inTutorialAtEachHeight("Dot2Dot", 1, [&](Driver&, const BaseInstruction& tutorial, double) {
         const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
         const Rect basin = demo.playground().stageBounds().inflated(TILE_SIZE / 4.0 * demo.scaleX());
         const Rect room = demoArea(0);
         const auto& things = demo.sceneryAtScreenSize().children();
-        EXPECT_EQ(things.empty(), height <= 720);
-        if (height > 720) {
-            EXPECT_GE(things.size(), 4U);
-        }
+        EXPECT_GE(things.size(), 4U);
         for (const auto& thing : things) {
             const Rect drawn = thing->stageBounds();
             EXPECT_FALSE(thing->touchable());
@@ -375,9 +404,26 @@ TEST(Dot2DotTutorialBoard, TheMeadowsThingsStandClearOfTheBoardBelowTheBand) {
     });
 }
 
-// The meadow's edges leave bare the places of the tutorial's controls in every scene, the Next arrow's at the
-// right edge from the scene's start, before it shows; the tutorial's meadow lays its rock lower than the
-// play's.
+// The meadow's plants, drawn nearer with the board, stand whole below the message band in the tutorial, and
+// none on one of the meadow's things.
+TEST(Dot2DotTutorialBoard, TheMeadowsPlantsStandBelowTheBandAndOffItsThings) {
+    inTutorialAtEachHeight("Dot2Dot", 1, [&](Driver&, const BaseInstruction& tutorial, double) {
+        const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+        const Rect room = demoArea(0);
+        for (const auto& plant : demo.meadowPlants().children()) {
+            const Rect drawn = plant->stageBounds();
+            EXPECT_TRUE(room.contains(drawn)) << "a plant at " << drawn.x << ", " << drawn.y;
+            for (const auto& thing : demo.sceneryAtScreenSize().children()) {
+                EXPECT_FALSE(thing->stageBounds().intersects(drawn))
+                    << "a plant at " << drawn.x << ", " << drawn.y;
+            }
+        }
+    });
+}
+
+// The meadow's edges and its things leave bare the places of the tutorial's controls in every scene, the Next
+// arrow's at the right edge from the scene's start, before it shows; the tutorial's meadow lays its rock
+// lower than the play's.
 TEST(Dot2DotTutorialBoard, TheMeadowsEdgesLeaveTheControlsBare) {
     inEachTutorialScene<Game>(
         "Dot2Dot", {1, 2, 3}, [](Driver&, const BaseInstruction& tutorial, const Game& demo, int, double) {
@@ -386,6 +432,9 @@ TEST(Dot2DotTutorialBoard, TheMeadowsEdgesLeaveTheControlsBare) {
             std::erase_if(bare, [](const Bare& place) { return place.box == QUIT_ICON; });
             ASSERT_EQ(bare.size(), 2U);
             expectBare(demo.meadow(), bare);
+            for (const auto& thing : demo.sceneryAtScreenSize().children()) {
+                expectBare(dynamic_cast<const Image&>(*thing), tutorialControls(tutorial));
+            }
         });
 }
 
