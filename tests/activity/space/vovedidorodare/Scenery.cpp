@@ -121,14 +121,23 @@ std::vector<const Image*> shopThings(Driver& driver, const Node& game) {
     return things;
 }
 
-/// Expects none of the shop's things in an ingredient's colours where the pieces fall, and sees that the
-/// measure finds those colours in each ingredient itself.
+/// Expects none of the shop's things, nor the wall of play where it shows in its own colours, in an
+/// ingredient's colours where the pieces fall, and sees that the measure finds those colours in each
+/// ingredient itself.
 void expectNoIngredientColoursInTheLanes(Driver& driver, const Game& game) {
     const std::set<Shade> shades = ingredientShades(game);
     const Rect lanes = lanesOf(game);
-    for (const Image* picture : shopThings(driver, game)) {
-        const bool onWall = picture->texture() == texture("wall_things");
-        EXPECT_LT(pointsInShades(*picture, lanes, shades), 20) << (onWall ? "on the wall" : "on the counter");
+    std::vector<const Image*> scenery = shopThings(driver, game);
+    for (const Image* image : driver.findAll<Image>()) {
+        if (game.contains(*image) && image->texture() == texture("bg2")) scenery.push_back(image);
+    }
+    EXPECT_EQ(scenery.size(), game.isInstruction() ? 2U : 3U) << "the wall of play shows in its own colours";
+    for (const Image* picture : scenery) {
+        const Texture& drawn = picture->texture();
+        const char* what = drawn == texture("wall_things")      ? "on the wall"
+                           : drawn == texture("counter_things") ? "on the counter"
+                                                                : "the wall";
+        EXPECT_LT(pointsInShades(*picture, lanes, shades), 20) << what;
     }
     for (const std::string& name : game.menu().ingredients) {
         const auto [coloured, inShades] = pixelsInShades(texture(name), shades);
