@@ -20,6 +20,8 @@ constexpr double SUNLIT_SHOP = 0.85;
 /// In the tutorial no wall lies behind the wall's things, so on a short screen they hang no higher than this,
 /// which brings the lamps and the clock out from under the text band.
 constexpr double TUTORIAL_THINGS_TOP = -72;
+/// The feet of the teapot and the plates lie this far below the counter's upper edge, on its 20 units of top.
+constexpr double ON_THE_COUNTER = 8;
 
 }  // namespace
 
@@ -45,6 +47,8 @@ void Game::build() {
     const double centred = std::trunc((scaledHeight() - things->height()) / 2);
     things->setY(isInstruction() ? std::max(centred, TUTORIAL_THINGS_TOP) : centred);
     _counter = add<Image>({.at = {0, scaledHeight() - COUNTER_LIFT}, .touchable = false}, "counter");
+    const auto onCounter = add<Image>({.touchable = false}, "counter_things");
+    onCounter->setY(_counter->y() + ON_THE_COUNTER - onCounter->height());
     _itemLayer = add<Node>({.touchable = false});
     _burger = _itemLayer->add<Burger>({.at = {640, scaledHeight() - BURGER_LIFT}, .scale = ITEM_SCALE});
     _recipeBoard = add<RecipeBoard>();

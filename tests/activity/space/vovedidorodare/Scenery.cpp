@@ -1,0 +1,186 @@
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "activity/GameFixture.h"
+#include "activity/TutorialScenery.h"
+#include "activity/space/vovedidorodare/Game.h"
+#include "app/view/base/BaseInstruction.h"
+#include "drive/Driver.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/display/Bitmap.h"
+#include "engine/display/Image.h"
+#include "engine/display/Pixels.h"
+
+namespace velko::vovedidorodare {
+namespace {
+
+/// A colour as the eye sorts it: a twelfth of a sixth of the hue's wheel, and an eighth of the saturation's
+/// and the brightness's range.
+using Shade = std::tuple<int, int, int>;
+
+/// The shade of a solid, coloured pixel; none of a faint one, nor of a white, grey or black, which tells no
+/// ingredient from another (the egg is told by its yolk, the blue cheese by its veins).
+std::optional<Shade> seenShade(const Rgba& pixel) {
+    if (pixel.alpha < 160) return std::nullopt;
+    // Stored with the alpha multiplied in.
+    const auto channel = [&pixel](std::uint8_t value) { return value * 255 / pixel.alpha; };
+    const std::array<int, 3> rgb{channel(pixel.red), channel(pixel.green), channel(pixel.blue)};
+    const auto [low, high] = std::ranges::minmax(rgb);
+    const double saturation = high == 0 ? 0 : static_cast<double>(high - low) / high;
+    if (high < 40 || saturation < 0.15) return std::nullopt;
+    const double chroma = high - low;
+    double hue = rgb[0] == high   ? 60.0 * (rgb[1] - rgb[2]) / chroma
+                 : rgb[1] == high ? 120 + 60.0 * (rgb[2] - rgb[0]) / chroma
+                                  : 240 + 60.0 * (rgb[0] - rgb[1]) / chroma;
+    if (hue < 0) hue += 360;
+    return Shade{static_cast<int>(hue / 12) % 30, std::min(static_cast<int>(saturation * 8), 7),
+                 std::min(high * 8 / 256, 7)};
+}
+
+/// The coloured pixels of `picture`, and how many of them are in one of `shades`.
+std::pair<int, int> pixelsInShades(const Texture& picture, const std::set<Shade>& shades) {
+    const Pixels& pixels = picture.bitmap()->pixels();
+    const Rect area = picture.pixels();
+    int coloured = 0;
+    int inShades = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+            const auto shade = seenShade(pixels.at(x, y));
+            coloured += shade.has_value();
+            inShades += shade && shades.contains(*shade);
+        }
+    }
+    return {coloured, inShades};
+}
+
+/// The shades that each make up a hundredth or more of an ingredient's picture: what the child tells the
+/// falling pieces apart by.
+std::set<Shade> ingredientShades(const Game& game) {
+    std::set<Shade> shades;
+    for (const std::string& name : game.menu().ingredients) {
+        const Texture picture = texture(name);
+        const Pixels& pixels = picture.bitmap()->pixels();
+        const Rect area = picture.pixels();
+        std::map<Shade, int> counts;
+        int solid = 0;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+                const Rgba pixel = pixels.at(x, y);
+                solid += pixel.alpha >= 160;
+                if (const auto shade = seenShade(pixel)) ++counts[*shade];
+            }
+        }
+        for (const auto& [shade, count] : counts) {
+            if (count * 100 >= solid) shades.insert(shade);
+        }
+    }
+    return shades;
+}
+
+/// Where the pieces fall until they are caught or missed: across the seven lanes, each a piece wide, from the
+/// top of the screen to the foot of the bun.
+Rect lanesOf(const Game& game) {
+    const double half = Game::TILE_SIZE / 2;
+    return Rect::between({Game::MIN_X - half, 0}, {Game::MAX_X + half, game.burgerBox().bottom()});
+}
+
+/// The points of `lanes`, every 2 units, where `picture` shows one of `shades`.
+int pointsInShades(const Image& picture, const Rect& lanes, const std::set<Shade>& shades) {
+    const Texture& drawn = picture.texture();
+    const Pixels& pixels = drawn.bitmap()->pixels();
+    int points = 0;
+    for (double y = lanes.y + 1; y < lanes.bottom(); y += 2) {
+        for (double x = lanes.x + 1; x < lanes.right(); x += 2) {
+            const Point local = picture.fromStage({x, y});
+            if (!Rect{{}, picture.size()}.contains(local)) continue;
+            const Point pixel = drawn.toPixels().map(picture.inTexture(local));
+            const auto shade = seenShade(pixels.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y)));
+            points += shade && shades.contains(*shade);
+        }
+    }
+    return points;
+}
+
+/// The shop's things on its wall and on its counter, which the play and the tutorial's demo both show.
+std::vector<const Image*> shopThings(Driver& driver, const Node& game) {
+    std::vector<const Image*> things;
+    for (const Image* image : driver.findAll<Image>()) {
+        if (game.contains(*image) &&
+            (image->texture() == texture("wall_things") || image->texture() == texture("counter_things")))
+            things.push_back(image);
+    }
+    EXPECT_EQ(things.size(), 2U);
+    return things;
+}
+
+/// Expects none of the shop's things, nor the wall of play where it shows in its own colours, in an
+/// ingredient's colours where the pieces fall, and sees that the measure finds those colours in each
+/// ingredient itself.
+void expectNoIngredientColoursInTheLanes(Driver& driver, const Game& game) {
+    const std::set<Shade> shades = ingredientShades(game);
+    const Rect lanes = lanesOf(game);
+    std::vector<const Image*> scenery = shopThings(driver, game);
+    for (const Image* image : driver.findAll<Image>()) {
+        if (game.contains(*image) && image->texture() == texture("bg2")) scenery.push_back(image);
+    }
+    EXPECT_EQ(scenery.size(), game.isInstruction() ? 2U : 3U) << "the wall of play shows in its own colours";
+    for (const Image* picture : scenery) {
+        const Texture& drawn = picture->texture();
+        const char* what = drawn == texture("wall_things")      ? "on the wall"
+                           : drawn == texture("counter_things") ? "on the counter"
+                                                                : "the wall";
+        EXPECT_LT(pointsInShades(*picture, lanes, shades), 20) << what;
+    }
+    for (const std::string& name : game.menu().ingredients) {
+        const auto [coloured, inShades] = pixelsInShades(texture(name), shades);
+        EXPECT_GT(coloured, 400) << name;
+        EXPECT_GT(inShades, coloured * 3 / 4) << name;
+    }
+}
+
+// The child tells the falling pieces apart by their colours, and they fall in front of the shop's things:
+// those keep to steel, white, teal and blue wherever the pieces fall, in play and in the tutorial.
+TEST(VovedIdoRodareScenery, NothingOfTheShopWhereThePiecesFallHasTheColoursOfAnIngredient) {
+    inPlayAtEachHeight<Game>("VovedIdoRodare", [](Driver& driver, const Game& game, double) {
+        expectNoIngredientColoursInTheLanes(driver, game);
+    });
+    inTutorialAtEachHeight("VovedIdoRodare", 1, [](Driver& driver, const BaseInstruction& tutorial, double) {
+        expectNoIngredientColoursInTheLanes(driver, dynamic_cast<const Game&>(tutorial.demo()));
+    });
+}
+
+// The shop's things leave the tutorial's controls bare in every scene, the Next arrow at the right edge's
+// middle among them.
+TEST(VovedIdoRodareScenery, TheShopsThingsLeaveTheTutorialsControlsBare) {
+    inEachTutorialScene("VovedIdoRodare", {1, 2, 3},
+                        [](Driver& driver, const BaseInstruction& tutorial, int, double) {
+                            const std::vector<const Image*> things = shopThings(driver, tutorial.demo());
+                            expectBare(things, tutorialControls(tutorial));
+                        });
+}
+
+// The teapot and the plates stand on the counter's top at each height, not over it on the wall.
+TEST(VovedIdoRodareScenery, TheTeapotAndThePlatesStandOnTheCounter) {
+    inPlayAtEachHeight<Game>("VovedIdoRodare", [](Driver& driver, const Game& game, double) {
+        const Rect counter = game.counter().stageBounds();
+        for (const Image* thing : shopThings(driver, game)) {
+            if (thing->texture() != texture("counter_things")) continue;
+            const Rect feet = {counter.x, counter.y, counter.width, 12};
+            const Rect above = {counter.x, counter.y - 40, counter.width, 40};
+            EXPECT_GT(inkOver(*thing, feet), 0);
+            EXPECT_GT(inkOver(*thing, above), 0);
+            EXPECT_EQ(inkOver(*thing, {counter.x, counter.y + 12, counter.width, counter.height}), 0);
+        }
+    });
+}
+
+}  // namespace
+}  // namespace velko::vovedidorodare
