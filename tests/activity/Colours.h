@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -41,6 +42,26 @@ inline Shade shadeAt(const Texture& picture, Point point) {
     const int y = static_cast<int>(pixel.y);
     if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height) return {.alpha = 0};
     return shadeOf(pixels.at(x, y));
+}
+
+/// The red, green and blue of `pixel`, each 0 to 255, with its alpha taken out.
+inline std::array<int, 3> ownRgb(Rgba pixel) {
+    const Color color = shadeOf(pixel).color;
+    return {static_cast<int>(color >> 16 & 0xFF), static_cast<int>(color >> 8 & 0xFF),
+            static_cast<int>(color & 0xFF)};
+}
+
+/// Visits each pixel of `picture` that is at least `alpha` opaque (of 255) with its own red, green and blue.
+inline void forEachSolidPixel(const Texture& picture, int alpha,
+                              const std::function<void(const std::array<int, 3>&)>& visit) {
+    const Pixels& pixels = picture.bitmap()->pixels();
+    const Rect area = picture.pixels();
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+            const Rgba pixel = pixels.at(x, y);
+            if (pixel.alpha >= alpha) visit(ownRgb(pixel));
+        }
+    }
 }
 
 /// For each of `colours`, how many of the opaque points of `picture`, one every 2 units, lie nearer to it

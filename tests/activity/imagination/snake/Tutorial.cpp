@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
@@ -27,24 +28,15 @@ std::vector<const Image*> demoPictures(Driver& driver, const BaseInstruction& tu
 /// The solid pixels of `picture` in the fruit's colours: the red of the apple and the amber of its glow.
 /// Browns, whose hue lies between them, and pale tans are left out.
 int fruitColoured(const Texture& picture) {
-    const Pixels& pixels = picture.bitmap()->pixels();
-    const Rect area = picture.pixels();
     int coloured = 0;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
-            const Rgba pixel = pixels.at(x, y);
-            if (pixel.alpha < 160) continue;
-            // Stored with the alpha multiplied in.
-            const auto channel = [&pixel](std::uint8_t value) { return value * 255 / pixel.alpha; };
-            const std::array<int, 3> rgb{channel(pixel.red), channel(pixel.green), channel(pixel.blue)};
-            const auto [low, high] = std::ranges::minmax(rgb);
-            if (rgb[0] != high || high - low < 0.55 * high) continue;
-            const double hue = 60.0 * (rgb[1] - rgb[2]) / (high - low);
-            const bool red = high >= 150 && hue > -20 && hue < 16;
-            const bool amber = high >= 200 && hue > 34 && hue < 52;
-            coloured += red || amber;
-        }
-    }
+    forEachSolidPixel(picture, 160, [&coloured](const std::array<int, 3>& rgb) {
+        const auto [low, high] = std::ranges::minmax(rgb);
+        if (rgb[0] != high || high - low < 0.55 * high) return;
+        const double hue = 60.0 * (rgb[1] - rgb[2]) / (high - low);
+        const bool red = high >= 150 && hue > -20 && hue < 16;
+        const bool amber = high >= 200 && hue > 34 && hue < 52;
+        coloured += red || amber;
+    });
     return coloured;
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
@@ -26,32 +27,22 @@ const Image* tutorialVault(Driver& driver, const BaseInstruction& tutorial, doub
 TEST(PinCrackerTutorial, TheVaultShowsNoneOfTheColoursOfTheBars) {
     /// How far one channel must stand above the others for a colour to read as a bar's.
     constexpr int STRONGER = 50;
-    inTutorialAtEachHeight(
-        "PinCracker", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
-            const Image* vault = tutorialVault(driver, tutorial, height);
-            ASSERT_NE(vault, nullptr);
-            EXPECT_FALSE(vault->takesTouches());
-            const Texture& picture = vault->texture();
-            const Pixels& pixels = picture.bitmap()->pixels();
-            const Rect area = picture.pixels();
-            int barColoured = 0;
-            for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
-                for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
-                    const Rgba pixel = pixels.at(x, y);
-                    if (pixel.alpha < 128) continue;
-                    // Stored with the alpha multiplied in.
-                    const auto channel = [&pixel](std::uint8_t value) { return value * 255 / pixel.alpha; };
-                    const int red = channel(pixel.red);
-                    const int green = channel(pixel.green);
-                    const int blue = channel(pixel.blue);
-                    const bool isRed = red > std::max(green, blue) + 2 * STRONGER;
-                    const bool isGreen = green > std::max(red, blue) + STRONGER;
-                    const bool isYellow = std::min(red, green) > blue + 2 * STRONGER;
-                    barColoured += isRed || isGreen || isYellow;
-                }
-            }
-            EXPECT_EQ(barColoured, 0);
-        });
+    inTutorialAtEachHeight("PinCracker", 1,
+                           [](Driver& driver, const BaseInstruction& tutorial, double height) {
+                               const Image* vault = tutorialVault(driver, tutorial, height);
+                               ASSERT_NE(vault, nullptr);
+                               EXPECT_FALSE(vault->takesTouches());
+                               const Texture& picture = vault->texture();
+                               int barColoured = 0;
+                               forEachSolidPixel(picture, 128, [&barColoured](const std::array<int, 3>& rgb) {
+                                   const auto [red, green, blue] = rgb;
+                                   const bool isRed = red > std::max(green, blue) + 2 * STRONGER;
+                                   const bool isGreen = green > std::max(red, blue) + STRONGER;
+                                   const bool isYellow = std::min(red, green) > blue + 2 * STRONGER;
+                                   barColoured += isRed || isGreen || isYellow;
+                               });
+                               EXPECT_EQ(barColoured, 0);
+                           });
 }
 
 // The vault stands behind the display and the pad, the judged digits and their bars, and draws nothing

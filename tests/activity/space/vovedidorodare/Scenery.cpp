@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -9,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/TutorialScenery.h"
 #include "activity/space/vovedidorodare/Game.h"
@@ -26,13 +26,12 @@ namespace {
 /// and the brightness's range.
 using Shade = std::tuple<int, int, int>;
 
-/// The shade of a solid, coloured pixel; none of a faint one, nor of a white, grey or black, which tells no
-/// ingredient from another (the egg is told by its yolk, the blue cheese by its veins).
-std::optional<Shade> seenShade(const Rgba& pixel) {
-    if (pixel.alpha < 160) return std::nullopt;
-    // Stored with the alpha multiplied in.
-    const auto channel = [&pixel](std::uint8_t value) { return value * 255 / pixel.alpha; };
-    const std::array<int, 3> rgb{channel(pixel.red), channel(pixel.green), channel(pixel.blue)};
+/// How opaque a pixel is drawn solid, of 255.
+constexpr int SOLID = 160;
+
+/// The shade of a solid pixel's colour; none of a white, grey or black, which tells no ingredient from
+/// another (the egg is told by its yolk, the blue cheese by its veins).
+std::optional<Shade> seenShade(const std::array<int, 3>& rgb) {
     const auto [low, high] = std::ranges::minmax(rgb);
     const double saturation = high == 0 ? 0 : static_cast<double>(high - low) / high;
     if (high < 40 || saturation < 0.15) return std::nullopt;
@@ -47,17 +46,13 @@ std::optional<Shade> seenShade(const Rgba& pixel) {
 
 /// The coloured pixels of `picture`, and how many of them are in one of `shades`.
 std::pair<int, int> pixelsInShades(const Texture& picture, const std::set<Shade>& shades) {
-    const Pixels& pixels = picture.bitmap()->pixels();
-    const Rect area = picture.pixels();
     int coloured = 0;
     int inShades = 0;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
-            const auto shade = seenShade(pixels.at(x, y));
-            coloured += shade.has_value();
-            inShades += shade && shades.contains(*shade);
-        }
-    }
+    forEachSolidPixel(picture, SOLID, [&](const std::array<int, 3>& rgb) {
+        const auto shade = seenShade(rgb);
+        coloured += shade.has_value();
+        inShades += shade && shades.contains(*shade);
+    });
     return {coloured, inShades};
 }
 
@@ -67,17 +62,12 @@ std::set<Shade> ingredientShades(const Game& game) {
     std::set<Shade> shades;
     for (const std::string& name : game.menu().ingredients) {
         const Texture picture = texture(name);
-        const Pixels& pixels = picture.bitmap()->pixels();
-        const Rect area = picture.pixels();
         std::map<Shade, int> counts;
         int solid = 0;
-        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
-            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
-                const Rgba pixel = pixels.at(x, y);
-                solid += pixel.alpha >= 160;
-                if (const auto shade = seenShade(pixel)) ++counts[*shade];
-            }
-        }
+        forEachSolidPixel(picture, SOLID, [&](const std::array<int, 3>& rgb) {
+            ++solid;
+            if (const auto shade = seenShade(rgb)) ++counts[*shade];
+        });
         for (const auto& [shade, count] : counts) {
             if (count * 100 >= solid) shades.insert(shade);
         }
@@ -102,7 +92,9 @@ int pointsInShades(const Image& picture, const Rect& lanes, const std::set<Shade
             const Point local = picture.fromStage({x, y});
             if (!Rect{{}, picture.size()}.contains(local)) continue;
             const Point pixel = drawn.toPixels().map(picture.inTexture(local));
-            const auto shade = seenShade(pixels.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y)));
+            const Rgba solid = pixels.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+            if (solid.alpha < SOLID) continue;
+            const auto shade = seenShade(ownRgb(solid));
             points += shade && shades.contains(*shade);
         }
     }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Player.h"
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/BaseTitle.h"
@@ -85,9 +86,7 @@ TEST(CaptureAndTurnPlay, TheTablesThingsHoldNoLooseStone) {
             const auto stoneColoured = [&](Point at) {
                 const Rgba pixel = pixelAt(at);
                 if (pixel.alpha < 200) return false;
-                const auto channel = [&pixel](std::uint8_t value) { return value * 255 / pixel.alpha; };
-                const std::array<int, 3> rgb{channel(pixel.red), channel(pixel.green), channel(pixel.blue)};
-                const auto [low, high] = std::ranges::minmax(rgb);
+                const auto [low, high] = std::ranges::minmax(ownRgb(pixel));
                 return high - low < 24 && (high < 0x80 || low > 0xC0);
             };
             const auto onRing = [](Point centre, double radius, int each) {
