@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
 #include "app/view/base/BaseInstruction.h"
 #include "drive/Driver.h"
@@ -60,6 +61,30 @@ TEST(FindMeTutorial, TheLawnAndTheBlanketHoldNoColourOfAnAntOrTheTie) {
                                ASSERT_FALSE(ant.empty());
                                EXPECT_GT(antColoured(ant.front()), 500);
                            });
+}
+
+/// The points of `box`, every 4 units, where `picture` is all but opaque: where a picnic thing or a daisy
+/// lies. The lawn's dapple of light, its grass and its clover are fainter, even where all three overlap.
+int solidOver(const Image& picture, const Rect& box) {
+    int solid = 0;
+    for (double y = box.y + 2; y < box.bottom(); y += 4) {
+        for (double x = box.x + 2; x < box.right(); x += 4)
+            solid += alphaOnStage(picture, Point{x, y}) > 0.85;
+    }
+    return solid;
+}
+
+// The picnic at the lawn's edges leaves the tutorial's controls bare in both scenes: above all the Next
+// arrow's place at the middle of the right edge, from the scene's start, before the hero is found and the
+// arrow shows. The lawn's own dapple of light and its faint grass lie everywhere, and are let be.
+TEST(FindMeTutorial, ThePicnicLeavesTheControlsBare) {
+    inEachTutorialScene("FindMe", {1, 2}, [](Driver& driver, const BaseInstruction& tutorial, int, double) {
+        const Image* lawn = sceneryNamed(driver, tutorial, "tutorial_lawn");
+        ASSERT_NE(lawn, nullptr);
+        for (const auto& [what, box] : tutorialControls(tutorial)) {
+            EXPECT_EQ(solidOver(*lawn, box), 0) << what << " at " << box.x << ", " << box.y;
+        }
+    });
 }
 
 }  // namespace

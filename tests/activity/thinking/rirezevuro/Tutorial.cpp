@@ -1,9 +1,15 @@
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "activity/GameFixture.h"
 #include "activity/TutorialScenery.h"
+#include "activity/thinking/rirezevuro/Game.h"
+#include "activity/thinking/rirezevuro/Tube.h"
 #include "app/view/base/BaseInstruction.h"
 #include "drive/Driver.h"
+#include "engine/display/Bitmap.h"
+#include "engine/display/Pixels.h"
 
 namespace velko::rirezevuro {
 namespace {
@@ -22,6 +28,45 @@ TEST(RireZevuroTutorial, TheWorkshopsPipesLeaveTheControlsBare) {
                             ASSERT_EQ(bare.size(), 2U);
                             expectBare(*workshop, bare);
                         });
+}
+
+/// The solid pixels of `picture` near one of `colours`: less than 60 from it, as the distance between points
+/// of the colour cube. A greyed brown or a copper lies farther.
+int pixelsNear(const Texture& picture, const std::vector<Color>& colours) {
+    const Pixels& pixels = picture.bitmap()->pixels();
+    const Rect area = picture.pixels();
+    int near = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+            const Rgba pixel = pixels.at(x, y);
+            if (pixel.alpha < 200) continue;
+            // Stored with the alpha multiplied in.
+            const auto channel = [&pixel](std::uint8_t value) { return value * 255 / pixel.alpha; };
+            near += std::ranges::any_of(colours, [&](Color colour) {
+                const int red = channel(pixel.red) - static_cast<int>((colour >> 16) & 0xFF);
+                const int green = channel(pixel.green) - static_cast<int>((colour >> 8) & 0xFF);
+                const int blue = channel(pixel.blue) - static_cast<int>(colour & 0xFF);
+                return red * red + green * green + blue * blue < 60 * 60;
+            });
+        }
+    }
+    return near;
+}
+
+// The workshop round the tutorial's board, its lamps, pipes and tools, is in none of the colours of the
+// board's connectors, which the child pairs by colour: its pipes are copper, its lamps and valve steel.
+TEST(RireZevuroTutorial, TheWorkshopHoldsNoColourOfTheBoardsConnectors) {
+    inTutorialAtEachHeight("RireZevuro", 1, [](Driver& driver, const BaseInstruction& tutorial, double) {
+        const Image* workshop = sceneryNamed(driver, tutorial, "workshop_tutorial");
+        ASSERT_NE(workshop, nullptr);
+        const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+        const int pairs = demo.firstBoard().pairs();
+        ASSERT_GT(pairs, 0);
+        const std::vector<Color> colours(COLORS.begin(), COLORS.begin() + pairs);
+        EXPECT_LT(pixelsNear(workshop->texture(), colours), 40);
+        // Against the title's pipes, which are in those colours and which the test must see.
+        EXPECT_GT(pixelsNear(texture("title_workshop"), colours), 500);
+    });
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
+#include "app/view/base/BaseDashBoard.h"
+#include "drive/Driver.h"
+#include "engine/display/Bitmap.h"
+#include "engine/display/Pixels.h"
+
+namespace velko::rirezevuro {
+namespace {
+
+/// The points of `box`, every 4 units, where the title's strip shows something other than its wall: the wall
+/// is teal, its bricks and its lamp's light only shift that teal a little, while every pipe, tool and plant
+/// on it is of another hue or a grey.
+int drawnOver(const Image& strip, const Rect& box) {
+    const Texture& picture = strip.texture();
+    const Pixels& pixels = picture.bitmap()->pixels();
+    int drawn = 0;
+    for (double y = box.y + 2; y < box.bottom(); y += 4) {
+        for (double x = box.x + 2; x < box.right(); x += 4) {
+            const Point local = strip.fromStage({x, y});
+            if (!Rect{{}, strip.size()}.contains(local)) continue;
+            const Point pixel = picture.toPixels().map(strip.inTexture(local));
+            const Rgba colour = pixels.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+            const std::array<int, 3> rgb{colour.red, colour.green, colour.blue};
+            const auto [low, high] = std::ranges::minmax(rgb);
+            if (high - low < 20) {
+                ++drawn;
+                continue;
+            }
+            // The hue in degrees; a teal's lies between green and blue.
+            double hue = 0;
+            if (high == rgb[0])
+                hue = 60.0 * (rgb[1] - rgb[2]) / (high - low);
+            else if (high == rgb[1])
+                hue = 120 + 60.0 * (rgb[2] - rgb[0]) / (high - low);
+            else
+                hue = 240 + 60.0 * (rgb[0] - rgb[1]) / (high - low);
+            drawn += hue < 150 || hue > 200;
+        }
+    }
+    return drawn;
+}
+
+// The pipes of the title's workshop come out of the wall right of the round back control and below it, so
+// that the control stands on bare wall at both heights, with a margin round its disc.
+TEST(RireZevuroTitle, ItsWorkshopLeavesTheBackControlBare) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "RireZevuro", .size = {1280, height}});
+        const Texture workshop = texture("title_workshop");
+        std::vector<const Image*> found;
+        for (const Image* image : titlePieces<Image>(driver))
+            if (image->texture() == workshop) found.push_back(image);
+        ASSERT_EQ(found.size(), 1U);
+        // The strip's wall is opaque everywhere, so what counts is what stands on it.
+        const Image& strip = *found.front();
+        const Rect control = BaseDashBoard::backControlBox().inflated(4);
+        EXPECT_EQ(drawnOver(strip, control), 0);
+    }
+}
+
+}  // namespace
+}  // namespace velko::rirezevuro
