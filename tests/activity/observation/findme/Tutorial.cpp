@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
@@ -26,23 +26,14 @@ TEST(FindMeTutorial, ItsDemoStandsAtItsOwnSizeOverTheScreen) {
 /// and browns of an ant's head, body and legs, and the orange of its shine. Faint edges and shadows are left
 /// out; so is a yellow or olive, which no ant has.
 int antColoured(const Texture& picture) {
-    const Pixels& pixels = picture.bitmap()->pixels();
-    const Rect area = picture.pixels();
     int coloured = 0;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
-            const Rgba pixel = pixels.at(x, y);
-            if (pixel.alpha < 160) continue;
-            // Stored with the alpha multiplied in.
-            const auto channel = [&pixel](std::uint8_t value) { return value * 255 / pixel.alpha; };
-            const std::array<int, 3> rgb{channel(pixel.red), channel(pixel.green), channel(pixel.blue)};
-            const auto [low, high] = std::ranges::minmax(rgb);
-            if (high < 70 || high - low < 0.4 * high || rgb[0] != high) continue;
-            // The hue, in degrees either side of red: the tie lies within 5, every brown of an ant within 20.
-            const double hue = 60.0 * (rgb[1] - rgb[2]) / (high - low);
-            coloured += hue > -15 && hue < 24;
-        }
-    }
+    forEachSolidPixel(picture, 160, [&coloured](const std::array<int, 3>& rgb) {
+        const auto [low, high] = std::ranges::minmax(rgb);
+        if (high < 70 || high - low < 0.4 * high || rgb[0] != high) return;
+        // The hue, in degrees either side of red: the tie lies within 5, every brown of an ant within 20.
+        const double hue = 60.0 * (rgb[1] - rgb[2]) / (high - low);
+        coloured += hue > -15 && hue < 24;
+    });
     return coloured;
 }
 

@@ -1,7 +1,8 @@
 #include <algorithm>
-#include <cstdint>
+#include <array>
 #include <vector>
 
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/TutorialScenery.h"
 #include "activity/thinking/rirezevuro/Game.h"
@@ -33,23 +34,15 @@ TEST(RireZevuroTutorial, TheWorkshopsPipesLeaveTheControlsBare) {
 /// The solid pixels of `picture` near one of `colours`: less than 60 from it, as the distance between points
 /// of the colour cube. A greyed brown or a copper lies farther.
 int pixelsNear(const Texture& picture, const std::vector<Color>& colours) {
-    const Pixels& pixels = picture.bitmap()->pixels();
-    const Rect area = picture.pixels();
     int near = 0;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
-            const Rgba pixel = pixels.at(x, y);
-            if (pixel.alpha < 200) continue;
-            // Stored with the alpha multiplied in.
-            const auto channel = [&pixel](std::uint8_t value) { return value * 255 / pixel.alpha; };
-            near += std::ranges::any_of(colours, [&](Color colour) {
-                const int red = channel(pixel.red) - static_cast<int>((colour >> 16) & 0xFF);
-                const int green = channel(pixel.green) - static_cast<int>((colour >> 8) & 0xFF);
-                const int blue = channel(pixel.blue) - static_cast<int>(colour & 0xFF);
-                return red * red + green * green + blue * blue < 60 * 60;
-            });
-        }
-    }
+    forEachSolidPixel(picture, 200, [&](const std::array<int, 3>& rgb) {
+        near += std::ranges::any_of(colours, [&](Color colour) {
+            const int red = rgb[0] - static_cast<int>((colour >> 16) & 0xFF);
+            const int green = rgb[1] - static_cast<int>((colour >> 8) & 0xFF);
+            const int blue = rgb[2] - static_cast<int>(colour & 0xFF);
+            return red * red + green * green + blue * blue < 60 * 60;
+        });
+    });
     return near;
 }
 
