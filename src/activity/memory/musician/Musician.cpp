@@ -38,10 +38,13 @@ Setup Musician::setup() {
                  .onSuccess = {.points = SUCCESS_SOCRE, .sound = SOUND_SUCCESS},
                  .retry = Retry{}},
         .scoring = {.correct = CORRECT_SOCRE, .wrong = WRONG_SCORE, .label = BonusLabel::fresh},
-        // The hall's curtains stand in the top corners, where the end columns leave room between the band
-        // and the ceiling; the singers stand on the inner columns and the conductor roams the whole floor.
-        .tutorial = {.backdrop =
-                         Backdrop{.texture = "tutorial_drapes", .fit = Fit::top, .veil = std::nullopt}},
+        // The concert hall behind the demo: curtains in the top corners, where the end columns leave room
+        // between the band and the ceiling, drapes, lamps, instruments and footlights round the floor that
+        // the conductor roams, the columns where the singers stand left bare.
+        .tutorial = {.backdrop = Backdrop{.texture = scaledHeight() < TALL_HEIGHT ? "tutorial_hall"
+                                                                                  : "tutorial_hall_tall",
+                                          .fit = Fit::top,
+                                          .veil = std::nullopt}},
     };
 }
 
