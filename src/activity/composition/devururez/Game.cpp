@@ -39,6 +39,8 @@ constexpr Point MOUNT_MIDDLE{260, 298};
 constexpr double CORD_ABOVE_MOUNT = 22;
 /// Between the tutorial's shelf and the top of the easel below it.
 constexpr double SHELF_GAP = 6;
+/// Between the tutorial's other props and the band, the frames and the floor.
+constexpr double PROP_GAP = 4;
 
 }  // namespace
 
@@ -62,12 +64,14 @@ void Game::build() {
         })));
 
     const Rect below = stageBelowDashboard();
-    addEasel(Point{320, below.center().y});
     const Texture frameTexture = texture("pictureframe_01");
     const Size frameSize{PHOTO_SIZE.width + frameTexture.size().width - FRAME_RECT.width,
                          PHOTO_SIZE.height + frameTexture.size().height - FRAME_RECT.height};
     const Point framePosition{640 + (640 - frameSize.width) / 2,
                               below.y + (below.height - frameSize.height) / 2};
+    const Point photoMiddle{320, below.center().y};
+    if (isInstruction()) addTutorialProps(photoMiddle, Rect{framePosition, frameSize});
+    addEasel(photoMiddle);
     for (int index = 0; index < NUM_SLIDES; ++index) {
         const Point at = framePosition + FRAME_RECT.origin() + Point{0, index * SLIDE_SIZE.height};
         _rows[index] = add<CardSet>({.at = at, .touchable = false});
@@ -90,10 +94,16 @@ void Game::build() {
 // The easel stands on the floor, whole above the bottom edge: its legs stretch down to the floor, or hide
 // behind the board where the screen ends just below it. Where not even its ledge would show whole under the
 // board, the photo hangs on the wall in a frame of its own instead.
+bool Game::easelStands(Point photoMiddle) const {
+    const Point corner = photoMiddle - EASEL_MIDDLE;
+    return corner.y + EASEL_LEDGE + texture("easel_ledge").size().height <=
+           stageRect().bottom() - FLOOR_MARGIN;
+}
+
 void Game::addEasel(Point photoMiddle) {
     const Point corner = photoMiddle - EASEL_MIDDLE;
     const double floor = stageRect().bottom() - FLOOR_MARGIN;
-    if (corner.y + EASEL_LEDGE + texture("easel_ledge").size().height > floor) {
+    if (!easelStands(photoMiddle)) {
         const Point mount = photoMiddle - MOUNT_MIDDLE;
         add<Image>({.at = {mount.x, mount.y - CORD_ABOVE_MOUNT}, .touchable = false}, "mount_cord");
         add<Image>({.at = mount, .touchable = false}, "mount");
@@ -108,6 +118,34 @@ void Game::addEasel(Point photoMiddle) {
     stand->setScale(1, std::min(1.0, (floor - corner.y) / stand->height()));
     add<Image>({.at = corner, .touchable = false}, "easel");
     add<Image>({.at = {corner.x, corner.y + EASEL_LEDGE}, .touchable = false}, "easel_ledge");
+}
+
+// The tutorial's studio props stand behind the demo, deaf to touches, in the wall that the photo, the rows'
+// frame and the sparkle's ring leave bare. Where the photo hangs, a lamp on its tripod stands in the narrow
+// gap between its frame and the rows' frame, short of the ring; where the easel stands, a lamp hangs above
+// the rows' frame and a stool and a plant stand at its foot, each only where the wall has room for it.
+void Game::addTutorialProps(Point photoMiddle, const Rect& frame) {
+    const double top = BaseDashBoard::BOARD_HEIGHT + PROP_GAP;
+    const double floor = stageRect().bottom() - FLOOR_MARGIN;
+    if (!easelStands(photoMiddle)) {
+        const double mountRight = photoMiddle.x - MOUNT_MIDDLE.x + texture("mount").size().width;
+        const double ringLeft = frame.center().x - TWINKLE_RADIUS - texture("twinkle_0").size().width / 2;
+        const auto lamp = add<Image>(
+            {.at = {(mountRight + ringLeft) / 2, floor}, .anchor = BOTTOM_CENTER, .touchable = false},
+            "tutorial_lamp");
+        const double scale = std::min(1.0, (floor - top) / lamp->height());
+        lamp->setScale(scale, scale);
+        return;
+    }
+    const Texture pendant = texture("tutorial_pendant");
+    if (frame.y - PROP_GAP - top >= pendant.size().height) {
+        add<Image>({.at = {frame.center().x, top}, .anchor = TOP_CENTER, .touchable = false}, pendant);
+    }
+    const Texture corner = texture("tutorial_corner");
+    if (floor - frame.bottom() - PROP_GAP >= corner.size().height) {
+        add<Image>({.at = {frame.right() - 2 * PROP_GAP, floor}, .anchor = BOTTOM_RIGHT, .touchable = false},
+                   corner);
+    }
 }
 
 Point Game::stageCenterOf(int row) const {

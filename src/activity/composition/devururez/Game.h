@@ -39,6 +39,9 @@ private:
     void build() override;
     void init(int level) override;
     void addEasel(Point photoMiddle);
+    /// Whether the easel stands whole on the floor with the photo's middle at `photoMiddle`.
+    bool easelStands(Point photoMiddle) const;
+    void addTutorialProps(Point photoMiddle, const Rect& frame);
     void addCards(const std::vector<std::string>& candidates);
     void onSwipe(Point at, Direction way);
     void onAnimationFinish();

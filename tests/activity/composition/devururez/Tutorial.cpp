@@ -1,3 +1,4 @@
+#include <string_view>
 #include <vector>
 
 #include "activity/GameFixture.h"
@@ -41,37 +42,50 @@ Rect sparkleRing(const Game& demo) {
     return {middle - Point{reach, reach}, Size{2 * reach, 2 * reach}};
 }
 
-// The restorer's shelf hangs on the wall above the standing easel, where the screen is tall enough, behind
-// the demo's easel and frame and deaf to touches. Its ink keeps off the band, the Next arrow, the Play button
-// and the quit icon, off the frame and its rows and off the ring of the sparkle, in every scene, and off the
-// photo's place and the way it slides in, in the scene where it comes.
-TEST(DevurUrezTutorial, TheShelfKeepsClearOfThePhotoTheSparkleAndTheControls) {
+// The tutorial's studio props: on a tall screen, where the easel stands, the restorer's shelf above it, a
+// lamp hanging above the rows' frame and a stool and a plant at its foot; on a short one, where the photo
+// hangs in a frame of its own, a lamp on its stand between the two frames. Each lies behind the demo's easel
+// and frames and is deaf to touches; its ink keeps off the band, the Next arrow, the Play button and the quit
+// icon, off both frames and the rows and off the ring of the sparkle, in every scene, and off the photo's
+// place and the way it slides in, in the scene where it comes.
+TEST(DevurUrezTutorial, ThePropsKeepClearOfThePhotoTheSparkleAndTheControls) {
     inEachTutorialScene<Game>(
         "DevurUrez", {1, 2, 3, 4},
         [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int scene, double height) {
-            const auto shelves = demoPictures(driver, tutorial, "tutorial_shelf");
-            if (height < 960) {
-                EXPECT_TRUE(shelves.empty()) << "the shelf hangs over the photo's frame on a short screen";
-                return;
-            }
-            ASSERT_EQ(shelves.size(), 1U);
-            const Image& shelf = *shelves.front();
-            EXPECT_FALSE(shelf.takesTouches());
-            for (const char* stand : {"easel_stand", "easel", "pictureframe_01"}) {
-                for (const Image* piece : demoPictures(driver, tutorial, stand)) {
-                    EXPECT_LT(layerIn(demo, shelf), layerIn(demo, *piece)) << stand;
+            const bool tall = height >= 960;
+            for (const char* prop :
+                 {"tutorial_shelf", "tutorial_pendant", "tutorial_corner", "tutorial_lamp"}) {
+                const auto found = demoPictures(driver, tutorial, prop);
+                const bool onTall = std::string_view(prop) != "tutorial_lamp";
+                if (onTall != tall) {
+                    EXPECT_TRUE(found.empty()) << prop << " at " << height;
+                    continue;
                 }
+                ASSERT_EQ(found.size(), 1U) << prop << " at " << height;
+                const Image& image = *found.front();
+                EXPECT_FALSE(image.takesTouches()) << prop;
+                std::vector<Bare> bare = tutorialControls(tutorial);
+                if (const auto band = messageBand(driver, tutorial)) bare.push_back({"the band", *band});
+                bare.push_back({"the sparkle's ring", sparkleRing(demo)});
+                // A row shows its cards through its clip, one slide wide, whatever it holds beside it.
+                for (int row = 0; row < NUM_SLIDES; ++row) {
+                    const CardSet& cards = demo.row(row);
+                    bare.push_back(
+                        {"a row", Rect::between(cards.toStage(Point{0, 0}),
+                                                cards.toStage(Rect{{}, SLIDE_SIZE}.at(BOTTOM_RIGHT)))});
+                }
+                for (const char* stand :
+                     {"easel_stand", "easel", "easel_ledge", "mount", "mount_cord", "pictureframe_01"}) {
+                    for (const Image* piece : demoPictures(driver, tutorial, stand)) {
+                        EXPECT_LT(layerIn(demo, image), layerIn(demo, *piece)) << prop << " and " << stand;
+                        if (std::string_view(stand) != "easel_stand")
+                            bare.push_back({stand, piece->stageBounds()});
+                    }
+                }
+                if (scene == 2)
+                    bare.push_back({"the photo and its way in", photoAndItsWay(driver, tutorial, demo)});
+                expectBare(image, bare);
             }
-            std::vector<Bare> bare = tutorialControls(tutorial);
-            if (const auto band = messageBand(driver, tutorial)) bare.push_back({"the band", *band});
-            bare.push_back({"the sparkle's ring", sparkleRing(demo)});
-            for (int row = 0; row < NUM_SLIDES; ++row) bare.push_back({"a row", demo.row(row).stageBounds()});
-            for (const Image* frame : demoPictures(driver, tutorial, "pictureframe_01")) {
-                bare.push_back({"the frame", frame->stageBounds()});
-            }
-            if (scene == 2)
-                bare.push_back({"the photo and its way in", photoAndItsWay(driver, tutorial, demo)});
-            expectBare(shelf, bare);
         });
 }
 
