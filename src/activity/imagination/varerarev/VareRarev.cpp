@@ -66,8 +66,10 @@ void VareRarev::initGame() {
 
 void VareRarev::arrangeTitle(Node& picture) {
     const double y = std::floor(scaledHeight() / 4.0) - 64;
+    // The low screen shows only a strip of the lawn above the rim, so its garden's beds are low enough to
+    // stand whole in it.
     picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
-                       "title_garden");
+                       scaledHeight() < TALL_HEIGHT ? "title_garden_low" : "title_garden");
     // The orange's lane: a row of the sandbox's cells from one spring to the other.
     picture.add<Image>({.at = {0, y - TILE_SIZE / 2.0}, .touchable = false}, "title_lane");
     std::size_t behind = picture.children().size();
