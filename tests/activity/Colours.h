@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -9,6 +10,7 @@
 
 #include "engine/Color.h"
 #include "engine/display/Bitmap.h"
+#include "engine/display/Image.h"
 #include "engine/display/Pixels.h"
 #include "engine/display/Texture.h"
 
@@ -49,6 +51,28 @@ inline std::array<int, 3> ownRgb(Rgba pixel) {
     const Color color = shadeOf(pixel).color;
     return {static_cast<int>(color >> 16 & 0xFF), static_cast<int>(color >> 8 & 0xFF),
             static_cast<int>(color & 0xFF)};
+}
+
+/// The pixel of `picture` under a point of the stage, as it is stretched, repeated or sliced, with its alpha
+/// multiplied in; a clear one off it.
+inline Rgba pixelOnStage(const Image& picture, Point at) {
+    const Point local = picture.fromStage(at);
+    if (!Rect{{}, picture.size()}.contains(local)) return {};
+    const Texture& drawn = picture.texture();
+    const Point pixel = drawn.toPixels().map(picture.inTexture(local));
+    return drawn.bitmap()->pixels().at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+}
+
+/// The hue of a colour given by its red, green and blue, in degrees from red through green and blue, 0 to
+/// 360; 0 for a grey.
+inline double hueOf(const std::array<int, 3>& rgb) {
+    const auto [low, high] = std::ranges::minmax(rgb);
+    if (high == low) return 0;
+    const double chroma = high - low;
+    const double hue = rgb[0] == high   ? 60.0 * (rgb[1] - rgb[2]) / chroma
+                       : rgb[1] == high ? 120 + 60.0 * (rgb[2] - rgb[0]) / chroma
+                                        : 240 + 60.0 * (rgb[0] - rgb[1]) / chroma;
+    return hue < 0 ? hue + 360 : hue;
 }
 
 /// Visits each pixel of `picture` that is at least `alpha` opaque (of 255) with its own red, green and blue.

@@ -35,11 +35,7 @@ std::optional<Shade> seenShade(const std::array<int, 3>& rgb) {
     const auto [low, high] = std::ranges::minmax(rgb);
     const double saturation = high == 0 ? 0 : static_cast<double>(high - low) / high;
     if (high < 40 || saturation < 0.15) return std::nullopt;
-    const double chroma = high - low;
-    double hue = rgb[0] == high   ? 60.0 * (rgb[1] - rgb[2]) / chroma
-                 : rgb[1] == high ? 120 + 60.0 * (rgb[2] - rgb[0]) / chroma
-                                  : 240 + 60.0 * (rgb[0] - rgb[1]) / chroma;
-    if (hue < 0) hue += 360;
+    const double hue = hueOf(rgb);
     return Shade{static_cast<int>(hue / 12) % 30, std::min(static_cast<int>(saturation * 8), 7),
                  std::min(high * 8 / 256, 7)};
 }
@@ -84,15 +80,10 @@ Rect lanesOf(const Game& game) {
 
 /// The points of `lanes`, every 2 units, where `picture` shows one of `shades`.
 int pointsInShades(const Image& picture, const Rect& lanes, const std::set<Shade>& shades) {
-    const Texture& drawn = picture.texture();
-    const Pixels& pixels = drawn.bitmap()->pixels();
     int points = 0;
     for (double y = lanes.y + 1; y < lanes.bottom(); y += 2) {
         for (double x = lanes.x + 1; x < lanes.right(); x += 2) {
-            const Point local = picture.fromStage({x, y});
-            if (!Rect{{}, picture.size()}.contains(local)) continue;
-            const Point pixel = drawn.toPixels().map(picture.inTexture(local));
-            const Rgba solid = pixels.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+            const Rgba solid = pixelOnStage(picture, {x, y});
             if (solid.alpha < SOLID) continue;
             const auto shade = seenShade(ownRgb(solid));
             points += shade && shades.contains(*shade);

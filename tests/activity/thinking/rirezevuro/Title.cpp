@@ -2,6 +2,7 @@
 #include <array>
 #include <vector>
 
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
 #include "app/view/base/BaseDashBoard.h"
@@ -16,29 +17,20 @@ namespace {
 /// is teal, its bricks and its lamp's light only shift that teal a little, while every pipe, tool and plant
 /// on it is of another hue or a grey.
 int drawnOver(const Image& strip, const Rect& box) {
-    const Texture& picture = strip.texture();
-    const Pixels& pixels = picture.bitmap()->pixels();
     int drawn = 0;
     for (double y = box.y + 2; y < box.bottom(); y += 4) {
         for (double x = box.x + 2; x < box.right(); x += 4) {
-            const Point local = strip.fromStage({x, y});
-            if (!Rect{{}, strip.size()}.contains(local)) continue;
-            const Point pixel = picture.toPixels().map(strip.inTexture(local));
-            const Rgba colour = pixels.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+            const Point at{x, y};
+            if (!Rect{{}, strip.size()}.contains(strip.fromStage(at))) continue;
+            const Rgba colour = pixelOnStage(strip, at);
             const std::array<int, 3> rgb{colour.red, colour.green, colour.blue};
             const auto [low, high] = std::ranges::minmax(rgb);
             if (high - low < 20) {
                 ++drawn;
                 continue;
             }
-            // The hue in degrees; a teal's lies between green and blue.
-            double hue = 0;
-            if (high == rgb[0])
-                hue = 60.0 * (rgb[1] - rgb[2]) / (high - low);
-            else if (high == rgb[1])
-                hue = 120 + 60.0 * (rgb[2] - rgb[0]) / (high - low);
-            else
-                hue = 240 + 60.0 * (rgb[0] - rgb[1]) / (high - low);
+            // A teal's hue lies between green and blue.
+            const double hue = hueOf(rgb);
             drawn += hue < 150 || hue > 200;
         }
     }
