@@ -50,17 +50,25 @@ std::vector<Scene> DaroZuvAri::scenes(Tutorial& tutorial) {
 }
 
 // The border of a board on the lawn at the play's own size, centred across the screen with its middle on the
-// line halfway down the top half, the bug sitting in its open middle; the inner pieces are not shown.
+// line halfway down the top half, the bug sitting in its open middle; the inner pieces are not shown. A
+// flower bed stands on the lawn at each side of the board, whole above the band, the left one's bare corner
+// under the back control.
 void DaroZuvAri::arrangeTitle(Node& picture) {
+    constexpr double ROOM = 12;
     const Cut& cut = cutOf(1);
     const auto lawn = picture.add<Node>(Placement{.touchable = false});
-    lawn->add<Image>("lawn_sunlit");
+    lawn->add<Image>("lawn_title");
     lawn->setClipRect(titleQuarter());
     const Ptr<Image> source = picture.add<Image>({.visible = false}, std::string{TITLE_PICTURE});
-    const Ptr<Node> frame =
-        picture.add<Node>(Placement{.at = {std::floor((stageRect().width - SOURCE_SIZE.width) / 2),
-                                           std::floor((scaledHeight() * 0.5 - SOURCE_SIZE.height) / 2)},
-                                    .touchable = false});
+    const Point corner{std::floor((stageRect().width - SOURCE_SIZE.width) / 2),
+                       std::floor((scaledHeight() * 0.5 - SOURCE_SIZE.height) / 2)};
+    const double trayLeft = corner.x - TRAY_LIP;
+    const double trayRight = corner.x + SOURCE_SIZE.width + TRAY_LIP;
+    const double clearTop = titleQuarter().bottom() - ROOM;
+    lawn->add<Image>("title_bed_left")->fitInto(Rect::between({ROOM, ROOM}, {trayLeft - ROOM, clearTop}));
+    lawn->add<Image>("title_bed_right")
+        ->fitInto(Rect::between({trayRight + ROOM, ROOM}, {stageRect().width - ROOM, clearTop}));
+    const Ptr<Node> frame = picture.add<Node>(Placement{.at = corner, .touchable = false});
     frame->add<Image>({.at = {-TRAY_LIP, -TRAY_LIP}}, "tray");
     const Board board{cut.cols, cut.rows};
     for (const PieceBorders& borders : calculatePieceBorders(cut.cols, cut.rows, cut.pieceSize(), rng())) {

@@ -4,6 +4,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/TutorialScenery.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseTitle.h"
 
@@ -152,6 +153,36 @@ TEST(DaroZuvAriTitle, ItsBoardsBorderStandsAtThePlaysSizeWithTheBugInItsOpenMidd
         EXPECT_NEAR(bug->toStage().x, frame.x + 300, 0.01);
         EXPECT_NEAR(bug->toStage().y, frame.y + 180, 0.01);
         EXPECT_NEAR(bug->toStage({1, 0}).x - bug->toStage().x, 1, 1e-9);
+    }
+}
+
+// The flower beds at the sides of the title's board lie whole in the clear above the band, on the screen, and
+// lay no ink on the board's tray or on the back control; they take no touch.
+TEST(DaroZuvAriTitle, ItsFlowerBedsStandWholeBesideTheBoardAboveTheBand) {
+    constexpr double ROOM = 4;
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "DaroZuvAri", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const double bandTop = titleQuarter().bottom();
+        std::vector<Bare> bare{{"the band and below it", {0, bandTop, 1280, height - bandTop}},
+                               {"the back control", BaseDashBoard::backControlBox()},
+                               {"beyond the top", {-1280, -1280, 3840, 1280}},
+                               {"beyond the left side", {-1280, 0, 1280, height}},
+                               {"beyond the right side", {1280, 0, 1280, height}}};
+        std::vector<const Image*> beds;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (!picture.contains(*image)) continue;
+            if (image->texture() == texture("tray")) bare.push_back({"the tray", image->stageBounds()});
+            if (image->texture() == texture("title_bed_left") ||
+                image->texture() == texture("title_bed_right")) {
+                EXPECT_FALSE(image->takesTouches());
+                beds.push_back(image);
+            }
+        }
+        ASSERT_EQ(beds.size(), 2U);
+        ASSERT_EQ(bare.size(), 6U);
+        expectBare(beds, bare, ROOM);
     }
 }
 
