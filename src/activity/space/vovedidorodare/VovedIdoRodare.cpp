@@ -64,7 +64,7 @@ void VovedIdoRodare::arrangeDemo(Tutorial& tutorial) {
 }
 
 // The menu's burgers, finished and at the play's size, in a row on the band's edge, on the shop's counter in
-// front of its brick wall.
+// front of its brick wall, with the shop's things standing between them.
 void VovedIdoRodare::arrangeTitle(Node& picture) {
     // The row of the shop's wall that lies on the title's foot, and how much of the counter shows above it.
     constexpr double WALL_FOOT = 700;
@@ -75,6 +75,15 @@ void VovedIdoRodare::arrangeTitle(Node& picture) {
     shop->add<Image>({.at = {quarter.center().x, quarter.bottom() - COUNTER}, .anchor = TOP_CENTER},
                      "counter");
     shop->setClipRect(quarter);
+    // Between each two burgers, on the counter's top: the shop's sauces, its fries and its bell, their feet
+    // that far back on the top, which is 20 deep.
+    constexpr double FEET_ON_TOP = 14;
+    const double feet = quarter.bottom() - COUNTER + FEET_ON_TOP;
+    const auto things = picture.add<Node>();
+    for (std::size_t k = 0; const char* name : {"shop_ketchup", "shop_fries", "shop_mustard", "shop_bell"}) {
+        things->add<Image>({.at = {TITLE_SPACING * static_cast<double>(++k), feet}, .anchor = BOTTOM_CENTER},
+                           name);
+    }
     const Menu menu = Menu::read(dataXML());
     const auto row = picture.add<Node>();
     for (std::size_t k = 0; k < menu.orders.size(); ++k) {
