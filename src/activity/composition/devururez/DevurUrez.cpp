@@ -55,10 +55,9 @@ std::vector<Scene> DevurUrez::scenes(Tutorial& tutorial) {
 
 void DevurUrez::arrangeDemo(Tutorial& tutorial) {
     const Point foot = stageRect().at(BOTTOM_CENTER);
-    const double scale = (foot.y - demoArea(4).y) / (foot.y - BaseDashBoard::BOARD_HEIGHT);
     Game& demo = tutorial.demo();
     demo.setPivot(foot);
-    demo.place({.at = foot, .scale = scale});
+    demo.place({.at = foot, .scale = tutorialScale()});
     demo.prepare(1);
 }
 

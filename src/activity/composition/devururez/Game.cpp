@@ -41,6 +41,10 @@ constexpr double CORD_ABOVE_MOUNT = 22;
 constexpr double SHELF_GAP = 6;
 /// Between the tutorial's other props and the band, the frames and the floor.
 constexpr double PROP_GAP = 4;
+/// A tutorial prop that the wall would shrink below this share of its size is left out.
+constexpr double SMALLEST_PROP = 0.5;
+/// The tutorial's Next arrow, at the middle of the right edge of the stage.
+constexpr Size NEXT_ARROW{64, 128};
 
 }  // namespace
 
@@ -120,32 +124,72 @@ void Game::addEasel(Point photoMiddle) {
     add<Image>({.at = {corner.x, corner.y + EASEL_LEDGE}, .touchable = false}, "easel_ledge");
 }
 
-// The tutorial's studio props stand behind the demo, deaf to touches, in the wall that the photo, the rows'
-// frame and the sparkle's ring leave bare. Where the photo hangs, a lamp on its tripod stands in the narrow
-// gap between its frame and the rows' frame, short of the ring; where the easel stands, a lamp hangs above
-// the rows' frame and a stool and a plant stand at its foot, each only where the wall has room for it.
+// The tutorial's studio props stand behind the demo, deaf to touches, in the wall that the photo and its way
+// in from the left edge, the rows' frame, the sparkle's ring and the Next arrow leave bare. A lamp on its
+// tripod stands in the narrow gap between the photo and the rows' frame, short of the ring; in the strip
+// between the ring and the right edge a strip of film hangs to dry above the arrow and a softbox light stands
+// below it. Where the easel stands, a lamp hangs above the rows' frame, a stool and a plant stand at its
+// foot, film canisters lie on the floor under the frame, and a second strip of film hangs above the photo's
+// way. Each goes only where the wall has room for it.
 void Game::addTutorialProps(Point photoMiddle, const Rect& frame) {
+    const Rect stage = stageRect();
+    const Point foot = stage.at(BOTTOM_CENTER);
+    // The tutorial shrinks the demo toward the bottom edge, so the stage's edges lie beyond the demo's own.
+    const auto inDemo = [foot, scale = tutorialScale()](Point onStage) {
+        return foot + (onStage - foot) / scale;
+    };
     const double top = BaseDashBoard::BOARD_HEIGHT + PROP_GAP;
-    const double floor = stageRect().bottom() - FLOOR_MARGIN;
-    if (!easelStands(photoMiddle)) {
-        const double mountRight = photoMiddle.x - MOUNT_MIDDLE.x + texture("mount").size().width;
-        const double ringLeft = frame.center().x - TWINKLE_RADIUS - texture("twinkle_0").size().width / 2;
-        const auto lamp = add<Image>(
-            {.at = {(mountRight + ringLeft) / 2, floor}, .anchor = BOTTOM_CENTER, .touchable = false},
-            "tutorial_lamp");
-        const double scale = std::min(1.0, (floor - top) / lamp->height());
-        lamp->setScale(scale, scale);
-        return;
-    }
+    const double floor = stage.bottom() - FLOOR_MARGIN;
+    const double leftEdge = inDemo(stage.at(TOP_LEFT)).x + PROP_GAP;
+    const double rightEdge = inDemo(stage.at(TOP_RIGHT)).x - PROP_GAP;
+    const bool stands = easelStands(photoMiddle);
+    const Rect holder = stands ? Rect{photoMiddle - EASEL_MIDDLE, texture("easel").size()}
+                               : Rect{photoMiddle - MOUNT_MIDDLE, texture("mount").size()};
+    const Rect photo{photoMiddle - Point{PHOTO_SIZE.width, PHOTO_SIZE.height} / 2, PHOTO_SIZE};
+    const double reach = TWINKLE_RADIUS + texture("twinkle_0").size().width / 2;
+    const Rect ring{frame.center() - Point{reach, reach}, Size{2 * reach, 2 * reach}};
+    const Rect arrow =
+        Rect::between(inDemo({stage.width - NEXT_ARROW.width, stage.height / 2 - NEXT_ARROW.height / 2}),
+                      inDemo({stage.width, stage.height / 2 + NEXT_ARROW.height / 2}));
+
+    addProp("tutorial_lamp", Rect::between({holder.right() + PROP_GAP, top}, {ring.x - PROP_GAP, floor}),
+            BOTTOM_CENTER);
+    const double beyondRing = std::max(frame.right(), ring.right()) + PROP_GAP;
+    addProp("tutorial_film", Rect::between({beyondRing, top}, {rightEdge, arrow.y - PROP_GAP}), TOP_CENTER);
+    addProp("tutorial_softbox", Rect::between({beyondRing, arrow.bottom() + PROP_GAP}, {rightEdge, floor}),
+            BOTTOM_CENTER);
+    if (!stands) return;
+
+    addProp("tutorial_film", Rect::between({leftEdge, top}, {holder.x - PROP_GAP, photo.y - PROP_GAP}),
+            TOP_CENTER);
     const Texture pendant = texture("tutorial_pendant");
     if (frame.y - PROP_GAP - top >= pendant.size().height) {
         add<Image>({.at = {frame.center().x, top}, .anchor = TOP_CENTER, .touchable = false}, pendant);
     }
     const Texture corner = texture("tutorial_corner");
+    double cornerLeft = frame.right();
     if (floor - frame.bottom() - PROP_GAP >= corner.size().height) {
         add<Image>({.at = {frame.right() - 2 * PROP_GAP, floor}, .anchor = BOTTOM_RIGHT, .touchable = false},
                    corner);
+        cornerLeft = frame.right() - 2 * PROP_GAP - corner.size().width;
     }
+    addProp("tutorial_cans",
+            Rect::between(
+                {std::max(frame.x, ring.x) + PROP_GAP, std::max(frame.bottom(), ring.bottom()) + PROP_GAP},
+                {cornerLeft - PROP_GAP, floor}),
+            BOTTOM_LEFT);
+}
+
+void Game::addProp(const std::string& prop, const Rect& room, Anchor anchor) {
+    const Size size = texture(prop).size();
+    const double fit = std::min({1.0, room.width / size.width, room.height / size.height});
+    if (room.width <= 0 || room.height <= 0 || fit < SMALLEST_PROP) return;
+    add<Image>({.at = room.at(anchor), .anchor = anchor, .scale = fit, .touchable = false}, prop);
+}
+
+double tutorialScale() {
+    const double bottom = stageRect().bottom();
+    return (bottom - demoArea(4).y) / (bottom - BaseDashBoard::BOARD_HEIGHT);
 }
 
 Point Game::stageCenterOf(int row) const {

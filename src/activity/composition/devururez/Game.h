@@ -12,6 +12,10 @@ namespace velko::devururez {
 
 inline constexpr int NUM_SLIDES = 3;
 
+/// How much the tutorial shrinks its demo, about the middle of the bottom edge, so that the demo begins below
+/// the message band, which is higher than the dashboard.
+double tutorialScale();
+
 /// The prefixes of the picture sets in a comma list, all white space dropped. Three rows show three different
 /// pictures only if a set has three, so a set of fewer is a `DataError`.
 std::vector<std::string> readPictureSets(std::string list,
@@ -42,6 +46,9 @@ private:
     /// Whether the easel stands whole on the floor with the photo's middle at `photoMiddle`.
     bool easelStands(Point photoMiddle) const;
     void addTutorialProps(Point photoMiddle, const Rect& frame);
+    /// Stands `prop` on the floor or hangs it from the top of `room`, at most at its own size and only if it
+    /// is not shrunk below a readable size there.
+    void addProp(const std::string& prop, const Rect& room, Anchor anchor);
     void addCards(const std::vector<std::string>& candidates);
     void onSwipe(Point at, Direction way);
     void onAnimationFinish();

@@ -1,5 +1,7 @@
 #include "Game.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <span>
 
@@ -21,6 +23,8 @@ constexpr double PRESSED = 0.8;
 constexpr double PIECE_GAP = 20;
 constexpr double DESK_OVERLAP = 50;
 constexpr double OFF_RIGHT = 1280;
+/// Between the tutorial's window and the edges of the smallest painting, which hides it.
+constexpr double WINDOW_INSET = 24;
 
 /// Where the paintings hang, by their top-left corner: clear of the left edge and of the dashboard, or in the
 /// tutorial of its message band.
@@ -41,15 +45,19 @@ void Game::build() {
     std::vector<Texture> photos = textures("photo_");
     rng().shuffle(photos);
     double tallest = 0;
+    Size smallest{INFINITY, INFINITY};
     for (const Texture& photo : photos) {
         frames.push_back(make<PhotoFrame>(photo, static_cast<int>(frames.size())));
         tallest = std::max(tallest, frames.back()->height());
+        smallest = {std::min(smallest.width, frames.back()->width()),
+                    std::min(smallest.height, frames.back()->height())};
     }
     _photos = Ring{std::move(frames)};
     _blocks.resize(BLOCK_COUNT);
     std::iota(_blocks.begin(), _blocks.end(), 0);
 
     add<Quad>({.alpha = 0}, stageRect().size());
+    if (isInstruction()) addWindow(Rect{photoCorner(*this), smallest});
     _customerLayer = add<Node>({.touchable = false});
     _desk = add<Image>({.touchable = false}, "desk");
     _desk->setY(std::max(scaledHeight() - _desk->height() + DESK_OVERLAP,
@@ -62,6 +70,16 @@ void Game::build() {
             if (takesPicks()) pick(piece);
         });
     }
+}
+
+// The tutorial's gallery has a tall window where the paintings hang, for its wall is bare before the first
+// comes. It lies wholly within the smallest painting's place, so that every painting hides it.
+void Game::addWindow(const Rect& paintings) {
+    const Rect room = paintings.inflated(-WINDOW_INSET);
+    const Size size = texture("tutorial_window").size();
+    const double scale = std::min({1.0, room.width / size.width, room.height / size.height});
+    add<Image>({.at = room.center(), .anchor = CENTER, .scale = scale, .touchable = false},
+               "tutorial_window");
 }
 
 // A round that was never judged, as when the time ran out, leaves its painting and its customer at the ends

@@ -32,6 +32,7 @@ public:
     Point paintingSpot() const;
 
 private:
+    void addWindow(const Rect& paintings);
     void build() override;
     /// The customer and the painting come in, and the pieces follow.
     void init(int level) override;

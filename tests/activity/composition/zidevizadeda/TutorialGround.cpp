@@ -3,7 +3,7 @@
 namespace velko::zidevizadeda {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "ZideviZadeda", .tint = 0xFF473E, .shows = 0.68}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "ZideviZadeda", .tint = 0xFF473E, .shows = 0.55}};
 
 }  // namespace
 }  // namespace velko::zidevizadeda
