@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 #include "engine/display/Clip.h"
 #include "engine/skeleton/Armature.h"
@@ -45,6 +46,9 @@ Setup Battleship::setup() {
                  .finish = {.curtainAfter = 1s, .haltsGame = true},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.label = BonusLabel::fresh},
+        // The two fields and the reach of a shot's blast fill the short screen; the tall one keeps a strip of
+        // open sea above them and below.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "" : "tutorial_sea_tall"},
     };
 }
 
