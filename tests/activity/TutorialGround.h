@@ -29,6 +29,10 @@ struct TutorialGroundRow {
     /// (a shore, a horizon, the pillar or curtain at the screen's edge), what runs there; the watch then lets
     /// it stand over that part, and fails these words once nothing does.
     std::string_view behindTheArrow;
+    /// Where the demo, as the game's own rules lay it, shows a piece, a board or the play's ground over a
+    /// part of the Next arrow's place, what lies there; the watch then lets the demo's pictures stand there,
+    /// and fails these words once none does.
+    std::string_view demoAtTheArrow;
     /// What the tutorial draws apart from the row, on purpose; the watch holds every other aspect, and fails
     /// a departure that the tutorial no longer shows.
     std::vector<Departure> departs;

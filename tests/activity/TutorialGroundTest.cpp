@@ -101,6 +101,35 @@ TEST_P(TutorialGround, LeavesTheNextArrowsPlaceToItsGroundAtBothHeights) {
         << ")";
 }
 
+// The demo is the play laid small or whole in the tutorial, and what of the play's own scenery lies under the
+// Next arrow's place is read with the arrow as much as the tutorial's own: a palm's fronds, a cloud or a leaf
+// there is moved. What stays is what the game's rules lay there (a piece, a board, the play's ground), which
+// the row names.
+TEST_P(TutorialGround, ShowsTheDemoUnderTheNextArrowsPlaceOnlyWhereItsRowSaysWhat) {
+    const std::string& game = GetParam();
+    const TutorialGroundRow* row = Declared<TutorialGroundRow>::of(game);
+    ASSERT_NE(row, nullptr) << "no row in its TutorialGround.cpp";
+    bool seen = false;
+    inTutorialAtEachHeight(game, 1, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
+        const Rect arrow = tutorialControls(tutorial).front().box;
+        for (const Image* picture : driver.findAll<Image>()) {
+            if (!tutorial.demo().contains(*picture) || !picture->showing()) continue;
+            const Image* const one[] = {picture};
+            const double share = solidOver(one, arrow);
+            if (share <= SPECK || share >= GROUND_BEHIND) continue;
+            seen = true;
+            const Rect box = picture->stageBounds();
+            EXPECT_FALSE(row->demoAtTheArrow.empty())
+                << game << " at " << height << ": the demo's picture at " << box.x << ", " << box.y << " ("
+                << box.width << " x " << box.height << ") stands over " << share
+                << " of the Next arrow's place";
+        }
+    });
+    EXPECT_TRUE(row->demoAtTheArrow.empty() || seen)
+        << game << ": nothing of the demo lies under the Next arrow's place as its row says ("
+        << row->demoAtTheArrow << ")";
+}
+
 INSTANTIATE_TEST_SUITE_P(, TutorialGround, testing::ValuesIn(gameClassNames()),
                          [](const auto& info) { return info.param; });
 

@@ -3,7 +3,11 @@
 namespace velko::arrowswipe {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "ArrowSwipe", .tint = 0x4DB8FF, .shows = 0.64}};
+const Declared<TutorialGroundRow> tutorialGround{
+    {.game = "ArrowSwipe",
+     .tint = 0x4DB8FF,
+     .shows = 0.64,
+     .demoAtTheArrow = "a squid of the school, swimming in at the right edge"}};
 
 }  // namespace
 }  // namespace velko::arrowswipe

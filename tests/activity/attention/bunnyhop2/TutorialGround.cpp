@@ -3,7 +3,8 @@
 namespace velko::bunnyhop2 {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "BunnyHop2", .tint = 0x95D0F2}};
+const Declared<TutorialGroundRow> tutorialGround{
+    {.game = "BunnyHop2", .tint = 0x95D0F2, .demoAtTheArrow = "the banks of cloud along the sky's horizon"}};
 
 }  // namespace
 }  // namespace velko::bunnyhop2

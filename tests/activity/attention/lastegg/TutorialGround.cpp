@@ -3,7 +3,11 @@
 namespace velko::lastegg {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "LastEgg", .tint = 0x6369C7, .shows = 0.67}};
+const Declared<TutorialGroundRow> tutorialGround{
+    {.game = "LastEgg",
+     .tint = 0x6369C7,
+     .shows = 0.67,
+     .demoAtTheArrow = "the lowest nest at the right, with its hen"}};
 
 }  // namespace
 }  // namespace velko::lastegg

@@ -3,7 +3,10 @@
 namespace velko::eightsquare {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "EightSquare", .tint = 0x90CAF9, .shows = 0.54}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "EightSquare",
+                                                  .tint = 0x90CAF9,
+                                                  .shows = 0.54,
+                                                  .demoAtTheArrow = "the plot's frame, where play lays it"}};
 
 }  // namespace
 }  // namespace velko::eightsquare

@@ -8,7 +8,8 @@ const Declared<TutorialGroundRow> tutorialGround{
      .tint = 0x008000,
      .shows = 0,
      .covers = "draws the ground once: the \"isotile_earth\" picture repeated ... into one 1280 × "
-               "scaledHeight picture beneath everything"}};
+               "scaledHeight picture beneath everything",
+     .demoAtTheArrow = "the house at the track's end, where the level lays it"}};
 
 }  // namespace
 }  // namespace velko::razavadavudav

@@ -3,7 +3,11 @@
 namespace velko::varerarev {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "VareRarev", .tint = 0x336633, .shows = 0.05}};
+const Declared<TutorialGroundRow> tutorialGround{
+    {.game = "VareRarev",
+     .tint = 0x336633,
+     .shows = 0.05,
+     .demoAtTheArrow = "the board, fitted to the screen's height and filling its width"}};
 
 }  // namespace
 }  // namespace velko::varerarev

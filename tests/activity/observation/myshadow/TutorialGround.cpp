@@ -3,7 +3,8 @@
 namespace velko::myshadow {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "MyShadow", .tint = 0xB47916}};
+const Declared<TutorialGroundRow> tutorialGround{
+    {.game = "MyShadow", .tint = 0xB47916, .demoAtTheArrow = "the stage's curtain, down the right edge"}};
 
 }  // namespace
 }  // namespace velko::myshadow

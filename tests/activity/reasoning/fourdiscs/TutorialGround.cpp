@@ -9,7 +9,8 @@ const Declared<TutorialGroundRow> tutorialGround{
      .tint = 0x29702A,
      .shows = 0.16,
      .covers = "`_params` = {cols 9, rows 6, level}; ... the board's scale is 1, or (scaledHeight − 64) / "
-               "(board height)"}};
+               "(board height)",
+     .demoAtTheArrow = "the board, across the screen's width on the tall screen"}};
 
 }  // namespace
 }  // namespace velko::fourdiscs

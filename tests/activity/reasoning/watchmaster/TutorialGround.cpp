@@ -4,7 +4,11 @@ namespace velko::watchmaster {
 namespace {
 
 const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "WatchMaster", .texture = "wood6", .tint = 0xDEDC00, .shows = 0.60}};
+    {.game = "WatchMaster",
+     .texture = "wood6",
+     .tint = 0xDEDC00,
+     .shows = 0.60,
+     .demoAtTheArrow = "the last of the examples, at the grid's right end"}};
 
 }  // namespace
 }  // namespace velko::watchmaster

@@ -8,7 +8,8 @@ const Declared<TutorialGroundRow> tutorialGround{
      .tint = 0x1B5E20,
      .shows = 0,
      .covers = "The ground image: made once ... from \"ground_tile\", repeated at its natural size over the "
-               "whole world (2176 × 1408)"}};
+               "whole world (2176 × 1408)",
+     .demoAtTheArrow = "the maze's walls of trees, the view of the maze filling the screen"}};
 
 }  // namespace
 }  // namespace velko::zorurizu
