@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
@@ -71,16 +75,27 @@ void FeedingBee::arrangeDemo(Tutorial& tutorial) {
 }
 
 void FeedingBee::arrangeTitle(Node& picture) {
-    constexpr std::array<Point, 5> TREES{{{150, 150}, {420, 70}, {700, 170}, {960, 80}, {1170, 180}}};
-    constexpr std::array<Pose, 3> BEES{{{{300, 170}, -0.75}, {{830, 120}, 1.5}, {{560, 60}, 2.1}}};
+    // The trees stand in a row above the name, as large as the strip lets them be whole, with the bees
+    // flying between them.
+    constexpr double TREE_SIZE = 240;
+    constexpr double TREE_STEP = 230;
+    constexpr double MARGIN = 10;
+    const double strip = std::floor(scaledHeight() / 4.0);
+    const double scale = std::min(1.0, (strip - 2 * MARGIN) / TREE_SIZE);
+    const double middle = strip / 2;
+    const double tree = TREE_SIZE * scale;
+    const std::array<Pose, 3> bees{{{{410 - TREE_STEP / 2, middle + tree / 4}, -0.75},
+                                    {{870 - TREE_STEP / 2, middle - tree / 4}, 1.5},
+                                    {{870 + TREE_STEP / 2, middle + tree / 5}, 2.1}}};
     // The play's sunlit meadow under them.
     picture.add<Image>({.alpha = Game::SUNLIT_MEADOW}, "meadow_ground");
-    for (int tree = 0; tree < std::ssize(TREES); ++tree) {
-        picture.add<Image>({.at = TREES[tree], .anchor = CENTER}, "tree_" + std::to_string(tree + 1));
+    for (int each = 0; each < 5; ++each) {
+        picture.add<Image>({.at = {180 + TREE_STEP * each, middle}, .anchor = CENTER, .scale = scale},
+                           "tree_" + std::to_string(each + 1));
     }
     const std::vector<std::string> frames = assets().textureNames("bee_");
-    for (int bee = 0; bee < std::ssize(BEES); ++bee) {
-        picture.add<Image>({.at = BEES[bee].at, .anchor = CENTER, .rotation = BEES[bee].rotation},
+    for (int bee = 0; bee < std::ssize(bees); ++bee) {
+        picture.add<Image>({.at = bees[bee].at, .anchor = CENTER, .rotation = bees[bee].rotation},
                            frames.at(bee));
     }
 }

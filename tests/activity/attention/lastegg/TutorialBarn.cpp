@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/attention/lastegg/Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseInstruction.h"
@@ -75,6 +77,34 @@ TEST(LastEggTutorial, ItsBarnLiesBehindTheDemoAndClearOfTheCoopsTheFoxAndTheWayT
             EXPECT_EQ(inkOver(*barn, ladder), 0) << "the fox at " << ladder.x << ", " << ladder.y;
             EXPECT_EQ(inkOver(*barn, fall), 0) << "the eggs' fall at " << fall.x;
         }
+    });
+}
+
+/// Where the paper's own boards are plain, below any of its knots: the wall that each column of the paper
+/// below the message band must match.
+constexpr double PLAIN_BOARDS = 250;
+/// Below this the paper shows its boards' knots and rail, which no coop lies over.
+constexpr double COOPS_FOOT = 300;
+
+// The title's print of the coop lies on the paper under the tutorial's message band: below the band, where
+// the demo's hens sit, its eggs roll and its fox holds up his basket, the paper is nothing but its wall of
+// boards, so that no second hen, egg or basket shows beside the demo's own.
+TEST(LastEggTutorial, ItsPaperShowsOnlyBoardsBelowTheMessageBand) {
+    inTutorialAtEachHeight("LastEgg", 1, [](Driver& driver, const BaseInstruction& tutorial, double) {
+        const std::optional<Rect> band = messageBand(driver, tutorial);
+        ASSERT_TRUE(band.has_value());
+        const Texture& paper = texture("paper");
+        int printed = 0;
+        for (double y = band->bottom() + 2; y < COOPS_FOOT; y += 4) {
+            if (y > PLAIN_BOARDS - 4 && y < PLAIN_BOARDS + 4) continue;
+            for (double x = 2; x < stageRect().width; x += 6) {
+                const Shade at = shadeAt(paper, {x, y});
+                const Shade wall = shadeAt(paper, {x, PLAIN_BOARDS});
+                if (colourDistance(at.color, wall.color) > 4 && printed++ == 0)
+                    ADD_FAILURE() << "print at " << x << ", " << y;
+            }
+        }
+        EXPECT_EQ(printed, 0);
     });
 }
 

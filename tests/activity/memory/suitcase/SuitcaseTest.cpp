@@ -19,7 +19,7 @@ TEST(SuitcasePlay, TheBareFloorBesideTheRugHoldsNothingStray) {
     const Pixels& pixels = room.bitmap()->pixels();
     const Rect area = room.pixels();
     const double perUnit = area.width / room.size().width;
-    // Below the rug on the short screen, and beside the newspaper on the tall one.
+    // Below the rug on the short screen, and beside the chair at the right on the tall one.
     for (const Rect& bare : {Rect{150, 566, 1000, 150}, Rect{1080, 830, 60, 40}}) {
         SCOPED_TRACE(bare.y);
         int darkest = 255;
