@@ -45,16 +45,17 @@ TEST(DedaziRereLitter, HoldsNoLeafOfTheFoodsGreen) {
 // In every scene of the tutorial nothing of the litter lies solid where the arrow on comes, at the middle of
 // the right edge; its sunlight, faint across the whole floor, may.
 TEST(DedaziRereLitter, LeavesTheNextArrowBare) {
-    inEachTutorialScene("DedaziRere", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int, double) {
-        std::vector<const Image*> litter;
-        for (const Image* image : driver.findAll<Image>()) {
-            if (tutorial.demo().contains(*image) && image->texture() == texture("forest_litter"))
-                litter.push_back(image);
-        }
-        ASSERT_EQ(litter.size(), 1U);
-        const Rect arrow = tutorialControls(tutorial).front().box;
-        EXPECT_EQ(solidOver(litter, arrow), 0) << "at " << arrow.x << ", " << arrow.y;
-    });
+    inEachTutorialScene(
+        "DedaziRere", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int, double) {
+            std::vector<const Image*> litter;
+            for (const Image* image : driver.findAll<Image>()) {
+                if (tutorial.demo().contains(*image) && image->texture() == texture("forest_litter"))
+                    litter.push_back(image);
+            }
+            ASSERT_EQ(litter.size(), 1U);
+            const Rect arrow = tutorialControls(tutorial).front().box;
+            EXPECT_EQ(solidOver(litter, arrow), 0) << "at " << arrow.x << ", " << arrow.y;
+        });
 }
 
 }  // namespace
