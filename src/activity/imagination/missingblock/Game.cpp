@@ -73,7 +73,8 @@ void Game::build() {
     if (photoRect().y - TOP_BAND > bunting.height() + 20)
         add<Image>({.at = {0, TOP_BAND + 4}, .touchable = false}, bunting);
     add<Image>({.at = photoRect().center(), .anchor = CENTER, .touchable = false}, "frame");
-    _mat = add<Shape>({.touchable = false});
+    // The mat is laid out with the first squares dealt onto it, and stays.
+    _mat = add<Shape>({.alpha = 0, .touchable = false});
     _sourceImage = add<Image>({.at = {PHOTO_AWAY, photoRect().y}, .alpha = 0, .touchable = false}, Texture{});
     _sourceImage->setFilter(Filter::dropShadow());
     _coversLayer = add<Node>({.touchable = false});
@@ -167,6 +168,7 @@ void Game::init(int /*level*/) {
     for (int slot = 0; slot < count; ++slot) {
         tween(*_blocksList[slot], DEAL_TIME).moveTo(slotCorner(slot, count)).to(ALPHA, 1);
     }
+    if (_mat->alpha() < 1) tween(*_mat, DEAL_TIME).to(ALPHA, 1);
 }
 
 void Game::startCover(int index) {

@@ -4,6 +4,7 @@
 
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
 #include "activity/thinking/rirezevuro/Game.h"
 #include "activity/thinking/rirezevuro/Tube.h"
@@ -29,6 +30,26 @@ TEST(RireZevuroTutorial, TheWorkshopsPipesLeaveTheControlsBare) {
                             ASSERT_EQ(bare.size(), 2U);
                             expectBare(*workshop, bare);
                         });
+}
+
+// Nothing of the workshop runs up to the board: no pipe of its comes within 20 units of the board's edges,
+// where it would read as one more inlet to join. The lamps' faint light may fall across them.
+TEST(RireZevuroTutorial, TheWorkshopsPipesStopShortOfTheBoard) {
+    inEachTutorialScene(
+        "RireZevuro", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int, double) {
+            const Image* workshop = sceneryNamed(driver, tutorial, "workshop_tutorial");
+            ASSERT_NE(workshop, nullptr);
+            const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+            const Rect board = demo.playground().stageBounds();
+            const Image* const pictures[] = {workshop};
+            constexpr double ROOM = 20;
+            const Rect sides[] = {{board.x - ROOM, board.y, ROOM, board.height},
+                                  {board.right(), board.y, ROOM, board.height},
+                                  {board.x, board.bottom(), board.width, ROOM}};
+            for (const Rect& side : sides) {
+                EXPECT_EQ(solidOver(pictures, side), 0) << "beside the board at " << side.x << ", " << side.y;
+            }
+        });
 }
 
 /// The solid pixels of `picture` near one of `colours`: less than 60 from it, as the distance between points
