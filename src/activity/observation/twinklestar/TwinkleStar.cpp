@@ -42,6 +42,8 @@ Setup TwinkleStar::setup() {
                  .onSuccess = {.points = CORRECT_SCORE},
                  .onFail = {.points = -WRONG_SCORE},
                  .retry = Retry{}},
+        // Round the shrunk sky of the lesson, a moon and a rocket hang where no star flies.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_sky_short" : "tutorial_sky_tall"},
     };
 }
 

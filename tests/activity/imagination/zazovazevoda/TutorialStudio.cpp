@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
@@ -48,6 +49,50 @@ TEST(ZazovazevodaTutorial, ItsStudioLeavesTheLessonAndTheButtonsBare) {
             EXPECT_LT(layerIn(tutorial, *studio), layerIn(tutorial, tutorial.gameContainer()));
             for (const auto& [what, box] : places) EXPECT_EQ(inkOver(*studio, box.inflated(8)), 0) << what;
         });
+}
+
+/// Closer than this, the eye takes two colours for one.
+constexpr double SAME_PAINT = 20;
+
+/// The paints that the palette offers, each as it lies in its dab, away from the light that its wet middle
+/// catches.
+std::vector<Color> paintsOfThePalette() {
+    std::vector<Color> paints;
+    for (const Texture& dab : textures("watercolor_")) {
+        for (const Point at : {Point{56, 56}, Point{60, 48}, Point{48, 60}}) {
+            const Color paint = shadeAt(dab, at).color;
+            if (paint != 0xFFFFFF) paints.push_back(paint);
+        }
+    }
+    return paints;
+}
+
+/// Expects that none of the game's table things that the screen shows holds a paint of the palette.
+void expectNoPaintOnTheTable(Driver& driver) {
+    const std::vector<Color> paints = paintsOfThePalette();
+    ASSERT_FALSE(paints.empty());
+    int shown = 0;
+    for (const Image* image : driver.findAll<Image>()) {
+        for (const std::string name : {"desk_low", "desk_high", "tutorial_studio"}) {
+            if (!image->showing() || image->texture() != texture(name)) continue;
+            ++shown;
+            const std::vector<int> alike = pointsNear(image->texture(), paints, SAME_PAINT);
+            for (std::size_t i = 0; i < paints.size(); ++i)
+                EXPECT_EQ(alike[i], 0) << name << " holds the paint " << std::hex << paints[i];
+        }
+    }
+    EXPECT_GT(shown, 0);
+}
+
+// The child picks a paint from the palette and lays it on the sheet: nothing else on the table, in the
+// tutorial or in the play, is in one of its paints, so that no tube, pot or crayon can be taken for a paint
+// to pick.
+TEST(ZazovazevodaTutorial, NothingOnItsTableIsInAPaintOfThePalette) {
+    inTutorialAtEachHeight("Zazovazevoda", 1, [](Driver& driver, const BaseInstruction&, double) {
+        expectNoPaintOnTheTable(driver);
+    });
+    inPlayAtEachHeight<Game>("Zazovazevoda",
+                             [](Driver& driver, const Game&, double) { expectNoPaintOnTheTable(driver); });
 }
 
 }  // namespace
