@@ -50,7 +50,7 @@ std::vector<Scene> PictureBlock::scenes(Tutorial& tutorial) {
 // painting whole and one under a darker blind.
 void PictureBlock::arrangeTitle(Node& picture) {
     constexpr std::array PAINTINGS{"title_whole", "title_mending", "title_loose", "title_forest",
-                                   "title_dark"};
+                                   "title_tumbling"};
     constexpr double MARGIN = 6;
     picture.add<Image>({.at = {0, scaledHeight() / 4.0}, .anchor = BOTTOM_LEFT, .touchable = false},
                        "screenshot");
