@@ -110,6 +110,7 @@ void PlayGround::build() {
     add<Quad>(Size{1280, height}, NIGHT)->setTouchable(false);
     const auto deep = add<Image>({.touchable = false}, "deep_sky");
     deep->setPosition({0, std::trunc((height - deep->height()) / 2)});
+    add<Image>({.at = deep->position(), .touchable = false}, "near_sky");
     addStars();
     _space = add<Node>();
     _meteor = _space->add<Image>({.anchor = BOTTOM_CENTER, .visible = false, .touchable = false}, "meteor");

@@ -4,6 +4,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
 #include "activity/common/Areas.h"
 #include "engine/assets/DataError.h"
 
@@ -292,6 +293,54 @@ TEST_P(BonteWinterHeights, FromTheEarthTheBallsOfEveryWorldShowOnceTheListsHaveB
                 EXPECT_GE(shownAlpha(*ball), 0.4 - 1e-9) << "a ball of moon " << static_cast<int>(world);
             }
         }
+    }
+}
+
+/// The pictures under `node` that show on the stage, at any strength.
+void collectShown(const Node& node, std::vector<const Image*>& shown) {
+    if (!node.visible() || node.alpha() == 0) return;
+    if (const auto* image = dynamic_cast<const Image*>(&node)) shown.push_back(image);
+    for (const Ptr<Node>& child : node.children()) collectShown(*child, shown);
+}
+
+// The near sky of ours, a rocket, a satellite and a saucer, lies in the margins: through the whole play, in
+// the earth's view and in each moon's, none of its ink lies where a world, an item or ball on it, the boy,
+// the girl and her lists, a ladder or a ladder's light shows, however faintly.
+TEST_P(BonteWinterHeights, TheNearSkyLeavesEveryWorldAndLadderBare) {
+    const PlayGround& playground = game.playground();
+    std::vector<Image*> images = driver.findAll<Image>();
+    std::erase_if(images, [&playground](const Image* image) { return !playground.contains(*image); });
+    const std::vector<const Image*> near = drawingsOf(images, {"near_sky"});
+    ASSERT_EQ(near.size(), 1U);
+    EXPECT_FALSE(near.front()->touchable());
+    EXPECT_LT(layerIn(playground, *near.front()), layerIn(playground, *playground.ladder(1).parent()));
+    std::set<std::pair<int, World>> seen;
+    int looks = 0;
+    const auto lookAtTheWorlds = [&] {
+        ++looks;
+        std::vector<const Image*> shown;
+        collectShown(*game.playground().ladder(1).parent(), shown);
+        for (const Image* picture : shown) {
+            if (picture->texture() == texture("meteor")) continue;
+            const Rect box = picture->boundsIn(engine().stage()).intersection(stageRect());
+            if (box.width <= 0 || box.height <= 0) continue;
+            EXPECT_EQ(inkOver(*near.front(), box), 0)
+                << "level " << activity.level() << ", world " << static_cast<int>(playground.round().world())
+                << ": a picture at " << box.x << ", " << box.y << ", " << box.width << " x " << box.height;
+        }
+        seen.insert({activity.level(), playground.round().world()});
+    };
+    const auto over = [&] { return activity.state() == BaseActivity::State::gameOver; };
+    player->playUntil([&] {
+        if (over()) return true;
+        if (mayMove(game)) lookAtTheWorlds();
+        return false;
+    });
+    EXPECT_GT(looks, 100);
+    for (const auto& [level, world] : std::vector<std::pair<int, World>>{
+             {1, World::earth}, {2, World::moon1}, {5, World::moon1}, {5, World::moon2}}) {
+        EXPECT_TRUE(seen.contains({level, world}))
+            << "level " << level << " world " << static_cast<int>(world);
     }
 }
 
