@@ -94,20 +94,26 @@ void BunnyHop2::arrangeTitle(Node& picture) {
         const auto cloud = picture.add<Image>({.at = at, .anchor = CENTER, .touchable = false}, name);
         cloud->setScale(CLOUD_WIDTH / cloud->width());
     };
+    const auto addHigh = [&](std::string_view name, Point at, double width) {
+        const auto piece = picture.add<Image>({.at = at, .anchor = CENTER, .touchable = false}, name);
+        piece->setScale(width / piece->width());
+    };
     // The taller sky keeps room above the islands' items: the sun, the rainbow and the castle of the play's
-    // clouds, and a flight of birds.
-    const double room = strip.height - SHORT_SKY;
-    if (room > 0) {
+    // clouds, and a flight of birds. The short one sets them smaller in the gaps between the items, the sun
+    // at the right end and a balloon at the left, clear of the back control.
+    if (strip.height > SHORT_SKY) {
         const auto sun = picture.add<Image>(
             {.at = {990, 0.27 * strip.height}, .anchor = CENTER, .touchable = false}, "sun");
         sun->setScale(0.5 * strip.height / sun->height());
-        const auto addHigh = [&](std::string_view name, Point at, double width) {
-            const auto piece = picture.add<Image>({.at = at, .anchor = CENTER, .touchable = false}, name);
-            piece->setScale(width / piece->width());
-        };
         addHigh("cloud_1", {470, 0.3 * strip.height}, 320);
         addHigh("cloud_3", {805, 0.29 * strip.height}, 330);
         addHigh("birds", {620, 0.1 * strip.height}, 90);
+    } else {
+        addHigh("sun", {1188, 0.3 * strip.height}, 104);
+        addHigh("cloud_1", {480, 0.38 * strip.height}, 240);
+        addHigh("cloud_3", {812, 0.37 * strip.height}, 240);
+        addHigh("birds", {1010, 0.12 * strip.height}, 80);
+        addHigh("title_balloon", {120, 0.3 * strip.height}, 52);
     }
     addCloud("cloud_2", {170, 0.5 * strip.height});
     addCloud("cloud_4", {1110, 0.42 * strip.height});

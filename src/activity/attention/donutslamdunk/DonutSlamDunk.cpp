@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
@@ -63,7 +65,8 @@ void DonutSlamDunk::arrangeDemo(Tutorial& tutorial) {
 }
 
 // The hands hold their donuts up before the candy land of the play: its hills and lollipops fill the strip
-// down to the icing of its ground, which ends where the lower half begins.
+// down to the icing of its ground, which ends where the lower half begins. The title's own sweets stand
+// clear of the back control's corner.
 void DonutSlamDunk::arrangeTitle(Node& picture) {
     constexpr Point HAND_OFFSET{0, -50};
     constexpr double ICING = 720;  // in the backdrop, just above its mint icing
@@ -71,7 +74,9 @@ void DonutSlamDunk::arrangeTitle(Node& picture) {
     const Rect strip = titleQuarter();
     const auto land = picture.add<Node>({.touchable = false});
     land->setClipRect(Rect{0, 0, strip.width, 2 * strip.height});
-    land->add<Image>({.at = {0, strip.bottom() - ICING}, .touchable = false}, "bg");
+    for (const std::string_view layer : {"title_land", "title_sweets"}) {
+        land->add<Image>({.at = {0, strip.bottom() - ICING}, .touchable = false}, layer);
+    }
     for (double left = 0; left < titleQuarter().width; left += hand.width()) {
         const Point spot{left + hand.width() / 2, titleArea().bottom()};
         picture.add<Image>({.at = spot, .anchor = BOTTOM_CENTER}, nextDonut());

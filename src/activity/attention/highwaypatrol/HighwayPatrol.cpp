@@ -57,7 +57,7 @@ std::vector<Scene> HighwayPatrol::scenes(Tutorial& tutorial) {
 
 // The shrunk demo stands on the tutorial's burnt paper, the desert's floor, which keeps the narrow margins
 // that the demo leaves; a faint frame of ours, through which the paper shows, sets the demo off below the
-// message band.
+// message band, and the canyon stands faint in the margins.
 void HighwayPatrol::arrangeDemo(Tutorial& tutorial) {
     tutorial.demo().setPivot(stageCenter());
     tutorial.demo().place({.at = stageCenter(), .scale = DEMO_SCALE});
@@ -72,6 +72,10 @@ void HighwayPatrol::arrangeDemo(Tutorial& tutorial) {
         ->stroke(Path::rect(demo.inflated(FRAME_WIDTH / 2)), {.color = FRAME_COLOR, .width = FRAME_WIDTH})
         .stroke(Path::rect(demo.inflated(1)), {.color = WHITE, .width = 2, .alpha = 0.8});
     tutorial.gameContainer().addChildAt(frame, 0);
+    // Behind the frame, the title's canyon, faint, stands in the margins from the bottom edge.
+    const auto canyon = make<Image>("margin_desert");
+    canyon->place({.at = stageRect().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false});
+    tutorial.gameContainer().addChildAt(canyon, 0);
 }
 
 void HighwayPatrol::arrangeTitle(Node& picture) {

@@ -11,6 +11,8 @@ constexpr int CORRECT_SCORE = 5;
 constexpr int WRONG_SCORE = 2;
 constexpr int SUCCESS_SCORE = 50;
 constexpr Color BG_COLOR = 0x008080;
+/// The title's strip at 1280x720, which the parade fills.
+constexpr double SHORT_STRIP = 180;
 
 }  // namespace
 
@@ -73,6 +75,9 @@ void InsectCatcher::arrangeTitle(Node& picture) {
     constexpr int BIRD_CELL = 5;
     const Rect area = titleQuarter();
     picture.add<Image>({.at = area.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_grass");
+    // A tall screen's strip has room over the parade: a bough hangs there from the top edge.
+    if (area.height > SHORT_STRIP)
+        picture.add<Image>({.at = area.at(TOP_LEFT), .anchor = TOP_LEFT, .touchable = false}, "title_canopy");
     for (int cell = 0; cell * TILE_SIZE < area.width; ++cell) {
         const Point at{(cell + 0.5) * TILE_SIZE, area.bottom() - TILE_SIZE / 2};
         if (cell == BIRD_CELL) {

@@ -2,7 +2,9 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
 #include "activity/common/Areas.h"
+#include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
@@ -153,8 +155,9 @@ TEST(BunnyHop2Title, TheIslandsStandAcrossTheScreenOnTheBandsEdge) {
     }
 }
 
-// The sky of the title lies behind the islands and takes no touch; the taller sky holds the sun, the rainbow
-// and the castle too, and the short one has no room for them.
+// The sky of the title lies behind the islands and takes no touch; at both heights it holds the sun, the
+// rainbow and the castle, the short one smaller and a balloon at its left end, and none of the sky's things
+// lies under the back control in the corner.
 TEST(BunnyHop2Title, TheSkyLiesBehindTheIslandsAndTakesNoTouch) {
     for (const double height : {720.0, 960.0}) {
         SCOPED_TRACE(height);
@@ -168,12 +171,18 @@ TEST(BunnyHop2Title, TheSkyLiesBehindTheIslandsAndTakesNoTouch) {
             if (dynamic_cast<const Island*>(it->get())) continue;
             EXPECT_LT(it, firstIsland) << "a piece of sky is drawn over an island";
             EXPECT_FALSE((*it)->touchable());
-            if (const auto* image = dynamic_cast<const Image*>(it->get())) sky.push_back(image->texture());
+            const auto* image = dynamic_cast<const Image*>(it->get());
+            if (image == nullptr) continue;
+            sky.push_back(image->texture());
+            if (image->texture() != texture("billows")) {
+                EXPECT_EQ(inkOver(*image, BaseDashBoard::backControlBox().inflated(8)), 0)
+                    << "under the back control";
+            }
         }
-        const bool tall = height > 720;
         for (const char* high : {"sun", "cloud_1", "cloud_3", "birds"}) {
-            EXPECT_EQ(std::ranges::count(sky, texture(high)), tall ? 1 : 0) << high;
+            EXPECT_EQ(std::ranges::count(sky, texture(high)), 1) << high;
         }
+        EXPECT_EQ(std::ranges::count(sky, texture("title_balloon")), height > 720 ? 0 : 1);
     }
 }
 

@@ -56,5 +56,28 @@ TEST(DonutSlamDunkTutorial, TheSugarCloudsLieClearOfTheHangingDonutAndTheHands) 
         });
 }
 
+// While the donut swings on its rope, before the rope is cut, it sweeps its arc again and again: the clouds
+// and the candy land of ours lie clear of every place it passes.
+TEST(DonutSlamDunkTutorial, TheSugarSkyLiesClearOfTheSwingingDonut) {
+    inEachTutorialScene(
+        "DonutSlamDunk", {2}, [](Driver& driver, const BaseInstruction& tutorial, int, double height) {
+            const Image* sky = sceneryNamed(driver, tutorial, height > 720 ? "sugar_sky_tall" : "sugar_sky");
+            ASSERT_NE(sky, nullptr);
+            std::vector<Bare> swept;
+            // Longer than one swing there and back.
+            for (int frame = 0; frame < 150; ++frame) {
+                driver.step();
+                for (const Image* donut :
+                     drawingsOf(driver.findAll<Image>(),
+                                {"donut_0", "donut_1", "donut_2", "donut_3", "donut_4", "donut_5"})) {
+                    if (tutorial.demo().contains(*donut) && donut->showing())
+                        swept.push_back({"the swinging donut", donut->stageBounds()});
+                }
+            }
+            EXPECT_GE(swept.size(), 150U);
+            expectBare(*sky, swept);
+        });
+}
+
 }  // namespace
 }  // namespace velko::donutslamdunk
