@@ -69,9 +69,9 @@ Setup Zudavozi::setup() {
         .flow = {.timeLimit = TIME_LIMIT, .levels = 1, .levelShown = LevelShown::atOnce},
         .scoring = {.label = BonusLabel::fresh},
         // The tutorial's tiles lie on the felt of the paper; the tiles and their words leave a short screen
-        // no room for more, a tall one a strip above and below them for the desk's things.
+        // a thin strip below them for the desk's things, a tall one a strip above and below them.
         .tutorial = scaledHeight() < TALL_HEIGHT
-                        ? InstructionLayout{}
+                        ? InstructionLayout{.scenery = "mat_foot_short"}
                         : InstructionLayout{.scenery = "mat_foot",
                                             .backdrop = Backdrop{.texture = "mat_top",
                                                                  .fit = Fit::top,

@@ -18,13 +18,12 @@ namespace {
 // up to a holder wherever it has rolled to, and the arrow that leads on and the play button.
 TEST(ZiradUvEzuzadoTutorial, TheDuskStandsClearOfTheHoldersTheLettersAndTheirWays) {
     inEachTutorialScene(
-        "ZiradUvEzuzado", {1, 2, 3},
-        [](Driver& driver, const BaseInstruction& tutorial, int scene, double height) {
-            const std::vector<const Image*> dusk =
-                drawingsOf(driver.findAll<Image>(), {"dusk_stars", "dusk_sky", "dusk_palm_left",
-                                                     "dusk_palm_right", "dusk_foot", "dusk_undergrowth"});
-            // The undergrowth stands only where the screen leaves room for it below the letters.
-            ASSERT_EQ(dusk.size(), height > 720 ? 5U : 4U);
+        "ZiradUvEzuzado", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int scene, double) {
+            const std::vector<const Image*> dusk = drawingsOf(
+                driver.findAll<Image>(), {"dusk_stars", "dusk_sky", "dusk_palm_left", "dusk_palm_right",
+                                          "dusk_foot", "dusk_undergrowth", "dusk_leaves", "dusk_ruins"});
+            // The undergrowth, or on a short screen the low leaves, stands below the letters.
+            ASSERT_EQ(dusk.size(), 6U);
             EXPECT_EQ(inkOver(dusk, tutorial.nextArrow().stageBounds()), 0);
             EXPECT_EQ(inkOver(dusk, tutorial.playButton().stageBounds()), 0);
             const PlayGround& playground = dynamic_cast<const Game&>(tutorial.demo()).playground();
@@ -62,6 +61,33 @@ TEST(ZiradUvEzuzadoTutorial, TheDuskStandsClearOfTheHoldersTheLettersAndTheirWay
                                                  box.height}),
                                   0)
                             << "on the way from " << from.x << " to a holder at " << x;
+                    }
+                }
+            }
+        });
+}
+
+// The temple far off in the lower right and the low leaves of a short screen stand clear, too, of every way a
+// holder takes when its word is cleared: from wherever it may have rolled to along the trail, down to below
+// the screen's lower left corner.
+TEST(ZiradUvEzuzadoTutorial, TheTempleAndTheLowLeavesStandClearOfTheHoldersRollingAway) {
+    inEachTutorialScene(
+        "ZiradUvEzuzado", {1, 2}, [](Driver& driver, const BaseInstruction& tutorial, int, double height) {
+            const std::vector<const Image*> far =
+                drawingsOf(driver.findAll<Image>(), {"dusk_ruins", "dusk_leaves"});
+            ASSERT_EQ(far.size(), height > 720 ? 1U : 2U);
+            const PlayGround& playground = dynamic_cast<const Game&>(tutorial.demo()).playground();
+            if (playground.holders().empty()) return;
+            const Point away{-HOLDER_RADIUS, stageRect().height + HOLDER_RADIUS};
+            const double side = 2 * HOLDER_RADIUS;
+            for (const auto& holder : playground.holders()) {
+                const Point now = holder->stageBounds().center();
+                for (double x = PlayGround::LEFT_END; x <= now.x; x += 32) {
+                    const Point from{x, now.y};
+                    for (double along = 0; along <= 1; along += 1.0 / 32) {
+                        const Point at = from + (away - from) * along;
+                        EXPECT_EQ(inkOver(far, {at.x - HOLDER_RADIUS, at.y - HOLDER_RADIUS, side, side}), 0)
+                            << "on the way away of a holder from " << x << " at " << at.x << ", " << at.y;
                     }
                 }
             }
