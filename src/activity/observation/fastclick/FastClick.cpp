@@ -79,6 +79,9 @@ void FastClick::arrangeTitle(Node& picture) {
     const auto lawn = picture.add<Node>(Placement{.touchable = false});
     lawn->add<Image>({.at = {0, quarter.bottom() - LAWN_PATH_TOP}}, "FastClick_bg");
     lawn->setClipRect(quarter);
+    // Above the reach of the largest flower, the garden's fence and the things in front of it.
+    constexpr double TALL_STRIP = 240;
+    lawn->add<Image>(quarter.height < TALL_STRIP ? "title_garden_low" : "title_garden");
     std::vector<Circle*> row;
     for (int i = 0; i < TITLE_FLOWERS; ++i) {
         const Point at{TITLE_STEP * (i + 1), quarter.bottom()};

@@ -4,6 +4,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/display/Image.h"
@@ -214,6 +215,33 @@ TEST_P(FastClickGrid, TheTitlesFlowersStandInARowOnTheQuarterLineAndBloomOutOfSt
         for (int i = 0; i < 10; ++i) largest[i] = std::max(largest[i], row[i]->radius());
     }
     for (int i = 0; i < 10; ++i) EXPECT_EQ(largest[i], Circle::MAX_RAD) << i;
+}
+
+// The title's garden lies under the row, in the strip above the band, and lays no ink where any of the ten
+// flowers reaches at its largest, nor on the back control's corner.
+TEST_P(FastClickGrid, TheTitlesGardenStaysAboveTheReachOfTheLargestFlower) {
+    const auto* title = driver.find<BaseTitle>();
+    ASSERT_NE(title, nullptr);
+    const Image* garden = nullptr;
+    for (const Image* image : titlePieces<Image>(driver)) {
+        if (image->texture() == texture(GetParam() < 960 ? "title_garden_low" : "title_garden"))
+            garden = image;
+    }
+    ASSERT_NE(garden, nullptr);
+    EXPECT_FALSE(garden->takesTouches());
+    EXPECT_GE(garden->stageBounds().y, 0);
+    EXPECT_EQ(inkOver(*garden, BaseDashBoard::backControlBox()), 0);
+    int flowers = 0;
+    for (const Circle* flower : driver.findAll<Circle>()) {
+        if (!title->picture().contains(*flower)) continue;
+        ++flowers;
+        EXPECT_LT(layerIn(title->picture(), *garden), layerIn(title->picture(), *flower));
+        const Point at = flower->toStage();
+        const Rect largest{at.x - Circle::MAX_RAD, at.y - Circle::MAX_RAD, 2.0 * Circle::MAX_RAD,
+                           2.0 * Circle::MAX_RAD};
+        EXPECT_EQ(inkOver(*garden, largest), 0) << at.x;
+    }
+    EXPECT_EQ(flowers, 10);
 }
 
 }  // namespace

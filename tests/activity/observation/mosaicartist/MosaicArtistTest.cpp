@@ -3,6 +3,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseTitle.h"
 #include "drive/Driver.h"
@@ -382,6 +383,27 @@ TEST(MosaicArtistTitle, TenMatchingTilesStandAcrossTheQuarterLine) {
 TEST(MosaicArtistTitle, ItsToolsLieWholeOnTheDeskAboveTheTiles) {
     expectTheTitleDrawingFor("MosaicArtist", {{720, "title_desk_low"}, {960, "title_desk_high"}},
                              [](double height) { return std::floor(height / 4) - TILE_SIZE; });
+}
+
+// Each of those drawings lays no ink along its top edge or its ends, so that nothing on the desk is cut by
+// the texture's box or the screen's edge, and none on the back control's corner.
+TEST(MosaicArtistTitle, NothingOnTheDeskIsCutByItsEdgesOrLiesUnderTheBackControl) {
+    constexpr double EDGE = 4;
+    for (const auto& [height, name] :
+         {std::pair{720.0, "title_desk_low"}, std::pair{960.0, "title_desk_high"}}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "MosaicArtist", .size = {1280, height}});
+        const Image* desk = nullptr;
+        for (const Image* image : titlePieces<Image>(driver)) {
+            if (image->texture() == texture(name)) desk = image;
+        }
+        ASSERT_NE(desk, nullptr);
+        const Rect box = desk->stageBounds();
+        EXPECT_EQ(inkOver(*desk, Rect{box.x, box.y, box.width, EDGE}), 0) << "the top edge";
+        EXPECT_EQ(inkOver(*desk, Rect{box.x, box.y, EDGE, box.height}), 0) << "the left end";
+        EXPECT_EQ(inkOver(*desk, Rect{box.right() - EDGE, box.y, EDGE, box.height}), 0) << "the right end";
+        EXPECT_EQ(inkOver(*desk, BaseDashBoard::backControlBox()), 0) << "the back control";
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
+#include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/BaseTitle.h"
 
 namespace velko::fillit {
@@ -234,6 +236,33 @@ TEST(FillItTitle, PutsAPigletOnEveryTrapButTheFirstAndTheBalloonsOverTheFirst) {
             EXPECT_TRUE(stageRect().contains(piece));
             EXPECT_LE(piece.bottom(), std::floor(height / 4) + 0.01);
         }
+    }
+}
+
+// The taller title's farm lies under the row, in the strip above the band, and lays no ink on a trap, a
+// piglet, the balloons or the back control's corner: what stands round the pools takes no piece's place.
+TEST(FillItTitle, TheTallerStripsFarmKeepsClearOfThePoolsTheBalloonsAndTheBackControl) {
+    constexpr double ROOM = 2;
+    Driver driver({.game = "FillIt", .size = {1280, 960}});
+    const Node& picture = driver.find<BaseTitle>()->picture();
+    const Image* farm = nullptr;
+    std::vector<Rect> pieces{BaseDashBoard::backControlBox()};
+    for (const Image* image : titlePieces<Image>(driver)) {
+        if (image->texture() == texture("title_farm"))
+            farm = image;
+        else if (image->texture() != texture("ground"))
+            pieces.push_back(image->stageBounds());
+    }
+    for (const Piglet* piglet : driver.findAll<Piglet>()) {
+        if (picture.contains(*piglet)) pieces.push_back(piglet->stageBounds());
+    }
+    ASSERT_NE(farm, nullptr);
+    EXPECT_FALSE(farm->takesTouches());
+    EXPECT_GE(farm->stageBounds().y, 0);
+    EXPECT_LE(farm->stageBounds().bottom(), std::floor(stageRect().height / 4) + 0.01);
+    EXPECT_GT(pieces.size(), 10U);
+    for (const Rect& piece : pieces) {
+        EXPECT_EQ(inkOver(*farm, piece.inflated(ROOM)), 0) << piece.x << ", " << piece.y;
     }
 }
 

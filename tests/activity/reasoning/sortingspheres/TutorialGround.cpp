@@ -3,7 +3,7 @@
 namespace velko::sortingspheres {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "SortingSpheres", .tint = 0x730B11, .shows = 0.79}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "SortingSpheres", .tint = 0x730B11, .shows = 0.77}};
 
 }  // namespace
 }  // namespace velko::sortingspheres

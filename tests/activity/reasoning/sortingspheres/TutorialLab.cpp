@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace {
 
 // The tutorial's laboratory stands on the bottom edge of its paper, behind the demo, and takes no touch. In
 // every scene it lays no ink on a tube, nor in the room above it where a lifted sphere waits, nor on the
-// Retry button, the arrow, the play button or the quit icon.
+// Retry button, the arrow, the play button, the quit icon or the band of messages.
 TEST(SortingSpheresTutorial, TheLaboratoryKeepsClearOfTheTubesAndTheButtons) {
     constexpr double ROOM = 4;
     // The shadow under a tube's glass is this opaque, or less.
@@ -24,6 +25,9 @@ TEST(SortingSpheresTutorial, TheLaboratoryKeepsClearOfTheTubesAndTheButtons) {
             ASSERT_NE(lab, nullptr);
             std::vector<Bare> bare = tutorialControls(tutorial);
             bare.push_back({"the Retry button", demo.retryButton().stageBounds()});
+            const std::optional<Rect> band = messageBand(driver, tutorial);
+            ASSERT_TRUE(band.has_value());
+            bare.push_back({"the band of messages", *band});
             expectBare(*lab, bare, ROOM);
             // A tube's own pictures, its glass and its spheres, and the room above its mouth; its faint
             // shadow falls on the table.
