@@ -40,5 +40,20 @@ TEST(MemoryArtistTutorial, ItsStageLeavesTheControlsThePromptAndTheBeamsBare) {
         });
 }
 
+// The sky of ours behind the goat's tower, which the same demo lays, leaves the quit icon and the Play button
+// bare at each height.
+TEST(MemoryArtistTutorial, ItsSkyLeavesTheQuitIconAndThePlayButtonBare) {
+    inEachTutorialScene<Game>(
+        "MemoryArtist", {1, 3},
+        [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double) {
+            std::vector<Image*> images = driver.findAll<Image>();
+            std::erase_if(images, [&demo](const Image* image) { return !demo.contains(*image); });
+            const std::vector<const Image*> sky = drawingsOf(images, {"demo_sky"});
+            ASSERT_EQ(sky.size(), 1U);
+            EXPECT_FALSE(sky.front()->takesTouches());
+            expectBare(*sky.front(), tutorialControls(tutorial));
+        });
+}
+
 }  // namespace
 }  // namespace velko::memoryartist
