@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "activity/common/Areas.h"
 #include "app/view/base/GameFolder.h"
 #include "engine/assets/Json.h"
 #include "engine/display/Shape.h"
@@ -64,7 +65,8 @@ void Game::build() {
     const double half = stageRect().width / 2;
     if (isInstruction()) {
         ground.add<Image>({.at = {0, height}, .anchor = BOTTOM_LEFT}, "demo_sky");
-        ground.add<Image>({.at = {half, height}, .anchor = BOTTOM_LEFT}, "demo_stage");
+        ground.add<Image>({.at = {half, height}, .anchor = BOTTOM_LEFT},
+                          height < TALL_HEIGHT ? "demo_stage_short" : "demo_stage");
     }
     ground.add<Quad>({.at = {half, 0}}, Size{half, height}, Corners::all({BLACK, 0.5}));
 

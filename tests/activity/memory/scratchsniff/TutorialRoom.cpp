@@ -20,14 +20,16 @@ std::vector<const Image*> roomOf(Driver& driver, const BaseInstruction& tutorial
 }
 
 // The room of ours round the tutorial's paper lies behind the demo and takes no touch; in every scene it
-// leaves bare the two clue cards and the row of photo frames, which the bears rise into.
-TEST(ScratchSniffTutorial, ItsRoomLiesBehindTheDemoAndClearOfTheCluesAndThePhotos) {
+// leaves bare the tutorial's controls, the two clue cards and the row of photo frames, which the bears rise
+// into.
+TEST(ScratchSniffTutorial, ItsRoomLiesBehindTheDemoAndClearOfTheControlsTheCluesAndThePhotos) {
     inEachTutorialScene(
         "ScratchSniff", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int scene, double) {
             const std::vector<const Image*> room = roomOf(driver, tutorial);
             ASSERT_EQ(room.size(), 1U);
             EXPECT_LT(layerIn(tutorial, *room.front()), layerIn(tutorial, tutorial.gameContainer()));
             EXPECT_FALSE(room.front()->touchable());
+            expectBare(*room.front(), tutorialControls(tutorial));
             const Node& demo = tutorial.demo();
             int frames = 0;
             for (const PhotoFrame* frame : driver.findAll<PhotoFrame>()) {
