@@ -80,9 +80,9 @@ TEST(LastEggTutorial, ItsBarnLiesBehindTheDemoAndClearOfTheCoopsTheFoxAndTheWayT
     });
 }
 
-/// Where the paper's own boards are plain, below any of its knots: the wall that each column of the paper
-/// from the farm's foot down must match.
-constexpr double PLAIN_BOARDS = 250;
+/// Where the paper's own boards are plain, below the farm and above any of its knots: the wall that each
+/// column of the paper from the farm's foot down must match.
+constexpr double PLAIN_BOARDS = 280;
 /// The foot of the farm outside, drawn under the band in the dark tones of the boards.
 constexpr double FARM_FOOT = 252;
 /// Below this the paper shows its boards' knots and rail, which no coop lies over.
