@@ -87,8 +87,18 @@ void PlayGround::build() {
     if (const double gap = gapBelow(_minHeight); gap > 0) {
         add<Quad>({.at = {0, _minHeight - 1}, .touchable = false}, Size{stageRect().width, gap + 1},
                   Color{FILLER_COLOR});
+        addVerge(gap + 1);
     }
     listen(*_train, CHECK_ANSWER, [this](int answer) { onCheckAnswer(answer); });
+}
+
+// Grass and rocks on the ground below the rails, the deeper verge where the screen leaves room for it.
+void PlayGround::addVerge(double fillerHeight) {
+    for (const char* name : {"filler_verge_tall", "filler_verge"}) {
+        if (texture(name).size().height > fillerHeight) continue;
+        add<Image>({.at = {0, _minHeight - 1}, .touchable = false}, name);
+        return;
+    }
 }
 
 double PlayGround::fullHeight() const {

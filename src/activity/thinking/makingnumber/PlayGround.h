@@ -60,6 +60,7 @@ public:
 
 private:
     void build() override;
+    void addVerge(double fillerHeight);
     void onCheckAnswer(int answer);
 
     Board _board{};

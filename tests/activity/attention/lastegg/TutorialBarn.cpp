@@ -80,30 +80,43 @@ TEST(LastEggTutorial, ItsBarnLiesBehindTheDemoAndClearOfTheCoopsTheFoxAndTheWayT
     });
 }
 
-/// Where the paper's own boards are plain, below any of its knots: the wall that each column of the paper
-/// below the message band must match.
-constexpr double PLAIN_BOARDS = 250;
+/// Where the paper's own boards are plain, below the farm and above any of its knots: the wall that each
+/// column of the paper from the farm's foot down must match.
+constexpr double PLAIN_BOARDS = 280;
+/// The foot of the farm outside, drawn under the band in the dark tones of the boards.
+constexpr double FARM_FOOT = 252;
 /// Below this the paper shows its boards' knots and rail, which no coop lies over.
 constexpr double COOPS_FOOT = 300;
+/// The lightest grey of the boards and the farm's night sky, before the tint; the print of the game's hens,
+/// eggs, chicks, basket and fox is in near-whites.
+constexpr int LIGHTEST_BACKGROUND = 0xA8;
 
 // The title's print of the coop lies on the paper under the tutorial's message band: below the band, where
-// the demo's hens sit, its eggs roll and its fox holds up his basket, the paper is nothing but its wall of
-// boards, so that no second hen, egg or basket shows beside the demo's own.
-TEST(LastEggTutorial, ItsPaperShowsOnlyBoardsBelowTheMessageBand) {
-    inTutorialAtEachHeight("LastEgg", 1, [](Driver& driver, const BaseInstruction& tutorial, double) {
+// the demo's hens sit, its eggs roll and its fox holds up his basket, the paper holds nothing of the game's
+// pieces, so that no second hen, egg, chick or basket shows beside the demo's own. There only the farm
+// outside, in the boards' dark tones, and then the plain wall of boards lie.
+TEST(LastEggTutorial, ItsPaperPrintsNothingOfTheGamesPiecesBelowTheMessageBand) {
+    inTutorialAtEachHeight("LastEgg", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
         const std::optional<Rect> band = messageBand(driver, tutorial);
         ASSERT_TRUE(band.has_value());
         const Texture& paper = texture("paper");
+        int light = 0;
         int printed = 0;
-        for (double y = band->bottom() + 2; y < COOPS_FOOT; y += 4) {
-            if (y > PLAIN_BOARDS - 4 && y < PLAIN_BOARDS + 4) continue;
+        for (double y = band->bottom() + 2; y < height; y += 4) {
             for (double x = 2; x < stageRect().width; x += 6) {
                 const Shade at = shadeAt(paper, {x, y});
+                const auto grey = static_cast<int>(
+                    std::max({at.color >> 16 & 0xFFU, at.color >> 8 & 0xFFU, at.color & 0xFFU}));
+                if (grey > LIGHTEST_BACKGROUND && light++ == 0)
+                    ADD_FAILURE() << "a light print at " << x << ", " << y;
+                if (y < FARM_FOOT || y >= COOPS_FOOT || (y > PLAIN_BOARDS - 4 && y < PLAIN_BOARDS + 4))
+                    continue;
                 const Shade wall = shadeAt(paper, {x, PLAIN_BOARDS});
                 if (colourDistance(at.color, wall.color) > 4 && printed++ == 0)
-                    ADD_FAILURE() << "print at " << x << ", " << y;
+                    ADD_FAILURE() << "print on the boards at " << x << ", " << y;
             }
         }
+        EXPECT_EQ(light, 0);
         EXPECT_EQ(printed, 0);
     });
 }

@@ -33,5 +33,27 @@ TEST(MakingNumberTutorial, ItsSkyLeavesTheSignTheCaveTheLineAndTheControlsClear)
         });
 }
 
+// The grass and rocks on the ground below the rails belong to the scene, and so lie under the train and the
+// toolbox, take no touch, and leave clear the toolbox, the line the train runs on and the tutorial's
+// controls.
+TEST(MakingNumberTutorial, ItsVergeLeavesTheToolboxTheLineAndTheControlsClear) {
+    inEachTutorialScene<Game>(
+        "MakingNumber", {1, 2, 3},
+        [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
+            const Texture verge = texture(height < 960 ? "filler_verge" : "filler_verge_tall");
+            const Image* found = nullptr;
+            for (const Image* image : driver.findAll<Image>()) {
+                if (demo.scene().contains(*image) && image->texture() == verge) found = image;
+            }
+            ASSERT_NE(found, nullptr);
+            EXPECT_FALSE(found->takesTouches());
+            std::vector<Bare> bare = tutorialControls(tutorial);
+            const Rect train = demo.scene().train().stageBounds();
+            bare.push_back({"the line", Rect{0, train.y, stageRect().width, train.height}});
+            bare.push_back({"the toolbox", demo.toolBox().stageBounds()});
+            expectBare(*found, bare, 8);
+        });
+}
+
 }  // namespace
 }  // namespace velko::makingnumber
