@@ -16,6 +16,10 @@ constexpr Seconds SHUFFLE_AFTER = 1s;
 constexpr Seconds REPORT_AFTER = 2s;
 /// Whole units nearest to a ninth of the width, so that the nine objects share the table evenly.
 constexpr int TABLE_STEP = 142;
+/// The planks of the table's picture, above its front edge.
+constexpr double TABLE_PLANKS = 230;
+/// Between the foot of the row where the objects wait and the tutorial's rug in front of it.
+constexpr double RUG_GAP = 24;
 
 std::vector<std::string> kindsIn(std::string_view text) {
     std::vector<std::string> kinds = splitTrimmed(text);
@@ -36,6 +40,7 @@ void Game::build() {
     _places = Places::read(dataXML().text("locations"), dataXML().text("grid"));
 
     _table = add<Image>({.touchable = false}, "wood_table");
+    if (isInstruction()) _rug = add<Image>({.anchor = TOP_CENTER, .touchable = false}, "tutorial_rug");
     _field = add<Node>();
     _playLayer = _field->add<Node>();
     _leftBoard = _playLayer->add<Board>({.touchable = false});
@@ -57,6 +62,11 @@ void Game::layOut() {
     const double tableTop = std::round(top + BOARD_OFFSET * scale);
     _table->setPosition({0, tableTop});
     _table->tile({stageRect().width, std::min(_table->texture().size().height, scaledHeight() - tableTop)});
+    if (!_rug) return;
+    // The tutorial's rug lies on the planks in front of the objects' row, where the screen leaves it room.
+    const double rugTop = tableTop + (ITEM_OFFSET + RUG_GAP) * scale;
+    _rug->setPosition({stageRect().width / 2, rugTop});
+    _rug->setVisible(rugTop + _rug->height() <= std::min<double>(scaledHeight(), tableTop + TABLE_PLANKS));
 }
 
 void Game::prepare(int /*level*/) {

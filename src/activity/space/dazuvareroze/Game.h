@@ -76,6 +76,8 @@ private:
     std::vector<Ptr<Item>> _items;
     Ptr<Node> _field;
     Ptr<Image> _table;
+    /// Only in the tutorial.
+    Ptr<Image> _rug;
     Ptr<Node> _playLayer;
     Ptr<Board> _leftBoard;
     Ptr<Board> _rightBoard;

@@ -35,6 +35,11 @@ constexpr double CRAB_FPS = 24;
 
 constexpr std::string_view SOUND_SHOOT = "sound_shoot";
 
+/// The tutorial's sky stands this far down, below its band of messages...
+constexpr double TUTORIAL_SKY_TOP = 104;
+/// ...and shows only where it ends this far above the highest cloud.
+constexpr double TUTORIAL_SKY_ROOM = 12;
+
 /// One wavy edge of the band, from left to right, a wave length beyond both ends.
 std::vector<Point> waveEdge(double right, double y) {
     constexpr int STEPS_PER_WAVE = 8;
@@ -81,10 +86,13 @@ std::vector<Point> between(std::vector<Point> upper, const std::vector<Point>& l
 void Game::build() {
     add<Quad>({.touchable = false}, stageRect().size(), SKY);
     _horizon = add<Image>({.touchable = false}, "horizon");
+    if (isInstruction())
+        _tutorialSky = add<Image>({.at = {0, TUTORIAL_SKY_TOP}, .touchable = false}, "tutorial_sky");
     _items = add<Node>();
     _seaLayer = _items->add<Node>({.touchable = false});
     _palmTree = make<PalmTree>();
     _sand = _items->add<Shape>({.touchable = false});
+    if (isInstruction()) _tutorialSand = _items->add<Image>({.touchable = false}, "tutorial_sand");
     _goalArea = _items->add<Quad>({.alpha = 0, .touchable = false}, Size{});
     _starfishLayer = _items->add<Node>({.touchable = false});
     _crab = make<Clip>("crab_idle_", Playback{.fps = CRAB_FPS});
@@ -121,6 +129,18 @@ void Game::prepareLayout(int level, int layout) {
     addStarfishes(beach);
     addCrab(beach);
     placeBall();
+    if (isInstruction()) addTutorialScenery(beach);
+}
+
+// The tutorial's things on the sand lie on its first beach, and its sky shows where the screen is tall enough
+// to leave room above the clouds.
+void Game::addTutorialScenery(const Layout& layout) {
+    _tutorialSand->setY(_groundY);
+    const std::vector<Texture> clouds = textures("cloud_");
+    double cloudTop = _groundY;
+    for (const Layout::Cloud& cloud : layout.clouds)
+        cloudTop = std::min(cloudTop, _groundY + cloud.at.y - clouds.at(cloud.texture).height() / 2);
+    _tutorialSky->setVisible(_tutorialSky->y() + _tutorialSky->height() + TUTORIAL_SKY_ROOM <= cloudTop);
 }
 
 void Game::clearGame() {

@@ -63,6 +63,7 @@ private:
     void finishLevel(Result result);
     void notifyResult(Result result);
     void ripple();
+    void addTutorialScenery(const Layout& layout);
 
     Levels _levels = readLevels(dataXML());
     int _level = 1;
@@ -74,6 +75,9 @@ private:
     std::optional<Point> _targetPoint;
 
     Ptr<Image> _horizon;
+    /// Only in the tutorial.
+    Ptr<Image> _tutorialSky;
+    Ptr<Image> _tutorialSand;
     Ptr<Node> _items;
     Ptr<Node> _seaLayer;
     Ptr<Shape> _wave;

@@ -4,6 +4,7 @@ namespace velko::vavezovedovo {
 
 void Game::build() {
     _playground = add<PlayGround>({.touchable = false});
+    if (isInstruction()) _playground->addTutorialScenery();
     eachFrame([this] {
         if (isPlaying()) _playground->update();
     });

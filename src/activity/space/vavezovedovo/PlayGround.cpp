@@ -1,5 +1,6 @@
 #include "PlayGround.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/view/base/BaseGame.h"
@@ -46,6 +47,13 @@ constexpr double HARNESS_DROP = 175;
 constexpr std::string_view SOUND_SHOOT = "sound_shoot";
 constexpr std::string_view SOUND_SPLASH = "sound_splash";
 
+/// The foot of the tutorial's lighthouse, this far under the sea's top edge, and its left edge.
+constexpr Point TUTORIAL_LIGHTHOUSE{250, 14};
+/// The top left of the tutorial's high sky, below its band of messages...
+constexpr Point TUTORIAL_HIGH_SKY{70, 110};
+/// ...which shows only where it leaves this much sky above the far shore.
+constexpr double TUTORIAL_SKY_ROOM = 200;
+
 double fieldHeight() {
     return scaledHeight();
 }
@@ -91,6 +99,22 @@ void PlayGround::build() {
            [this](const Touch& touch) { aim(touch.position - touch.previous, touch.in(*this)); });
     listen(TOUCH_ENDED, [this] { shootCannonBall(); });
     eachFrame([this] { ripple(); });
+}
+
+void PlayGround::addTutorialScenery() {
+    const double seaTop = fieldHeight() - WAVE_HEIGHT;
+    const auto layer =
+        static_cast<std::size_t>(std::ranges::find(children(), _cloudLayer) - children().begin());
+    const auto lighthouse = make<Image>("tutorial_lighthouse");
+    lighthouse->place({.at = {TUTORIAL_LIGHTHOUSE.x, seaTop + TUTORIAL_LIGHTHOUSE.y},
+                       .anchor = BOTTOM_LEFT,
+                       .touchable = false});
+    addChildAt(lighthouse, layer);
+    const auto high = make<Image>("tutorial_high_sky");
+    high->place({.at = TUTORIAL_HIGH_SKY, .touchable = false});
+    high->setVisible(seaTop - texture("horizon").height() - (TUTORIAL_HIGH_SKY.y + high->height()) >=
+                     TUTORIAL_SKY_ROOM);
+    addChildAt(high, layer);
 }
 
 void PlayGround::buildSea() {

@@ -18,6 +18,8 @@ public:
     /// The sky with the far shore along a sea line at `seaTop`, scaled by `scale` as its height.
     static void paintSky(Node& picture, double seaTop, double scale = 1);
 
+    /// The tutorial's far scenery, behind the clouds and left of where any island or balloon comes.
+    void addTutorialScenery();
     /// Lays a level out: its islands, trees, animals and fish.
     void init(const Level& level);
     /// One frame of everything that moves.

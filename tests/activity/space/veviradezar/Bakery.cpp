@@ -1,7 +1,12 @@
+#include <array>
+#include <string>
+
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/TutorialScenery.h"
 #include "activity/space/veviradezar/Game.h"
 #include "app/view/base/BaseInstruction.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
 
 namespace velko::veviradezar {
@@ -31,6 +36,48 @@ TEST(VeviRadezarBakery, KeepsOutOfTheWayOfTheDishAndOfEveryLayerThatTheTutorialS
             const std::vector<Bare> bare{{"the cake's way", {from.x, from.y, to.x - from.x, to.y - from.y}}};
             expectBare(*scenery, bare);
         });
+}
+
+// The layers are sponge split by a band of filling, and a slice of such a cake on the bakery's shelf, beside
+// the layers' way, could be taken for one of them: what stands on the shelf, in play and in the tutorial at
+// both heights, holds no patch near the sponge or the filling of any layer; a few points where an edge blends
+// into the wall are no slice.
+TEST(VeviRadezarBakery, TheShelfHoldsNothingInTheColoursOfALayer) {
+    Driver driver({.game = "VeviRadezar"});
+    std::vector<Color> layer;
+    for (const std::string& name : assets().textureNames("cake_")) {
+        const Texture& cake = texture(name);
+        layer.push_back(shadeAt(cake, {64, 47}).color);  // the sponge
+        layer.push_back(shadeAt(cake, {64, 39}).color);  // the filling
+    }
+    ASSERT_EQ(layer.size(), 10U);
+    // Points of a blended edge, one every 2 units; a slice of cake holds hundreds.
+    constexpr int EDGE_POINTS = 10;
+    struct Shelf {
+        std::string picture;
+        Rect above;  // what stands on the shelf, in the picture's own units
+    };
+    const std::array<Shelf, 3> shelves{{{"full_bg", {960, 324, 260, 96}},
+                                        {"bakery_tutorial", {960, 324, 260, 96}},
+                                        {"bakery_tutorial_short", {960, 318, 260, 78}}}};
+    for (const Shelf& shelf : shelves) {
+        const Texture& picture = texture(shelf.picture);
+        int alike = 0;
+        for (double y = shelf.above.y + 1; y < shelf.above.y + shelf.above.height; y += 2) {
+            for (double x = shelf.above.x + 1; x < shelf.above.x + shelf.above.width; x += 2) {
+                const Shade shade = shadeAt(picture, {x, y});
+                if (shade.alpha < 0.9) continue;
+                for (const Color colour : layer) {
+                    if (colourDistance(shade.color, colour) < 10) {
+                        ++alike;
+                        break;
+                    }
+                }
+            }
+        }
+        EXPECT_LT(alike, EDGE_POINTS)
+            << "points on the shelf of " << shelf.picture << " in a layer's colours";
+    }
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ namespace {
 // The morning sky round the tutorial's demo lies beneath it and takes no touch, and none of its ink lies in
 // the acrobat's way at either height: not along the roofs from his head down to the screen's foot, where he
 // walks, the buildings stand and he falls between them, nor where his ladder rises from the edge of whichever
-// roof he stands on, up to its longest.
-TEST(ZidozAduDavireMorning, KeepsOutOfTheAcrobatsWayAlongTheRoofsAndUpHisLadder) {
+// roof he stands on, up to its longest; nor over the tutorial's controls.
+TEST(ZidozAduDavireMorning, KeepsOutOfTheAcrobatsWayAlongTheRoofsAndUpHisLadderAndClearOfTheControls) {
     inTutorialAtEachHeight(
         "ZidozAduDavire", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
             const Image* scenery = sceneryNamed(
@@ -31,7 +31,9 @@ TEST(ZidozAduDavireMorning, KeepsOutOfTheAcrobatsWayAlongTheRoofsAndUpHisLadder)
             const double roof = demo.bridges().front()->stageBounds().y;
             const Rect ladder{Game::TILE_SIZE * Game::HOME_COL, roof - Bridge::LONGEST_LADDER,
                               Game::TILE_SIZE * (widest + 0.5), Bridge::LONGEST_LADDER};
-            const std::vector<Bare> bare{{"the roofs", walk}, {"the ladder's way", ladder}};
+            std::vector<Bare> bare = tutorialControls(tutorial);
+            bare.push_back({"the roofs", walk});
+            bare.push_back({"the ladder's way", ladder});
             expectBare(*scenery, bare);
         });
 }

@@ -1,0 +1,71 @@
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
+#include "activity/space/vavezovedovo/Game.h"
+#include "activity/space/vavezovedovo/Level.h"
+#include "engine/Random.h"
+
+namespace velko::vavezovedovo {
+namespace {
+
+/// Layouts of the tutorial's level dealt to find every place that its island may take.
+constexpr int LAYOUTS = 200;
+
+// The tutorial's lighthouse on the far shore and, on the tall screen, its aeroplane and gulls lie behind the
+// clouds and everything that flies, and take no touch. In every scene they leave bare the whole column above
+// any place where the tutorial's island may stand, up which its balloon rises, the cannon with the reach of
+// its barrel however it is turned, and the tutorial's controls.
+TEST(VavezoVedovoTutorialShore, KeepsLeftOfEveryIslandsColumnAndClearOfTheCannon) {
+    inEachTutorialScene<Game>(
+        "VavezoVedovo", {1, 2, 3},
+        [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
+            const std::vector<const Image*> shore =
+                drawingsOf(driver.findAll<Image>(), {"tutorial_lighthouse", "tutorial_high_sky"});
+            ASSERT_EQ(shore.size(), height >= 960 ? 2U : 1U) << "the high sky shows on the tall screen";
+
+            std::vector<Bare> bare = tutorialControls(tutorial);
+            // The barrel turns about its own middle, over the body on the cannon's islet.
+            const Node& cannon = demo.playground().cannon();
+            for (const Image* part :
+                 drawingsOf(driver.findAll<Image>(), {"island", "cannon_body", "cannon_barrel"})) {
+                if (!cannon.contains(*part)) continue;
+                const Rect box = part->stageBounds();
+                const Point middle{box.x + box.width / 2, box.y + box.height / 2};
+                const double reach = std::hypot(part->width(), part->height()) / 2;
+                bare.push_back({"the cannon", {middle.x - reach, middle.y - reach, 2 * reach, 2 * reach}});
+            }
+            ASSERT_EQ(std::ranges::count(bare, std::string("the cannon"), &Bare::what), 3);
+
+            // The tutorial's level, as the data file gives it: one castaway on a low island.
+            const Level first{.targets = 1, .elevation = 0};
+            const double half = std::max(texture("island").width(), texture("rescue_balloon").width()) / 2;
+            Random random(11);
+            double leftmost = stageRect().width;
+            for (int layout = 0; layout < LAYOUTS; ++layout) {
+                for (const Island& island : layIslands(first, random))
+                    leftmost = std::min(leftmost, island.x - half);
+            }
+            bare.push_back(
+                {"the columns of the island's places", {leftmost, 0, stageRect().width - leftmost, height}});
+
+            const std::vector<const Image*> clouds =
+                drawingsOf(driver.findAll<Image>(), {"cloud_big", "cloud_long", "cloud_small", "cloud_wide"});
+            ASSERT_FALSE(clouds.empty());
+            for (const Image* picture : shore) {
+                EXPECT_FALSE(picture->takesTouches());
+                for (const Image* cloud : clouds) {
+                    if (demo.contains(*cloud)) {
+                        EXPECT_LT(layerIn(demo.playground(), *picture), layerIn(demo.playground(), *cloud));
+                    }
+                }
+            }
+            expectBare(shore, bare);
+        });
+}
+
+}  // namespace
+}  // namespace velko::vavezovedovo
