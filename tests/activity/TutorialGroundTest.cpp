@@ -1,4 +1,6 @@
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
@@ -69,6 +71,33 @@ constexpr double GROUND_BEHIND = 0.97;
 /// The most of that place a picture may touch and still stand clear of it: a twig's tip or a star's point.
 constexpr double SPECK = 0.01;
 
+/// Holds the first scene's pictures that `counts` picks, at both heights, to the Next arrow's place: one that
+/// stands over a part of it may stand there only where `declared`, a row's words, names what does, and those
+/// words fail once none does. `whose` names the pictures in a failure.
+void expectTheArrowsPlaceAsDeclared(const std::string& game, std::string_view declared,
+                                    std::string_view whose,
+                                    const std::function<bool(const BaseInstruction&, const Image&)>& counts) {
+    bool seen = false;
+    inTutorialAtEachHeight(game, 1, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
+        const Rect arrow = tutorialControls(tutorial).front().box;
+        for (const Image* picture : driver.findAll<Image>()) {
+            if (!picture->showing() || !counts(tutorial, *picture)) continue;
+            const Image* const one[] = {picture};
+            const double share = solidOver(one, arrow);
+            if (share <= SPECK || share >= GROUND_BEHIND) continue;
+            seen = true;
+            const Rect box = picture->stageBounds();
+            EXPECT_FALSE(declared.empty())
+                << game << " at " << height << ": " << whose << " picture at " << box.x << ", " << box.y
+                << " (" << box.width << " x " << box.height << ") stands over " << share
+                << " of the Next arrow's place";
+        }
+    });
+    EXPECT_TRUE(declared.empty() || seen)
+        << game << ": none of " << whose << " pictures lies under the Next arrow's place as its row says ("
+        << declared << ")";
+}
+
 // The Next arrow fades in over a dark box at the middle of the right edge, and a thing of the tutorial's own
 // standing there shows through that box and is read with the arrow as one. A sky, a wall or water may run on
 // behind it as the paper does, covering the whole place; a picture that covers only a part of it is a thing
@@ -77,28 +106,13 @@ TEST_P(TutorialGround, LeavesTheNextArrowsPlaceToItsGroundAtBothHeights) {
     const std::string& game = GetParam();
     const TutorialGroundRow* row = Declared<TutorialGroundRow>::of(game);
     ASSERT_NE(row, nullptr) << "no row in its TutorialGround.cpp";
-    bool edgeSeen = false;
-    inTutorialAtEachHeight(game, 1, [&](Driver& driver, const BaseInstruction& tutorial, double) {
-        const Rect arrow = tutorialControls(tutorial).front().box;
-        const Node& paper = *tutorial.children().front();
-        for (const Image* picture : driver.findAll<Image>()) {
-            if (!tutorial.contains(*picture) || paper.contains(*picture) ||
-                tutorial.demo().contains(*picture) || !picture->showing() ||
-                !liesBehindTheDemo(tutorial, *picture))
-                continue;
-            const Image* const one[] = {picture};
-            const double share = solidOver(one, arrow);
-            if (share <= SPECK || share >= GROUND_BEHIND) continue;
-            edgeSeen = true;
-            const Rect box = picture->stageBounds();
-            EXPECT_FALSE(row->behindTheArrow.empty())
-                << game << ": a picture at " << box.x << ", " << box.y << " (" << box.width << " x "
-                << box.height << ") stands over " << share << " of the Next arrow's place";
-        }
-    });
-    EXPECT_TRUE(row->behindTheArrow.empty() || edgeSeen)
-        << game << ": nothing runs behind the Next arrow's place as its row says (" << row->behindTheArrow
-        << ")";
+    expectTheArrowsPlaceAsDeclared(game, row->behindTheArrow, "the tutorial's own",
+                                   [](const BaseInstruction& tutorial, const Image& picture) {
+                                       return tutorial.contains(picture) &&
+                                              !tutorial.children().front()->contains(picture) &&
+                                              !tutorial.demo().contains(picture) &&
+                                              liesBehindTheDemo(tutorial, picture);
+                                   });
 }
 
 // The demo is the play laid small or whole in the tutorial, and what of the play's own scenery lies under the
@@ -109,25 +123,10 @@ TEST_P(TutorialGround, ShowsTheDemoUnderTheNextArrowsPlaceOnlyWhereItsRowSaysWha
     const std::string& game = GetParam();
     const TutorialGroundRow* row = Declared<TutorialGroundRow>::of(game);
     ASSERT_NE(row, nullptr) << "no row in its TutorialGround.cpp";
-    bool seen = false;
-    inTutorialAtEachHeight(game, 1, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
-        const Rect arrow = tutorialControls(tutorial).front().box;
-        for (const Image* picture : driver.findAll<Image>()) {
-            if (!tutorial.demo().contains(*picture) || !picture->showing()) continue;
-            const Image* const one[] = {picture};
-            const double share = solidOver(one, arrow);
-            if (share <= SPECK || share >= GROUND_BEHIND) continue;
-            seen = true;
-            const Rect box = picture->stageBounds();
-            EXPECT_FALSE(row->demoAtTheArrow.empty())
-                << game << " at " << height << ": the demo's picture at " << box.x << ", " << box.y << " ("
-                << box.width << " x " << box.height << ") stands over " << share
-                << " of the Next arrow's place";
-        }
-    });
-    EXPECT_TRUE(row->demoAtTheArrow.empty() || seen)
-        << game << ": nothing of the demo lies under the Next arrow's place as its row says ("
-        << row->demoAtTheArrow << ")";
+    expectTheArrowsPlaceAsDeclared(game, row->demoAtTheArrow, "the demo's",
+                                   [](const BaseInstruction& tutorial, const Image& picture) {
+                                       return tutorial.demo().contains(picture);
+                                   });
 }
 
 INSTANTIATE_TEST_SUITE_P(, TutorialGround, testing::ValuesIn(gameClassNames()),
