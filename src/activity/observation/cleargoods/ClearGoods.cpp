@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
@@ -11,6 +13,9 @@ constexpr int SUCCESS_SCORE = 20;
 constexpr Color BG_COLOR = 0xB47916;
 /// How much larger than in play the tutorial's unit of shelves is drawn at most.
 constexpr double DEMO_MOST_SCALE = 1.8;
+/// The most of the screen that the tutorial's unit covers, so that on a wide screen the shop's things either
+/// side of it leave the paper showing across as much as the unit alone would at its full height.
+constexpr double DEMO_MOST_COVER = 0.47;
 /// The shop of the play.
 const Backdrop SHOP{.texture = "cleargoods_bg", .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})};
 /// How far the tutorial's clock hangs from the message band and from the left edge.
@@ -67,12 +72,12 @@ void ClearGoods::arrangeDemo(Tutorial& tutorial) {
     demo.prepare(1);
     const Rect area = demoArea();
     const Size unit = demo.playground().bounds().size();
-    const double scale = std::min({DEMO_MOST_SCALE, area.height / unit.height, area.width / unit.width});
+    const Rect stage = stageRect();
+    const double scale =
+        std::min({DEMO_MOST_SCALE, area.height / unit.height, area.width / unit.width,
+                  std::sqrt(DEMO_MOST_COVER * stage.width * stage.height / (unit.width * unit.height))});
     const Point middle{stageRect().width / 2, (scaledHeight() + DASHBOARD_ROW) / 2.0};
     demo.place({.at = area.center() - middle * scale, .scale = scale});
-    // Where the shelves cover more than half of the screen, nothing else of the shop hides its wall.
-    const Rect stage = stageRect();
-    if (unit.width * unit.height * scale * scale > stage.width * stage.height / 2) return;
     // The trolley and the plant stand on the panelled foot of the wall either side of the shelves; the shop's
     // clock hangs on the wall above the trolley, and a lamp from the ceiling above the plant.
     const auto floor = make<Image>("shop_floor");

@@ -49,6 +49,12 @@ std::vector<Scene> FindThePug::scenes(Tutorial& tutorial) {
 void FindThePug::arrangeTitle(Node& picture) {
     const std::vector<Texture>& pictures = sharedByActivity<OwlPictures>().textures;
     const double feet = std::floor(scaledHeight() / 4.0);
+    // A tall screen leaves room above the owls for a leafy bough across the top.
+    const auto bough = make<Image>("title_bough");
+    if (!pictures.empty() && feet - pictures.front().size().height >= bough->height()) {
+        bough->setTouchable(false);
+        picture.addChild(bough);
+    }
     for (int i = 0; i < TITLE_OWLS && i < std::ssize(pictures); ++i) {
         picture.add<Owl>({.at = {Game::OWL_SEAT_WIDTH * i + Game::OWL_SEAT_WIDTH / 2, feet}}, pictures[i], i)
             ->show();

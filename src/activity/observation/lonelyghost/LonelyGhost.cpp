@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::lonelyghost {
@@ -9,6 +10,10 @@ constexpr int CORRECT_SCORE = 10;
 constexpr int WRONG_SCORE = 5;
 constexpr Color BG_COLOR = 0xB47916;
 constexpr double DEMO_SCALE = 0.9;
+/// How far the tutorial's corner things keep from the screen's edges, outside the ghosts' columns.
+constexpr double CORNER_MARGIN = 10;
+/// How far the tutorial's bat flies below the message band.
+constexpr double BAT_DROP = 40;
 
 }  // namespace
 
@@ -62,12 +67,36 @@ void LonelyGhost::arrangeDemo(Tutorial& tutorial) {
     Game& demo = tutorial.demo();
     demo.place({.at = {63, 0.1 * scaledHeight()}, .scale = DEMO_SCALE});
     demo.prepare(1);
+    // The ghosts fall into four columns that leave a margin at either side: a lantern hangs there from the
+    // band at the left, and a bat flies at the right above the Next arrow; pumpkins and candles stand in
+    // the corners below.
+    const Rect stage = stageRect();
+    const double top = demoArea(0).y;
+    const auto lantern = make<Image>("tutorial_lantern");
+    lantern->setPosition({CORNER_MARGIN, top});
+    const auto bat = make<Image>("tutorial_bat");
+    bat->setPosition({stage.width - CORNER_MARGIN - bat->width(), top + BAT_DROP});
+    const auto pumpkins = make<Image>("tutorial_pumpkins");
+    pumpkins->setPosition({CORNER_MARGIN, stage.height - CORNER_MARGIN - pumpkins->height()});
+    const auto candles = make<Image>("tutorial_candles");
+    candles->setPosition(
+        {stage.width - CORNER_MARGIN - candles->width(), stage.height - CORNER_MARGIN - candles->height()});
+    for (const auto& picture : {lantern, bat, pumpkins, candles}) {
+        picture->setTouchable(false);
+        tutorial.gameContainer().addChildAt(picture, 0);
+    }
 }
 
 void LonelyGhost::arrangeTitle(Node& picture) {
     constexpr std::array COUNTS{3, 2, 2, 1};
     constexpr double SCALE = 0.5;
     const double y = std::floor((scaledHeight() / 2.0 - Ghost::TILE_SIZE / 2) / 2);
+    // A tall screen leaves room above the ghosts' row for a night sky.
+    const auto sky = make<Image>("title_sky");
+    if (y - Ghost::TILE_SIZE * SCALE / 2 >= sky->height()) {
+        sky->setTouchable(false);
+        picture.addChild(sky);
+    }
     Kinds& kinds = sharedByActivity<Kinds>();
     int k = 0;
     for (const int count : COUNTS) {

@@ -11,8 +11,8 @@ namespace {
 
 // The trolley, the plant, the clock, the lamp and the pennants of the tutorial's shop take no touch and leave
 // clear the unit of shelves, where the goods are moved, the Next arrow and the Play button of the last scene.
-// Where the shelves cover more than half of the screen, as on a wide one, nothing of the shop is laid, so
-// that the paper shows as much as the shelves leave of it.
+// On a wide screen the shop stands in the margins either side of the shelves, without its pennants, for which
+// the shelves leave no room above them.
 TEST(ClearGoodsTutorial, TheShopLeavesTheShelvesAndTheButtonsClear) {
     inTutorialAtEachHeight(
         "ClearGoods", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
@@ -22,8 +22,8 @@ TEST(ClearGoodsTutorial, TheShopLeavesTheShelvesAndTheButtonsClear) {
                  {"shop_floor", "shop_things", "shop_clock", "shop_lamp", "shop_bunting"}) {
                 if (const Image* picture = sceneryNamed(driver, tutorial, name)) shop.push_back(picture);
             }
-            // On a tall screen the whole shop, its pennants too; on a wide one none of it.
-            ASSERT_EQ(shop.size(), height >= 960 ? 5u : 0u);
+            // On a tall screen the whole shop, its pennants too; on a wide one all but the pennants.
+            ASSERT_EQ(shop.size(), height >= 960 ? 5u : 4u);
             const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
             const std::vector<Bare> bare{{"the shelves", demo.playground().stageBounds()},
                                          {"the Next arrow", tutorial.nextArrow().stageBounds()},

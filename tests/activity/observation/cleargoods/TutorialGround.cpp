@@ -3,8 +3,9 @@
 namespace velko::cleargoods {
 namespace {
 
-// On a wide screen the demo's unit of shelves leaves 0.49 of the paper showing, and nothing else hides it.
-const Declared<TutorialGroundRow> tutorialGround{{.game = "ClearGoods", .tint = 0xB47916, .shows = 0.47}};
+// On a wide screen the demo's unit of shelves, with the shop's trolley, plant, clock and lamp in the margins
+// either side of it, leaves 0.498 of the paper showing.
+const Declared<TutorialGroundRow> tutorialGround{{.game = "ClearGoods", .tint = 0xB47916, .shows = 0.48}};
 
 }  // namespace
 }  // namespace velko::cleargoods

@@ -1,0 +1,43 @@
+#include <algorithm>
+
+#include "activity/TutorialScenery.h"
+#include "activity/observation/lonelyghost/Game.h"
+
+namespace velko::lonelyghost {
+namespace {
+
+/// How far below its place a ghost bobs, on the demo's scale.
+constexpr double BOB = 20 * 0.9;
+
+// The lantern, the bat, the pumpkins and the candles in the tutorial's corners take no touch and keep out of
+// the ghosts' four columns, down which every ghost falls to its place, bobs, shows its tick or cross and
+// spins away, and clear of the Next arrow, the Play button and the quit icon, in every scene.
+TEST(LonelyGhostTutorial, TheCornerThingsKeepOutOfTheGhostsColumnsAndOffTheControls) {
+    inEachTutorialScene<Game>(
+        "LonelyGhost", {1, 2, 3},
+        [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double) {
+            driver.wait(2s);
+            std::vector<const Image*> corners;
+            for (const char* name :
+                 {"tutorial_lantern", "tutorial_bat", "tutorial_pumpkins", "tutorial_candles"}) {
+                const Image* picture = sceneryNamed(driver, tutorial, name);
+                EXPECT_NE(picture, nullptr) << name;
+                if (picture != nullptr) corners.push_back(picture);
+            }
+            std::vector<Bare> bare = tutorialControls(tutorial);
+            // The lantern's cord hangs from the band's lower edge, which the quit icon reaches down to.
+            const std::vector<Bare> quit{bare.back()};
+            bare.pop_back();
+            expectBare(corners, quit);
+            ASSERT_EQ(demo.ghosts().size(), 8u);
+            for (const Ptr<Ghost>& ghost : demo.ghosts()) {
+                const Rect tile = ghost->stageBounds();
+                bare.push_back(
+                    {"a ghost's column", Rect::between({tile.x, 0}, {tile.right(), tile.bottom() + BOB})});
+            }
+            expectBare(corners, bare, 6);
+        });
+}
+
+}  // namespace
+}  // namespace velko::lonelyghost
