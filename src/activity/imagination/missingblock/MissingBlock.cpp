@@ -52,7 +52,7 @@ Setup MissingBlock::setup() {
                  .levelShown = LevelShown::withBoard,
                  .lateResults = LateResults::ignored},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
-        // Where the demo's own shelf of toys and bunting lie beyond the screen, the play's toys stand on a
+        // Where the demo's own shelf and bunting lie beyond the screen, the play's ornaments stand on a
         // shelf behind it, right of the frame, under the bunting; where they show, the wall between them
         // holds a few things of the playroom. Both keep clear of the candidates' mat.
         .tutorial = {.fade = 0.5s,
@@ -99,8 +99,8 @@ void MissingBlock::arrangeTitle(Node& picture) {
     const Texture& photo = photos.at(0);
     const double line = titleQuarter().bottom();
     const double foot = std::floor(scaledHeight() / 4);
-    // The play's bunting along the top of the wall, and its shelf of toys along the band, behind the photo
-    // and the squares.
+    // The play's bunting along the top of the wall, and its shelf of ornaments along the band, behind the
+    // photo and the squares.
     const Texture bunting = texture("bunting");
     // Lower where the strip is low, across the whole wall.
     picture.add<Image>({.touchable = false}, bunting)

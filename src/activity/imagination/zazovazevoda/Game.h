@@ -23,6 +23,7 @@ public:
 
     const Pattern& pattern() const { return _pattern; }
     const FlipCard& flipCard() const { return *_flipCard; }
+    const TwinCard& twinCard() const { return *_twinCard; }
     /// The palette index that a touch on the canvas paints with.
     int brush() const { return _brush; }
     const std::vector<Ptr<Button>>& paletteButtons() const { return _paletteButtons; }

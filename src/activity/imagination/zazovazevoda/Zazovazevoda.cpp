@@ -63,9 +63,9 @@ Setup Zazovazevoda::setup() {
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s, .labelAfter = 0.5s, .shownAfter = 1s},
                             .curtainAfter = 1.5s},
                  .startSound = SOUND_SHUFFLE},
-        // On a short screen the margins either side of the lesson hold a few things of the studio; a tall one
-        // has the painter's things above the sheet as well as below it.
-        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_studio" : ""},
+        // On a short screen the margins either side of the lesson hold a few things of the studio, over the
+        // play's row below the sheet; on a tall one the studio holds all the table's things round the lesson.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_studio" : "tutorial_studio_tall"},
     };
 }
 
@@ -95,7 +95,9 @@ void Zazovazevoda::arrangeDemo(Tutorial& tutorial) {
     const Size size = stageRect().size() * DEMO_SCALE;
     const Point at = Rect::around(below.center(), size).origin();
     demo.place({.at = at, .scale = DEMO_SCALE});
-    // Behind the shrunk demo, the things on the table lie round its sheet below the message band.
+    // Behind the shrunk demo, the things on the table lie round its sheet below the message band, where the
+    // tall screen's studio does not hold them all.
+    if (scaledHeight() >= TALL_HEIGHT) return;
     const Rect sheet = sheetRect();
     const auto table = make<Node>();
     table->setTouchable(false);

@@ -72,7 +72,7 @@ Setup WordSearch::setup() {
                  .onSuccess = {},
                  .finish = {.timeBonus = TimeBonus{.pointsAfter = 0s}}},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
-        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "" : "tutorial_desk"},
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_desk_short" : "tutorial_desk"},
     };
 }
 

@@ -5,6 +5,7 @@
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/TutorialScenery.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseInstruction.h"
 #include "drive/Driver.h"
 #include "engine/assets/AssetManager.h"
@@ -35,6 +36,27 @@ TEST(MissingBlockWall, TheMatComesWithTheFirstSquares) {
                             ASSERT_EQ(mats.size(), 1U);
                             EXPECT_EQ(mats.front()->alpha(), scene == 1 ? 0 : 1);
                         });
+}
+
+// The wall's clock, painting and window and the short screen's shelf of ornaments leave bare the candidates'
+// mat and the way its squares come in along it from the right edge, and the tutorial's controls.
+TEST(MissingBlockWall, ItsThingsKeepOffTheCandidatesWayAndTheControls) {
+    inEachTutorialScene(
+        "MissingBlock", {2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int, double height) {
+            const Image* wall =
+                sceneryNamed(driver, tutorial, height < TALL_HEIGHT ? "tutorial_shelf" : "tutorial_wall");
+            ASSERT_NE(wall, nullptr);
+            const Shape* mat = nullptr;
+            for (const Shape* shape : driver.findAll<Shape>()) {
+                if (tutorial.demo().contains(*shape)) mat = shape;
+            }
+            ASSERT_NE(mat, nullptr);
+            Rect way = mat->stageBounds();
+            way.width = stageRect().width - way.x;
+            std::vector<Bare> bare = tutorialControls(tutorial);
+            bare.push_back({"the candidates' mat and their way in from the right edge", way});
+            expectBare(*wall, bare, 6);
+        });
 }
 
 }  // namespace

@@ -16,34 +16,32 @@
 namespace velko::zazovazevoda {
 namespace {
 
-// On a short screen the studio's things of ours stand in the margins of the tutorial's wooden paper, behind
-// the lesson, and take no touch. In every scene they leave bare the picture to copy on its board, the
-// palette's tray and its paints, the sheet and its check button, and the places of the Next arrow and the
-// Play button.
+// The studio's things of ours stand in the margins of the tutorial's wooden paper, behind the lesson, and
+// take no touch. In every scene they leave bare the picture to copy on its board, the palette's tray and its
+// paints, both pages of the sheet and its check button, and the places of the Next arrow and the Play button.
 TEST(ZazovazevodaTutorial, ItsStudioLeavesTheLessonAndTheButtonsBare) {
     inEachTutorialScene<Game>(
         "Zazovazevoda", {1, 2, 3},
         [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
             const Image* studio = nullptr;
             std::vector<std::pair<std::string, Rect>> places{
-                {"the sheet", demo.flipCard().stageBounds()},
+                {"the sheet's page to paint", demo.flipCard().stageBounds()},
+                {"the sheet's page that takes the print", demo.twinCard().stageBounds()},
                 {"the check button", demo.checkButton().stageBounds()},
                 {"the Next arrow", tutorial.nextArrow().stageBounds()},
                 {"the Play button", tutorial.playButton().stageBounds()},
             };
             for (const Image* image : driver.findAll<Image>()) {
                 if (!tutorial.contains(*image)) continue;
-                if (image->texture() == texture("tutorial_studio")) studio = image;
+                if (image->texture() ==
+                    texture(height < TALL_HEIGHT ? "tutorial_studio" : "tutorial_studio_tall"))
+                    studio = image;
                 if (image->texture() == texture("target_board") ||
                     image->texture() == texture("palette_tray"))
                     places.emplace_back("the board and the tray", image->stageBounds());
             }
             for (const auto& paint : demo.paletteButtons())
                 places.emplace_back("a paint", paint->stageBounds());
-            if (height >= TALL_HEIGHT) {
-                EXPECT_EQ(studio, nullptr);
-                return;
-            }
             ASSERT_NE(studio, nullptr);
             EXPECT_FALSE(studio->takesTouches());
             EXPECT_LT(layerIn(tutorial, *studio), layerIn(tutorial, tutorial.gameContainer()));
@@ -73,7 +71,7 @@ void expectNoPaintOnTheTable(Driver& driver) {
     ASSERT_FALSE(paints.empty());
     int shown = 0;
     for (const Image* image : driver.findAll<Image>()) {
-        for (const std::string name : {"desk_low", "desk_high", "tutorial_studio"}) {
+        for (const std::string name : {"desk_low", "desk_high", "tutorial_studio", "tutorial_studio_tall"}) {
             if (!image->showing() || image->texture() != texture(name)) continue;
             ++shown;
             const std::vector<int> alike = pointsNear(image->texture(), paints, SAME_PAINT);
