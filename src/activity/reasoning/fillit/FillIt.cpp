@@ -58,9 +58,9 @@ void FillIt::arrangeTitle(Node& picture) {
     constexpr double TALL_STRIP = 240;  // the height the farm "title_farm" is drawn for
     const Rect area = titleQuarter();
     const auto ground = picture.add<Image>("ground");
-    // The taller strip's farm stands round the traps, whose places it is drawn for.
-    if (area.height >= TALL_STRIP)
-        picture.add<Image>({.at = area.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_farm");
+    // The farm stands round the traps, whose places each strip's picture is drawn for.
+    picture.add<Image>({.at = area.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT},
+                       area.height >= TALL_STRIP ? "title_farm" : "title_farm_low");
     const auto row = picture.add<Node>();
     for (int trap = 0; trap < TRAPS; ++trap) {
         const Point corner{2 * trap * TILE_SIZE, 0};

@@ -42,7 +42,7 @@ Setup RadirEva::setup() {
                  .retry = Retry{},
                  .finish = {.curtainAfter = 1s, .haltsGame = true, .stopsSounds = true},
                  .lateResults = LateResults::ignored},
-        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "cloud_bank" : "cloud_bank_tall"},
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "cloud_bank_low" : "cloud_bank_tall"},
     };
 }
 

@@ -239,30 +239,34 @@ TEST(FillItTitle, PutsAPigletOnEveryTrapButTheFirstAndTheBalloonsOverTheFirst) {
     }
 }
 
-// The taller title's farm lies under the row, in the strip above the band, and lays no ink on a trap, a
-// piglet, the balloons or the back control's corner: what stands round the pools takes no piece's place.
-TEST(FillItTitle, TheTallerStripsFarmKeepsClearOfThePoolsTheBalloonsAndTheBackControl) {
+// Each strip's farm lies under the row, in the strip above the band, and lays no ink on a trap, a piglet,
+// the balloons or the back control's corner: what stands round the pools takes no piece's place.
+TEST(FillItTitle, EachStripsFarmKeepsClearOfThePoolsTheBalloonsAndTheBackControl) {
     constexpr double ROOM = 2;
-    Driver driver({.game = "FillIt", .size = {1280, 960}});
-    const Node& picture = driver.find<BaseTitle>()->picture();
-    const Image* farm = nullptr;
-    std::vector<Rect> pieces{BaseDashBoard::backControlBox()};
-    for (const Image* image : titlePieces<Image>(driver)) {
-        if (image->texture() == texture("title_farm"))
-            farm = image;
-        else if (image->texture() != texture("ground"))
-            pieces.push_back(image->stageBounds());
-    }
-    for (const Piglet* piglet : driver.findAll<Piglet>()) {
-        if (picture.contains(*piglet)) pieces.push_back(piglet->stageBounds());
-    }
-    ASSERT_NE(farm, nullptr);
-    EXPECT_FALSE(farm->takesTouches());
-    EXPECT_GE(farm->stageBounds().y, 0);
-    EXPECT_LE(farm->stageBounds().bottom(), std::floor(stageRect().height / 4) + 0.01);
-    EXPECT_GT(pieces.size(), 10U);
-    for (const Rect& piece : pieces) {
-        EXPECT_EQ(inkOver(*farm, piece.inflated(ROOM)), 0) << piece.x << ", " << piece.y;
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = "FillIt", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const Texture wanted = texture(height < 960 ? "title_farm_low" : "title_farm");
+        const Image* farm = nullptr;
+        std::vector<Rect> pieces{BaseDashBoard::backControlBox()};
+        for (const Image* image : titlePieces<Image>(driver)) {
+            if (image->texture() == wanted)
+                farm = image;
+            else if (image->texture() != texture("ground"))
+                pieces.push_back(image->stageBounds());
+        }
+        for (const Piglet* piglet : driver.findAll<Piglet>()) {
+            if (picture.contains(*piglet)) pieces.push_back(piglet->stageBounds());
+        }
+        ASSERT_NE(farm, nullptr);
+        EXPECT_FALSE(farm->takesTouches());
+        EXPECT_GE(farm->stageBounds().y, 0);
+        EXPECT_LE(farm->stageBounds().bottom(), std::floor(stageRect().height / 4) + 0.01);
+        EXPECT_GT(pieces.size(), 10U);
+        for (const Rect& piece : pieces) {
+            EXPECT_EQ(inkOver(*farm, piece.inflated(ROOM)), 0) << piece.x << ", " << piece.y;
+        }
     }
 }
 

@@ -10,7 +10,7 @@ namespace {
 /// The bank of clouds at the foot of the tutorial's ground, as tall as the play's.
 constexpr double CLOUD_BANK_HEIGHT = 400;
 
-// Above its bank of clouds, the tutorial's ground holds a night sky on a tall screen, behind the demo and
+// Above its bank of clouds, the tutorial's ground holds a night sky at both heights, behind the demo and
 // taking no touch. In every scene that sky leaves clear the board with its dog, the card of stones, the play
 // and reset buttons and the tutorial's own arrow, Play button and quit icon.
 TEST(RadirEvaTutorial, ItsNightSkyLeavesTheBoardTheCardTheButtonsAndTheControlsClear) {
@@ -18,7 +18,7 @@ TEST(RadirEvaTutorial, ItsNightSkyLeavesTheBoardTheCardTheButtonsAndTheControlsC
         "RadirEva", {1, 2, 3},
         [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
             const Image* ground =
-                sceneryNamed(driver, tutorial, height < 960 ? "cloud_bank" : "cloud_bank_tall");
+                sceneryNamed(driver, tutorial, height < 960 ? "cloud_bank_low" : "cloud_bank_tall");
             ASSERT_NE(ground, nullptr);
             std::vector<Bare> pieces = tutorialControls(tutorial);
             pieces.push_back({"the board", demo.playGround().stageBounds()});
