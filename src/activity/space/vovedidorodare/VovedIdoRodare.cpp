@@ -6,6 +6,8 @@ namespace velko::vovedidorodare {
 namespace {
 
 constexpr int TIME_LIMIT = 120;
+/// From this height on the tutorial's wall shows bare above its counter.
+constexpr double TALL_SCREEN = 960;
 constexpr int SUCCESS_SCORE = 20;
 constexpr int CORRECT_SCORE = 10;
 constexpr int FAIL_SCORE = -10;
@@ -46,7 +48,12 @@ Setup VovedIdoRodare::setup() {
                     .wrong = -WRONG_SCORE,
                     .label = BonusLabel::fresh,
                     .playsSounds = false},
-        .tutorial = {.band = InstructionLayout::Band::top, .maxLine = 2, .fade = 1s},
+        // A band of tiles along the wall above the tutorial's counter, on its paper, where a tall screen
+        // shows the wall bare between the rails of tools and the counter.
+        .tutorial = {.band = InstructionLayout::Band::top,
+                     .maxLine = 2,
+                     .fade = 1s,
+                     .scenery = scaledHeight() >= TALL_SCREEN ? "tutorial_backsplash" : ""},
     };
 }
 

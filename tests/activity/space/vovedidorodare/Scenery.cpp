@@ -104,22 +104,26 @@ std::vector<const Image*> shopThings(Driver& driver, const Node& game) {
     return things;
 }
 
-/// Expects none of the shop's things, nor the wall of play where it shows in its own colours, in an
-/// ingredient's colours where the pieces fall, and sees that the measure finds those colours in each
-/// ingredient itself.
-void expectNoIngredientColoursInTheLanes(Driver& driver, const Game& game) {
+/// Expects none of the shop's things, nor the wall of play where it shows in its own colours, nor the
+/// tutorial's `backsplash`, in an ingredient's colours where the pieces fall, and sees that the measure finds
+/// those colours in each ingredient itself.
+void expectNoIngredientColoursInTheLanes(Driver& driver, const Game& game,
+                                         const Image* backsplash = nullptr) {
     const std::set<Shade> shades = ingredientShades(game);
     const Rect lanes = lanesOf(game);
     std::vector<const Image*> scenery = shopThings(driver, game);
+    if (backsplash != nullptr) scenery.push_back(backsplash);
     for (const Image* image : driver.findAll<Image>()) {
         if (game.contains(*image) && image->texture() == texture("bg2")) scenery.push_back(image);
     }
-    EXPECT_EQ(scenery.size(), game.isInstruction() ? 2U : 3U) << "the wall of play shows in its own colours";
+    EXPECT_EQ(scenery.size(), game.isInstruction() && backsplash == nullptr ? 2U : 3U)
+        << "the wall of play shows in its own colours, or the tutorial's backsplash";
     for (const Image* picture : scenery) {
         const Texture& drawn = picture->texture();
         const char* what = drawn == texture("wall_things")      ? "on the wall"
                            : drawn == texture("counter_things") ? "on the counter"
-                                                                : "the wall";
+                           : drawn == texture("bg2")            ? "the wall"
+                                                                : "the backsplash";
         EXPECT_LT(pointsInShades(*picture, lanes, shades), 20) << what;
     }
     for (const std::string& name : game.menu().ingredients) {
@@ -135,19 +139,26 @@ TEST(VovedIdoRodareScenery, NothingOfTheShopWhereThePiecesFallHasTheColoursOfAnI
     inPlayAtEachHeight<Game>("VovedIdoRodare", [](Driver& driver, const Game& game, double) {
         expectNoIngredientColoursInTheLanes(driver, game);
     });
-    inTutorialAtEachHeight("VovedIdoRodare", 1, [](Driver& driver, const BaseInstruction& tutorial, double) {
-        expectNoIngredientColoursInTheLanes(driver, dynamic_cast<const Game&>(tutorial.demo()));
-    });
+    inTutorialAtEachHeight(
+        "VovedIdoRodare", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
+            const Image* backsplash = sceneryNamed(driver, tutorial, "tutorial_backsplash");
+            ASSERT_EQ(backsplash != nullptr, height >= 960)
+                << "the backsplash shows on the tall screen alone";
+            expectNoIngredientColoursInTheLanes(driver, dynamic_cast<const Game&>(tutorial.demo()),
+                                                backsplash);
+        });
 }
 
-// The shop's things leave the tutorial's controls bare in every scene, the Next arrow at the right edge's
-// middle among them.
+// The shop's things and the tutorial's backsplash leave the tutorial's controls bare in every scene, the Next
+// arrow at the right edge's middle among them.
 TEST(VovedIdoRodareScenery, TheShopsThingsLeaveTheTutorialsControlsBare) {
-    inEachTutorialScene("VovedIdoRodare", {1, 2, 3},
-                        [](Driver& driver, const BaseInstruction& tutorial, int, double) {
-                            const std::vector<const Image*> things = shopThings(driver, tutorial.demo());
-                            expectBare(things, tutorialControls(tutorial));
-                        });
+    inEachTutorialScene(
+        "VovedIdoRodare", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int, double) {
+            std::vector<const Image*> things = shopThings(driver, tutorial.demo());
+            if (const Image* backsplash = sceneryNamed(driver, tutorial, "tutorial_backsplash"))
+                things.push_back(backsplash);
+            expectBare(things, tutorialControls(tutorial));
+        });
 }
 
 // The teapot and the plates stand on the counter's top at each height, not over it on the wall.
