@@ -13,6 +13,9 @@ constexpr Color BG_COLOR = 0x032608;
 constexpr double BAND_FOOT = 96;
 /// How much lower the garden behind the lights lies on a tall screen, below where their string sags.
 constexpr double TALL_GARDEN_DROP = 120;
+/// Where the table laid for the party stands on a tall screen: between the tree and the cottage, above the
+/// tallest animal's ears.
+constexpr Point TALL_TABLE_AT{168, 228};
 
 }  // namespace
 
@@ -56,6 +59,11 @@ void FruitParty::arrangeDemo(Tutorial& tutorial) {
     garden->place(
         {.at = {0, BAND_FOOT + (scaledHeight() >= TALL_HEIGHT ? TALL_GARDEN_DROP : 0)}, .touchable = false});
     tutorial.gameContainer().addChildAt(garden, 0);
+    if (scaledHeight() >= TALL_HEIGHT) {
+        const auto table = make<Image>("tutorial_table_tall");
+        table->place({.at = TALL_TABLE_AT, .touchable = false});
+        tutorial.gameContainer().addChildAt(table, 1);
+    }
 }
 
 void FruitParty::arrangeTitle(Node& picture) {

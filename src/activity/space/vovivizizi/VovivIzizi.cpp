@@ -42,6 +42,9 @@ Setup VovivIzizi::setup() {
                  .timeOutStopsSounds = false,
                  .levelShown = LevelShown::withBoard,
                  .startSound = SOUND_SHUFFLE},
+        // The tutorial's board stands in a cave of ours: rock walls and lava pools in the margins round it.
+        .tutorial = {.backdrop =
+                         Backdrop{.texture = "tutorial_cave", .fit = Fit::center, .veil = std::nullopt}},
     };
 }
 

@@ -16,7 +16,7 @@ constexpr double STANDS_AT = 256;
 // every scene: of the tray and its way down from above as it is dealt (and up as it leaves), of every animal
 // where it stands, of the way the collected fruits fly from the tray to it, and of the arrow's and the play
 // button's places. Only the garden's tree lies behind the animals' way in, which they walk over, plain on its
-// dark bark as on the play's garden.
+// dark bark as on the play's garden. The tall screen has room for a table laid for the party too.
 TEST(FruitPartyTutorial, ItsNightLiesClearOfTheTrayTheAnimalsAndTheFruitsWay) {
     // Where the tray and its cards lie when they are dealt, seen in the first scene: they rise away in the
     // last.
@@ -25,15 +25,17 @@ TEST(FruitPartyTutorial, ItsNightLiesClearOfTheTrayTheAnimalsAndTheFruitsWay) {
     inEachTutorialScene(
         "FruitParty", {1, 2, 3},
         [&trays, &cards](Driver& driver, const BaseInstruction& tutorial, int scene, double height) {
-            const std::array ours{texture("tutorial_lawn"),
-                                  texture(height < TALL_HEIGHT ? "tutorial_lights" : "tutorial_lights_tall"),
-                                  texture("tutorial_garden")};
+            const bool tall = height >= TALL_HEIGHT;
+            std::vector ours{texture("tutorial_lawn"),
+                             texture(tall ? "tutorial_lights_tall" : "tutorial_lights"),
+                             texture("tutorial_garden")};
+            if (tall) ours.push_back(texture("tutorial_table_tall"));
             std::vector<const Image*> night;
             for (const Image* image : driver.findAll<Image>()) {
                 if (tutorial.contains(*image) && std::ranges::find(ours, image->texture()) != ours.end())
                     night.push_back(image);
             }
-            ASSERT_EQ(night.size(), 3);
+            ASSERT_EQ(night.size(), ours.size());
             std::vector<const Image*> besideTheWayIn;
             std::ranges::copy_if(night, std::back_inserter(besideTheWayIn), [](const Image* picture) {
                 return picture->texture() != texture("tutorial_garden");
