@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
@@ -67,29 +69,44 @@ void SpaceTraveler::arrangeDemo(Tutorial& tutorial) {
     demo.prepare(1);
 }
 
-// The ship has left a planet at the left and flies for the one in rings, with the next planet beyond it.
+// The ship has left a small planet far at the left on a long trail and flies for the one in rings, the
+// largest thing of the picture, with a smaller planet beyond it.
 void SpaceTraveler::arrangeTitle(Node& picture) {
     constexpr double MARGIN = 8;
     constexpr double RINGS_ACROSS = 2 * (256 + 32);  // the outer ring's radius and its largest comet
-    constexpr double PLANET_SHARE = 0.85;  // of the top quarter's height, for the planets without rings
+    constexpr double HOME_SHARE = 0.5;  // of the picture's height, for the planet the ship has left
+    constexpr double FAR_SHARE = 0.34;  // and for the one beyond
+    constexpr double PLANET_ACROSS = 200;
+    constexpr double SHIP_WIDTH = 120;
     const Rect quarter = titleQuarter();
     const Rect area = titleArea(MARGIN);
     const double middle = quarter.height / 2;
     picture.add<Image>({.at = quarter.at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_space");
     picture.add<Image>("stars")->setSize(quarter.size());
-    const double planetScale = PLANET_SHARE * area.height / 200;
-    picture.add<Image>({.at = {area.x + 100 * planetScale, middle}, .anchor = CENTER, .scale = planetScale},
-                       "title_home");
-    picture.add<Image>(
-        {.at = {area.right() - 100 * planetScale, middle + 4}, .anchor = CENTER, .scale = 0.8 * planetScale},
-        "title_far");
+    const double homeScale = HOME_SHARE * area.height / PLANET_ACROSS;
+    const Point home{area.x + PLANET_ACROSS / 2 * homeScale, middle + area.height / 5};
+    picture.add<Image>({.at = home, .anchor = CENTER, .scale = homeScale}, "title_home");
+    const double farScale = FAR_SHARE * area.height / PLANET_ACROSS;
+    picture.add<Image>({.at = {area.right() - PLANET_ACROSS / 2 * farScale, middle - area.height / 6},
+                        .anchor = CENTER,
+                        .scale = farScale},
+                       "title_far");
     const Point target{700, middle};
     const double ringsScale = area.height / RINGS_ACROSS;
     picture.add<Image>({.at = target, .anchor = CENTER, .scale = ringsScale}, "title_orbits");
     const auto planet = picture.add<Planet>({.at = target, .scale = ringsScale}, TITLE_LEVEL);
     planet->buildRings();
-    picture.add<SpaceShip>(
-        {.at = {area.x + 260 * planetScale + 40, middle - 4}, .scale = area.height / 120, .rotation = -0.12});
+    // The ship is half way from its planet to the rings, on the line between them, its trail back to the
+    // planet.
+    const double shipScale = area.height / 190;
+    const Point ship = home + (target - home) * 0.5;
+    const double heading = std::atan2(target.y - home.y, target.x - home.x);
+    const Point tail = ship - Point{std::cos(heading), std::sin(heading)} * (SHIP_WIDTH / 2 * shipScale);
+    const double trailLength = std::hypot(tail.x - home.x, tail.y - home.y) - PLANET_ACROSS * 0.4 * homeScale;
+    const auto trail =
+        picture.add<Image>({.at = tail, .anchor = CENTER_RIGHT, .rotation = heading}, "title_trail");
+    trail->setSize({trailLength, trail->height() * shipScale});
+    picture.add<SpaceShip>({.at = ship, .scale = shipScale, .rotation = heading});
     picture.setTouchable(false);
 }
 

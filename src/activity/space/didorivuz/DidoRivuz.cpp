@@ -20,9 +20,10 @@ constexpr int TITLE_LEVEL = 2;
 /// them.
 constexpr double TEA_SCALE = 1.2;
 constexpr double TEA_MARGIN = 10;
-/// Across the title, left of the turntable: the teapot, the fruit that the patterns are made of and a cup.
+/// Across the title, left of the turntable: the teapot, a pot of honey and a cup; nothing of the fruit that
+/// the saucers' patterns are made of, which the child tells apart on them.
 constexpr std::pair<std::string_view, double> TEA_THINGS[] = {
-    {"tea_pot", 166}, {"tea_fruit", 366}, {"tea_cup", 551}};
+    {"tea_pot", 166}, {"tea_honey", 366}, {"tea_cup", 551}};
 
 }  // namespace
 

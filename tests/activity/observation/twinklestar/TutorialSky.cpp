@@ -48,9 +48,10 @@ std::vector<Bare> waysOfTheStars(const Game& demo) {
     return ways;
 }
 
-// The moon and the rocket round the lesson's sky lie behind the demo and take no touch, and leave bare every
-// cell and every way that a star takes in from a corner or out to it, and the tutorial's controls.
-TEST(TwinkleStarTutorial, ItsMoonAndRocketKeepOffTheStarsWaysAndTheControls) {
+// The moon, the rocket and the tall screen's astronaut on his ridge round the lesson's sky lie behind the
+// demo and take no touch, and leave bare every cell and every way that a star takes in from a corner or out
+// to it, and the tutorial's controls.
+TEST(TwinkleStarTutorial, ItsSceneryKeepsOffTheStarsWaysAndTheControls) {
     inEachTutorialScene<Game>(
         "TwinkleStar", {1, 2, 3},
         [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
@@ -64,9 +65,9 @@ TEST(TwinkleStarTutorial, ItsMoonAndRocketKeepOffTheStarsWaysAndTheControls) {
 /// Closer than this, the eye takes two colours for one.
 constexpr double SAME_COLOUR = 20;
 
-// The child tells the stars apart by their colours too: nothing of the moon and the rocket is in a colour
-// that a star takes.
-TEST(TwinkleStarTutorial, ItsMoonAndRocketAreInNoColourOfAStar) {
+// The child tells the stars apart by their colours too: nothing of the moon, the rocket and the astronaut is
+// in a colour that a star takes.
+TEST(TwinkleStarTutorial, ItsSceneryIsInNoColourOfAStar) {
     inTutorialAtEachHeight("TwinkleStar", 1,
                            [](Driver& driver, const BaseInstruction& tutorial, double height) {
                                const Image* sky = skyOf(driver, tutorial, height);
