@@ -18,6 +18,8 @@ constexpr double FENCE = 24;
 void Game::build() {
     add<Quad>({.alpha = 0}, stageRect().size());
     add<Image>({.touchable = false}, "ground")->tile(stageRect().size());
+    // The farm round the meadow's edges, in the margins that no board, balloon or control takes.
+    add<Image>({.touchable = false}, "farm_edge")->tile(stageRect().size());
     _lawn = add<Node>({.touchable = false});
     _playGround = add<PlayGround>();
     const Texture retry = texture("btn_retry");

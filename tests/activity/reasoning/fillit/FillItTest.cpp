@@ -4,6 +4,7 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/BaseTitle.h"
 
@@ -193,6 +194,40 @@ TEST(FillItTutorial, ItsDemoLaysItsFirstBoardOnTheGroundsCellsAsThePlayDoes) {
         EXPECT_EQ(board.x, 480);
         EXPECT_EQ(board.y, std::floor((std::ceil(height / TILE_SIZE) - 1) / 2) * TILE_SIZE);
     });
+}
+
+// The farm round the meadow's edges lies in the margins that every board leaves: none of its ink on the
+// largest board a level lays, its fence, the cell a balloon flies to off the board's edge or the rise of a
+// carried piglet; nor on the Retry button, the dashboard's band or the tutorial's controls. The play and the
+// tutorial show the same play view, so the tutorial's first scene holds both, at each height.
+TEST(FillItTutorial, TheFarmRoundTheMeadowKeepsClearOfEveryBoardAndControl) {
+    inEachTutorialScene<Game>(
+        "FillIt", {1},
+        [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
+            const Image* farm = nullptr;
+            for (const Image* image : driver.findAll<Image>()) {
+                if (demo.contains(*image) && image->texture() == texture("farm_edge")) farm = image;
+            }
+            ASSERT_NE(farm, nullptr);
+            EXPECT_FALSE(farm->takesTouches());
+            std::vector<Bare> bare = tutorialControls(tutorial);
+            bare.push_back({"the Retry button", demo.retryButton().stageBounds()});
+            bare.push_back({"the band along the top", {0, 0, stageRect().width, 96}});
+            const int screenRows = static_cast<int>(std::ceil(height / TILE_SIZE));
+            for (const std::vector<Level>& group : readLevels()) {
+                for (const Level& level : group) {
+                    const Rect board{(14 - level.cols) / 2 * TILE_SIZE,
+                                     std::max(0, (screenRows - level.rows) / 2) * TILE_SIZE,
+                                     level.cols * TILE_SIZE, level.rows * TILE_SIZE};
+                    const Rect flown = board.inflated(TILE_SIZE);
+                    bare.push_back({"a board, its fence and the balloons off it", flown});
+                    bare.push_back({"the piglets' rise",
+                                    {board.x, flown.y - 2 * TILE_SIZE, board.width, 2 * TILE_SIZE}});
+                }
+            }
+            const std::vector<const Image*> scenery{farm};
+            expectBare(scenery, bare);
+        });
 }
 
 // The title's strip: five traps in a row, a piglet on each but the first, and the piglet with the balloons
