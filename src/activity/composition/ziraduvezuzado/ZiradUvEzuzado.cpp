@@ -89,10 +89,6 @@ void ZiradUvEzuzado::arrangeDemo(Tutorial& tutorial) {
     const auto sky = dusk->add<Image>({.at = {0, BAND_FOOT + SKY_GAP}}, "dusk_stars");
     if (texture("dusk_sky").height() + 2 * SKY_GAP <= skyRoom) sky->setTexture("dusk_sky");
     const double trailTop = top + PlayGround::LOWER_TRAIL;
-    // Far behind the right palm, the treeline and a temple, in the corner that neither the letters on their
-    // way up nor the holders rolling away cross.
-    dusk->add<Image>({.at = {stageRect().width, trailTop + PALM_INTO_TRAIL}, .anchor = BOTTOM_RIGHT},
-                     "dusk_ruins");
     // Palms lean in from either side over the letters' trail, below the letters' ways up to the holders; on
     // the right they stand clear of the arrow that leads on.
     dusk->add<Image>({.at = {0, trailTop + PALM_INTO_TRAIL}, .anchor = BOTTOM_LEFT}, "dusk_palm_left");
@@ -100,6 +96,10 @@ void ZiradUvEzuzado::arrangeDemo(Tutorial& tutorial) {
         {.at = {tutorial.nextArrow().boundsIn(tutorial.gameContainer()).x, trailTop + PALM_INTO_TRAIL},
          .anchor = BOTTOM_RIGHT},
         "dusk_palm_right");
+    // Before the right palm, the treeline and a temple, in the corner that neither the letters on their way
+    // up nor the holders rolling away cross.
+    dusk->add<Image>({.at = {stageRect().width, trailTop + PALM_INTO_TRAIL}, .anchor = BOTTOM_RIGHT},
+                     "dusk_ruins");
     // Where the screen leaves room below the letters, the jungle grows up behind its floor;
     double lettersFoot = 0;
     for (const auto& stone : demo.playground().stones()) {
