@@ -48,7 +48,7 @@ constexpr std::string_view SOUND_SHOOT = "sound_shoot";
 constexpr std::string_view SOUND_SPLASH = "sound_splash";
 
 /// The foot of the tutorial's lighthouse, this far under the sea's top edge, and its left edge.
-constexpr Point TUTORIAL_LIGHTHOUSE{250, 14};
+constexpr Point TUTORIAL_LIGHTHOUSE{250, 26};
 /// The top left of the tutorial's high sky, below its band of messages...
 constexpr Point TUTORIAL_HIGH_SKY{70, 110};
 /// ...which shows only where it leaves this much sky above the far shore.

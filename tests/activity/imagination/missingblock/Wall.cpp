@@ -38,7 +38,7 @@ TEST(MissingBlockWall, TheMatComesWithTheFirstSquares) {
                         });
 }
 
-// The wall's clock, painting and window and the short screen's shelf of ornaments leave bare the candidates'
+// The wall's lamp, plaque and window and the short screen's shelf of ornaments leave bare the candidates'
 // mat and the way its squares come in along it from the right edge, and the tutorial's controls.
 TEST(MissingBlockWall, ItsThingsKeepOffTheCandidatesWayAndTheControls) {
     inEachTutorialScene(
