@@ -68,8 +68,8 @@ void LonelyGhost::arrangeDemo(Tutorial& tutorial) {
     demo.place({.at = {63, 0.1 * scaledHeight()}, .scale = DEMO_SCALE});
     demo.prepare(1);
     // The ghosts fall into four columns that leave a margin at either side: a lantern hangs there from the
-    // band at the left, and a bat flies at the right above the Next arrow; pumpkins and candles stand in
-    // the corners below.
+    // band at the left, and a bat flies before the moon at the right above the Next arrow; pumpkins and
+    // candles stand in the corners below.
     const Rect stage = stageRect();
     const double top = demoArea(0).y;
     const auto lantern = make<Image>("tutorial_lantern");
@@ -85,6 +85,12 @@ void LonelyGhost::arrangeDemo(Tutorial& tutorial) {
         picture->setTouchable(false);
         tutorial.gameContainer().addChildAt(picture, 0);
     }
+    // A tall screen leaves a strip below the ghosts' rows, where a low fence runs behind the corners.
+    if (scaledHeight() < TALL_HEIGHT) return;
+    const auto fence = make<Image>("tutorial_fence");
+    fence->setPosition({0, stage.height - fence->height()});
+    fence->setTouchable(false);
+    tutorial.gameContainer().addChildAt(fence, 0);
 }
 
 void LonelyGhost::arrangeTitle(Node& picture) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "activity/TutorialScenery.h"
+#include "activity/common/Areas.h"
 #include "activity/observation/lonelyghost/Game.h"
 
 namespace velko::lonelyghost {
@@ -9,13 +10,14 @@ namespace {
 /// How far below its place a ghost bobs, on the demo's scale.
 constexpr double BOB = 20 * 0.9;
 
-// The lantern, the bat, the pumpkins and the candles in the tutorial's corners take no touch and keep out of
-// the ghosts' four columns, down which every ghost falls to its place, bobs, shows its tick or cross and
-// spins away, and clear of the Next arrow, the Play button and the quit icon, in every scene.
+// The lanterns, the bat and its moon, the pumpkins and the candles in the tutorial's corners, and the fence
+// along the foot of a tall screen, take no touch and keep out of the ghosts' four columns, down which every
+// ghost falls to its place, bobs, shows its tick or cross and spins away, and clear of the Next arrow, the
+// Play button and the quit icon, in every scene.
 TEST(LonelyGhostTutorial, TheCornerThingsKeepOutOfTheGhostsColumnsAndOffTheControls) {
     inEachTutorialScene<Game>(
         "LonelyGhost", {1, 2, 3},
-        [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double) {
+        [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
             driver.wait(2s);
             std::vector<const Image*> corners;
             for (const char* name :
@@ -24,6 +26,10 @@ TEST(LonelyGhostTutorial, TheCornerThingsKeepOutOfTheGhostsColumnsAndOffTheContr
                 EXPECT_NE(picture, nullptr) << name;
                 if (picture != nullptr) corners.push_back(picture);
             }
+            // Only a tall screen leaves the strip below the ghosts' rows where the fence runs.
+            const Image* fence = sceneryNamed(driver, tutorial, "tutorial_fence");
+            EXPECT_EQ(fence != nullptr, height >= TALL_HEIGHT);
+            if (fence != nullptr) corners.push_back(fence);
             std::vector<Bare> bare = tutorialControls(tutorial);
             // The lantern's cord hangs from the band's lower edge, which the quit icon reaches down to.
             const std::vector<Bare> quit{bare.back()};

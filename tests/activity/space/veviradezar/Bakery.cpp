@@ -1,5 +1,6 @@
 #include <array>
 #include <string>
+#include <vector>
 
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
@@ -18,8 +19,8 @@ constexpr int TUTORIAL_LAYERS = 5;
 // The bakery round the tutorial's demo lies beneath it and takes no touch, and none of its ink lies in the
 // cake's way at either height: the dish, the five layers that slide in above it one after another from edge
 // to edge of the demo, and the stack they land in, all stand on the paper of the wall, the counter beneath
-// them.
-TEST(VeviRadezarBakery, KeepsOutOfTheWayOfTheDishAndOfEveryLayerThatTheTutorialSlidesIn) {
+// them. Nor does any of it reach under the Next arrow or the quit icon.
+TEST(VeviRadezarBakery, KeepsOutOfTheWayOfTheDishAndOfEveryLayerThatTheTutorialSlidesInAndOffTheControls) {
     inTutorialAtEachHeight(
         "VeviRadezar", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
             const Image* scenery =
@@ -33,7 +34,10 @@ TEST(VeviRadezarBakery, KeepsOutOfTheWayOfTheDishAndOfEveryLayerThatTheTutorialS
             const double top = dish - Game::CAKE_HEIGHT * (TUTORIAL_LAYERS + 1) - Game::CAKE_GAP;
             const Point from = demo.toStage({0, top});
             const Point to = demo.toStage({stageRect().width, dish});
-            const std::vector<Bare> bare{{"the cake's way", {from.x, from.y, to.x - from.x, to.y - from.y}}};
+            // The Play button shows over the wall only at the end, when nothing more slides in.
+            std::vector<Bare> bare = tutorialControls(tutorial);
+            std::erase_if(bare, [](const Bare& place) { return place.what == "the Play button"; });
+            bare.push_back({"the cake's way", {from.x, from.y, to.x - from.x, to.y - from.y}});
             expectBare(*scenery, bare);
         });
 }
