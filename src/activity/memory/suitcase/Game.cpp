@@ -12,8 +12,8 @@ constexpr Seconds CONCEAL_TIME = 1s;
 constexpr Seconds VERDICT_DELAY = 0.5s;
 constexpr Seconds VERDICT_STEP = 1s;
 constexpr Filter SELECTION_GLOW = Filter::glow(0x0000FF, 10, 1, 5);
-/// Where the room's own things along its foot begin, and the least room the floor's things keep from the rug
-/// and the screen's foot.
+/// Where the room's own things along its foot begin, and the least room the floor's things keep from the rug,
+/// the screen's foot and its left edge.
 constexpr double ROOM_FOOT_THINGS = 790;
 constexpr double FLOOR_THINGS_MARGIN = 8;
 
@@ -36,14 +36,15 @@ void Game::prepare(int level) {
 void Game::layFloorThings() {
     if (_floorThings) _floorThings->removeFromParent();
     _floorThings = nullptr;
-    // A screen that ends above the room's own things along its foot shows bare floor below the rug; a few
-    // more things lie there, where they keep clear of the rug and of the screen's edge.
+    // A screen that ends above the room's own things along its foot shows bare floor below the rug; the toy
+    // chest on its mat lies there in the left corner, clear of the rug, of the screen's edges and of the way
+    // the widest case's halves slide down and in.
     if (scaledHeight() >= ROOM_FOOT_THINGS) return;
     const double foot = scaledHeight() - y();
     const auto things = make<Image>("floor_things");
     const double below = _rug->boundsIn(*this).bottom();
     if (foot - below < things->height() + 2 * FLOOR_THINGS_MARGIN) return;
-    things->place({.at = {stageRect().width / 2, std::floor((below + foot) / 2)},
+    things->place({.at = {FLOOR_THINGS_MARGIN + things->width() / 2, std::floor((below + foot) / 2)},
                    .anchor = CENTER,
                    .touchable = false});
     addChild(things);

@@ -35,8 +35,8 @@ TEST(SuitcasePlay, TheBareFloorBesideTheRugHoldsNothingStray) {
 }
 
 // A short screen ends above the room's things along its foot, so a few more lie on the floor below the rug,
-// clear of it and of the edge, under the case and out of reach of touches, wherever a case leaves room for
-// them; the tall screen has the room's own there.
+// clear of it, of the edges and of the halves' way, under the case and out of reach of touches, wherever a
+// case leaves room for them; the tall screen has the room's own there.
 TEST(SuitcasePlay, AShortScreenLaysThingsOnTheFloorBelowTheRug) {
     inPlayAtEachHeight<Game>("Suitcase", [](Driver& driver, Game& game, double height) {
         for (const int level : {1, 8, 13}) {
@@ -76,6 +76,10 @@ TEST(SuitcasePlay, AShortScreenLaysThingsOnTheFloorBelowTheRug) {
             EXPECT_LT(lying.bottom(), height);
             EXPECT_GE(lying.x, 0);
             EXPECT_LE(lying.right(), 1280);
+            // The halves slide down out of the screen and in from above it through their own column.
+            const Rect halves = game.leftCase()->stageBounds().united(game.rightCase()->stageBounds());
+            EXPECT_FALSE(lying.intersects(Rect{halves.x, 0, halves.width, height}))
+                << "the halves' way from " << halves.x << " beside the things to " << lying.right();
         }
     });
 }

@@ -37,6 +37,13 @@ TEST(SuitcaseTutorial, TheRoomsThingsLieClearOfTheCaseItsWayAndTheButtons) {
             places.emplace_back("the case", halves);
             places.emplace_back("the halves' way", Rect{halves.x, 0, halves.width, height});
             for (const auto& [what, box] : places) EXPECT_EQ(inkOver(*room, box), 0) << what;
+            // The floor's things are ours too, and keep out of the halves' way.
+            for (const Image* image : driver.findAll<Image>()) {
+                if (tutorial.contains(*image) && image->texture() == texture("floor_things")) {
+                    EXPECT_FALSE(image->stageBounds().intersects(places.back().second))
+                        << "the floor's things";
+                }
+            }
         });
 }
 
