@@ -1,0 +1,55 @@
+#pragma once
+
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
+#include "app/view/base/BaseTitle.h"
+#include "drive/Driver.h"
+
+namespace velko {
+
+/// That the title shows its drawing `name` on a tall screen only, in the strip that such a screen leaves
+/// above the title's pieces: there it takes no touch and lays none of its ink into the band below the strip,
+/// nor over any of the `count` pieces of the kind `Piece`, at four moments as they move.
+template <class Piece>
+void expectATallTitleDrawingAboveItsPieces(const std::string& game, std::string_view name, int count) {
+    using namespace std::chrono_literals;
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = game, .size = {1280, height}});
+        driver.wait(2s);
+        const Node& title = *driver.find<BaseTitle>();
+        const Texture wanted = texture(name);
+        const Image* drawing = nullptr;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (title.contains(*image) && image->showing() && image->texture() == wanted) drawing = image;
+        }
+        if (height < 960) {
+            EXPECT_EQ(drawing, nullptr);
+            continue;
+        }
+        ASSERT_NE(drawing, nullptr);
+        EXPECT_FALSE(drawing->takesTouches());
+        const Rect stage = stageRect();
+        EXPECT_EQ(inkOver(*drawing, Rect::between({0, std::floor(stage.height / 4)}, stage.at(BOTTOM_RIGHT))),
+                  0)
+            << "into the band";
+        for (int look = 0; look < 4; ++look) {
+            int pieces = 0;
+            for (const Piece* piece : driver.findAll<Piece>()) {
+                if (!title.contains(*piece)) continue;
+                ++pieces;
+                const Rect box = piece->stageBounds();
+                EXPECT_EQ(inkOver(*drawing, box), 0) << "a piece at " << box.x << ", " << box.y;
+            }
+            EXPECT_EQ(pieces, count);
+            driver.wait(0.3s);
+        }
+    }
+}
+
+}  // namespace velko
