@@ -1,8 +1,10 @@
 #include <cmath>
+#include <map>
 #include <optional>
 #include <set>
 
 #include "Player.h"
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
 #include "activity/common/Areas.h"
@@ -346,6 +348,47 @@ TEST_P(BonteWinterHeights, TheNearSkyLeavesEveryWorldAndLadderBare) {
 
 INSTANTIATE_TEST_SUITE_P(BothHeights, BonteWinterHeights, testing::Values(720, 960),
                          [](const auto& info) { return std::to_string(info.param); });
+
+/// The colour that most of a picture is drawn in: a ball's own, under its pattern and shine.
+std::array<int, 3> mostOf(const Texture& picture) {
+    std::map<std::array<int, 3>, int> count;
+    forEachSolidPixel(picture, 255, [&count](const std::array<int, 3>& rgb) { ++count[rgb]; });
+    return std::ranges::max_element(count, {}, [](const auto& entry) { return entry.second; })->first;
+}
+
+int chromaOf(const std::array<int, 3>& rgb) {
+    const auto [low, high] = std::ranges::minmax(rgb);
+    return high - low;
+}
+
+// The child looks for balls by their colours, from the earth and from the moons: nothing in the far sky is
+// of a ball's hue, lighter or darker, where round far planets would be taken for balls. The sky is looked at
+// in the band that both screens show between the dashboard and the tall screen's own low strip.
+TEST_F(BonteWinterTest, TheFarSkyHoldsNothingOfABallsHue) {
+    std::vector<double> hues;
+    for (const char* name : {"ball_1", "ball_2", "ball_3", "ball_4"})
+        hues.push_back(hueOf(mostOf(texture(name))));
+    const Texture sky = texture("deep_sky");
+    constexpr double NEAR_HUE = 20;
+    constexpr int TINTED = 60;
+    std::vector<int> alike(hues.size());
+    for (double y = 185; y < 840; y += 2) {
+        for (double x = 1; x < sky.width(); x += 2) {
+            const Shade shade = shadeAt(sky, {x, y});
+            if (shade.alpha < 0.9) continue;
+            const std::array<int, 3> rgb{static_cast<int>(shade.color >> 16 & 0xFF),
+                                         static_cast<int>(shade.color >> 8 & 0xFF),
+                                         static_cast<int>(shade.color & 0xFF)};
+            if (chromaOf(rgb) < TINTED) continue;
+            for (std::size_t i = 0; i < hues.size(); ++i) {
+                const double apart = std::abs(hueOf(rgb) - hues[i]);
+                alike[i] += std::min(apart, 360 - apart) < NEAR_HUE;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < hues.size(); ++i)
+        EXPECT_EQ(alike[i], 0) << "ball " << i + 1 << ", hue " << hues[i];
+}
 
 TEST_F(BonteWinterTest, ADeliveryPaysPerBallAndTheLevelTenMore) {
     waitUntilFree();
