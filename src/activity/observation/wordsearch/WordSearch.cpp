@@ -3,6 +3,7 @@
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 #include "app/view/base/BaseDashBoard.h"
+#include "app/view/base/GameFolder.h"
 #include "text/Utf8.h"
 
 #include <array>
@@ -18,9 +19,13 @@ constexpr Color BG_COLOR = 0x5861A9;
 constexpr Seconds DEMO_STILLS_AFTER = 0.5s;
 
 /// The title's board of letters behind the game's name, framed and lying on a desk, with four words found,
-/// each marked in a highlighter's colour of its own.
-constexpr std::array<std::u32string_view, 4> TITLE_LETTERS{U"QAWORDTHNLFINDJENR", U"KTLOOKRAEGSEEKMOST",
-                                                           U"ERJNLOOKBNATQKEDLC", U"NUIHSRTCEPALOGKNSW"};
+/// each marked in a highlighter's colour of its own: in the screen's language, as the play's board is.
+using TitleLetters = std::array<std::u32string_view, 4>;
+constexpr TitleLetters TITLE_LETTERS{U"QAWORDTHNLFINDJENR", U"KTLOOKRAEGSEEKMOST", U"ERJNLOOKBNATQKEDLC",
+                                     U"NUIHSRTCEPALOGKNSW"};
+constexpr TitleLetters TITLE_LETTERS_KO{
+    U"람옥꽃바구니토래숟방사과나무엉치갑눈", U"펭기스케치북랑호달비미끄럼틀코원수연",
+    U"빵솔두졸잎넝쥐해솜풀귤팥별굴밤곰새꿀", U"감콩떡숲강봄실달컵배눈솥꽃잼물연귀빛"};
 struct TitleWord {
     int row;
     int col;
@@ -97,16 +102,17 @@ bool shortStrip(const Rect& name) {
 // holds, centred across. The cells that the name's row covers, even in part, stay blank.
 Ptr<Node> titleBoard(const Rect& name) {
     constexpr double T = Board::TILE_SIZE;
+    const TitleLetters& letters = isKorean() ? TITLE_LETTERS_KO : TITLE_LETTERS;
     const bool low = shortStrip(name);
     // On a short strip the board is the one row that shows above the name, framed whole, rather than a
     // taller board whose lower rows the name would hide.
     const int rows =
         low ? 1
             : std::min(
-                  static_cast<int>(TITLE_LETTERS.size()),
+                  static_cast<int>(letters.size()),
                   static_cast<int>(std::floor((titleQuarter().height - TITLE_BOARD_TOP - TITLE_FRAME) / T)));
     const int first = low ? TITLE_SHORT_FIRST_COLUMN : 0;
-    const int cols = low ? TITLE_SHORT_COLUMNS : static_cast<int>(TITLE_LETTERS.front().size());
+    const int cols = low ? TITLE_SHORT_COLUMNS : static_cast<int>(letters.front().size());
     const Point corner{std::floor((stageRect().width - cols * T) / 2), TITLE_BOARD_TOP};
     const auto board = make<Node>();
     board->place({.at = corner, .touchable = false});
@@ -133,7 +139,7 @@ Ptr<Node> titleBoard(const Rect& name) {
             if (!clear(row, col, 1)) continue;
             board->add<Text>(
                 {.at = {col * T, row * T}, .alpha = TITLE_LETTERS_ALPHA},
-                text::utf8(TITLE_LETTERS[row][first + col]),
+                text::utf8(letters[row][first + col]),
                 TextStyle{.font = Font::label, .size = TITLE_FONT_SIZE, .color = BLACK, .box = {T, T}});
         }
     }

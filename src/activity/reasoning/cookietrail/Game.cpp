@@ -20,8 +20,8 @@ struct MineThing {
     double down;
 };
 
-constexpr std::array LEFT_THINGS{MineThing{"mine_vein_0", 0.3}, MineThing{"mine_crate", 0.62}};
-constexpr std::array RIGHT_THINGS{MineThing{"mine_vein_1", 0.3}, MineThing{"mine_pick", 0.66}};
+constexpr std::array LEFT_THINGS{MineThing{"mine_rock", 0.3}, MineThing{"mine_crate", 0.62}};
+constexpr std::array RIGHT_THINGS{MineThing{"mine_toolbox", 0.3}, MineThing{"mine_pick", 0.66}};
 
 }  // namespace
 

@@ -152,6 +152,30 @@ TEST(WordSearchTitle, TheNameStandsCentredOnTheQuarterLineInFrontOfTheLetterBoar
     }
 }
 
+// The board behind the name is in the screen's language: Latin letters on an English screen, Hangul syllables
+// on a Korean one, as the play's board is, at both heights.
+TEST(WordSearchTitle, TheLetterBoardIsInTheScreensLanguage) {
+    const auto hangul = [](char32_t letter) { return letter >= U'\uAC00' && letter <= U'\uD7A3'; };
+    const auto latin = [](char32_t letter) { return letter >= U'A' && letter <= U'Z'; };
+    for (const bool korean : {false, true}) {
+        for (const double height : {720.0, 960.0}) {
+            SCOPED_TRACE(testing::Message() << (korean ? "ko-KR " : "en-US ") << height);
+            Driver driver({.game = "WordSearch", .size = {1280, height}, .lang = korean ? "ko-KR" : "en-US"});
+            const std::vector<Rect> board = titleDrawings(driver, "tile_marble");
+            ASSERT_EQ(board.size(), 1U);
+            std::size_t letters = 0;
+            for (const Text* text : titlePieces<Text>(driver)) {
+                if (text->style().size == 100 || !board.front().contains(text->stageBounds())) continue;
+                const std::u32string letter = text::codePoints(text->text());
+                ASSERT_EQ(letter.size(), 1U) << text->text();
+                EXPECT_TRUE(korean ? hangul(letter.front()) : latin(letter.front())) << text->text();
+                ++letters;
+            }
+            EXPECT_GE(letters, 10U);
+        }
+    }
+}
+
 // The board lies framed on a desk; the things on the desk stand whole in the strip beside the board, clear of
 // the back control, and nothing of the title takes a touch. On a short screen, where the name stands close
 // under the board, one thing lies at each end of the board's row, wholly above the name, and the desk

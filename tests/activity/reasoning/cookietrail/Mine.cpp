@@ -14,7 +14,7 @@ namespace {
 std::vector<const Image*> mineOf(Driver& driver, const Game& game) {
     std::vector<const Image*> mine;
     for (const std::string name :
-         {"mine_left", "mine_right", "mine_vein_0", "mine_crate", "mine_vein_1", "mine_pick"}) {
+         {"mine_left", "mine_right", "mine_rock", "mine_crate", "mine_toolbox", "mine_pick"}) {
         for (const Image* image : driver.findAll<Image>()) {
             if (game.contains(*image) && image->texture() == texture(name)) mine.push_back(image);
         }
