@@ -142,7 +142,9 @@ void expectTheSceneryBare(
             const std::string_view wanted = height < TALL_HEIGHT ? drawn.low : drawn.tall;
             if (wanted.empty()) {
                 for (const std::string_view other : {drawn.low, drawn.tall}) {
-                    if (!other.empty()) EXPECT_EQ(sceneryNamed(driver, tutorial, other), nullptr) << other;
+                    if (!other.empty()) {
+                        EXPECT_EQ(sceneryNamed(driver, tutorial, other), nullptr) << other;
+                    }
                 }
                 return;
             }
