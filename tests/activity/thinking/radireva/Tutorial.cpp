@@ -14,21 +14,25 @@ constexpr double CLOUD_BANK_HEIGHT = 400;
 // taking no touch. In every scene that sky leaves clear the board with its dog, the card of stones, the play
 // and reset buttons and the tutorial's own arrow, Play button and quit icon.
 TEST(RadirEvaTutorial, ItsNightSkyLeavesTheBoardTheCardTheButtonsAndTheControlsClear) {
-    expectTheSceneryBare<Game>(
-        "RadirEva", {1, 2, 3}, {.low = "cloud_bank_low", .tall = "cloud_bank_tall"},
-        [](Driver&, const Image& ground, const Game& demo, double) {
-            std::vector<Bare> pieces{{"the board", demo.playGround().stageBounds()}};
+    inEachTutorialScene<Game>(
+        "RadirEva", {1, 2, 3},
+        [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
+            const Image* ground =
+                sceneryNamed(driver, tutorial, height < 960 ? "cloud_bank_low" : "cloud_bank_tall");
+            ASSERT_NE(ground, nullptr);
+            std::vector<Bare> pieces = tutorialControls(tutorial);
+            pieces.push_back({"the board", demo.playGround().stageBounds()});
             for (const auto& stuff : demo.stuffs()) pieces.push_back({"the card", stuff->stageBounds()});
             pieces.push_back({"the play button", demo.playButton().stageBounds()});
             pieces.push_back({"the reset button", demo.cancelButton().stageBounds()});
-            const Rect sky{0, 0, stageRect().width, ground.stageBounds().bottom() - CLOUD_BANK_HEIGHT};
+            const Rect sky{0, 0, stageRect().width, ground->stageBounds().bottom() - CLOUD_BANK_HEIGHT};
             std::vector<Bare> bare;
             for (const auto& [what, box] : pieces) {
                 if (const Rect above = box.inflated(8).intersection(sky); !above.empty())
                     bare.push_back({what, above});
             }
-            EXPECT_FALSE(bare.empty());
-            return bare;
+            ASSERT_FALSE(bare.empty());
+            expectBare(*ground, bare);
         });
 }
 
