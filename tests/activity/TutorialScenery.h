@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseInstruction.h"
 #include "drive/Driver.h"
 #include "engine/ui/Button.h"
@@ -116,6 +118,42 @@ inline void expectBare(const Image& scenery, std::span<const Bare> bare, double 
 /// Each of `boxes` as a place to leave bare, named `what`.
 inline void addBare(std::vector<Bare>& bare, const std::string& what, std::span<const Rect> boxes) {
     for (const Rect& box : boxes) bare.push_back({what, box});
+}
+
+/// The pictures of the tutorial's own drawn for each design height: the one shown below the tall height and
+/// the one shown from it on; an empty name where that height shows none.
+struct SceneryByHeight {
+    std::string_view low;
+    std::string_view tall;
+};
+
+/// Takes the game's tutorial to each of `scenes` at each design height, and expects the picture of its own
+/// that `drawn` names for that height to show there, behind the demo and taking no touch (and neither to show
+/// where it names none), and to lay none of its ink, widened by `room`, over the tutorial's controls or the
+/// places that `bare` finds in the scene, with the picture at hand.
+template <class Demo>
+void expectTheSceneryBare(
+    const std::string& name, std::initializer_list<int> scenes, SceneryByHeight drawn,
+    const std::function<std::vector<Bare>(Driver&, const Image&, const Demo&, double)>& bare,
+    double room = 0) {
+    inEachTutorialScene<Demo>(
+        name, scenes,
+        [&](Driver& driver, const BaseInstruction& tutorial, const Demo& demo, int, double height) {
+            const std::string_view wanted = height < TALL_HEIGHT ? drawn.low : drawn.tall;
+            if (wanted.empty()) {
+                for (const std::string_view other : {drawn.low, drawn.tall}) {
+                    if (!other.empty()) {
+                        EXPECT_EQ(sceneryNamed(driver, tutorial, other), nullptr) << other;
+                    }
+                }
+                return;
+            }
+            const Image* picture = sceneryNamed(driver, tutorial, wanted);
+            ASSERT_NE(picture, nullptr) << wanted;
+            std::vector<Bare> places = tutorialControls(tutorial);
+            std::ranges::move(bare(driver, *picture, demo, height), std::back_inserter(places));
+            expectBare(*picture, places, room);
+        });
 }
 
 }  // namespace velko

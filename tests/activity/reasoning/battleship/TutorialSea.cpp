@@ -18,17 +18,10 @@ constexpr double BLAST_SCALE = 3;
 // blast of a shot at any cell of either field, the arrow, the play button and the quit icon. The short screen
 // has no room for it.
 TEST(BattleshipTutorial, ItsOpenSeaKeepsClearOfTheFieldsTheBlastsAndTheControls) {
-    inEachTutorialScene<Game>(
-        "Battleship", {1, 2, 3},
-        [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
-            const Image* sea = sceneryNamed(driver, tutorial, "tutorial_sea_tall");
-            if (height < TALL_HEIGHT) {
-                EXPECT_EQ(sea, nullptr);
-                return;
-            }
-            ASSERT_NE(sea, nullptr);
-            std::vector<Bare> bare = tutorialControls(tutorial);
-            bare.push_back({"the demo", demo.stageBounds()});
+    expectTheSceneryBare<Game>(
+        "Battleship", {1, 2, 3}, {.tall = "tutorial_sea_tall"},
+        [](Driver&, const Image&, const Game& demo, double) {
+            std::vector<Bare> bare{{"the demo", demo.stageBounds()}};
             const double reach = texture("explosion_00").size().width * BLAST_SCALE / 2;
             const std::pair<const char*, const BattleField*> fields[] = {
                 {"the player's", &demo.myField()}, {"the computer's", &demo.enemyField()}};
@@ -38,7 +31,7 @@ TEST(BattleshipTutorial, ItsOpenSeaKeepsClearOfTheFieldsTheBlastsAndTheControls)
                 bare.push_back({std::string("a blast on ") + whose + " field",
                                 Rect(first.x, first.y, last.x - first.x, last.y - first.y).inflated(reach)});
             }
-            expectBare(*sea, bare);
+            return bare;
         });
 }
 

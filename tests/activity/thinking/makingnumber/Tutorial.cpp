@@ -12,25 +12,23 @@ namespace {
 // train down (where it drives in, waits and drives off), the toolbox, and the tutorial's own arrow, Play
 // button and quit icon.
 TEST(MakingNumberTutorial, ItsSkyLeavesTheSignTheCaveTheLineAndTheControlsClear) {
-    inEachTutorialScene<Game>(
-        "MakingNumber", {1, 2, 3},
-        [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
-            const Image* sky =
-                sceneryNamed(driver, tutorial, height < 960 ? "tutorial_sky" : "tutorial_sky_tall");
-            ASSERT_NE(sky, nullptr);
-            std::vector<Bare> bare = tutorialControls(tutorial);
+    expectTheSceneryBare<Game>(
+        "MakingNumber", {1, 2, 3}, {.low = "tutorial_sky", .tall = "tutorial_sky_tall"},
+        [](Driver& driver, const Image&, const Game& demo, double height) {
+            std::vector<Bare> bare;
             for (const Image* image : driver.findAll<Image>()) {
                 if (!demo.contains(*image)) continue;
                 for (const char* name : {"wood_sign", "cave_back", "cave_front"}) {
                     if (image->texture() == texture(name)) bare.push_back({name, image->stageBounds()});
                 }
             }
-            ASSERT_EQ(bare.size(), tutorialControls(tutorial).size() + 3);
+            EXPECT_EQ(bare.size(), 3U);
             const double top = demo.scene().train().stageBounds().y;
             bare.push_back({"the line", Rect{0, top, stageRect().width, height - top}});
             bare.push_back({"the toolbox", demo.toolBox().stageBounds()});
-            expectBare(*sky, bare, 8);
-        });
+            return bare;
+        },
+        8);
 }
 
 // The grass and rocks on the ground below the rails belong to the scene, and so lie under the train and the

@@ -10,18 +10,14 @@ namespace {
 // arrow, the play button or the quit icon, in the first scene or while the player sweeps.
 TEST(ZeroNumbersTutorial, TheRoomsFootKeepsClearOfTheMatAndTheButtons) {
     constexpr double ROOM = 8;
-    inEachTutorialScene<Game>(
-        "ZeroNumbers", {1, 2, 3},
-        [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
-            const Image* room =
-                sceneryNamed(driver, tutorial, height < 960 ? "tutorial_room" : "tutorial_room_tall");
-            ASSERT_NE(room, nullptr);
-            std::vector<Bare> bare = tutorialControls(tutorial);
-            bare.push_back({"the mat", demo.mat().stageBounds()});
-            bare.push_back({"the board", demo.playground().stageBounds()});
-            bare.push_back({"the replay button", demo.replayButton().stageBounds()});
-            expectBare(*room, bare, ROOM);
-        });
+    expectTheSceneryBare<Game>(
+        "ZeroNumbers", {1, 2, 3}, {.low = "tutorial_room", .tall = "tutorial_room_tall"},
+        [](Driver&, const Image&, const Game& demo, double) {
+            return std::vector<Bare>{{"the mat", demo.mat().stageBounds()},
+                                     {"the board", demo.playground().stageBounds()},
+                                     {"the replay button", demo.replayButton().stageBounds()}};
+        },
+        ROOM);
 }
 
 }  // namespace
