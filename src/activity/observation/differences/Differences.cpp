@@ -62,6 +62,15 @@ void Differences::arrangeDemo(Tutorial& tutorial) {
     Game& demo = tutorial.demo();
     demo.place({.at = {DEMO_X, 0.1 * scaledHeight()}, .scale = DEMO_SCALE});
     demo.prepare(1);
+    // Where a tall screen leaves the table bare below the two pictures, a child's magnifier, pencils and
+    // paints lie on it, either side of the row of rings.
+    const double picturesFoot =
+        0.1 * scaledHeight() + DEMO_SCALE * (scaledHeight() + PictureBoard::BOARD_HEIGHT) / 2;
+    const auto desk = make<Image>("desk_things");
+    if (scaledHeight() - picturesFoot < desk->height()) return;
+    desk->setPosition({0, scaledHeight() - desk->height()});
+    desk->setTouchable(false);
+    tutorial.gameContainer().addChildAt(desk, 0);
 }
 
 // The scene as drawn, twice, side by side across the screen, their feet at half its height and a black line

@@ -22,6 +22,7 @@ private:
     Setup setup() override;
     /// Lets the player find one twin.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
+    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     void onLevelComplete(const LevelResult& level) override;
 };
@@ -44,6 +45,18 @@ std::vector<Scene> FindThePug::scenes(Tutorial& tutorial) {
         {.enter = tutorial.start(1), .touchable = true, .until = Gate::success},
         {.until = Gate::playButton},
     };
+}
+
+// Below the panel, where the screen leaves the paper bare, stands the stump of the wood where the photo was
+// taken, on the foot of the screen.
+void FindThePug::arrangeDemo(Tutorial& tutorial) {
+    tutorial.demo().prepare(1);
+    const auto stump = make<Image>("tutorial_stump");
+    const double panelFoot = (scaledHeight() + texture("safari").size().height) / 2;
+    if (scaledHeight() - panelFoot < stump->height()) return;
+    stump->setPosition({0, scaledHeight() - stump->height()});
+    stump->setTouchable(false);
+    tutorial.gameContainer().addChildAt(stump, 0);
 }
 
 void FindThePug::arrangeTitle(Node& picture) {

@@ -97,11 +97,15 @@ void LonelyGhost::arrangeTitle(Node& picture) {
     constexpr std::array COUNTS{3, 2, 2, 1};
     constexpr double SCALE = 0.5;
     const double y = std::floor((scaledHeight() / 2.0 - Ghost::TILE_SIZE / 2) / 2);
-    // A tall screen leaves room above the ghosts' row for a night sky.
-    const auto sky = make<Image>("title_sky");
-    if (y - Ghost::TILE_SIZE * SCALE / 2 >= sky->height()) {
+    // Above the ghosts' row hangs a night sky: a tall screen has room for the high one, a wide screen for the
+    // low one.
+    const double above = y - Ghost::TILE_SIZE * SCALE / 2;
+    for (const char* name : {"title_sky", "title_sky_low"}) {
+        const auto sky = make<Image>(name);
+        if (above < sky->height()) continue;
         sky->setTouchable(false);
         picture.addChild(sky);
+        break;
     }
     Kinds& kinds = sharedByActivity<Kinds>();
     int k = 0;
