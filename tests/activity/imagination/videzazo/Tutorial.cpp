@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "activity/GameFixture.h"
 #include "activity/TutorialScenery.h"
 #include "activity/imagination/videzazo/Game.h"
@@ -11,7 +13,7 @@ namespace {
 // touch and leave bare the tray, on which the figure is shown and the pieces are laid and dragged, the seven
 // pieces, the turn button, the Next arrow, the Play button and the quit icon; the paper shows across most of
 // the screen round the tray. Of the tray, only its rim is drawn: the paper shows inside it, under the figure
-// and the pieces.
+// and the pieces, lightened by a faint pale wash.
 TEST(VidezazoTutorial, TheDesksThingsKeepOffTheTrayThePiecesAndTheButtons) {
     inTutorialAtEachHeight("Videzazo", 2, [](Driver& driver, const BaseInstruction& tutorial, double height) {
         const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
@@ -38,9 +40,24 @@ TEST(VidezazoTutorial, TheDesksThingsKeepOffTheTrayThePiecesAndTheButtons) {
         const Image* const scenery[] = {things, more};
         expectBare(scenery, bare);
         EXPECT_LT(groundCovered(scenery, tray->stageBounds(), 0), 0.35);
-        // The rim and its inner edge are less than 40 wide.
+        // The rim and its inner edge are less than 40 wide. Inside them the tray lays a pale wash over the
+        // cloth, under the figure and the pieces, but under a quarter strength everywhere, so that the cloth
+        // still shows as the paper.
         constexpr double RIM = 40;
-        EXPECT_EQ(inkOver(*tray, tray->stageBounds().inflated(-RIM, -RIM)), 0);
+        const Rect inside = tray->stageBounds().inflated(-RIM, -RIM);
+        double strongest = 0;
+        int washed = 0;
+        int points = 0;
+        for (double y = inside.y + 2; y < inside.bottom(); y += 4) {
+            for (double x = inside.x + 2; x < inside.right(); x += 4) {
+                const double alpha = alphaOnStage(*tray, Point{x, y});
+                strongest = std::max(strongest, alpha);
+                washed += alpha > 0.05;
+                ++points;
+            }
+        }
+        EXPECT_LT(strongest, GroundCovers::FAINT);
+        EXPECT_GT(washed, 0.95 * points);
     });
 }
 
