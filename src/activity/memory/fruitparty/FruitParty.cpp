@@ -16,6 +16,10 @@ constexpr double TALL_GARDEN_DROP = 120;
 /// Where the table laid for the party stands on a tall screen: between the tree and the cottage, above the
 /// tallest animal's ears.
 constexpr Point TALL_TABLE_AT{168, 228};
+/// On a short screen the tallest animal's ears come higher, so the table stands smaller beside the cottage,
+/// under the moon, between where the animals stand, the way the fruits fly and the play button.
+constexpr Point SHORT_TABLE_AT{560, 178};
+constexpr double SHORT_TABLE_SCALE = 0.5;
 
 }  // namespace
 
@@ -59,11 +63,12 @@ void FruitParty::arrangeDemo(Tutorial& tutorial) {
     garden->place(
         {.at = {0, BAND_FOOT + (scaledHeight() >= TALL_HEIGHT ? TALL_GARDEN_DROP : 0)}, .touchable = false});
     tutorial.gameContainer().addChildAt(garden, 0);
-    if (scaledHeight() >= TALL_HEIGHT) {
-        const auto table = make<Image>("tutorial_table_tall");
-        table->place({.at = TALL_TABLE_AT, .touchable = false});
-        tutorial.gameContainer().addChildAt(table, 1);
-    }
+    const bool tall = scaledHeight() >= TALL_HEIGHT;
+    const auto table = make<Image>("tutorial_table");
+    table->place({.at = tall ? TALL_TABLE_AT : SHORT_TABLE_AT,
+                  .scale = tall ? 1 : SHORT_TABLE_SCALE,
+                  .touchable = false});
+    tutorial.gameContainer().addChildAt(table, 1);
 }
 
 void FruitParty::arrangeTitle(Node& picture) {

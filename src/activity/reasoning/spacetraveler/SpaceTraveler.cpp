@@ -70,12 +70,12 @@ void SpaceTraveler::arrangeDemo(Tutorial& tutorial) {
 }
 
 // The ship has left a small planet far at the left on a long trail and flies for the one in rings, the
-// largest thing of the picture, with a smaller planet beyond it.
+// largest thing of the picture, with a space station beyond it filling the right.
 void SpaceTraveler::arrangeTitle(Node& picture) {
     constexpr double MARGIN = 8;
     constexpr double RINGS_ACROSS = 2 * (256 + 32);  // the outer ring's radius and its largest comet
-    constexpr double HOME_SHARE = 0.5;  // of the picture's height, for the planet the ship has left
-    constexpr double FAR_SHARE = 0.34;  // and for the one beyond
+    constexpr double HOME_SHARE = 0.5;      // of the picture's height, for the planet the ship has left
+    constexpr double STATION_SHARE = 0.92;  // and for the station beyond the rings
     constexpr double PLANET_ACROSS = 200;
     constexpr double SHIP_WIDTH = 120;
     const Rect quarter = titleQuarter();
@@ -86,11 +86,9 @@ void SpaceTraveler::arrangeTitle(Node& picture) {
     const double homeScale = HOME_SHARE * area.height / PLANET_ACROSS;
     const Point home{area.x + PLANET_ACROSS / 2 * homeScale, middle + area.height / 5};
     picture.add<Image>({.at = home, .anchor = CENTER, .scale = homeScale}, "title_home");
-    const double farScale = FAR_SHARE * area.height / PLANET_ACROSS;
-    picture.add<Image>({.at = {area.right() - PLANET_ACROSS / 2 * farScale, middle - area.height / 6},
-                        .anchor = CENTER,
-                        .scale = farScale},
-                       "title_far");
+    const auto station = picture.add<Image>("title_station");
+    const double stationScale = STATION_SHARE * area.height / station->height();
+    station->place({.at = {area.right(), middle}, .anchor = CENTER_RIGHT, .scale = stationScale});
     const Point target{700, middle};
     const double ringsScale = area.height / RINGS_ACROSS;
     picture.add<Image>({.at = target, .anchor = CENTER, .scale = ringsScale}, "title_orbits");

@@ -16,7 +16,8 @@ constexpr double STANDS_AT = 256;
 // every scene: of the tray and its way down from above as it is dealt (and up as it leaves), of every animal
 // where it stands, of the way the collected fruits fly from the tray to it, and of the arrow's and the play
 // button's places. Only the garden's tree lies behind the animals' way in, which they walk over, plain on its
-// dark bark as on the play's garden. The tall screen has room for a table laid for the party too.
+// dark bark as on the play's garden. A table laid for the party stands where there is room: under the lights
+// on the tall screen, smaller beside the cottage on the short one.
 TEST(FruitPartyTutorial, ItsNightLiesClearOfTheTrayTheAnimalsAndTheFruitsWay) {
     // Where the tray and its cards lie when they are dealt, seen in the first scene: they rise away in the
     // last.
@@ -28,8 +29,7 @@ TEST(FruitPartyTutorial, ItsNightLiesClearOfTheTrayTheAnimalsAndTheFruitsWay) {
             const bool tall = height >= TALL_HEIGHT;
             std::vector ours{texture("tutorial_lawn"),
                              texture(tall ? "tutorial_lights_tall" : "tutorial_lights"),
-                             texture("tutorial_garden")};
-            if (tall) ours.push_back(texture("tutorial_table_tall"));
+                             texture("tutorial_garden"), texture("tutorial_table")};
             std::vector<const Image*> night;
             for (const Image* image : driver.findAll<Image>()) {
                 if (tutorial.contains(*image) && std::ranges::find(ours, image->texture()) != ours.end())

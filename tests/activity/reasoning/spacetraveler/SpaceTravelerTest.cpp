@@ -8,15 +8,15 @@ namespace velko::spacetraveler {
 namespace {
 
 // However its rings have turned, the title's planet in rings stands clear of the ship that flies for it and
-// of the planets either side.
-TEST(SpaceTravelerTitle, ThePlanetInRingsStandsClearOfTheShipAndTheOtherPlanets) {
+// of the planet and the station either side.
+TEST(SpaceTravelerTitle, ThePlanetInRingsStandsClearOfTheShipThePlanetAndTheStation) {
     for (const double height : {720.0, 960.0}) {
         Driver driver({.game = "SpaceTraveler", .size = {1280, height}});
         const Node& picture = driver.find<BaseTitle>()->picture();
         const Planet* target = driver.findIn<Planet>(picture);
         ASSERT_NE(target, nullptr) << height;
         std::map<std::string, Rect> others;
-        for (const std::string name : {"title_home", "spaceship", "title_far"}) {
+        for (const std::string name : {"title_home", "spaceship", "title_station"}) {
             for (const Image* image : driver.findAll<Image>()) {
                 if (picture.contains(*image) && image->texture() == texture(name))
                     others[name] = image->stageBounds();
