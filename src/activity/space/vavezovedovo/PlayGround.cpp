@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseGame.h"
 #include "engine/input/Touch.h"
 
@@ -49,10 +50,12 @@ constexpr std::string_view SOUND_SPLASH = "sound_splash";
 
 /// The foot of the tutorial's lighthouse, this far under the sea's top edge, and its left edge.
 constexpr Point TUTORIAL_LIGHTHOUSE{250, 26};
-/// The top left of the tutorial's high sky, below its band of messages...
+/// Where the tutorial's lighthouse keeper flies a kite from: the gallery round the lantern, from the
+/// lighthouse's left and foot. A short screen shows the kite smaller, under the high sky.
+constexpr Point TUTORIAL_GALLERY{86, -150};
+constexpr double SHORT_KITE = 0.6;
+/// The top left of the tutorial's high sky, below its band of messages.
 constexpr Point TUTORIAL_HIGH_SKY{70, 110};
-/// ...which shows only where it leaves this much sky above the far shore.
-constexpr double TUTORIAL_SKY_ROOM = 200;
 
 double fieldHeight() {
     return scaledHeight();
@@ -110,10 +113,15 @@ void PlayGround::addTutorialScenery() {
                        .anchor = BOTTOM_LEFT,
                        .touchable = false});
     addChildAt(lighthouse, layer);
+    const auto kite = make<Image>("tutorial_kite");
+    kite->place({.at = {TUTORIAL_LIGHTHOUSE.x + TUTORIAL_GALLERY.x,
+                        seaTop + TUTORIAL_LIGHTHOUSE.y + TUTORIAL_GALLERY.y},
+                 .anchor = BOTTOM_RIGHT,
+                 .scale = fieldHeight() < TALL_HEIGHT ? SHORT_KITE : 1.0,
+                 .touchable = false});
+    addChildAt(kite, layer);
     const auto high = make<Image>("tutorial_high_sky");
     high->place({.at = TUTORIAL_HIGH_SKY, .touchable = false});
-    high->setVisible(seaTop - texture("horizon").height() - (TUTORIAL_HIGH_SKY.y + high->height()) >=
-                     TUTORIAL_SKY_ROOM);
     addChildAt(high, layer);
 }
 

@@ -60,16 +60,15 @@ void Game::build() {
     const double height = scaledHeight();
     add<Quad>({.touchable = false}, Size{stageRect().width, height}, SKY);
     const auto valley = add<Image>({.at = {0, height}, .anchor = BOTTOM_LEFT, .touchable = false}, "valley");
-    // A tall screen has room below the rows of the levels for the lowland, which runs on under the water; the
-    // valley's hills and trees then rise behind its cliffs, up to the ledges, rather than lie hidden below
-    // them.
-    const auto lowland = make<Image>("lowland");
-    const double lowlandTop = height - WATER_HEIGHT + LOWLAND_UNDER_WATER - lowland->height();
-    if (lowlandTop >= LOWEST_ROW_BOTTOM) {
-        lowland->place({.at = {0, lowlandTop}, .touchable = false});
-        addChild(lowland);
-        valley->setY(lowlandTop + valley->height() - VALLEY_TREES);
-    }
+    // Below the rows of the levels lies the lowland, which runs on under the water on a tall screen; a short
+    // one has room only for its lips, with the near cliffs' tops and the head of the fall, down to the water.
+    // The valley's hills and trees then rise behind its cliffs, up to the ledges, rather than lie hidden
+    // below them.
+    const double tallTop = height - WATER_HEIGHT + LOWLAND_UNDER_WATER - texture("lowland").height();
+    const bool tall = tallTop >= LOWEST_ROW_BOTTOM;
+    const double lowlandTop = tall ? tallTop : LOWEST_ROW_BOTTOM;
+    add<Image>({.at = {0, lowlandTop}, .touchable = false}, tall ? "lowland" : "lowland_lips");
+    valley->setY(lowlandTop + valley->height() - VALLEY_TREES);
     _map = add<Node>();
     _items = add<Node>();
     _currPath = _items->add<Shape>({.touchable = false});

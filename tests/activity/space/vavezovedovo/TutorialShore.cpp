@@ -15,17 +15,17 @@ namespace {
 /// Layouts of the tutorial's level dealt to find every place that its island may take.
 constexpr int LAYOUTS = 200;
 
-// The tutorial's lighthouse on the far shore and, on the tall screen, its aeroplane and gulls lie behind the
-// clouds and everything that flies, and take no touch. In every scene they leave bare the whole column above
-// any place where the tutorial's island may stand, up which its balloon rises, the cannon with the reach of
-// its barrel however it is turned, and the tutorial's controls.
+// The tutorial's lighthouse on the far shore with the kite flown from it and, above them, the aeroplane with
+// its pennants and gulls lie behind the clouds and everything that flies, and take no touch. In every scene
+// they leave bare the whole column above any place where the tutorial's island may stand, up which its
+// balloon rises, the cannon with the reach of its barrel however it is turned, and the tutorial's controls.
 TEST(VavezoVedovoTutorialShore, KeepsLeftOfEveryIslandsColumnAndClearOfTheCannon) {
     inEachTutorialScene<Game>(
         "VavezoVedovo", {1, 2, 3},
         [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
-            const std::vector<const Image*> shore =
-                drawingsOf(driver.findAll<Image>(), {"tutorial_lighthouse", "tutorial_high_sky"});
-            ASSERT_EQ(shore.size(), height >= 960 ? 2U : 1U) << "the high sky shows on the tall screen";
+            const std::vector<const Image*> shore = drawingsOf(
+                driver.findAll<Image>(), {"tutorial_lighthouse", "tutorial_kite", "tutorial_high_sky"});
+            ASSERT_EQ(shore.size(), 3U) << "the lighthouse, its kite and the high sky";
 
             std::vector<Bare> bare = tutorialControls(tutorial);
             // The barrel turns about its own middle, over the body on the cannon's islet.
