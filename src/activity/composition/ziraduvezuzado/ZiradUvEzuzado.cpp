@@ -88,6 +88,13 @@ void ZiradUvEzuzado::arrangeDemo(Tutorial& tutorial) {
     const double skyRoom = top - BAND_FOOT;
     const auto sky = dusk->add<Image>({.at = {0, BAND_FOOT + SKY_GAP}}, "dusk_stars");
     if (texture("dusk_sky").height() + 2 * SKY_GAP <= skyRoom) sky->setTexture("dusk_sky");
+    // Before the sky, the play's mountains, treeline and temple far off, on the sky's foot above the holders.
+    for (const char* name : {"dusk_horizon", "dusk_horizon_short"}) {
+        if (texture(name).height() + 2 * SKY_GAP <= skyRoom) {
+            dusk->add<Image>({.at = {0, top - SKY_GAP}, .anchor = BOTTOM_LEFT}, name);
+            break;
+        }
+    }
     const double trailTop = top + PlayGround::LOWER_TRAIL;
     // Palms lean in from either side over the letters' trail, below the letters' ways up to the holders; on
     // the right they stand clear of the arrow that leads on.

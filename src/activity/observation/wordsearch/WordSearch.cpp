@@ -48,6 +48,8 @@ constexpr Point TITLE_FRAME_SHADOW{5, 7};
 /// The things on the desk beside the board keep this far from it, from the screen's edges and from the back
 /// control.
 constexpr double TITLE_DESK_MARGIN = 8;
+/// How far the play's shelf stands above the board on a tall screen.
+constexpr double ROOM_SHELF_GAP = 10;
 /// Where fewer than two rows of the board stand clear above the name, the board keeps to these middle columns
 /// of its letters, and the things on the desk lie flat beside it, above the name.
 constexpr int TITLE_SHORT_FIRST_COLUMN = 1;
@@ -64,6 +66,8 @@ private:
     Setup setup() override;
     /// Shows a board, and lets the player draw two strokes on it.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
+    /// On a tall screen, the room round the board: a shelf along the wall above it and the desk below it.
+    void initGame() override;
     void arrangeTitle(Node& picture) override;
 };
 
@@ -89,6 +93,18 @@ std::vector<Scene> WordSearch::scenes(Tutorial& tutorial) {
     return {{.enter = look},
             {.touchable = true, .until = Gate::anyStep, .times = 2},
             {.until = Gate::playButton}};
+}
+
+// A tall screen leaves a band of wall above the board and its words and a band of desk below them; the shelf
+// stands a little above the board, the desk on the foot of the screen. A short screen leaves neither.
+void WordSearch::initGame() {
+    Activity::initGame();
+    if (scaledHeight() < TALL_HEIGHT) return;
+    const double boardTop = game().board().stageBounds().y;
+    bgContainer().add<Image>(
+        {.at = {0, boardTop - ROOM_SHELF_GAP}, .anchor = BOTTOM_LEFT, .touchable = false}, "room_shelf");
+    bgContainer().add<Image>({.at = stageRect().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
+                             "room_desk");
 }
 
 namespace {

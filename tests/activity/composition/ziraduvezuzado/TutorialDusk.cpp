@@ -12,18 +12,21 @@
 namespace velko::ziraduvezuzado {
 namespace {
 
-// The tutorial's dusk of our own (stars or the moon above the holders, palms in the lower corners, the
-// jungle's floor below the letters and, on a tall screen, its undergrowth) stands clear, in every scene, of
-// the holders' way along the upper trail, each letter in its place on the lower one, every way a letter goes
-// up to a holder wherever it has rolled to, and the arrow that leads on and the play button.
+// The tutorial's dusk of our own (stars or the moon and the far horizon above the holders, palms in the lower
+// corners, the jungle's floor below the letters and, on a tall screen, its undergrowth) stands clear, in
+// every scene, of the holders' way along the upper trail, each letter in its place on the lower one, every
+// way a letter goes up to a holder wherever it has rolled to, and the arrow that leads on and the play
+// button.
 TEST(ZiradUvEzuzadoTutorial, TheDuskStandsClearOfTheHoldersTheLettersAndTheirWays) {
     inEachTutorialScene(
         "ZiradUvEzuzado", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int scene, double) {
             const std::vector<const Image*> dusk = drawingsOf(
-                driver.findAll<Image>(), {"dusk_stars", "dusk_sky", "dusk_palm_left", "dusk_palm_right",
-                                          "dusk_foot", "dusk_undergrowth", "dusk_leaves", "dusk_ruins"});
-            // The undergrowth, or on a short screen the low leaves, stands below the letters.
-            ASSERT_EQ(dusk.size(), 6U);
+                driver.findAll<Image>(),
+                {"dusk_stars", "dusk_sky", "dusk_palm_left", "dusk_palm_right", "dusk_foot",
+                 "dusk_undergrowth", "dusk_leaves", "dusk_ruins", "dusk_horizon", "dusk_horizon_short"});
+            // The undergrowth, or on a short screen the low leaves, stands below the letters, and the far
+            // horizon of either height above the holders.
+            ASSERT_EQ(dusk.size(), 7U);
             EXPECT_EQ(inkOver(dusk, tutorial.nextArrow().stageBounds()), 0);
             EXPECT_EQ(inkOver(dusk, tutorial.playButton().stageBounds()), 0);
             const PlayGround& playground = dynamic_cast<const Game&>(tutorial.demo()).playground();
