@@ -164,7 +164,7 @@ TEST(FeedingBeeTrees, StandWhereTheDataPutsThemWithTheTallAreaCentredOnTheScreen
         const auto& trees = game.meadow().trees();
         ASSERT_EQ(trees.size(), 5u);
         // Level 1 takes the second layout.
-        EXPECT_EQ(trees[0]->position(), Point(420, 300 - shift)) << height;
+        EXPECT_EQ(trees[0]->position(), Point(420, 330 - shift)) << height;
         EXPECT_EQ(trees[4]->position(), Point(640, 520 - shift)) << height;
     }
 }

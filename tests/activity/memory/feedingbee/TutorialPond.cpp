@@ -38,5 +38,25 @@ TEST(FeedingBeeTutorial, ItsCornersLieBehindTheDemoAndClearOfTheTreesAndTheClock
         });
 }
 
+// The demo plays the layout of the odd levels: every tree of it stands whole below the band of messages, at
+// both heights, in every scene, so that no crown is cut by the band.
+TEST(FeedingBeeTutorial, EveryTreeStandsWholeBelowTheBandOfMessages) {
+    inEachTutorialScene(
+        "FeedingBee", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int, double) {
+            const std::optional<Rect> band = messageBand(driver, tutorial);
+            ASSERT_TRUE(band.has_value());
+            int trees = 0;
+            for (const Meadow* meadow : driver.findAll<Meadow>()) {
+                if (!tutorial.demo().contains(*meadow) || !meadow->showing()) continue;
+                for (const auto& tree : meadow->trees()) {
+                    ++trees;
+                    const Rect box = tree->stageBounds();
+                    EXPECT_EQ(inkOver(*tree, *band), 0) << "the tree at " << box.x << ", " << box.y;
+                }
+            }
+            EXPECT_GE(trees, 5);
+        });
+}
+
 }  // namespace
 }  // namespace velko::feedingbee
