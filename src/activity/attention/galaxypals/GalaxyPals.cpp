@@ -43,7 +43,8 @@ Setup GalaxyPals::setup() {
                  .onSuccess = {},
                  .retry = Retry{.costsTrial = true}},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
-        .tutorial = {.scenery = "starfield"},
+        // The tutorial's window hangs in a night of blue worlds, moons and a comet, in its margins.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "starfield" : "starfield_tall"},
     };
 }
 
