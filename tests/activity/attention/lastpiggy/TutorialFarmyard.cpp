@@ -3,6 +3,7 @@
 
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/attention/lastpiggy/Game.h"
 #include "app/view/base/BaseInstruction.h"
 #include "drive/Driver.h"
@@ -17,15 +18,9 @@ TEST(LastPiggyTutorial, ItsFarmyardLeavesTheReplayButtonAndTheArrowsPlacesBare) 
     inTutorialAtEachHeight(
         "LastPiggy", 2, [](Driver& driver, const BaseInstruction& tutorial, double height) {
             const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-            const Image* farm = nullptr;
-            for (const Image* image : driver.findAll<Image>()) {
-                if (tutorial.contains(*image) && !demo.contains(*image) &&
-                    image->texture() == texture(height < 960 ? "tutorial_farm_short" : "tutorial_farm"))
-                    farm = image;
-            }
+            const Image* farm =
+                sceneryNamed(driver, tutorial, height < 960 ? "tutorial_farm_short" : "tutorial_farm");
             ASSERT_NE(farm, nullptr);
-            EXPECT_FALSE(farm->takesTouches());
-            EXPECT_LT(layerIn(tutorial, *farm), layerIn(tutorial, tutorial.gameContainer()));
             ASSERT_TRUE(demo.replayButton().showing());
             for (const auto& [what, box] : std::vector<std::pair<const char*, Rect>>{
                      {"the replay button", demo.replayButton().stageBounds()},

@@ -3,6 +3,7 @@
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "activity/attention/lastpiggy/Game.h"
 #include "app/view/base/BaseInstruction.h"
 #include "drive/Driver.h"
@@ -22,12 +23,8 @@ TEST(LastPiggyTutorial, TheHayRoundThePenIsNotInTheColoursOfTheLitTiles) {
     inTutorialAtEachHeight(
         "LastPiggy", 1, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
             const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-            const Image* farm = nullptr;
-            for (const Image* image : driver.findAll<Image>()) {
-                if (tutorial.contains(*image) && !demo.contains(*image) &&
-                    image->texture() == texture(height < 960 ? "tutorial_farm_short" : "tutorial_farm"))
-                    farm = image;
-            }
+            const Image* farm =
+                sceneryNamed(driver, tutorial, height < 960 ? "tutorial_farm_short" : "tutorial_farm");
             ASSERT_NE(farm, nullptr);
             const Rect round = demo.playground().stageBounds().inflated(ROUND_THE_PEN);
             std::array<int, 2> alike{};
