@@ -7,16 +7,22 @@
 
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseTitle.h"
 #include "drive/Driver.h"
 
 namespace velko {
 
-/// That the title shows its drawing `name` on a tall screen only, in the strip that such a screen leaves
-/// above the title's pieces: there it takes no touch and lays none of its ink into the band below the strip,
-/// nor over any of the `count` pieces of the kind `Piece`, at four moments as they move.
+/// The screens a title's drawing is made for: below the tall height, or from it on.
+enum class TitleScreens { wide, tall };
+
+/// That the title shows its drawing `name` on the screens `on` only, in the strip that they leave above the
+/// title's pieces: there it takes no touch and lays none of its ink into the band below the strip, nor over
+/// any of the `count` pieces of the kind `Piece`, at four moments as they move. Like all of a title's
+/// scenery, it may run on under the back control.
 template <class Piece>
-void expectATallTitleDrawingAboveItsPieces(const std::string& game, std::string_view name, int count) {
+void expectATitleDrawingAboveItsPieces(const std::string& game, std::string_view name, int count,
+                                       TitleScreens on) {
     using namespace std::chrono_literals;
     for (const double height : {720.0, 960.0}) {
         SCOPED_TRACE(height);
@@ -28,7 +34,7 @@ void expectATallTitleDrawingAboveItsPieces(const std::string& game, std::string_
         for (const Image* image : driver.findAll<Image>()) {
             if (title.contains(*image) && image->showing() && image->texture() == wanted) drawing = image;
         }
-        if (height < 960) {
+        if ((height >= TALL_HEIGHT) != (on == TitleScreens::tall)) {
             EXPECT_EQ(drawing, nullptr);
             continue;
         }

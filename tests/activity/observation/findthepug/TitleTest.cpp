@@ -8,7 +8,7 @@ namespace {
 // lays none of its ink over an owl, as the owls rock, nor into the band below them. A wide screen leaves no
 // room for it.
 TEST(FindThePugTitle, TheBoughRunsAboveTheOwlsOnATallScreenOnly) {
-    expectATallTitleDrawingAboveItsPieces<Owl>("FindThePug", "title_bough", 10);
+    expectATitleDrawingAboveItsPieces<Owl>("FindThePug", "title_bough", 10, TitleScreens::tall);
 }
 
 }  // namespace
