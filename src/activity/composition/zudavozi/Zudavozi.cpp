@@ -68,14 +68,15 @@ Setup Zudavozi::setup() {
         .dashboard = {.opacity = 0.75},
         .flow = {.timeLimit = TIME_LIMIT, .levels = 1, .levelShown = LevelShown::atOnce},
         .scoring = {.label = BonusLabel::fresh},
-        // The tutorial's tiles lie on the felt of the paper; the tiles and their words leave a short screen
-        // a thin strip below them for the desk's things, a tall one a strip above and below them.
-        .tutorial = scaledHeight() < TALL_HEIGHT
-                        ? InstructionLayout{.scenery = "mat_foot_short"}
-                        : InstructionLayout{.scenery = "mat_foot",
-                                            .backdrop = Backdrop{.texture = "mat_top",
-                                                                 .fit = Fit::top,
-                                                                 .veil = std::nullopt}},
+        // The tutorial's tiles lie on the felt of the paper, the words on a notebook's page at their right;
+        // the tiles and the words leave a short screen a thin strip below them for the desk's things, a tall
+        // one a strip above and below them.
+        .tutorial =
+            InstructionLayout{
+                .scenery = scaledHeight() < TALL_HEIGHT ? "mat_foot_short" : "mat_foot",
+                .backdrop = Backdrop{.texture = scaledHeight() < TALL_HEIGHT ? "mat_page_short" : "mat_page",
+                                     .fit = Fit::top,
+                                     .veil = std::nullopt}},
     };
 }
 

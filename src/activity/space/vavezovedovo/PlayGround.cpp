@@ -106,23 +106,26 @@ void PlayGround::build() {
 
 void PlayGround::addTutorialScenery() {
     const double seaTop = fieldHeight() - WAVE_HEIGHT;
-    const auto layer =
-        static_cast<std::size_t>(std::ranges::find(children(), _cloudLayer) - children().begin());
+    const auto cloudsAt = [this] {
+        return static_cast<std::size_t>(std::ranges::find(children(), _cloudLayer) - children().begin());
+    };
+    // The aeroplane flies high behind the clouds; the lighthouse and the kite flown from it stand nearer, the
+    // clouds drifting behind them, and the islands and all that flies in play stay in front of them.
+    const auto high = make<Image>("tutorial_high_sky");
+    high->place({.at = TUTORIAL_HIGH_SKY, .touchable = false});
+    addChildAt(high, cloudsAt());
     const auto lighthouse = make<Image>("tutorial_lighthouse");
     lighthouse->place({.at = {TUTORIAL_LIGHTHOUSE.x, seaTop + TUTORIAL_LIGHTHOUSE.y},
                        .anchor = BOTTOM_LEFT,
                        .touchable = false});
-    addChildAt(lighthouse, layer);
+    addChildAt(lighthouse, cloudsAt() + 1);
     const auto kite = make<Image>("tutorial_kite");
     kite->place({.at = {TUTORIAL_LIGHTHOUSE.x + TUTORIAL_GALLERY.x,
                         seaTop + TUTORIAL_LIGHTHOUSE.y + TUTORIAL_GALLERY.y},
                  .anchor = BOTTOM_RIGHT,
                  .scale = fieldHeight() < TALL_HEIGHT ? SHORT_KITE : 1.0,
                  .touchable = false});
-    addChildAt(kite, layer);
-    const auto high = make<Image>("tutorial_high_sky");
-    high->place({.at = TUTORIAL_HIGH_SKY, .touchable = false});
-    addChildAt(high, layer);
+    addChildAt(kite, cloudsAt() + 2);
 }
 
 void PlayGround::buildSea() {

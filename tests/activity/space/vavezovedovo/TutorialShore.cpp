@@ -15,10 +15,11 @@ namespace {
 /// Layouts of the tutorial's level dealt to find every place that its island may take.
 constexpr int LAYOUTS = 200;
 
-// The tutorial's lighthouse on the far shore with the kite flown from it and, above them, the aeroplane with
-// its pennants and gulls lie behind the clouds and everything that flies, and take no touch. In every scene
-// they leave bare the whole column above any place where the tutorial's island may stand, up which its
-// balloon rises, the cannon with the reach of its barrel however it is turned, and the tutorial's controls.
+// The tutorial's lighthouse on the far shore with the kite flown from it stand in front of the drifting
+// clouds, and the aeroplane with its pennants and gulls flies behind them; all of them lie behind the level's
+// islands and everything that flies, and take no touch. In every scene they leave bare the whole column above
+// any place where the tutorial's island may stand, up which its balloon rises, the cannon with the reach of
+// its barrel however it is turned, and the tutorial's controls.
 TEST(VavezoVedovoTutorialShore, KeepsLeftOfEveryIslandsColumnAndClearOfTheCannon) {
     inEachTutorialScene<Game>(
         "VavezoVedovo", {1, 2, 3},
@@ -52,16 +53,28 @@ TEST(VavezoVedovoTutorialShore, KeepsLeftOfEveryIslandsColumnAndClearOfTheCannon
             bare.push_back(
                 {"the columns of the island's places", {leftmost, 0, stageRect().width - leftmost, height}});
 
+            const PlayGround& field = demo.playground();
             const std::vector<const Image*> clouds =
                 drawingsOf(driver.findAll<Image>(), {"cloud_big", "cloud_long", "cloud_small", "cloud_wide"});
             ASSERT_FALSE(clouds.empty());
+            // What lies in front: the level's islands, where a scene shows them, and the cannon.
+            std::vector<const Node*> front{&cannon};
+            for (const Image* island : drawingsOf(driver.findAll<Image>(), {"island"})) {
+                if (field.contains(*island) && !cannon.contains(*island)) front.push_back(island);
+            }
             for (const Image* picture : shore) {
                 EXPECT_FALSE(picture->takesTouches());
+                const bool near = picture->texture() != texture("tutorial_high_sky");
                 for (const Image* cloud : clouds) {
-                    if (demo.contains(*cloud)) {
-                        EXPECT_LT(layerIn(demo.playground(), *picture), layerIn(demo.playground(), *cloud));
+                    if (!demo.contains(*cloud)) continue;
+                    if (near) {
+                        EXPECT_GT(layerIn(field, *picture), layerIn(field, *cloud))
+                            << "in front of the clouds";
+                    } else {
+                        EXPECT_LT(layerIn(field, *picture), layerIn(field, *cloud)) << "behind the clouds";
                     }
                 }
+                for (const Node* piece : front) EXPECT_LT(layerIn(field, *picture), layerIn(field, *piece));
             }
             expectBare(shore, bare);
         });
