@@ -1,4 +1,7 @@
 #include "Game.h"
+
+#include <algorithm>
+
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 #include "engine/Engine.h"
@@ -67,10 +70,31 @@ void Differences::arrangeDemo(Tutorial& tutorial) {
     const double picturesFoot =
         0.1 * scaledHeight() + DEMO_SCALE * (scaledHeight() + PictureBoard::BOARD_HEIGHT) / 2;
     const auto desk = make<Image>("desk_things");
-    if (scaledHeight() - picturesFoot < desk->height()) return;
-    desk->setPosition({0, scaledHeight() - desk->height()});
-    desk->setTouchable(false);
-    tutorial.gameContainer().addChildAt(desk, 0);
+    if (scaledHeight() - picturesFoot >= desk->height()) {
+        desk->setPosition({0, scaledHeight() - desk->height()});
+        desk->setTouchable(false);
+        tutorial.gameContainer().addChildAt(desk, 0);
+        return;
+    }
+    // Where the pictures fill the table's height, the same things lie in the margins either side of them,
+    // made smaller where the margins are narrower.
+    constexpr double NARROWEST_MARGIN = 80;
+    const double margin =
+        DEMO_X + DEMO_SCALE * (stageRect().width - 2 * PictureBoard::BOARD_WIDTH * demo.boardScale()) / 2;
+    if (margin < NARROWEST_MARGIN) return;
+    const auto left = make<Image>("desk_side_left");
+    const double scale = std::min(1.0, margin / left->width());
+    left->place({.at = {0, static_cast<double>(scaledHeight())},
+                 .anchor = BOTTOM_LEFT,
+                 .scale = scale,
+                 .touchable = false});
+    tutorial.gameContainer().addChildAt(left, 0);
+    const auto right = make<Image>("desk_side_right");
+    right->place({.at = {stageRect().width, static_cast<double>(scaledHeight())},
+                  .anchor = BOTTOM_RIGHT,
+                  .scale = scale,
+                  .touchable = false});
+    tutorial.gameContainer().addChildAt(right, 0);
 }
 
 // The scene as drawn, twice, side by side across the screen, their feet at half its height and a black line

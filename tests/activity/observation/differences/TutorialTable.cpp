@@ -5,17 +5,22 @@
 namespace velko::differences {
 namespace {
 
-// The magnifier, pencils and paints on the table of a tall screen take no touch and lie off both pictures,
-// down whose columns the pictures slide in from above, so that nothing of them can be taken for a difference;
-// and off the row of rings and the tutorial's controls, in every scene. A short screen has no room for them.
+// The magnifier, pencils and paints on the table take no touch and lie off both pictures, down whose columns
+// the pictures slide in from above, so that nothing of them can be taken for a difference; and off the row of
+// rings and the tutorial's controls, in every scene. A tall screen has them below the pictures, a short one
+// in the margins either side of them.
 TEST(DifferencesTutorial, TheThingsOnTheTableKeepOffThePicturesTheRingsAndTheControls) {
     inEachTutorialScene<Game>(
         "Differences", {1, 2, 3},
         [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
             driver.wait(2s);
-            const Image* desk = sceneryNamed(driver, tutorial, "desk_things");
-            ASSERT_EQ(desk != nullptr, height >= TALL_HEIGHT);
-            if (desk == nullptr) return;
+            const bool tall = height >= TALL_HEIGHT;
+            std::vector<const Image*> things;
+            for (const char* name : {"desk_things", "desk_side_left", "desk_side_right"}) {
+                const Image* thing = sceneryNamed(driver, tutorial, name);
+                EXPECT_EQ(thing != nullptr, tall == (std::string_view(name) == "desk_things")) << name;
+                if (thing != nullptr) things.push_back(thing);
+            }
             std::vector<Bare> bare = tutorialControls(tutorial);
             for (const PictureBoard* board : {demo.sourceBoard(), demo.targetBoard()}) {
                 ASSERT_NE(board, nullptr);
@@ -24,7 +29,7 @@ TEST(DifferencesTutorial, TheThingsOnTheTableKeepOffThePicturesTheRingsAndTheCon
                                 Rect::between({picture.x, 0}, {picture.right(), picture.bottom()})});
             }
             bare.push_back({"the row of rings", demo.goal().stageBounds()});
-            expectBare(*desk, bare, 6);
+            expectBare(things, bare, 6);
         });
 }
 
