@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 
 namespace velko::vovivizizi {
@@ -42,9 +43,12 @@ Setup VovivIzizi::setup() {
                  .timeOutStopsSounds = false,
                  .levelShown = LevelShown::withBoard,
                  .startSound = SOUND_SHUFFLE},
-        // The tutorial's board stands in a cave of ours: rock walls and lava pools in the margins round it.
-        .tutorial = {.backdrop =
-                         Backdrop{.texture = "tutorial_cave", .fit = Fit::center, .veil = std::nullopt}},
+        // The tutorial's board stands in a cave of ours: a roof, rock walls and lava in the margins round it.
+        // The short screen's board leaves only the side margins, so it has a cave of its own.
+        .tutorial = {.backdrop = Backdrop{.texture = scaledHeight() < TALL_HEIGHT ? "tutorial_cave_short"
+                                                                                  : "tutorial_cave",
+                                          .fit = Fit::center,
+                                          .veil = std::nullopt}},
     };
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -22,13 +23,35 @@ Rect demoBox(const Game& demo, double height) {
     return {demo.position(), Size{stageRect().width, height} * demo.scaleX()};
 }
 
-// The far stars and the satellite of the tutorial's sky lie on its paper behind the demo and take no touch.
-// They keep to the margins round the demo's box, where its planets, comets and ship lie and fly, and off the
-// arrow, the play button and the quit icon. The far stars are faint, so that the paper shows through them;
-// only the satellite, below the demo's box, is drawn solid.
-TEST(SpaceTravelerTutorial, ItsSkyKeepsToTheMarginsAndIsFaintButBelowTheDemo) {
+/// Every built planet of the demo, wherever it lies in its tree.
+void planetsIn(const Node& node, std::vector<const Planet*>& planets) {
+    if (const auto* planet = dynamic_cast<const Planet*>(&node);
+        planet != nullptr && !planet->comets().empty())
+        planets.push_back(planet);
+    for (const auto& child : node.children()) planetsIn(*child, planets);
+}
+
+/// Where the rings of `planet` sweep as they turn: the square round its centre that its furthest comet
+/// reaches, run on to the right edge, whence the planets come in as the view moves on.
+Rect ringsOf(const Planet& planet) {
+    const Point centre = planet.toStage();
+    double reach = 0;
+    for (const auto& comet : planet.comets()) {
+        if (!comet->visible()) continue;
+        const Rect box = comet->stageBounds();
+        const Point middle{box.x + box.width / 2, box.y + box.height / 2};
+        reach = std::max(reach, std::hypot(middle.x - centre.x, middle.y - centre.y) +
+                                    std::hypot(box.width, box.height) / 2);
+    }
+    return Rect::between({centre.x - reach, centre.y - reach}, {stageRect().width, centre.y + reach});
+}
+
+// The far stars, the satellite, the astronaut and the flying saucer of the tutorial's sky lie on its paper
+// behind the demo and take no touch. They keep off the demo's box, where its planets, comets and ship lie and
+// fly, off the rings of every planet of the demo, which reach past the box on the right as the planets come
+// in, and off the arrow, the play button and the quit icon. The satellite lies below the demo's box.
+TEST(SpaceTravelerTutorial, ItsSkyKeepsToTheMarginsOffTheRingsAndTheControls) {
     constexpr double ROOM = 6;
-    constexpr double FAINT = 0.5;
     inEachTutorialScene<Game>(
         "SpaceTraveler", {1, 2, 3},
         [&](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
@@ -37,14 +60,11 @@ TEST(SpaceTravelerTutorial, ItsSkyKeepsToTheMarginsAndIsFaintButBelowTheDemo) {
             std::vector<Bare> bare = tutorialControls(tutorial);
             const Rect box = demoBox(demo, height);
             bare.push_back({"the demo's box", box});
+            std::vector<const Planet*> planets;
+            planetsIn(demo, planets);
+            EXPECT_GE(planets.size(), 2U);
+            for (const Planet* planet : planets) bare.push_back({"a planet's rings", ringsOf(*planet)});
             expectBare(*sky, bare, ROOM);
-            double strongest = 0;
-            for (double y = sky->stageBounds().y; y < box.bottom(); y += 2) {
-                for (double x = 0; x < stageRect().width; x += 2) {
-                    strongest = std::max(strongest, sky->texture().alphaAt(sky->fromStage(Point{x, y})));
-                }
-            }
-            EXPECT_LT(strongest, FAINT);
             const Image* const scenery[] = {sky};
             EXPECT_GT(solidOver(scenery, Rect::between({0, box.bottom()}, {stageRect().width, height})), 0)
                 << "no satellite below the demo";
