@@ -72,14 +72,15 @@ void Game::build() {
     if (isInstruction())
         _candidates.insert(_candidates.begin(), TUTORIAL_BLOCKS.begin(), TUTORIAL_BLOCKS.end());
 
-    // In play, the garden in its own colours over the veiled backdrop, as the backdrop lies; a tutorial's
-    // board lies on the tutorial's own paper. Both have the crate in which the plates wait, its bed in the
-    // middle of what the dashboard leaves.
-    if (!isInstruction())
+    // In play, the garden in its own colours over the veiled backdrop, as the backdrop lies, and the crate in
+    // which the plates wait, its bed in the middle of what the dashboard leaves. A tutorial's board lies on
+    // the tutorial's own paper.
+    if (!isInstruction()) {
         addSunlitGround(*this, "bg", SUNLIT_GARDEN)->setY(scaledHeight() - texture("bg").height());
-    const auto tray = add<Image>({.touchable = false}, "tray");
-    tray->fitInto({0, 0, TRAY_WIDTH + CRATE_OVERHANG, scaledHeight()});
-    tray->setY(TOP + (scaledHeight() - TOP) / 2.0 - CRATE_BED_MIDDLE * tray->scaleY());
+        const auto tray = add<Image>({.touchable = false}, "tray");
+        tray->fitInto({0, 0, TRAY_WIDTH + CRATE_OVERHANG, scaledHeight()});
+        tray->setY(TOP + (scaledHeight() - TOP) / 2.0 - CRATE_BED_MIDDLE * tray->scaleY());
+    }
     _playground = add<PlayGround>(
         {.at = {PLOT_X, static_cast<double>(TOP + ((scaledHeight() - TOP - PLOT_SIDE) >> 1))}});
     _blockLayer = add<Node>();

@@ -10,13 +10,11 @@
 namespace velko::eightsquare {
 namespace {
 
-// The tutorial's plot and plates lie on its sky-blue paper: the play's garden is not in the demo, but the
-// crate in which the plates wait is, as in play, under the plates, taking no touch and laying no ink on the
-// plot, the arrow or the quit icon; the play button of the last scene stands over the demo, over its plates
-// and the plot's frame too. The moles' garden of our own stands along the foot, and the sun and clouds above
-// the plates, behind the demo, taking no touch. In every scene they lay no ink on the plot and its frame, on
-// the band in which any plate waits, reaching across to the plot, where plates are dragged, on the banner
-// that says no plate fits, nor on the arrow, the play button or the quit icon.
+// The tutorial's plot and plates lie on its sky-blue paper: the play's garden and crate are not in the demo.
+// The moles' garden of our own stands along the foot, and the sun and clouds above the plates, behind the
+// demo, taking no touch. In every scene they lay no ink on the plot and its frame, on the band in which any
+// plate waits, reaching across to the plot, where plates are dragged, on the banner that says no plate fits,
+// nor on the arrow, the play button or the quit icon.
 TEST(EightSquareTutorial, TheGardenKeepsClearOfThePlotThePlatesAndTheButtons) {
     constexpr double ROOM = 8;
     constexpr double TOP = 64;
@@ -27,13 +25,7 @@ TEST(EightSquareTutorial, TheGardenKeepsClearOfThePlotThePlatesAndTheButtons) {
         [&](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double) {
             std::vector<Image*> images = driver.findAll<Image>();
             std::erase_if(images, [&tutorial](const Image* image) { return !tutorial.contains(*image); });
-            EXPECT_TRUE(drawingsOf(images, {"bg"}).empty());
-            const std::vector<const Image*> tray = drawingsOf(images, {"tray"});
-            ASSERT_EQ(tray.size(), 1U);
-            EXPECT_FALSE(tray.front()->takesTouches());
-            EXPECT_TRUE(demo.contains(*tray.front()));
-            for (const auto& plate : demo.blocks())
-                EXPECT_LT(layerIn(demo, *tray.front()), layerIn(demo, *plate));
+            EXPECT_TRUE(drawingsOf(images, {"bg", "tray"}).empty());
             const std::vector<const Image*> garden =
                 drawingsOf(images, {"tutorial_garden", "tutorial_garden_tall"});
             ASSERT_EQ(garden.size(), 1U);
@@ -55,12 +47,6 @@ TEST(EightSquareTutorial, TheGardenKeepsClearOfThePlotThePlatesAndTheButtons) {
                 if (plate->showing()) clear.push_back({"a plate", plate->stageBounds()});
             }
             expectBare(garden, clear, ROOM);
-            const std::vector<Bare> trayClear{
-                {"the plot", plot},
-                {"the Next arrow", tutorial.nextArrow().stageBounds()},
-                {"the quit icon", QUIT_ICON},
-            };
-            expectBare(tray, trayClear, ROOM);
         });
 }
 
