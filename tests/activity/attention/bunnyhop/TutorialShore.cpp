@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "activity/attention/bunnyhop/Game.h"
 #include "app/view/base/BaseInstruction.h"
 #include "drive/Driver.h"
+#include "engine/display/Bitmap.h"
 
 namespace velko::bunnyhop {
 namespace {
@@ -62,6 +65,97 @@ TEST(BunnyHopTutorial, TheLakeBelowTheShoreLiesUnderNoHaze) {
             if (share > worst) std::tie(worst, worstAt) = std::pair{share, y};
         }
         EXPECT_LT(worst, MOST_OF_A_LINE) << "the line at y " << worstAt;
+    });
+}
+
+// The print of the paper, that shows over the whole lake, is of no food's shape: a pale carrot there would be
+// the very thing the child looks for on the logs. Each patch of the print, fitted to the ink of each food,
+// covers it far less than a drawing of that food would.
+TEST(BunnyHopTutorial, ThePapersPrintIsOfNoFood) {
+    /// The most that a patch of the print and a food's ink, fitted to one box, may overlap, of their union: a
+    /// drawing of the food itself overlaps it by nine tenths and more, a round leaf by some six.
+    static constexpr double MOST_ALIKE = 0.8;
+    /// Patches smaller than this share of the tile are dots, of no shape.
+    static constexpr double LEAST_PATCH = 0.01;
+    inTutorialAtEachHeight("BunnyHop", 1, [](Driver&, const BaseInstruction&, double) {
+        const Texture paper = texture("paper");
+        const Rect tile = paper.pixels();
+        const int width = static_cast<int>(tile.width);
+        const int height = static_cast<int>(tile.height);
+        // The print is what stands out lighter than the paper's own ground, at its middle.
+        std::vector<char> print(static_cast<std::size_t>(width) * height);
+        paper.bitmap()->lend([&](const Pixels& pixels) {
+            const double scale = static_cast<double>(pixels.width) / paper.bitmap()->width();
+            const auto at = [&](int x, int y) -> const Rgba& {
+                return pixels.at(static_cast<int>((tile.x + x + 0.5) * scale),
+                                 static_cast<int>((tile.y + y + 0.5) * scale));
+            };
+            const auto light = [](const Rgba& c) { return std::min({c.red, c.green, c.blue}); };
+            const int ground = light(at(0, 0));
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x)
+                    print[static_cast<std::size_t>(y) * width + x] = light(at(x, y)) > ground + 12;
+            }
+        });
+        std::vector<Rect> foods;
+        std::vector<Texture> foodTextures;
+        for (const char* name : {"food_1", "food_2", "food_3"}) {
+            const Texture food = texture(name);
+            Rect ink;
+            for (double y = 0.5; y < food.height(); ++y) {
+                for (double x = 0.5; x < food.width(); ++x) {
+                    if (food.alphaAt({x, y}) > 0.5)
+                        ink = ink.empty() ? Rect{x, y, 1, 1} : ink.united(Rect{x, y, 1, 1});
+                }
+            }
+            ASSERT_FALSE(ink.empty()) << name;
+            foods.push_back(ink);
+            foodTextures.push_back(food);
+        }
+        // Each patch of the print, one at a time, by flooding from its first point.
+        std::vector<int> seen(print.size());
+        int patches = 0;
+        for (int start = 0; start < width * height; ++start) {
+            if (!print[start] || seen[start]) continue;
+            std::vector<int> patch{start};
+            const int id = start + 1;
+            seen[start] = id;
+            for (std::size_t next = 0; next < patch.size(); ++next) {
+                const int x = patch[next] % width;
+                const int y = patch[next] / width;
+                for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    const int nx = x + dx;
+                    const int ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+                    const int index = ny * width + nx;
+                    if (print[index] && !seen[index]) seen[index] = id, patch.push_back(index);
+                }
+            }
+            if (static_cast<double>(patch.size()) < LEAST_PATCH * width * height) continue;
+            ++patches;
+            int left = width, top = height, right = 0, bottom = 0;
+            for (const int index : patch) {
+                left = std::min(left, index % width), right = std::max(right, index % width + 1);
+                top = std::min(top, index / width), bottom = std::max(bottom, index / width + 1);
+            }
+            for (std::size_t f = 0; f < foods.size(); ++f) {
+                int both = 0;
+                int either = 0;
+                for (int y = top; y < bottom; ++y) {
+                    for (int x = left; x < right; ++x) {
+                        const Point inFood{foods[f].x + (x - left + 0.5) / (right - left) * foods[f].width,
+                                           foods[f].y + (y - top + 0.5) / (bottom - top) * foods[f].height};
+                        const bool food = foodTextures[f].alphaAt(inFood) > 0.5;
+                        const bool printed = seen[static_cast<std::size_t>(y) * width + x] == id;
+                        both += food && printed;
+                        either += food || printed;
+                    }
+                }
+                EXPECT_LT(static_cast<double>(both) / either, MOST_ALIKE)
+                    << "the patch at " << left << "," << top << " of the print is shaped as food_" << f + 1;
+            }
+        }
+        EXPECT_GT(patches, 0) << "the paper has no print";
     });
 }
 
