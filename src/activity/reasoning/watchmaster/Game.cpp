@@ -106,10 +106,12 @@ void Game::buildLevel(int level) {
     const Size shown = _examples.front().image->bounds().size();
     const double gapX = std::trunc((stageRect().width / 2 - cols * shown.width) / (cols + 1));
     const double gapY = std::trunc((scaledHeight() - rows * shown.height) / (rows + 1));
-    // Each row lies on a soft tray, so that the examples read clearly on the shop behind them. In the tutorial
-    // the tray stops short of the Next arrow's place at the right edge, which keeps its own dark ground.
+    // Each row lies on a soft tray, so that the examples read clearly on the shop behind them. In the
+    // tutorial the tray stops short of the Next arrow's place at the right edge, which keeps its own dark
+    // ground.
     const double trayLeft = stageRect().width / 2 + TRAY_MARGIN / 2;
-    const double trayRight = isInstruction() ? stageRect().width - NEXT_ARROW_ROOM : stageRect().width - TRAY_MARGIN / 2;
+    const double trayRight =
+        isInstruction() ? stageRect().width - NEXT_ARROW_ROOM : stageRect().width - TRAY_MARGIN / 2;
     for (int row = 0; row < rows; ++row) {
         const double y = gapY + (gapY + shown.height) * row + shown.height / 2;
         const Rect tray{trayLeft, y - shown.height / 2 - TRAY_PADDING, trayRight - trayLeft,
