@@ -67,9 +67,9 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     demo.place({.at = at, .scale = DEMO_SCALE});
     demo.prepare(1);
     Rect window = Rect{at, stage * DEMO_SCALE}.inflated(RIM);
-    // Where the band of messages would hide the rim's top, the window's posts run on up behind the band,
-    // past the screen's top edge, so that no cut edge of the rim shows through it.
-    if (window.y < demoArea(0).y) window = Rect::between({window.x, -RIM}, window.at(BOTTOM_RIGHT));
+    // Where the band of messages would hide the rim's top, the window starts at the band's foot, so that none
+    // of the rim lies under the band; the demo's top then covers the rim's top rail.
+    if (window.y < demoArea(0).y) window = Rect::between({window.x, demoArea(0).y}, window.at(BOTTOM_RIGHT));
     const auto frame = make<Image>("window_rim");
     frame->nineSlice(window.size(), {RIM_SLICE, RIM_SLICE, RIM_SLICE, RIM_SLICE});
     frame->setPosition({window.x, window.y});

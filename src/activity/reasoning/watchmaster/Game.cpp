@@ -24,6 +24,8 @@ constexpr double SUBMIT_FONT_SIZE = 36;
 constexpr double TRAY_MARGIN = 16;
 constexpr double TRAY_PADDING = 14;
 constexpr double TRAY_ALPHA = 0.55;
+/// The width kept clear at the right edge for the tutorial's Next arrow, and a little air before it.
+constexpr double NEXT_ARROW_ROOM = 64 + 8;
 
 /// The Submit label of the current language, or else the English one.
 std::string submitLabel() {
@@ -104,11 +106,16 @@ void Game::buildLevel(int level) {
     const Size shown = _examples.front().image->bounds().size();
     const double gapX = std::trunc((stageRect().width / 2 - cols * shown.width) / (cols + 1));
     const double gapY = std::trunc((scaledHeight() - rows * shown.height) / (rows + 1));
-    // Each row lies on a soft tray, so that the examples read clearly on the shop behind them.
+    // Each row lies on a soft tray, so that the examples read clearly on the shop behind them. In the
+    // tutorial the tray stops short of the Next arrow's place at the right edge, which keeps its own dark
+    // ground.
+    const double trayLeft = stageRect().width / 2 + TRAY_MARGIN / 2;
+    const double trayRight =
+        isInstruction() ? stageRect().width - NEXT_ARROW_ROOM : stageRect().width - TRAY_MARGIN / 2;
     for (int row = 0; row < rows; ++row) {
         const double y = gapY + (gapY + shown.height) * row + shown.height / 2;
-        const Rect tray = Rect::around({stageRect().width * 3 / 4, y}, {stageRect().width / 2 - TRAY_MARGIN,
-                                                                        shown.height + 2 * TRAY_PADDING});
+        const Rect tray{trayLeft, y - shown.height / 2 - TRAY_PADDING, trayRight - trayLeft,
+                        shown.height + 2 * TRAY_PADDING};
         const auto shape = _exampleLayer->add<Shape>({.alpha = 0});
         shape->fill(Path::rect(tray, TRAY_PADDING + shown.height / 2), {.color = WHITE, .alpha = TRAY_ALPHA});
         shape->sendToBack();

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "activity/GameFixture.h"
+#include "activity/TutorialScenery.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/display/Image.h"
@@ -158,6 +159,19 @@ TEST(BrokenCalculatorTutorial, SetsItsWindowInARoomThatFillsTheScreenBehindIt) {
             return image && image->texture() == texture("window_rim");
         })) << "the window's frame stands between the room and the demo";
     });
+}
+
+// The window's frame starts below the band of messages, so that the band cuts none of its rim, at both
+// heights.
+TEST(BrokenCalculatorTutorial, StandsItsWindowsFrameWhollyBelowTheBandOfMessages) {
+    inEachTutorialScene("BrokenCalculator", {1, 2},
+                        [&](Driver& driver, const BaseInstruction& tutorial, int, double) {
+                            const std::optional<Rect> band = messageBand(driver, tutorial);
+                            ASSERT_TRUE(band);
+                            const Image* rim = sceneryNamed(driver, tutorial, "window_rim");
+                            ASSERT_NE(rim, nullptr);
+                            EXPECT_GE(rim->stageBounds().y, band->bottom());
+                        });
 }
 
 class BrokenCalculatorTest : public GameFixture<Game> {

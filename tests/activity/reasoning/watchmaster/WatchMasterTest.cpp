@@ -2,7 +2,9 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/TutorialScenery.h"
 #include "app/view/base/BaseTitle.h"
+#include "engine/display/Shape.h"
 #include "engine/ui/Button.h"
 
 namespace velko::watchmaster {
@@ -188,6 +190,24 @@ TEST_F(WatchMasterTest, TheTutorialSpeaksAndItsFirstClockCannotBeTouched) {
 
 // The title shows the bare clock and, to its right, the four symbols in their order, each tinted, all within
 // the top quarter and clear of one another.
+// The soft trays under the tutorial's examples stop short of the Next arrow's place, in every scene that
+// deals a clock, at both heights; the play's trays run on to the edge.
+TEST(WatchMasterTutorial, ItsExampleTraysLeaveTheNextArrowsPlaceBare) {
+    inEachTutorialScene("WatchMaster", {1, 2, 3},
+                        [&](Driver& driver, const BaseInstruction& tutorial, int, double) {
+                            const Rect arrow = tutorialControls(tutorial).front().box;
+                            int trays = 0;
+                            for (const Shape* shape : driver.findAll<Shape>()) {
+                                if (!tutorial.demo().contains(*shape)) continue;
+                                const Rect bounds = shape->stageBounds();
+                                if (bounds.x < stageRect().width / 2) continue;
+                                ++trays;
+                                EXPECT_LE(bounds.right(), arrow.x) << bounds.y;
+                            }
+                            EXPECT_GT(trays, 0) << "no tray under the examples";
+                        });
+}
+
 TEST(WatchMasterTitle, ShowsTheBareClockAndTheFourTintedSymbolsToItsRight) {
     for (const double height : {720.0, 960.0}) {
         SCOPED_TRACE(height);
