@@ -106,12 +106,14 @@ void ParkingLot::arrangeTitle(Node& picture) {
     using enum Direction;
     // The car park's ground over the upper half of the screen, its cells from the top left corner, and six
     // cars at their own size on their cells; the third stands half above the top edge, and the long one
-    // upright in the middle runs on behind the band.
+    // upright in the middle runs on behind the band and ends where the ground does.
     const std::array cars{
         TitleCar{{{2, 1}, 2, right}, true}, TitleCar{{{1, 0}, 2, right}}, TitleCar{{{3, -1}, 2, down}},
         TitleCar{{{4, 0}, 4, down}},        TitleCar{{{5, 1}, 3, right}}, TitleCar{{{8, 1}, 5, right}},
     };
-    picture.add<Image>("tile_ground")->tile({stageRect().width, std::ceil(scaledHeight() / 2.0)});
+    const double groundHeight = std::ceil(scaledHeight() / 2.0);
+    picture.add<Image>("tile_ground")->tile({stageRect().width, groundHeight});
+    picture.setClipRect(Rect{0, 0, stageRect().width, groundHeight});
     dressBareCells(picture);
     for (const auto& [parked, isMine] : cars) {
         picture.add<Car>({.at = Point{parked.cell.col, parked.cell.row} * TILE_SIZE}, parked, isMine);

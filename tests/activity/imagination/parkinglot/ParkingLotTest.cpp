@@ -22,7 +22,8 @@ constexpr std::string_view SMALL = R"({"cols": 5, "rows": 4, "exit": 1,
     "cars": [[1, 1, 2, "R"], [0, 0, 2, "R"], [3, 0, 2, "D"], [1, 2, 3, "L"]]})";
 
 // The title's six cars stand at their own size on their cells, counted from the screen's top left corner, on
-// ground that covers the upper half of the screen; the third car's upper half lies above the top edge.
+// ground that covers the upper half of the screen; the third car's upper half lies above the top edge, and
+// the long upright one ends where the ground does, under the band, at both heights.
 TEST(ParkingLotTitle, SixCarsStandAtTheirOwnSizeOnCellsFromTheTopLeftCorner) {
     struct Placed {
         Rect cells;
@@ -59,6 +60,11 @@ TEST(ParkingLotTitle, SixCarsStandAtTheirOwnSizeOnCellsFromTheTopLeftCorner) {
         EXPECT_NEAR(grounds[0].y, 0, 0.01);
         EXPECT_NEAR(grounds[0].width, 1280, 0.01);
         EXPECT_NEAR(grounds[0].height, std::ceil(height / 2), 0.01);
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        ASSERT_TRUE(picture.clipRect()) << "the long car runs on below the ground onto the page";
+        // The ground lies at the picture's own origin, so the picture's space is the screen's.
+        EXPECT_NEAR(picture.clipRect()->y + picture.clipRect()->height, std::ceil(height / 2), 0.01);
+        EXPECT_LE(picture.clipRect()->y, 0);
     }
 }
 

@@ -14,13 +14,10 @@ bool orange(const Rgba& pixel) {
     return pixel.red > 225 && pixel.green > 100 && pixel.green < 160 && pixel.blue < 45;
 }
 
-// The orchard's oranges hang in the crowns of its trees, smaller than the hero: none lies on the grass
-// below them, beside the board, where a loose orange could be taken for the hero that runs on the board.
-// Drawn with the board hidden, no pixel of the lowest stretch of the screen round the board is of the orange
-// that the hero's peel shows.
-TEST(VareRarevOrchard, NoOrangeLiesOnTheGrassBesideTheBoard) {
-    /// How high the lowest of the trees' oranges hang above the foot of the screen, at the least.
-    constexpr double LOWEST_FRUIT = 104;
+// The orchard beside the board bears red apples: no fruit of it, in the crowns or on the grass, could be
+// taken for the orange hero that runs on the board. Drawn with the board hidden, no pixel of the screen round
+// the board is of the orange that the hero's peel shows, at either height.
+TEST(VareRarevOrchard, NoFruitBesideTheBoardIsTheHerosOrange) {
     const auto draw = [] {
         Compositor compositor;
         const DrawList frame = compositor.compose(engine().stage(), {}, engine().stageSize());
@@ -30,7 +27,6 @@ TEST(VareRarevOrchard, NoOrangeLiesOnTheGrassBesideTheBoard) {
         return pixels;
     };
     inTutorialAtEachHeight("VareRarev", 1, [&](Driver&, const BaseInstruction& tutorial, double height) {
-        if (height >= 960) return;
         const double scale = engine().stageSize().height / height;
         const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
         const Rect hero = demo.playground().hero().stageBounds();
@@ -46,7 +42,7 @@ TEST(VareRarevOrchard, NoOrangeLiesOnTheGrassBesideTheBoard) {
         tutorial.demo().setVisible(false);
         const Pixels pixels = draw();
         int fruit = 0;
-        for (int y = static_cast<int>((height - LOWEST_FRUIT) * scale); y < pixels.height; ++y) {
+        for (int y = 0; y < pixels.height; ++y) {
             for (int x = 0; x < pixels.width; ++x) {
                 if (board.contains(Point{x / scale, y / scale})) continue;
                 fruit += orange(pixels.at(x, y)) ? 1 : 0;
