@@ -1,4 +1,5 @@
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "activity/GameFixture.h"
@@ -11,10 +12,13 @@
 namespace velko::musician {
 namespace {
 
+/// How far the hall keeps off the Next arrow.
+constexpr double ARROW_ROOM = 24;
+
 // The tutorial's concert hall lies behind the demo and takes no touch. Its drapes, lamps, instruments and
 // footlights stand round the floor that the conductor roams, behind him; it leaves bare the message band,
 // the columns over the ceiling where the singers drop in and stand, the ceiling itself, the floor's tiles and
-// the tutorial's controls, in every scene.
+// the tutorial's controls, with room round the arrow, in every scene.
 TEST(MusicianTutorial, ItsHallLeavesTheBandTheSingersColumnsAndTheCeilingBare) {
     inEachTutorialScene(
         "Musician", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int scene, double height) {
@@ -32,6 +36,9 @@ TEST(MusicianTutorial, ItsHallLeavesTheBandTheSingersColumnsAndTheCeilingBare) {
             bare.push_back({"the ceiling", ceiling});
             bare.push_back({"the floor's tiles", Rect{0, floor, 1280, height - floor}});
             expectBare(*hall, bare);
+            // The right drape stands well off the Next arrow, so that none of it reads as part of the arrow.
+            const Bare arrow{"the Next arrow", tutorial.nextArrow().stageBounds()};
+            expectBare(*hall, std::span(&arrow, 1), ARROW_ROOM);
             if (scene != 2) return;
             // The places held bare are where the singers really stand, and the hall is the conductor's floor.
             driver.wait(2s);

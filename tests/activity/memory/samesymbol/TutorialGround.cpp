@@ -4,7 +4,7 @@ namespace velko::samesymbol {
 namespace {
 
 const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "SameSymbol", .texture = "wood6", .tint = 0x78506D, .shows = 0.81}};
+    {.game = "SameSymbol", .texture = "wood6", .tint = 0x78506D, .shows = 0.78}};
 
 }  // namespace
 }  // namespace velko::samesymbol
