@@ -43,8 +43,10 @@ constexpr double SHELF_GAP = 6;
 constexpr double PROP_GAP = 4;
 /// A tutorial prop that the wall would shrink below this share of its size is left out.
 constexpr double SMALLEST_PROP = 0.5;
-/// The tutorial's Next arrow, at the middle of the right edge of the stage.
+/// The tutorial's Next arrow, at the middle of the right edge of the stage, and its Play button, at the
+/// middle of the stage.
 constexpr Size NEXT_ARROW{64, 128};
+constexpr Size PLAY_BUTTON{160, 160};
 
 }  // namespace
 
@@ -126,11 +128,12 @@ void Game::addEasel(Point photoMiddle) {
 
 // The tutorial's studio props stand behind the demo, deaf to touches, in the wall that the photo and its way
 // in from the left edge, the rows' frame, the sparkle's ring and the Next arrow leave bare. A lamp on its
-// tripod stands in the narrow gap between the photo and the rows' frame, short of the ring; in the strip
-// between the ring and the right edge a strip of film hangs to dry above the arrow and a softbox light stands
-// below it. Where the easel stands, a lamp hangs above the rows' frame, a stool and a plant stand at its
-// foot, film canisters lie on the floor under the frame, and a second strip of film hangs above the photo's
-// way. Each goes only where the wall has room for it.
+// tripod stands in the narrow gap between the photo and the rows' frame, short of the ring, and where the
+// easel does not stand, small shelves of the restorer's things hang above it; in the strip between the ring
+// and the right edge a strip of film hangs to dry above the arrow and a softbox light stands below it. Where
+// the easel stands, a lamp hangs above the rows' frame, a stool and a plant stand at its foot, film canisters
+// lie on the floor under the frame, and a second strip of film hangs above the photo's way. Each goes only
+// where the wall has room for it.
 void Game::addTutorialProps(Point photoMiddle, const Rect& frame) {
     const Rect stage = stageRect();
     const Point foot = stage.at(BOTTOM_CENTER);
@@ -152,8 +155,17 @@ void Game::addTutorialProps(Point photoMiddle, const Rect& frame) {
         Rect::between(inDemo({stage.width - NEXT_ARROW.width, stage.height / 2 - NEXT_ARROW.height / 2}),
                       inDemo({stage.width, stage.height / 2 + NEXT_ARROW.height / 2}));
 
-    addProp("tutorial_lamp", Rect::between({holder.right() + PROP_GAP, top}, {ring.x - PROP_GAP, floor}),
-            BOTTOM_CENTER);
+    const Image* lamp =
+        addProp("tutorial_lamp", Rect::between({holder.right() + PROP_GAP, top}, {ring.x - PROP_GAP, floor}),
+                BOTTOM_CENTER);
+    // Where the easel's shelf has no room, the restorer's things stand on small shelves above the lamp and
+    // the play button's place.
+    if (!stands && lamp) {
+        const double play = inDemo({0, (stage.height - PLAY_BUTTON.height) / 2}).y;
+        const double below = std::min(lamp->boundsIn(*this).y, play) - PROP_GAP;
+        addProp("tutorial_shelves",
+                Rect::between({holder.right() + PROP_GAP, top}, {ring.x - PROP_GAP, below}), TOP_CENTER);
+    }
     const double beyondRing = std::max(frame.right(), ring.right()) + PROP_GAP;
     addProp("tutorial_film", Rect::between({beyondRing, top}, {rightEdge, arrow.y - PROP_GAP}), TOP_CENTER);
     addProp("tutorial_softbox", Rect::between({beyondRing, arrow.bottom() + PROP_GAP}, {rightEdge, floor}),
@@ -180,11 +192,12 @@ void Game::addTutorialProps(Point photoMiddle, const Rect& frame) {
             BOTTOM_LEFT);
 }
 
-void Game::addProp(const std::string& prop, const Rect& room, Anchor anchor) {
+Image* Game::addProp(const std::string& prop, const Rect& room, Anchor anchor) {
     const Size size = texture(prop).size();
     const double fit = std::min({1.0, room.width / size.width, room.height / size.height});
-    if (room.width <= 0 || room.height <= 0 || fit < SMALLEST_PROP) return;
-    add<Image>({.at = room.at(anchor), .anchor = anchor, .scale = fit, .touchable = false}, prop);
+    if (room.width <= 0 || room.height <= 0 || fit < SMALLEST_PROP) return nullptr;
+    return add<Image>({.at = room.at(anchor), .anchor = anchor, .scale = fit, .touchable = false}, prop)
+        .get();
 }
 
 double tutorialScale() {

@@ -48,7 +48,8 @@ private:
     void addTutorialProps(Point photoMiddle, const Rect& frame);
     /// Stands `prop` on the floor or hangs it from the top of `room`, at most at its own size and only if it
     /// is not shrunk below a readable size there.
-    void addProp(const std::string& prop, const Rect& room, Anchor anchor);
+    /// The prop placed, or null where the room is too small for it.
+    Image* addProp(const std::string& prop, const Rect& room, Anchor anchor);
     void addCards(const std::vector<std::string>& candidates);
     void onSwipe(Point at, Direction way);
     void onAnimationFinish();

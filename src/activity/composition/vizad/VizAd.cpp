@@ -17,8 +17,11 @@ constexpr Seconds FLIGHT_AFTER_DEAL = 1s;
 /// The tutorial's fairy lights hang from the text band; its fireflies dance between basket and trays.
 constexpr double BAND_FOOT = 96;
 constexpr double FIREFLIES_X = 580;
-/// The middle of the gap between the basket and the trays, at the foot of a short screen.
-constexpr double LAMP_X = 578;
+/// On a short screen, a garden lamp stands in the middle of the room left of the basket, below its way in; it
+/// is left out where the room there would shrink it below this share of its size.
+constexpr double LAMP_X = 96;
+constexpr double LAMP_GAP = 4;
+constexpr double SMALLEST_LAMP = 0.4;
 /// The moon rises left of the upper trays, under the lights and above the basket's way in.
 constexpr double MOON_X = 24;
 constexpr double MOON_BELOW_BAND = 66;
@@ -96,8 +99,14 @@ void VizAd::arrangeDemo(Tutorial& tutorial) {
         bower->place({.at = {0, scaledHeight()}, .anchor = BOTTOM_LEFT});
         evening->addChild(bower);
     } else {
-        // Where it does not, a garden lamp stands in the gap between the basket and the lower trays.
-        evening->add<Image>({.at = {LAMP_X, scaledHeight()}, .anchor = BOTTOM_CENTER}, "evening_lamp");
+        // Where it does not, a garden lamp, shrunk to the room left of the basket and below its way in.
+        const Rect basket = tutorial.demo().basket().boundsIn(tutorial.gameContainer());
+        const Size lamp = texture("evening_lamp").size();
+        const double fit = std::min(1.0, (scaledHeight() - basket.bottom() - LAMP_GAP) / lamp.height);
+        if (fit >= SMALLEST_LAMP) {
+            evening->add<Image>({.at = {LAMP_X, scaledHeight()}, .anchor = BOTTOM_CENTER, .scale = fit},
+                                "evening_lamp");
+        }
     }
     // And where it leaves room below the lower trays, a garden bed.
     const Ptr<Image> bed = make<Image>("evening_bed");

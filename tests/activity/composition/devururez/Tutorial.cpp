@@ -46,11 +46,12 @@ Rect sparkleRing(const Game& demo) {
 // the rows' frame, and in the strip right of the frame a strip of film above the Next arrow and a softbox
 // below it; on a tall one, where the easel stands, also the restorer's shelf above it, a lamp hanging above
 // the rows' frame, a stool and a plant at its foot, a second strip of film above the photo's way in, and film
-// canisters under the frame. On a short one the photo's way in, from the left edge, runs
-// from near the band to near the bottom, and nothing of ours stands there. Each lies behind the demo's easel
-// and frames and is deaf to touches; its ink keeps off the band, the Next arrow, the Play button and the quit
-// icon, off both frames and the rows and off the ring of the sparkle, in every scene, and off the photo's
-// place and the way it slides in, in the scene where it comes.
+// canisters under the frame. On a short one the restorer's things stand on small shelves above the lamp
+// instead, and the photo's way in, from the left edge, runs from near the band to near the bottom, and
+// nothing of ours stands there. Each lies behind the demo's easel and frames and is deaf to touches; its ink
+// keeps off the band, the Next arrow, the Play button and the quit icon, off both frames and the rows and off
+// the ring of the sparkle, in every scene, and off the photo's place and the way it slides in, in the scene
+// where it comes.
 TEST(DevurUrezTutorial, ThePropsKeepClearOfThePhotoTheSparkleAndTheControls) {
     struct Prop {
         const char* name;
@@ -59,7 +60,7 @@ TEST(DevurUrezTutorial, ThePropsKeepClearOfThePhotoTheSparkleAndTheControls) {
     constexpr Prop PROPS[] = {{"tutorial_lamp", 1, 1},    {"tutorial_film", 1, 2},
                               {"tutorial_softbox", 1, 1}, {"tutorial_shelf", 0, 1},
                               {"tutorial_pendant", 0, 1}, {"tutorial_corner", 0, 1},
-                              {"tutorial_cans", 0, 1}};
+                              {"tutorial_cans", 0, 1},    {"tutorial_shelves", 1, 0}};
     inEachTutorialScene<Game>(
         "DevurUrez", {1, 2, 3, 4},
         [&PROPS](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int scene,

@@ -44,6 +44,11 @@ TEST(VizAdTutorial, TheEveningStandsClearOfTheBasketTheTraysAndTheirWaysIn) {
             }
             EXPECT_EQ(inkOver(evening, tutorial.nextArrow().stageBounds()), 0);
             EXPECT_EQ(inkOver(evening, tutorial.playButton().stageBounds()), 0);
+            // The lamp of a short screen stands outside the play, not between the basket and the trays.
+            Rect play = basket;
+            for (int slot = 0; slot < NUM_EXAMPLES; ++slot) play = play.united(demo.card(slot).stageBounds());
+            for (const Image* lamp : drawingsOf(driver.findAll<Image>(), {"evening_lamp"}))
+                EXPECT_EQ(inkOver(*lamp, play), 0);
         });
 }
 
