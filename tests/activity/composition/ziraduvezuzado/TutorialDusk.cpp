@@ -97,5 +97,18 @@ TEST(ZiradUvEzuzadoTutorial, TheTempleAndTheLowLeavesStandClearOfTheHoldersRolli
         });
 }
 
+// The temple in the lower right corner stands left of the arrow that leads on: below the arrow, down to the
+// jungle's low fringe on the trail, it leaves the arrow's column bare, so the arrow does not seem to stand on
+// it.
+TEST(ZiradUvEzuzadoTutorial, TheTempleLeavesTheColumnBelowTheArrowBare) {
+    inEachTutorialScene(
+        "ZiradUvEzuzado", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int, double) {
+            const std::vector<const Image*> ruins = drawingsOf(driver.findAll<Image>(), {"dusk_ruins"});
+            ASSERT_EQ(ruins.size(), 1U);
+            const Rect arrow = tutorial.nextArrow().stageBounds();
+            EXPECT_EQ(inkOver(ruins, {arrow.x, arrow.bottom(), arrow.width, 90}), 0);
+        });
+}
+
 }  // namespace
 }  // namespace velko::ziraduvezuzado
