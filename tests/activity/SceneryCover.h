@@ -24,6 +24,11 @@ inline std::ptrdiff_t layerIn(const Node& view, const Node& node) {
            view.children().begin();
 }
 
+/// How opaque `node` is drawn: its own alpha and that of every node it lies in.
+inline double opacityOnStage(const Node& node) {
+    return node.alpha() * (node.parent() != nullptr ? opacityOnStage(*node.parent()) : 1.0);
+}
+
 /// Visits the ground round `board` and below `top`, a point every 8 units.
 inline void forEachGroundPoint(const Rect& board, double top, const std::function<void(Point)>& visit) {
     for (double y = top + 4; y < stageRect().height; y += 8) {

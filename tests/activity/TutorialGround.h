@@ -33,6 +33,10 @@ struct TutorialGroundRow {
     /// part of the Next arrow's place, what lies there; the watch then lets the demo's pictures stand there,
     /// and fails these words once none does.
     std::string_view demoAtTheArrow;
+    /// Where the demo, as the game's own rules lay it, shows a piece, a board or the play's own scenery
+    /// across the inner edge of the band of messages, what lies there; the watch then lets it cross, and
+    /// fails these words once nothing does.
+    std::string_view demoUnderTheBand;
     /// What the tutorial draws apart from the row, on purpose; the watch holds every other aspect, and fails
     /// a departure that the tutorial no longer shows.
     std::vector<Departure> departs;

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -127,6 +129,70 @@ TEST_P(TutorialGround, ShowsTheDemoUnderTheNextArrowsPlaceOnlyWhereItsRowSaysWha
                                    [](const BaseInstruction& tutorial, const Image& picture) {
                                        return tutorial.demo().contains(picture);
                                    });
+}
+
+/// Where a picture meets the inner edge of the band of messages: of the points along that edge, every 4
+/// units, those where it lies at half strength or more both just under the band and just clear of it, and
+/// how many of them, at most, stand side by side. A picture that runs on from there to the screen's edge
+/// behind the band, as a wall or a rail does, is not cut where it does.
+int longestRunAcrossTheBandsEdge(const Image& picture, const Rect& band) {
+    const bool atTop = band.y <= 0;
+    const double edge = atTop ? band.bottom() : band.y;
+    const double under = atTop ? edge - 2 : edge + 2;
+    const double clear = atTop ? edge + 2 : edge - 2;
+    const double screenEdge = atTop ? band.y + 2 : band.bottom() - 2;
+    int longest = 0;
+    int run = 0;
+    for (double x = 2; x < band.right(); x += 4) {
+        const auto solid = [&](double y) { return alphaOnStage(picture, {x, y}) >= 0.5; };
+        run = solid(under) && solid(clear) && !solid(screenEdge) ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+/// The longest run of points side by side over which a picture may cross the band's edge and still stand
+/// clear of it: a twig's tip, a star's point, a thin cord.
+constexpr int THIN_RUN = 2;
+/// Of a side of the screen, what a picture must span to be the scenery the demo lies in (a sky, a ground, a
+/// wood down one side) rather than a thing that stands in it: what the play's layout watch lets be, too.
+constexpr double SCENERY_SPAN = 0.9;
+
+bool spansASide(const Image& picture) {
+    const Rect box = picture.stageBounds().intersection(stageRect());
+    return box.width >= SCENERY_SPAN * stageRect().width || box.height >= SCENERY_SPAN * stageRect().height;
+}
+
+// The band of messages lies over the demo at 80 % black, across the top of the screen (or its foot). A piece
+// that crosses its inner edge is cut by it: the child sees a part of it and a dark shape of the rest, as the
+// crowns of a game's trees once were. The scenery the demo lies in may run on behind the band, as a wall or a
+// rail may run on to the screen's edge; what else crosses the edge is what the game's rules lay there (a
+// board's top row where the play has it), which the row names, and those words fail once nothing does.
+TEST_P(TutorialGround, CutsNoPictureOfTheDemoWithItsBandOfMessagesAtBothHeights) {
+    const std::string& game = GetParam();
+    const TutorialGroundRow* row = Declared<TutorialGroundRow>::of(game);
+    ASSERT_NE(row, nullptr) << "no row in its TutorialGround.cpp";
+    bool seen = false;
+    inTutorialAtEachHeight(game, 1, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
+        const std::optional<Rect> band = messageBand(driver, tutorial);
+        ASSERT_TRUE(band.has_value()) << "the first scene shows no band of messages";
+        for (const Image* picture : driver.findAll<Image>()) {
+            if (!picture->showing() || opacityOnStage(*picture) < 0.5 ||
+                !tutorial.demo().contains(*picture) || spansASide(*picture))
+                continue;
+            const int run = longestRunAcrossTheBandsEdge(*picture, *band);
+            if (run <= THIN_RUN) continue;
+            seen = true;
+            const Rect box = picture->stageBounds();
+            EXPECT_FALSE(row->demoUnderTheBand.empty())
+                << game << " at " << height << ": the demo's picture at " << box.x << ", " << box.y << " ("
+                << box.width << " x " << box.height << ") crosses the band's edge over " << run * 4
+                << " units";
+        }
+    });
+    EXPECT_TRUE(row->demoUnderTheBand.empty() || seen)
+        << game << ": nothing of the demo crosses the band's edge as its row says (" << row->demoUnderTheBand
+        << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(, TutorialGround, testing::ValuesIn(gameClassNames()),

@@ -88,13 +88,15 @@ inline std::vector<Bare> tutorialControls(const BaseInstruction& tutorial) {
             {"the quit icon", QUIT_ICON}};
 }
 
-/// Where the band of messages lies across the top of the screen, if the scene shows it: the one plain quad of
-/// the tutorial's own, outside its demo's container, that spans the screen's width from its top edge.
+/// Where the band of messages lies across the top or the foot of the screen, if the scene shows it: the one
+/// plain quad of the tutorial's own, outside its demo's container, that spans the screen's width from its top
+/// or to its bottom edge.
 inline std::optional<Rect> messageBand(Driver& driver, const BaseInstruction& tutorial) {
     for (const Quad* quad : driver.findAll<Quad>()) {
         const Rect bounds = quad->stageBounds();
         if (dynamic_cast<const Image*>(quad) == nullptr && tutorial.contains(*quad) &&
-            !tutorial.gameContainer().contains(*quad) && bounds.y == 0 && bounds.width == stageRect().width)
+            !tutorial.gameContainer().contains(*quad) &&
+            (bounds.y == 0 || bounds.bottom() == stageRect().height) && bounds.width == stageRect().width)
             return bounds;
     }
     return std::nullopt;

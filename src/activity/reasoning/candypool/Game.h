@@ -12,7 +12,7 @@ namespace velko::candypool {
 /// The spacing of the board's lines and of the stones' places.
 inline constexpr double TILE_SIZE = 50;
 /// How far the board's wooden body reaches beyond its paper, its shadow included.
-inline constexpr double FRAME = 30;
+inline constexpr double FRAME = 18;
 
 /// The paper of a board of so many tiles, tinted, with its lines one tile in from every edge.
 Ptr<Node> addRuledBoard(Node& parent, Point at, int cols, int rows);

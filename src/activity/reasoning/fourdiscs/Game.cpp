@@ -15,6 +15,8 @@ constexpr double FLOOR_MARGIN = 6;
 constexpr double LEAST_BED = 80;
 /// How much of the garden's own colours shows over the game's green.
 constexpr double SUNLIT_GARDEN = 0.7;
+/// The foot of a tutorial's band of messages, two lines of 48, which the stand's posts start below.
+constexpr double MESSAGE_BAND = 96;
 
 }  // namespace
 
@@ -38,8 +40,8 @@ void Game::prepare(int level) {
     _playground->setPosition({stageCenter().x, BaseDashBoard::BOARD_HEIGHT + std::floor(height / 2)});
     const double scale = _playground->scaleX();
     const double top = _playground->y() - BOARD_SIZE.height / 2 * scale;
-    _playground->standOn((top - BaseDashBoard::BOARD_HEIGHT) / scale,
-                         (scaledHeight() - FLOOR_MARGIN - top) / scale);
+    const double ceiling = isInstruction() ? MESSAGE_BAND : BaseDashBoard::BOARD_HEIGHT;
+    _playground->standOn((top - ceiling) / scale, (scaledHeight() - FLOOR_MARGIN - top) / scale);
     const double reach = (BOARD_SIZE.width / 2 + STAND_WIDTH) * scale;
     // Whole between the stand and the screen's side, as large as that room allows; none where it is too
     // narrow.

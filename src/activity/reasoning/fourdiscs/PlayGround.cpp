@@ -52,7 +52,7 @@ void PlayGround::build() {
 void PlayGround::standOn(double room, double ground) {
     const double sillBottom = SILL_AT.y + _sill->texture().size().height;
     _sill->setVisible(ground >= sillBottom);
-    const double top = std::max(STAND_AT.y, -std::max(room, 0.0));
+    const double top = std::max(STAND_AT.y, -room);
     const double sole = std::max(ground, BOARD_SIZE.height);
     _stand->setY(top);
     _stand->setScale(1, std::min(1.0, (sole - top) / STAND_SOLE));

@@ -32,7 +32,7 @@ public:
     void hideHint();
     bool showsHint() const { return _touchHere && _touchHere->parent(); }
     /// Stands the board's feet on the ground that far below its top, with that much room above it, in the
-    /// board's own units.
+    /// board's own units; with less than none, its posts start that far below the board's top.
     void standOn(double room, double ground);
 
     const Board& board() const { return _board; }

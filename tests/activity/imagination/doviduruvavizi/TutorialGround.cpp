@@ -9,7 +9,8 @@ const Declared<TutorialGroundRow> tutorialGround{
     {.game = "DoviduRuvavizi",
      .tint = 0x928921,
      .shows = 0.23,
-     .demoAtTheArrow = "the rock border of the car park's grid"}};
+     .demoAtTheArrow = "the rock border of the car park's grid",
+     .demoUnderTheBand = "the lot's top row of parking places, from y 64 as in play"}};
 
 }  // namespace
 }  // namespace velko::doviduruvavizi

@@ -9,7 +9,8 @@ const Declared<TutorialGroundRow> tutorialGround{
      .shows = 0,
      .covers =
          "the sky, one picture of 1280 × H drawn at start-up: a radial gradient ... and 0x5393BC outside "
-         "the circle; a black veil of alpha 0.5 over the right half"}};
+         "the circle; a black veil of alpha 0.5 over the right half",
+     .demoUnderTheBand = "the tower's top bridge, at y 72 as in play"}};
 
 }  // namespace
 }  // namespace velko::memoryartist

@@ -3,7 +3,10 @@
 namespace velko::railroadtycoon {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "RailroadTycoon", .tint = 0x00654C, .shows = 0.5}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "RailroadTycoon",
+                                                  .tint = 0x00654C,
+                                                  .shows = 0.5,
+                                                  .demoUnderTheBand = "the demo board's top row, at y 90"}};
 
 }  // namespace
 }  // namespace velko::railroadtycoon

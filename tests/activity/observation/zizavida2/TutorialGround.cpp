@@ -3,7 +3,8 @@
 namespace velko::zizavida2 {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "ZizAvida2"}};
+const Declared<TutorialGroundRow> tutorialGround{
+    {.game = "ZizAvida2", .demoUnderTheBand = "the letter balls dropping in at the top edge, as in play"}};
 
 }  // namespace
 }  // namespace velko::zizavida2

@@ -9,7 +9,8 @@ const Declared<TutorialGroundRow> tutorialGround{
      .shows = 0,
      .covers = "The ground image: made once ... from \"ground_tile\", repeated at its natural size over the "
                "whole world (2176 × 1408)",
-     .demoAtTheArrow = "the maze's walls of trees, the view of the maze filling the screen"}};
+     .demoAtTheArrow = "the maze's walls of trees, the view of the maze filling the screen",
+     .demoUnderTheBand = "the maze's tree walls, scrolled by the camera as in play"}};
 
 }  // namespace
 }  // namespace velko::zorurizu
