@@ -1,9 +1,14 @@
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
 #include "activity/TutorialGround.h"
@@ -73,6 +78,37 @@ constexpr double GROUND_BEHIND = 0.97;
 /// The most of that place a picture may touch and still stand clear of it: a twig's tip or a star's point.
 constexpr double SPECK = 0.01;
 
+/// The most of the Next arrow's place over which a picture that runs on behind all of it may lay a colour of
+/// its own apart from the one it lays over most of it: a pebble strewn in the soil, a streak on the water.
+/// More is a thing drawn into the ground there, a pine's tip or a tassel.
+constexpr double MOST_IN_ANOTHER_COLOUR = 0.05;
+
+/// Over how much of `box`, a point every 4 units where `picture` lies at half strength or more, its colour is
+/// further than 20 in L*a*b* from the middle of its colours there.
+double inAnotherColourOver(const Image& picture, const Rect& box) {
+    std::vector<std::array<double, 3>> colours;
+    for (double y = box.y + 2; y < box.bottom(); y += 4) {
+        for (double x = box.x + 2; x < box.right(); x += 4) {
+            const Shade shade = shadeOf(pixelOnStage(picture, {x, y}));
+            if (shade.alpha >= 0.5) colours.push_back(lab(shade.color));
+        }
+    }
+    if (colours.empty()) return 0;
+    std::array<double, 3> middle{};
+    for (std::size_t channel = 0; channel < middle.size(); ++channel) {
+        std::vector<double> values;
+        values.reserve(colours.size());
+        for (const auto& colour : colours) values.push_back(colour.at(channel));
+        const auto half = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+        std::ranges::nth_element(values, half);
+        middle.at(channel) = *half;
+    }
+    const auto apart = std::ranges::count_if(colours, [&middle](const auto& colour) {
+        return std::hypot(colour[0] - middle[0], colour[1] - middle[1], colour[2] - middle[2]) > 20;
+    });
+    return static_cast<double>(apart) / static_cast<double>(colours.size());
+}
+
 /// Holds the first scene's pictures that `counts` picks, at both heights, to the Next arrow's place: one that
 /// stands over a part of it may stand there only where `declared`, a row's words, names what does, and those
 /// words fail once none does. `whose` names the pictures in a failure.
@@ -86,13 +122,16 @@ void expectTheArrowsPlaceAsDeclared(const std::string& game, std::string_view de
             if (!picture->showing() || !counts(tutorial, *picture)) continue;
             const Image* const one[] = {picture};
             const double share = solidOver(one, arrow);
-            if (share <= SPECK || share >= GROUND_BEHIND) continue;
+            if (share <= SPECK) continue;
+            const double apart = share >= GROUND_BEHIND ? inAnotherColourOver(*picture, arrow) : 0;
+            if (share >= GROUND_BEHIND && apart <= MOST_IN_ANOTHER_COLOUR) continue;
             seen = true;
             const Rect box = picture->stageBounds();
             EXPECT_FALSE(declared.empty())
                 << game << " at " << height << ": " << whose << " picture at " << box.x << ", " << box.y
                 << " (" << box.width << " x " << box.height << ") stands over " << share
-                << " of the Next arrow's place";
+                << " of the Next arrow's place" << (apart > 0 ? ", in another colour over " : "")
+                << (apart > 0 ? std::to_string(apart) : "");
         }
     });
     EXPECT_TRUE(declared.empty() || seen)
@@ -102,8 +141,10 @@ void expectTheArrowsPlaceAsDeclared(const std::string& game, std::string_view de
 
 // The Next arrow fades in over a dark box at the middle of the right edge, and a thing of the tutorial's own
 // standing there shows through that box and is read with the arrow as one. A sky, a wall or water may run on
-// behind it as the paper does, covering the whole place; a picture that covers only a part of it is a thing
-// that stands there, or the edge of one, unless the row names the ground whose edge runs there.
+// behind it as the paper does, covering the whole place in much one colour; a picture that covers only a part
+// of it is a thing that stands there, or the edge of one, and so is one that covers all of it but lays
+// another colour over a part (a pine or a tassel drawn into a wood or a curtain), unless the row names what
+// runs there.
 TEST_P(TutorialGround, LeavesTheNextArrowsPlaceToItsGroundAtBothHeights) {
     const std::string& game = GetParam();
     const TutorialGroundRow* row = Declared<TutorialGroundRow>::of(game);
