@@ -24,7 +24,7 @@ constexpr double CAN_FROM_RIGHT = 160;
 /// shed left of the holders, the birdhouse between the shelf and the Next arrow. Their feet are these rows of
 /// their pictures.
 constexpr double SHED_FROM_LEFT = 6;
-constexpr double SHED_FOOT = 290;
+constexpr double SHED_FOOT = 410;
 constexpr double BIRDHOUSE_FROM_RIGHT = 176;
 constexpr double BIRDHOUSE_FOOT = 330;
 constexpr double TITLE_CLEARANCE = 8;
