@@ -20,6 +20,13 @@ constexpr double DEMO_RISE = 64;
 constexpr double CAN_SCALE = 0.75;
 constexpr double CAN_DEPTH = 0.85;
 constexpr double CAN_FROM_RIGHT = 160;
+/// The tutorial's shed and birdhouse stand on the top edge of the bed's ground, at the board's scale: the
+/// shed left of the holders, the birdhouse between the shelf and the Next arrow. Their feet are these rows of
+/// their pictures.
+constexpr double SHED_FROM_LEFT = 6;
+constexpr double SHED_FOOT = 410;
+constexpr double BIRDHOUSE_FROM_RIGHT = 176;
+constexpr double BIRDHOUSE_FOOT = 330;
 constexpr double TITLE_CLEARANCE = 8;
 /// The flowers behind the title's stakes rise so far above its ground.
 constexpr double TITLE_FLOWERS_RISE = 40;
@@ -116,9 +123,18 @@ void GardenerDilemma::arrangeDemo(Tutorial& tutorial) {
     const double groundTop = demo.y() + Game::groundTop() * DEMO_SCALE;
     const double canFoot = std::floor(groundTop + Game::groundHeight() * DEMO_SCALE * CAN_DEPTH);
     can->setPosition({stageRect().width - CAN_FROM_RIGHT, canFoot - can->height() * CAN_SCALE});
+    // A shed at the left end of the bed and a birdhouse at its right end, in the margins either side of the
+    // board.
+    const auto shed = make<Image>("tutorial_shed");
+    shed->setScale(DEMO_SCALE);
+    shed->setPosition({SHED_FROM_LEFT, std::floor(groundTop - SHED_FOOT * DEMO_SCALE)});
+    const auto birdhouse = make<Image>("tutorial_birdhouse");
+    birdhouse->setScale(DEMO_SCALE);
+    birdhouse->setPosition(
+        {stageRect().width - BIRDHOUSE_FROM_RIGHT, std::floor(groundTop - BIRDHOUSE_FOOT * DEMO_SCALE)});
     // Behind the demo, in the layer that holds it.
     Node& layer = *demo.parent();
-    for (const Ptr<Node>& picture : std::initializer_list<Ptr<Node>>{glow, ground, can}) {
+    for (const Ptr<Node>& picture : std::initializer_list<Ptr<Node>>{glow, shed, birdhouse, ground, can}) {
         picture->setTouchable(false);
         const auto found =
             std::ranges::find_if(layer.children(), [&](const auto& child) { return child.get() == &demo; });
