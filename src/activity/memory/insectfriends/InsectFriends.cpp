@@ -91,6 +91,11 @@ void InsectFriends::arrangeTitle(Node& picture) {
     picture.add<Image>({.at = {0, clothTop}, .touchable = false}, "table_1_red")
         ->tile({width, 2 * line - clothTop});
     if (picnic) picture.add<Quad>({.at = {0, clothTop}, .alpha = 0.7, .touchable = false}, Size{width, HEM});
+    // Where it has not, the picnic is set out on the cloth, in the gaps of the upper row of insects.
+    if (!picnic) {
+        picture.add<Image>({.at = {0, line}, .anchor = BOTTOM_LEFT, .touchable = false},
+                           "title_picnic_cloth");
+    }
     // Every insect, a tile apart from the left edge, in turn above and below the band's edge, each turned at
     // random and casting a soft shadow on the cloth.
     constexpr double ROW = 64;

@@ -48,12 +48,13 @@ Setup VovedIdoRodare::setup() {
                     .wrong = -WRONG_SCORE,
                     .label = BonusLabel::fresh,
                     .playsSounds = false},
-        // A band of tiles along the wall above the tutorial's counter, on its paper, where a tall screen
-        // shows the wall bare between the rails of tools and the counter.
+        // A band of tiles along the wall above the tutorial's counter, on its paper: a tall screen shows it
+        // bare between the rails of tools and the counter, a low one a lower band under the tools' ends.
         .tutorial = {.band = InstructionLayout::Band::top,
                      .maxLine = 2,
                      .fade = 1s,
-                     .scenery = scaledHeight() >= TALL_SCREEN ? "tutorial_backsplash" : ""},
+                     .scenery =
+                         scaledHeight() >= TALL_SCREEN ? "tutorial_backsplash" : "tutorial_backsplash_low"},
     };
 }
 

@@ -92,6 +92,11 @@ int pointsInShades(const Image& picture, const Rect& lanes, const std::set<Shade
     return points;
 }
 
+/// The tutorial's backsplash at the screen's height: a low band of it where the screen is low.
+const Image* backsplashOf(Driver& driver, const BaseInstruction& tutorial, double height) {
+    return sceneryNamed(driver, tutorial, height < 960 ? "tutorial_backsplash_low" : "tutorial_backsplash");
+}
+
 /// The shop's things on its wall and on its counter, which the play and the tutorial's demo both show.
 std::vector<const Image*> shopThings(Driver& driver, const Node& game) {
     std::vector<const Image*> things;
@@ -116,7 +121,7 @@ void expectNoIngredientColoursInTheLanes(Driver& driver, const Game& game,
     for (const Image* image : driver.findAll<Image>()) {
         if (game.contains(*image) && image->texture() == texture("bg2")) scenery.push_back(image);
     }
-    EXPECT_EQ(scenery.size(), game.isInstruction() && backsplash == nullptr ? 2U : 3U)
+    EXPECT_EQ(scenery.size(), 3U)
         << "the wall of play shows in its own colours, or the tutorial's backsplash";
     for (const Image* picture : scenery) {
         const Texture& drawn = picture->texture();
@@ -139,26 +144,25 @@ TEST(VovedIdoRodareScenery, NothingOfTheShopWhereThePiecesFallHasTheColoursOfAnI
     inPlayAtEachHeight<Game>("VovedIdoRodare", [](Driver& driver, const Game& game, double) {
         expectNoIngredientColoursInTheLanes(driver, game);
     });
-    inTutorialAtEachHeight(
-        "VovedIdoRodare", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
-            const Image* backsplash = sceneryNamed(driver, tutorial, "tutorial_backsplash");
-            ASSERT_EQ(backsplash != nullptr, height >= 960)
-                << "the backsplash shows on the tall screen alone";
-            expectNoIngredientColoursInTheLanes(driver, dynamic_cast<const Game&>(tutorial.demo()),
-                                                backsplash);
-        });
+    inTutorialAtEachHeight("VovedIdoRodare", 1,
+                           [](Driver& driver, const BaseInstruction& tutorial, double height) {
+                               const Image* backsplash = backsplashOf(driver, tutorial, height);
+                               ASSERT_NE(backsplash, nullptr) << "the backsplash shows at each height";
+                               expectNoIngredientColoursInTheLanes(
+                                   driver, dynamic_cast<const Game&>(tutorial.demo()), backsplash);
+                           });
 }
 
 // The shop's things and the tutorial's backsplash leave the tutorial's controls bare in every scene, the Next
 // arrow at the right edge's middle among them.
 TEST(VovedIdoRodareScenery, TheShopsThingsLeaveTheTutorialsControlsBare) {
-    inEachTutorialScene(
-        "VovedIdoRodare", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int, double) {
-            std::vector<const Image*> things = shopThings(driver, tutorial.demo());
-            if (const Image* backsplash = sceneryNamed(driver, tutorial, "tutorial_backsplash"))
-                things.push_back(backsplash);
-            expectBare(things, tutorialControls(tutorial));
-        });
+    inEachTutorialScene("VovedIdoRodare", {1, 2, 3},
+                        [](Driver& driver, const BaseInstruction& tutorial, int, double height) {
+                            std::vector<const Image*> things = shopThings(driver, tutorial.demo());
+                            if (const Image* backsplash = backsplashOf(driver, tutorial, height))
+                                things.push_back(backsplash);
+                            expectBare(things, tutorialControls(tutorial));
+                        });
 }
 
 // The teapot and the plates stand on the counter's top at each height, not over it on the wall.
