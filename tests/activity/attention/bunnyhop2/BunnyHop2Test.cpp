@@ -5,9 +5,11 @@
 #include "activity/SceneryCover.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseDashBoard.h"
+#include "app/view/base/BaseInstruction.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
+#include "engine/ui/Button.h"
 
 namespace velko::bunnyhop2 {
 namespace {
@@ -184,6 +186,20 @@ TEST(BunnyHop2Title, TheSkyLiesBehindTheIslandsAndTakesNoTouch) {
         }
         EXPECT_EQ(std::ranges::count(sky, texture("title_balloon")), height > 720 ? 0 : 1);
     }
+}
+
+// The banks of cloud rise up both sides of the sky, and on the right they stay below the Next arrow's place
+// at both heights, so that the arrow's dark box shows the sky alone behind it.
+TEST(BunnyHop2Tutorial, TheBanksOfCloudRiseClearOfTheNextArrowsPlace) {
+    inTutorialAtEachHeight("BunnyHop2", 1, [](Driver& driver, const BaseInstruction& tutorial, double) {
+        int banks = 0;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (!tutorial.demo().contains(*image) || image->texture() != texture("billows")) continue;
+            ++banks;
+            EXPECT_EQ(inkOver(*image, tutorial.nextArrow().stageBounds().inflated(8)), 0);
+        }
+        EXPECT_EQ(banks, 1);
+    });
 }
 
 }  // namespace

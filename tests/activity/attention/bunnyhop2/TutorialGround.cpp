@@ -6,7 +6,7 @@ namespace {
 const Declared<TutorialGroundRow> tutorialGround{
     {.game = "BunnyHop2",
      .tint = 0x95D0F2,
-     .demoAtTheArrow = "the banks of cloud along the sky's horizon",
+     .demoAtTheArrow = "a cloud drifting across the sky, as in play",
      .demoUnderTheBand = "the top row of islands, laid as in play"}};
 
 }  // namespace

@@ -10,7 +10,7 @@ const Declared<TutorialGroundRow> tutorialGround{
      .covers = "draws the ground once: the \"isotile_earth\" picture repeated ... into one 1280 × "
                "scaledHeight picture beneath everything",
      .demoAtTheArrow = "the house at the track's end, where the level lays it",
-     .demoUnderTheBand = "the school on its tile and the town's trees along the top row, as in play"}};
+     .demoUnderTheBand = "the school on its tile, its roof at y 67 as in play"}};
 
 }  // namespace
 }  // namespace velko::razavadavudav
