@@ -8,7 +8,8 @@ const Declared<TutorialGroundRow> tutorialGround{
      .tint = 0x003643,
      .shows = 0,
      .covers = "Scene of the Game, back to front: a sky rectangle of colour 0x6ABBFF covering 1280 x "
-               "scaledHeight"}};
+               "scaledHeight",
+     .demoAtTheArrow = "the course's far mountains and hills, their snow and the sky between them"}};
 
 }  // namespace
 }  // namespace velko::ruvavuru
