@@ -12,6 +12,9 @@ constexpr Color BG_COLOR = 0xBF0000;
 constexpr int SUCCESS_SCORE = 100;
 /// The seconds left reach the dashboard a moment after the board's own points.
 constexpr Seconds BONUS_DELAY = 0.5s;
+/// How much lower the title's cave hangs on the short screen, so that the top of its board clears the top of
+/// the screen under a strip of the roof: its foot is cropped by as much.
+constexpr double SHORT_TITLE_DROP = 20;
 
 }  // namespace
 
@@ -59,9 +62,12 @@ std::vector<Scene> VovivIzizi::scenes(Tutorial& tutorial) {
 }
 
 void VovivIzizi::arrangeTitle(Node& picture) {
-    picture.add<Image>(
-        {.at = {0, static_cast<double>(static_cast<int>(scaledHeight()) >> 1)}, .anchor = BOTTOM_LEFT},
-        "title_bg");
+    const auto cave = picture.add<Image>("title_bg");
+    // The short screen's cave is cropped at its foot, which the band would have veiled, so that it hangs
+    // lower.
+    if (scaledHeight() < TALL_HEIGHT) cave->tile({cave->width(), cave->height() - SHORT_TITLE_DROP});
+    cave->place(
+        {.at = {0, static_cast<double>(static_cast<int>(scaledHeight()) >> 1)}, .anchor = BOTTOM_LEFT});
 }
 
 void VovivIzizi::onLevelComplete(const LevelResult& level) {
