@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/TutorialScenery.h"
 #include "activity/imagination/colormatch/Game.h"
@@ -48,6 +49,23 @@ TEST(ColorMatchTutorial, TheEveningKeepsToTheGapsBetweenTheCells) {
             }
             for (const Card* card : demo.cards()) clear.push_back({"a card", card->stageBounds()});
             expectBare(evening, clear, ROOM);
+        });
+}
+
+// The colours the child tells apart are the bodies of the friends: the evening's lights, lupins and meadow
+// are pinks, lilacs and plums, of none of the bodies' colours. Its moon and stars are a pale night's white,
+// and keep to the gaps as above, so white is not asked of them.
+TEST(ColorMatchTutorial, TheEveningIsOfNoBodysColour) {
+    // The bodies of black, blue, green, orange, red and yellow.
+    constexpr Color BODIES[] = {0x4A4A58, 0x2F7FE6, 0x7CC83A, 0xFF8A1F, 0xE8383D, 0xFFD42A};
+    constexpr double NEAR = 20;
+    inTutorialAtEachHeight(
+        "ColorMatch", 1, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
+            const char* name = height < TALL_HEIGHT ? "tutorial_evening" : "tutorial_evening_tall";
+            const Image* evening = sceneryNamed(driver, tutorial, name);
+            ASSERT_NE(evening, nullptr) << name;
+            const std::vector<int> alike = pointsNear(evening->texture(), BODIES, NEAR);
+            for (std::size_t i = 0; i < alike.size(); ++i) EXPECT_EQ(alike[i], 0) << name << ", body " << i;
         });
 }
 

@@ -1,3 +1,4 @@
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/TutorialScenery.h"
 #include "activity/memory/impossibleline/Game.h"
@@ -30,6 +31,24 @@ TEST(ImpossibleLineTutorial, TheMeadowKeepsOutOfTheFirstLinesWay) {
             const Image* const scenery[] = {meadow, air};
             expectBare(scenery, bare);
             EXPECT_LT(groundCovered(scenery, Rect{}, 0), 0.45);
+        });
+}
+
+// The heart is what the line must reach: none of the meadow or the air round it is of the heart's red, so
+// that no toadstool, ladybird or kite on the lawn could be taken for it.
+TEST(ImpossibleLineTutorial, NothingOfTheMeadowIsOfTheHeartsRed) {
+    constexpr Color HEART_REDS[] = {0xF44336, 0xCC3333};
+    constexpr double NEAR = 20;
+    inTutorialAtEachHeight(
+        "ImpossibleLine", 1, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
+            const bool tall = height >= 960;
+            for (const std::string_view name : {tall ? "tutorial_meadow" : "tutorial_meadow_short",
+                                                tall ? "tutorial_air" : "tutorial_air_short"}) {
+                const Image* picture = sceneryNamed(driver, tutorial, name);
+                ASSERT_NE(picture, nullptr) << name;
+                for (const int alike : pointsNear(picture->texture(), HEART_REDS, NEAR))
+                    EXPECT_EQ(alike, 0) << name;
+            }
         });
 }
 
