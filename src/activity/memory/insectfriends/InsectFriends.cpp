@@ -73,9 +73,9 @@ void InsectFriends::arrangeTitle(Node& picture) {
     picture.add<Image>({.alpha = Game::SUNLIT_LAWN}, "lawn_sunlit");
     // A picnic cloth along the band, which the insects have come onto, hemmed and casting its shadow on the
     // lawn; where the screen is tall enough, the picnic is set out above it.
-    constexpr double CLOTH = 150;
+    constexpr double CLOTH = 130;
     constexpr double HEM = 8;
-    constexpr double PICNIC = 80;
+    constexpr double PICNIC = 100;
     // Where the picnic has no room above it, the cloth runs to the top of the screen.
     const double line = height / 4.0;
     const bool picnic = line - CLOTH - HEM >= PICNIC;
