@@ -15,8 +15,8 @@
 #include "activity/TutorialScenery.h"
 
 // Every game's tutorial lies on the paper that its row declares, at both design heights, and that paper shows
-// across the share of the screen that the row declares; what stands at the Next arrow's place and what crosses
-// the edge of the band of messages is what the row names.
+// across the share of the screen that the row declares; what stands at the Next arrow's place and what
+// crosses the edge of the band of messages is what the row names.
 
 namespace velko {
 namespace {
