@@ -38,8 +38,8 @@ TEST(MissingBlockWall, TheMatComesWithTheFirstSquares) {
                         });
 }
 
-// The wall's lamp, plaque and window and the short screen's shelf of ornaments leave bare the candidates'
-// mat and the way its squares come in along it from the right edge, and the tutorial's controls.
+// The wall's lamp, mirror, fern, plaque and window and the short screen's shelf of ornaments leave bare the
+// candidates' mat and the way its squares come in along it from the right edge, and the tutorial's controls.
 TEST(MissingBlockWall, ItsThingsKeepOffTheCandidatesWayAndTheControls) {
     inEachTutorialScene(
         "MissingBlock", {2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int, double height) {
