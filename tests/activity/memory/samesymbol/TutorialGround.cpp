@@ -4,7 +4,7 @@ namespace velko::samesymbol {
 namespace {
 
 const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "SameSymbol", .texture = "wood6", .tint = 0x78506D, .shows = 0.78}};
+    {.game = "SameSymbol", .texture = "wood6", .tint = 0x78506D, .shows = 0.76}};
 
 }  // namespace
 }  // namespace velko::samesymbol
