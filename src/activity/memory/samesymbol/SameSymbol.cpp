@@ -40,7 +40,7 @@ Setup SameSymbol::setup() {
                  .levelShown = LevelShown::atOnce,
                  .lateResults = LateResults::ignored},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
-        // The lesson lies on the paper's mauve wooden table, with toys left about its edges.
+        // The lesson lies on the mauve playroom wallpaper of sailboats and kites, with toys about its edges.
         .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_toys_short" : "tutorial_toys",
                      .paper = Paper{BG_COLOR, "wood6"}},
     };

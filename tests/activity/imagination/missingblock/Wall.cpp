@@ -24,6 +24,22 @@ TEST(MissingBlockWall, ThePaperIsAPlainWallpaper) {
     EXPECT_EQ(darker, 0);
 }
 
+// Just below the candidates' mat the wall's window has its curtains drawn: a view of sky and hills through
+// its panes would look like more squares of a photo, beside the ones to choose from, whose sky is the same.
+TEST(MissingBlockWall, ItsWindowShowsNoSkyBesideTheCandidates) {
+    const Driver driver({.game = "MissingBlock"});
+    // Where each wall hangs its window, in its own units.
+    const std::array<std::pair<const char*, Rect>, 2> windows{
+        {{"tutorial_wall", {680, 532, 530, 218}}, {"tutorial_shelf", {690, 398, 510, 210}}}};
+    for (const auto& [wall, window] : windows) {
+        int sky = 0;
+        forEachSolidPixel(texture(wall).sub(window), 200, [&](const std::array<int, 3>& rgb) {
+            sky += rgb[2] >= 0xE8 && rgb[1] >= 0xB0 && rgb[2] - rgb[0] >= 0x32;
+        });
+        EXPECT_EQ(sky, 0) << wall;
+    }
+}
+
 // The candidates' mat is laid out as the first squares are dealt onto it: the first scene, where only the
 // photo shows, has no empty mat beside it; from the deal on it lies under the squares.
 TEST(MissingBlockWall, TheMatComesWithTheFirstSquares) {

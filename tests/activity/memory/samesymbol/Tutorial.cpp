@@ -14,7 +14,7 @@ TEST(SameSymbolTutorial, ItsDemoStandsAtThreeQuartersInTheMiddleOfTheScreen) {
     });
 }
 
-// The toys about the tutorial's table, a picture of its own on the wooden paper that takes no touch, lie
+// The toys about the tutorial's playroom, a picture of its own on the wallpaper that takes no touch, lie
 // clear of the lesson in every scene: of the cards that show, of the two answers and of the middle of the
 // table from one answer to the other, and off the arrow; and, seen from the first scene, where the card lies
 // at home, of the column that a new card falls down and of the band across the screen that a card slides
