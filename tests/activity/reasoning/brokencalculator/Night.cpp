@@ -1,3 +1,4 @@
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/TutorialScenery.h"
 #include "activity/reasoning/brokencalculator/Game.h"
@@ -79,6 +80,35 @@ TEST(BrokenCalculatorNight, WhatHangsBeforeTheCurtainsLeavesTheWindowAndTheContr
                 expectBare(*things, bare, 8);
             });
     }
+}
+
+// Through the window the tutorial's paper is the play's night printed in greys, with the village, its trees
+// and the hills darker than the sky. They stand below the bombs where these wait, so that each dark bomb
+// meets only the pale sky, its clouds and the moon: no point of the paper behind a bomb is darker than the
+// sky's top, at either height.
+TEST(BrokenCalculatorNight, ThePapersFarCountryStaysBelowTheWaitingBombs) {
+    /// The sky's top is the darkest of it, 0xD4; the country is drawn darker still.
+    constexpr int SKY = 0xCC;
+    inTutorialAtEachHeight(
+        "BrokenCalculator", 2, [](Driver& driver, const BaseInstruction& tutorial, double) {
+            const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+            ASSERT_EQ(demo.bombs().size(), 10u);
+            const std::vector<Image*> images = driver.findAll<Image>();
+            const auto paper = std::ranges::find_if(
+                images, [](const Image* image) { return image->texture() == texture("paper"); });
+            ASSERT_NE(paper, images.end());
+            for (const auto& bomb : demo.bombs()) {
+                const Rect place = bomb->stageBounds();
+                int dark = 0;
+                for (double y = place.y + 1; y < place.bottom(); y += 2) {
+                    for (double x = place.x + 1; x < place.right(); x += 2) {
+                        const Rgba pixel = pixelOnStage(**paper, {x, y});
+                        dark += std::max({pixel.red, pixel.green, pixel.blue}) < SKY ? 1 : 0;
+                    }
+                }
+                EXPECT_EQ(dark, 0) << "behind the bomb at " << place.x << ", " << place.y;
+            }
+        });
 }
 
 }  // namespace
