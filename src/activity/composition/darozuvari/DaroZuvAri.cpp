@@ -52,9 +52,11 @@ std::vector<Scene> DaroZuvAri::scenes(Tutorial& tutorial) {
 // The border of a board on the lawn at the play's own size, centred across the screen with its middle on the
 // line halfway down the top half, the bug sitting in its open middle; the inner pieces are not shown. A
 // flower bed stands on the lawn at each side of the board, whole above the band, the left one's bare corner
-// under the back control.
+// under the back control, and where the screen is tall a border of flowers along its foot.
 void DaroZuvAri::arrangeTitle(Node& picture) {
     constexpr double ROOM = 12;
+    constexpr double TITLE_BED_HEIGHT = 156;
+    constexpr double TITLE_BORDER = 52;
     const Cut& cut = cutOf(1);
     const auto lawn = picture.add<Node>(Placement{.touchable = false});
     lawn->add<Image>("lawn_title");
@@ -65,9 +67,18 @@ void DaroZuvAri::arrangeTitle(Node& picture) {
     const double trayLeft = corner.x - TRAY_LIP;
     const double trayRight = corner.x + SOURCE_SIZE.width + TRAY_LIP;
     const double clearTop = titleQuarter().bottom() - ROOM;
-    lawn->add<Image>("title_bed_left")->fitInto(Rect::between({ROOM, ROOM}, {trayLeft - ROOM, clearTop}));
+    // Where the screen is tall, a border of flowers runs along the foot of each bed.
+    const bool border = clearTop - TITLE_BORDER - ROOM >= TITLE_BED_HEIGHT;
+    const double bedsFoot = border ? clearTop - TITLE_BORDER : clearTop;
+    lawn->add<Image>("title_bed_left")->fitInto(Rect::between({ROOM, ROOM}, {trayLeft - ROOM, bedsFoot}));
     lawn->add<Image>("title_bed_right")
-        ->fitInto(Rect::between({trayRight + ROOM, ROOM}, {stageRect().width - ROOM, clearTop}));
+        ->fitInto(Rect::between({trayRight + ROOM, ROOM}, {stageRect().width - ROOM, bedsFoot}));
+    if (border) {
+        lawn->add<Image>("title_border_left")
+            ->fitInto(Rect::between({ROOM, bedsFoot}, {trayLeft - ROOM, clearTop}));
+        lawn->add<Image>("title_border_right")
+            ->fitInto(Rect::between({trayRight + ROOM, bedsFoot}, {stageRect().width - ROOM, clearTop}));
+    }
     const Ptr<Node> frame = picture.add<Node>(Placement{.at = corner, .touchable = false});
     frame->add<Image>({.at = {-TRAY_LIP, -TRAY_LIP}}, "tray");
     const Board board{cut.cols, cut.rows};

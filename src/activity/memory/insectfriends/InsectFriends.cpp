@@ -71,31 +71,14 @@ void InsectFriends::arrangeTitle(Node& picture) {
         ->tile({stageRect().width, static_cast<double>(height)});
     // The play's sunlit lawn over it, its trees and flowers in the top quarter.
     picture.add<Image>({.alpha = Game::SUNLIT_LAWN}, "lawn_sunlit");
-    // A picnic cloth along the band, which the insects have come onto, hemmed and casting its shadow on the
-    // lawn; where the screen is tall enough, the picnic is set out above it.
-    constexpr double CLOTH = 130;
-    constexpr double HEM = 8;
-    constexpr double PICNIC = 100;
-    // Where the picnic has no room above it, the cloth runs to the top of the screen.
+    // A picnic cloth from the top of the screen to the middle of the band, which the insects have come onto,
+    // with the picnic set out on it above the band: the tall things in the gaps of the upper row of insects,
+    // and where the screen is tall enough, the wide ones above that row.
     const double line = height / 4.0;
-    const bool picnic = line - CLOTH - HEM >= PICNIC;
-    const double clothTop = picnic ? line - CLOTH : 0;
     const double width = stageRect().width;
-    if (picnic) {
-        picture.add<Image>({.at = {0, clothTop - HEM}, .anchor = BOTTOM_LEFT, .touchable = false},
-                           "title_picnic");
-        picture.add<Quad>({.at = {0, clothTop - HEM}, .alpha = 0.18, .touchable = false}, Size{width, HEM},
-                          BLACK);
-    }
-    // The cloth runs on under the band, where the lower row of insects sits.
-    picture.add<Image>({.at = {0, clothTop}, .touchable = false}, "table_1_red")
-        ->tile({width, 2 * line - clothTop});
-    if (picnic) picture.add<Quad>({.at = {0, clothTop}, .alpha = 0.7, .touchable = false}, Size{width, HEM});
-    // Where it has not, the picnic is set out on the cloth, in the gaps of the upper row of insects.
-    if (!picnic) {
-        picture.add<Image>({.at = {0, line}, .anchor = BOTTOM_LEFT, .touchable = false},
-                           "title_picnic_cloth");
-    }
+    picture.add<Image>({.touchable = false}, "table_1_red")->tile({width, 2 * line});
+    picture.add<Image>({.at = {0, line}, .anchor = BOTTOM_LEFT, .touchable = false},
+                       height >= 960 ? "title_picnic" : "title_picnic_cloth");
     // Every insect, a tile apart from the left edge, in turn above and below the band's edge, each turned at
     // random and casting a soft shadow on the cloth.
     constexpr double ROW = 64;

@@ -156,8 +156,8 @@ TEST(DaroZuvAriTitle, ItsBoardsBorderStandsAtThePlaysSizeWithTheBugInItsOpenMidd
     }
 }
 
-// The flower beds at the sides of the title's board lie whole in the clear above the band, on the screen, and
-// lay no ink on the board's tray or on the back control; they take no touch.
+// The flower beds at the sides of the title's board, and the borders along their feet, lie whole in the clear
+// above the band, on the screen, and lay no ink on the board's tray or the back control; they take no touch.
 TEST(DaroZuvAriTitle, ItsFlowerBedsStandWholeBesideTheBoardAboveTheBand) {
     constexpr double ROOM = 4;
     for (const double height : {720.0, 960.0}) {
@@ -175,12 +175,15 @@ TEST(DaroZuvAriTitle, ItsFlowerBedsStandWholeBesideTheBoardAboveTheBand) {
             if (!picture.contains(*image)) continue;
             if (image->texture() == texture("tray")) bare.push_back({"the tray", image->stageBounds()});
             if (image->texture() == texture("title_bed_left") ||
-                image->texture() == texture("title_bed_right")) {
+                image->texture() == texture("title_bed_right") ||
+                image->texture() == texture("title_border_left") ||
+                image->texture() == texture("title_border_right")) {
                 EXPECT_FALSE(image->takesTouches());
                 beds.push_back(image);
             }
         }
-        ASSERT_EQ(beds.size(), 2U);
+        // The tall screen has room for a border of flowers along the foot of each bed.
+        ASSERT_EQ(beds.size(), height < 960 ? 2U : 4U);
         ASSERT_EQ(bare.size(), 6U);
         expectBare(beds, bare, ROOM);
     }

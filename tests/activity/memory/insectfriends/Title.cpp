@@ -10,8 +10,8 @@
 namespace velko::insectfriends {
 namespace {
 
-// The title's picnic, on the lawn above the cloth where the screen is tall and on the cloth itself where it
-// is low, lays its ink on no insect, however each is turned, nor under the back control.
+// The title's picnic on the cloth, with its wide things above the upper row of insects where the screen is
+// tall, lays its ink on no insect, however each is turned, nor under the back control.
 TEST(InsectFriendsTitle, ItsPicnicKeepsOffEveryInsectAndTheBackControl) {
     for (const double height : {720.0, 960.0}) {
         SCOPED_TRACE(height);

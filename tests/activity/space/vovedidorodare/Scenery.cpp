@@ -153,6 +153,34 @@ TEST(VovedIdoRodareScenery, NothingOfTheShopWhereThePiecesFallHasTheColoursOfAnI
                            });
 }
 
+// The pieces fall in front of the tutorial's paper too, and its print is ours: as its tint colours it, it
+// shows the wall's one colour only in the light and shade that no ingredient has, wherever the pieces fall.
+TEST(VovedIdoRodareScenery, TheTutorialsPaperWhereThePiecesFallHasNoColourOfAnIngredient) {
+    inTutorialAtEachHeight("VovedIdoRodare", 1, [](Driver& driver, const BaseInstruction& tutorial, double) {
+        const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+        const std::set<Shade> shades = ingredientShades(demo);
+        const Image* paper = nullptr;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (image->texture() == texture("paper") && tutorial.contains(*image)) paper = image;
+        }
+        ASSERT_NE(paper, nullptr);
+        const Color tint = paper->tint();
+        const std::array<int, 3> by{static_cast<int>((tint >> 16) & 0xFF),
+                                    static_cast<int>((tint >> 8) & 0xFF), static_cast<int>(tint & 0xFF)};
+        const Rect lanes = lanesOf(demo);
+        int points = 0;
+        for (double y = lanes.y + 1; y < lanes.bottom(); y += 2) {
+            for (double x = lanes.x + 1; x < lanes.right(); x += 2) {
+                const std::array<int, 3> own = ownRgb(pixelOnStage(*paper, {x, y}));
+                const auto shade =
+                    seenShade({own[0] * by[0] / 255, own[1] * by[1] / 255, own[2] * by[2] / 255});
+                points += shade && shades.contains(*shade);
+            }
+        }
+        EXPECT_LT(points, 20);
+    });
+}
+
 // The shop's things and the tutorial's backsplash leave the tutorial's controls bare in every scene, the Next
 // arrow at the right edge's middle among them.
 TEST(VovedIdoRodareScenery, TheShopsThingsLeaveTheTutorialsControlsBare) {
