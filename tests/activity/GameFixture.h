@@ -41,6 +41,15 @@ void inPlayAtEachHeight(const std::string& name, const std::function<void(Driver
     }
 }
 
+/// Opens the game's title at each design height in turn, and hands `check` the driver and the height.
+inline void inTitleAtEachHeight(const std::string& name, const std::function<void(Driver&, double)>& check) {
+    for (const double height : {720.0, 960.0}) {
+        SCOPED_TRACE(height);
+        Driver driver({.game = name, .size = {1280, height}});
+        check(driver, height);
+    }
+}
+
 /// Takes the game's tutorial to `scene` by its scripted player at each design height in turn, and hands
 /// `check` the driver, the tutorial and the height.
 inline void inTutorialAtEachHeight(
@@ -91,16 +100,13 @@ inline void expectTheTitleDrawingFor(const std::string& name, const std::map<dou
 /// height in turn.
 inline void expectTheDemoPlaced(const std::string& name, double scale,
                                 const std::function<Point(double)>& corner) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = name, .size = {1280, height}});
-        ScriptedPlayer::forRunningGame(driver)->takeTutorial(1);
-        const Node& demo = driver.find<BaseInstruction>()->demo();
+    inTutorialAtEachHeight(name, 1, [&](Driver&, const BaseInstruction& tutorial, double height) {
+        const Node& demo = tutorial.demo();
         EXPECT_DOUBLE_EQ(demo.scaleX(), scale);
         EXPECT_DOUBLE_EQ(demo.scaleY(), scale);
         EXPECT_NEAR(demo.x(), corner(height).x, 1e-6);
         EXPECT_NEAR(demo.y(), corner(height).y, 1e-6);
-    }
+    });
 }
 
 /// What the dashboard reads after each frame, from the watch's start, beside the play's own level: for timing

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "activity/GameFixture.h"
 #include "activity/TitleGround.h"
 #include "app/view/base/BaseTitle.h"
 #include "drive/Driver.h"
@@ -19,16 +20,14 @@ TEST_P(TitleGround, LaysTheTitleOnTheGroundOfItsRowAtBothHeights) {
     const std::string& game = GetParam();
     const TitleGroundRow* row = Declared<TitleGroundRow>::of(game);
     ASSERT_NE(row, nullptr) << "no row in its TitleGround.cpp";
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = game, .size = {1280, height}});
+    inTitleAtEachHeight(game, [&](Driver& driver, double) {
         const BaseTitle* title = driver.find<BaseTitle>();
         ASSERT_NE(title, nullptr);
         const Node& ground = *title->children().front();
         EXPECT_FALSE(ground.takesTouches());
         expectOnlyTheDepartures(game, groundFaults(row->ground, ground, stageRect().inflated(PAPER_MARGIN)),
                                 row->departs);
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(, TitleGround, testing::ValuesIn(gameClassNames()),

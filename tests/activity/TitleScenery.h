@@ -24,9 +24,7 @@ template <class Piece>
 void expectATitleDrawingAboveItsPieces(const std::string& game, std::string_view name, int count,
                                        TitleScreens on) {
     using namespace std::chrono_literals;
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = game, .size = {1280, height}});
+    inTitleAtEachHeight(game, [&](Driver& driver, double height) {
         driver.wait(2s);
         const Node& title = *driver.find<BaseTitle>();
         const Texture wanted = texture(name);
@@ -36,7 +34,7 @@ void expectATitleDrawingAboveItsPieces(const std::string& game, std::string_view
         }
         if ((height >= TALL_HEIGHT) != (on == TitleScreens::tall)) {
             EXPECT_EQ(drawing, nullptr);
-            continue;
+            return;
         }
         ASSERT_NE(drawing, nullptr);
         EXPECT_FALSE(drawing->takesTouches());
@@ -55,7 +53,7 @@ void expectATitleDrawingAboveItsPieces(const std::string& game, std::string_view
             EXPECT_EQ(pieces, count);
             driver.wait(0.3s);
         }
-    }
+    });
 }
 
 }  // namespace velko

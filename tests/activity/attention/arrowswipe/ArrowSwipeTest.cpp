@@ -62,9 +62,7 @@ TEST_F(ArrowSwipeTest, TheDriftingSchoolCoversTheScreenAtAllTimes) {
 // the middle of the screen, a creature at full size in the middle of every cell: squid facing left, goldfish
 // facing up and sardines facing right.
 TEST(ArrowSwipeTitle, ThreePanelsOfCreaturesFillTheUpperHalfCellByCell) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "ArrowSwipe", .size = {1280, height}});
+    inTitleAtEachHeight("ArrowSwipe", [&](Driver& driver, double) {
         const Node& picture = driver.find<BaseTitle>()->picture();
         const int rows = static_cast<int>(std::ceil(scaledHeight() / 2.0 / TILE_SIZE));
         std::set<std::pair<int, int>> cells;
@@ -88,15 +86,13 @@ TEST(ArrowSwipeTitle, ThreePanelsOfCreaturesFillTheUpperHalfCellByCell) {
         EXPECT_EQ(cells.begin()->first, 0);
         EXPECT_EQ(cells.rbegin()->first, 8);
         EXPECT_EQ(cells.rbegin()->second, rows - 1);
-    }
+    });
 }
 
 // The sea's scenery lies behind the creatures: nothing of the picture is drawn over one of them, so the
 // second row shows its heads above the band where the screen is tall enough.
 TEST(ArrowSwipeTitle, NothingOfTheSeaIsDrawnOverACreature) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "ArrowSwipe", .size = {1280, height}});
+    inTitleAtEachHeight("ArrowSwipe", [&](Driver& driver, double) {
         const std::vector<Fish*> creatures = titlePieces<Fish>(driver);
         ASSERT_FALSE(creatures.empty());
         bool aboveOne = false;
@@ -105,7 +101,7 @@ TEST(ArrowSwipeTitle, NothingOfTheSeaIsDrawnOverACreature) {
             EXPECT_TRUE(creature || !aboveOne) << "drawn over the creatures: " << typeid(*child).name();
             aboveOne = aboveOne || creature;
         }
-    }
+    });
 }
 
 }  // namespace

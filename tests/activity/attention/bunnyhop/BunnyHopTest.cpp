@@ -90,9 +90,7 @@ TEST_F(BunnyHopTest, ATimeOutDuringADeathCostsTwoTrialsAndTheLastHopStillCounts)
 // The title's bunny stands at full size a quarter of the way across, its feet on the band, on the top of a
 // stump.
 TEST(BunnyHopTitle, TheBunnyStandsAtFullSizeOnTheBandAQuarterAcross) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "BunnyHop", .size = {1280, height}});
+    inTitleAtEachHeight("BunnyHop", [&](Driver& driver, double) {
         const Node& title = *driver.find<BaseTitle>();
         const Bunny* bunny = driver.findIn<Bunny>(title);
         ASSERT_NE(bunny, nullptr);
@@ -107,7 +105,7 @@ TEST(BunnyHopTitle, TheBunnyStandsAtFullSizeOnTheBandAQuarterAcross) {
         }
         ASSERT_NE(under, nullptr);
         EXPECT_NEAR(under->stageBounds().y, feet.y - 28, 1);
-    }
+    });
 }
 
 }  // namespace

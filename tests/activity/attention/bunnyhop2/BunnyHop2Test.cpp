@@ -131,9 +131,7 @@ TEST_F(BunnyHop2Test, TheTutorialRefusesTheWrongSide) {
 // The title's three islands stand at a quarter, a half and three quarters of the width, centred on the top
 // quarter's lower edge: the pumpkin's on the left, the frog's in the middle, the food's on the right.
 TEST(BunnyHop2Title, TheIslandsStandAcrossTheScreenOnTheBandsEdge) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "BunnyHop2", .size = {1280, height}});
+    inTitleAtEachHeight("BunnyHop2", [&](Driver& driver, double height) {
         const Node& picture = driver.find<BaseTitle>()->picture();
         // an island stands from its top centre
         std::vector<Point> tops;
@@ -154,16 +152,14 @@ TEST(BunnyHop2Title, TheIslandsStandAcrossTheScreenOnTheBandsEdge) {
         ASSERT_EQ(frogs.size(), 1U);
         ASSERT_NE(frogs[0]->parent(), nullptr);
         EXPECT_DOUBLE_EQ(frogs[0]->parent()->toStage().x, 640);
-    }
+    });
 }
 
 // The sky of the title lies behind the islands and takes no touch; at both heights it holds the sun, the
 // rainbow and the castle, the short one smaller and a balloon at its left end, and none of the sky's things
 // lies under the back control in the corner.
 TEST(BunnyHop2Title, TheSkyLiesBehindTheIslandsAndTakesNoTouch) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "BunnyHop2", .size = {1280, height}});
+    inTitleAtEachHeight("BunnyHop2", [&](Driver& driver, double height) {
         const auto& children = driver.find<BaseTitle>()->picture().children();
         const auto firstIsland = std::ranges::find_if(
             children, [](const auto& child) { return dynamic_cast<const Island*>(child.get()) != nullptr; });
@@ -185,7 +181,7 @@ TEST(BunnyHop2Title, TheSkyLiesBehindTheIslandsAndTakesNoTouch) {
             EXPECT_EQ(std::ranges::count(sky, texture(high)), 1) << high;
         }
         EXPECT_EQ(std::ranges::count(sky, texture("title_balloon")), height > 720 ? 0 : 1);
-    }
+    });
 }
 
 // The banks of cloud rise up both sides of the sky, and on the right they stay below the Next arrow's place

@@ -134,9 +134,7 @@ TEST_F(ChefSlashTest, ARefusedCutCostsFiveAndAStrokeBegunDuringItsLockIsIgnored)
 // The title's knife and its two foods stand centred on the line at a quarter of the screen's height, a third
 // of the width apart, and none of the table's things lies over them.
 TEST(ChefSlashTitle, TheKnifeAndTheFoodsAreCentredOnTheQuarterLine) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "ChefSlash", .size = {1280, height}});
+    inTitleAtEachHeight("ChefSlash", [&](Driver& driver, double height) {
         const Node& picture = driver.find<BaseTitle>()->picture();
         const std::vector<std::pair<std::string, double>> pieces{
             {"knife", 256}, {"food_pizza2", 640}, {"food_cheese2", 1024}};
@@ -160,7 +158,7 @@ TEST(ChefSlashTitle, TheKnifeAndTheFoodsAreCentredOnTheQuarterLine) {
             ASSERT_NE(image, nullptr);
             EXPECT_EQ(image->texture(), texture(pieces[i].first));
         }
-    }
+    });
 }
 
 }  // namespace

@@ -11,13 +11,11 @@ namespace {
 // The title's own sweets stand in the candy land behind the donuts, and none of them under the round back
 // control in the corner, at either height.
 TEST(DonutSlamDunkTitle, ItsSweetsLeaveTheBackControlsCornerBare) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "DonutSlamDunk", .size = {1280, height}});
+    inTitleAtEachHeight("DonutSlamDunk", [&](Driver& driver, double) {
         const std::vector<const Image*> sweets = drawingsOf(titlePieces<Image>(driver), {"title_sweets"});
         ASSERT_EQ(sweets.size(), 1U);
         EXPECT_EQ(inkOver(*sweets.front(), BaseDashBoard::backControlBox().inflated(8)), 0);
-    }
+    });
 }
 
 }  // namespace

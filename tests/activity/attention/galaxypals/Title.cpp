@@ -12,9 +12,7 @@ namespace {
 // The round back control stands on the title's bare night, its stars and glow: no world of the sky lies under
 // it at either height, each of them in a colour of its own away from the night's blues and violets.
 TEST(GalaxyPalsTitle, TheBackControlStandsOnTheBareNight) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "GalaxyPals", .size = {1280, height}});
+    inTitleAtEachHeight("GalaxyPals", [&](Driver& driver, double) {
         const Image* sky = nullptr;
         for (const Image* image : titlePieces<Image>(driver)) {
             if (image->texture() == texture("title_sky")) sky = image;
@@ -34,7 +32,7 @@ TEST(GalaxyPalsTitle, TheBackControlStandsOnTheBareNight) {
         }
         EXPECT_GT(night, 0);
         EXPECT_EQ(worlds, 0);
-    }
+    });
 }
 
 }  // namespace

@@ -94,9 +94,7 @@ TEST_F(HighwayPatrolTest, RocksEarnAndConesCostUntilTheTimeFreezesTheRoad) {
 // line at its own width times its place, and the truck at half size at x 960; the cactus that dresses the
 // desert lies under them all, the mountains too, so that nothing hides their foot, and takes no touch.
 TEST(HighwayPatrolTitle, TheRocksAndTheTruckStandOnTheBandOverTheDesert) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "HighwayPatrol", .size = {1280, height}});
+    inTitleAtEachHeight("HighwayPatrol", [&](Driver& driver, double) {
         const double baseline = std::floor(scaledHeight() / 4);
         const std::vector<Texture> rocks = textures(ROCK_PICTURES);
         ASSERT_FALSE(rocks.empty());
@@ -140,7 +138,7 @@ TEST(HighwayPatrolTitle, TheRocksAndTheTruckStandOnTheBandOverTheDesert) {
         EXPECT_LT(*floor, truck->first);
         ASSERT_TRUE(mountains.has_value());
         EXPECT_LT(*floor, *mountains);
-    }
+    });
 }
 
 }  // namespace

@@ -100,9 +100,7 @@ TEST_F(IceRinkTest, TheSecondsLeftAreAddedOnce) {
 // The title's strip of ice fills the top quarter row by row down to its lower edge, and nothing lies over it
 // but the three holes of its bottom row and the penguin on its second cell.
 TEST(IceRinkTitle, OnlyTheHolesAndThePenguinLieOnTheStripOfIce) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "IceRink", .size = {1280, height}});
+    inTitleAtEachHeight("IceRink", [&](Driver& driver, double height) {
         const auto& pieces = driver.find<BaseTitle>()->picture().children();
         ASSERT_FALSE(pieces.empty());
         const auto* ice = dynamic_cast<const Image*>(pieces.front().get());
@@ -134,7 +132,7 @@ TEST(IceRinkTitle, OnlyTheHolesAndThePenguinLieOnTheStripOfIce) {
         }
         EXPECT_EQ(holes, 3);
         EXPECT_EQ(penguins, 1);
-    }
+    });
 }
 
 }  // namespace

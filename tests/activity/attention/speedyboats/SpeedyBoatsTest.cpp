@@ -93,9 +93,7 @@ TEST_F(SpeedyBoatsTest, ACrashOnTheVeryLastTileEndsThePlayOnceAndCostsNothing) {
 
 // The title's river runs between the upper bank and the screen's foot in the stream of the play's river.
 TEST(SpeedyBoatsTitle, TheTitlesStreamIsThePlaysMiddleStream) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "SpeedyBoats", .size = {1280, height}});
+    inTitleAtEachHeight("SpeedyBoats", [&](Driver& driver, double) {
         const Node& picture = driver.find<BaseTitle>()->picture();
         std::vector<Rect> streams;
         for (const Image* image : driver.findAll<Image>()) {
@@ -106,7 +104,7 @@ TEST(SpeedyBoatsTitle, TheTitlesStreamIsThePlaysMiddleStream) {
         EXPECT_EQ(streams[0].x, 0);
         EXPECT_EQ(streams[0].width, stageRect().width);
         EXPECT_EQ(streams[0].y, std::floor((scaledHeight() - streams[0].height) / 2));
-    }
+    });
 }
 
 // The lily pads and stones of the shallows lie in the water along each bank, never where a boat runs, so that

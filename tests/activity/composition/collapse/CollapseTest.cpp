@@ -247,11 +247,9 @@ TEST(CollapseTutorial, ADemoWallEmptiedBeforeTheFifthRemovalOpensTheWayOn) {
 // The title lays a wall of gifts of every kind in turn, unscaled, fourteen columns of 96 from the top-left
 // corner over the top half of the screen, at either height.
 TEST(CollapseTitle, GiftsOfEveryKindFillFourteenColumnsOverTheTopHalf) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "Collapse", .size = {1280, height}});
+    inTitleAtEachHeight("Collapse", [&](Driver& driver, double height) {
         expectTitleWall(driver, textures("item_"), TILE_SIZE, height);
-    }
+    });
 }
 
 }  // namespace

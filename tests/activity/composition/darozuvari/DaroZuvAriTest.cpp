@@ -128,9 +128,7 @@ TEST(DaroZuvAriLayout, TheLoosePiecesLieApartOnTheScreenBesideTheFrameAtBothHeig
 // the screen with its middle halfway down the top half: the sixteen border pieces at home and the bug in the
 // middle of the cell in row 1, column 2; the inner pieces are not shown.
 TEST(DaroZuvAriTitle, ItsBoardsBorderStandsAtThePlaysSizeWithTheBugInItsOpenMiddle) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "DaroZuvAri", .size = {1280, height}});
+    inTitleAtEachHeight("DaroZuvAri", [&](Driver& driver, double height) {
         const Node& picture = driver.find<BaseTitle>()->picture();
         const Point frame{280, std::floor((height / 2 - 480) / 2)};
         std::vector<const JigsawPiece*> shown;
@@ -153,16 +151,14 @@ TEST(DaroZuvAriTitle, ItsBoardsBorderStandsAtThePlaysSizeWithTheBugInItsOpenMidd
         EXPECT_NEAR(bug->toStage().x, frame.x + 300, 0.01);
         EXPECT_NEAR(bug->toStage().y, frame.y + 180, 0.01);
         EXPECT_NEAR(bug->toStage({1, 0}).x - bug->toStage().x, 1, 1e-9);
-    }
+    });
 }
 
 // The flower beds at the sides of the title's board, and the borders along their feet, lie whole in the clear
 // above the band, on the screen, and lay no ink on the board's tray or the back control; they take no touch.
 TEST(DaroZuvAriTitle, ItsFlowerBedsStandWholeBesideTheBoardAboveTheBand) {
     constexpr double ROOM = 4;
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "DaroZuvAri", .size = {1280, height}});
+    inTitleAtEachHeight("DaroZuvAri", [&](Driver& driver, double height) {
         const Node& picture = driver.find<BaseTitle>()->picture();
         const double bandTop = titleQuarter().bottom();
         std::vector<Bare> bare{{"the band and below it", {0, bandTop, 1280, height - bandTop}},
@@ -186,7 +182,7 @@ TEST(DaroZuvAriTitle, ItsFlowerBedsStandWholeBesideTheBoardAboveTheBand) {
         ASSERT_EQ(beds.size(), height < 960 ? 2U : 4U);
         ASSERT_EQ(bare.size(), 6U);
         expectBare(beds, bare, ROOM);
-    }
+    });
 }
 
 class DaroZuvAriTest : public GameFixture<Game> {

@@ -214,9 +214,7 @@ TEST_F(DozuReriziTest, TheTimeOutBeforeTheGoalEndsThePlay) {
 // each frog at its own size with its feet ten units above its cell's foot, row by row from the top left, the
 // lower rows made first.
 TEST(DozuReriziTitle, AWallOfFrogsFillsTheScreenInColumnsOf96) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "DozuRerizi", .size = {1280, height}});
+    inTitleAtEachHeight("DozuRerizi", [&](Driver& driver, double height) {
         const Node& picture = driver.find<BaseTitle>()->picture();
         const int cols = 14;
         const int rows = static_cast<int>(std::ceil(height / 96));
@@ -234,7 +232,7 @@ TEST(DozuReriziTitle, AWallOfFrogsFillsTheScreenInColumnsOf96) {
             EXPECT_NEAR(frog.toStage().y, (i / cols + 1) * 96 - 10, 0.01);
             EXPECT_NEAR(frog.toStage({1, 0}).x - frog.toStage().x, 1, 1e-9);
         }
-    }
+    });
 }
 
 }  // namespace

@@ -94,9 +94,7 @@ TEST(JigsawTutorial, ThePuzzleStandsWhereTheTutorialsPlaceIt) {
 // its own at the right, its picture's width in from the right edge and an eighth of the height down, and the
 // other five at the corner, fanned out by a tenth of a radian each.
 TEST(JigsawTitle, ItsPiecesFanOutFromTheCornerAndTheFirstLiesApart) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "Jigsaw", .size = {1280, height}});
+    inTitleAtEachHeight("Jigsaw", [&](Driver& driver, double height) {
         const Node& picture = driver.find<BaseTitle>()->picture();
         std::vector<const JigsawPiece*> pieces;
         for (const JigsawPiece* piece : driver.findAll<JigsawPiece>()) {
@@ -116,7 +114,7 @@ TEST(JigsawTitle, ItsPiecesFanOutFromTheCornerAndTheFirstLiesApart) {
             EXPECT_NEAR(piece.scaleX(), 0.75, 1e-9);
             EXPECT_NEAR(piece.rotation(), 0.1 * static_cast<double>(i), 1e-9);
         }
-    }
+    });
 }
 
 }  // namespace

@@ -146,11 +146,9 @@ TEST_F(RovaridadTest, ASwapInTheLastMomentBringsNothing) {
 // The title lays twenty columns of jewels, unscaled, row by row from the top-left corner over the top half of
 // the screen, every kind in turn, at either height.
 TEST(RovaridadTitle, JewelsOfEveryKindFillTwentyColumnsOverTheTopHalf) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "Rovaridad", .size = {1280, height}});
+    inTitleAtEachHeight("Rovaridad", [&](Driver& driver, double height) {
         expectTitleWall(driver, textures("item_"), TILE_SIZE, height);
-    }
+    });
 }
 
 }  // namespace

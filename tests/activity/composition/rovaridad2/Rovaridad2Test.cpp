@@ -80,11 +80,9 @@ TEST_F(Rovaridad2Test, ARefusedPushReopensTheBoardAtOnce) {
 // The title lays a wall of every sweet in turn, unscaled, fourteen columns of 96 from the top-left corner
 // over the top half of the screen, the last reaching past the right edge, at either height.
 TEST(Rovaridad2Title, SweetsOfEveryKindFillFourteenColumnsOverTheTopHalf) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "Rovaridad2", .size = {1280, height}});
+    inTitleAtEachHeight("Rovaridad2", [&](Driver& driver, double height) {
         expectTitleWall(driver, cookies().pictures, TILE_SIZE, height);
-    }
+    });
 }
 
 }  // namespace

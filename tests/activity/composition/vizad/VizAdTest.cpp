@@ -15,9 +15,7 @@ using testing::UnorderedElementsAre;
 // The title's basket shows 25 at three quarters of its own width across, and trays of 9 and of 16 stand at
 // two and three of its widths, all at their own size on the line a quarter of the way down.
 TEST(VizAdTitle, TheBasketAndTwoTraysStandOnTheQuarterLineAtTheirOwnSize) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "VizAd", .size = {1280, height}});
+    inTitleAtEachHeight("VizAd", [&](Driver& driver, double height) {
         const Node& picture = driver.find<BaseTitle>()->picture();
         const ProblemCard* basket = driver.findIn<ProblemCard>(picture);
         ASSERT_NE(basket, nullptr);
@@ -40,7 +38,7 @@ TEST(VizAdTitle, TheBasketAndTwoTraysStandOnTheQuarterLineAtTheirOwnSize) {
             EXPECT_NEAR(tray->toStage(tray->pivot()).y, line, 0.01);
             EXPECT_NEAR(tray->toStage({1, 0}).x - tray->toStage().x, 1, 1e-9);
         }
-    }
+    });
 }
 
 TEST(VizAdProblems, EveryDealHasFourDistinctCountsAndARightPairOfUnequalOnes) {

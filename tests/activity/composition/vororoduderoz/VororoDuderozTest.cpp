@@ -173,9 +173,7 @@ TEST(VororoDuderozLayout, EveryBoardKeepsAMarginFromTheEdgesAndTheDashboardAtBot
 // stands at the middle of the strip's lower edge, at either height.
 TEST(VororoDuderozTitle, TheLargestStackSpansTheScreenCentredOnTheStripsEdge) {
     constexpr int TITLE_TILES = 144;
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "VororoDuderoz", .size = {1280, height}});
+    inTitleAtEachHeight("VororoDuderoz", [&](Driver& driver, double height) {
         const BaseTitle& title = *driver.find<BaseTitle>();
         std::vector<const Board*> boards;
         for (const Board* board : driver.findAll<Board>()) {
@@ -191,7 +189,7 @@ TEST(VororoDuderozTitle, TheLargestStackSpansTheScreenCentredOnTheStripsEdge) {
         EXPECT_DOUBLE_EQ(board.pivot().y, board.frameSize().height / 2);
         EXPECT_DOUBLE_EQ(board.x(), 640);
         EXPECT_DOUBLE_EQ(board.y(), std::floor(height / 4));
-    }
+    });
 }
 
 }  // namespace

@@ -272,9 +272,7 @@ TEST(ZadizTutorialLayout, ThePaperShowsRoundTheFrameAndTheToys) {
 // The title lays the five kinds unturned and unscaled in a row, each centred on its bounds at x 100, 300, ...
 // 900 on the edge of the strip, at either height.
 TEST(ZadizTitle, TheFiveKindsStandInARowOnTheStripsEdge) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "Zadiz", .size = {1280, height}});
+    inTitleAtEachHeight("Zadiz", [&](Driver& driver, double height) {
         const BaseTitle& title = *driver.find<BaseTitle>();
         std::vector<const Block*> blocks;
         for (const Block* block : driver.findAll<Block>()) {
@@ -290,15 +288,13 @@ TEST(ZadizTitle, TheFiveKindsStandInARowOnTheStripsEdge) {
             EXPECT_NEAR(centre.x, 100 + 200 * kind, 0.01) << kind;
             EXPECT_NEAR(centre.y, std::floor(height / 4), 0.01) << kind;
         }
-    }
+    });
 }
 
 // The country on the title's lawn stands round the five kinds and over none of them, and its trees, flowers
 // and farms stand clear of one another.
 TEST(ZadizTitle, TheCountryOnTheLawnCoversNoPiece) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "Zadiz", .size = {1280, height}});
+    inTitleAtEachHeight("Zadiz", [&](Driver& driver, double) {
         const Node& picture = driver.find<BaseTitle>()->picture();
         std::vector<Rect> pieces;
         for (const Block* block : driver.findAll<Block>()) {
@@ -328,19 +324,17 @@ TEST(ZadizTitle, TheCountryOnTheLawnCoversNoPiece) {
                     << country[j].y;
             }
         }
-    }
+    });
 }
 
 // The lawn runs from the top down under the name band and no further, so that the lower half shows the
 // title's dark brown paper through its white veil, at either height.
 TEST(ZadizTitle, TheLawnEndsAtTheBandsFootAndThePaperShowsBelow) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "Zadiz", .size = {1280, height}});
+    inTitleAtEachHeight("Zadiz", [&](Driver& driver, double height) {
         const Node& picture = driver.find<BaseTitle>()->picture();
         EXPECT_LE(picture.stageBounds().bottom(), std::floor(height / 2));
         EXPECT_GE(picture.stageBounds().bottom(), std::floor(height / 4));
-    }
+    });
 }
 
 // On the low strip, where the row leaves little grass above it, the country is a few large things at one

@@ -239,9 +239,7 @@ TEST_F(ZideviZadedaTutorialTest, OnlyTheDeskShowsUntilTheRoundComesIn) {
 // The title hangs the first of the shuffled paintings in the first frame at its own size, in the middle from
 // the top of the screen, with a hole cut in it, at either height.
 TEST(ZideviZadedaTitle, TheDamagedPaintingHangsAtItsOwnSizeInTheMiddleFromTheTop) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "ZideviZadeda", .size = {1280, height}});
+    inTitleAtEachHeight("ZideviZadeda", [&](Driver& driver, double) {
         const BaseTitle& title = *driver.find<BaseTitle>();
         std::vector<const PhotoFrame*> damaged;
         for (const PhotoFrame* frame : driver.findAll<PhotoFrame>()) {
@@ -256,7 +254,7 @@ TEST(ZideviZadedaTitle, TheDamagedPaintingHangsAtItsOwnSizeInTheMiddleFromTheTop
         EXPECT_DOUBLE_EQ(frame.y(), 0);
         EXPECT_GT(frame.width(), PHOTO_SIZE);
         EXPECT_NE(frame.maskPosition(), Point{});
-    }
+    });
 }
 
 TEST_F(ZideviZadedaTutorialTest, AWrongPieceBringsTheNextCustomerAndOnlyARightOneLeadsOn) {

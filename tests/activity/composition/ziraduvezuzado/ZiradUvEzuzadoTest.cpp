@@ -282,9 +282,7 @@ TEST_F(ZiradUvEzuzadoTutorialTest, ALostDemoWordIsDealtAgainUntilOneIsSpelled) {
 // from the left as it is wide, on the same edge. At either height.
 TEST(ZiradUvEzuzadoTitle, TheHoldersCarrySecretAtTheirOwnSizeOnTheStripsEdge) {
     const std::u32string word = U"secret";
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "ZiradUvEzuzado", .size = {1280, height}});
+    inTitleAtEachHeight("ZiradUvEzuzado", [&](Driver& driver, double height) {
         const BaseTitle& title = *driver.find<BaseTitle>();
         const double bottom = height / 4;
         std::vector<const Holder*> holders;
@@ -309,7 +307,7 @@ TEST(ZiradUvEzuzadoTitle, TheHoldersCarrySecretAtTheirOwnSizeOnTheStripsEdge) {
         EXPECT_DOUBLE_EQ(mask->scaleX(), 0.5);
         EXPECT_DOUBLE_EQ(mask->x(), mask->width());
         EXPECT_DOUBLE_EQ(mask->y() + mask->height(), bottom);
-    }
+    });
 }
 
 }  // namespace

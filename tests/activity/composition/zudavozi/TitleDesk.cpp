@@ -19,9 +19,7 @@ constexpr std::string_view DESK_THINGS[] = {"title_eraser",      "title_pencil",
 // come in from the right, and off the back control's place; they lie under the tiles and take no touch. The
 // notepad keeps three rows of words on a tall screen and two on a short one.
 TEST(ZudavoziTitle, TheDesksThingsLieWholeAboveTheTilesRowAndOffTheBackControl) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "Zudavozi", .size = {1280, height}});
+    inTitleAtEachHeight("Zudavozi", [&](Driver& driver, double height) {
         std::vector<const Image*> things;
         for (const Image* image : titlePieces<Image>(driver)) {
             if (std::ranges::any_of(DESK_THINGS, [image](std::string_view name) {
@@ -47,7 +45,7 @@ TEST(ZudavoziTitle, TheDesksThingsLieWholeAboveTheTilesRowAndOffTheBackControl) 
             {"beyond the right edge", {stage.width, 0, stage.width, height / 4}},
             {"beyond the left edge", {-stage.width, 0, stage.width, height / 4}}};
         expectBare(things, bare);
-    }
+    });
 }
 
 }  // namespace

@@ -272,9 +272,7 @@ TEST_F(Dot2DotTest, AFinishedBridgeTakesNoTouchesUntilItIsTestedAndAShortOneGoes
 // a quarter of the screen; the homes stand on the third tile from either end, each with its mole over it, the
 // right one mirrored, and no bridge is laid.
 TEST(Dot2DotTitle, FourteenSwampTilesFromTheLeftEdgeWithAHomeAndAMoleOnTheThirdFromEitherEnd) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "Dot2Dot", .size = {1280, height}});
+    inTitleAtEachHeight("Dot2Dot", [&](Driver& driver, double height) {
         const std::vector<Texture> swamp = textures("swamp_");
         const std::vector<Texture> work = textures("work_");
         const std::vector<Texture> bridges = textures("bridge_");
@@ -307,16 +305,14 @@ TEST(Dot2DotTitle, FourteenSwampTilesFromTheLeftEdgeWithAHomeAndAMoleOnTheThirdF
         }
         EXPECT_GT(moles[0]->scaleX(), 0);
         EXPECT_LT(moles[1]->scaleX(), 0);
-    }
+    });
 }
 
 // The meadow's things above the title's swamp row stand between the back control's corner and as much at the
 // right, and the row hides at most their shadows: on the short screen they stand whole on its top, and only
 // on the tall one, where the strip is high enough, a little behind it.
 TEST(Dot2DotTitle, TheMeadowsThingsStandWholeAboveTheSwampsRow) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "Dot2Dot", .size = {1280, height}});
+    inTitleAtEachHeight("Dot2Dot", [&](Driver& driver, double height) {
         const double row = std::floor(height / 4) - TILE_SIZE;
         const double hidden = height <= 720 ? 0.1 : 0.25;
         const Rect area = titleArea();
@@ -338,7 +334,7 @@ TEST(Dot2DotTitle, TheMeadowsThingsStandWholeAboveTheSwampsRow) {
             ++things;
         }
         EXPECT_GE(things, 6);
-    }
+    });
 }
 
 }  // namespace

@@ -273,9 +273,7 @@ TEST(DoviduRuvaviziTitle, TheRoadCoversTheUpperHalfAndTheRidersStandOnTheQuarter
     constexpr double LOT_LEFT = 192;
     constexpr double LOT_RIGHT = 1056;
     constexpr double HALF = 0.5;
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "DoviduRuvavizi", .size = {1280, height}});
+    inTitleAtEachHeight("DoviduRuvavizi", [&](Driver& driver, double height) {
         const Node& picture = driver.find<BaseTitle>()->picture();
         const Texture road = texture("tile_road");
         const double quarter = std::floor(height / 4);
@@ -314,7 +312,7 @@ TEST(DoviduRuvaviziTitle, TheRoadCoversTheUpperHalfAndTheRidersStandOnTheQuarter
             EXPECT_EQ(riders[i]->scaleX(), 1);
             EXPECT_EQ(riders[i]->rotation(), 0);
         }
-    }
+    });
 }
 
 }  // namespace

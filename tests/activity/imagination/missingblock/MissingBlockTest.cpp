@@ -286,9 +286,7 @@ TEST(MissingBlockCandidates, WaitInTheirGridInTheRightHalfAndLandOnTheCoverAtThe
 // The title's four squares cut from its photo stand at their own size in a row, a square's width and a gap
 // apart from the middle of the screen, their feet on the line at a quarter of the screen's height.
 TEST(MissingBlockTitle, TheFourSquaresStandAtFullSizeInARowOnTheQuarterLine) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "MissingBlock", .size = {1280, height}});
+    inTitleAtEachHeight("MissingBlock", [&](Driver& driver, double height) {
         std::vector<Rect> squares;
         for (const auto& child : driver.find<BaseTitle>()->picture().children()) {
             const auto* image = dynamic_cast<const Image*>(child.get());
@@ -303,15 +301,13 @@ TEST(MissingBlockTitle, TheFourSquaresStandAtFullSizeInARowOnTheQuarterLine) {
             EXPECT_NEAR(squares[i].width, BLOCK_SIZE, 0.01);
             EXPECT_NEAR(squares[i].height, BLOCK_SIZE, 0.01);
         }
-    }
+    });
 }
 
 // The title's photo is drawn at its own size with its top left corner in the screen's, its four squares
 // covered, whatever the screen's height.
 TEST(MissingBlockTitle, ThePhotoStandsAtFullSizeInTheTopLeftCorner) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "MissingBlock", .size = {1280, height}});
+    inTitleAtEachHeight("MissingBlock", [&](Driver& driver, double) {
         std::vector<Rect> photos;
         driver.find<BaseTitle>()->picture().visit([&](Node& node) {
             const auto* image = dynamic_cast<const Image*>(&node);
@@ -323,7 +319,7 @@ TEST(MissingBlockTitle, ThePhotoStandsAtFullSizeInTheTopLeftCorner) {
         EXPECT_NEAR(photos[0].y, 0, 0.01);
         EXPECT_NEAR(photos[0].width, IMAGE_SIZE, 0.01);
         EXPECT_NEAR(photos[0].height, IMAGE_SIZE, 0.01);
-    }
+    });
 }
 
 TEST(MissingBlockTutorial, AMissDealsAFreshBoardWithTheNextPhoto) {

@@ -33,9 +33,7 @@ TEST(ParkingLotTitle, SixCarsStandAtTheirOwnSizeOnCellsFromTheTopLeftCorner) {
         {{2, 1, 2, 1}, true},  {{1, 0, 2, 1}, false}, {{3, -1, 1, 2}, false},
         {{4, 0, 1, 4}, false}, {{5, 1, 3, 1}, false}, {{8, 1, 5, 1}, false},
     };
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "ParkingLot", .size = {1280, height}});
+    inTitleAtEachHeight("ParkingLot", [&](Driver& driver, double height) {
         std::vector<const Car*> cars;
         std::vector<Rect> grounds;
         driver.find<BaseTitle>()->picture().visit([&](Node& node) {
@@ -65,15 +63,13 @@ TEST(ParkingLotTitle, SixCarsStandAtTheirOwnSizeOnCellsFromTheTopLeftCorner) {
         // The ground lies at the picture's own origin, so the picture's space is the screen's.
         EXPECT_NEAR(picture.clipRect()->y + picture.clipRect()->height, std::ceil(height / 2), 0.01);
         EXPECT_LE(picture.clipRect()->y, 0);
-    }
+    });
 }
 
 // What dresses the title's bare cells lies on the ground under no car and takes no touch, at both heights,
 // and where the strip runs on below the cars it holds the planted kerb.
 TEST(ParkingLotTitle, TheMarksAndTheKerbLieOnBareCellsAndTakeNoTouch) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "ParkingLot", .size = {1280, height}});
+    inTitleAtEachHeight("ParkingLot", [&](Driver& driver, double height) {
         std::vector<Rect> cars;
         std::vector<const Node*> dressing;
         bool kerb = false;
@@ -93,7 +89,7 @@ TEST(ParkingLotTitle, TheMarksAndTheKerbLieOnBareCellsAndTakeNoTouch) {
             EXPECT_FALSE(thing->touchable());
             for (const Rect& car : cars) EXPECT_FALSE(thing->stageBounds().intersects(car));
         }
-    }
+    });
 }
 
 TEST(ParkingLotRules, ACarReachesTheFirstCarOrWallEitherWay) {

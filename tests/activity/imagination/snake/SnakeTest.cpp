@@ -366,9 +366,7 @@ TEST(SnakePlay, TheGardenLiesRoundTheWallAndTakesNoTouch) {
 // The title's three pictures stand at their own size on the line at a quarter of the screen, a step of 128
 // apart from x 384: the snake centred on the line, the wall and the apple standing on it.
 TEST(SnakeTitle, TheSnakeTheWallAndTheAppleStandOnTheQuarterLine) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "Snake", .size = {1280, height}});
+    inTitleAtEachHeight("Snake", [&](Driver& driver, double height) {
         const auto placed = [&driver](std::string_view name) {
             std::vector<Rect> found;
             for (const auto& child : driver.find<BaseTitle>()->picture().children()) {
@@ -393,7 +391,7 @@ TEST(SnakeTitle, TheSnakeTheWallAndTheAppleStandOnTheQuarterLine) {
         EXPECT_NEAR(wall[0].bottom(), line, 0.01);
         EXPECT_EQ(apple[0].x, 640);
         EXPECT_NEAR(apple[0].bottom(), line, 0.01);
-    }
+    });
 }
 
 }  // namespace

@@ -83,9 +83,7 @@ TEST_F(BrainPatternsTest, LevelsPastTheTenthRepeatItsBoard) {
 // The title's two rows of eight pebbles lie at their own size from x 128, centred on the line a quarter down
 // the screen, at either height.
 TEST(BrainPatternsTitle, TwoRowsOfEightAtTheirOwnSizeCentredOnTheQuarterLine) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "BrainPatterns", .size = {1280, height}});
+    inTitleAtEachHeight("BrainPatterns", [&](Driver& driver, double height) {
         const PlayGround* board = driver.find<PlayGround>();
         ASSERT_NE(board, nullptr);
         const Point topLeft = board->toStage({0, 0});
@@ -93,15 +91,13 @@ TEST(BrainPatternsTitle, TwoRowsOfEightAtTheirOwnSizeCentredOnTheQuarterLine) {
         EXPECT_NEAR(topLeft.y, std::floor(height / 4) - 128, 0.01);
         EXPECT_NEAR(board->toStage({1024, 256}).x - topLeft.x, 1024, 0.01) << "unscaled";
         EXPECT_NEAR(board->toStage({1024, 256}).y - topLeft.y, 256, 0.01) << "unscaled";
-    }
+    });
 }
 
 // The title's crab and starfish lie once each in the margins, clear of the cells of both rows and behind
 // them.
 TEST(BrainPatternsTitle, TheCrabAndTheStarfishLieClearOfThePebbles) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "BrainPatterns", .size = {1280, height}});
+    inTitleAtEachHeight("BrainPatterns", [&](Driver& driver, double height) {
         const Rect rows{128, std::floor(height / 4) - 128, 1024, 256};
         for (const std::string name : {"title_crab", "title_starfish"}) {
             const std::vector<Rect> boxes = titleDrawings(driver, name);
@@ -110,7 +106,7 @@ TEST(BrainPatternsTitle, TheCrabAndTheStarfishLieClearOfThePebbles) {
             EXPECT_GE(boxes[0].y, 64) << name << " stays below the back control";
             EXPECT_LE(boxes[0].bottom(), std::floor(height / 4)) << name << " lies on the shore";
         }
-    }
+    });
 }
 
 TEST(BrainPatternsTutorial, AnEarlyNextLeavesNoStalePatternOnTheNewBoard) {

@@ -152,9 +152,7 @@ TEST_F(InsectFriendsTest, TheSixteenthLevelEndsThePlayWithTheSecondsLeft) {
 // The title shows every insect at its own size, insect i centred at x 128 i, in turn 64 above and 64 below
 // the line at a quarter of the screen, turned by between a half and one and a half turns.
 TEST(InsectFriendsTitle, EveryInsectStandsATileApartAboveAndBelowTheQuarterLine) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "InsectFriends", .size = {1280, height}});
+    inTitleAtEachHeight("InsectFriends", [&](Driver& driver, double height) {
         const std::vector<Texture> pictures = textures("insect_");
         std::vector<const Image*> insects;
         for (const auto& child : driver.find<BaseTitle>()->picture().children()) {
@@ -170,7 +168,7 @@ TEST(InsectFriendsTitle, EveryInsectStandsATileApartAboveAndBelowTheQuarterLine)
             // Kept within half a turn either way: a quarter turn or more from upright.
             EXPECT_GE(std::abs(insects[i]->rotation()), std::numbers::pi / 2 - 1e-9);
         }
-    }
+    });
 }
 
 }  // namespace

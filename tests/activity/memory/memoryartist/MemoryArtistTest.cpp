@@ -56,9 +56,7 @@ TEST(MemoryArtistTutorial, TheDemoStandsAtFullSizeOverTheWholeScreen) {
 // The title's three drums stand on the line at a quarter of the screen at x 512, 832 and 1152; the bridge at
 // x 192 has its middle on that line, and the goat stands on it, its feet 8 below the bridge's top.
 TEST(MemoryArtistTitle, TheDrumsStandOnTheQuarterLineAndTheBridgeHasItsMiddleOnIt) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "MemoryArtist", .size = {1280, height}});
+    inTitleAtEachHeight("MemoryArtist", [&](Driver& driver, double height) {
         const double line = height / 4;
         std::vector<Point> drums;
         const Bridge* bridge = nullptr;
@@ -80,7 +78,7 @@ TEST(MemoryArtistTitle, TheDrumsStandOnTheQuarterLineAndTheBridgeHasItsMiddleOnI
         EXPECT_NEAR(bridge->stageBounds().center().y, line, 0.5);
         EXPECT_NEAR(goat->stageBounds().bottom(), bridge->stageBounds().y + 8, 0.5);
         EXPECT_NEAR(goat->stageBounds().center().x, 192, 0.5);
-    }
+    });
 }
 
 class MemoryArtistTest : public GameFixture<Game> {

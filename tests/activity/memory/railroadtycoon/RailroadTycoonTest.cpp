@@ -255,9 +255,7 @@ TEST_F(RailroadTycoonTallTest, WideBoardsFitTheScreen) {
 // The title's board is the tutorial's board with its rocks showing and no track, 640 wide, its left edge in
 // the middle of the screen and its top at the top, at either height.
 TEST(RailroadTycoonTitle, ShowsTheTutorialsBoardHalfTheScreenWideFromTheMiddleAndTheTop) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "RailroadTycoon", .size = {1280, height}});
+    inTitleAtEachHeight("RailroadTycoon", [&](Driver& driver, double) {
         const PlayGround* board = driver.find<PlayGround>();
         ASSERT_NE(board, nullptr);
         const Railway& railway = board->railway();
@@ -269,7 +267,7 @@ TEST(RailroadTycoonTitle, ShowsTheTutorialsBoardHalfTheScreenWideFromTheMiddleAn
         EXPECT_NEAR(topLeft.x, 640, 0.01);
         EXPECT_NEAR(topLeft.y, 0, 0.01);
         EXPECT_NEAR(far.x - topLeft.x, 640, 0.01);
-    }
+    });
 }
 
 TEST(RailroadTycoonTutorial, AFailedTrackShowsTheBlocksAgainAndScoresNothing) {

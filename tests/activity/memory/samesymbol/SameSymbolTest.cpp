@@ -11,9 +11,7 @@ namespace {
 // The title's row holds two cards for every symbol, at 0.6 of their size and 0.75 of their opacity, 200 apart
 // from the left edge, zig-zagging 20 above and below the line a quarter down the screen.
 TEST(SameSymbolTitle, TwoCardsForEverySymbolZigZagAlongTheQuarterLine) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "SameSymbol", .size = {1280, height}});
+    inTitleAtEachHeight("SameSymbol", [&](Driver& driver, double height) {
         std::vector<const SymbolCard*> cards;
         for (const auto& child : driver.find<BaseTitle>()->picture().children()) {
             if (const auto* card = dynamic_cast<const SymbolCard*>(child.get())) cards.push_back(card);
@@ -27,7 +25,7 @@ TEST(SameSymbolTitle, TwoCardsForEverySymbolZigZagAlongTheQuarterLine) {
             EXPECT_NEAR(drawn.center().x, 200.0 * static_cast<double>(i), 0.5);
             EXPECT_NEAR(drawn.center().y, height / 4 + (i % 2 == 0 ? 20 : -20), 0.5);
         }
-    }
+    });
 }
 
 // The title lies on the game's paper and the tutorial on its wood, each repeated and in the game's mauve.

@@ -199,9 +199,7 @@ TEST(ScratchSniffTutorial, AFailedTryDealsANewBoardAndOnlyAWonOneGoesOn) {
 
 // The title's five photos stand at their own size in a row along the top, centred at (128 + 256 i, 128).
 TEST(ScratchSniffTitle, FivePhotosAtTheirOwnSizeAlongTheTop) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "ScratchSniff", .size = {1280, height}});
+    inTitleAtEachHeight("ScratchSniff", [&](Driver& driver, double) {
         std::vector<const PhotoFrame*> frames;
         for (const auto& child : driver.find<BaseTitle>()->picture().children()) {
             if (const auto* frame = dynamic_cast<const PhotoFrame*>(child.get())) frames.push_back(frame);
@@ -211,7 +209,7 @@ TEST(ScratchSniffTitle, FivePhotosAtTheirOwnSizeAlongTheTop) {
             EXPECT_EQ(frames[i]->scaleX(), 1) << "photo " << i;
             EXPECT_EQ(frames[i]->position(), Point(128 + 256 * i, 128)) << "photo " << i;
         }
-    }
+    });
 }
 
 }  // namespace

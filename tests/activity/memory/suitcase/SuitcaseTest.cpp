@@ -87,9 +87,7 @@ TEST(SuitcasePlay, AShortScreenLaysThingsOnTheFloorBelowTheRug) {
 // The title's open case stands at three quarters of its size, its two halves meeting at the middle of the
 // screen and centred on the line a quarter down it, whatever the screen's height.
 TEST(SuitcaseTitle, TheOpenCaseStandsAtThreeQuartersOnTheQuarterLine) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "Suitcase", .size = {1280, height}});
+    inTitleAtEachHeight("Suitcase", [&](Driver& driver, double height) {
         std::vector<const LeftCase*> halves;
         driver.find<BaseTitle>()->picture().visit([&](Node& node) {
             if (const auto* half = dynamic_cast<const LeftCase*>(&node)) halves.push_back(half);
@@ -102,7 +100,7 @@ TEST(SuitcaseTitle, TheOpenCaseStandsAtThreeQuartersOnTheQuarterLine) {
             EXPECT_NEAR(at.x, 640, 0.5);
             EXPECT_NEAR(at.y + half->size().height * 0.75 / 2, std::floor(height / 4), 0.5);
         }
-    }
+    });
 }
 
 TEST(SuitcasePacking, MoreThingsComeOnLargerCasesAndTheFifthStaysFromLevelThirteenOn) {

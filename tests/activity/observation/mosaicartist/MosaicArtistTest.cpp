@@ -82,9 +82,7 @@ TEST(MosaicArtistPalette, AShuffleLeavesNoColourAtItsIndex) {
 // the playground keeps its own size and lays its pieces where the rules put them, however it is scaled.
 TEST(MosaicArtistLayout, EveryMosaicAndItsTrayLieWholeWithAirBelowTheDashboardAtBothHeights) {
     constexpr double AIR = 4;
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "MosaicArtist", .size = {1280, height}});
+    inTitleAtEachHeight("MosaicArtist", [&](Driver& driver, double) {
         Game& game = dynamic_cast<Game&>(runningActivity().game());
         const PlayGround& ground = game.playground();
         const Node& board = *game.children().at(0);
@@ -133,7 +131,7 @@ TEST(MosaicArtistLayout, EveryMosaicAndItsTrayLieWholeWithAirBelowTheDashboardAt
             }
             EXPECT_TRUE(shapes.empty()) << "position " << position << " never dealt every board";
         }
-    }
+    });
 }
 
 class MosaicArtistTest : public GameFixture<Game> {

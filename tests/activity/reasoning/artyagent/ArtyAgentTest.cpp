@@ -284,9 +284,7 @@ TEST(ArtyAgentTitle, HangsTheTrueCopyAndThreeForgeriesInSlotOrderAllSwinging) {
         std::ranges::set_difference(a, b, std::inserter(changed, changed.end()));
         return changed;
     };
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "ArtyAgent", .size = {1280, height}});
+    inTitleAtEachHeight("ArtyAgent", [&](Driver& driver, double height) {
         const Node& picture = driver.find<BaseTitle>()->picture();
         std::vector<const PhotoFrame*> copies;
         for (const PhotoFrame* frame : driver.findAll<PhotoFrame>()) {
@@ -310,7 +308,7 @@ TEST(ArtyAgentTitle, HangsTheTrueCopyAndThreeForgeriesInSlotOrderAllSwinging) {
         EXPECT_EQ(second.size(), 1U);
         EXPECT_NE(first, second);
         EXPECT_EQ(forged(*copies[3], *copies[0]).size(), 2U);
-    }
+    });
 }
 
 // The tutorial's demo is laid over the whole screen at its own size, as the play is; the band lies over its

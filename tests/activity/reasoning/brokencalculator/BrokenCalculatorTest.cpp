@@ -282,9 +282,7 @@ TEST(BrokenCalculatorLevelEnd, ComesWhenTheLastBombGoesAtAnyMomentAfterItLands) 
 // The title shows the calculator and, beside it, the five numbered bombs in their order, each whole within
 // the top quarter.
 TEST(BrokenCalculatorTitle, ShowsTheFiveNumberedBombsInOrderBesideTheCalculator) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "BrokenCalculator", .size = {1280, height}});
+    inTitleAtEachHeight("BrokenCalculator", [&](Driver& driver, double height) {
         const Node& picture = driver.find<BaseTitle>()->picture();
         const Calculator* calculator = nullptr;
         for (const Calculator* candidate : driver.findAll<Calculator>()) {
@@ -305,7 +303,7 @@ TEST(BrokenCalculatorTitle, ShowsTheFiveNumberedBombsInOrderBesideTheCalculator)
             EXPECT_LE(bounds.bottom(), std::floor(height / 4));
         }
         EXPECT_EQ(numbers, (std::vector<int>{47, 63, 29, 7, 52}));
-    }
+    });
 }
 
 }  // namespace

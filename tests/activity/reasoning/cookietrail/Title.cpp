@@ -12,9 +12,7 @@ namespace {
 // first, the second, the third and the first of the pictures.
 TEST(CookieTrailTitle, TheRobotFacesDownBeforeItsLineOfFiveCrystals) {
     constexpr std::array ORDER{2, 0, 1, 2, 0};
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "CookieTrail", .size = {1280, height}});
+    inTitleAtEachHeight("CookieTrail", [&](Driver& driver, double) {
         const Node& picture = driver.find<BaseTitle>()->picture();
         const Robot* robot = driver.findIn<Robot>(picture);
         ASSERT_NE(robot, nullptr);
@@ -35,7 +33,7 @@ TEST(CookieTrailTitle, TheRobotFacesDownBeforeItsLineOfFiveCrystals) {
             EXPECT_GE(bounds.x, robotBounds.right());
             EXPECT_NEAR(bounds.center().y, crystals[0]->stageBounds().center().y, 1e-6);
         }
-    }
+    });
 }
 
 }  // namespace

@@ -240,9 +240,7 @@ TEST(FillItTitle, PutsAPigletOnEveryTrapButTheFirstAndTheBalloonsOverTheFirst) {
     const auto over = [](const Rect& piece, const Rect& trap) {
         return piece.center().x > trap.x && piece.center().x < trap.right();
     };
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "FillIt", .size = {1280, height}});
+    inTitleAtEachHeight("FillIt", [&](Driver& driver, double height) {
         const Node& picture = driver.find<BaseTitle>()->picture();
         std::vector<Rect> traps;
         std::vector<Rect> balloons;
@@ -271,16 +269,14 @@ TEST(FillItTitle, PutsAPigletOnEveryTrapButTheFirstAndTheBalloonsOverTheFirst) {
             EXPECT_TRUE(stageRect().contains(piece));
             EXPECT_LE(piece.bottom(), std::floor(height / 4) + 0.01);
         }
-    }
+    });
 }
 
 // Each strip's farm lies under the row, in the strip above the band, and lays no ink on a trap, a piglet,
 // the balloons or the back control's corner: what stands round the pools takes no piece's place.
 TEST(FillItTitle, EachStripsFarmKeepsClearOfThePoolsTheBalloonsAndTheBackControl) {
     constexpr double ROOM = 2;
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "FillIt", .size = {1280, height}});
+    inTitleAtEachHeight("FillIt", [&](Driver& driver, double height) {
         const Node& picture = driver.find<BaseTitle>()->picture();
         const Texture wanted = texture(height < 960 ? "title_farm_low" : "title_farm");
         const Image* farm = nullptr;
@@ -302,7 +298,7 @@ TEST(FillItTitle, EachStripsFarmKeepsClearOfThePoolsTheBalloonsAndTheBackControl
         for (const Rect& piece : pieces) {
             EXPECT_EQ(inkOver(*farm, piece.inflated(ROOM)), 0) << piece.x << ", " << piece.y;
         }
-    }
+    });
 }
 
 }  // namespace

@@ -275,9 +275,7 @@ TEST(FoodTruckLayout, EveryFoodOfTheMenuLiesOnTheScreenClearOfTheDashboardAtEith
 // The title shows every food of one kind side by side, in the order of their names, in front of all that
 // stands behind them.
 TEST(FoodTruckTitle, ShowsEveryFoodOfOneKindSideBySideInNameOrderInFrontOfTheTruck) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "FoodTruck", .size = {1280, height}});
+    inTitleAtEachHeight("FoodTruck", [&](Driver& driver, double) {
         const Node& picture = driver.find<BaseTitle>()->picture();
         std::vector<const Image*> shown;
         std::vector<Texture> kind;
@@ -308,7 +306,7 @@ TEST(FoodTruckTitle, ShowsEveryFoodOfOneKindSideBySideInNameOrderInFrontOfTheTru
         });
         ASSERT_NE(first, children.end());
         EXPECT_EQ(children.end() - first, 8);
-    }
+    });
 }
 
 }  // namespace

@@ -210,9 +210,7 @@ TEST(SortingSpheresTutorial, TheDemoStandsAtNineTenthsBelowTheBand) {
 // The tubes stand whole above the name, nearly as tall as the strip there.
 TEST(SortingSpheresTitle, FiveTubesAcrossTheWidthThreeFilledAndTwoEmpty) {
     const std::vector<std::vector<int>> filled{{1, 0, 1, 0}, {0, 1, 2, 2}, {2, 1, 2, 0}, {}, {}};
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "SortingSpheres", .size = {1280, height}});
+    inTitleAtEachHeight("SortingSpheres", [&](Driver& driver, double height) {
         std::vector<TestTube*> tubes = titlePieces<TestTube>(driver);
         ASSERT_EQ(tubes.size(), filled.size());
         std::ranges::sort(tubes, {}, [](const TestTube* tube) { return tube->toStage({0, 0}).x; });
@@ -230,7 +228,7 @@ TEST(SortingSpheresTitle, FiveTubesAcrossTheWidthThreeFilledAndTwoEmpty) {
             for (const auto& sphere : tubes[i]->spheres()) types.push_back(sphere->type());
             EXPECT_EQ(types, filled[i]);
         }
-    }
+    });
 }
 
 // Each height shows the laboratory drawn for its strip, once, whole below the top of the screen and standing

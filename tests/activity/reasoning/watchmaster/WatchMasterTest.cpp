@@ -209,9 +209,7 @@ TEST(WatchMasterTutorial, ItsExampleTraysLeaveTheNextArrowsPlaceBare) {
 }
 
 TEST(WatchMasterTitle, ShowsTheBareClockAndTheFourTintedSymbolsToItsRight) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "WatchMaster", .size = {1280, height}});
+    inTitleAtEachHeight("WatchMaster", [&](Driver& driver, double height) {
         const Node& picture = driver.find<BaseTitle>()->picture();
         const Clock* clock = nullptr;
         for (const Clock* candidate : driver.findAll<Clock>()) {
@@ -233,7 +231,7 @@ TEST(WatchMasterTitle, ShowsTheBareClockAndTheFourTintedSymbolsToItsRight) {
             EXPECT_NE(symbol->tint(), WHITE);
             left = bounds.right();
         }
-    }
+    });
 }
 
 }  // namespace

@@ -251,9 +251,7 @@ TEST(VavezoVedovoEnd, ALevelWonJustBeforeTheTimeRunsOutStartsNoOther) {
 // The title stands the cannon at x 160 and the deer, the pig and the raccoon at half their size from x 560,
 // 800 and 1040, all on the line a quarter of the way down, the animals idling.
 TEST(VavezoVedovoTitle, TheCannonAndTheThreeAnimalsStandOnTheQuarterLine) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "VavezoVedovo", .size = {1280, height}});
+    inTitleAtEachHeight("VavezoVedovo", [&](Driver& driver, double height) {
         const Node& picture = driver.find<BaseTitle>()->picture();
         const double foot = std::floor(height / 4);
         const Cannon* cannon = driver.findIn<Cannon>(picture);
@@ -281,7 +279,7 @@ TEST(VavezoVedovoTitle, TheCannonAndTheThreeAnimalsStandOnTheQuarterLine) {
             EXPECT_NEAR(animals[i]->toStage().y, foot - drawn.height - drawn.y, 0.01);
             EXPECT_NEAR(animals[i]->toStage({1, 0}).x - animals[i]->toStage().x, 0.5, 1e-9);
         }
-    }
+    });
 }
 
 /// Every level, and the last again, is cleared with one shot an animal by touches alone, on short and tall

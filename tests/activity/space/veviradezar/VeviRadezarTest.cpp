@@ -88,9 +88,7 @@ TEST_F(VeviRadezarFirstScene, ShowsOnlyTheDishUntilTheFirstLayerSlidesIn) {
 // and four fifths as wide as the one below it, from 640 at the foot; the tower's middle is on the middle of
 // the screen's width, a quarter of the way down.
 TEST(VeviRadezarTitle, ItsTowerStandsEveryLayerOnTheOneBeforeAroundTheQuarterLine) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "VeviRadezar", .size = {1280, height}});
+    inTitleAtEachHeight("VeviRadezar", [&](Driver& driver, double height) {
         const Node& picture = driver.find<BaseTitle>()->picture();
         const std::vector<std::string> names = assets().textureNames("cake_");
         std::vector<const Cake*> tower;
@@ -111,7 +109,7 @@ TEST(VeviRadezarTitle, ItsTowerStandsEveryLayerOnTheOneBeforeAroundTheQuarterLin
             EXPECT_NEAR(drawn.bottom(), foot - layer * static_cast<double>(i), 0.01);
             width = std::trunc(width * 0.8);
         }
-    }
+    });
 }
 
 // The tutorial's cake was built at the play's own size; it stands at three quarters, in the middle of the

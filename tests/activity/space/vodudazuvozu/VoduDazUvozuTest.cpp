@@ -318,9 +318,7 @@ TEST_F(VoduDazUvozuTest, TheTutorialGoesOnAfterAnEscapeToo) {
 // thirteen bushes and the fox on its start. The lawn it lies on is as large as the board and beneath it, so
 // that only its seams and notches show the lawn.
 TEST(VoduDazUvozuTitle, AFreshFirstBoardSpansTheWidthWithItsMiddleAnEighthDown) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "VoduDazUvozu", .size = {1280, height}});
+    inTitleAtEachHeight("VoduDazUvozu", [&](Driver& driver, double height) {
         const Node& picture = driver.find<BaseTitle>()->picture();
         const PlayGround* board = driver.findIn<PlayGround>(picture);
         ASSERT_NE(board, nullptr);
@@ -359,7 +357,7 @@ TEST(VoduDazUvozuTitle, AFreshFirstBoardSpansTheWidthWithItsMiddleAnEighthDown) 
         const Point fox = board->fox()->toStage();
         EXPECT_NEAR(fox.x, board->toStage(PlayGround::centerOf(FOX_START)).x, 0.01);
         EXPECT_NEAR(fox.y, board->toStage(PlayGround::centerOf(FOX_START)).y, 0.01);
-    }
+    });
 }
 
 }  // namespace

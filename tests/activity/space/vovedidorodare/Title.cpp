@@ -16,9 +16,7 @@ const std::vector<std::string> SHOP_THINGS{"shop_ketchup", "shop_fries", "shop_m
 // The menu's burgers are the title's picture: the shop's things on the counter stand in the gaps between
 // them, each once, clear of every burger and of the back control, and whole above the band.
 TEST(VovedIdoRodareTitle, ItsShopThingsStandBetweenTheBurgers) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "VovedIdoRodare", .size = {1280, height}});
+    inTitleAtEachHeight("VovedIdoRodare", [&](Driver& driver, double height) {
         std::vector<Rect> burgers;
         for (const Burger* burger : titlePieces<Burger>(driver))
             burgers.push_back(burger->boundsIn(engine().stage()));
@@ -35,7 +33,7 @@ TEST(VovedIdoRodareTitle, ItsShopThingsStandBetweenTheBurgers) {
             EXPECT_FALSE(thing.intersects(control));
             for (const Rect& burger : burgers) EXPECT_FALSE(thing.intersects(burger)) << burger.x;
         }
-    }
+    });
 }
 
 }  // namespace

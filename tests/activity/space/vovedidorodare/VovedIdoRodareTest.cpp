@@ -294,9 +294,7 @@ INSTANTIATE_TEST_SUITE_P(HeightsAndSeeds, VovedIdoRodareMenuPlay,
 // The title shows one finished burger for each level of the menu, in its order, at full size: burger k stands
 // with the middle of its bottom bun's upper edge at x 128 + 256 k on the line a quarter of the way down.
 TEST(VovedIdoRodareTitle, ItsBurgersStandAtFullSizeAlongTheQuarterLine) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "VovedIdoRodare", .size = {1280, height}});
+    inTitleAtEachHeight("VovedIdoRodare", [&](Driver& driver, double height) {
         const Node& picture = driver.find<BaseTitle>()->picture();
         std::vector<const Burger*> burgers;
         for (const Burger* burger : driver.findAll<Burger>()) {
@@ -312,7 +310,7 @@ TEST(VovedIdoRodareTitle, ItsBurgersStandAtFullSizeAlongTheQuarterLine) {
             EXPECT_NEAR(burgers[k]->toStage({1, 1}).y - origin.y, 1, 1e-9);
             EXPECT_TRUE(burgers[k]->completed());
         }
-    }
+    });
 }
 
 }  // namespace

@@ -53,9 +53,7 @@ constexpr double TOP_CLEARANCE = 12;
 // that carries the game's name, on the short screen and on the tall: the band veils only the cave's floor and
 // its river. Nor does the top of the screen cut the board's row: a strip of the cave's roof shows above it.
 TEST(VovivIziziTitle, ItsLaserPuzzleKeepsAboveTheBand) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "VovivIzizi", .size = {1280, height}});
+    inTitleAtEachHeight("VovivIzizi", [&](Driver& driver, double height) {
         driver.wait(2s);
         const Image* cave = caveOf(driver);
         ASSERT_NE(cave, nullptr);
@@ -67,7 +65,7 @@ TEST(VovivIziziTitle, ItsLaserPuzzleKeepsAboveTheBand) {
             EXPECT_LT(inBand[i], 5) << "points of the band near " << std::hex << PUZZLE[i];
             EXPECT_LT(atTop[i], 5) << "points of the screen's top near " << std::hex << PUZZLE[i];
         }
-    }
+    });
 }
 
 }  // namespace

@@ -246,9 +246,7 @@ TEST(ZidozAduDavireTitle, ItsStreetStandsAtThePlaysSizeAndTheAcrobatOnTheLadder)
         int cols;
     };
     const std::vector<Expected> street{{256, 0, 2}, {768, 1, 1}, {1024, 2, 2}};
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "ZidozAduDavire", .size = {1280, height}});
+    inTitleAtEachHeight("ZidozAduDavire", [&](Driver& driver, double height) {
         const Node& picture = driver.find<BaseTitle>()->picture();
         const double y0 = std::floor(height / 4) - 64;
         std::vector<const Bridge*> buildings;
@@ -272,7 +270,7 @@ TEST(ZidozAduDavireTitle, ItsStreetStandsAtThePlaysSizeAndTheAcrobatOnTheLadder)
         EXPECT_NEAR(hero.toStage().x, 640, 0.01);
         EXPECT_NEAR(hero.toStage().y, y0, 0.01);
         EXPECT_NEAR(hero.toStage({1, 0}).x - hero.toStage().x, 0.5, 1e-9);
-    }
+    });
 }
 
 }  // namespace

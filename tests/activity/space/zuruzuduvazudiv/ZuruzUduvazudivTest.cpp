@@ -309,9 +309,7 @@ TEST(ZuruzUduvazudivObstacles, OutlinesAreCentredOnTheirCentreOfMass) {
 // the quarter line's cell, at the left edge, the middle and the right edge, walled by the play's rule; the
 // piggy stands on the left one, the tree on the middle one, the sign and home on the right one.
 TEST(ZuruzUduvazudivTitle, ItsLedgesAndWhatStandsOnThemLieInTheCellsOfTheWidth) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "ZuruzUduvazudiv", .size = {1280, height}});
+    inTitleAtEachHeight("ZuruzUduvazudiv", [&](Driver& driver, double height) {
         const Node& picture = driver.find<BaseTitle>()->picture();
         const int sky = static_cast<int>(std::ceil((static_cast<int>(height) >> 2) / 64.0)) - 1;
         const double line = 64.0 * sky;
@@ -354,7 +352,7 @@ TEST(ZuruzUduvazudivTitle, ItsLedgesAndWhatStandsOnThemLieInTheCellsOfTheWidth) 
         EXPECT_NEAR(footOf(*piggy).y, line, 0.01);
         EXPECT_NEAR(piggy->toStage({1, 0}).x - piggy->toStage().x, 1, 1e-9);
         EXPECT_EQ(driver.findIn<Shape>(picture), nullptr) << "no ramp is drawn";
-    }
+    });
 }
 
 }  // namespace

@@ -113,9 +113,7 @@ TEST_F(DotsBoxesTest, TheMarkersAreClearedForAReplay) {
 // ones, each at its own size.
 TEST(DotsBoxesTitle, TheTitlesFieldIsFencedCellsOfGrassAndSnowEdgeToEdge) {
     constexpr double CELL = 128;
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "DotsBoxes", .size = {1280, height}});
+    inTitleAtEachHeight("DotsBoxes", [&](Driver& driver, double) {
         const Node& picture = driver.find<BaseTitle>()->picture();
         const int rows = static_cast<int>(std::ceil(scaledHeight() * 0.25 / CELL));
         std::set<std::pair<int, int>> fences;
@@ -141,7 +139,7 @@ TEST(DotsBoxesTitle, TheTitlesFieldIsFencedCellsOfGrassAndSnowEdgeToEdge) {
         EXPECT_EQ(grounds, fences);
         EXPECT_EQ(fences.rbegin()->first, 9);
         EXPECT_EQ(fences.rbegin()->second, rows - 1);
-    }
+    });
 }
 
 }  // namespace

@@ -214,9 +214,7 @@ TEST_F(NumberPyramidTest, APerfectPlayEarnsEveryBlankAndTheSecondsLeft) {
 // The title's pyramid gains floors of three, four and five blocks, a second apart, at its own size, its
 // frame's point (438, 343) in the middle across on the band's top edge.
 TEST(NumberPyramidTitle, ThePyramidGrowsToFiveFloorsAtItsOwnSizeInTheMiddleOnTheBand) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "NumberPyramid", .size = {1280, height}});
+    inTitleAtEachHeight("NumberPyramid", [&](Driver& driver, double height) {
         const Node& picture = driver.find<BaseTitle>()->picture();
         const Pyramid* pyramid = driver.findIn<Pyramid>(picture);
         ASSERT_NE(pyramid, nullptr);
@@ -229,7 +227,7 @@ TEST(NumberPyramidTitle, ThePyramidGrowsToFiveFloorsAtItsOwnSizeInTheMiddleOnThe
         EXPECT_NEAR(pyramid->toStage({1, 0}).x - pyramid->toStage({}).x, 1, 1e-9);
         // The apex stands a floor and a half above the middle of the third floor.
         EXPECT_NEAR(pyramid->blocksOf(0).front()->stageBounds().bottom(), std::floor(height / 4) - 147, 1e-6);
-    }
+    });
 }
 
 }  // namespace

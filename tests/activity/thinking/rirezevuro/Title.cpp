@@ -40,9 +40,7 @@ int drawnOver(const Image& strip, const Rect& box) {
 // The pipes of the title's workshop come out of the wall right of the round back control and below it, so
 // that the control stands on bare wall at both heights, with a margin round its disc.
 TEST(RireZevuroTitle, ItsWorkshopLeavesTheBackControlBare) {
-    for (const double height : {720.0, 960.0}) {
-        SCOPED_TRACE(height);
-        Driver driver({.game = "RireZevuro", .size = {1280, height}});
+    inTitleAtEachHeight("RireZevuro", [&](Driver& driver, double) {
         const Texture workshop = texture("title_workshop");
         std::vector<const Image*> found;
         for (const Image* image : titlePieces<Image>(driver))
@@ -52,7 +50,7 @@ TEST(RireZevuroTitle, ItsWorkshopLeavesTheBackControlBare) {
         const Image& strip = *found.front();
         const Rect control = BaseDashBoard::backControlBox().inflated(4);
         EXPECT_EQ(drawnOver(strip, control), 0);
-    }
+    });
 }
 
 }  // namespace
