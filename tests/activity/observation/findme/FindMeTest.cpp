@@ -93,15 +93,16 @@ TieSight lookAtTheTie() {
     return sight;
 }
 
-// The tie is all that tells the hero from the crowd. It shows whole below the face, it stands out from the
-// body it lies on, and an ant that walks in front of it hides no more of it than the crowd ever did: as the
-// crowd was first drawn, 106.8 square units of the tie showed, half its points stood at least 28.0 apart from
-// the body under them, and a passing ant hid 8.2 % of it.
+// The tie is all that tells the hero from the crowd. It shows whole below the face, large and bright against
+// the body it lies on, and an ant that walks in front of it hides no more of it than the crowd ever did: as
+// the tie is now drawn, 183.2 square units of it show, half its points stand at least 42.1 apart from the
+// body under them, and a passing ant hides 8.3 % of it (the crowd's first tie showed 106.8 square units at
+// 28.0 apart, 8.2 % hidden).
 TEST(FindMeAnts, TheTieShowsAsClearlyAsEver) {
     Driver driver({.game = "FindMe", .size = {1280, 720}});
     const TieSight sight = lookAtTheTie();
-    EXPECT_GE(sight.area, 106.5);
-    EXPECT_GE(sight.contrast, 27.9);
+    EXPECT_GE(sight.area, 183);
+    EXPECT_GE(sight.contrast, 42);
     EXPECT_LE(sight.hidden, 0.083);
 }
 
@@ -113,7 +114,7 @@ TEST(FindMeTutorial, TheLawnUnderTheCrowdHasNoColourOfAnAntOrOfTheTie) {
     Driver driver({.game = "FindMe", .size = {1280, 960}});
     const Texture picnic = texture("tutorial_lawn");
     const std::map<std::string, std::vector<Color>> looks{{"an ant", {0xb5532c, 0x8a3a1c, 0x6e2e14}},
-                                                          {"the tie", {0xe53935, 0xc62828}}};
+                                                          {"the tie", {0xff1744, 0xd50000}}};
     for (const auto& [what, colours] : looks) {
         int points = 0;
         int alike = 0;
