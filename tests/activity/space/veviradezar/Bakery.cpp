@@ -85,7 +85,7 @@ TEST(VeviRadezarBakery, TheShelfHoldsNothingInTheColoursOfALayer) {
     }
 }
 
-// The wall's paper, as its teal tints it behind the tutorial and the title, is printed with dressers of jars
+// The wall's paper, as its teal tints it behind the tutorial, is printed with dressers of jars
 // beside the layers' way; like the shelf, it holds no patch near the sponge or the filling of any layer,
 // which would stand in the way of the layers the child lines up.
 TEST(VeviRadezarBakery, TheTintedPaperHoldsNothingInTheColoursOfALayer) {

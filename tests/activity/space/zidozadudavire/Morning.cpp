@@ -41,7 +41,7 @@ TEST(ZidozAduDavireMorning, KeepsOutOfTheAcrobatsWayAlongTheRoofsAndUpHisLadderA
 }
 
 // The paper behind the roofs is printed with the town's far skyline, which the acrobat's buildings stand in
-// front of: tinted as the tutorial and the title show it, none of it is in the colour of a roof or a wall
+// front of: tinted as the tutorial shows it, none of it is in the colour of a roof or a wall
 // that the acrobat crosses to, so that no house of the print is taken for the next roof.
 TEST(ZidozAduDavireMorning, TheTintedPaperHoldsNothingInTheColoursOfTheRoofsAndWalls) {
     Driver driver({.game = "ZidozAduDavire"});
