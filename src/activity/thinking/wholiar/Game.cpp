@@ -98,10 +98,17 @@ void Card::reveal() {
 void Game::build() {
     add<Quad>({.alpha = 0}, Size{stageRect().width, static_cast<double>(scaledHeight())});
     _tileHeight = std::floor((scaledHeight() - TOP) / 2.0);
-    // Each slot is a lit bubble in the sea that an animal may sit in; the bubbles take no touches.
+    // A slot with an animal is a lit bubble in the sea; one without is open water, a few bubbles rising
+    // past a faint shoal. Neither takes touches.
     _bubbles = add<Node>({.touchable = false});
-    for (int slot = 0; slot < COLS * ROWS; ++slot)
+    _openSea = add<Node>({.touchable = false});
+    for (int slot = 0; slot < COLS * ROWS; ++slot) {
         _bubbles->add<Image>({.at = slotCentre(slot), .anchor = CENTER}, "bubble");
+        // Every other slot's water mirrored, so that the trails do not march in step.
+        _openSea->add<Image>({.at = slotCentre(slot), .anchor = CENTER},
+                             (slot + slot / COLS) % 2 == 0 ? "open_sea" : "open_sea_mirrored");
+    }
+    showSlots(0);
     _cardLayer = add<Node>();
     const XmlNode names = localizedChild(dataXML(), "cards");
     _labelTexts = splitTrimmed(names.text(), ',');
@@ -109,6 +116,15 @@ void Game::build() {
     std::iota(_candidates.begin(), _candidates.end(), 0);
     _positions.resize(COLS * ROWS);
     std::iota(_positions.begin(), _positions.end(), 0);
+}
+
+void Game::showSlots(int dealt) {
+    for (int slot = 0; slot < COLS * ROWS; ++slot) {
+        const bool taken =
+            std::find(_positions.begin(), _positions.begin() + dealt, slot) != _positions.begin() + dealt;
+        _bubbles->children()[slot]->setVisible(taken);
+        _openSea->children()[slot]->setVisible(!taken);
+    }
 }
 
 Point Game::slotCentre(int slot) const {
@@ -123,12 +139,14 @@ void Game::prepare(int level) {
     for (const Ptr<Card>& card : _cards) card->setVisible(false);
     rng().shuffle(_candidates);
     rng().shuffle(_positions);
+    showSlots(0);
 }
 
 void Game::init(int level) {
     _level = std::min(level, MAX_LEVEL);
     if (!isInstruction()) playSound(SOUND_SHUFFLE);
     const int liars = liarsOf(_level);
+    showSlots(animalsOf(_level));
     for (int i = 0; i < animalsOf(_level); ++i) {
         if (i == std::ssize(_cards)) _cards.push_back(make<Card>([this](Card& card) { onSelectCard(card); }));
         Card& card = *_cards[i];

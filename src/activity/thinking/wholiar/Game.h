@@ -63,8 +63,10 @@ public:
     /// The cards dealt in this level.
     int dealt() const { return animalsOf(_level); }
     bool accepting() const { return _accepting; }
-    /// The bubbles behind the slots, one a slot in slot order.
+    /// The bubbles behind the slots, one a slot in slot order; only those of dealt slots show.
     const Node& bubbles() const { return *_bubbles; }
+    /// The open sea in the slots, one a slot in slot order; it shows where no card is dealt.
+    const Node& openSea() const { return *_openSea; }
 
     static int animalsOf(int level) { return (level - 1) / 2 + 2; }
     static int liarsOf(int level);
@@ -75,6 +77,8 @@ private:
     void onSelectCard(Card& card);
     /// Where a card in the slot stands: the slot's middle.
     Point slotCentre(int slot) const;
+    /// Shows a bubble in each of the first `dealt` slots of the shuffle and the open sea in the others.
+    void showSlots(int dealt);
 
     int _level = 1;
     int _correctAnswers = 0;
@@ -84,6 +88,7 @@ private:
     std::vector<std::string> _labelTexts;
     std::vector<Ptr<Card>> _cards;
     Ptr<Node> _bubbles;
+    Ptr<Node> _openSea;
     Ptr<Node> _cardLayer;
     double _tileHeight = 0;
 };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -82,6 +83,39 @@ TEST(VeviRadezarBakery, TheShelfHoldsNothingInTheColoursOfALayer) {
         EXPECT_LT(alike, EDGE_POINTS)
             << "points on the shelf of " << shelf.picture << " in a layer's colours";
     }
+}
+
+// The wall's paper, as its teal tints it behind the tutorial, is printed with dressers of jars
+// beside the layers' way; like the shelf, it holds no patch near the sponge or the filling of any layer,
+// which would stand in the way of the layers the child lines up.
+TEST(VeviRadezarBakery, TheTintedPaperHoldsNothingInTheColoursOfALayer) {
+    Driver driver({.game = "VeviRadezar"});
+    constexpr Color TINT = 0x8ABFC6;
+    std::vector<Color> layer;
+    for (const std::string& name : assets().textureNames("cake_")) {
+        const Texture& cake = texture(name);
+        layer.push_back(shadeAt(cake, {64, 47}).color);  // the sponge
+        layer.push_back(shadeAt(cake, {64, 39}).color);  // the filling
+    }
+    ASSERT_EQ(layer.size(), 10U);
+    const auto tinted = [](Color colour) {
+        Color out = 0;
+        for (int shift : {16, 8, 0}) {
+            const int channel = (((colour >> shift) & 0xFF) * ((TINT >> shift) & 0xFF) + 127) / 255;
+            out |= static_cast<Color>(channel) << shift;
+        }
+        return out;
+    };
+    const Texture& paper = texture("paper");
+    int alike = 0;
+    for (double y = 1; y < paper.height(); y += 2) {
+        for (double x = 1; x < paper.width(); x += 2) {
+            const Color colour = tinted(shadeAt(paper, {x, y}).color);
+            alike += std::ranges::any_of(
+                layer, [colour](Color other) { return colourDistance(colour, other) < 10; });
+        }
+    }
+    EXPECT_EQ(alike, 0) << "points of the tinted paper in a layer's colours";
 }
 
 }  // namespace

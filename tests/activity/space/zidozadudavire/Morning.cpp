@@ -1,11 +1,13 @@
 #include <algorithm>
 
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/TutorialScenery.h"
 #include "activity/space/zidozadudavire/Bridge.h"
 #include "activity/space/zidozadudavire/Game.h"
 #include "activity/space/zidozadudavire/Hero.h"
 #include "app/view/base/BaseInstruction.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/display/Image.h"
 
 namespace velko::zidozadudavire {
@@ -36,6 +38,38 @@ TEST(ZidozAduDavireMorning, KeepsOutOfTheAcrobatsWayAlongTheRoofsAndUpHisLadderA
             bare.push_back({"the ladder's way", ladder});
             expectBare(*scenery, bare);
         });
+}
+
+// The paper behind the roofs is printed with the town's far skyline, which the acrobat's buildings stand in
+// front of: tinted as the tutorial shows it, none of it is in the colour of a roof or a wall
+// that the acrobat crosses to, so that no house of the print is taken for the next roof.
+TEST(ZidozAduDavireMorning, TheTintedPaperHoldsNothingInTheColoursOfTheRoofsAndWalls) {
+    Driver driver({.game = "ZidozAduDavire"});
+    constexpr Color TINT = 0x57B6E7;
+    std::vector<Color> buildings;
+    for (const std::string& name : assets().textureNames("roof_"))
+        buildings.push_back(shadeAt(texture(name), {32, 20}).color);
+    for (const std::string& name : assets().textureNames("wall_"))
+        buildings.push_back(shadeAt(texture(name), {10, 86}).color);
+    ASSERT_EQ(buildings.size(), 6U);
+    const auto tinted = [](Color colour) {
+        Color out = 0;
+        for (const int shift : {16, 8, 0}) {
+            const int channel = (((colour >> shift) & 0xFF) * ((TINT >> shift) & 0xFF) + 127) / 255;
+            out |= static_cast<Color>(channel) << shift;
+        }
+        return out;
+    };
+    const Texture& paper = texture("paper");
+    int alike = 0;
+    for (double y = 1; y < paper.height(); y += 2) {
+        for (double x = 1; x < paper.width(); x += 2) {
+            const Color colour = tinted(shadeAt(paper, {x, y}).color);
+            alike += std::ranges::any_of(
+                buildings, [colour](Color other) { return colourDistance(colour, other) < 10; });
+        }
+    }
+    EXPECT_EQ(alike, 0) << "points of the tinted paper in a building's colours";
 }
 
 }  // namespace

@@ -71,8 +71,8 @@ TEST(WhoLiarTags, WriteEvenTheLongestNameOnThePlateAtBothHeights) {
 }
 
 // The bubbles behind the slots frame each animal: one a slot, round its card, below the dashboard and clear
-// of one another, and none takes a touch.
-TEST(WhoLiarBubbles, FrameEachSlotBelowTheDashboardAndApartAtBothHeights) {
+// of one another, shown only where a card is dealt, and none takes a touch.
+TEST(WhoLiarBubbles, FrameEachDealtSlotBelowTheDashboardAndApartAtBothHeights) {
     inPlayAtEachHeight<Game>("WhoLiar", [](Driver& driver, const Game& game, double height) {
         driver.waitUntil([&game] { return game.accepting(); });
         driver.wait(1.5s);
@@ -93,6 +93,23 @@ TEST(WhoLiarBubbles, FrameEachSlotBelowTheDashboardAndApartAtBothHeights) {
                 return round.contains(Rect::around(card.center(), {256, 256}));
             })) << i;
         }
+        // A bubble shows behind each dealt card and nowhere else; the other slots show the open sea, which
+        // takes no touch either.
+        const Node& sea = game.openSea();
+        EXPECT_FALSE(sea.takesTouches());
+        ASSERT_EQ(sea.children().size(), 8U);
+        int shown = 0;
+        for (std::size_t slot = 0; slot < 8; ++slot) {
+            const Rect round = bubbles.children()[slot]->stageBounds();
+            const bool taken = std::ranges::any_of(game.cards(), [&round](const Ptr<Card>& card) {
+                return card->visible() && round.contains(card->stageBounds().center());
+            });
+            EXPECT_EQ(bubbles.children()[slot]->visible(), taken) << height << " slot " << slot;
+            EXPECT_EQ(sea.children()[slot]->visible(), !taken) << height << " slot " << slot;
+            EXPECT_EQ(sea.children()[slot]->stageBounds().center(), round.center()) << slot;
+            shown += taken;
+        }
+        EXPECT_EQ(shown, game.dealt()) << height;
     });
 }
 
