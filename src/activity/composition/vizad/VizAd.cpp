@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "Game.h"
 #include "activity/common/Areas.h"
@@ -22,6 +23,12 @@ constexpr double FIREFLIES_X = 580;
 constexpr double LAMP_X = 96;
 constexpr double LAMP_GAP = 4;
 constexpr double SMALLEST_LAMP = 0.4;
+/// Over the right half, paper lanterns hang from the band in the columns that the signs rising from the upper
+/// trays leave: between those trays and right of them. They fit the room above the trays, up to this share
+/// of their size on a tall screen.
+constexpr std::array LANTERN_XS{927.0, 1212.0};
+constexpr double LARGEST_LANTERN = 1.5;
+constexpr double LANTERN_GAP = 8;
 /// The moon rises left of the upper trays, under the lights and above the basket's way in.
 constexpr double MOON_X = 24;
 constexpr double MOON_BELOW_BAND = 66;
@@ -92,6 +99,14 @@ void VizAd::arrangeDemo(Tutorial& tutorial) {
     evening->add<Image>({.at = {0, BAND_FOOT}}, "evening_garland");
     evening->add<Image>({.at = {MOON_X, BAND_FOOT + MOON_BELOW_BAND}}, "evening_moon");
     evening->add<Image>({.at = {FIREFLIES_X, scaledHeight() / 2}, .anchor = CENTER}, "evening_fireflies");
+    const double upperTrays = std::min(tutorial.demo().card(0).boundsIn(tutorial.gameContainer()).y,
+                                       tutorial.demo().card(1).boundsIn(tutorial.gameContainer()).y);
+    for (int n = 0; n < static_cast<int>(LANTERN_XS.size()); ++n) {
+        const std::string name = "evening_lantern_" + std::to_string(n + 1);
+        const double fit =
+            std::min(LARGEST_LANTERN, (upperTrays - LANTERN_GAP - BAND_FOOT) / texture(name).size().height);
+        evening->add<Image>({.at = {LANTERN_XS.at(n), BAND_FOOT}, .anchor = TOP_CENTER, .scale = fit}, name);
+    }
     // Where the screen leaves room below the basket, more of the garden.
     const Ptr<Image> bower = make<Image>("evening_bower");
     if (scaledHeight() - bower->height() >=

@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <array>
 #include <vector>
 
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/TutorialScenery.h"
 #include "activity/composition/collapse/Game.h"
@@ -36,6 +39,22 @@ TEST(CollapseTutorial, TheNightStandsClearOfTheWallAndTheColumnItsGiftsFallThrou
             }
             expectBare(night, bare);
         });
+}
+
+// The tutorial's own paper, the night sky with its bunting, lanterns and stars above the wall, lies where the
+// gifts fall in; it is drawn in greys alone, so that the navy tint leaves it in shades of the night and in
+// none of the gifts' colours, at either height.
+TEST(CollapseTutorial, ItsPaperIsAPrintOfGreysThatTheTintTurnsToNight) {
+    inTutorialAtEachHeight("Collapse", 1, [](Driver&, const BaseInstruction&, double) {
+        const Texture paper = texture("paper");
+        ASSERT_EQ(paper.size(), (Size{1280, 960}));
+        int coloured = 0;
+        forEachSolidPixel(paper, 1, [&coloured](const std::array<int, 3>& rgb) {
+            const auto [low, high] = std::ranges::minmax(rgb);
+            coloured += high - low > 6;
+        });
+        EXPECT_EQ(coloured, 0);
+    });
 }
 
 }  // namespace
