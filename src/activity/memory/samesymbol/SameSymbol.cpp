@@ -75,6 +75,10 @@ void SameSymbol::arrangeTitle(Node& picture) {
     const std::vector<Texture>& symbols = sharedByActivity<Symbols>().textures;
     picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT, .touchable = false},
                        "title_table");
+    // The tall screen leaves bare wood above the row; a shelf of soft toys runs along its top edge there.
+    if (scaledHeight() >= TALL_HEIGHT) {
+        picture.add<Image>({.at = {0, 0}, .touchable = false}, "title_shelf");
+    }
     const double line = scaledHeight() / 4;
     const int n = static_cast<int>(std::ssize(symbols));
     for (int i = 0; i < 2 * n; ++i) {

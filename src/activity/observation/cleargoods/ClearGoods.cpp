@@ -55,6 +55,8 @@ Setup ClearGoods::setup() {
                  .onSuccess = {.points = SUCCESS_SCORE},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .label = BonusLabel::fresh},
+        // The lesson lies on the shop's wall, its sign and board of prices printed beside the shelves.
+        .tutorial = {.paper = Paper{BG_COLOR, "shop_paper"}},
     };
 }
 

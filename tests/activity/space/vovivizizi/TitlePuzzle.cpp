@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <vector>
@@ -65,6 +66,25 @@ TEST(VovivIziziTitle, ItsLaserPuzzleKeepsAboveTheBand) {
             EXPECT_LT(inBand[i], 5) << "points of the band near " << std::hex << PUZZLE[i];
             EXPECT_LT(atTop[i], 5) << "points of the screen's top near " << std::hex << PUZZLE[i];
         }
+    });
+}
+
+/// How far below the top of the cave's picture its board's row begins.
+constexpr double ROW_TOP = 120;
+
+// The roof above the board, where crystals hang from the rock, holds nothing that could be taken for a piece
+// of the puzzle: no point in a beam's colour, nor in the mirrors' glass or frames or the lasers' steel.
+TEST(VovivIziziTitle, TheRoofAboveTheBoardHoldsNoColourOfThePuzzle) {
+    inTitleAtEachHeight("VovivIzizi", [&](Driver& driver, double) {
+        driver.wait(2s);
+        const Image* cave = caveOf(driver);
+        ASSERT_NE(cave, nullptr);
+        const double top = std::max(0.0, cave->stageBounds().y);
+        const Rect roof{0, top, stageRect().width, cave->stageBounds().y + ROW_TOP - 4 - top};
+        ASSERT_GT(roof.height, 0);
+        const std::vector<int> inRoof = puzzlePointsIn(*cave, roof);
+        for (std::size_t i = 0; i < PUZZLE.size(); ++i)
+            EXPECT_LT(inRoof[i], 5) << "points of the roof near " << std::hex << PUZZLE[i];
     });
 }
 
