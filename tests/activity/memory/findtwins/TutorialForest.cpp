@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
@@ -12,9 +13,11 @@ namespace {
 
 /// How far the board of cards rises as it lifts away once its last pair is found.
 constexpr double LIFT = 200;
+/// How far the wood keeps off the Next arrow, so that no trunk or bough reads as part of it.
+constexpr double ARROW_ROOM = 24;
 
 // The night wood of ours stands round the tutorial's paper, behind the demo and untouchable; in every scene
-// it leaves bare the cards and the way the board rises as it lifts away.
+// it leaves bare the cards and the way the board rises as it lifts away, and keeps well off the Next arrow.
 TEST(FindTwinsTutorial, ItsWoodLiesBehindTheDemoAndClearOfTheCardsAndTheirWay) {
     inEachTutorialScene(
         "FindTwins", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int, double) {
@@ -36,6 +39,8 @@ TEST(FindTwinsTutorial, ItsWoodLiesBehindTheDemoAndClearOfTheCardsAndTheirWay) {
                 const Rect way{card.x, top, card.width, card.bottom() - top};
                 EXPECT_EQ(inkOver(wood, way), 0) << card.x << ", " << card.y;
             }
+            const Bare arrow{"the Next arrow", tutorial.nextArrow().stageBounds()};
+            expectBare(wood, std::span(&arrow, 1), ARROW_ROOM);
         });
 }
 

@@ -3,11 +3,7 @@
 namespace velko::findtwins {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "FindTwins",
-     .tint = 0x032608,
-     .shows = 0.50,
-     .behindTheArrow = "the trunk of the tree at the forest's edge"}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "FindTwins", .tint = 0x032608, .shows = 0.50}};
 
 }  // namespace
 }  // namespace velko::findtwins
