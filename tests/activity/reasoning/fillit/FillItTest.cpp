@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "Player.h"
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
@@ -228,6 +229,16 @@ TEST(FillItTutorial, TheFarmRoundTheMeadowKeepsClearOfEveryBoardAndControl) {
             const std::vector<const Image*> scenery{farm};
             expectBare(scenery, bare);
         });
+}
+
+// The meadow's ground lies under every board and every balloon's flight, and holds its footpath, its flowers
+// and clover flat in the grass: nowhere is it the blue of a trap's pool or of the blue cannon's balloons, so
+// that no water lies on the meadow but where a piglet is to be saved.
+TEST(FillItTutorial, TheMeadowsGroundHoldsNoWater) {
+    inTutorialAtEachHeight("FillIt", 1, [](Driver&, const BaseInstruction&, double) {
+        const std::vector<Color> water{0x5CC8F2, 0x2A8FD0, 0x3D9BF5};
+        for (const int alike : pointsNear(texture("ground"), water, 20)) EXPECT_EQ(alike, 0);
+    });
 }
 
 // The title's strip: five traps in a row, a piglet on each but the first, and the piglet with the balloons

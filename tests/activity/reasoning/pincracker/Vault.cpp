@@ -45,6 +45,26 @@ TEST(PinCrackerTutorial, TheVaultShowsNoneOfTheColoursOfTheBars) {
                            });
 }
 
+// The tutorial's paper is printed with the vault's wall of drawers, under the game's one dark red: the print
+// is grey through and through, light and shade alone, so that the tint shows none of the bars' green or
+// yellow anywhere behind the safe, the display or the pad.
+TEST(PinCrackerTutorial, ThePapersDrawersAreGreySoTheTintAddsNoColourOfTheBars) {
+    inTutorialAtEachHeight("PinCracker", 1, [](Driver& driver, const BaseInstruction& tutorial, double) {
+        const Image* paper = nullptr;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (image->texture() == texture("paper") && tutorial.contains(*image)) paper = image;
+        }
+        ASSERT_NE(paper, nullptr);
+        EXPECT_EQ(paper->tint(), Color{0x730B11});
+        int tinged = 0;
+        forEachSolidPixel(paper->texture(), 1, [&tinged](const std::array<int, 3>& rgb) {
+            const auto [lowest, highest] = std::minmax({rgb[0], rgb[1], rgb[2]});
+            tinged += highest - lowest > 6;
+        });
+        EXPECT_EQ(tinged, 0);
+    });
+}
+
 // The vault stands behind the display and the pad, the judged digits and their bars, and draws nothing
 // solid where they are, in the first scene or in the last: its duct from the safe stops short of them.
 TEST(PinCrackerTutorial, TheVaultLeavesTheDisplayAndPadClear) {
