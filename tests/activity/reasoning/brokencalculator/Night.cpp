@@ -82,10 +82,10 @@ TEST(BrokenCalculatorNight, WhatHangsBeforeTheCurtainsLeavesTheWindowAndTheContr
     }
 }
 
-// Through the window the tutorial's paper is the play's night printed in greys, with the village, its trees
-// and the hills darker than the sky. They stand below the bombs where these wait, so that each dark bomb
-// meets only the pale sky, its clouds and the moon: no point of the paper behind a bomb is darker than the
-// sky's top, at either height.
+// Through the window the tutorial's paper is the play's night printed in greys: the country in near-white,
+// on far hills and a sky that deepen below and right of where the bombs wait. Each dark bomb meets only the
+// pale sky, its clouds and the pale country: no point of the paper behind a bomb is darker than the sky's
+// top, at either height.
 TEST(BrokenCalculatorNight, ThePapersFarCountryStaysBelowTheWaitingBombs) {
     /// The sky's top is the darkest of it, 0xD4; the country is drawn darker still.
     constexpr int SKY = 0xCC;
