@@ -47,8 +47,13 @@ Setup InsectCatcher::setup() {
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_SUCCESS},
                  .finish = {.timeBonus = TimeBonus{.clock = ClockAfterBonus::emptied}, .curtainAfter = 2s}},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
-        // The tutorial's sky is its teal paper, with a garden of ours along its foot.
-        .tutorial = {.scenery = "tutorial_garden"},
+        // The tutorial's sky is its teal paper, with a garden of ours along its foot and hollyhocks rising
+        // from it at both sides.
+        .tutorial = {.scenery = "tutorial_garden",
+                     .backdrop = Backdrop{.texture = scaledHeight() < TALL_HEIGHT ? "tutorial_margins"
+                                                                                  : "tutorial_margins_tall",
+                                          .fit = Fit::bottom,
+                                          .veil = std::nullopt}},
     };
 }
 

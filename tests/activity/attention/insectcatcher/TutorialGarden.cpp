@@ -32,12 +32,40 @@ TEST(InsectCatcherTutorial, ItsGardenLiesBehindTheDemoAndClearOfThePlateAndTheCa
                         });
 }
 
+// The hollyhocks of ours rise at both sides of the sky, behind the demo, where the insects fly over them as
+// over the garden; in every scene they leave bare the sample's plate, the three cages and the tutorial's
+// controls: the arrow that leads on, the play button and the quit icon.
+TEST(InsectCatcherTutorial, ItsHollyhocksLieClearOfThePlateTheCagesAndTheControls) {
+    inEachTutorialScene(
+        "InsectCatcher", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int, double height) {
+            const Node& demo = tutorial.demo();
+            const Image* hollyhocks =
+                sceneryNamed(driver, tutorial, height > 720 ? "tutorial_margins_tall" : "tutorial_margins");
+            ASSERT_NE(hollyhocks, nullptr);
+            std::vector<Bare> bare = tutorialControls(tutorial);
+            int pieces = 0;
+            for (const Image* image : driver.findAll<Image>()) {
+                if (!demo.contains(*image) || image->texture() != texture("board")) continue;
+                bare.push_back({"the sample's plate", image->stageBounds()});
+                ++pieces;
+            }
+            for (const Cage* cage : driver.findAll<Cage>()) {
+                if (!demo.contains(*cage)) continue;
+                bare.push_back({"a cage", cage->stageBounds()});
+                ++pieces;
+            }
+            EXPECT_EQ(pieces, 4);
+            expectBare(*hollyhocks, bare);
+        });
+}
+
 /// Closer than this, the eye takes two colours for one.
 constexpr double SAME_COLOUR = 15;
 
-// The child looks for the insects by their colours: the garden of ours at the tutorial's foot holds none of
-// the colours that mark an insect's body or wings, so that nothing in it can be taken for one. Its greens are
-// the grass of the play's own garden, on which the white rim sets every insect off.
+// The child looks for the insects by their colours: the garden of ours at the tutorial's foot and the
+// hollyhocks rising from it hold none of the colours that mark an insect's body or wings, so that nothing in
+// it can be taken for one. Its greens are the grass of the play's own garden, on which the white rim sets
+// every insect off.
 TEST(InsectCatcherTutorial, ItsGardenHoldsNoneOfTheInsectsColours) {
     struct Mark {
         const char* insect;
@@ -49,14 +77,19 @@ TEST(InsectCatcherTutorial, ItsGardenHoldsNoneOfTheInsectsColours) {
         Mark{"stag beetle", 0x8A4FE0}, Mark{"stag beetle", 0x6C3BC4}, Mark{"moth", 0xF2559F},
         Mark{"moth", 0xFFC2DE},        Mark{"firefly", 0xF7FF5C},     Mark{"ant", 0xF5801F},
     };
-    inTutorialAtEachHeight("InsectCatcher", 1, [&](Driver& driver, const BaseInstruction& tutorial, double) {
-        const Image* garden = sceneryNamed(driver, tutorial, "tutorial_garden");
-        ASSERT_NE(garden, nullptr);
-        std::vector<Color> colours;
-        for (const Mark& mark : marks) colours.push_back(mark.color);
-        const std::vector<int> alike = pointsNear(garden->texture(), colours, SAME_COLOUR);
-        for (std::size_t i = 0; i < marks.size(); ++i) EXPECT_EQ(alike[i], 0) << marks[i].insect;
-    });
+    inTutorialAtEachHeight(
+        "InsectCatcher", 1, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
+            std::vector<Color> colours;
+            for (const Mark& mark : marks) colours.push_back(mark.color);
+            for (const char* name :
+                 {"tutorial_garden", height > 720 ? "tutorial_margins_tall" : "tutorial_margins"}) {
+                const Image* picture = sceneryNamed(driver, tutorial, name);
+                ASSERT_NE(picture, nullptr) << name;
+                const std::vector<int> alike = pointsNear(picture->texture(), colours, SAME_COLOUR);
+                for (std::size_t i = 0; i < marks.size(); ++i)
+                    EXPECT_EQ(alike[i], 0) << name << ": " << marks[i].insect;
+            }
+        });
 }
 
 }  // namespace
