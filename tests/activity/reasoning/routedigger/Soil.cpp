@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
@@ -29,26 +31,14 @@ protected:
     }
 };
 
-// Nothing buried in the soil, the bone, the fossils or the mole in his burrow, has the cool grey of the rock
-// that no finger can dig: all of the soil holds less of it than a tenth of one bar of rock, the odd point
-// where a light whisker blends into the dark, so that the only bars a child takes for rock are the rock.
+// Nothing buried in the soil, the bone or the fossils, has the cool grey of the rock that no finger can
+// dig: all of the soil holds less of it than a tenth of one bar of rock, so that the only bars a child takes
+// for rock are the rock.
 TEST_F(RouteDiggerSoil, NothingInTheSoilHasTheRocksGrey) {
     const std::vector<Color> rock{0x8E95A8, 0xB3B9C9, 0xA9AFC0};
     const Texture bar = texture("obstacle");
     const auto ofABar = static_cast<std::size_t>(bar.width() * bar.height() / 4);
     EXPECT_LT(pointsLike(rock, 8).size(), ofABar / 10);
-}
-
-// The mole sits in his burrow in the soil at the left, under his molehill, left of the column that any
-// level's first radish falls in, so that no radish starts over him.
-TEST_F(RouteDiggerSoil, TheMolesBurrowLiesLeftOfEveryRadishesColumn) {
-    const std::vector<Color> fur{0x5D4A5E, 0x705B71};
-    const std::vector<Point> mole = pointsLike(fur, 6);
-    ASSERT_GT(mole.size(), 200U);
-    const double right = std::ranges::max(mole, {}, &Point::x).x;
-    for (const Level& level : game.levels()) {
-        for (const int column : level.balls) EXPECT_LT(right, 64.0 * (column - 1));
-    }
 }
 
 }  // namespace
