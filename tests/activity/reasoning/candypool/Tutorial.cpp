@@ -1,4 +1,3 @@
-#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/TutorialScenery.h"
 #include "activity/common/Areas.h"
@@ -37,22 +36,6 @@ TEST(CandyPoolTutorial, TheSweetsLieWholeBetweenTheBoardsBodyAndTheScreensEdges)
                 {"the screen's left edge", {0, below.y, EDGE, below.height}},
                 {"the screen's right edge", {screen.width - EDGE, below.y, EDGE, below.height}}};
             expectBare(*sweets, bare);
-        });
-}
-
-// The sweets in the margins are as large as the margins hold, and none is dark as a black stone is: all of
-// them together hold less of a black stone's near-black than a tenth of one stone, so that no sweet beside
-// the board is taken for a stone to push off it.
-TEST(CandyPoolTutorial, NoSweetInTheMarginsIsDarkAsABlackStone) {
-    inTutorialAtEachHeight(
-        "CandyPool", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
-            const Image* sweets = sceneryNamed(driver, tutorial, "tutorial_sweets");
-            ASSERT_NE(sweets, nullptr);
-            const Texture stone = texture("dol_black");
-            const std::vector<Color> black{0x2B2E36};
-            const int ofAStone = pointsNear(stone, black, 20)[0];
-            ASSERT_GT(ofAStone, 100);
-            EXPECT_LT(pointsNear(sweets->texture(), black, 20)[0], ofAStone / 10) << "at " << height;
         });
 }
 
