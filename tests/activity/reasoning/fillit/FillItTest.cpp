@@ -232,12 +232,16 @@ TEST(FillItTutorial, TheFarmRoundTheMeadowKeepsClearOfEveryBoardAndControl) {
 }
 
 // The meadow's ground lies under every board and every balloon's flight, and holds its footpath, its flowers
-// and clover flat in the grass: nowhere is it the blue of a trap's pool or of the blue cannon's balloons, so
-// that no water lies on the meadow but where a piglet is to be saved.
-TEST(FillItTutorial, TheMeadowsGroundHoldsNoWater) {
+// and clover flat in the grass; the farm round its edges holds its barn, hay and beasts. Nowhere is either
+// the blue of a trap's pool or of the blue cannon's balloons, so that no water lies on the meadow but where a
+// piglet is to be saved.
+TEST(FillItTutorial, TheMeadowAndItsFarmHoldNoWater) {
     inTutorialAtEachHeight("FillIt", 1, [](Driver&, const BaseInstruction&, double) {
         const std::vector<Color> water{0x5CC8F2, 0x2A8FD0, 0x3D9BF5};
-        for (const int alike : pointsNear(texture("ground"), water, 20)) EXPECT_EQ(alike, 0);
+        for (const char* picture : {"ground", "farm_edge"}) {
+            SCOPED_TRACE(picture);
+            for (const int alike : pointsNear(texture(picture), water, 20)) EXPECT_EQ(alike, 0);
+        }
     });
 }
 
