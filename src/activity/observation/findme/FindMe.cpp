@@ -45,7 +45,7 @@ Setup FindMe::setup() {
                  .onSuccess = {.points = SUCCESS_SCORE, .sound = SOUND_CORRECT},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.label = BonusLabel::fresh},
-        // The demo's crowd walks on the tutorial's green paper, a lawn with the title's food at its edges.
+        // The demo's crowd walks on the play's checked cloth, in green, with food at its edges.
         .tutorial = {.scenery = "tutorial_lawn"},
     };
 }

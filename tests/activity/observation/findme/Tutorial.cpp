@@ -47,6 +47,9 @@ TEST(FindMeTutorial, TheLawnAndTheBlanketHoldNoColourOfAnAntOrTheTie) {
                                ASSERT_NE(lawn, nullptr);
                                EXPECT_LT(antColoured(lawn->texture()), 40) << "the tutorial's lawn";
                                EXPECT_LT(antColoured(texture("bg")), 40) << "the blanket of play";
+                               // The paper is the cloth of play in checks of grey, which the green tint
+                               // keeps green.
+                               EXPECT_LT(antColoured(texture("paper")), 40) << "the tutorial's cloth";
                                // Against the ants themselves, which the test must see.
                                const std::vector<Texture> ant = textures("nobody_idle");
                                ASSERT_FALSE(ant.empty());

@@ -6,9 +6,8 @@ namespace {
 const Declared<TutorialGroundRow> tutorialGround{
     {.game = "FindMe",
      .tint = 0x39B54A,
-     .shows = 0.88,
      // its picnic keeps off the arrow's place, which its own test holds
-     .behindTheArrow = "the dapples of sunlight over the lawn"}};
+     .shows = 0.88}};
 
 }  // namespace
 }  // namespace velko::findme
