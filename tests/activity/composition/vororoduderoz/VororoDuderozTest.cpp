@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Player.h"
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseTitle.h"
@@ -190,6 +191,38 @@ TEST(VororoDuderozTitle, TheLargestStackSpansTheScreenCentredOnTheStripsEdge) {
         EXPECT_DOUBLE_EQ(board.x(), 640);
         EXPECT_DOUBLE_EQ(board.y(), std::floor(height / 4));
     });
+}
+
+// The child matches tiles by their sweets: the shop's wall and shelves above the counter, which both screens
+// show round the stack, hold no patch of the honey pot's deep amber, where a pot on a shelf would be taken
+// for a tile. A honey pot there shows some 500 such points; a teapot's gilt trim shows a few dozen.
+TEST(VororoDuderozShop, TheShelvesAboveTheCounterHoldNothingOfTheHoneyPotsAmber) {
+    constexpr int HONEY_POT = 11;
+    constexpr double NEAR_HUE = 8;
+    constexpr int TINTED = 135;
+    constexpr int TRIM = 120;
+    Driver driver({.game = "VororoDuderoz"});
+    std::map<std::array<int, 3>, int> count;
+    forEachSolidPixel(textures("item_").at(HONEY_POT), 255, [&count](const std::array<int, 3>& rgb) {
+        const auto [low, high] = std::ranges::minmax(rgb);
+        if (high - low >= TINTED) ++count[rgb];
+    });
+    const double honey =
+        hueOf(std::ranges::max_element(count, {}, [](const auto& c) { return c.second; })->first);
+    const Texture shop = texture("bg");
+    int alike = 0;
+    for (double y = 80; y < 660; y += 2) {
+        for (double x = 1; x < shop.width(); x += 2) {
+            const Shade shade = shadeAt(shop, {x, y});
+            const std::array<int, 3> rgb{static_cast<int>(shade.color >> 16 & 0xFF),
+                                         static_cast<int>(shade.color >> 8 & 0xFF),
+                                         static_cast<int>(shade.color & 0xFF)};
+            const auto [low, high] = std::ranges::minmax(rgb);
+            const double apart = std::abs(hueOf(rgb) - honey);
+            alike += high - low >= TINTED && std::min(apart, 360 - apart) < NEAR_HUE;
+        }
+    }
+    EXPECT_LT(alike, TRIM) << "hue " << honey;
 }
 
 }  // namespace

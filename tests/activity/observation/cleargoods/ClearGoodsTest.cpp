@@ -1,4 +1,7 @@
+#include <map>
+
 #include "Player.h"
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 
 namespace velko::cleargoods {
@@ -79,6 +82,26 @@ TEST_F(ClearGoodsTest, LevelsPastTheFifthDealFiveByThreeAgain) {
         game.prepare(level);
         EXPECT_EQ(game.playground().items().size(), items) << level;
     }
+}
+
+// The child sorts the goods by their pictures: the shop's floor round the shelf unit, its crates of produce,
+// holds no patch of the red apple's own red, where a crate of apples would be taken for the apple of the
+// shelves.
+TEST(ClearGoodsShop, TheCratesOnTheFloorHoldNoAppleRed) {
+    constexpr double NEAR = 12;
+    constexpr int TRACE = 20;
+    Driver driver({.game = "ClearGoods"});
+    std::map<std::array<int, 3>, int> count;
+    forEachSolidPixel(texture("item_01"), 255, [&count](const std::array<int, 3>& rgb) { ++count[rgb]; });
+    const auto [r, g, b] = std::ranges::max_element(count, {}, [](const auto& c) { return c.second; })->first;
+    const Color apple = static_cast<Color>(r << 16 | g << 8 | b);
+    const Texture shop = texture("cleargoods_bg");
+    int alike = 0;
+    for (double y = 600; y < shop.height(); y += 2) {
+        for (double x = 1; x < shop.width(); x += 2)
+            alike += colourDistance(shadeAt(shop, {x, y}).color, apple) < NEAR;
+    }
+    EXPECT_LT(alike, TRACE);
 }
 
 }  // namespace
