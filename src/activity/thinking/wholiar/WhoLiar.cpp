@@ -43,8 +43,9 @@ Setup WhoLiar::setup() {
                  .onSuccess = {.points = CORRECT_SCORE, .sound = SOUND_CORRECT},
                  .onFail = {.points = WRONG_SCORE, .sound = SOUND_WRONG},
                  .retry = Retry{}},
-        // The tutorial lies on its deep blue paper, the sea, with the floor of weed and coral at its foot.
-        .tutorial = {.scenery = "tutorial_seabed"},
+        // The tutorial lies on its deep blue paper, the sea, with the floor of weed and coral at its foot; a
+        // tall screen has open water between the rows as well, and a far reef.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_seabed" : "tutorial_seabed_tall"},
     };
 }
 

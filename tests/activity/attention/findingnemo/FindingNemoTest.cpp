@@ -1,6 +1,7 @@
 #include "activity/attention/findingnemo/Game.h"
 
 #include "activity/GameFixture.h"
+#include "activity/TutorialScenery.h"
 #include "engine/ui/Button.h"
 
 namespace velko::findingnemo {
@@ -64,6 +65,24 @@ TEST_F(FindingNemoTest, InTheTutorialAFadingSchoolTakesNoSwipe) {
     EXPECT_FALSE(instruction.nextArrow().visible());
     answer(demo, true);
     driver.waitUntil([&] { return instruction.nextArrow().visible(); }, 1s);
+}
+
+// The tutorial's reef stands its coral heads and anemones on the sand, in the lowest 90 of its 440 rows: the
+// tallest school, a column of five on the middle line, ends above them at either height.
+TEST(FindingNemoTutorial, TheTallestSchoolEndsAboveTheCoralOnTheSand) {
+    constexpr double CORAL_ROWS = 90;
+    constexpr double REEF_ROWS = 440;
+    constexpr int TALLEST = 5;
+    inTutorialAtEachHeight("FindingNemo", 2, [](Driver& driver, const BaseInstruction& tutorial, double) {
+        const Image* reef = sceneryNamed(driver, tutorial, "reef");
+        ASSERT_NE(reef, nullptr);
+        const Rect ground = reef->stageBounds();
+        const Texture fish = texture("fish_1");
+        const double cell = std::max(fish.width(), fish.height()) * tutorial.demo().scaleY();
+        const double lowest =
+            dynamic_cast<const Game&>(tutorial.demo()).flock().stageBounds().center().y + TALLEST * cell / 2;
+        EXPECT_LE(lowest, ground.bottom() - CORAL_ROWS / REEF_ROWS * ground.height);
+    });
 }
 
 }  // namespace
