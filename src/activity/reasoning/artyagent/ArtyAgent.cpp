@@ -19,8 +19,9 @@ constexpr double SCONCE_SHARE = 0.9;
 const Pauses NEXT_PICTURE{.prepareAfter = 0s, .initAfter = 1s};
 /// The tutorial's niches stand high on the wall, just under the message band.
 constexpr double NICHES_TOP = 100;
-/// Where the screen is tall, the copies' hooks hang just under the gallery's frieze.
-constexpr double HOOKS_TOP = 378;
+/// Where the screen is tall, the picture rail and the copies' picture lights hang just under the gallery's
+/// frieze.
+constexpr double LIGHTS_TOP = 378;
 
 }  // namespace
 
@@ -35,7 +36,7 @@ private:
     /// Shows the source, lets the player find the original once, and sends them off.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     /// The gallery's niches, beside where the picture to copy will hang, and on a tall screen the copies'
-    /// hooks above where they will hang, behind the demo's frames.
+    /// picture lights above where they will hang, behind the demo's frames.
     void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     /// Right or wrong, the next picture comes.
@@ -72,10 +73,10 @@ void ArtyAgent::arrangeDemo(Tutorial& tutorial) {
     niches->setTouchable(false);
     demo.addChildAt(niches, 0);
     if (scaledHeight() >= TALL_HEIGHT) {
-        const auto hooks = make<Image>("gallery_hooks");
-        hooks->setPosition({0, HOOKS_TOP});
-        hooks->setTouchable(false);
-        demo.addChildAt(hooks, 0);
+        const auto lights = make<Image>("gallery_lights");
+        lights->setPosition({0, LIGHTS_TOP});
+        lights->setTouchable(false);
+        demo.addChildAt(lights, 0);
     }
     demo.prepare(1);
 }

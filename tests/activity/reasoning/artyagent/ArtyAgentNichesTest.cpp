@@ -14,10 +14,10 @@ namespace {
 /// How far round its box a frame's swing of 3 degrees can carry its corners.
 constexpr double SWING_REACH = 16;
 
-// The tutorial's niches, a bust and an urn high on the wall, and on a tall screen the copies' hooks under the
-// frieze, lie behind the demo's frames and leave the wall bare wherever the picture to copy and its four
-// copies hang, their swing included, at both heights.
-TEST(ArtyAgentGallery, TheNichesAndHooksStandClearOfThePictureToCopyAndOfEveryCopy) {
+// The tutorial's niches, a bust and an urn high on the wall, and on a tall screen the copies' picture lights
+// under the frieze, lie behind the demo's frames and leave the wall bare wherever the picture to copy and its
+// four copies hang, their swing included, at both heights.
+TEST(ArtyAgentGallery, TheNichesAndLightsStandClearOfThePictureToCopyAndOfEveryCopy) {
     inTutorialAtEachHeight(
         "ArtyAgent", 2, [&](Driver& driver, const BaseInstruction& instruction, double height) {
             const Game& demo = dynamic_cast<Game&>(instruction.demo());
@@ -34,13 +34,13 @@ TEST(ArtyAgentGallery, TheNichesAndHooksStandClearOfThePictureToCopyAndOfEveryCo
                 return found == images.end() ? nullptr : *found;
             };
             const Image* niches = named("gallery_niches");
-            const Image* hooks = named("gallery_hooks");
+            const Image* lights = named("gallery_lights");
             ASSERT_NE(niches, nullptr);
-            EXPECT_EQ(hooks != nullptr, height >= 960);
+            EXPECT_EQ(lights != nullptr, height >= 960);
             std::vector<const PhotoFrame*> frames{&demo.sourcePhoto()};
             for (const Ptr<PhotoFrame>& copy : demo.targetPhotos()) frames.push_back(copy.get());
             for (const auto& [what, scenery] :
-                 {std::pair{"the niches", niches}, std::pair{"the hooks", hooks}}) {
+                 {std::pair{"the niches", niches}, std::pair{"the lights", lights}}) {
                 if (scenery == nullptr) continue;
                 EXPECT_TRUE(scenery->showing());
                 for (const PhotoFrame* frame : frames) {
