@@ -1,8 +1,11 @@
+#include <array>
 #include <cmath>
 
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/TutorialScenery.h"
 #include "activity/common/Areas.h"
+#include "activity/imagination/oneliner/Board.h"
 #include "activity/imagination/oneliner/Game.h"
 #include "engine/ui/Button.h"
 
@@ -47,6 +50,25 @@ TEST(OneLinerNight, KeepsOffTheGhostsCellsAndTheFigure) {
         bare.push_back({"the figure", playground.board().stageBounds()});
         expectBare(scenery, bare);
         EXPECT_LT(groundCovered(scenery, Rect{}, 0), 0.2);
+    });
+}
+
+/// Closer than this, the eye takes two colours for one.
+constexpr double SAME_COLOUR = 20;
+
+/// The figure's lines and the two oranges of the flames that burn on its points.
+constexpr std::array<Color, 3> PIECES{Board::LINE_COLOR, 0xFF7043, 0xFFA726};
+
+// The child traces the figure along its cyan lines from flame to flame: the graveyard's lamplight, the moon
+// and the owls' eyes round it are in neither the lines' cyan nor a flame's oranges.
+TEST(OneLinerNight, ItsSceneryIsInNoColourOfTheLinesOrTheFlames) {
+    inTutorialAtEachHeight("OneLiner", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
+        const std::vector<const Image*> scenery = tutorialScenery(driver, tutorial, height);
+        ASSERT_EQ(scenery.size(), 3U);
+        for (const Image* picture : scenery) {
+            const std::vector<int> alike = pointsNear(picture->texture(), PIECES, SAME_COLOUR);
+            for (std::size_t i = 0; i < PIECES.size(); ++i) EXPECT_EQ(alike[i], 0) << std::hex << PIECES[i];
+        }
     });
 }
 
