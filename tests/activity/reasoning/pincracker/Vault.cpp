@@ -3,6 +3,7 @@
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
+#include "activity/TintedPaper.h"
 #include "activity/TutorialScenery.h"
 #include "activity/reasoning/pincracker/Game.h"
 #include "app/view/base/BaseInstruction.h"
@@ -49,20 +50,7 @@ TEST(PinCrackerTutorial, TheVaultShowsNoneOfTheColoursOfTheBars) {
 // is grey through and through, light and shade alone, so that the tint shows none of the bars' green or
 // yellow anywhere behind the safe, the display or the pad.
 TEST(PinCrackerTutorial, ThePapersDrawersAreGreySoTheTintAddsNoColourOfTheBars) {
-    inTutorialAtEachHeight("PinCracker", 1, [](Driver& driver, const BaseInstruction& tutorial, double) {
-        const Image* paper = nullptr;
-        for (const Image* image : driver.findAll<Image>()) {
-            if (image->texture() == texture("paper") && tutorial.contains(*image)) paper = image;
-        }
-        ASSERT_NE(paper, nullptr);
-        EXPECT_EQ(paper->tint(), Color{0x730B11});
-        int tinged = 0;
-        forEachSolidPixel(paper->texture(), 1, [&tinged](const std::array<int, 3>& rgb) {
-            const auto [lowest, highest] = std::minmax({rgb[0], rgb[1], rgb[2]});
-            tinged += highest - lowest > 6;
-        });
-        EXPECT_EQ(tinged, 0);
-    });
+    expectTheTutorialsPaperGrey("PinCracker", 0x730B11, 6);
 }
 
 // The vault stands behind the display and the pad, the judged digits and their bars, and draws nothing

@@ -5,6 +5,7 @@
 
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
+#include "activity/TintedPaper.h"
 #include "activity/TutorialScenery.h"
 #include "activity/space/veviradezar/Game.h"
 #include "app/view/base/BaseInstruction.h"
@@ -98,23 +99,7 @@ TEST(VeviRadezarBakery, TheTintedPaperHoldsNothingInTheColoursOfALayer) {
         layer.push_back(shadeAt(cake, {64, 39}).color);  // the filling
     }
     ASSERT_EQ(layer.size(), 10U);
-    const auto tinted = [](Color colour) {
-        Color out = 0;
-        for (int shift : {16, 8, 0}) {
-            const int channel = (((colour >> shift) & 0xFF) * ((TINT >> shift) & 0xFF) + 127) / 255;
-            out |= static_cast<Color>(channel) << shift;
-        }
-        return out;
-    };
-    const Texture& paper = texture("paper");
-    int alike = 0;
-    for (double y = 1; y < paper.height(); y += 2) {
-        for (double x = 1; x < paper.width(); x += 2) {
-            const Color colour = tinted(shadeAt(paper, {x, y}).color);
-            alike += std::ranges::any_of(
-                layer, [colour](Color other) { return colourDistance(colour, other) < 10; });
-        }
-    }
+    const int alike = pointsTintedNear(texture("paper"), TINT, layer, 10);
     EXPECT_EQ(alike, 0) << "points of the tinted paper in a layer's colours";
 }
 

@@ -2,6 +2,7 @@
 
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
+#include "activity/TintedPaper.h"
 #include "activity/TutorialScenery.h"
 #include "activity/space/zidozadudavire/Bridge.h"
 #include "activity/space/zidozadudavire/Game.h"
@@ -52,23 +53,7 @@ TEST(ZidozAduDavireMorning, TheTintedPaperHoldsNothingInTheColoursOfTheRoofsAndW
     for (const std::string& name : assets().textureNames("wall_"))
         buildings.push_back(shadeAt(texture(name), {10, 86}).color);
     ASSERT_EQ(buildings.size(), 6U);
-    const auto tinted = [](Color colour) {
-        Color out = 0;
-        for (const int shift : {16, 8, 0}) {
-            const int channel = (((colour >> shift) & 0xFF) * ((TINT >> shift) & 0xFF) + 127) / 255;
-            out |= static_cast<Color>(channel) << shift;
-        }
-        return out;
-    };
-    const Texture& paper = texture("paper");
-    int alike = 0;
-    for (double y = 1; y < paper.height(); y += 2) {
-        for (double x = 1; x < paper.width(); x += 2) {
-            const Color colour = tinted(shadeAt(paper, {x, y}).color);
-            alike += std::ranges::any_of(
-                buildings, [colour](Color other) { return colourDistance(colour, other) < 10; });
-        }
-    }
+    const int alike = pointsTintedNear(texture("paper"), TINT, buildings, 10);
     EXPECT_EQ(alike, 0) << "points of the tinted paper in a building's colours";
 }
 
