@@ -44,18 +44,24 @@ TEST(VeviRadezarBakery, KeepsOutOfTheWayOfTheDishAndOfEveryLayerThatTheTutorialS
         });
 }
 
-// The layers are sponge split by a band of filling, and a slice of such a cake on the bakery's shelf, beside
-// the layers' way, could be taken for one of them: what stands on the shelf, in play and in the tutorial at
-// both heights, holds no patch near the sponge or the filling of any layer; a few points where an edge blends
-// into the wall are no slice.
-TEST(VeviRadezarBakery, TheShelfHoldsNothingInTheColoursOfALayer) {
-    Driver driver({.game = "VeviRadezar"});
+/// The colours of every layer, its sponge and its filling.
+std::vector<Color> layerColours() {
     std::vector<Color> layer;
     for (const std::string& name : assets().textureNames("cake_")) {
         const Texture& cake = texture(name);
         layer.push_back(shadeAt(cake, {64, 47}).color);  // the sponge
         layer.push_back(shadeAt(cake, {64, 39}).color);  // the filling
     }
+    return layer;
+}
+
+// The layers are sponge split by a band of filling, and a slice of such a cake on the bakery's shelf, beside
+// the layers' way, could be taken for one of them: what stands on the shelf, in play and in the tutorial at
+// both heights, holds no patch near the sponge or the filling of any layer; a few points where an edge blends
+// into the wall are no slice.
+TEST(VeviRadezarBakery, TheShelfHoldsNothingInTheColoursOfALayer) {
+    Driver driver({.game = "VeviRadezar"});
+    const std::vector<Color> layer = layerColours();
     ASSERT_EQ(layer.size(), 10U);
     // Points of a blended edge, one every 2 units; a slice of cake holds hundreds.
     constexpr int EDGE_POINTS = 10;
@@ -92,12 +98,7 @@ TEST(VeviRadezarBakery, TheShelfHoldsNothingInTheColoursOfALayer) {
 TEST(VeviRadezarBakery, TheTintedPaperHoldsNothingInTheColoursOfALayer) {
     Driver driver({.game = "VeviRadezar"});
     constexpr Color TINT = 0x8ABFC6;
-    std::vector<Color> layer;
-    for (const std::string& name : assets().textureNames("cake_")) {
-        const Texture& cake = texture(name);
-        layer.push_back(shadeAt(cake, {64, 47}).color);  // the sponge
-        layer.push_back(shadeAt(cake, {64, 39}).color);  // the filling
-    }
+    const std::vector<Color> layer = layerColours();
     ASSERT_EQ(layer.size(), 10U);
     const int alike = pointsTintedNear(texture("paper"), TINT, layer, 10);
     EXPECT_EQ(alike, 0) << "points of the tinted paper in a layer's colours";
