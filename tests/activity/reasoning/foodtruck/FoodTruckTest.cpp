@@ -3,6 +3,7 @@
 
 #include "activity/DashboardBoxes.h"
 #include "activity/GameFixture.h"
+#include "activity/TintedPaper.h"
 #include "app/view/base/BaseTitle.h"
 
 namespace velko::foodtruck {
@@ -307,6 +308,13 @@ TEST(FoodTruckTitle, ShowsEveryFoodOfOneKindSideBySideInNameOrderInFrontOfTheTru
         ASSERT_NE(first, children.end());
         EXPECT_EQ(children.end() - first, 8);
     });
+}
+
+// The tutorial's paper shows either side of the truck, where customers walk in and off and the served foods
+// fly out: it is printed with a brick wall under the game's one dark red, grey through and through, so that
+// the tint shows it in light and shade alone and none of a food's colours lies beside the truck.
+TEST(FoodTruckTutorial, ThePapersBrickWallIsGreySoTheTintAddsNoColour) {
+    expectTheTutorialsPaperGrey("FoodTruck", 0x730B11, 6);
 }
 
 }  // namespace
