@@ -1,4 +1,7 @@
+#include <map>
+
 #include "Player.h"
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 
 namespace velko::direvedevid {
@@ -157,6 +160,23 @@ TEST_F(DirevEdevidTest, AReplayForgetsTheSelection) {
     player->startPlay();
     driver.waitUntil([this] { return isReady(game); });
     EXPECT_FALSE(game.playground().selected());
+}
+
+// The child lines veggies up by their pictures: the farm round the field, which the play shows beside it on
+// a short screen and in the lane below it on a tall one, holds no patch of the carrot's own orange, where a
+// carrot in the harvest basket would be taken for one of the field's. Such a carrot shows some 35 points of
+// it; the rest of the farm a few.
+TEST(DirevEdevidFarm, TheFarmRoundTheFieldHoldsNoCarrotOrange) {
+    constexpr double NEAR = 12;
+    constexpr int TRACE = 15;
+    Driver driver({.game = "DirevEdevid"});
+    std::map<std::array<int, 3>, int> count;
+    forEachSolidPixel(texture("veggi_carrot"), 255,
+                      [&count](const std::array<int, 3>& rgb) { ++count[rgb]; });
+    const auto [r, g, b] = std::ranges::max_element(count, {}, [](const auto& c) { return c.second; })->first;
+    const std::array carrot{static_cast<Color>(r << 16 | g << 8 | b)};
+    for (const char* farm : {"farm_side", "farm_lane"})
+        EXPECT_LT(pointsNear(texture(farm), carrot, NEAR).front(), TRACE) << farm;
 }
 
 }  // namespace
