@@ -17,6 +17,12 @@ constexpr Seconds DEMO_RESTART = 0.5s;
 
 /// How much closer than play the tutorial draws its first board.
 constexpr double DEMO_ZOOM = 1.8;
+/// The meadow from just below the top of its fence down to the foot of its flower beds, in its own units:
+/// what a tall screen shows of it round the first board.
+constexpr double FENCE_TOP = 30;
+constexpr double BEDS_FOOT = 714;
+/// The least zoom at which the tutorial still shows the meadow so whole.
+constexpr double MEADOW_ZOOM = 1.2;
 
 }  // namespace
 
@@ -73,7 +79,7 @@ std::vector<Scene> ZevAdaVudo::scenes(Tutorial& tutorial) {
 }
 
 // The first board, drawn closer: the avatar and its house fill the screen below the band, the meadow still
-// covering all of it round them.
+// covering all of it round them; on a tall screen, with its fence at the top and its flower beds at the foot.
 void ZevAdaVudo::arrangeDemo(Tutorial& tutorial) {
     Game& demo = tutorial.demo();
     demo.prepare(1);
@@ -89,9 +95,17 @@ void ZevAdaVudo::arrangeDemo(Tutorial& tutorial) {
     }
     span = span->inflated(TILE_SIZE);
     const Rect area = demoArea();
-    const double scale = std::min(DEMO_ZOOM, std::min(area.width / span->width, area.height / span->height));
+    double scale = std::min(DEMO_ZOOM, std::min(area.width / span->width, area.height / span->height));
+    Point at = area.center() - span->center() * scale;
+    // A tall screen draws the board a little less close, so that the meadow shows whole round it, from the
+    // fence under the band to the flower beds at the foot.
+    const Rect below = demoArea(0);
+    const double meadow = below.height / (BEDS_FOOT - FENCE_TOP);
+    if (meadow >= MEADOW_ZOOM && meadow < scale) {
+        scale = meadow;
+        at = {area.center().x - span->center().x * scale, below.y - FENCE_TOP * scale};
+    }
     const Size stage = stageRect().size();
-    const Point at = area.center() - span->center() * scale;
     demo.place({.at = {std::clamp(at.x, stage.width * (1 - scale), 0.0),
                        std::clamp(at.y, stage.height * (1 - scale), demoArea(0).y)},
                 .scale = scale});

@@ -315,5 +315,29 @@ TEST_F(DifferencesTest, EveryScenesTableMatchesItsPicturesAndNoTwoPiecesOverlap)
     }
 }
 
+// The autumn wood's log and stump, drawn into both pictures alike, lie where no piece or variant of the scene
+// stands, so that none is hidden or taken for one, and a piece that leaves shows only the wood's floor.
+TEST_F(DifferencesTest, TheAutumnWoodsLogAndStumpKeepOffEveryPiecesPlace) {
+    const SceneTable& table = sharedByActivity<Scenes>().tables.at("autumn");
+    const Texture props = texture("wood_props");
+    EXPECT_EQ(props.width(), PictureBoard::BOARD_WIDTH);
+    EXPECT_EQ(props.height(), PictureBoard::BOARD_HEIGHT);
+    int inked = 0;
+    for (double y = 2; y < props.height(); y += 4) {
+        for (double x = 2; x < props.width(); x += 4) inked += props.alphaAt({x, y}) > 0.05;
+    }
+    EXPECT_GT(inked, 200);
+    for (const std::string& name : assets().textureNames("autumn_")) {
+        const std::string picture = name.substr(std::string("autumn_").size());
+        if (picture == BASE_IMAGE) continue;
+        const Rect box{table.positionOf(picture), texture(name).size()};
+        int over = 0;
+        for (double y = box.y + 2; y < box.bottom(); y += 4) {
+            for (double x = box.x + 2; x < box.right(); x += 4) over += props.alphaAt({x, y}) > 0.05;
+        }
+        EXPECT_EQ(over, 0) << name;
+    }
+}
+
 }  // namespace
 }  // namespace velko::differences

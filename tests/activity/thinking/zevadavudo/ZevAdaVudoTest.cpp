@@ -2,7 +2,9 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/TutorialScenery.h"
 #include "activity/thinking/zevadavudo/Game.h"
+#include "activity/thinking/zevadavudo/Pieces.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/assets/DataError.h"
 
@@ -302,6 +304,42 @@ TEST(ZevAdaVudoTitle, HousesTreesAndAvatarsStandInTheirPlacesAtTheirOwnSize) {
             EXPECT_EQ(avatar->orientation(), pose) << height;
         }
     }
+}
+
+/// Where the meadow of play has the top of its fence and the foot of its flower beds, in its own units.
+constexpr double MEADOW_FENCE_TOP = 30;
+constexpr double MEADOW_BEDS_FOOT = 714;
+
+// The tutorial draws its first board closer than play: its avatar, house and trees stand whole below the
+// message band, off the quit icon and the Next arrow, and larger than in play; a tall screen shows the meadow
+// round them from its fence under the band down to its flower beds at the foot.
+TEST(ZevAdaVudoTutorial, TheFirstBoardStandsCloseAndWholeAndATallScreenShowsTheMeadowToItsBeds) {
+    inEachTutorialScene<Game>(
+        "ZevAdaVudo", {1, 2},
+        [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int /*scene*/, double height) {
+            const std::optional<Rect> band = messageBand(driver, tutorial);
+            ASSERT_TRUE(band.has_value());
+            const Rect below = Rect::between({0, band->bottom()}, stageRect().at(BOTTOM_RIGHT));
+            const std::vector<Bare> controls = tutorialControls(tutorial);
+            std::vector<Rect> pieces;
+            for (const Avatar* avatar : driver.findAll<Avatar>())
+                if (demo.contains(*avatar)) pieces.push_back(avatar->stageBounds());
+            for (const House* house : driver.findAll<House>())
+                if (demo.contains(*house)) pieces.push_back(house->stageBounds());
+            for (const Tree* tree : driver.findAll<Tree>())
+                if (demo.contains(*tree)) pieces.push_back(tree->stageBounds());
+            EXPECT_EQ(pieces.size(), 6u);
+            for (const Rect& piece : pieces) {
+                EXPECT_TRUE(below.contains(piece)) << piece.x << ", " << piece.y;
+                for (const auto& [what, box] : {controls[0], controls[2]})
+                    EXPECT_FALSE(box.intersects(piece)) << what << " over " << piece.x << ", " << piece.y;
+            }
+            const double scale = demo.toStage({1, 0}).x - demo.toStage({0, 0}).x;
+            EXPECT_GE(scale, 1.2);
+            if (height < 960) return;
+            EXPECT_GE(demo.toStage({0, MEADOW_FENCE_TOP}).y, band->bottom() - 1);
+            EXPECT_LE(demo.toStage({0, MEADOW_BEDS_FOOT}).y, height + 1);
+        });
 }
 
 }  // namespace
