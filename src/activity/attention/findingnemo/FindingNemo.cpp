@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
@@ -33,7 +35,14 @@ Setup FindingNemo::setup() {
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT, .timeOutStopsSounds = false, .levelShown = LevelShown::atOnce},
         .scoring = {.correct = CORRECT_SCORE, .wrong = WRONG_SCORE, .playsSounds = false},
-        .tutorial = {.scenery = "reef"},
+        // On a tall screen the schools come no nearer the band than 215 units: the strip above them holds the
+        // sunlit surface and its jellyfish.
+        .tutorial = {.scenery = "reef",
+                     .backdrop =
+                         scaledHeight() < TALL_HEIGHT
+                             ? std::nullopt
+                             : std::optional{Backdrop{
+                                   .texture = "surface_tall", .fit = Fit::top, .veil = std::nullopt}}},
     };
 }
 

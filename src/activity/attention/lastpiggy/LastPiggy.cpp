@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
@@ -40,8 +42,14 @@ Setup LastPiggy::setup() {
                  .levelShown = LevelShown::atOnce,
                  .retry = Retry{.costsTrial = true, .pauses = Pauses{.prepareAfter = 0s, .initAfter = 1s}}},
         .scoring = {.correct = CORRECT_SCORE, .playsSounds = false},
-        // The tutorial's pen stands in the farmyard at dusk, under the indigo of its paper.
-        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_farm_short" : "tutorial_farm"},
+        // The tutorial's pen stands in the farmyard at dusk, under the indigo of its paper; on a tall screen
+        // sheep leap a fence on the clouds high above it.
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_farm_short" : "tutorial_farm",
+                     .backdrop =
+                         scaledHeight() < TALL_HEIGHT
+                             ? std::nullopt
+                             : std::optional{Backdrop{
+                                   .texture = "tutorial_sky_tall", .fit = Fit::top, .veil = std::nullopt}}},
     };
 }
 

@@ -85,5 +85,20 @@ TEST(FindingNemoTutorial, TheTallestSchoolEndsAboveTheCoralOnTheSand) {
     });
 }
 
+// On a tall screen the sunlit surface and its jellyfish lie in the strip above the highest place a school
+// comes, the top of a column of five on the middle line, and clear of the tutorial's controls; a short
+// screen, where the schools come up to the band, shows none of it.
+TEST(FindingNemoTutorial, ItsSurfaceLiesAboveTheTallestSchool) {
+    constexpr int TALLEST = 5;
+    expectTheSceneryBare<Game>(
+        "FindingNemo", {1, 2}, {.low = "", .tall = "surface_tall"},
+        [](Driver&, const Image&, const Game& demo, double height) {
+            const Texture fish = texture("fish_1");
+            const double cell = std::max(fish.width(), fish.height()) * demo.scaleY();
+            const double highest = demo.flock().stageBounds().center().y - TALLEST * cell / 2;
+            return std::vector<Bare>{{"where a school may come", {0, highest, 1280, height - highest}}};
+        });
+}
+
 }  // namespace
 }  // namespace velko::findingnemo

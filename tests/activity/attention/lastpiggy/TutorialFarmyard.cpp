@@ -32,5 +32,18 @@ TEST(LastPiggyTutorial, ItsFarmyardLeavesTheReplayButtonAndTheArrowsPlacesBare) 
         });
 }
 
+// On a tall screen the sheep on the clouds leap high above the pen, where no piggy stands or rises, in every
+// scene: they leave bare the pen, the replay button beside it and the tutorial's controls. A short screen,
+// where the pen reaches up to the band, shows none of them.
+TEST(LastPiggyTutorial, ItsSheepLeapClearOfThePenTheReplayButtonAndTheControls) {
+    expectTheSceneryBare<Game>(
+        "LastPiggy", {1, 2, 3}, {.low = "", .tall = "tutorial_sky_tall"},
+        [](Driver&, const Image&, const Game& demo, double) {
+            return std::vector<Bare>{{"the pen", demo.playground().stageBounds()},
+                                     {"the replay button", demo.replayButton().stageBounds()}};
+        },
+        8);
+}
+
 }  // namespace
 }  // namespace velko::lastpiggy

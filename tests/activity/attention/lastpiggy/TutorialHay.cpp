@@ -1,4 +1,5 @@
 #include <array>
+#include <vector>
 
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
@@ -17,7 +18,8 @@ constexpr double SAME_COLOUR = 20;
 constexpr double ROUND_THE_PEN = 100;
 
 // The hay of ours round the pen's foot is a tan straw: the child looks for the tiles that light up where a
-// piggy may jump, and nothing beside the pen takes their yellow or the amber of their hoof prints.
+// piggy may jump, and nothing beside the pen, neither the hay nor the sheep's fence in the sky above it on a
+// tall screen, takes their yellow or the amber of their hoof prints.
 TEST(LastPiggyTutorial, TheHayRoundThePenIsNotInTheColoursOfTheLitTiles) {
     const std::array<Color, 2> lit{0xFFE45C, 0xF0A92B};
     inTutorialAtEachHeight(
@@ -26,17 +28,25 @@ TEST(LastPiggyTutorial, TheHayRoundThePenIsNotInTheColoursOfTheLitTiles) {
             const Image* farm =
                 sceneryNamed(driver, tutorial, height < 960 ? "tutorial_farm_short" : "tutorial_farm");
             ASSERT_NE(farm, nullptr);
+            std::vector<const Image*> pictures{farm};
+            if (height >= 960) {
+                const Image* sky = sceneryNamed(driver, tutorial, "tutorial_sky_tall");
+                ASSERT_NE(sky, nullptr);
+                pictures.push_back(sky);
+            }
             const Rect round = demo.playground().stageBounds().inflated(ROUND_THE_PEN);
             std::array<int, 2> alike{};
             int hay = 0;
-            for (double y = round.y; y < round.bottom(); y += 2) {
-                for (double x = round.x; x < round.right(); x += 2) {
-                    const Rgba pixel = pixelOnStage(*farm, {x, y});
-                    if (pixel.alpha < 230) continue;
-                    const Shade shade = shadeOf(pixel);
-                    hay += colourDistance(shade.color, 0xE2C690) < SAME_COLOUR;
-                    for (std::size_t i = 0; i < lit.size(); ++i)
-                        alike[i] += colourDistance(shade.color, lit[i]) < SAME_COLOUR;
+            for (const Image* picture : pictures) {
+                for (double y = round.y; y < round.bottom(); y += 2) {
+                    for (double x = round.x; x < round.right(); x += 2) {
+                        const Rgba pixel = pixelOnStage(*picture, {x, y});
+                        if (pixel.alpha < 230) continue;
+                        const Shade shade = shadeOf(pixel);
+                        if (picture == farm) hay += colourDistance(shade.color, 0xE2C690) < SAME_COLOUR;
+                        for (std::size_t i = 0; i < lit.size(); ++i)
+                            alike[i] += colourDistance(shade.color, lit[i]) < SAME_COLOUR;
+                    }
                 }
             }
             EXPECT_GT(hay, 0) << "no straw round the pen";
