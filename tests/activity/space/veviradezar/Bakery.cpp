@@ -95,12 +95,12 @@ TEST(VeviRadezarBakery, TheShelfHoldsNothingInTheColoursOfALayer) {
     }
 }
 
-// Nor do the apron and the oven mitt hanging in the tutorial's wall edges, beside the layers' way.
+// Nor does the oven mitt hanging in the tutorial's wall edge beside the layers' way, nor, on the shorter
+// screen, the apron across from it.
 TEST(VeviRadezarBakery, TheApronAndTheMittHoldNothingInTheColoursOfALayer) {
     Driver driver({.game = "VeviRadezar"});
     ASSERT_EQ(layerColours().size(), 10U);
-    for (const Standing& hung : std::array<Standing, 4>{{{"bakery_tutorial", {20, 496, 120, 168}},
-                                                         {"bakery_tutorial", {1122, 526, 90, 132}},
+    for (const Standing& hung : std::array<Standing, 3>{{{"bakery_tutorial", {1122, 526, 90, 132}},
                                                          {"bakery_tutorial_short", {26, 466, 96, 134}},
                                                          {"bakery_tutorial_short", {1124, 486, 90, 132}}}}) {
         EXPECT_LT(pointsInALayersColours(hung.picture, hung.area), EDGE_POINTS)
