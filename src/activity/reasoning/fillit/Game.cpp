@@ -20,6 +20,8 @@ void Game::build() {
     add<Image>({.touchable = false}, "ground")->tile(stageRect().size());
     // The farm round the meadow's edges, in the margins that no board, balloon or control takes.
     add<Image>({.touchable = false}, "farm_edge")->tile(stageRect().size());
+    // The tutorial's one small board leaves the meadow open, where the play's larger boards would lie.
+    if (isInstruction()) add<Image>({.touchable = false}, "tutorial_farm")->tile(stageRect().size());
     _lawn = add<Node>({.touchable = false});
     _playGround = add<PlayGround>();
     const Texture retry = texture("btn_retry");

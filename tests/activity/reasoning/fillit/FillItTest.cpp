@@ -231,6 +231,42 @@ TEST(FillItTutorial, TheFarmRoundTheMeadowKeepsClearOfEveryBoardAndControl) {
         });
 }
 
+// The tutorial's own farm, the sheep pen and the hen house in the open meadow, is the demo's alone: the
+// play's larger boards take that meadow. In every scene it lays none of its ink on the board the demo shows,
+// its fence, the cell a balloon flies to off its edge or the rise of a carried piglet, nor on the Retry
+// button, the band or the tutorial's controls.
+TEST(FillItTutorial, ItsPenAndHenHouseKeepClearOfItsBoardAndControlsAndThePlayShowsNeither) {
+    inEachTutorialScene<Game>(
+        "FillIt", {1, 2, 3},
+        [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double) {
+            const Image* farm = nullptr;
+            for (const Image* image : driver.findAll<Image>()) {
+                if (demo.contains(*image) && image->texture() == texture("tutorial_farm")) farm = image;
+            }
+            ASSERT_NE(farm, nullptr);
+            EXPECT_FALSE(farm->takesTouches());
+            std::vector<Bare> bare = tutorialControls(tutorial);
+            bare.push_back({"the Retry button", demo.retryButton().stageBounds()});
+            bare.push_back({"the band along the top", {0, 0, stageRect().width, 96}});
+            // The tutorial deals the first level, of which there is one board.
+            ASSERT_EQ(readLevels().front().size(), 1U);
+            const Level level = readLevels().front().front();
+            const Point at = demo.playGround().position();
+            const Rect board{at.x, at.y, level.cols * TILE_SIZE, level.rows * TILE_SIZE};
+            const Rect flown = board.inflated(TILE_SIZE);
+            bare.push_back({"the board, its fence and the balloons off it", flown});
+            bare.push_back(
+                {"the piglets' rise", {board.x, flown.y - 2 * TILE_SIZE, board.width, 2 * TILE_SIZE}});
+            expectBare(*farm, bare);
+        });
+    inPlayAtEachHeight<Game>("FillIt", [](Driver& driver, Game&, double) {
+        for (const Image* image : driver.findAll<Image>()) {
+            EXPECT_FALSE(image->texture() == texture("tutorial_farm"))
+                << "the tutorial's farm shows in the play";
+        }
+    });
+}
+
 // The meadow's ground lies under every board and every balloon's flight, and holds its footpath, its flowers
 // and clover flat in the grass; the farm round its edges holds its barn, hay and beasts. Nowhere is either
 // the blue of a trap's pool or of the blue cannon's balloons, so that no water lies on the meadow but where a
@@ -238,7 +274,7 @@ TEST(FillItTutorial, TheFarmRoundTheMeadowKeepsClearOfEveryBoardAndControl) {
 TEST(FillItTutorial, TheMeadowAndItsFarmHoldNoWater) {
     inTutorialAtEachHeight("FillIt", 1, [](Driver&, const BaseInstruction&, double) {
         const std::vector<Color> water{0x5CC8F2, 0x2A8FD0, 0x3D9BF5};
-        for (const char* picture : {"ground", "farm_edge"}) {
+        for (const char* picture : {"ground", "farm_edge", "tutorial_farm"}) {
             SCOPED_TRACE(picture);
             for (const int alike : pointsNear(texture(picture), water, 20)) EXPECT_EQ(alike, 0);
         }

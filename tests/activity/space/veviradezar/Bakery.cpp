@@ -55,40 +55,57 @@ std::vector<Color> layerColours() {
     return layer;
 }
 
+/// Points of `picture` inside `area`, one every 2 units of its own, near the sponge or the filling of a
+/// layer.
+int pointsInALayersColours(const std::string& picture, const Rect& area) {
+    const Texture& drawn = texture(picture);
+    const std::vector<Color> layer = layerColours();
+    int alike = 0;
+    for (double y = area.y + 1; y < area.y + area.height; y += 2) {
+        for (double x = area.x + 1; x < area.x + area.width; x += 2) {
+            const Shade shade = shadeAt(drawn, {x, y});
+            if (shade.alpha < 0.9) continue;
+            alike += std::ranges::any_of(
+                layer, [&](Color colour) { return colourDistance(shade.color, colour) < 10; });
+        }
+    }
+    return alike;
+}
+
+/// Points of a blended edge, one every 2 units; a slice of cake holds hundreds.
+constexpr int EDGE_POINTS = 10;
+
+struct Standing {
+    std::string picture;
+    Rect area;  // in the picture's own units
+};
+
 // The layers are sponge split by a band of filling, and a slice of such a cake on the bakery's shelf, beside
 // the layers' way, could be taken for one of them: what stands on the shelf, in play and in the tutorial at
 // both heights, holds no patch near the sponge or the filling of any layer; a few points where an edge blends
 // into the wall are no slice.
 TEST(VeviRadezarBakery, TheShelfHoldsNothingInTheColoursOfALayer) {
     Driver driver({.game = "VeviRadezar"});
-    const std::vector<Color> layer = layerColours();
-    ASSERT_EQ(layer.size(), 10U);
-    // Points of a blended edge, one every 2 units; a slice of cake holds hundreds.
-    constexpr int EDGE_POINTS = 10;
-    struct Shelf {
-        std::string picture;
-        Rect above;  // what stands on the shelf, in the picture's own units
-    };
-    const std::array<Shelf, 3> shelves{{{"full_bg", {960, 324, 260, 96}},
-                                        {"bakery_tutorial", {960, 324, 260, 96}},
-                                        {"bakery_tutorial_short", {960, 318, 260, 78}}}};
-    for (const Shelf& shelf : shelves) {
-        const Texture& picture = texture(shelf.picture);
-        int alike = 0;
-        for (double y = shelf.above.y + 1; y < shelf.above.y + shelf.above.height; y += 2) {
-            for (double x = shelf.above.x + 1; x < shelf.above.x + shelf.above.width; x += 2) {
-                const Shade shade = shadeAt(picture, {x, y});
-                if (shade.alpha < 0.9) continue;
-                for (const Color colour : layer) {
-                    if (colourDistance(shade.color, colour) < 10) {
-                        ++alike;
-                        break;
-                    }
-                }
-            }
-        }
-        EXPECT_LT(alike, EDGE_POINTS)
+    ASSERT_EQ(layerColours().size(), 10U);
+    for (const Standing& shelf : std::array<Standing, 3>{{{"full_bg", {960, 324, 260, 96}},
+                                                          {"bakery_tutorial", {960, 324, 260, 96}},
+                                                          {"bakery_tutorial_short", {960, 318, 260, 78}}}}) {
+        EXPECT_LT(pointsInALayersColours(shelf.picture, shelf.area), EDGE_POINTS)
             << "points on the shelf of " << shelf.picture << " in a layer's colours";
+    }
+}
+
+// Nor does the oven mitt hanging in the tutorial's wall edge beside the layers' way, nor, on the shorter
+// screen, the apron across from it.
+TEST(VeviRadezarBakery, TheApronAndTheMittHoldNothingInTheColoursOfALayer) {
+    Driver driver({.game = "VeviRadezar"});
+    ASSERT_EQ(layerColours().size(), 10U);
+    for (const Standing& hung : std::array<Standing, 3>{{{"bakery_tutorial", {1122, 526, 90, 132}},
+                                                         {"bakery_tutorial_short", {26, 466, 96, 134}},
+                                                         {"bakery_tutorial_short", {1124, 486, 90, 132}}}}) {
+        EXPECT_LT(pointsInALayersColours(hung.picture, hung.area), EDGE_POINTS)
+            << "points at " << hung.area.x << ", " << hung.area.y << " of " << hung.picture
+            << " in a layer's colours";
     }
 }
 
