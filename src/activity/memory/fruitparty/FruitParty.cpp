@@ -20,6 +20,11 @@ constexpr Point TALL_TABLE_AT{168, 228};
 /// under the moon, between where the animals stand, the way the fruits fly and the play button.
 constexpr Point SHORT_TABLE_AT{560, 178};
 constexpr double SHORT_TABLE_SCALE = 0.5;
+/// Where the presents lie, under the cottage and above the way the collected fruits fly, which leaves a
+/// wedge there that is deeper on a tall screen.
+constexpr Point TALL_GIFTS_AT{420, 442};
+constexpr Point SHORT_GIFTS_AT{426, 328};
+constexpr double SHORT_GIFTS_SCALE = 0.56;
 
 }  // namespace
 
@@ -69,6 +74,11 @@ void FruitParty::arrangeDemo(Tutorial& tutorial) {
                   .scale = tall ? 1 : SHORT_TABLE_SCALE,
                   .touchable = false});
     tutorial.gameContainer().addChildAt(table, 1);
+    const auto gifts = make<Image>("tutorial_gifts");
+    gifts->place({.at = tall ? TALL_GIFTS_AT : SHORT_GIFTS_AT,
+                  .scale = tall ? 1 : SHORT_GIFTS_SCALE,
+                  .touchable = false});
+    tutorial.gameContainer().addChildAt(gifts, 1);
 }
 
 void FruitParty::arrangeTitle(Node& picture) {

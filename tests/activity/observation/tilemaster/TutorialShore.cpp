@@ -1,10 +1,12 @@
 #include <vector>
 
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
 #include "activity/common/Areas.h"
 #include "activity/observation/tilemaster/Game.h"
+#include "activity/observation/tilemaster/PlayGround2.h"
 #include "app/view/base/BaseInstruction.h"
 #include "drive/Driver.h"
 #include "engine/display/Image.h"
@@ -55,6 +57,34 @@ TEST(TileMasterTutorial, ItsShoreLiesBehindTheDemoAndBelowEveryPlaceWhereAParaso
             EXPECT_EQ(inkOver(*picture, button.stageBounds()), 0)
                 << "under the button at " << button.stageBounds().x << ", " << button.stageBounds().y;
         });
+}
+
+/// Closer than this, the eye takes two colours for one.
+constexpr double SAME_COLOUR = 20;
+/// Where the lighthouse stands on its islet in the tall shore's picture, in its units.
+constexpr Rect LIGHTHOUSE{749, 0, 174, 200};
+
+// The child tells the kinds of parasol apart by the colours of their wedges: nothing of the lighthouse out at
+// sea on the tall screen is in a colour that a wedge takes.
+TEST(TileMasterTutorial, ItsLighthouseIsInNoColourOfAParasol) {
+    inTutorialAtEachHeight("TileMaster", 1,
+                           [](Driver& driver, const BaseInstruction& tutorial, double height) {
+                               if (height < TALL_HEIGHT) return;
+                               const Image* shore = sceneryNamed(driver, tutorial, "tutorial_shore");
+                               ASSERT_NE(shore, nullptr);
+                               const std::vector<Color>& wedges = PlayGround2::COLORS_LIST;
+                               std::vector<int> alike(wedges.size());
+                               for (double y = LIGHTHOUSE.y + 1; y < LIGHTHOUSE.bottom(); y += 2) {
+                                   for (double x = LIGHTHOUSE.x + 1; x < LIGHTHOUSE.right(); x += 2) {
+                                       const Shade shade = shadeAt(shore->texture(), {x, y});
+                                       if (shade.alpha < 0.9) continue;
+                                       for (std::size_t i = 0; i < wedges.size(); ++i)
+                                           alike[i] += colourDistance(shade.color, wedges[i]) < SAME_COLOUR;
+                                   }
+                               }
+                               for (std::size_t i = 0; i < wedges.size(); ++i)
+                                   EXPECT_EQ(alike[i], 0) << std::hex << wedges[i];
+                           });
 }
 
 }  // namespace
