@@ -22,6 +22,8 @@ constexpr double NICHES_TOP = 100;
 /// Where the screen is tall, the picture rail and the copies' picture lights hang just under the gallery's
 /// frieze.
 constexpr double LIGHTS_TOP = 378;
+/// Where it is short, the copies hang just under the frieze, and their picture lights stand on it.
+constexpr double LOW_LIGHTS_TOP = 334;
 
 }  // namespace
 
@@ -35,8 +37,8 @@ private:
     Setup setup() override;
     /// Shows the source, lets the player find the original once, and sends them off.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
-    /// The gallery's niches, beside where the picture to copy will hang, and on a tall screen the copies'
-    /// picture lights above where they will hang, behind the demo's frames.
+    /// The gallery's niches, beside where the picture to copy will hang, and the copies' picture lights
+    /// above where they will hang, behind the demo's frames.
     void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     /// Right or wrong, the next picture comes.
@@ -72,12 +74,11 @@ void ArtyAgent::arrangeDemo(Tutorial& tutorial) {
     niches->setPosition({0, NICHES_TOP});
     niches->setTouchable(false);
     demo.addChildAt(niches, 0);
-    if (scaledHeight() >= TALL_HEIGHT) {
-        const auto lights = make<Image>("gallery_lights");
-        lights->setPosition({0, LIGHTS_TOP});
-        lights->setTouchable(false);
-        demo.addChildAt(lights, 0);
-    }
+    const bool tall = scaledHeight() >= TALL_HEIGHT;
+    const auto lights = make<Image>(tall ? "gallery_lights" : "gallery_lights_low");
+    lights->setPosition({0, tall ? LIGHTS_TOP : LOW_LIGHTS_TOP});
+    lights->setTouchable(false);
+    demo.addChildAt(lights, 0);
     demo.prepare(1);
 }
 

@@ -60,6 +60,8 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     constexpr double RIM_SLICE = 20;
     /// How far below its top the room's picture has the top of its sill.
     constexpr double ROOM_SILL = 1050;
+    /// Where the moon stands in the demo's own sky: over the calculator's right corner, right of every lane.
+    constexpr Point MOON{1222, 62};
     Game& demo = tutorial.demo();
     const Size stage{stageRect().width, static_cast<double>(scaledHeight())};
     demo.setClipRect(Rect{{0, 0}, stage});
@@ -78,6 +80,10 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     const auto room = make<Image>("night_room");
     room->setPosition({0, window.bottom() - ROOM_SILL});
     room->setTouchable(false);
+    const auto moon = make<Image>("window_moon");
+    moon->setAnchor(CENTER);
+    moon->setPosition({at.x + MOON.x * DEMO_SCALE, at.y + MOON.y * DEMO_SCALE});
+    moon->setTouchable(false);
     const auto things = make<Image>("room_things");
     things->setPosition(room->position());
     things->setTouchable(false);
@@ -88,6 +94,7 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     const auto index = found - layer.children().begin();
     layer.addChildAt(frame, index);
     layer.addChildAt(things, index);
+    layer.addChildAt(moon, index);
     layer.addChildAt(room, index);
 }
 

@@ -14,9 +14,9 @@ namespace {
 /// How far round its box a frame's swing of 3 degrees can carry its corners.
 constexpr double SWING_REACH = 16;
 
-// The tutorial's niches, a bust and an urn high on the wall, and on a tall screen the copies' picture lights
-// under the frieze, lie behind the demo's frames and leave the wall bare wherever the picture to copy and its
-// four copies hang, their swing included, at both heights.
+// The tutorial's niches, a bust and an urn high on the wall, and the copies' picture lights, under the frieze
+// on a tall screen and on it on a short one, lie behind the demo's frames and leave the wall bare wherever
+// the picture to copy and its four copies hang, their swing included, at both heights.
 TEST(ArtyAgentGallery, TheNichesAndLightsStandClearOfThePictureToCopyAndOfEveryCopy) {
     inTutorialAtEachHeight(
         "ArtyAgent", 2, [&](Driver& driver, const BaseInstruction& instruction, double height) {
@@ -34,9 +34,9 @@ TEST(ArtyAgentGallery, TheNichesAndLightsStandClearOfThePictureToCopyAndOfEveryC
                 return found == images.end() ? nullptr : *found;
             };
             const Image* niches = named("gallery_niches");
-            const Image* lights = named("gallery_lights");
+            const Image* lights = named(height >= 960 ? "gallery_lights" : "gallery_lights_low");
             ASSERT_NE(niches, nullptr);
-            EXPECT_EQ(lights != nullptr, height >= 960);
+            ASSERT_NE(lights, nullptr);
             std::vector<const PhotoFrame*> frames{&demo.sourcePhoto()};
             for (const Ptr<PhotoFrame>& copy : demo.targetPhotos()) frames.push_back(copy.get());
             for (const auto& [what, scenery] :

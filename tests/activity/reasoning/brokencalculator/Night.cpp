@@ -82,6 +82,30 @@ TEST(BrokenCalculatorNight, WhatHangsBeforeTheCurtainsLeavesTheWindowAndTheContr
     }
 }
 
+// The moon in the window stands behind the demo and takes no touch (`sceneryNamed` holds both). In every
+// scene, and at either height, it keeps off the five lanes that the bombs fall down, each a tile wide round
+// its middle, from the window's top to its ground, and off the calculator, the Next arrow, the Play button
+// and the quit icon.
+TEST(BrokenCalculatorNight, TheMoonKeepsOffTheBombsLanesTheCalculatorAndTheControls) {
+    for (const int scene : {1, 2, 3}) {
+        SCOPED_TRACE(scene);
+        inTutorialAtEachHeight(
+            "BrokenCalculator", scene, [](Driver& driver, const BaseInstruction& tutorial, double) {
+                const Image* moon = sceneryNamed(driver, tutorial, "window_moon");
+                ASSERT_NE(moon, nullptr);
+                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+                const Rect window = demo.stageBounds();
+                const Point lanesEnd = demo.toStage({5.5 * Game::TILE_SIZE, 0});
+                std::vector<Bare> bare = tutorialControls(tutorial);
+                bare.push_back({"the calculator", demo.calculator().stageBounds()});
+                bare.push_back(
+                    {"the lanes", Rect::between(window.at(TOP_LEFT), {lanesEnd.x, window.bottom()})});
+                for (const auto& bomb : demo.bombs()) bare.push_back({"a bomb", bomb->stageBounds()});
+                expectBare(*moon, bare, 8);
+            });
+    }
+}
+
 // Through the window the tutorial's paper is the play's night printed in greys: the country in near-white,
 // on far hills and a sky that deepen below and right of where the bombs wait. Each dark bomb meets only the
 // pale sky, its clouds and the pale country: no point of the paper behind a bomb is darker than the sky's
