@@ -34,6 +34,10 @@ constexpr double MOON_X = 24;
 constexpr double MOON_BELOW_BAND = 66;
 /// The garden bed below the lower trays stands a little clear of them.
 constexpr double BED_GAP = 4;
+/// The owl on its stump stands on the garden's foot, in the gap between the basket and the lower trays and a
+/// little clear of both.
+constexpr double OWL_ABOVE_FOOT = 8;
+constexpr double OWL_GAP = 6;
 /// The height of the title's orchard, whose foot stands on the band.
 constexpr double TITLE_STRIP_HEIGHT = 240;
 
@@ -122,6 +126,20 @@ void VizAd::arrangeDemo(Tutorial& tutorial) {
             evening->add<Image>({.at = {LAMP_X, scaledHeight()}, .anchor = BOTTOM_CENTER, .scale = fit},
                                 "evening_lamp");
         }
+    }
+    // In the gap between the basket and the lower trays, below the play button, an owl on its stump.
+    {
+        const Game& demo = tutorial.demo();
+        const Node& space = tutorial.gameContainer();
+        const double basketRight =
+            demo.toSpace(space, {Game::basketPlace().x + demo.basket().width() / 2, 0}).x;
+        const double trayLeft = demo.toSpace(space, {Game::cardPlace(2).x - demo.card(2).width() / 2, 0}).x;
+        const Size owl = texture("evening_owl").size();
+        const double fit = std::min(1.0, (trayLeft - basketRight - 2 * OWL_GAP) / owl.width);
+        evening->add<Image>({.at = {(basketRight + trayLeft) / 2, scaledHeight() - OWL_ABOVE_FOOT},
+                             .anchor = BOTTOM_CENTER,
+                             .scale = fit},
+                            "evening_owl");
     }
     // And where it leaves room below the lower trays, a garden bed.
     const Ptr<Image> bed = make<Image>("evening_bed");
