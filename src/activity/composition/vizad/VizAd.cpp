@@ -29,9 +29,11 @@ constexpr double SMALLEST_LAMP = 0.4;
 constexpr std::array LANTERN_XS{927.0, 1212.0};
 constexpr double LARGEST_LANTERN = 1.5;
 constexpr double LANTERN_GAP = 8;
-/// The moon rises left of the upper trays, under the lights and above the basket's way in.
+/// The moon rises left of the upper trays, under the lights and above the basket's way in; where the screen
+/// leaves room between it and the basket, a bough of the orchard reaches in below it, a little clear of both.
 constexpr double MOON_X = 24;
 constexpr double MOON_BELOW_BAND = 66;
+constexpr double BOUGH_GAP = 12;
 /// The garden bed below the lower trays stands a little clear of them.
 constexpr double BED_GAP = 4;
 /// The owl on its stump stands on the garden's foot, in the gap between the basket and the lower trays and a
@@ -111,6 +113,11 @@ void VizAd::arrangeDemo(Tutorial& tutorial) {
             std::min(LARGEST_LANTERN, (upperTrays - LANTERN_GAP - BAND_FOOT) / texture(name).size().height);
         evening->add<Image>({.at = {LANTERN_XS.at(n), BAND_FOOT}, .anchor = TOP_CENTER, .scale = fit}, name);
     }
+    // Where it leaves room between the moon and the basket, a bough of the orchard.
+    const double moonFoot = BAND_FOOT + MOON_BELOW_BAND + texture("evening_moon").size().height;
+    const double boughTop = tutorial.demo().basket().boundsIn(tutorial.gameContainer()).y - BOUGH_GAP -
+                            texture("evening_branch").size().height;
+    if (boughTop >= moonFoot - BOUGH_GAP) evening->add<Image>({.at = {0, boughTop}}, "evening_branch");
     // Where the screen leaves room below the basket, more of the garden.
     const Ptr<Image> bower = make<Image>("evening_bower");
     if (scaledHeight() - bower->height() >=
