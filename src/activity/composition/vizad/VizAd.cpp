@@ -23,6 +23,8 @@ constexpr double FIREFLIES_X = 580;
 constexpr double LAMP_X = 96;
 constexpr double LAMP_GAP = 4;
 constexpr double SMALLEST_LAMP = 0.4;
+/// Beside it, a rabbit sits on the lawn below the basket.
+constexpr double RABBIT_X = 236;
 /// Over the right half, paper lanterns hang from the band in the columns that the signs rising from the upper
 /// trays leave: between those trays and right of them. They fit the room above the trays, up to this share
 /// of their size on a tall screen.
@@ -133,6 +135,11 @@ void VizAd::arrangeDemo(Tutorial& tutorial) {
             evening->add<Image>({.at = {LAMP_X, scaledHeight()}, .anchor = BOTTOM_CENTER, .scale = fit},
                                 "evening_lamp");
         }
+        // And a rabbit on the lawn beside it, as large as the room below the basket allows.
+        const Size rabbit = texture("evening_rabbit").size();
+        const double rabbitFit = std::min(1.0, (scaledHeight() - basket.bottom() - LAMP_GAP) / rabbit.height);
+        evening->add<Image>({.at = {RABBIT_X, scaledHeight()}, .anchor = BOTTOM_CENTER, .scale = rabbitFit},
+                            "evening_rabbit");
     }
     // In the gap between the basket and the lower trays, below the play button, an owl on its stump.
     {
