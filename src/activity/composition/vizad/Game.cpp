@@ -16,16 +16,16 @@ constexpr double BAND = DASHBOARD_BAND;
 constexpr double PRESSED = 0.9;
 constexpr Rise SIGN_RISE{.distance = 200, .duration = 1s, .ease = ease::quadOut};
 
-Point basketPlace() {
+}  // namespace
+
+Point Game::basketPlace() {
     return {BASKET_X, BAND + static_cast<int>(scaledHeight() - BAND) / 2};
 }
 
 /// Slots 0 and 1 form the upper row, 2 and 3 the lower one.
-Point cardPlace(int slot) {
+Point Game::cardPlace(int slot) {
     return {800.0 + 320 * (slot % 2), BAND + (scaledHeight() - BAND) * (0.25 + 0.5 * (slot / 2))};
 }
-
-}  // namespace
 
 void Game::build() {
     _basket = add<ProblemCard>({.touchable = false});

@@ -21,6 +21,9 @@ public:
     const ProblemCard& basket() const { return *_basket; }
     const NumberCard& card(int slot) const { return *_cards.at(slot); }
     std::optional<int> selected() const { return _selected; }
+    /// Where the basket and tray `slot` stand once they have flown in, in the game's own units.
+    static Point basketPlace();
+    static Point cardPlace(int slot);
 
 private:
     void build() override;

@@ -23,17 +23,25 @@ constexpr double FIREFLIES_X = 580;
 constexpr double LAMP_X = 96;
 constexpr double LAMP_GAP = 4;
 constexpr double SMALLEST_LAMP = 0.4;
+/// Beside it, a rabbit sits on the lawn below the basket.
+constexpr double RABBIT_X = 236;
 /// Over the right half, paper lanterns hang from the band in the columns that the signs rising from the upper
 /// trays leave: between those trays and right of them. They fit the room above the trays, up to this share
 /// of their size on a tall screen.
 constexpr std::array LANTERN_XS{927.0, 1212.0};
 constexpr double LARGEST_LANTERN = 1.5;
 constexpr double LANTERN_GAP = 8;
-/// The moon rises left of the upper trays, under the lights and above the basket's way in.
+/// The moon rises left of the upper trays, under the lights and above the basket's way in; where the screen
+/// leaves room between it and the basket, a bough of the orchard reaches in below it, a little clear of both.
 constexpr double MOON_X = 24;
 constexpr double MOON_BELOW_BAND = 66;
+constexpr double BOUGH_GAP = 12;
 /// The garden bed below the lower trays stands a little clear of them.
 constexpr double BED_GAP = 4;
+/// The owl on its stump stands on the garden's foot, in the gap between the basket and the lower trays and a
+/// little clear of both.
+constexpr double OWL_ABOVE_FOOT = 8;
+constexpr double OWL_GAP = 6;
 /// The height of the title's orchard, whose foot stands on the band.
 constexpr double TITLE_STRIP_HEIGHT = 240;
 
@@ -107,6 +115,11 @@ void VizAd::arrangeDemo(Tutorial& tutorial) {
             std::min(LARGEST_LANTERN, (upperTrays - LANTERN_GAP - BAND_FOOT) / texture(name).size().height);
         evening->add<Image>({.at = {LANTERN_XS.at(n), BAND_FOOT}, .anchor = TOP_CENTER, .scale = fit}, name);
     }
+    // Where it leaves room between the moon and the basket, a bough of the orchard.
+    const double moonFoot = BAND_FOOT + MOON_BELOW_BAND + texture("evening_moon").size().height;
+    const double boughTop = tutorial.demo().basket().boundsIn(tutorial.gameContainer()).y - BOUGH_GAP -
+                            texture("evening_branch").size().height;
+    if (boughTop >= moonFoot - BOUGH_GAP) evening->add<Image>({.at = {0, boughTop}}, "evening_branch");
     // Where the screen leaves room below the basket, more of the garden.
     const Ptr<Image> bower = make<Image>("evening_bower");
     if (scaledHeight() - bower->height() >=
@@ -122,6 +135,25 @@ void VizAd::arrangeDemo(Tutorial& tutorial) {
             evening->add<Image>({.at = {LAMP_X, scaledHeight()}, .anchor = BOTTOM_CENTER, .scale = fit},
                                 "evening_lamp");
         }
+        // And a rabbit on the lawn beside it, as large as the room below the basket allows.
+        const Size rabbit = texture("evening_rabbit").size();
+        const double rabbitFit = std::min(1.0, (scaledHeight() - basket.bottom() - LAMP_GAP) / rabbit.height);
+        evening->add<Image>({.at = {RABBIT_X, scaledHeight()}, .anchor = BOTTOM_CENTER, .scale = rabbitFit},
+                            "evening_rabbit");
+    }
+    // In the gap between the basket and the lower trays, below the play button, an owl on its stump.
+    {
+        const Game& demo = tutorial.demo();
+        const Node& space = tutorial.gameContainer();
+        const double basketRight =
+            demo.toSpace(space, {Game::basketPlace().x + demo.basket().width() / 2, 0}).x;
+        const double trayLeft = demo.toSpace(space, {Game::cardPlace(2).x - demo.card(2).width() / 2, 0}).x;
+        const Size owl = texture("evening_owl").size();
+        const double fit = std::min(1.0, (trayLeft - basketRight - 2 * OWL_GAP) / owl.width);
+        evening->add<Image>({.at = {(basketRight + trayLeft) / 2, scaledHeight() - OWL_ABOVE_FOOT},
+                             .anchor = BOTTOM_CENTER,
+                             .scale = fit},
+                            "evening_owl");
     }
     // And where it leaves room below the lower trays, a garden bed.
     const Ptr<Image> bed = make<Image>("evening_bed");

@@ -10,10 +10,10 @@
 namespace velko::zavidarid {
 namespace {
 
-// The desert of our own stands in the lower corners of the tutorial's orange sky, and its sun and clouds in
-// the top corners, behind the demo, taking no touch. In every scene they lay no ink where the water falls
-// from any place the first level lets the faucet stand, nor where its cup may stand, nor on the Retry button,
-// the arrow, the play button or the quit icon.
+// The desert of our own stands in the lower corners of the tutorial's orange sky, with camels on the ridge
+// above the cup, and its sun, clouds and an eagle in the top corners, behind the demo, taking no touch. In
+// every scene they lay no ink where the water falls from any place the first level lets the faucet stand, nor
+// where its cup may stand, nor on the Retry button, the arrow, the play button or the quit icon.
 TEST(ZaviDaridTutorial, TheDesertKeepsClearOfTheWatersWayTheCupAndTheButtons) {
     constexpr double ROOM = 8;
     constexpr double SPREAD = 40;  // how far the water spreads beside the reservoir as it falls
