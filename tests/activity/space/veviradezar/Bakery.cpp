@@ -88,19 +88,19 @@ TEST(VeviRadezarBakery, TheShelfHoldsNothingInTheColoursOfALayer) {
     Driver driver({.game = "VeviRadezar"});
     ASSERT_EQ(layerColours().size(), 10U);
     for (const Standing& shelf : std::array<Standing, 3>{{{"full_bg", {960, 324, 260, 96}},
-                                                          {"bakery_tutorial", {960, 324, 260, 96}},
+                                                          {"bakery_tutorial", {960, 198, 260, 78}},
                                                           {"bakery_tutorial_short", {960, 318, 260, 78}}}}) {
         EXPECT_LT(pointsInALayersColours(shelf.picture, shelf.area), EDGE_POINTS)
             << "points on the shelf of " << shelf.picture << " in a layer's colours";
     }
 }
 
-// Nor does the oven mitt hanging in the tutorial's wall edge beside the layers' way, nor, on the shorter
-// screen, the apron across from it.
+// Nor do the oven mitt and the apron hanging in the tutorial's wall edges on either side of the layers' way.
 TEST(VeviRadezarBakery, TheApronAndTheMittHoldNothingInTheColoursOfALayer) {
     Driver driver({.game = "VeviRadezar"});
     ASSERT_EQ(layerColours().size(), 10U);
-    for (const Standing& hung : std::array<Standing, 3>{{{"bakery_tutorial", {1122, 526, 90, 132}},
+    for (const Standing& hung : std::array<Standing, 4>{{{"bakery_tutorial", {14, 404, 122, 176}},
+                                                         {"bakery_tutorial", {1122, 450, 90, 140}},
                                                          {"bakery_tutorial_short", {26, 466, 96, 134}},
                                                          {"bakery_tutorial_short", {1124, 486, 90, 132}}}}) {
         EXPECT_LT(pointsInALayersColours(hung.picture, hung.area), EDGE_POINTS)
