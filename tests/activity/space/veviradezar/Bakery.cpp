@@ -44,6 +44,27 @@ TEST(VeviRadezarBakery, KeepsOutOfTheWayOfTheDishAndOfEveryLayerThatTheTutorialS
         });
 }
 
+// The two dressers printed in the paper stand on either side of the cake from their cornices at 338 down to
+// the counter, and every thing the bakery hangs on its wall hangs on open wall beside or above them: none of
+// its ink lies over a dresser, at either height.
+TEST(VeviRadezarBakery, HangsNothingOverTheDressersInThePaper) {
+    constexpr double CORNICE = 338;
+    constexpr std::array<double, 2> DRESSERS{150, 844};  // their left edges, each 270 wide with its cornice
+    constexpr double WIDTH = 270;
+    inTutorialAtEachHeight(
+        "VeviRadezar", 1, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
+            const Image* scenery =
+                sceneryNamed(driver, tutorial, height < 960 ? "bakery_tutorial_short" : "bakery_tutorial");
+            ASSERT_NE(scenery, nullptr);
+            const double counter = height < 960 ? 630 : 840;
+            std::vector<Bare> bare;
+            for (const double left : DRESSERS)
+                bare.push_back({"the dresser at " + std::to_string(static_cast<int>(left)),
+                                {left, CORNICE, WIDTH, counter - CORNICE}});
+            expectBare(*scenery, bare);
+        });
+}
+
 /// The colours of every layer, its sponge and its filling.
 std::vector<Color> layerColours() {
     std::vector<Color> layer;
