@@ -81,9 +81,9 @@ TEST(ZidozAduDavireMorning, NoHouseOfThePaperTopsOutNearTheLineOfTheRoofs) {
         std::vector<Point> tops;
         for (double x = 2; x < stageRect().width; x += 4) {
             for (double y = roof - ABOVE; y < roof + BELOW; y += 2) {
-                bool sky = house(x, y);
-                for (double above = 2; above <= CLEAR && sky; above += 2) sky = !house(x, y - above);
-                if (sky) tops.push_back({x, y});
+                bool top = house(x, y);
+                for (double above = 2; above <= CLEAR && top; above += 2) top = !house(x, y - above);
+                if (top) tops.push_back({x, y});
             }
         }
         testing::Message where;
