@@ -100,11 +100,13 @@ void Game::buildLevel(int level) {
     }
     _currClock->prepare(_indices, *_pattern);
 
-    // The examples in rows of one colour each, spread over the right half of the screen.
+    // The examples in rows of one colour each, spread over the right half of the screen. In the tutorial
+    // they spread only as far as the Next arrow's place, so that the arrow hides none of them.
     const int rows = _pattern->colors();
     const int cols = std::ssize(_symbolNames);
     const Size shown = _examples.front().image->bounds().size();
-    const double gapX = std::trunc((stageRect().width / 2 - cols * shown.width) / (cols + 1));
+    const double spread = isInstruction() ? stageRect().width / 2 - NEXT_ARROW_ROOM : stageRect().width / 2;
+    const double gapX = std::trunc((spread - cols * shown.width) / (cols + 1));
     const double gapY = std::trunc((scaledHeight() - rows * shown.height) / (rows + 1));
     // Each row lies on a soft tray, so that the examples read clearly on the shop behind them. In the
     // tutorial the tray stops short of the Next arrow's place at the right edge, which keeps its own dark

@@ -4,11 +4,7 @@ namespace velko::watchmaster {
 namespace {
 
 const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "WatchMaster",
-     .texture = "wood6",
-     .tint = 0xDEDC00,
-     .shows = 0.60,
-     .demoAtTheArrow = "the last of the examples, at the grid's right end"}};
+    {.game = "WatchMaster", .texture = "wood6", .tint = 0xDEDC00, .shows = 0.60}};
 
 }  // namespace
 }  // namespace velko::watchmaster

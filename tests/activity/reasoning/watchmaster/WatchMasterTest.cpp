@@ -208,6 +208,31 @@ TEST(WatchMasterTutorial, ItsExampleTraysLeaveTheNextArrowsPlaceBare) {
                         });
 }
 
+// No example of the tutorial's lies under the Next arrow's place, in any scene, at either height: the whole
+// row of symbols stands to the left of it, where the arrow hides none of them.
+TEST(WatchMasterTutorial, NoExampleLiesUnderTheNextArrow) {
+    inEachTutorialScene<Game>(
+        "WatchMaster", {1, 2, 3, 4},
+        [&](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double) {
+            driver.waitUntil([&demo] { return demo.isBuilt(); });
+            driver.wait(1s);
+            const Rect arrow = tutorialControls(tutorial).front().box;
+            int shown = 0;
+            for (int color = 0; color < NO_COLORS; ++color) {
+                for (int symbol = 0; symbol < std::ssize(demo.symbolNames()); ++symbol) {
+                    const Image* example = demo.example({.symbol = symbol, .color = color});
+                    if (example == nullptr || !example->showing()) continue;
+                    ++shown;
+                    const Rect box = example->stageBounds();
+                    EXPECT_EQ(inkOver(*example, arrow), 0)
+                        << demo.symbolNames()[symbol] << " of colour " << color << " at " << box.x << ", "
+                        << box.y << " (" << box.width << " x " << box.height << ")";
+                }
+            }
+            EXPECT_GT(shown, 0) << "no example shows";
+        });
+}
+
 TEST(WatchMasterTitle, ShowsTheBareClockAndTheFourTintedSymbolsToItsRight) {
     inTitleAtEachHeight("WatchMaster", [&](Driver& driver, double height) {
         const Node& picture = driver.find<BaseTitle>()->picture();

@@ -44,6 +44,27 @@ TEST(VeviRadezarBakery, KeepsOutOfTheWayOfTheDishAndOfEveryLayerThatTheTutorialS
         });
 }
 
+// The two dressers printed in the paper stand on either side of the cake from their cornices at 338 down to
+// the counter, and every thing the bakery hangs on its wall hangs on open wall beside or above them: none of
+// its ink lies over a dresser, at either height.
+TEST(VeviRadezarBakery, HangsNothingOverTheDressersInThePaper) {
+    constexpr double CORNICE = 338;
+    constexpr std::array<double, 2> DRESSERS{150, 844};  // their left edges, each 270 wide with its cornice
+    constexpr double WIDTH = 270;
+    inTutorialAtEachHeight(
+        "VeviRadezar", 1, [&](Driver& driver, const BaseInstruction& tutorial, double height) {
+            const Image* scenery =
+                sceneryNamed(driver, tutorial, height < 960 ? "bakery_tutorial_short" : "bakery_tutorial");
+            ASSERT_NE(scenery, nullptr);
+            const double counter = height < 960 ? 630 : 840;
+            std::vector<Bare> bare;
+            for (const double left : DRESSERS)
+                bare.push_back({"the dresser at " + std::to_string(static_cast<int>(left)),
+                                {left, CORNICE, WIDTH, counter - CORNICE}});
+            expectBare(*scenery, bare);
+        });
+}
+
 /// The colours of every layer, its sponge and its filling.
 std::vector<Color> layerColours() {
     std::vector<Color> layer;
@@ -88,19 +109,19 @@ TEST(VeviRadezarBakery, TheShelfHoldsNothingInTheColoursOfALayer) {
     Driver driver({.game = "VeviRadezar"});
     ASSERT_EQ(layerColours().size(), 10U);
     for (const Standing& shelf : std::array<Standing, 3>{{{"full_bg", {960, 324, 260, 96}},
-                                                          {"bakery_tutorial", {960, 324, 260, 96}},
+                                                          {"bakery_tutorial", {960, 198, 260, 78}},
                                                           {"bakery_tutorial_short", {960, 318, 260, 78}}}}) {
         EXPECT_LT(pointsInALayersColours(shelf.picture, shelf.area), EDGE_POINTS)
             << "points on the shelf of " << shelf.picture << " in a layer's colours";
     }
 }
 
-// Nor does the oven mitt hanging in the tutorial's wall edge beside the layers' way, nor, on the shorter
-// screen, the apron across from it.
+// Nor do the oven mitt and the apron hanging in the tutorial's wall edges on either side of the layers' way.
 TEST(VeviRadezarBakery, TheApronAndTheMittHoldNothingInTheColoursOfALayer) {
     Driver driver({.game = "VeviRadezar"});
     ASSERT_EQ(layerColours().size(), 10U);
-    for (const Standing& hung : std::array<Standing, 3>{{{"bakery_tutorial", {1122, 526, 90, 132}},
+    for (const Standing& hung : std::array<Standing, 4>{{{"bakery_tutorial", {14, 404, 122, 176}},
+                                                         {"bakery_tutorial", {1122, 450, 90, 140}},
                                                          {"bakery_tutorial_short", {26, 466, 96, 134}},
                                                          {"bakery_tutorial_short", {1124, 486, 90, 132}}}}) {
         EXPECT_LT(pointsInALayersColours(hung.picture, hung.area), EDGE_POINTS)

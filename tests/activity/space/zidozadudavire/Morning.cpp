@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ranges>
 
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
@@ -55,6 +56,41 @@ TEST(ZidozAduDavireMorning, TheTintedPaperHoldsNothingInTheColoursOfTheRoofsAndW
     ASSERT_EQ(buildings.size(), 6U);
     const int alike = pointsTintedNear(texture("paper"), TINT, buildings, 10);
     EXPECT_EQ(alike, 0) << "points of the tinted paper in a building's colours";
+}
+
+// The far houses printed in the paper top out well clear of the line of the roofs that the acrobat crosses,
+// at either height: none of them rises to just under that line, nor to just over it, where a child judging
+// where the ladder's tip will land could take it for a wider roof. On a short screen they all stand well
+// below it; on a tall one the far town rises well above it and the nearer houses at the foot stand well below
+// it.
+TEST(ZidozAduDavireMorning, NoHouseOfThePaperTopsOutNearTheLineOfTheRoofs) {
+    constexpr double ABOVE = 48;  // how far over the roof line no house may top out
+    constexpr double BELOW = 32;  // how far under it
+    constexpr int HOUSE = 225;    // the paper's houses are printed darker than this, its sky lighter
+    constexpr double CLEAR = 16;  // sky above a top edge, more than a window's height
+    inTutorialAtEachHeight("ZidozAduDavire", 1, [&](Driver& driver, const BaseInstruction& tutorial, double) {
+        const Image* paper = nullptr;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (tutorial.contains(*image) && image->texture() == texture("paper")) paper = image;
+        }
+        ASSERT_NE(paper, nullptr);
+        const double roof = dynamic_cast<const Game&>(tutorial.demo()).bridges().front()->stageBounds().y;
+        const auto house = [&](double x, double y) {
+            return ownRgb(pixelOnStage(*paper, {x, y}))[0] < HOUSE;
+        };
+        std::vector<Point> tops;
+        for (double x = 2; x < stageRect().width; x += 4) {
+            for (double y = roof - ABOVE; y < roof + BELOW; y += 2) {
+                bool top = house(x, y);
+                for (double above = 2; above <= CLEAR && top; above += 2) top = !house(x, y - above);
+                if (top) tops.push_back({x, y});
+            }
+        }
+        testing::Message where;
+        for (const Point top : tops | std::views::take(8)) where << " (" << top.x << ", " << top.y << ")";
+        EXPECT_TRUE(tops.empty()) << tops.size() << " points where a house tops out, the roofs at " << roof
+                                  << ":" << where;
+    });
 }
 
 }  // namespace
