@@ -79,7 +79,7 @@ void FastClick::arrangeTitle(Node& picture) {
     const auto lawn = picture.add<Node>(Placement{.touchable = false});
     lawn->add<Image>({.at = {0, quarter.bottom() - LAWN_PATH_TOP}}, "FastClick_bg");
     lawn->setClipRect(quarter);
-    // Above the reach of the largest flower, the garden's fence and the things in front of it.
+    // Behind the row, the garden's fence and the things on the lawn before it, which the flowers bloom over.
     constexpr double TALL_STRIP = 240;
     lawn->add<Image>(quarter.height < TALL_STRIP ? "title_garden_low" : "title_garden");
     std::vector<Circle*> row;

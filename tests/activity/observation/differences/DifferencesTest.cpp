@@ -2,6 +2,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "app/view/base/BaseDashBoard.h"
 #include "app/view/base/BaseTitle.h"
 #include "drive/Driver.h"
 #include "engine/Engine.h"
@@ -336,6 +337,29 @@ TEST_F(DifferencesTest, TheAutumnWoodsLogAndStumpKeepOffEveryPiecesPlace) {
             for (double x = box.x + 2; x < box.right(); x += 4) over += props.alphaAt({x, y}) > 0.05;
         }
         EXPECT_EQ(over, 0) << name;
+    }
+}
+
+// On the title, where the source picture stands in the left half with its foot at half the screen's height,
+// the autumn wood's log and stump lay none of their ink under the back control in its corner, at either
+// height, so that neither stands half hidden behind it.
+TEST(DifferencesTitle, TheAutumnWoodsLogAndStumpStandClearOfTheBackControl) {
+    const Rect control = BaseDashBoard::backControlBox();
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "Differences", .size = {1280, height}});
+        const Texture props = texture("wood_props");
+        std::vector<PictureBoard*> boards = titlePieces<PictureBoard>(driver);
+        ASSERT_EQ(boards.size(), 2U) << height;
+        const Rect board = std::ranges::min(boards, {}, [](const PictureBoard* each) {
+                               return each->stageBounds().x;
+                           })->stageBounds();
+        int over = 0;
+        for (double y = control.y + 1; y < control.bottom(); y += 2) {
+            for (double x = control.x + 1; x < control.right(); x += 2) {
+                over += props.alphaAt({x - board.x, y - board.y}) > 0.05;
+            }
+        }
+        EXPECT_EQ(over, 0) << height;
     }
 }
 

@@ -217,9 +217,10 @@ TEST_P(FastClickGrid, TheTitlesFlowersStandInARowOnTheQuarterLineAndBloomOutOfSt
     for (int i = 0; i < 10; ++i) EXPECT_EQ(largest[i], Circle::MAX_RAD) << i;
 }
 
-// The title's garden lies under the row, in the strip above the band, and lays no ink where any of the ten
-// flowers reaches at its largest, nor on the back control's corner.
-TEST_P(FastClickGrid, TheTitlesGardenStaysAboveTheReachOfTheLargestFlower) {
+// The title's garden lies under the row, in the strip above the band, and takes no touch. The flowers bloom
+// over it as they grow, so it hides none of them; but it lays no ink where a flower springs up, so that each
+// starts small on the bare lawn, nor on the back control's corner.
+TEST_P(FastClickGrid, TheTitlesGardenLiesBehindTheRowAndLeavesTheLawnBareWhereEachFlowerSpringsUp) {
     const auto* title = driver.find<BaseTitle>();
     ASSERT_NE(title, nullptr);
     const Image* garden = nullptr;
@@ -231,15 +232,19 @@ TEST_P(FastClickGrid, TheTitlesGardenStaysAboveTheReachOfTheLargestFlower) {
     EXPECT_FALSE(garden->takesTouches());
     EXPECT_GE(garden->stageBounds().y, 0);
     EXPECT_EQ(inkOver(*garden, BaseDashBoard::backControlBox()), 0);
+    const Rect stage = stageRect();
+    EXPECT_EQ(inkOver(*garden, Rect::between({0, std::floor(stage.height / 4)}, stage.at(BOTTOM_RIGHT))), 0)
+        << "into the band";
+    // Room round a flower at its birth, so that the lawn shows all round it.
+    constexpr double ROOM = 12;
     int flowers = 0;
     for (const Circle* flower : driver.findAll<Circle>()) {
         if (!title->picture().contains(*flower)) continue;
         ++flowers;
         EXPECT_LT(layerIn(title->picture(), *garden), layerIn(title->picture(), *flower));
         const Point at = flower->toStage();
-        const Rect largest{at.x - Circle::MAX_RAD, at.y - Circle::MAX_RAD, 2.0 * Circle::MAX_RAD,
-                           2.0 * Circle::MAX_RAD};
-        EXPECT_EQ(inkOver(*garden, largest), 0) << at.x;
+        const double reach = Circle::MIN_RAD + ROOM;
+        EXPECT_EQ(inkOver(*garden, Rect{at.x - reach, at.y - reach, 2 * reach, 2 * reach}), 0) << at.x;
     }
     EXPECT_EQ(flowers, 10);
 }
