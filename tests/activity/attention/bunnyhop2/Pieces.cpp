@@ -1,0 +1,9 @@
+#include "activity/Pieces.h"
+
+namespace velko::bunnyhop2 {
+namespace {
+
+const Declared<PiecesRow> pieces{{.game = "BunnyHop2", .pictures = {"island", "item*", "pumpkin_0"}}};
+
+}  // namespace
+}  // namespace velko::bunnyhop2

@@ -1,0 +1,10 @@
+#include "activity/Pieces.h"
+
+namespace velko::varerarev {
+namespace {
+
+const Declared<PiecesRow> pieces{
+    {.game = "VareRarev", .pictures = {"block", "locked", "key", "hero_*", "spring_*", "star_*", "tube_*"}}};
+
+}  // namespace
+}  // namespace velko::varerarev
