@@ -4,7 +4,7 @@ namespace velko::bunnyhop {
 namespace {
 
 const Declared<PiecesRow> pieces{
-    {.game = "BunnyHop", .pictures = {"pillar_1", "food_*", "fire_*", "leaves_*"}}};
+    {.game = "BunnyHop", .pictures = {"bunny_0*", "pillar_1", "food_*", "fire_*", "leaves_*"}}};
 
 }  // namespace
 }  // namespace velko::bunnyhop

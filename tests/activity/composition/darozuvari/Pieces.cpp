@@ -5,7 +5,7 @@ namespace {
 
 const Declared<PiecesRow> pieces{
     {.game = "DaroZuvAri",
-     .pictures = {"bug_jigsaw_*"},
+     .pictures = {"bug_jigsaw_*", "bug_idle_*", "bug_move_*"},
      .shared = {{.art = "noto:*",
                  .in = {"title_*", "lawn_title"},
                  .why = "the title's garden beds and lawn, behind the title, where nothing is played"},

@@ -3,7 +3,8 @@
 namespace velko::zidozadudavire {
 namespace {
 
-const Declared<PiecesRow> pieces{{.game = "ZidozAduDavire", .pictures = {"roof_*", "wall_*", "log_source"}}};
+const Declared<PiecesRow> pieces{
+    {.game = "ZidozAduDavire", .pictures = {"hero_*", "roof_*", "wall_*", "log_source"}}};
 
 }  // namespace
 }  // namespace velko::zidozadudavire

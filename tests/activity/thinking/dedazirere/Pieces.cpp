@@ -3,7 +3,7 @@
 namespace velko::dedazirere {
 namespace {
 
-const Declared<PiecesRow> pieces{{.game = "DedaziRere", .pictures = {"food", "insect_*"}}};
+const Declared<PiecesRow> pieces{{.game = "DedaziRere", .pictures = {"food", "insect_*", "needle"}}};
 
 }  // namespace
 }  // namespace velko::dedazirere
