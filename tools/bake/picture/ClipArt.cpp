@@ -29,6 +29,16 @@ std::optional<Element> ClipArt::find(const std::string& name) const {
     return Element{&sheet, sheet.root().first_child()};
 }
 
+std::optional<std::string> ClipArt::nameOf(const Element& element) const {
+    const std::scoped_lock lock(_mutex);
+    for (const auto& [name, sheet] : _sheets) {
+        if (&sheet != element.sheet) continue;
+        const auto alias = _aliases.find(name);
+        return alias == _aliases.end() ? name : alias->second;
+    }
+    return std::nullopt;
+}
+
 std::vector<std::string> ClipArt::search(const std::string& word) const {
     const std::scoped_lock lock(_mutex);
     load();

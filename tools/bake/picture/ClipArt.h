@@ -15,6 +15,9 @@ public:
     /// The picture as a symbol in a sheet of its own.
     std::optional<Element> find(const std::string& name) const;
 
+    /// The name of a picture that `find` gave, aliases followed; nothing for an element of another sheet.
+    std::optional<std::string> nameOf(const Element& element) const;
+
     /// The names that hold a word.
     std::vector<std::string> search(const std::string& word) const;
 

@@ -73,6 +73,7 @@ std::string Composer::define(const Element& element, const Scope& scope, const F
     if (!isNew) return entry->second;
 
     if (const auto reference = _library.referenceTo(element)) _borrowed.insert(*reference);
+    if (const auto art = _library.clipArtNamed(element)) _clipArt.insert(*art);
     const auto copy = _definitions.append_child(element.node.name());
     setAttribute(copy, "id", entry->second);
     std::optional<Box> inked;

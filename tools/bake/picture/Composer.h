@@ -20,6 +20,8 @@ public:
 
     /// The library definitions that were used.
     const std::set<std::string>& borrowed() const { return _borrowed; }
+    /// The clip art that was drawn, as "noto:balloon", whether named by the picture or by what it used.
+    const std::set<std::string>& clipArt() const { return _clipArt; }
 
 private:
     /// How a symbol is fitted into the box of a `use`.
@@ -47,6 +49,7 @@ private:
     std::map<std::pair<pugi::xml_node, std::string>, std::string> _ids;
     std::set<pugi::xml_node> _underWay;
     std::set<std::string> _borrowed;
+    std::set<std::string> _clipArt;
 };
 
 }  // namespace velko::bake

@@ -30,6 +30,13 @@ std::optional<std::string> Library::referenceTo(const Element& element) const {
     return std::nullopt;
 }
 
+std::optional<std::string> Library::clipArtNamed(const Element& element) const {
+    for (const auto& [prefix, package] : _clipArt) {
+        if (const auto name = package.nameOf(element)) return prefix + ":" + *name;
+    }
+    return std::nullopt;
+}
+
 std::string Library::textOf(const std::string& reference) const {
     const auto element = find(reference);
     return element ? toXml(element->node) : "";

@@ -18,6 +18,9 @@ public:
     /// "prefix:id" for an element of a library sheet, else nothing.
     std::optional<std::string> referenceTo(const Element& element) const;
 
+    /// "prefix:name" for a picture of the clip art, else nothing.
+    std::optional<std::string> clipArtNamed(const Element& element) const;
+
     /// The source text of such an element; empty if it is gone.
     std::string textOf(const std::string& reference) const;
 

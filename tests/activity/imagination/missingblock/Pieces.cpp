@@ -1,0 +1,9 @@
+#include "activity/Pieces.h"
+
+namespace velko::missingblock {
+namespace {
+
+const Declared<PiecesRow> pieces{{.game = "MissingBlock", .pictures = {"photo_*"}}};
+
+}  // namespace
+}  // namespace velko::missingblock

@@ -1,0 +1,9 @@
+#include "activity/Pieces.h"
+
+namespace velko::scratchsniff {
+namespace {
+
+const Declared<PiecesRow> pieces{{.game = "ScratchSniff", .pictures = {"photo_*", "criteria_*"}}};
+
+}  // namespace
+}  // namespace velko::scratchsniff

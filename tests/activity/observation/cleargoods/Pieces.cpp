@@ -1,0 +1,9 @@
+#include "activity/Pieces.h"
+
+namespace velko::cleargoods {
+namespace {
+
+const Declared<PiecesRow> pieces{{.game = "ClearGoods", .pictures = {"item_*"}}};
+
+}  // namespace
+}  // namespace velko::cleargoods

@@ -1,0 +1,9 @@
+#include "activity/Pieces.h"
+
+namespace velko::twinklestar {
+namespace {
+
+const Declared<PiecesRow> pieces{{.game = "TwinkleStar", .pictures = {"pattern_*"}}};
+
+}  // namespace
+}  // namespace velko::twinklestar
