@@ -30,8 +30,6 @@ struct PiecesRow {
     std::vector<std::string_view> pictures;
     /// Shared as meant.
     std::vector<SharedArt> shared;
-    /// Shared by a fault that is still to mend.
-    std::vector<SharedArt> stillToMend;
 };
 
 }  // namespace velko

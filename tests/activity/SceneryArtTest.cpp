@@ -48,12 +48,10 @@ bool namedIn(const std::vector<std::string_view>& list, std::string_view picture
 
 /// The entry of the row that lets `picture` draw `art` of a piece, or none.
 const SharedArt* allowing(const PiecesRow& row, std::string_view art, std::string_view picture) {
-    for (const auto* list : {&row.shared, &row.stillToMend}) {
-        for (const SharedArt& shared : *list) {
-            if (names(shared.art, art) && namedIn(shared.in, picture)) return &shared;
-        }
-    }
-    return nullptr;
+    const auto found = std::ranges::find_if(row.shared, [&](const SharedArt& shared) {
+        return names(shared.art, art) && namedIn(shared.in, picture);
+    });
+    return found == row.shared.end() ? nullptr : &*found;
 }
 
 /// The asset folder of each game of this build, as "attention/arrowswipe", by its main class's name.
@@ -110,10 +108,8 @@ TEST_P(SceneryArt, DrawsNoClipArtOfAPiece) {
             }
         }
     }
-    for (const auto* list : {&row->shared, &row->stillToMend}) {
-        for (const SharedArt& shared : *list) {
-            EXPECT_TRUE(needed.contains(&shared)) << shared.art << " is no longer shared with a piece";
-        }
+    for (const SharedArt& shared : row->shared) {
+        EXPECT_TRUE(needed.contains(&shared)) << shared.art << " is no longer shared with a piece";
     }
 }
 
