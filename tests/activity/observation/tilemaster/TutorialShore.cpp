@@ -64,7 +64,7 @@ constexpr double SAME_COLOUR = 20;
 /// Where the lighthouse stands on its islet in the tall shore's picture, and the smaller one in the short
 /// shore's, in their units.
 constexpr Rect LIGHTHOUSE{749, 0, 174, 200};
-constexpr Rect SHORT_LIGHTHOUSE{436, 30, 92, 108};
+constexpr Rect SHORT_LIGHTHOUSE{432, 26, 104, 113};
 
 // The child tells the kinds of parasol apart by the colours of their wedges: nothing of the lighthouse out at
 // sea is in a colour that a wedge takes, on either screen.
