@@ -23,8 +23,8 @@ constexpr double SHORT_TABLE_SCALE = 0.5;
 /// Where the presents lie, under the cottage and above the way the collected fruits fly, which leaves a
 /// wedge there that is deeper on a tall screen.
 constexpr Point TALL_GIFTS_AT{420, 442};
-constexpr Point SHORT_GIFTS_AT{426, 328};
-constexpr double SHORT_GIFTS_SCALE = 0.56;
+constexpr Point SHORT_GIFTS_AT{420, 300};
+constexpr double SHORT_GIFTS_SCALE = 0.68;
 
 }  // namespace
 
@@ -79,6 +79,10 @@ void FruitParty::arrangeDemo(Tutorial& tutorial) {
                   .scale = tall ? 1 : SHORT_GIFTS_SCALE,
                   .touchable = false});
     tutorial.gameContainer().addChildAt(gifts, 1);
+    // Under them all, moonlight on the lawn below the cottage and the table.
+    const auto knoll = make<Image>(tall ? "tutorial_knoll_tall" : "tutorial_knoll");
+    knoll->place({.at = {0, BAND_FOOT}, .touchable = false});
+    tutorial.gameContainer().addChildAt(knoll, 0);
 }
 
 void FruitParty::arrangeTitle(Node& picture) {

@@ -92,5 +92,23 @@ TEST(InsectCatcherTutorial, ItsGardenHoldsNoneOfTheInsectsColours) {
         });
 }
 
+// The sky's paper is printed in greys, which the tint keeps in its teal, and the wood of treetops that rises
+// behind the garden in yellow-greens, which it turns green. The wood stops short of the arrow that leads on,
+// so that the arrow stands on the plain sky at both heights.
+TEST(InsectCatcherTutorial, ItsWoodStopsShortOfTheArrow) {
+    inTutorialAtEachHeight("InsectCatcher", 1, [](Driver&, const BaseInstruction& tutorial, double) {
+        const Texture paper = texture("paper");
+        const Rect arrow = tutorial.nextArrow().stageBounds();
+        int green = 0;
+        for (double y = arrow.y + 1; y < arrow.bottom(); y += 2) {
+            for (double x = arrow.x + 1; x < arrow.right(); x += 2) {
+                const Color colour = shadeAt(paper, {x, y}).color;
+                green += ((colour >> 16) & 0xFF) - (colour & 0xFF) > 24;
+            }
+        }
+        EXPECT_EQ(green, 0) << "points of the wood under the arrow at " << arrow.x << ", " << arrow.y;
+    });
+}
+
 }  // namespace
 }  // namespace velko::insectcatcher

@@ -18,7 +18,7 @@ constexpr double STANDS_AT = 256;
 // button's places. Only the garden's tree lies behind the animals' way in, which they walk over, plain on its
 // dark bark as on the play's garden. A table laid for the party stands where there is room: under the lights
 // on the tall screen, smaller beside the cottage on the short one, and presents lie in the wedge below the
-// cottage.
+// cottage, on a knoll of moonlit lawn.
 TEST(FruitPartyTutorial, ItsNightLiesClearOfTheTrayTheAnimalsAndTheFruitsWay) {
     // Where the tray and its cards lie when they are dealt, seen in the first scene: they rise away in the
     // last.
@@ -29,8 +29,9 @@ TEST(FruitPartyTutorial, ItsNightLiesClearOfTheTrayTheAnimalsAndTheFruitsWay) {
         [&trays, &cards](Driver& driver, const BaseInstruction& tutorial, int scene, double height) {
             const bool tall = height >= TALL_HEIGHT;
             std::vector ours{
-                texture("tutorial_lawn"), texture(tall ? "tutorial_lights_tall" : "tutorial_lights"),
-                texture("tutorial_garden"), texture("tutorial_table"), texture("tutorial_gifts")};
+                texture("tutorial_lawn"),   texture(tall ? "tutorial_lights_tall" : "tutorial_lights"),
+                texture("tutorial_garden"), texture("tutorial_table"),
+                texture("tutorial_gifts"),  texture(tall ? "tutorial_knoll_tall" : "tutorial_knoll")};
             std::vector<const Image*> night;
             for (const Image* image : driver.findAll<Image>()) {
                 if (tutorial.contains(*image) && std::ranges::find(ours, image->texture()) != ours.end())

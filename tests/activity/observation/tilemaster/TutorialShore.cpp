@@ -61,30 +61,33 @@ TEST(TileMasterTutorial, ItsShoreLiesBehindTheDemoAndBelowEveryPlaceWhereAParaso
 
 /// Closer than this, the eye takes two colours for one.
 constexpr double SAME_COLOUR = 20;
-/// Where the lighthouse stands on its islet in the tall shore's picture, in its units.
+/// Where the lighthouse stands on its islet in the tall shore's picture, and the smaller one in the short
+/// shore's, in their units.
 constexpr Rect LIGHTHOUSE{749, 0, 174, 200};
+constexpr Rect SHORT_LIGHTHOUSE{432, 26, 104, 113};
 
 // The child tells the kinds of parasol apart by the colours of their wedges: nothing of the lighthouse out at
-// sea on the tall screen is in a colour that a wedge takes.
+// sea is in a colour that a wedge takes, on either screen.
 TEST(TileMasterTutorial, ItsLighthouseIsInNoColourOfAParasol) {
-    inTutorialAtEachHeight("TileMaster", 1,
-                           [](Driver& driver, const BaseInstruction& tutorial, double height) {
-                               if (height < TALL_HEIGHT) return;
-                               const Image* shore = sceneryNamed(driver, tutorial, "tutorial_shore");
-                               ASSERT_NE(shore, nullptr);
-                               const std::vector<Color>& wedges = PlayGround2::COLORS_LIST;
-                               std::vector<int> alike(wedges.size());
-                               for (double y = LIGHTHOUSE.y + 1; y < LIGHTHOUSE.bottom(); y += 2) {
-                                   for (double x = LIGHTHOUSE.x + 1; x < LIGHTHOUSE.right(); x += 2) {
-                                       const Shade shade = shadeAt(shore->texture(), {x, y});
-                                       if (shade.alpha < 0.9) continue;
-                                       for (std::size_t i = 0; i < wedges.size(); ++i)
-                                           alike[i] += colourDistance(shade.color, wedges[i]) < SAME_COLOUR;
-                                   }
-                               }
-                               for (std::size_t i = 0; i < wedges.size(); ++i)
-                                   EXPECT_EQ(alike[i], 0) << std::hex << wedges[i];
-                           });
+    inTutorialAtEachHeight(
+        "TileMaster", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
+            const bool tall = height >= TALL_HEIGHT;
+            const Image* shore =
+                sceneryNamed(driver, tutorial, tall ? "tutorial_shore" : "tutorial_shore_short");
+            ASSERT_NE(shore, nullptr);
+            const Rect lighthouse = tall ? LIGHTHOUSE : SHORT_LIGHTHOUSE;
+            const std::vector<Color>& wedges = PlayGround2::COLORS_LIST;
+            std::vector<int> alike(wedges.size());
+            for (double y = lighthouse.y + 1; y < lighthouse.bottom(); y += 2) {
+                for (double x = lighthouse.x + 1; x < lighthouse.right(); x += 2) {
+                    const Shade shade = shadeAt(shore->texture(), {x, y});
+                    if (shade.alpha < 0.9) continue;
+                    for (std::size_t i = 0; i < wedges.size(); ++i)
+                        alike[i] += colourDistance(shade.color, wedges[i]) < SAME_COLOUR;
+                }
+            }
+            for (std::size_t i = 0; i < wedges.size(); ++i) EXPECT_EQ(alike[i], 0) << std::hex << wedges[i];
+        });
 }
 
 }  // namespace
