@@ -68,14 +68,17 @@ int solidOver(const Image& picture, const Rect& box) {
     return solid;
 }
 
-// The picnic at the lawn's edges leaves the tutorial's controls bare in both scenes: above all the Next
-// arrow's place at the middle of the right edge, from the scene's start, before the hero is found and the
-// arrow shows. The lawn's own dapple of light and its faint grass lie everywhere, and are let be.
-TEST(FindMeTutorial, ThePicnicLeavesTheControlsBare) {
+// The picnic at the lawn's edges leaves the tutorial's controls and its band of messages bare in both
+// scenes: above all the Next arrow's place at the middle of the right edge, from the scene's start, before
+// the hero is found and the arrow shows. The lawn's own dapple of light and its faint grass lie everywhere,
+// and are let be.
+TEST(FindMeTutorial, ThePicnicLeavesTheControlsAndTheBandBare) {
     inEachTutorialScene("FindMe", {1, 2}, [](Driver& driver, const BaseInstruction& tutorial, int, double) {
         const Image* lawn = sceneryNamed(driver, tutorial, "tutorial_lawn");
         ASSERT_NE(lawn, nullptr);
-        for (const auto& [what, box] : tutorialControls(tutorial)) {
+        std::vector<Bare> bare = tutorialControls(tutorial);
+        if (const auto band = messageBand(driver, tutorial)) bare.push_back({"the band of messages", *band});
+        for (const auto& [what, box] : bare) {
             EXPECT_EQ(solidOver(*lawn, box), 0) << what << " at " << box.x << ", " << box.y;
         }
     });
