@@ -77,7 +77,17 @@ TEST(FindMeTutorial, ThePicnicLeavesTheControlsAndTheBandBare) {
         const Image* lawn = sceneryNamed(driver, tutorial, "tutorial_lawn");
         ASSERT_NE(lawn, nullptr);
         std::vector<Bare> bare = tutorialControls(tutorial);
-        if (const auto band = messageBand(driver, tutorial)) bare.push_back({"the band of messages", *band});
+        if (const auto band = messageBand(driver, tutorial)) {
+            // Not a leaf's tip or a plate's rim may seem to run under it: a finer look, a little way below
+            // it.
+            constexpr double BELOW_THE_BAND = 6;
+            int under = 0;
+            for (double y = band->y + 1; y < band->bottom() + BELOW_THE_BAND; y += 2) {
+                for (double x = band->x + 1; x < band->right(); x += 2)
+                    under += alphaOnStage(*lawn, {x, y}) > 0.5;
+            }
+            EXPECT_EQ(under, 0) << "the band of messages";
+        }
         for (const auto& [what, box] : bare) {
             EXPECT_EQ(solidOver(*lawn, box), 0) << what << " at " << box.x << ", " << box.y;
         }
