@@ -112,11 +112,11 @@ TEST(BrokenCalculatorNight, TheMoonAndTheVillagesLightsKeepOffTheBombsLanesTheCa
     }
 }
 
-/// The colours the child reads in the window: a bomb's shell, cap, fuse and flame, and the faces, rims and
-/// marks of the keys.
-constexpr std::array<Color, 20> PIECES{0x5D6B82, 0x2F3848, 0x161B25, 0x8D6E63, 0x78909C, 0xB0BEC5, 0xFF8F00,
-                                       0xFFD54F, 0xFFF8E1, 0xEEF1F4, 0xB9C2CC, 0x34495E, 0xFFB74D, 0xE08A1E,
-                                       0x5D3300, 0xEF5350, 0xB71C1C, 0x66BB6A, 0x2E7D32, 0x4A6FA5};
+/// The colours the child reads in the window: a bomb's shell, cap, fuse, flame and yellow number, and the
+/// faces, rims and marks of the keys.
+constexpr std::array<Color, 21> PIECES{0x5D6B82, 0x2F3848, 0x161B25, 0x8D6E63, 0x78909C, 0xB0BEC5, 0xFF8F00,
+                                       0xFFD54F, 0xFFF8E1, 0xFFFF00, 0xEEF1F4, 0xB9C2CC, 0x34495E, 0xFFB74D,
+                                       0xE08A1E, 0x5D3300, 0xEF5350, 0xB71C1C, 0x66BB6A, 0x2E7D32, 0x4A6FA5};
 
 // The village's lit windows and street lamp are in no colour of a bomb or of a key: their light is neither a
 // flame's yellow nor the white of a key, and their frames are not a bomb's dark.
