@@ -24,6 +24,8 @@ constexpr double NICHES_TOP = 100;
 constexpr double LIGHTS_TOP = 378;
 /// Where it is short, the copies hang just under the frieze, and their picture lights stand on it.
 constexpr double LOW_LIGHTS_TOP = 334;
+/// Where the hook and cord of the picture to copy stand on the wall, under where that picture hangs.
+constexpr Point HOOK_AT{554, 112};
 
 }  // namespace
 
@@ -37,8 +39,8 @@ private:
     Setup setup() override;
     /// Shows the source, lets the player find the original once, and sends them off.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
-    /// The gallery's niches, beside where the picture to copy will hang, and the copies' picture lights
-    /// above where they will hang, behind the demo's frames.
+    /// The gallery's niches, beside where the picture to copy will hang, the hook that it will hang from,
+    /// and the copies' picture lights above where they will hang, behind the demo's frames.
     void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     /// Right or wrong, the next picture comes.
@@ -79,6 +81,10 @@ void ArtyAgent::arrangeDemo(Tutorial& tutorial) {
     lights->setPosition({0, tall ? LIGHTS_TOP : LOW_LIGHTS_TOP});
     lights->setTouchable(false);
     demo.addChildAt(lights, 0);
+    const auto hook = make<Image>("gallery_hook");
+    hook->setPosition(HOOK_AT);
+    hook->setTouchable(false);
+    demo.addChildAt(hook, 0);
     demo.prepare(1);
 }
 

@@ -60,8 +60,11 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     constexpr double RIM_SLICE = 20;
     /// How far below its top the room's picture has the top of its sill.
     constexpr double ROOM_SILL = 1050;
+    /// Where the village's lights stand on the stage, over the house and the corner that the paper prints
+    /// there.
+    constexpr Point VILLAGE{700, 436};
     /// Where the moon stands in the demo's own sky: over the calculator's right corner, right of every lane.
-    constexpr Point MOON{1222, 62};
+    constexpr Point MOON{1230, 73};
     Game& demo = tutorial.demo();
     const Size stage{stageRect().width, static_cast<double>(scaledHeight())};
     demo.setClipRect(Rect{{0, 0}, stage});
@@ -84,6 +87,9 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     moon->setAnchor(CENTER);
     moon->setPosition({at.x + MOON.x * DEMO_SCALE, at.y + MOON.y * DEMO_SCALE});
     moon->setTouchable(false);
+    const auto lights = make<Image>("village_lights");
+    lights->setPosition(VILLAGE);
+    lights->setTouchable(false);
     const auto things = make<Image>("room_things");
     things->setPosition(room->position());
     things->setTouchable(false);
@@ -95,6 +101,7 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     layer.addChildAt(frame, index);
     layer.addChildAt(things, index);
     layer.addChildAt(moon, index);
+    layer.addChildAt(lights, index);
     layer.addChildAt(room, index);
 }
 

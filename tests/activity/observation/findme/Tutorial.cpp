@@ -68,14 +68,27 @@ int solidOver(const Image& picture, const Rect& box) {
     return solid;
 }
 
-// The picnic at the lawn's edges leaves the tutorial's controls bare in both scenes: above all the Next
-// arrow's place at the middle of the right edge, from the scene's start, before the hero is found and the
-// arrow shows. The lawn's own dapple of light and its faint grass lie everywhere, and are let be.
-TEST(FindMeTutorial, ThePicnicLeavesTheControlsBare) {
+// The picnic at the lawn's edges leaves the tutorial's controls and its band of messages bare in both
+// scenes: above all the Next arrow's place at the middle of the right edge, from the scene's start, before
+// the hero is found and the arrow shows. The lawn's own dapple of light and its faint grass lie everywhere,
+// and are let be.
+TEST(FindMeTutorial, ThePicnicLeavesTheControlsAndTheBandBare) {
     inEachTutorialScene("FindMe", {1, 2}, [](Driver& driver, const BaseInstruction& tutorial, int, double) {
         const Image* lawn = sceneryNamed(driver, tutorial, "tutorial_lawn");
         ASSERT_NE(lawn, nullptr);
-        for (const auto& [what, box] : tutorialControls(tutorial)) {
+        std::vector<Bare> bare = tutorialControls(tutorial);
+        if (const auto band = messageBand(driver, tutorial)) {
+            // Not a leaf's tip or a plate's rim may seem to run under it: a finer look, a little way below
+            // it.
+            constexpr double BELOW_THE_BAND = 6;
+            int under = 0;
+            for (double y = band->y + 1; y < band->bottom() + BELOW_THE_BAND; y += 2) {
+                for (double x = band->x + 1; x < band->right(); x += 2)
+                    under += alphaOnStage(*lawn, {x, y}) > 0.5;
+            }
+            EXPECT_EQ(under, 0) << "the band of messages";
+        }
+        for (const auto& [what, box] : bare) {
             EXPECT_EQ(solidOver(*lawn, box), 0) << what << " at " << box.x << ", " << box.y;
         }
     });

@@ -4,6 +4,7 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
+#include "activity/TutorialScenery.h"
 #include "app/view/base/BaseInstruction.h"
 #include "drive/Driver.h"
 #include "engine/display/Image.h"
@@ -56,6 +57,43 @@ TEST(ArtyAgentGallery, TheNichesAndLightsStandClearOfThePictureToCopyAndOfEveryC
                 }
             }
         });
+}
+
+// The hook and cord that the picture to copy hangs from show on the bare wall of the first scene and keep
+// clear of the tutorial's controls in every scene; in the second, once that picture hangs, they lie wholly
+// behind it: no point of them shows round its frame, at both heights.
+TEST(ArtyAgentGallery, ThePictureToCopyCoversItsHookOnceItHangs) {
+    for (const int scene : {1, 2, 3}) {
+        SCOPED_TRACE(scene);
+        inTutorialAtEachHeight(
+            "ArtyAgent", scene, [&](Driver& driver, const BaseInstruction& instruction, double) {
+                const Game& demo = dynamic_cast<Game&>(instruction.demo());
+                const std::vector<Image*> images = driver.findAll<Image>();
+                const Texture wanted = texture("gallery_hook");
+                const auto found = std::ranges::find_if(images, [&](const Image* image) {
+                    return demo.contains(*image) && image->texture() == wanted;
+                });
+                ASSERT_NE(found, images.end());
+                const Image& hook = **found;
+                EXPECT_TRUE(hook.showing());
+                EXPECT_FALSE(hook.touchable());
+                expectBare(hook, tutorialControls(instruction), 8);
+                if (scene != 2) return;
+                const PhotoFrame& source = demo.sourcePhoto();
+                driver.waitUntil([&] { return source.showing(); });
+                EXPECT_LT(layerIn(demo, hook), layerIn(demo, source));
+                const Rect frame = source.stageBounds();
+                const Rect box = hook.stageBounds();
+                int showing = 0;
+                for (double y = box.y; y <= box.bottom(); y += 2) {
+                    for (double x = box.x; x <= box.right(); x += 2) {
+                        showing +=
+                            !frame.contains({x, y}) && hook.texture().alphaAt(hook.fromStage({x, y})) > 0.1;
+                    }
+                }
+                EXPECT_EQ(showing, 0) << "round the frame at " << frame.x << ", " << frame.y;
+            });
+    }
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <array>
+#include <vector>
+
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/TutorialScenery.h"
@@ -82,17 +85,15 @@ TEST(BrokenCalculatorNight, WhatHangsBeforeTheCurtainsLeavesTheWindowAndTheContr
     }
 }
 
-// The moon in the window stands behind the demo and takes no touch (`sceneryNamed` holds both). In every
-// scene, and at either height, it keeps off the five lanes that the bombs fall down, each a tile wide round
-// its middle, from the window's top to its ground, and off the calculator, the Next arrow, the Play button
-// and the quit icon.
-TEST(BrokenCalculatorNight, TheMoonKeepsOffTheBombsLanesTheCalculatorAndTheControls) {
+// The moon in the window and the village's lit windows and street lamp stand behind the demo and take no
+// touch (`sceneryNamed` holds both). In every scene, and at either height, they keep off the five lanes that
+// the bombs fall down, each a tile wide round its middle, from the window's top to its ground, and off the
+// calculator, the Next arrow, the Play button and the quit icon.
+TEST(BrokenCalculatorNight, TheMoonAndTheVillagesLightsKeepOffTheBombsLanesTheCalculatorAndTheControls) {
     for (const int scene : {1, 2, 3}) {
         SCOPED_TRACE(scene);
         inTutorialAtEachHeight(
             "BrokenCalculator", scene, [](Driver& driver, const BaseInstruction& tutorial, double) {
-                const Image* moon = sceneryNamed(driver, tutorial, "window_moon");
-                ASSERT_NE(moon, nullptr);
                 const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
                 const Rect window = demo.stageBounds();
                 const Point lanesEnd = demo.toStage({5.5 * Game::TILE_SIZE, 0});
@@ -101,9 +102,34 @@ TEST(BrokenCalculatorNight, TheMoonKeepsOffTheBombsLanesTheCalculatorAndTheContr
                 bare.push_back(
                     {"the lanes", Rect::between(window.at(TOP_LEFT), {lanesEnd.x, window.bottom()})});
                 for (const auto& bomb : demo.bombs()) bare.push_back({"a bomb", bomb->stageBounds()});
-                expectBare(*moon, bare, 8);
+                for (const char* name : {"window_moon", "village_lights"}) {
+                    SCOPED_TRACE(name);
+                    const Image* picture = sceneryNamed(driver, tutorial, name);
+                    EXPECT_NE(picture, nullptr);
+                    if (picture != nullptr) expectBare(*picture, bare, 8);
+                }
             });
     }
+}
+
+/// The colours the child reads in the window: a bomb's shell, cap, fuse, flame and yellow number, and the
+/// faces, rims and marks of the keys.
+constexpr std::array<Color, 21> PIECES{0x5D6B82, 0x2F3848, 0x161B25, 0x8D6E63, 0x78909C, 0xB0BEC5, 0xFF8F00,
+                                       0xFFD54F, 0xFFF8E1, 0xFFFF00, 0xEEF1F4, 0xB9C2CC, 0x34495E, 0xFFB74D,
+                                       0xE08A1E, 0x5D3300, 0xEF5350, 0xB71C1C, 0x66BB6A, 0x2E7D32, 0x4A6FA5};
+
+// The village's lit windows and street lamp are in no colour of a bomb or of a key: their light is neither a
+// flame's yellow nor the white of a key, and their frames are not a bomb's dark.
+TEST(BrokenCalculatorNight, TheVillagesLightsAreInNoColourOfABombOrAKey) {
+    /// Closer than this, the eye takes two colours for one.
+    constexpr double SAME_COLOUR = 20;
+    inTutorialAtEachHeight(
+        "BrokenCalculator", 1, [](Driver& driver, const BaseInstruction& tutorial, double) {
+            const Image* lights = sceneryNamed(driver, tutorial, "village_lights");
+            ASSERT_NE(lights, nullptr);
+            const std::vector<int> alike = pointsNear(lights->texture(), PIECES, SAME_COLOUR);
+            for (std::size_t i = 0; i < PIECES.size(); ++i) EXPECT_EQ(alike[i], 0) << std::hex << PIECES[i];
+        });
 }
 
 // Through the window the tutorial's paper is the play's night printed in greys: the country in near-white,
