@@ -29,9 +29,9 @@ TEST(DonutSlamDunkTutorial, TheSweetsStandOutsideTheDonutsRoomOnThePaper) {
 
 // The clouds of spun sugar lie high between the posts, where the donut only flies by: not where the donut and
 // its rope hang before the rope is cut, nor over the upper half of the row along the bottom where the hands
-// wait in any column, down to the floor of the hand a caught donut lands on, nor under the arrow that leads on
-// or the play button; they take no touch. Only the candy land's low ground lies in that row, below the floor,
-// and under the hands.
+// wait in any column, down to the floor of the hand a caught donut lands on, nor under the arrow that leads
+// on or the play button; they take no touch. Only the candy land's low ground lies in that row, below the
+// floor, and under the hands.
 TEST(DonutSlamDunkTutorial, TheSugarCloudsLieClearOfTheHangingDonutAndTheHands) {
     inEachTutorialScene(
         "DonutSlamDunk", {1, 2, 3},
