@@ -42,14 +42,13 @@ Setup LastPiggy::setup() {
                  .levelShown = LevelShown::atOnce,
                  .retry = Retry{.costsTrial = true, .pauses = Pauses{.prepareAfter = 0s, .initAfter = 1s}}},
         .scoring = {.correct = CORRECT_SCORE, .playsSounds = false},
-        // The tutorial's pen stands in the farmyard at dusk, under the indigo of its paper; on a tall screen
-        // sheep leap a fence on the clouds high above it.
+        // The tutorial's pen stands in the farmyard at dusk, under the indigo of its paper, with a poplar
+        // rising behind the farmhouse; on a tall screen sheep leap a fence on the clouds high above it.
         .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_farm_short" : "tutorial_farm",
-                     .backdrop =
-                         scaledHeight() < TALL_HEIGHT
-                             ? std::nullopt
-                             : std::optional{Backdrop{
-                                   .texture = "tutorial_sky_tall", .fit = Fit::top, .veil = std::nullopt}}},
+                     .backdrop = Backdrop{.texture = scaledHeight() < TALL_HEIGHT ? "tutorial_sky_short"
+                                                                                  : "tutorial_sky_tall",
+                                          .fit = Fit::top,
+                                          .veil = std::nullopt}},
     };
 }
 

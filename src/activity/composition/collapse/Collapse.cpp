@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "Game.h"
+#include "activity/common/Areas.h"
 #include "activity/common/CascadeBoard.h"
 #include "app/view/base/BaseActivity.h"
 #include "engine/assets/AssetManager.h"
@@ -18,6 +19,8 @@ constexpr int DEMO_REMOVALS = 5;
 /// The tutorial's night beside the wall: from the screen's sides, and below the text band.
 constexpr double SIDE_INSET = 4;
 constexpr double BAND_FOOT = 100;
+/// How far below the text band the garland over the wall hangs from.
+constexpr double GARLAND_DROP = 6;
 
 }  // namespace
 
@@ -96,6 +99,12 @@ void Collapse::arrangeDemo(Tutorial& tutorial) {
         night->add<Image>({.at = {stage.width - SIDE_INSET, middle}, .anchor = CENTER_RIGHT},
                           "night_mid_right");
     }
+    // On a tall screen the party's garland hangs high across the room above the wall, where the gifts of a
+    // new wall only fall by, in front of it.
+    if (height >= TALL_HEIGHT)
+        night->add<Image>(
+            {.at = {stage.width / 2, BAND_FOOT + GARLAND_DROP}, .anchor = TOP_CENTER, .touchable = false},
+            "night_garland");
     night->add<Image>({.at = {SIDE_INSET, height}, .anchor = BOTTOM_LEFT}, "night_foot_left");
     night->add<Image>({.at = {stage.width - SIDE_INSET, height}, .anchor = BOTTOM_RIGHT}, "night_foot_right");
 }

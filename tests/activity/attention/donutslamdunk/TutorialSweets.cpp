@@ -28,8 +28,10 @@ TEST(DonutSlamDunkTutorial, TheSweetsStandOutsideTheDonutsRoomOnThePaper) {
 }
 
 // The clouds of spun sugar lie high between the posts, where the donut only flies by: not where the donut and
-// its rope hang before the rope is cut, nor over the row along the bottom where the hands wait in any
-// column, nor under the arrow that leads on or the play button; they take no touch.
+// its rope hang before the rope is cut, nor over the upper half of the row along the bottom where the hands
+// wait in any column, down to the floor of the hand a caught donut lands on, nor under the arrow that leads
+// on or the play button; they take no touch. Only the candy land's low ground lies in that row, below the
+// floor, and under the hands.
 TEST(DonutSlamDunkTutorial, TheSugarCloudsLieClearOfTheHangingDonutAndTheHands) {
     inEachTutorialScene(
         "DonutSlamDunk", {1, 2, 3},
@@ -38,19 +40,20 @@ TEST(DonutSlamDunkTutorial, TheSugarCloudsLieClearOfTheHangingDonutAndTheHands) 
             ASSERT_NE(sky, nullptr);
             const std::vector<const Image*> hands = drawingsOf(driver.findAll<Image>(), {"catching_hand"});
             ASSERT_EQ(hands.size(), 1U);
-            const double row = hands.front()->stageBounds().y;
+            const Rect hand = hands.front()->stageBounds();
+            const double floor = hand.height / 2 - 10;  // the top of the hand's floor, from its top edge
             std::vector<Bare> bare = tutorialControls(tutorial);
-            bare.push_back({"the hands' row", {0, row, 1280, height - row}});
+            bare.push_back({"the hands' row down to their floor", {0, hand.y, 1280, floor}});
             if (scene == 1) {
                 const std::vector<const Image*> walls = drawingsOf(driver.findAll<Image>(), {"candy_color"});
                 int hanging = 0;
                 for (const Image* piece : driver.findAll<Image>()) {
                     if (!tutorial.demo().contains(*piece) || !piece->showing()) continue;
-                    if (std::ranges::find(walls, piece) != walls.end()) continue;
+                    if (std::ranges::find(walls, piece) != walls.end() || piece == hands.front()) continue;
                     ++hanging;
                     bare.push_back({"the hanging donut and its rope", piece->stageBounds()});
                 }
-                EXPECT_GE(hanging, 3);
+                EXPECT_GE(hanging, 2);
             }
             expectBare(*sky, bare);
         });

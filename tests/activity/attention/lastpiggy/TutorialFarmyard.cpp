@@ -32,12 +32,12 @@ TEST(LastPiggyTutorial, ItsFarmyardLeavesTheReplayButtonAndTheArrowsPlacesBare) 
         });
 }
 
-// On a tall screen the sheep on the clouds leap high above the pen, where no piggy stands or rises, in every
-// scene: they leave bare the pen, the replay button beside it and the tutorial's controls. A short screen,
-// where the pen reaches up to the band, shows none of them.
-TEST(LastPiggyTutorial, ItsSheepLeapClearOfThePenTheReplayButtonAndTheControls) {
+// On a tall screen the sheep on the clouds leap high above the pen, where no piggy stands or rises, and at
+// either height the poplar rises beside it, in every scene: they leave bare the pen, the replay button beside
+// it and the tutorial's controls.
+TEST(LastPiggyTutorial, ItsSheepAndPoplarsStandClearOfThePenTheReplayButtonAndTheControls) {
     expectTheSceneryBare<Game>(
-        "LastPiggy", {1, 2, 3}, {.low = "", .tall = "tutorial_sky_tall"},
+        "LastPiggy", {1, 2, 3}, {.low = "tutorial_sky_short", .tall = "tutorial_sky_tall"},
         [](Driver&, const Image&, const Game& demo, double) {
             return std::vector<Bare>{{"the pen", demo.playground().stageBounds()},
                                      {"the replay button", demo.replayButton().stageBounds()}};

@@ -18,8 +18,8 @@ constexpr double SAME_COLOUR = 20;
 constexpr double ROUND_THE_PEN = 100;
 
 // The hay of ours round the pen's foot is a tan straw: the child looks for the tiles that light up where a
-// piggy may jump, and nothing beside the pen, neither the hay nor the sheep's fence in the sky above it on a
-// tall screen, takes their yellow or the amber of their hoof prints.
+// piggy may jump, and nothing beside the pen, neither the hay, nor the poplar, nor the sheep's fence in the
+// sky above it on a tall screen, takes their yellow or the amber of their hoof prints.
 TEST(LastPiggyTutorial, TheHayRoundThePenIsNotInTheColoursOfTheLitTiles) {
     const std::array<Color, 2> lit{0xFFE45C, 0xF0A92B};
     inTutorialAtEachHeight(
@@ -28,12 +28,10 @@ TEST(LastPiggyTutorial, TheHayRoundThePenIsNotInTheColoursOfTheLitTiles) {
             const Image* farm =
                 sceneryNamed(driver, tutorial, height < 960 ? "tutorial_farm_short" : "tutorial_farm");
             ASSERT_NE(farm, nullptr);
-            std::vector<const Image*> pictures{farm};
-            if (height >= 960) {
-                const Image* sky = sceneryNamed(driver, tutorial, "tutorial_sky_tall");
-                ASSERT_NE(sky, nullptr);
-                pictures.push_back(sky);
-            }
+            const Image* sky =
+                sceneryNamed(driver, tutorial, height < 960 ? "tutorial_sky_short" : "tutorial_sky_tall");
+            ASSERT_NE(sky, nullptr);
+            const std::vector<const Image*> pictures{farm, sky};
             const Rect round = demo.playground().stageBounds().inflated(ROUND_THE_PEN);
             std::array<int, 2> alike{};
             int hay = 0;

@@ -7,10 +7,25 @@
 #include "activity/TutorialScenery.h"
 #include "activity/composition/collapse/Game.h"
 #include "app/view/base/BaseInstruction.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/ui/Button.h"
 
 namespace velko::collapse {
 namespace {
+
+/// Closer than this, the eye takes two colours for one.
+constexpr double SAME_COLOUR = 24;
+/// The few points, one every 2 units, where two colours of a drawing meet along an edge and blend into a
+/// third.
+constexpr int EDGE_POINTS = 8;
+
+/// Where the gifts of the demo's wall rest, every row of them, on the stage.
+Rect wallOf(const Game& demo) {
+    const Point first = demo.stageSpotOf({0, 0});
+    const Point last = demo.stageSpotOf({COLS - 1, ROWS - 1});
+    const double half = (last.x - first.x) / (COLS - 1) / 2;
+    return {first.x - half, first.y - half, last.x - first.x + 2 * half, last.y - first.y + 2 * half};
+}
 
 // The tutorial's night of our own (moon, stars, lanterns, fireworks, the cake and poppers, confetti under the
 // wall) stands beside and below the wall in every scene: none of its ink lies on the wall, nor on the column
@@ -25,11 +40,7 @@ TEST(CollapseTutorial, TheNightStandsClearOfTheWallAndTheColumnItsGiftsFallThrou
             // The middle of either side is drawn only where the screen leaves room for it.
             ASSERT_EQ(night.size(), height > 720 ? 7U : 5U);
             const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-            const Point first = demo.stageSpotOf({0, 0});
-            const Point last = demo.stageSpotOf({COLS - 1, ROWS - 1});
-            const double half = (last.x - first.x) / (COLS - 1) / 2;
-            const Rect wall{first.x - half, first.y - half, last.x - first.x + 2 * half,
-                            last.y - first.y + 2 * half};
+            const Rect wall = wallOf(demo);
             std::vector<Bare> bare = tutorialControls(tutorial);
             bare.push_back({"the wall", wall});
             // The gifts fall in from a wall's height above their places.
@@ -38,6 +49,31 @@ TEST(CollapseTutorial, TheNightStandsClearOfTheWallAndTheColumnItsGiftsFallThrou
                 if (demo.contains(*gift) && gift->showing()) bare.push_back({"a gift", gift->stageBounds()});
             }
             expectBare(night, bare);
+        });
+}
+
+// On a tall screen the party's garland hangs across the room above the wall, behind the demo: the gifts of a
+// new wall fall in through it, in front of it, but none comes to rest there, as its ink ends above the top
+// row's resting place. Nothing in it takes the colour of a gift's box, which the child tells the gifts apart
+// by. A short screen, where the wall stands close under the band, shows none.
+TEST(CollapseTutorial, ItsGarlandHangsAboveEveryRowsRestingPlaceInNoGiftsColour) {
+    inEachTutorialScene(
+        "Collapse", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int, double height) {
+            const std::vector<const Image*> garland = drawingsOf(driver.findAll<Image>(), {"night_garland"});
+            ASSERT_EQ(garland.size(), height > 720 ? 1U : 0U);
+            if (garland.empty()) return;
+            EXPECT_TRUE(liesBehindTheDemo(tutorial, *garland.front()));
+            EXPECT_FALSE(garland.front()->touchable());
+            const Rect wall = wallOf(dynamic_cast<const Game&>(tutorial.demo()));
+            std::vector<Bare> bare = tutorialControls(tutorial);
+            bare.push_back({"every row's resting place and below", {0, wall.y, 1280, height - wall.y}});
+            expectBare(*garland.front(), bare);
+            std::vector<Color> boxes;
+            for (const Texture& gift : textures("item_")) boxes.push_back(shadeAt(gift, {8, 48}).color);
+            ASSERT_EQ(boxes.size(), 11U);
+            const std::vector<int> alike = pointsNear(garland.front()->texture(), boxes, SAME_COLOUR);
+            for (std::size_t i = 0; i < boxes.size(); ++i)
+                EXPECT_LE(alike[i], EDGE_POINTS) << "points in the colour of gift box " << i;
         });
 }
 
