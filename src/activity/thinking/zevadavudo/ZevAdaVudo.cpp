@@ -101,14 +101,23 @@ void ZevAdaVudo::arrangeDemo(Tutorial& tutorial) {
     // fence under the band to the flower beds at the foot.
     const Rect below = demoArea(0);
     const double meadow = below.height / (BEDS_FOOT - FENCE_TOP);
-    if (meadow >= MEADOW_ZOOM && meadow < scale) {
+    const bool whole = meadow >= MEADOW_ZOOM && meadow < scale;
+    if (whole) {
         scale = meadow;
         at = {area.center().x - span->center().x * scale, below.y - FENCE_TOP * scale};
     }
     const Size stage = stageRect().size();
-    demo.place({.at = {std::clamp(at.x, stage.width * (1 - scale), 0.0),
-                       std::clamp(at.y, stage.height * (1 - scale), demoArea(0).y)},
-                .scale = scale});
+    const Point placed{std::clamp(at.x, stage.width * (1 - scale), 0.0),
+                       std::clamp(at.y, stage.height * (1 - scale), demoArea(0).y)};
+    demo.place({.at = placed, .scale = scale});
+    // So close, a short screen shows only the feet of the fence under the band and bare lawn at its foot: a
+    // border of flowers runs just below the band and beds of them lie in the bottom corners, at the screen's
+    // own size, under the paths and the pieces.
+    demo.border().removeChildren();
+    if (!whole)
+        demo.border().add<Image>(
+            {.at = (Point{} - placed) * (1 / scale), .scale = 1 / scale, .touchable = false},
+            "lesson_border");
 }
 
 // Each avatar stands under or beside a house of another colour, every piece at its own size and place.

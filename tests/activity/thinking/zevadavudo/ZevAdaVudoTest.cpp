@@ -1,7 +1,9 @@
 #include <map>
 
 #include "Player.h"
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
 #include "activity/thinking/zevadavudo/Game.h"
 #include "activity/thinking/zevadavudo/Pieces.h"
@@ -339,6 +341,41 @@ TEST(ZevAdaVudoTutorial, TheFirstBoardStandsCloseAndWholeAndATallScreenShowsTheM
             if (height < 960) return;
             EXPECT_GE(demo.toStage({0, MEADOW_FENCE_TOP}).y, band->bottom() - 1);
             EXPECT_LE(demo.toStage({0, MEADOW_BEDS_FOOT}).y, height + 1);
+        });
+}
+
+// A short screen draws the first board so close that the tutorial lays its own flowers round it: a border
+// just below the band and beds in the bottom corners, under the paths and the pieces. They take no touch,
+// leave the band, the controls and every piece of the board bare in each scene, and hold none of the houses'
+// colours, which the child matches to the avatars'. A tall screen shows the meadow's own fence and beds.
+TEST(ZevAdaVudoTutorial, ItsFlowerBorderLeavesTheBandTheControlsAndThePiecesBareAndBearsNoHousesColour) {
+    inEachTutorialScene<Game>(
+        "ZevAdaVudo", {1, 2},
+        [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int /*scene*/, double height) {
+            const Image* border = nullptr;
+            for (const Image* image : driver.findAll<Image>())
+                if (demo.contains(*image) && image->texture() == texture("lesson_border")) border = image;
+            if (height >= 960) {
+                EXPECT_EQ(border, nullptr);
+                return;
+            }
+            ASSERT_NE(border, nullptr);
+            EXPECT_FALSE(border->takesTouches());
+            const std::optional<Rect> band = messageBand(driver, tutorial);
+            ASSERT_TRUE(band.has_value());
+            std::vector<Bare> bare = tutorialControls(tutorial);
+            bare.push_back({"the band", {0, 0, stageRect().width, band->bottom()}});
+            for (const Avatar* avatar : driver.findAll<Avatar>())
+                if (demo.contains(*avatar)) bare.push_back({"an avatar", avatar->stageBounds()});
+            for (const House* house : driver.findAll<House>())
+                if (demo.contains(*house)) bare.push_back({"a house", house->stageBounds()});
+            for (const Tree* tree : driver.findAll<Tree>())
+                if (demo.contains(*tree)) bare.push_back({"a tree", tree->stageBounds()});
+            EXPECT_EQ(bare.size(), 3u + 1u + 6u);
+            expectBare(*border, bare);
+            // The red, yellow and black houses' roofs and doors.
+            const std::vector<Color> houses{0xE53935, 0xC62828, 0xFFC107, 0xF29100, 0x424852, 0x30353C};
+            for (const int alike : pointsNear(texture("lesson_border"), houses, 20)) EXPECT_EQ(alike, 0);
         });
 }
 
