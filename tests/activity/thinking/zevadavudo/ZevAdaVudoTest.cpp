@@ -346,9 +346,9 @@ TEST(ZevAdaVudoTutorial, TheFirstBoardStandsCloseAndWholeAndATallScreenShowsTheM
 
 // A short screen draws the first board so close that the tutorial lays its own flowers round it: a border
 // just below the band and beds in the bottom corners, under the paths and the pieces. They take no touch,
-// leave the band, the controls and every piece of the board bare in each scene, and hold none of the houses'
-// colours, which the child matches to the avatars'. A tall screen shows the meadow's own fence and beds.
-TEST(ZevAdaVudoTutorial, ItsFlowerBorderLeavesTheBandTheControlsAndThePiecesBareAndBearsNoHousesColour) {
+// leave the band, the controls and every piece of the board bare in each scene, and hold nothing of the red
+// that the child matches, avatar to house. A tall screen shows the meadow's own fence and beds.
+TEST(ZevAdaVudoTutorial, ItsFlowerBorderLeavesTheBandTheControlsAndThePiecesBareAndBearsNoRedOfTheBoard) {
     inEachTutorialScene<Game>(
         "ZevAdaVudo", {1, 2},
         [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int /*scene*/, double height) {
@@ -373,9 +373,9 @@ TEST(ZevAdaVudoTutorial, ItsFlowerBorderLeavesTheBandTheControlsAndThePiecesBare
                 if (demo.contains(*tree)) bare.push_back({"a tree", tree->stageBounds()});
             EXPECT_EQ(bare.size(), 3u + 1u + 6u);
             expectBare(*border, bare);
-            // The red, yellow and black houses' roofs and doors.
-            const std::vector<Color> houses{0xE53935, 0xC62828, 0xFFC107, 0xF29100, 0x424852, 0x30353C};
-            for (const int alike : pointsNear(texture("lesson_border"), houses, 20)) EXPECT_EQ(alike, 0);
+            // The first board's avatar and house are red: the house's roof, its eave and door, the shirt.
+            const std::vector<Color> reds{0xE53935, 0xB71C1C, 0xC62828, 0xEF5350};
+            for (const int alike : pointsNear(texture("lesson_border"), reds, 20)) EXPECT_EQ(alike, 0);
         });
 }
 
