@@ -2,6 +2,7 @@
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 #include "app/view/base/GameFolder.h"
+#include "engine/assets/AssetManager.h"
 
 namespace velko::zevadavudo {
 namespace {
@@ -21,6 +22,8 @@ constexpr double DEMO_ZOOM = 1.8;
 /// what a tall screen shows of it round the first board.
 constexpr double FENCE_TOP = 30;
 constexpr double BEDS_FOOT = 714;
+/// Where the feet of the meadow's fence stand, in its own units.
+constexpr double FENCE_FOOT = 122;
 /// The least zoom at which the tutorial still shows the meadow so whole.
 constexpr double MEADOW_ZOOM = 1.2;
 
@@ -114,10 +117,16 @@ void ZevAdaVudo::arrangeDemo(Tutorial& tutorial) {
     // border of flowers runs just below the band and beds of them lie in the bottom corners, at the screen's
     // own size, under the paths and the pieces.
     demo.border().removeChildren();
-    if (!whole)
+    if (whole) return;
+    const auto lay = [&](const char* picture, Point at, Anchor anchor) {
         demo.border().add<Image>(
-            {.at = (Point{} - placed) * (1 / scale), .scale = 1 / scale, .touchable = false},
-            "lesson_border");
+            {.at = (at - placed) * (1 / scale), .anchor = anchor, .scale = 1 / scale, .touchable = false},
+            picture);
+    };
+    // The border stands just below the band, or at the feet of the fence where they show lower.
+    const double feet = placed.y + FENCE_FOOT * scale + 6;
+    lay("lesson_border", {0, std::max(below.y, feet - texture("lesson_border").height())}, TOP_LEFT);
+    lay("lesson_beds", {0, stage.height}, BOTTOM_LEFT);
 }
 
 // Each avatar stands under or beside a house of another colour, every piece at its own size and place.
