@@ -22,8 +22,8 @@ constexpr double DEMO_ZOOM = 1.8;
 /// what a tall screen shows of it round the first board.
 constexpr double FENCE_TOP = 30;
 constexpr double BEDS_FOOT = 714;
-/// Where the feet of the meadow's fence stand, in its own units.
-constexpr double FENCE_FOOT = 122;
+/// A little below the feet of the meadow's fence, in its own units: where a border in front of it ends.
+constexpr double FENCE_FOOT = 126;
 /// The least zoom at which the tutorial still shows the meadow so whole.
 constexpr double MEADOW_ZOOM = 1.2;
 
@@ -124,7 +124,7 @@ void ZevAdaVudo::arrangeDemo(Tutorial& tutorial) {
             picture);
     };
     // The border stands just below the band, or at the feet of the fence where they show lower.
-    const double feet = placed.y + FENCE_FOOT * scale + 6;
+    const double feet = placed.y + FENCE_FOOT * scale;
     lay("lesson_border", {0, std::max(below.y, feet - texture("lesson_border").height())}, TOP_LEFT);
     lay("lesson_beds", {0, stage.height}, BOTTOM_LEFT);
 }
