@@ -43,6 +43,7 @@ void Game::build() {
     _bgContainer->add<Image>({.touchable = false}, "iso_tile")->tile(stageRect().size());
     // Flowers, a fence and a pond about the ground, lying under the paths.
     _bgContainer->add<Image>({.touchable = false}, "meadow");
+    _border = _bgContainer->add<Node>({.touchable = false});
     _canvas = _bgContainer->add<Shape>({.touchable = false});
     _itemContainer = add<Node>({.touchable = false});
     _symbolContainer = add<Node>({.touchable = false});

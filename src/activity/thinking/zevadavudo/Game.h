@@ -26,6 +26,9 @@ public:
     static Ptr<Avatar> addAvatar(Node& parent, AvatarType type, Point feet, Orientation pose);
     static Ptr<House> addHouse(Node& parent, AvatarType type, Point bottomLeft);
     static Ptr<Tree> addTree(Node& parent, int kind, Point foot);
+    /// Over the meadow and under the paths and the pieces: where the tutorial lays the flowers round its
+    /// closer first board.
+    Node& border() { return *_border; }
 
 private:
     void build() override;
@@ -46,6 +49,7 @@ private:
     Scope _round{this};
 
     Ptr<Node> _bgContainer;
+    Ptr<Node> _border;
     Ptr<Shape> _canvas;
     Ptr<Node> _itemContainer;
     Ptr<Node> _symbolContainer;

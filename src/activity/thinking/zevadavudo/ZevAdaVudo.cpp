@@ -2,6 +2,7 @@
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 #include "app/view/base/GameFolder.h"
+#include "engine/assets/AssetManager.h"
 
 namespace velko::zevadavudo {
 namespace {
@@ -21,6 +22,8 @@ constexpr double DEMO_ZOOM = 1.8;
 /// what a tall screen shows of it round the first board.
 constexpr double FENCE_TOP = 30;
 constexpr double BEDS_FOOT = 714;
+/// A little below the feet of the meadow's fence, in its own units: where a border in front of it ends.
+constexpr double FENCE_FOOT = 126;
 /// The least zoom at which the tutorial still shows the meadow so whole.
 constexpr double MEADOW_ZOOM = 1.2;
 
@@ -101,14 +104,29 @@ void ZevAdaVudo::arrangeDemo(Tutorial& tutorial) {
     // fence under the band to the flower beds at the foot.
     const Rect below = demoArea(0);
     const double meadow = below.height / (BEDS_FOOT - FENCE_TOP);
-    if (meadow >= MEADOW_ZOOM && meadow < scale) {
+    const bool whole = meadow >= MEADOW_ZOOM && meadow < scale;
+    if (whole) {
         scale = meadow;
         at = {area.center().x - span->center().x * scale, below.y - FENCE_TOP * scale};
     }
     const Size stage = stageRect().size();
-    demo.place({.at = {std::clamp(at.x, stage.width * (1 - scale), 0.0),
-                       std::clamp(at.y, stage.height * (1 - scale), demoArea(0).y)},
-                .scale = scale});
+    const Point placed{std::clamp(at.x, stage.width * (1 - scale), 0.0),
+                       std::clamp(at.y, stage.height * (1 - scale), demoArea(0).y)};
+    demo.place({.at = placed, .scale = scale});
+    // So close, a short screen shows only the feet of the fence under the band and bare lawn at its foot: a
+    // border of flowers runs just below the band and beds of them lie in the bottom corners, at the screen's
+    // own size, under the paths and the pieces.
+    demo.border().removeChildren();
+    if (whole) return;
+    const auto lay = [&](const char* picture, Point at, Anchor anchor) {
+        demo.border().add<Image>(
+            {.at = (at - placed) * (1 / scale), .anchor = anchor, .scale = 1 / scale, .touchable = false},
+            picture);
+    };
+    // The border stands just below the band, or at the feet of the fence where they show lower.
+    const double feet = placed.y + FENCE_FOOT * scale;
+    lay("lesson_border", {0, std::max(below.y, feet - texture("lesson_border").height())}, TOP_LEFT);
+    lay("lesson_beds", {0, stage.height}, BOTTOM_LEFT);
 }
 
 // Each avatar stands under or beside a house of another colour, every piece at its own size and place.

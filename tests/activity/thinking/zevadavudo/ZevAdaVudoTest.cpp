@@ -1,7 +1,9 @@
 #include <map>
 
 #include "Player.h"
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
 #include "activity/thinking/zevadavudo/Game.h"
 #include "activity/thinking/zevadavudo/Pieces.h"
@@ -339,6 +341,52 @@ TEST(ZevAdaVudoTutorial, TheFirstBoardStandsCloseAndWholeAndATallScreenShowsTheM
             if (height < 960) return;
             EXPECT_GE(demo.toStage({0, MEADOW_FENCE_TOP}).y, band->bottom() - 1);
             EXPECT_LE(demo.toStage({0, MEADOW_BEDS_FOOT}).y, height + 1);
+        });
+}
+
+// A short screen draws the first board so close that the tutorial lays its own flowers round it: a border
+// just below the band and beds at the foot of the screen, under the paths and the pieces. They take no touch,
+// leave the band, the controls and every piece of the board bare in each scene, and hold nothing of the red
+// that the child matches, avatar to house. A tall screen shows the meadow's own fence and beds.
+TEST(ZevAdaVudoTutorial, ItsFlowerBorderLeavesTheBandTheControlsAndThePiecesBareAndBearsNoRedOfTheBoard) {
+    inEachTutorialScene<Game>(
+        "ZevAdaVudo", {1, 2},
+        [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int /*scene*/, double height) {
+            const Image* border = nullptr;
+            const Image* beds = nullptr;
+            for (const Image* image : driver.findAll<Image>()) {
+                if (!demo.contains(*image)) continue;
+                if (image->texture() == texture("lesson_border")) border = image;
+                if (image->texture() == texture("lesson_beds")) beds = image;
+            }
+            if (height >= 960) {
+                EXPECT_EQ(border, nullptr);
+                EXPECT_EQ(beds, nullptr);
+                return;
+            }
+            ASSERT_NE(border, nullptr);
+            ASSERT_NE(beds, nullptr);
+            const std::optional<Rect> band = messageBand(driver, tutorial);
+            ASSERT_TRUE(band.has_value());
+            EXPECT_NEAR(border->stageBounds().y, band->bottom(), 1);
+            EXPECT_NEAR(beds->stageBounds().bottom(), height, 1);
+            std::vector<Bare> bare = tutorialControls(tutorial);
+            bare.push_back({"the band", {0, 0, stageRect().width, band->bottom()}});
+            for (const Avatar* avatar : driver.findAll<Avatar>())
+                if (demo.contains(*avatar)) bare.push_back({"an avatar", avatar->stageBounds()});
+            for (const House* house : driver.findAll<House>())
+                if (demo.contains(*house)) bare.push_back({"a house", house->stageBounds()});
+            for (const Tree* tree : driver.findAll<Tree>())
+                if (demo.contains(*tree)) bare.push_back({"a tree", tree->stageBounds()});
+            EXPECT_EQ(bare.size(), 3u + 1u + 6u);
+            const Image* const flowers[] = {border, beds};
+            expectBare(flowers, bare);
+            // The first board's avatar and house are red: the house's roof, its eave and door, the shirt.
+            const std::vector<Color> reds{0xE53935, 0xB71C1C, 0xC62828, 0xEF5350};
+            for (const Image* picture : flowers) {
+                EXPECT_FALSE(picture->takesTouches());
+                for (const int alike : pointsNear(picture->texture(), reds, 20)) EXPECT_EQ(alike, 0);
+            }
         });
 }
 
