@@ -8,6 +8,7 @@
 #include "activity/Pieces.h"
 #include "activity/Registry.h"
 #include "bake/picture/Composer.h"
+#include "drive/Driver.h"
 
 // No picture of a game's asset folder but its pieces draws clip art that one of its pieces draws, unless the
 // game's row allows it: scenery that shows a piece's own picture is a piece that the child cannot play.
@@ -68,12 +69,6 @@ std::map<std::string, std::string> gameFolders() {
     return folders;
 }
 
-std::vector<std::string> gameNames() {
-    std::vector<std::string> games;
-    for (const auto& [game, folder] : gameFolders()) games.push_back(game);
-    return games;
-}
-
 class SceneryArt : public testing::TestWithParam<std::string> {};
 
 TEST_P(SceneryArt, DrawsNoClipArtOfAPiece) {
@@ -113,7 +108,7 @@ TEST_P(SceneryArt, DrawsNoClipArtOfAPiece) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, SceneryArt, testing::ValuesIn(gameNames()),
+INSTANTIATE_TEST_SUITE_P(, SceneryArt, testing::ValuesIn(gameClassNames()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
