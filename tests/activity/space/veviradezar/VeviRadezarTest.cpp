@@ -101,6 +101,16 @@ TEST_F(VeviRadezarFirstScene, ShowsOnlyTheDishUntilTheFirstLayerSlidesIn) {
     EXPECT_TRUE(demo.isSliding());
 }
 
+// The demo's dish is the play's: one picture 512 by 64 at the foot of the demo, the middle of its width.
+TEST_F(VeviRadezarFirstScene, ItsDishStandsAsThePlaysDoes) {
+    const Game& demo = dynamic_cast<Game&>(driver.find<BaseInstruction>()->demo());
+    const Cake& dish = demo.bottom();
+    EXPECT_EQ(dish.x(), 640);
+    EXPECT_EQ(dish.y(), stageRect().height);
+    EXPECT_EQ(dish.width(), Game::CAKE_WIDTH);
+    EXPECT_EQ(dish.height(), Game::CAKE_HEIGHT);
+}
+
 // The title's tower holds every layer of the play once, in the order of their names, each at its own height
 // and four fifths as wide as the one below it, from 640 at the foot; the tower's middle is on the middle of
 // the screen's width, a quarter of the way down.
