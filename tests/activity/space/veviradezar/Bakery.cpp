@@ -130,6 +130,14 @@ TEST(VeviRadezarBakery, TheApronAndTheMittHoldNothingInTheColoursOfALayer) {
     }
 }
 
+// Nor does the dish that the first layer stands on: its china, lace and gilt are none of a layer's colours.
+TEST(VeviRadezarBakery, TheDishHoldsNothingInTheColoursOfALayer) {
+    Driver driver({.game = "VeviRadezar"});
+    ASSERT_EQ(layerColours().size(), 10U);
+    const Size drawn = texture("dish").size();
+    EXPECT_LT(pointsInALayersColours("dish", {0, 0, drawn.width, drawn.height}), EDGE_POINTS);
+}
+
 // The wall's paper, as its teal tints it behind the tutorial, is printed with dressers of jars
 // beside the layers' way; like the shelf, it holds no patch near the sponge or the filling of any layer,
 // which would stand in the way of the layers the child lines up.

@@ -61,6 +61,23 @@ TEST_F(VeviRadezarTest, ATallCakeSinksToMakeRoomAndTheDishGoesDownTwiceAtMost) {
     EXPECT_GE(game.currentCake()->y() - game.currentCake()->height(), 0);
 }
 
+// The dish is one picture as wide as the first layer, drawn once and not repeated, and as high as a layer:
+// it stands on the foot of the screen, and a layer dropped square on it rests on its top.
+TEST_F(VeviRadezarTest, TheDishIsOnePictureAsWideAsTheFirstLayerAndTheLayerRestsOnItsTop) {
+    const Size drawn = texture("dish").size();
+    EXPECT_EQ(drawn.width, Game::CAKE_WIDTH);
+    EXPECT_EQ(drawn.height, Game::CAKE_HEIGHT);
+    const Cake& dish = game.bottom();
+    EXPECT_EQ(dish.x(), 640);
+    EXPECT_EQ(dish.y(), stageRect().height);
+    EXPECT_EQ(dish.width(), Game::CAKE_WIDTH);
+    EXPECT_EQ(dish.height(), Game::CAKE_HEIGHT);
+    dropAt(0);
+    driver.waitUntil([this] { return game.isSliding(); });
+    ASSERT_EQ(game.landed(), 1);
+    EXPECT_EQ(game.bottom().y(), dish.y() - dish.height());
+}
+
 class VeviRadezarFirstScene : public GameFixture<Game> {
 protected:
     VeviRadezarFirstScene() : GameFixture({.game = "VeviRadezar"}) { player->takeTutorial(1); }
@@ -82,6 +99,16 @@ TEST_F(VeviRadezarFirstScene, ShowsOnlyTheDishUntilTheFirstLayerSlidesIn) {
     EXPECT_EQ(shown.front(), &demo.bottom());
     player->takeTutorial(2);
     EXPECT_TRUE(demo.isSliding());
+}
+
+// The demo's dish is the play's: one picture 512 by 64 at the foot of the demo, the middle of its width.
+TEST_F(VeviRadezarFirstScene, ItsDishStandsAsThePlaysDoes) {
+    const Game& demo = dynamic_cast<Game&>(driver.find<BaseInstruction>()->demo());
+    const Cake& dish = demo.bottom();
+    EXPECT_EQ(dish.x(), 640);
+    EXPECT_EQ(dish.y(), stageRect().height);
+    EXPECT_EQ(dish.width(), Game::CAKE_WIDTH);
+    EXPECT_EQ(dish.height(), Game::CAKE_HEIGHT);
 }
 
 // The title's tower holds every layer of the play once, in the order of their names, each at its own height
