@@ -57,7 +57,9 @@ TEST(WatchMasterTutorial, TheToolsKeepClearOfTheClockTheExamplesAndTheButtons) {
 
 // A new clock slides straight down from above the screen to its place, and the clock it replaces slides on
 // down and away below it: at the start of the first and the third scene, and after every wrong answer. No
-// tool lies anywhere in that column, above the dial or below it.
+// tool lies in that column above the dial nor where the dial rests. Below it, the clock only passes on its
+// way off the screen and never stops, so the foot of the bench may run under it there: the clock slides in
+// front of the bench and hides nothing the child needs.
 TEST(WatchMasterTutorial, TheToolsKeepOutOfTheColumnThatTheClocksSlideDown) {
     constexpr double ROOM = 6;
     inEachTutorialScene<Game>(
@@ -66,9 +68,9 @@ TEST(WatchMasterTutorial, TheToolsKeepOutOfTheColumnThatTheClocksSlideDown) {
             const Image* bench = benchOnceBuilt(driver, tutorial, demo, height);
             ASSERT_NE(bench, nullptr);
             const Rect dial = demo.clock().stageBounds();
-            const Rect column{dial.x - ROOM, 0, dial.width + 2 * ROOM, height};
-            EXPECT_EQ(inkOver(*bench, column), 0)
-                << "the column from x " << column.x << " to " << column.right();
+            const Rect column{dial.x - ROOM, 0, dial.width + 2 * ROOM, dial.y + dial.height + ROOM};
+            EXPECT_EQ(inkOver(*bench, column), 0) << "the column from x " << column.x << " to "
+                                                  << column.right() << ", down to y " << column.height;
         });
 }
 
