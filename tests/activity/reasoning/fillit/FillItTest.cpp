@@ -197,6 +197,31 @@ TEST(FillItTutorial, ItsDemoLaysItsFirstBoardOnTheGroundsCellsAsThePlayDoes) {
     });
 }
 
+/// The picture of the demo drawn from `name`, or none.
+const Image* demoPicture(Driver& driver, const Game& demo, const char* name) {
+    const Image* found = nullptr;
+    for (const Image* image : driver.findAll<Image>()) {
+        if (demo.contains(*image) && image->texture() == texture(name)) found = image;
+    }
+    return found;
+}
+
+/// What a farm of the tutorial leaves bare besides a board: the tutorial's controls, the Retry button and the
+/// band along the top.
+std::vector<Bare> controlsBesideTheBoards(const BaseInstruction& tutorial, const Game& demo) {
+    std::vector<Bare> bare = tutorialControls(tutorial);
+    bare.push_back({"the Retry button", demo.retryButton().stageBounds()});
+    bare.push_back({"the band along the top", {0, 0, stageRect().width, 96}});
+    return bare;
+}
+
+/// A board, its fence with the cell a balloon flies to off its edge, and the rise of a carried piglet.
+void addBoard(std::vector<Bare>& bare, const Rect& board) {
+    const Rect flown = board.inflated(TILE_SIZE);
+    bare.push_back({"a board, its fence and the balloons off it", flown});
+    bare.push_back({"the piglets' rise", {board.x, flown.y - 2 * TILE_SIZE, board.width, 2 * TILE_SIZE}});
+}
+
 // The farm round the meadow's edges lies in the margins that every board leaves: none of its ink on the
 // largest board a level lays, its fence, the cell a balloon flies to off the board's edge or the rise of a
 // carried piglet; nor on the Retry button, the dashboard's band or the tutorial's controls. The play and the
@@ -205,25 +230,16 @@ TEST(FillItTutorial, TheFarmRoundTheMeadowKeepsClearOfEveryBoardAndControl) {
     inEachTutorialScene<Game>(
         "FillIt", {1},
         [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
-            const Image* farm = nullptr;
-            for (const Image* image : driver.findAll<Image>()) {
-                if (demo.contains(*image) && image->texture() == texture("farm_edge")) farm = image;
-            }
+            const Image* farm = demoPicture(driver, demo, "farm_edge");
             ASSERT_NE(farm, nullptr);
             EXPECT_FALSE(farm->takesTouches());
-            std::vector<Bare> bare = tutorialControls(tutorial);
-            bare.push_back({"the Retry button", demo.retryButton().stageBounds()});
-            bare.push_back({"the band along the top", {0, 0, stageRect().width, 96}});
+            std::vector<Bare> bare = controlsBesideTheBoards(tutorial, demo);
             const int screenRows = static_cast<int>(std::ceil(height / TILE_SIZE));
             for (const std::vector<Level>& group : readLevels()) {
                 for (const Level& level : group) {
-                    const Rect board{(14 - level.cols) / 2 * TILE_SIZE,
-                                     std::max(0, (screenRows - level.rows) / 2) * TILE_SIZE,
-                                     level.cols * TILE_SIZE, level.rows * TILE_SIZE};
-                    const Rect flown = board.inflated(TILE_SIZE);
-                    bare.push_back({"a board, its fence and the balloons off it", flown});
-                    bare.push_back({"the piglets' rise",
-                                    {board.x, flown.y - 2 * TILE_SIZE, board.width, 2 * TILE_SIZE}});
+                    addBoard(bare, {(14 - level.cols) / 2 * TILE_SIZE,
+                                    std::max(0, (screenRows - level.rows) / 2) * TILE_SIZE,
+                                    level.cols * TILE_SIZE, level.rows * TILE_SIZE});
                 }
             }
             const std::vector<const Image*> scenery{farm};
@@ -239,24 +255,15 @@ TEST(FillItTutorial, ItsPenAndHenHouseKeepClearOfItsBoardAndControlsAndThePlaySh
     inEachTutorialScene<Game>(
         "FillIt", {1, 2, 3},
         [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double) {
-            const Image* farm = nullptr;
-            for (const Image* image : driver.findAll<Image>()) {
-                if (demo.contains(*image) && image->texture() == texture("tutorial_farm")) farm = image;
-            }
+            const Image* farm = demoPicture(driver, demo, "tutorial_farm");
             ASSERT_NE(farm, nullptr);
             EXPECT_FALSE(farm->takesTouches());
-            std::vector<Bare> bare = tutorialControls(tutorial);
-            bare.push_back({"the Retry button", demo.retryButton().stageBounds()});
-            bare.push_back({"the band along the top", {0, 0, stageRect().width, 96}});
+            std::vector<Bare> bare = controlsBesideTheBoards(tutorial, demo);
             // The tutorial deals the first level, of which there is one board.
             ASSERT_EQ(readLevels().front().size(), 1U);
             const Level level = readLevels().front().front();
             const Point at = demo.playGround().position();
-            const Rect board{at.x, at.y, level.cols * TILE_SIZE, level.rows * TILE_SIZE};
-            const Rect flown = board.inflated(TILE_SIZE);
-            bare.push_back({"the board, its fence and the balloons off it", flown});
-            bare.push_back(
-                {"the piglets' rise", {board.x, flown.y - 2 * TILE_SIZE, board.width, 2 * TILE_SIZE}});
+            addBoard(bare, {at.x, at.y, level.cols * TILE_SIZE, level.rows * TILE_SIZE});
             expectBare(*farm, bare);
         });
     inPlayAtEachHeight<Game>("FillIt", [](Driver& driver, Game&, double) {
