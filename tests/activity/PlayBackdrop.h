@@ -88,6 +88,12 @@ inline std::vector<GroundFault> pictureFaults(const Node& ground, const PlayBack
                                            (picture->tiled() ? ", tiled," : "") + " for " + rectText(bounds) +
                                            (wanted.fit == Fit::tiled ? ", tiled" : "")});
     }
+    // A picture drawn one screen large shows whole only if a copy's corner lies on the screen's.
+    if (picture->tiled() && !(picture->inTexture(picture->fromStage(stage.origin())) == Point{})) {
+        const Point corner = picture->inTexture(picture->fromStage(stage.origin()));
+        faults.push_back({Aspect::fit, "the screen's corner shows the picture's point " +
+                                           std::to_string(corner.x) + ", " + std::to_string(corner.y)});
+    }
     return faults;
 }
 

@@ -56,8 +56,9 @@ void Image::setTexture(std::string_view name) {
     setTexture(velko::texture(name));
 }
 
-void Image::tile(Size size) {
+void Image::tile(Size size, Point origin) {
     _tiled = true;
+    _tileOrigin = origin;
     _borders.reset();
     setSize(size);
     invalidate();
@@ -72,7 +73,7 @@ void Image::nineSlice(Size size, const Borders& borders) {
 
 void Image::draw(Painter& painter) const {
     if (!_texture) return;
-    if (_tiled) return painter.box({{}, size()}, corners(), Brush::pattern(_texture));
+    if (_tiled) return painter.box({{}, size()}, corners(), Brush::pattern(_texture, _tileOrigin));
     const Brush brush = Brush::picture(_texture);
     if (_borders) {
         painter.grid(sliceLines(size().width, _texture.width(), _borders->left, _borders->right),
@@ -93,7 +94,11 @@ bool Image::hitsContent(Point local) const {
 }
 
 Point Image::inTexture(Point local) const {
-    if (_tiled) return {std::fmod(local.x, _texture.width()), std::fmod(local.y, _texture.height())};
+    if (_tiled) {
+        const auto wrapped = [](double at, double length) { return at - std::floor(at / length) * length; };
+        return {wrapped(local.x - _tileOrigin.x, _texture.width()),
+                wrapped(local.y - _tileOrigin.y, _texture.height())};
+    }
     const Borders borders = _borders.value_or(Borders{});
     return {sourceAt(sliceLines(size().width, _texture.width(), borders.left, borders.right), local.x),
             sourceAt(sliceLines(size().height, _texture.height(), borders.top, borders.bottom), local.y)};

@@ -45,8 +45,9 @@ public:
     void setTexture(Texture texture);
     void setTexture(std::string_view name);
 
-    /// Covers `size` by repeating the texture at its own size, cropped at the right and bottom.
-    void tile(Size size);
+    /// Covers `size` by repeating the texture at its own size, one copy's top left corner at `origin`, and
+    /// crops the copies at the edges.
+    void tile(Size size, Point origin = {});
     bool tiled() const { return _tiled; }
     /// Covers `size` by stretching all but the borders.
     void nineSlice(Size size, const Borders& borders);
@@ -65,6 +66,7 @@ private:
     Texture _texture;
     std::optional<Borders> _borders;
     bool _tiled = false;
+    Point _tileOrigin;
     bool _hitsOpaqueOnly = false;
 };
 

@@ -114,5 +114,22 @@ TEST_F(PixelBufferTest, AnImageIsHitOnItsOpaquePixelsHoweverItIsStretched) {
     EXPECT_TRUE(hitsAt(4) && !hitsAt(7));
 }
 
+TEST_F(PixelBufferTest, ATiledImageLaysACopysCornerAtItsOriginAndIsHitWhereItIsDrawn) {
+    // Copies of the half-red square start at 3 and every 10 after it: red over [3, 8), [13, 18), ...
+    const auto image = stage.add<Image>(halfRed());
+    image->hitOpaquePixelsOnly();
+    image->tile({30, 10}, {3, 0});
+    buffer.draw(*image);
+    for (const int x : {0, 1, 2, 8, 12, 18, 22}) {
+        EXPECT_EQ(buffer.get(x, 5).alpha, 0) << x;
+        EXPECT_NE(stage.hitTest({x + 0.5, 5}), image.get()) << x;
+    }
+    for (const int x : {3, 7, 13, 17, 23, 27}) {
+        EXPECT_EQ(buffer.get(x, 5).alpha, 1) << x;
+        EXPECT_EQ(stage.hitTest({x + 0.5, 5}), image.get()) << x;
+    }
+    EXPECT_EQ(image->inTexture({1, 12}), Point(8, 2));
+}
+
 }  // namespace
 }  // namespace velko

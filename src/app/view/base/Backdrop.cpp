@@ -40,10 +40,11 @@ Ptr<Node> makePaper(const Paper& paper) {
     auto layer = make<Node>();
     layer->setTouchable(false);
     layer->setClipRect(stageRect());
-    // Larger than the screen, because a blur fades out toward its edges.
+    // Larger than the screen, because a blur fades out toward its edges; the sheet's corner stays at the
+    // screen's, so that a paper drawn one screen large shows whole and no seam of its copies comes on screen.
     const Rect area = stageRect().inflated(4 * PAPER_BLUR);
     const auto sheet = layer->add<Image>({.at = area.origin(), .tint = paper.tint}, paper.texture);
-    sheet->tile(area.size());
+    sheet->tile(area.size(), stageRect().origin() - area.origin());
     sheet->setFilter(Filter::blur(PAPER_BLUR));
     return layer;
 }
