@@ -43,7 +43,8 @@ Setup LastPiggy::setup() {
                  .retry = Retry{.costsTrial = true, .pauses = Pauses{.prepareAfter = 0s, .initAfter = 1s}}},
         .scoring = {.correct = CORRECT_SCORE, .playsSounds = false},
         // The tutorial's pen stands in the farmyard at dusk, under the indigo of its paper, with a poplar
-        // rising behind the farmhouse; on a tall screen sheep leap a fence on the clouds high above it.
+        // rising behind the farmhouse and a night cloud with bats above it; on a tall screen sheep leap a
+        // fence on the clouds high above the pen.
         .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_farm_short" : "tutorial_farm",
                      .backdrop = Backdrop{.texture = scaledHeight() < TALL_HEIGHT ? "tutorial_sky_short"
                                                                                   : "tutorial_sky_tall",

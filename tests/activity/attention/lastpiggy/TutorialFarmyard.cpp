@@ -32,10 +32,11 @@ TEST(LastPiggyTutorial, ItsFarmyardLeavesTheReplayButtonAndTheArrowsPlacesBare) 
         });
 }
 
-// On a tall screen the sheep on the clouds leap high above the pen, where no piggy stands or rises, and at
-// either height the poplar rises beside it, in every scene: they leave bare the pen, the replay button beside
-// it and the tutorial's controls.
-TEST(LastPiggyTutorial, ItsSheepAndPoplarsStandClearOfThePenTheReplayButtonAndTheControls) {
+// On a tall screen the sheep on the clouds leap high above the pen, and at either height the poplar rises
+// beside it and a night cloud with its bats hangs in the sky at its right, in every scene: they leave bare
+// the pen, over whose columns a jumped piggy of the sample board rises, the replay button beside it and the
+// tutorial's controls.
+TEST(LastPiggyTutorial, ItsSkyStandsClearOfThePenTheReplayButtonAndTheControls) {
     expectTheSceneryBare<Game>(
         "LastPiggy", {1, 2, 3}, {.low = "tutorial_sky_short", .tall = "tutorial_sky_tall"},
         [](Driver&, const Image&, const Game& demo, double) {

@@ -18,7 +18,8 @@ constexpr double STANDS_AT = 256;
 // button's places. Only the garden's tree lies behind the animals' way in, which they walk over, plain on its
 // dark bark as on the play's garden. A table laid for the party stands where there is room: under the lights
 // on the tall screen, smaller beside the cottage on the short one, and presents lie in the wedge below the
-// cottage, on a knoll of moonlit lawn.
+// cottage, on a knoll of moonlit lawn, and a mound of that lawn with night flowers lies at the left, above
+// where the animal stands.
 TEST(FruitPartyTutorial, ItsNightLiesClearOfTheTrayTheAnimalsAndTheFruitsWay) {
     // Where the tray and its cards lie when they are dealt, seen in the first scene: they rise away in the
     // last.
@@ -57,27 +58,38 @@ TEST(FruitPartyTutorial, ItsNightLiesClearOfTheTrayTheAnimalsAndTheFruitsWay) {
                 {"the Next arrow", tutorial.nextArrow().stageBounds()},
                 {"the play button", tutorial.playButton().stageBounds()},
             };
-            // A collected fruit flies, small, from its card straight to the animal's mouth.
+            // A collected fruit flies, small, from its card straight to the animal's mouth. The demo deals
+            // one board, so only the first animal of the queue comes to it.
             constexpr int STEPS = 32;
             constexpr double FRUIT = 48;
-            for (const auto& guest : Customer::fromData()) {
-                const Size size{guest->width(), guest->height()};
-                places.emplace_back(
-                    guest->id() + " where it stands",
-                    Rect{STANDS_AT - size.width / 2, height - size.height, size.width, size.height});
-                wayIn.emplace_back(guest->id() + "'s way in",
-                                   Rect{0, height - size.height, STANDS_AT + size.width / 2, size.height});
-                const Point mouth = guest->mouth() - guest->position() + Point{STANDS_AT, height};
-                for (const Point& card : cards.at(height)) {
-                    for (int step = 0; step <= STEPS; ++step) {
-                        const Point at = card + (mouth - card) * (static_cast<double>(step) / STEPS);
-                        places.emplace_back("the fruits' way to " + guest->id(),
-                                            Rect::around(at, {FRUIT, FRUIT}));
-                    }
+            const Ptr<Customer> guest = Customer::fromData().front();
+            const Size size{guest->width(), guest->height()};
+            places.emplace_back(
+                guest->id() + " where it stands",
+                Rect{STANDS_AT - size.width / 2, height - size.height, size.width, size.height});
+            wayIn.emplace_back(guest->id() + "'s way in",
+                               Rect{0, height - size.height, STANDS_AT + size.width / 2, size.height});
+            const Point mouth = guest->mouth() - guest->position() + Point{STANDS_AT, height};
+            for (const Point& card : cards.at(height)) {
+                for (int step = 0; step <= STEPS; ++step) {
+                    const Point at = card + (mouth - card) * (static_cast<double>(step) / STEPS);
+                    places.emplace_back("the fruits' way to " + guest->id(),
+                                        Rect::around(at, {FRUIT, FRUIT}));
                 }
             }
             for (const auto& [what, box] : places) EXPECT_EQ(inkOver(night, box), 0) << what;
             for (const auto& [what, box] : wayIn) EXPECT_EQ(inkOver(besideTheWayIn, box), 0) << what;
+            if (scene == 2) {
+                // Once it has come, the animal at the tray is that one, and no other comes.
+                driver.wait(3s);
+                int come = 0;
+                for (const Customer* animal : driver.findAll<Customer>()) {
+                    if (!tutorial.demo().contains(*animal) || !animal->showing()) continue;
+                    ++come;
+                    EXPECT_EQ(animal->id(), guest->id());
+                }
+                EXPECT_EQ(come, 1);
+            }
         });
 }
 
