@@ -33,7 +33,8 @@ Ptr<Node> addRuledBoard(Node& parent, Point at, int cols, int rows) {
     const Size size{cols * TILE_SIZE, rows * TILE_SIZE};
     board->add<Image>({.tint = BOARD_COLOR}, "paper")->setSize(size);
     // The planks of its rim lie on the bare paper round the lines, and leave the paper under them plain.
-    board->add<Image>({.touchable = false}, "board_grain")->nineSlice(size, {GRAIN_RIM, GRAIN_RIM, GRAIN_RIM, GRAIN_RIM});
+    board->add<Image>({.touchable = false}, "board_grain")
+        ->nineSlice(size, {GRAIN_RIM, GRAIN_RIM, GRAIN_RIM, GRAIN_RIM});
     const auto lines = board->add<Shape>();
     const Stroke ink{.color = BLACK, .width = LINE_WIDTH};
     for (int row = 1; row < rows; ++row) {

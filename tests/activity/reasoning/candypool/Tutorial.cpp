@@ -49,8 +49,9 @@ TEST(CandyPoolBoard, TheRimsPlanksLieOnTheBarePaperOutsideTheGridInNoColourOfASt
         "CandyPool", {1}, [](Driver& driver, const BaseInstruction&, const Game& demo, int, double) {
             const Texture planks = texture("board_grain");
             const std::vector<Image*> images = driver.findAll<Image>();
-            const auto found = std::ranges::find_if(
-                images, [&](const Image* image) { return demo.contains(*image) && image->texture() == planks; });
+            const auto found = std::ranges::find_if(images, [&](const Image* image) {
+                return demo.contains(*image) && image->texture() == planks;
+            });
             ASSERT_NE(found, images.end());
             const Image& rim = **found;
             EXPECT_TRUE(rim.showing());
