@@ -35,16 +35,30 @@ std::vector<std::array<double, 3>> solidColours(const Texture& picture) {
     return colours;
 }
 
-/// The share of the solid points of `picture` whose colour lies within `ALIKE` of one of `colours`.
+/// The deep blue of the sea that the tutorial's paper and the play's veil show round the slots.
+constexpr Color SEA = 0x0D47A1;
+
+/// `color` as it shows at `alpha` over the sea.
+Color overTheSea(Color color, double alpha) {
+    Color seen = 0;
+    for (const int shift : {16, 8, 0}) {
+        const double mixed = alpha * ((color >> shift) & 0xFF) + (1 - alpha) * ((SEA >> shift) & 0xFF);
+        seen |= static_cast<Color>(std::lround(mixed)) << shift;
+    }
+    return seen;
+}
+
+/// The share of the inked points of `picture`, as they show over the sea, whose colour lies within `ALIKE`
+/// of one of `colours`; its faint edges and glints aside.
 double shareAlike(const Texture& picture, const std::vector<std::array<double, 3>>& colours) {
     int solid = 0;
     int alike = 0;
     for (double y = 1; y < picture.height(); y += 2) {
         for (double x = 1; x < picture.width(); x += 2) {
             const Shade shade = shadeAt(picture, {x, y});
-            if (shade.alpha < 0.9) continue;
+            if (shade.alpha < 0.3) continue;
             ++solid;
-            const auto at = lab(shade.color);
+            const auto at = lab(overTheSea(shade.color, shade.alpha));
             alike += std::ranges::any_of(colours, [&at](const std::array<double, 3>& other) {
                 return std::hypot(at[0] - other[0], at[1] - other[1], at[2] - other[2]) < ALIKE;
             });
@@ -54,9 +68,9 @@ double shareAlike(const Texture& picture, const std::vector<std::array<double, 3
 }
 
 // Each of the eight slots shows, while no animal sits in it, a calm thing of its own, not the same picture
-// stamped in every free slot; and none of those things is drawn in the colours of an animal that the child
-// tells apart: at most a twentieth of the solid points of any of them, its faint edges and shadows aside,
-// comes near a colour of any of the eight animals.
+// stamped in every free slot; and none of those things shows in the colours of an animal that the child
+// tells apart: at most a twentieth of the inked points of any of them, as they show through the sea, comes
+// near a colour of any of the eight animals.
 TEST(WhoLiarFreeSlots, EachShowsAThingOfItsOwnInNoColourOfAnAnimal) {
     inPlayAtEachHeight<Game>("WhoLiar", [](Driver& /*driver*/, const Game& game, double height) {
         const Node& sea = game.openSea();
@@ -80,7 +94,7 @@ TEST(WhoLiarFreeSlots, EachShowsAThingOfItsOwnInNoColourOfAnAnimal) {
         for (std::size_t slot = 0; slot < things.size(); ++slot)
             EXPECT_LT(shareAlike(things[slot], animals), 0.05) << "slot " << slot;
         // The measure sees an animal's colours in an animal.
-        EXPECT_GT(shareAlike(texture("seahorse_1"), solidColours(texture("seahorse_1"))), 0.9);
+        EXPECT_GT(shareAlike(texture("seahorse_1"), animals), 0.9);
     });
 }
 
