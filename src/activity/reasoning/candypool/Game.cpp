@@ -13,6 +13,8 @@ constexpr double GLOW_STRENGTH = 6;
 constexpr double LINE_WIDTH = 2;
 constexpr double SHOT_SPEED = 1.5;  // units a second for each unit from the white stone to the touch
 constexpr Point BOARD_AT{100, 114};
+/// The slices of the rim's planks round the board's paper; the planks themselves take 36 of them.
+constexpr double GRAIN_RIM = 40;
 constexpr Seconds CLEAR_AFTER = 1s;
 constexpr Seconds RESULT_AFTER = 2s;
 
@@ -28,7 +30,11 @@ int rowsFor(double height) {
 
 Ptr<Node> addRuledBoard(Node& parent, Point at, int cols, int rows) {
     const auto board = parent.add<Node>({.at = at});
-    board->add<Image>({.tint = BOARD_COLOR}, "paper")->setSize(Size{cols * TILE_SIZE, rows * TILE_SIZE});
+    const Size size{cols * TILE_SIZE, rows * TILE_SIZE};
+    board->add<Image>({.tint = BOARD_COLOR}, "paper")->setSize(size);
+    // The planks of its rim lie on the bare paper round the lines, and leave the paper under them plain.
+    board->add<Image>({.touchable = false}, "board_grain")
+        ->nineSlice(size, {GRAIN_RIM, GRAIN_RIM, GRAIN_RIM, GRAIN_RIM});
     const auto lines = board->add<Shape>();
     const Stroke ink{.color = BLACK, .width = LINE_WIDTH};
     for (int row = 1; row < rows; ++row) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <string>
 
 #include "app/controller/SoundManager.h"
 #include "app/util/Strings.h"
@@ -98,15 +99,13 @@ void Card::reveal() {
 void Game::build() {
     add<Quad>({.alpha = 0}, Size{stageRect().width, static_cast<double>(scaledHeight())});
     _tileHeight = std::floor((scaledHeight() - TOP) / 2.0);
-    // A slot with an animal is a lit bubble in the sea; one without is open water, a few bubbles rising
-    // past a faint shoal. Neither takes touches.
+    // A slot with an animal is a lit bubble in the sea; one without is open water, where a calm thing of
+    // that slot's own rests on the sand, a few bubbles rising past it. Neither takes touches.
     _bubbles = add<Node>({.touchable = false});
     _openSea = add<Node>({.touchable = false});
     for (int slot = 0; slot < COLS * ROWS; ++slot) {
         _bubbles->add<Image>({.at = slotCentre(slot), .anchor = CENTER}, "bubble");
-        // Every other slot's water mirrored, so that the trails do not march in step.
-        _openSea->add<Image>({.at = slotCentre(slot), .anchor = CENTER},
-                             (slot + slot / COLS) % 2 == 0 ? "open_sea" : "open_sea_mirrored");
+        _openSea->add<Image>({.at = slotCentre(slot), .anchor = CENTER}, "open_sea_" + std::to_string(slot));
     }
     showSlots(0);
     _cardLayer = add<Node>();

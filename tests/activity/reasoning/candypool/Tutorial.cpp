@@ -1,4 +1,6 @@
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
 #include "activity/common/Areas.h"
 #include "activity/reasoning/candypool/Game.h"
@@ -36,6 +38,51 @@ TEST(CandyPoolTutorial, TheSweetsLieWholeBetweenTheBoardsBodyAndTheScreensEdges)
                 {"the screen's left edge", {0, below.y, EDGE, below.height}},
                 {"the screen's right edge", {screen.width - EDGE, below.y, EDGE, below.height}}};
             expectBare(*sweets, bare);
+        });
+}
+
+// The planks of the board's rim lie on the bare paper between its edge and its lines, in the first scene and
+// so in play, at either height: none of their grain lies behind the grid, where the stones lie and slide and
+// the lines must read crisp, and they are in no colour of a stone, white, black, grey or its red ring.
+TEST(CandyPoolBoard, TheRimsPlanksLieOnTheBarePaperOutsideTheGridInNoColourOfAStone) {
+    inEachTutorialScene<Game>(
+        "CandyPool", {1}, [](Driver& driver, const BaseInstruction&, const Game& demo, int, double) {
+            const Texture planks = texture("board_grain");
+            const std::vector<Image*> images = driver.findAll<Image>();
+            const auto found = std::ranges::find_if(images, [&](const Image* image) {
+                return demo.contains(*image) && image->texture() == planks;
+            });
+            ASSERT_NE(found, images.end());
+            const Image& rim = **found;
+            EXPECT_TRUE(rim.showing());
+            EXPECT_FALSE(rim.touchable());
+            // The grid from its first line to its last, and twice the width of a line round it.
+            const Point first = Game::pointOf({1, 1});
+            const Point last = Game::pointOf({demo.cols() - 1, demo.rows() - 1});
+            const Rect grid = Rect{first, Size{last.x - first.x, last.y - first.y}}.inflated(4);
+            const Rect paper{Game::pointOf({0, 0}), Size{demo.cols() * TILE_SIZE, demo.rows() * TILE_SIZE}};
+            int behind = 0;
+            int rimPoints = 0;
+            int planked = 0;
+            for (double y = paper.y + 1; y < paper.bottom(); y += 3) {
+                for (double x = paper.x + 1; x < paper.right(); x += 3) {
+                    const double alpha = alphaOnStage(rim, {x, y});
+                    if (grid.contains(Point{x, y})) {
+                        behind += alpha > 0.02;
+                    } else if (!paper.inflated(-30).contains(Point{x, y})) {
+                        ++rimPoints;
+                        planked += alpha > 0.9;
+                    }
+                }
+            }
+            EXPECT_EQ(behind, 0) << "points of grain behind the grid";
+            EXPECT_GT(planked, rimPoints * 9 / 10) << "of " << rimPoints << " points round the board's edge";
+            const std::vector<Color> stones{0xF1EEE6, 0x2B2E36, 0x9A948C, 0xD9342B};
+            for (const int near : pointsNear(planks, stones, 20)) EXPECT_EQ(near, 0);
+            // The measure sees each stone's own colour in its picture.
+            EXPECT_GT(pointsNear(texture("dol_white"), stones, 20)[0], 0);
+            EXPECT_GT(pointsNear(texture("dol_black"), stones, 20)[1], 0);
+            EXPECT_GT(pointsNear(texture("dol_stone"), stones, 20)[3], 0);
         });
 }
 
