@@ -21,6 +21,10 @@ constexpr double SIDE_INSET = 4;
 constexpr double BAND_FOOT = 100;
 /// How far below the text band the garland over the wall hangs from.
 constexpr double GARLAND_DROP = 6;
+/// The paper's bunting, laid over the tutorial's own paper as the paper itself is printed: tinted and
+/// blurred.
+constexpr double BUNTING_TOP = 100;
+constexpr double BUNTING_BLUR = 2;
 
 }  // namespace
 
@@ -55,7 +59,7 @@ Setup Collapse::setup() {
                             .curtainAfter = 1.5s}},
         .scoring = {.label = BonusLabel::fresh, .playsSounds = false},
         // The tutorial's wall stands at a birthday party that goes on into the night.
-        .tutorial = {.scenery = "night_floor"},
+        .tutorial = {.scenery = "night_floor", .paper = Paper{BG_COLOR, "night_paper"}},
     };
 }
 
@@ -100,11 +104,18 @@ void Collapse::arrangeDemo(Tutorial& tutorial) {
                           "night_mid_right");
     }
     // On a tall screen the party's garland hangs high across the room above the wall, where the gifts of a
-    // new wall only fall by, in front of it.
-    if (height >= TALL_HEIGHT)
+    // new wall only fall by, in front of it; on a short one the wall stands close under the band, and only
+    // the paper's dim bunting shows between them.
+    if (height >= TALL_HEIGHT) {
         night->add<Image>(
             {.at = {stage.width / 2, BAND_FOOT + GARLAND_DROP}, .anchor = TOP_CENTER, .touchable = false},
             "night_garland");
+    } else {
+        const auto bunting = make<Image>("night_bunting");
+        bunting->place({.at = {0, BUNTING_TOP}, .tint = BG_COLOR, .touchable = false});
+        bunting->setFilter(Filter::blur(BUNTING_BLUR));
+        night->addChildAt(bunting, 0);
+    }
     night->add<Image>({.at = {SIDE_INSET, height}, .anchor = BOTTOM_LEFT}, "night_foot_left");
     night->add<Image>({.at = {stage.width - SIDE_INSET, height}, .anchor = BOTTOM_RIGHT}, "night_foot_right");
 }

@@ -77,19 +77,27 @@ TEST(CollapseTutorial, ItsGarlandHangsAboveEveryRowsRestingPlaceInNoGiftsColour)
         });
 }
 
-// The tutorial's own paper, the night sky with its bunting, lanterns and stars above the wall, lies where the
-// gifts fall in; it is drawn in greys alone, so that the navy tint leaves it in shades of the night and in
-// none of the gifts' colours, at either height.
+// The tutorial's own paper, the night sky with its stars above the wall, lies where the gifts fall in, and on
+// a short screen the paper's bunting and lanterns lie over it, tinted as it is; both are drawn in greys
+// alone, so that the navy tint leaves them in shades of the night and in none of the gifts' colours. A tall
+// screen hangs the bright garland in the bunting's place, and shows no print of it.
 TEST(CollapseTutorial, ItsPaperIsAPrintOfGreysThatTheTintTurnsToNight) {
-    inTutorialAtEachHeight("Collapse", 1, [](Driver&, const BaseInstruction&, double) {
-        const Texture paper = texture("paper");
-        ASSERT_EQ(paper.size(), (Size{1280, 960}));
-        int coloured = 0;
-        forEachSolidPixel(paper, 1, [&coloured](const std::array<int, 3>& rgb) {
-            const auto [low, high] = std::ranges::minmax(rgb);
-            coloured += high - low > 6;
-        });
-        EXPECT_EQ(coloured, 0);
+    inTutorialAtEachHeight("Collapse", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
+        ASSERT_EQ(texture("night_paper").size(), (Size{1280, 960}));
+        for (const char* print : {"night_paper", "night_bunting"}) {
+            int coloured = 0;
+            forEachSolidPixel(texture(print), 1, [&coloured](const std::array<int, 3>& rgb) {
+                const auto [low, high] = std::ranges::minmax(rgb);
+                coloured += high - low > 6;
+            });
+            EXPECT_EQ(coloured, 0) << print;
+        }
+        const std::vector<const Image*> bunting = drawingsOf(driver.findAll<Image>(), {"night_bunting"});
+        ASSERT_EQ(bunting.size(), height > 720 ? 0U : 1U);
+        if (bunting.empty()) return;
+        EXPECT_TRUE(liesBehindTheDemo(tutorial, *bunting.front()));
+        EXPECT_EQ(bunting.front()->tint(), Color{0x02294C});
+        EXPECT_FALSE(bunting.front()->touchable());
     });
 }
 

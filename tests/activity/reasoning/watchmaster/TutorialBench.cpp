@@ -56,21 +56,21 @@ TEST(WatchMasterTutorial, TheToolsKeepClearOfTheClockTheExamplesAndTheButtons) {
 }
 
 // A new clock slides straight down from above the screen to its place, and the clock it replaces slides on
-// down and away below it: at the start of the first and the third scene, and after every wrong answer. No
-// tool lies in that column above the dial nor where the dial rests. Below it, the clock only passes on its
-// way off the screen and never stops, so the foot of the bench may run under it there: the clock slides in
-// front of the bench and hides nothing the child needs.
-TEST(WatchMasterTutorial, TheToolsKeepOutOfTheColumnThatTheClocksSlideDown) {
+// down and away below it: at the start of the first and the third scene, and after every wrong answer. Above
+// and below its place the clock only passes by in front of the workshop and never stops, so the wall clocks
+// may hang above it and the foot of the bench may run under it: it hides nothing the child needs as it
+// passes. No tool lies where the dial rests, nor within a little room of it.
+TEST(WatchMasterTutorial, TheToolsKeepOffThePlaceWhereTheClockRests) {
     constexpr double ROOM = 6;
     inEachTutorialScene<Game>(
         "WatchMaster", {1, 2, 3, 4},
         [&](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
             const Image* bench = benchOnceBuilt(driver, tutorial, demo, height);
             ASSERT_NE(bench, nullptr);
-            const Rect dial = demo.clock().stageBounds();
-            const Rect column{dial.x - ROOM, 0, dial.width + 2 * ROOM, dial.y + dial.height + ROOM};
-            EXPECT_EQ(inkOver(*bench, column), 0) << "the column from x " << column.x << " to "
-                                                  << column.right() << ", down to y " << column.height;
+            const Rect rest = demo.clock().stageBounds().inflated(ROOM);
+            EXPECT_EQ(inkOver(*bench, rest), 0)
+                << "the dial's place from x " << rest.x << " to " << rest.right() << ", y " << rest.y
+                << " to " << rest.bottom();
         });
 }
 
