@@ -36,6 +36,11 @@ constexpr double LANTERN_GAP = 8;
 constexpr double MOON_X = 24;
 constexpr double MOON_BELOW_BAND = 66;
 constexpr double BOUGH_GAP = 12;
+/// A bird-feeder hangs from the fairy lights' wire where it sags this far under the band, between two bulbs,
+/// and stops short of the bough by the gap.
+constexpr double FEEDER_X = 205;
+constexpr double FEEDER_BELOW_BAND = 30;
+constexpr double FEEDER_GAP = 4;
 /// The garden bed below the lower trays stands a little clear of them.
 constexpr double BED_GAP = 4;
 /// The owl on its stump stands on the garden's foot, in the gap between the basket and the lower trays and a
@@ -119,7 +124,14 @@ void VizAd::arrangeDemo(Tutorial& tutorial) {
     const double moonFoot = BAND_FOOT + MOON_BELOW_BAND + texture("evening_moon").size().height;
     const double boughTop = tutorial.demo().basket().boundsIn(tutorial.gameContainer()).y - BOUGH_GAP -
                             texture("evening_branch").size().height;
-    if (boughTop >= moonFoot - BOUGH_GAP) evening->add<Image>({.at = {0, boughTop}}, "evening_branch");
+    if (boughTop >= moonFoot - BOUGH_GAP) {
+        evening->add<Image>({.at = {0, boughTop}}, "evening_branch");
+        // Above the bough, out of the basket's way in, a bird-feeder hung from the fairy lights.
+        const double top = BAND_FOOT + FEEDER_BELOW_BAND;
+        const double fit =
+            std::min(1.0, (boughTop - FEEDER_GAP - top) / texture("evening_feeder").size().height);
+        evening->add<Image>({.at = {FEEDER_X, top}, .anchor = TOP_CENTER, .scale = fit}, "evening_feeder");
+    }
     // Where the screen leaves room below the basket, more of the garden.
     const Ptr<Image> bower = make<Image>("evening_bower");
     if (scaledHeight() - bower->height() >=

@@ -2,6 +2,7 @@
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
 #include "engine/display/Clip.h"
+#include "engine/display/Image.h"
 #include "engine/skeleton/Armature.h"
 
 namespace velko::battleship {
@@ -26,9 +27,13 @@ private:
     Setup setup() override;
     /// Tells the story, lets the player sink half of the computer's fleet, and sends them off.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
+    /// On a short screen, the open sea round the panel, where the computer's field will come.
+    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     void onUpdateScore(const LevelResult& step) override;
     void onLevelComplete(const LevelResult& level) override;
+
+    Ptr<Image> _shortSea;  ///< none on a tall screen
 };
 
 Setup Battleship::setup() {
@@ -53,7 +58,9 @@ Setup Battleship::setup() {
 }
 
 std::vector<Scene> Battleship::scenes(Tutorial& tutorial) {
-    const Action battle = [&tutorial] {
+    const Action battle = [this, &tutorial] {
+        // The computer's field, its captain and the shots may come at once where the short screen's sea lies.
+        if (_shortSea) _shortSea->setVisible(false);
         tutorial.start()();
         tutorial.sceneScope().listen(tutorial.demo(), UPDATE_SCORE, [&tutorial] {
             if (tutorial.demo().enemyField().tilesUnderShips() == DEMO_TARGET) tutorial.signal();
@@ -64,6 +71,14 @@ std::vector<Scene> Battleship::scenes(Tutorial& tutorial) {
     return {{},
             {.enter = battle, .touchable = true, .until = Gate::signal, .onPass = ceaseFire},
             {.until = Gate::playButton}};
+}
+
+void Battleship::arrangeDemo(Tutorial& tutorial) {
+    tutorial.demo().prepare(1);
+    if (scaledHeight() >= TALL_HEIGHT) return;
+    _shortSea = make<Image>("tutorial_sea_short");
+    _shortSea->place({.at = stageRect().at(BOTTOM_CENTER), .anchor = BOTTOM_CENTER, .touchable = false});
+    tutorial.gameContainer().addChildAt(_shortSea, 0);
 }
 
 void Battleship::arrangeTitle(Node& picture) {

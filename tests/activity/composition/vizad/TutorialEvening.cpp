@@ -12,23 +12,26 @@ namespace velko::vizad {
 namespace {
 
 std::vector<const Image*> eveningOf(Driver& driver) {
-    return drawingsOf(driver.findAll<Image>(),
-                      {"evening_garland", "evening_moon", "evening_fireflies", "evening_foot",
-                       "evening_bower", "evening_bed", "evening_lamp", "evening_lantern_1",
-                       "evening_lantern_2", "evening_owl", "evening_branch", "evening_rabbit"});
+    return drawingsOf(
+        driver.findAll<Image>(),
+        {"evening_garland", "evening_moon", "evening_fireflies", "evening_foot", "evening_bower",
+         "evening_bed", "evening_lamp", "evening_lantern_1", "evening_lantern_2", "evening_owl",
+         "evening_branch", "evening_feeder", "evening_rabbit"});
 }
 
 // The tutorial's evening of our own (fairy lights, the moon, fireflies, lanterns over the trays, an owl on
-// its stump, the garden's foot and, on a tall screen, a bough, its bower and a bed, or on a short one a lamp
-// and a rabbit) stands clear of the basket and the trays in every scene, and of the ways they fly in by: the
-// basket's from the left edge, each tray's from the right one; and of the arrow and the play button.
+// its stump, the garden's foot and, on a tall screen, a bough with a bird-feeder above it, its bower and a
+// bed, or on a short one a lamp and a rabbit) stands clear of the basket and the trays in every scene, and of
+// the ways they fly in by: the basket's from the left edge, each tray's from the right one; and of the arrow
+// and the play button.
 TEST(VizAdTutorial, TheEveningStandsClearOfTheBasketTheTraysAndTheirWaysIn) {
     inEachTutorialScene(
         "VizAd", {1, 2, 3, 4}, [](Driver& driver, const BaseInstruction& tutorial, int, double height) {
             const std::vector<const Image*> evening = eveningOf(driver);
             // The bower and the bed stand only where the screen leaves room for them below the basket
-            // and the lower trays; the lamp only where the bower does not.
-            ASSERT_EQ(evening.size(), height > 720 ? 10U : 9U);
+            // and the lower trays, and the bough and its feeder above it; the lamp only where the bower does
+            // not.
+            ASSERT_EQ(evening.size(), height > 720 ? 11U : 9U);
             const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
             const auto arrived = [&demo] {
                 bool all = demo.basket().alpha() == 1;

@@ -36,6 +36,50 @@ TEST(BattleshipTutorial, ItsOpenSeaKeepsClearOfTheFieldsTheBlastsAndTheControls)
         });
 }
 
+// On the short screen the fields fill the sea, and the right half holds only the panel until the battle
+// starts; then the computer's field fades in and out there with every turn, its captain stands at the edge
+// and the shots fly across. So the open sea of ours there shows only in the first scene, clear of the
+// player's field and the reach of a blast on it, the panel and the controls; from the second scene on,
+// whenever the computer's field shows, it is gone.
+TEST(BattleshipTutorial, TheShortScreensOpenSeaIsGoneWheneverTheComputersFieldShows) {
+    constexpr double SHORT = 720;
+    const auto showing = [](const Image* sea) { return sea != nullptr && sea->alpha() > 0; };
+    inEachTutorialScene<Game>(
+        "Battleship", {1, 2, 3},
+        [&](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int scene, double height) {
+            if (height != SHORT) return;
+            const Image* sea = sceneryNamed(driver, tutorial, "tutorial_sea_short");
+            if (scene == 1) {
+                ASSERT_TRUE(showing(sea));
+                EXPECT_FALSE(demo.enemyField().visible());
+                const double reach = texture("explosion_00").size().width * BLAST_SCALE / 2;
+                const Point first = demo.stagePointOf(demo.myField(), {0, 0});
+                const Point last = demo.stagePointOf(demo.myField(), {COLS - 1, ROWS - 1});
+                std::vector<Bare> bare = tutorialControls(tutorial);
+                bare.push_back({"the player's field", demo.myField().stageBounds()});
+                bare.push_back({"a blast on the player's field",
+                                Rect(first.x, first.y, last.x - first.x, last.y - first.y).inflated(reach)});
+                bare.push_back({"the panel", demo.startButton().parent()->stageBounds()});
+                expectBare(*sea, bare);
+                return;
+            }
+            if (scene == 2) {
+                driver.waitUntil([&demo] { return demo.startButton().takesTouches(); });
+                driver.tap(demo.startButton());
+                driver.waitUntil([&demo] { return demo.enemyField().visible(); });
+            }
+            EXPECT_TRUE(demo.enemyField().visible());
+            EXPECT_FALSE(showing(sceneryNamed(driver, tutorial, "tutorial_sea_short")));
+            for (int frame = 0; frame < 90; ++frame) {
+                driver.step();
+                if (demo.enemyField().alpha() > 0) {
+                    EXPECT_FALSE(showing(sceneryNamed(driver, tutorial, "tutorial_sea_short")))
+                        << "at frame " << frame;
+                }
+            }
+        });
+}
+
 // The tutorial's paper is the open sea beside the fields, where the computer's field comes and its shots
 // burst: its rows of crests, its gulls and its dolphin are grey through and through, cool greys at most, so
 // that the game's deep blue alone colours them and none of the fire of a hit or the brown of a ship lies on
