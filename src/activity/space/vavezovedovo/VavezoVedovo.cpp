@@ -61,7 +61,9 @@ void VavezoVedovo::arrangeTitle(Node& picture) {
                        "title_shore");
     picture.add<Cannon>({.at = {TITLE_CANNON_X, foot}});
     double x = 7 * TILE_SIZE;
-    for (const char* name : {"deer", "pig", "raccoon"}) {
+    // On a short screen the deer is a fawn, whose head stays below its top; a tall one has room for antlers.
+    const char* deer = scaledHeight() < TALL_HEIGHT ? "title_deer" : "deer";
+    for (const char* name : {deer, "pig", "raccoon"}) {
         const auto animal = picture.add<Armature>({.scale = TITLE_ANIMAL_SCALE}, name);
         animal->play("idle");
         // As on an island in play: the drawing's left edge on the spot and its foot on the line.

@@ -3,11 +3,7 @@
 namespace velko::eightsquare {
 namespace {
 
-const Declared<Exceptions> exceptions{
-    {.game = "EightSquare",
-     .titleCut =
-         TitleCut{.cuts = {{"off the top", 720}}, .why = "the moles climb out of mounds behind the band"},
-     .hardRuns = {{3}}}};
+const Declared<Exceptions> exceptions{{.game = "EightSquare", .hardRuns = {{3}}}};
 
 }  // namespace
 }  // namespace velko::eightsquare
