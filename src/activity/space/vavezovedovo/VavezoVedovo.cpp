@@ -61,9 +61,8 @@ void VavezoVedovo::arrangeTitle(Node& picture) {
                        "title_shore");
     picture.add<Cannon>({.at = {TITLE_CANNON_X, foot}});
     double x = 7 * TILE_SIZE;
-    // On a short screen the deer is a fawn, whose head stays below its top; a tall one has room for antlers.
-    const char* deer = scaledHeight() < TALL_HEIGHT ? "title_deer" : "deer";
-    for (const char* name : {deer, "pig", "raccoon"}) {
+    // The deer is a fawn, whose head stays below the top of a short screen.
+    for (const char* name : {"title_deer", "pig", "raccoon"}) {
         const auto animal = picture.add<Armature>({.scale = TITLE_ANIMAL_SCALE}, name);
         animal->play("idle");
         // As on an island in play: the drawing's left edge on the spot and its foot on the line.
