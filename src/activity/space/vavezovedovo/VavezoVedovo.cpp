@@ -61,8 +61,7 @@ void VavezoVedovo::arrangeTitle(Node& picture) {
                        "title_shore");
     picture.add<Cannon>({.at = {TITLE_CANNON_X, foot}});
     double x = 7 * TILE_SIZE;
-    // The deer is a fawn, whose head stays below the top of a short screen.
-    for (const char* name : {"title_deer", "pig", "raccoon"}) {
+    for (const char* name : {"deer", "pig", "raccoon"}) {
         const auto animal = picture.add<Armature>({.scale = TITLE_ANIMAL_SCALE}, name);
         animal->play("idle");
         // As on an island in play: the drawing's left edge on the spot and its foot on the line.

@@ -5,10 +5,8 @@ namespace {
 
 const Declared<Exceptions> exceptions{
     {.game = "VavezoVedovo",
-     .titleCut =
-         TitleCut{.cuts = {{"into the band", BOTH}, {"off the top", 720}},
-                  .why = "the cannon and the animals at half their size stand on the band's edge, and the "
-                         "raccoon's ear tips rise past the top of a short screen"}}};
+     .titleCut = TitleCut{.cuts = {{"into the band", BOTH}, {"off the top", 720}},
+                          .why = "the cannon and the animals at half their size stand on the band's edge"}}};
 
 }  // namespace
 }  // namespace velko::vavezovedovo

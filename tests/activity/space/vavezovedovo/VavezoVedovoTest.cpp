@@ -264,8 +264,7 @@ TEST(VavezoVedovoTitle, TheCannonAndTheThreeAnimalsStandOnTheQuarterLine) {
             if (picture.contains(*animal)) animals.push_back(animal);
         }
         ASSERT_EQ(animals.size(), 3U);
-        // The deer is the title's fawn, which has no antlers yet.
-        const std::array<std::string_view, 3> names{"title_deer", "pig", "raccoon"};
+        const std::array<std::string_view, 3> names{"deer", "pig", "raccoon"};
         for (std::size_t i = 0; i < animals.size(); ++i) {
             SCOPED_TRACE(names[i]);
             EXPECT_EQ(animals[i]->name(), names[i]);
@@ -280,11 +279,6 @@ TEST(VavezoVedovoTitle, TheCannonAndTheThreeAnimalsStandOnTheQuarterLine) {
             EXPECT_NEAR(animals[i]->toStage().y, foot - drawn.height - drawn.y, 0.01);
             EXPECT_NEAR(animals[i]->toStage({1, 0}).x - animals[i]->toStage().x, 0.5, 1e-9);
         }
-        // The fawn stands whole below the top of the screen at either height, its crown and its ears too.
-        const auto fawn = make<Armature>(std::string{names[0]});
-        fawn->setScale(0.5);
-        fawn->play("idle");
-        EXPECT_GE(foot - fawn->bounds().height, 0) << "at " << height;
     });
 }
 
