@@ -63,6 +63,8 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     /// Where the village's lights stand on the stage, over the house and the corner that the paper prints
     /// there.
     constexpr Point VILLAGE{700, 436};
+    /// Where the village's lit windows lie on the stage, over the houses that the paper prints in the lanes.
+    constexpr Point WINDOWS{240, 420};
     /// Where the moon stands in the demo's own sky: over the calculator's right corner, right of every lane.
     constexpr Point MOON{1230, 73};
     Game& demo = tutorial.demo();
@@ -90,6 +92,9 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     const auto lights = make<Image>("village_lights");
     lights->setPosition(VILLAGE);
     lights->setTouchable(false);
+    const auto windows = make<Image>("village_windows");
+    windows->setPosition(WINDOWS);
+    windows->setTouchable(false);
     const auto things = make<Image>("room_things");
     things->setPosition(room->position());
     things->setTouchable(false);
@@ -102,6 +107,7 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     layer.addChildAt(things, index);
     layer.addChildAt(moon, index);
     layer.addChildAt(lights, index);
+    layer.addChildAt(windows, index);
     layer.addChildAt(room, index);
 }
 

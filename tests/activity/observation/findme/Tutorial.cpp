@@ -94,5 +94,32 @@ TEST(FindMeTutorial, ThePicnicLeavesTheControlsAndTheBandBare) {
     });
 }
 
+/// The most of the field that the picnic things' soft edges take up.
+constexpr double EDGES = 0.02;
+
+// The cloth's folds, its rumples and the sun and shade over it are faint: over the field where the crowd
+// walks, from the band down to the hem, the lawn lays its ink at a quarter strength or more only where a
+// picnic thing lies whole or at the edge of one, so no fold veils an ant or the checks it stands on.
+TEST(FindMeTutorial, TheClothsFoldsAndShadingStayFaintOverTheField) {
+    inTutorialAtEachHeight("FindMe", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
+        const Image* lawn = sceneryNamed(driver, tutorial, "tutorial_lawn");
+        ASSERT_NE(lawn, nullptr);
+        const auto band = messageBand(driver, tutorial);
+        ASSERT_TRUE(band.has_value());
+        /// The hem runs along the foot, below the lowest place an ant's feet come.
+        constexpr double HEM = 32;
+        int points = 0;
+        int veiled = 0;
+        for (double y = band->bottom() + 2; y < height - HEM; y += 4) {
+            for (double x = 2; x < stageRect().width; x += 4) {
+                ++points;
+                const double alpha = alphaOnStage(*lawn, {x, y});
+                veiled += alpha >= GroundCovers::FAINT && alpha <= 0.85;
+            }
+        }
+        EXPECT_LT(static_cast<double>(veiled) / points, EDGES) << veiled << " of " << points;
+    });
+}
+
 }  // namespace
 }  // namespace velko::findme

@@ -112,23 +112,49 @@ TEST(BrokenCalculatorNight, TheMoonAndTheVillagesLightsKeepOffTheBombsLanesTheCa
     }
 }
 
+// The lit windows of the village over the lanes, and its street lamp, stand behind the demo and take no
+// touch (`sceneryNamed` holds both). The bombs fall in front of them, but in every scene, and at either
+// height, they keep off each place where a bomb waits, and off the calculator, the Next arrow, the Play
+// button and the quit icon.
+TEST(BrokenCalculatorNight, TheVillagesLitWindowsKeepOffTheWaitingBombsTheCalculatorAndTheControls) {
+    for (const int scene : {1, 2, 3}) {
+        SCOPED_TRACE(scene);
+        inTutorialAtEachHeight("BrokenCalculator", scene,
+                               [](Driver& driver, const BaseInstruction& tutorial, double) {
+                                   const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+                                   std::vector<Bare> bare = tutorialControls(tutorial);
+                                   bare.push_back({"the calculator", demo.calculator().stageBounds()});
+                                   for (const auto& bomb : demo.bombs())
+                                       bare.push_back({"a bomb", bomb->stageBounds()});
+                                   const Image* windows = sceneryNamed(driver, tutorial, "village_windows");
+                                   ASSERT_NE(windows, nullptr);
+                                   expectBare(*windows, bare, 4);
+                               });
+    }
+}
+
 /// The colours the child reads in the window: a bomb's shell, cap, fuse, flame and yellow number, and the
 /// faces, rims and marks of the keys.
 constexpr std::array<Color, 21> PIECES{0x5D6B82, 0x2F3848, 0x161B25, 0x8D6E63, 0x78909C, 0xB0BEC5, 0xFF8F00,
                                        0xFFD54F, 0xFFF8E1, 0xFFFF00, 0xEEF1F4, 0xB9C2CC, 0x34495E, 0xFFB74D,
                                        0xE08A1E, 0x5D3300, 0xEF5350, 0xB71C1C, 0x66BB6A, 0x2E7D32, 0x4A6FA5};
 
-// The village's lit windows and street lamp are in no colour of a bomb or of a key: their light is neither a
-// flame's yellow nor the white of a key, and their frames are not a bomb's dark.
+// The village's lit windows and street lamps, on either side of the calculator, are in no colour of a bomb or
+// of a key: their light is neither a flame's yellow nor the white of a key, and their frames are not a bomb's
+// dark.
 TEST(BrokenCalculatorNight, TheVillagesLightsAreInNoColourOfABombOrAKey) {
     /// Closer than this, the eye takes two colours for one.
     constexpr double SAME_COLOUR = 20;
     inTutorialAtEachHeight(
         "BrokenCalculator", 1, [](Driver& driver, const BaseInstruction& tutorial, double) {
-            const Image* lights = sceneryNamed(driver, tutorial, "village_lights");
-            ASSERT_NE(lights, nullptr);
-            const std::vector<int> alike = pointsNear(lights->texture(), PIECES, SAME_COLOUR);
-            for (std::size_t i = 0; i < PIECES.size(); ++i) EXPECT_EQ(alike[i], 0) << std::hex << PIECES[i];
+            for (const char* name : {"village_lights", "village_windows"}) {
+                SCOPED_TRACE(name);
+                const Image* lights = sceneryNamed(driver, tutorial, name);
+                ASSERT_NE(lights, nullptr);
+                const std::vector<int> alike = pointsNear(lights->texture(), PIECES, SAME_COLOUR);
+                for (std::size_t i = 0; i < PIECES.size(); ++i)
+                    EXPECT_EQ(alike[i], 0) << std::hex << PIECES[i];
+            }
         });
 }
 
