@@ -5,7 +5,7 @@ namespace {
 
 const Declared<Exceptions> exceptions{
     {.game = "VavezoVedovo",
-     .titleCut = TitleCut{.cuts = {{"into the band", BOTH}, {"off the top", 720}},
+     .titleCut = TitleCut{.cuts = {{"into the band", BOTH}},
                           .why = "the cannon and the animals at half their size stand on the band's edge"}}};
 
 }  // namespace

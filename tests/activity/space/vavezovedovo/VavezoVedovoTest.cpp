@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include <pugixml.hpp>
@@ -278,6 +279,27 @@ TEST(VavezoVedovoTitle, TheCannonAndTheThreeAnimalsStandOnTheQuarterLine) {
             EXPECT_NEAR(animals[i]->toStage().x, 560 + 240 * static_cast<double>(i) - drawn.x, 0.01);
             EXPECT_NEAR(animals[i]->toStage().y, foot - drawn.height - drawn.y, 0.01);
             EXPECT_NEAR(animals[i]->toStage({1, 0}).x - animals[i]->toStage().x, 0.5, 1e-9);
+        }
+    });
+}
+
+// Standing on the quarter line at half their size, the castaways show whole below the top of the screen at
+// either height however they sway as they idle: the deer's antlers, and every ear, keep clear of the edge.
+TEST(VavezoVedovoTitle, TheCastawaysStandWholeBelowTheTopOfTheScreen) {
+    constexpr double CLEARANCE = 2;
+    constexpr int LOOKS = 12;
+    inTitleAtEachHeight("VavezoVedovo", [&](Driver& driver, double height) {
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        for (int look = 0; look < LOOKS; ++look) {
+            if (look > 0) driver.wait(0.3s);
+            for (const Armature* animal : driver.findAll<Armature>()) {
+                if (!picture.contains(*animal)) continue;
+                double top = height;
+                for (const Image* part : driver.findAll<Image>()) {
+                    if (animal->contains(*part)) top = std::min(top, part->stageBounds().y);
+                }
+                EXPECT_GE(top, CLEARANCE) << animal->name() << " at " << height << ", look " << look + 1;
+            }
         }
     });
 }
