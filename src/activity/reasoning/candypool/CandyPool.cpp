@@ -53,6 +53,7 @@ Setup CandyPool::setup() {
                  .lateResults = LateResults::ignored},
         .scoring = {.floorsAtZero = false},
         .tutorial = {.fade = 1s,
+                     .scenery = "tutorial_felt",
                      .backdrop =
                          Backdrop{.texture = "tutorial_sweets", .fit = Fit::top, .veil = std::nullopt}},
     };

@@ -86,5 +86,17 @@ TEST(CandyPoolBoard, TheRimsPlanksLieOnTheBarePaperOutsideTheGridInNoColourOfASt
         });
 }
 
+// The bowl of gumdrops that stands in the play's margins and on the title holds nothing a child could take
+// for a stone: no point of it is near the white, black or grey of a stone, nor the red of a fixed stone's
+// ring.
+TEST(CandyPoolMargins, TheBowlOfGumdropsIsInNoColourOfAStone) {
+    inEachTutorialScene<Game>("CandyPool", {1},
+                              [](Driver&, const BaseInstruction&, const Game&, int, double) {
+                                  const std::vector<Color> stones{0xF1EEE6, 0x2B2E36, 0x9A948C, 0xD9342B};
+                                  EXPECT_THAT(pointsNear(texture("dish"), stones, 20), testing::Each(0))
+                                      << "points near white, black, grey and red";
+                              });
+}
+
 }  // namespace
 }  // namespace velko::candypool
