@@ -20,7 +20,8 @@ struct Ground {
 };
 
 Ground groundOf(Driver& driver, const BaseInstruction& tutorial, double height) {
-    Ground ground{sceneryNamed(driver, tutorial, height < 960 ? "tutorial_dusk_short" : "tutorial_dusk_tall")};
+    Ground ground{
+        sceneryNamed(driver, tutorial, height < 960 ? "tutorial_dusk_short" : "tutorial_dusk_tall")};
     for (const Image* image : driver.findAll<Image>()) {
         if (tutorial.contains(*image) && image->texture() == texture("plinth")) ground.plinth = image;
     }
