@@ -47,6 +47,7 @@ private:
 Setup ClearGoods::setup() {
     return {
         .backdrop = SHOP,
+        // The shop's wall, its sign and board of prices printed beside the tutorial's shelves.
         .paper = {BG_COLOR},
         .dashboard = {.left = DashBox{Label::level}},
         .flow = {.timeLimit = TIME_LIMIT,
@@ -55,8 +56,6 @@ Setup ClearGoods::setup() {
                  .onSuccess = {.points = SUCCESS_SCORE},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .label = BonusLabel::fresh},
-        // The lesson lies on the shop's wall, its sign and board of prices printed beside the shelves.
-        .tutorial = {.paper = Paper{BG_COLOR, "shop_paper"}},
     };
 }
 

@@ -57,7 +57,7 @@ int printedIn(const Image& paper, const Rect& box) {
 TEST(ClearGoodsTutorial, TheWallsPrintLiesBesideTheShelvesClearOfTheArrowAndThePlayButton) {
     inEachTutorialScene(
         "ClearGoods", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int, double) {
-            const Image* paper = sceneryNamed(driver, tutorial, "shop_paper");
+            const Image* paper = sceneryNamed(driver, tutorial, "paper");
             ASSERT_NE(paper, nullptr);
             const Rect shelves = dynamic_cast<const Game&>(tutorial.demo()).playground().stageBounds();
             EXPECT_GT(printedIn(*paper, {0, shelves.y, shelves.x, shelves.height}), 0)
