@@ -19,6 +19,10 @@ struct TutorialGroundRow {
     std::string_view game;
     std::string_view texture = "paper";
     Color tint = WHITE;
+    /// Where the game's own rules lay the tutorial on another picture than the title's, their words; the
+    /// paper watch holds every other tutorial to the title's picture, and fails these words once the two
+    /// agree.
+    std::string_view paperApart;
     /// At least this share of the screen's points shows the paper: half, or, where the demo itself covers
     /// more, what the demo leaves of it.
     double shows = 0.5;

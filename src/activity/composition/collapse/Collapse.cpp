@@ -21,8 +21,7 @@ constexpr double SIDE_INSET = 4;
 constexpr double BAND_FOOT = 100;
 /// How far below the text band the garland over the wall hangs from.
 constexpr double GARLAND_DROP = 6;
-/// The paper's bunting, laid over the tutorial's own paper as the paper itself is printed: tinted and
-/// blurred.
+/// The bunting, laid over the paper as the paper itself is printed: tinted and blurred.
 constexpr double BUNTING_TOP = 100;
 constexpr double BUNTING_BLUR = 2;
 
@@ -59,7 +58,7 @@ Setup Collapse::setup() {
                             .curtainAfter = 1.5s}},
         .scoring = {.label = BonusLabel::fresh, .playsSounds = false},
         // The tutorial's wall stands at a birthday party that goes on into the night.
-        .tutorial = {.scenery = "night_floor", .paper = Paper{BG_COLOR, "night_paper"}},
+        .tutorial = {.scenery = "night_floor"},
     };
 }
 
@@ -105,7 +104,7 @@ void Collapse::arrangeDemo(Tutorial& tutorial) {
     }
     // On a tall screen the party's garland hangs high across the room above the wall, where the gifts of a
     // new wall only fall by, in front of it; on a short one the wall stands close under the band, and only
-    // the paper's dim bunting shows between them.
+    // the dim bunting, printed as the paper is, shows between them.
     if (height >= TALL_HEIGHT) {
         night->add<Image>(
             {.at = {stage.width / 2, BAND_FOOT + GARLAND_DROP}, .anchor = TOP_CENTER, .touchable = false},

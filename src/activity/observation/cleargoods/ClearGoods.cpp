@@ -27,6 +27,10 @@ constexpr double LAMP_SCALE = 0.8;
 /// From this design height on, the shelves leave room above them for the pennants, drawn this much smaller.
 constexpr double BUNTING_FROM_HEIGHT = 900;
 constexpr double BUNTING_SCALE = 0.9;
+/// The sign and the board of prices are printed on the wall as its paper is, tinted and blurred alike, and at
+/// under half strength, so that the wall still reads as the paper with a print on it.
+constexpr double PRINT_ALPHA = 0.45;
+constexpr double PRINT_BLUR = 2;
 
 }  // namespace
 
@@ -55,8 +59,6 @@ Setup ClearGoods::setup() {
                  .onSuccess = {.points = SUCCESS_SCORE},
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.correct = CORRECT_SCORE, .label = BonusLabel::fresh},
-        // The lesson lies on the shop's wall, its sign and board of prices printed beside the shelves.
-        .tutorial = {.paper = Paper{BG_COLOR, "shop_paper"}},
     };
 }
 
@@ -99,8 +101,12 @@ void ClearGoods::arrangeDemo(Tutorial& tutorial) {
         bunting->setPosition({(stageRect().width - bunting->width() * BUNTING_SCALE) / 2, area.y});
         shop.push_back(bunting);
     }
-    // The foot of the wall goes in last, under the rest.
+    // The foot of the wall goes in under the rest, and the wall's print of the sign and the board under that.
     shop.push_back(floor);
+    const auto print = make<Image>("shop_print");
+    print->place({.alpha = PRINT_ALPHA, .tint = BG_COLOR});
+    print->setFilter(Filter::blur(PRINT_BLUR));
+    shop.push_back(print);
     for (const auto& picture : shop) {
         picture->setTouchable(false);
         tutorial.gameContainer().addChildAt(picture, 0);

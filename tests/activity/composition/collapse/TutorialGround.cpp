@@ -3,8 +3,7 @@
 namespace velko::collapse {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "Collapse", .texture = "night_paper", .tint = 0x02294C}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "Collapse", .tint = 0x02294C}};
 
 }  // namespace
 }  // namespace velko::collapse

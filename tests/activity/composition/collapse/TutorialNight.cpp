@@ -77,14 +77,14 @@ TEST(CollapseTutorial, ItsGarlandHangsAboveEveryRowsRestingPlaceInNoGiftsColour)
         });
 }
 
-// The tutorial's own paper, the night sky with its stars above the wall, lies where the gifts fall in, and on
+// The paper, the night sky with its stars above the wall, lies where the gifts fall in, and on
 // a short screen the paper's bunting and lanterns lie over it, tinted as it is; both are drawn in greys
 // alone, so that the navy tint leaves them in shades of the night and in none of the gifts' colours. A tall
 // screen hangs the bright garland in the bunting's place, and shows no print of it.
 TEST(CollapseTutorial, ItsPaperIsAPrintOfGreysThatTheTintTurnsToNight) {
     inTutorialAtEachHeight("Collapse", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
-        ASSERT_EQ(texture("night_paper").size(), (Size{1280, 960}));
-        for (const char* print : {"night_paper", "night_bunting"}) {
+        ASSERT_EQ(texture("paper").size(), (Size{1280, 960}));
+        for (const char* print : {"paper", "night_bunting"}) {
             int coloured = 0;
             forEachSolidPixel(texture(print), 1, [&coloured](const std::array<int, 3>& rgb) {
                 const auto [low, high] = std::ranges::minmax(rgb);

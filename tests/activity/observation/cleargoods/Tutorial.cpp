@@ -52,12 +52,12 @@ int printedIn(const Image& paper, const Rect& box) {
     return printed;
 }
 
-// The shop's sign and its board of prices are printed into the tutorial's paper in the wall either side of
+// The shop's sign and its board of prices are printed over the tutorial's paper in the wall either side of
 // the shelves, and in no scene where a good lies or is moved, nor under the Next arrow or the Play button.
 TEST(ClearGoodsTutorial, TheWallsPrintLiesBesideTheShelvesClearOfTheArrowAndThePlayButton) {
     inEachTutorialScene(
         "ClearGoods", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int, double) {
-            const Image* paper = sceneryNamed(driver, tutorial, "shop_paper");
+            const Image* paper = sceneryNamed(driver, tutorial, "shop_print");
             ASSERT_NE(paper, nullptr);
             const Rect shelves = dynamic_cast<const Game&>(tutorial.demo()).playground().stageBounds();
             EXPECT_GT(printedIn(*paper, {0, shelves.y, shelves.x, shelves.height}), 0)

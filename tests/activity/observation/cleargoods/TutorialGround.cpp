@@ -3,11 +3,10 @@
 namespace velko::cleargoods {
 namespace {
 
-// The shop's wall, with its sign and board of prices printed in. On a wide screen the demo's unit of shelves,
-// with the shop's trolley, plant, clock and lamp in the margins either side of it, leaves 0.498 of the paper
-// showing.
-const Declared<TutorialGroundRow> tutorialGround{
-    {.game = "ClearGoods", .texture = "shop_paper", .tint = 0xB47916, .shows = 0.48}};
+// The shop's wall, with its sign and board of prices printed faintly over it. On a wide screen the demo's
+// unit of shelves, with the shop's trolley, plant, clock and lamp in the margins either side of it, leaves
+// 0.498 of the paper showing.
+const Declared<TutorialGroundRow> tutorialGround{{.game = "ClearGoods", .tint = 0xB47916, .shows = 0.48}};
 
 }  // namespace
 }  // namespace velko::cleargoods

@@ -7,6 +7,7 @@ const Declared<TutorialGroundRow> tutorialGround{
     {.game = "Differences",
      .texture = "wood6",
      .tint = 0x006A30,
+     .paperApart = "\"paper\" (backgrounds), \"wood6\" (tutorial background)",
      // The two pictures cover more than half of the screen, and leave the table round them.
      .shows = 0.36}};
 
