@@ -98,8 +98,8 @@ TEST(FindMeTutorial, ThePicnicLeavesTheControlsAndTheBandBare) {
 constexpr double EDGES = 0.02;
 
 // The sun and shade over the cloth are faint: over the field where the crowd walks, from the band down to the
-// hem, the lawn lays its ink at a quarter strength or more only where a picnic thing lies whole or at the edge
-// of one, so no shade veils an ant or the checks it stands on.
+// hem, the lawn lays its ink at a quarter strength or more only where a picnic thing lies whole or at the
+// edge of one, so no shade veils an ant or the checks it stands on.
 TEST(FindMeTutorial, TheClothsShadingStaysFaintOverTheField) {
     inTutorialAtEachHeight("FindMe", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
         const Image* lawn = sceneryNamed(driver, tutorial, "tutorial_lawn");

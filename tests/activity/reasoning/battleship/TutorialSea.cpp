@@ -37,9 +37,9 @@ TEST(BattleshipTutorial, ItsOpenSeaKeepsClearOfTheFieldsTheBlastsAndTheControls)
 }
 
 // Round the panel, the right half holds only the panel until the battle starts; then the computer's field
-// fades in and out there with every turn, its captain stands at the edge and the shots fly across. So the open
-// sea of ours there shows only in the first scene, at both heights, clear of the player's field and the reach
-// of a blast on it, the panel and the controls; from the second scene on, whenever the computer's field
+// fades in and out there with every turn, its captain stands at the edge and the shots fly across. So the
+// open sea of ours there shows only in the first scene, at both heights, clear of the player's field and the
+// reach of a blast on it, the panel and the controls; from the second scene on, whenever the computer's field
 // shows, it is gone.
 TEST(BattleshipTutorial, TheOpenSeaRoundThePanelIsGoneWheneverTheComputersFieldShows) {
     const auto showing = [](const Image* sea) { return sea != nullptr && sea->alpha() > 0; };
