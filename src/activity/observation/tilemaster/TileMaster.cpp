@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
+#include "engine/display/Image.h"
 
 namespace velko::tilemaster {
 namespace {
@@ -16,6 +17,11 @@ constexpr Color BG_COLOR = 0x005C7D;
 /// Triples that the tutorial's player clears before going on.
 constexpr int DEMO_TRIPLES = 3;
 constexpr double MAX_SPIN = 0.05;
+/// Where the first scene's open sea begins, below the band of messages, on a short screen and a tall one.
+constexpr double OPEN_SEA_TOP = 110;
+constexpr double TALL_OPEN_SEA_TOP = 140;
+/// The short screen's sea is a little smaller, so that its paper still shows as widely.
+constexpr double SHORT_OPEN_SEA_SCALE = 0.92;
 
 /// A parasol of the title, spinning in its cell by its own angle a frame.
 class Umbrella : public Node {
@@ -53,7 +59,11 @@ private:
     Setup setup() override;
     /// Lets the player clear three triples of the first level.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
+    /// The first scene's open sea, where the parasols come to rest once they rise.
+    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
+
+    Ptr<Image> _openSea;
 };
 
 Setup TileMaster::setup() {
@@ -76,13 +86,30 @@ Setup TileMaster::setup() {
 }
 
 std::vector<Scene> TileMaster::scenes(Tutorial& tutorial) {
-    const auto prepareAgain = [&tutorial] {
+    const auto prepareAgain = [this, &tutorial] {
         tutorial.demo().clearGame();
         tutorial.demo().prepare(1);
+        _openSea->setVisible(true);
+    };
+    // The parasols rise at once into the open sea and rest there.
+    const auto raise = [this, start = tutorial.start(1)] {
+        _openSea->setVisible(false);
+        start();
     };
     return {{.enter = prepareAgain},
-            {.enter = tutorial.start(1), .touchable = true, .until = Gate::rightStep, .times = DEMO_TRIPLES},
+            {.enter = raise, .touchable = true, .until = Gate::rightStep, .times = DEMO_TRIPLES},
             {.until = Gate::playButton}};
+}
+
+void TileMaster::arrangeDemo(Tutorial& tutorial) {
+    tutorial.demo().prepare(1);
+    const bool tall = scaledHeight() >= TALL_HEIGHT;
+    _openSea = make<Image>("tutorial_open_sea");
+    _openSea->place({.at = {stageRect().width / 2, tall ? TALL_OPEN_SEA_TOP : OPEN_SEA_TOP},
+                     .anchor = TOP_CENTER,
+                     .scale = tall ? 1 : SHORT_OPEN_SEA_SCALE,
+                     .touchable = false});
+    tutorial.gameContainer().addChildAt(_openSea, 0);
 }
 
 // Over a gradient, a grid of spinning parasols covers the top half of the screen, cell by cell, their kinds

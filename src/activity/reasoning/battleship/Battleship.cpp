@@ -27,13 +27,13 @@ private:
     Setup setup() override;
     /// Tells the story, lets the player sink half of the computer's fleet, and sends them off.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
-    /// On a short screen, the open sea round the panel, where the computer's field will come.
+    /// The open sea round the panel, where the computer's field will come.
     void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     void onUpdateScore(const LevelResult& step) override;
     void onLevelComplete(const LevelResult& level) override;
 
-    Ptr<Image> _shortSea;  ///< none on a tall screen
+    Ptr<Image> _openSea;  ///< the first scene's sea round the panel
 };
 
 Setup Battleship::setup() {
@@ -59,8 +59,8 @@ Setup Battleship::setup() {
 
 std::vector<Scene> Battleship::scenes(Tutorial& tutorial) {
     const Action battle = [this, &tutorial] {
-        // The computer's field, its captain and the shots may come at once where the short screen's sea lies.
-        if (_shortSea) _shortSea->setVisible(false);
+        // The computer's field, its captain and the shots may come at once where the open sea lies.
+        if (_openSea) _openSea->setVisible(false);
         tutorial.start()();
         tutorial.sceneScope().listen(tutorial.demo(), UPDATE_SCORE, [&tutorial] {
             if (tutorial.demo().enemyField().tilesUnderShips() == DEMO_TARGET) tutorial.signal();
@@ -75,10 +75,9 @@ std::vector<Scene> Battleship::scenes(Tutorial& tutorial) {
 
 void Battleship::arrangeDemo(Tutorial& tutorial) {
     tutorial.demo().prepare(1);
-    if (scaledHeight() >= TALL_HEIGHT) return;
-    _shortSea = make<Image>("tutorial_sea_short");
-    _shortSea->place({.at = stageRect().at(BOTTOM_CENTER), .anchor = BOTTOM_CENTER, .touchable = false});
-    tutorial.gameContainer().addChildAt(_shortSea, 0);
+    _openSea = make<Image>(scaledHeight() < TALL_HEIGHT ? "tutorial_sea_short" : "tutorial_sea_tall_open");
+    _openSea->place({.at = stageRect().at(BOTTOM_CENTER), .anchor = BOTTOM_CENTER, .touchable = false});
+    tutorial.gameContainer().addChildAt(_openSea, 0);
 }
 
 void Battleship::arrangeTitle(Node& picture) {

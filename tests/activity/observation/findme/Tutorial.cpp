@@ -97,10 +97,10 @@ TEST(FindMeTutorial, ThePicnicLeavesTheControlsAndTheBandBare) {
 /// The most of the field that the picnic things' soft edges take up.
 constexpr double EDGES = 0.02;
 
-// The cloth's folds, its rumples and the sun and shade over it are faint: over the field where the crowd
-// walks, from the band down to the hem, the lawn lays its ink at a quarter strength or more only where a
-// picnic thing lies whole or at the edge of one, so no fold veils an ant or the checks it stands on.
-TEST(FindMeTutorial, TheClothsFoldsAndShadingStayFaintOverTheField) {
+// The sun and shade over the cloth are faint: over the field where the crowd walks, from the band down to the
+// hem, the lawn lays its ink at a quarter strength or more only where a picnic thing lies whole or at the
+// edge of one, so no shade veils an ant or the checks it stands on.
+TEST(FindMeTutorial, TheClothsShadingStaysFaintOverTheField) {
     inTutorialAtEachHeight("FindMe", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
         const Image* lawn = sceneryNamed(driver, tutorial, "tutorial_lawn");
         ASSERT_NE(lawn, nullptr);

@@ -36,21 +36,21 @@ TEST(BattleshipTutorial, ItsOpenSeaKeepsClearOfTheFieldsTheBlastsAndTheControls)
         });
 }
 
-// On the short screen the fields fill the sea, and the right half holds only the panel until the battle
-// starts; then the computer's field fades in and out there with every turn, its captain stands at the edge
-// and the shots fly across. So the open sea of ours there shows only in the first scene, clear of the
-// player's field and the reach of a blast on it, the panel and the controls; from the second scene on,
-// whenever the computer's field shows, it is gone.
-TEST(BattleshipTutorial, TheShortScreensOpenSeaIsGoneWheneverTheComputersFieldShows) {
-    constexpr double SHORT = 720;
+// Round the panel, the right half holds only the panel until the battle starts; then the computer's field
+// fades in and out there with every turn, its captain stands at the edge and the shots fly across. So the
+// open sea of ours there shows only in the first scene, at both heights, clear of the player's field and the
+// reach of a blast on it, the panel and the controls; from the second scene on, whenever the computer's field
+// shows, it is gone.
+TEST(BattleshipTutorial, TheOpenSeaRoundThePanelIsGoneWheneverTheComputersFieldShows) {
     const auto showing = [](const Image* sea) { return sea != nullptr && sea->alpha() > 0; };
     inEachTutorialScene<Game>(
         "Battleship", {1, 2, 3},
         [&](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int scene, double height) {
-            if (height != SHORT) return;
-            const Image* sea = sceneryNamed(driver, tutorial, "tutorial_sea_short");
+            const char* const name = height < TALL_HEIGHT ? "tutorial_sea_short" : "tutorial_sea_tall_open";
+            const Image* sea = sceneryNamed(driver, tutorial, name);
             if (scene == 1) {
-                ASSERT_TRUE(showing(sea));
+                ASSERT_TRUE(showing(sea)) << name;
+                EXPECT_FALSE(sea->touchable());
                 EXPECT_FALSE(demo.enemyField().visible());
                 const double reach = texture("explosion_00").size().width * BLAST_SCALE / 2;
                 const Point first = demo.stagePointOf(demo.myField(), {0, 0});
@@ -69,12 +69,11 @@ TEST(BattleshipTutorial, TheShortScreensOpenSeaIsGoneWheneverTheComputersFieldSh
                 driver.waitUntil([&demo] { return demo.enemyField().visible(); });
             }
             EXPECT_TRUE(demo.enemyField().visible());
-            EXPECT_FALSE(showing(sceneryNamed(driver, tutorial, "tutorial_sea_short")));
+            EXPECT_FALSE(showing(sceneryNamed(driver, tutorial, name)));
             for (int frame = 0; frame < 90; ++frame) {
                 driver.step();
                 if (demo.enemyField().alpha() > 0) {
-                    EXPECT_FALSE(showing(sceneryNamed(driver, tutorial, "tutorial_sea_short")))
-                        << "at frame " << frame;
+                    EXPECT_FALSE(showing(sceneryNamed(driver, tutorial, name))) << "at frame " << frame;
                 }
             }
         });
