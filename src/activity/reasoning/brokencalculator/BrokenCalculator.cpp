@@ -111,13 +111,15 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     layer.addChildAt(room, index);
 }
 
-// The bombs sink over the field at night, one lower than the next, towards the calculator on the ground.
+// The bombs sink over the field in the evening, one lower than the next, towards the calculator on the
+// ground.
 void BrokenCalculator::arrangeTitle(Node& picture) {
     constexpr double BOMB_SHARE = 0.72;
     constexpr double MARGIN = 4;
     constexpr std::array DROPS{0.66, 0.92, 0.74, 0.98, 0.8};
     const Rect area = titleArea();
-    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_night");
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_field");
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_things");
     const auto calculator = picture.add<Calculator>([](const std::string&) {});
     calculator->init({"key_clear", "key_run", "key_add", "digit_2", "digit_4", "digit_5", "digit_9"});
     calculator->setHeight(area.height - 24);
