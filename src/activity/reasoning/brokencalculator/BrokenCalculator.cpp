@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "Game.h"
 #include "activity/common/Areas.h"
@@ -95,6 +96,16 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     const auto windows = make<Image>("village_windows");
     windows->setPosition(WINDOWS);
     windows->setTouchable(false);
+    /// Where the near cottages stand on a tall screen, on the hills below the village and above the field.
+    constexpr Point NEAR{180, 600};
+    std::vector<Ptr<Image>> cottages;
+    if (scaledHeight() >= TALL_HEIGHT) {
+        for (const char* name : {"near_cottage_lights", "near_cottage_roofs", "near_cottage_walls"}) {
+            cottages.push_back(make<Image>(name));
+            cottages.back()->setPosition(NEAR);
+            cottages.back()->setTouchable(false);
+        }
+    }
     const auto things = make<Image>("room_things");
     things->setPosition(room->position());
     things->setTouchable(false);
@@ -108,6 +119,7 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     layer.addChildAt(moon, index);
     layer.addChildAt(lights, index);
     layer.addChildAt(windows, index);
+    for (const Ptr<Image>& cottage : cottages) layer.addChildAt(cottage, index);
     layer.addChildAt(room, index);
 }
 
