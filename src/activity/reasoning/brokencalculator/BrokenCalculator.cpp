@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "Game.h"
 #include "activity/common/Areas.h"
@@ -95,6 +96,16 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     const auto windows = make<Image>("village_windows");
     windows->setPosition(WINDOWS);
     windows->setTouchable(false);
+    /// Where the near cottages stand on a tall screen, on the hills below the village and above the field.
+    constexpr Point NEAR{180, 600};
+    std::vector<Ptr<Image>> cottages;
+    if (scaledHeight() >= TALL_HEIGHT) {
+        for (const char* name : {"near_cottage_lights", "near_cottage_roofs", "near_cottage_walls"}) {
+            cottages.push_back(make<Image>(name));
+            cottages.back()->setPosition(NEAR);
+            cottages.back()->setTouchable(false);
+        }
+    }
     const auto things = make<Image>("room_things");
     things->setPosition(room->position());
     things->setTouchable(false);
@@ -108,16 +119,19 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     layer.addChildAt(moon, index);
     layer.addChildAt(lights, index);
     layer.addChildAt(windows, index);
+    for (const Ptr<Image>& cottage : cottages) layer.addChildAt(cottage, index);
     layer.addChildAt(room, index);
 }
 
-// The bombs sink over the field at night, one lower than the next, towards the calculator on the ground.
+// The bombs sink over the field in the evening, one lower than the next, towards the calculator on the
+// ground.
 void BrokenCalculator::arrangeTitle(Node& picture) {
     constexpr double BOMB_SHARE = 0.72;
     constexpr double MARGIN = 4;
     constexpr std::array DROPS{0.66, 0.92, 0.74, 0.98, 0.8};
     const Rect area = titleArea();
-    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_night");
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_field");
+    picture.add<Image>({.at = titleQuarter().at(BOTTOM_LEFT), .anchor = BOTTOM_LEFT}, "title_things");
     const auto calculator = picture.add<Calculator>([](const std::string&) {});
     calculator->init({"key_clear", "key_run", "key_add", "digit_2", "digit_4", "digit_5", "digit_9"});
     calculator->setHeight(area.height - 24);

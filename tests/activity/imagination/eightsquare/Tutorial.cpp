@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
 #include "activity/imagination/eightsquare/Game.h"
 #include "engine/ui/Button.h"
@@ -47,6 +48,26 @@ TEST(EightSquareTutorial, TheGardenKeepsClearOfThePlotThePlatesAndTheButtons) {
                 if (plate->showing()) clear.push_back({"a plate", plate->stageBounds()});
             }
             expectBare(garden, clear, ROOM);
+        });
+}
+
+// The garden's ground runs down to the foot of the screen at both heights: along the last rows the bank and
+// the hedge stand solid from edge to edge, with no strip of the paper's sky showing under them.
+TEST(EightSquareTutorial, TheGardensGroundReachesTheFootFromEdgeToEdge) {
+    inEachTutorialScene<Game>(
+        "EightSquare", {1},
+        [&](Driver& driver, const BaseInstruction& tutorial, const Game&, int, double height) {
+            std::vector<Image*> images = driver.findAll<Image>();
+            std::erase_if(images, [&tutorial](const Image* image) { return !tutorial.contains(*image); });
+            const std::vector<const Image*> garden =
+                drawingsOf(images, {"tutorial_garden", "tutorial_garden_tall"});
+            ASSERT_EQ(garden.size(), 1U);
+            int bare = 0;
+            for (const double y : {height - 7, height - 3, height - 1}) {
+                for (double x = 2; x < stageRect().width; x += 4)
+                    bare += alphaOnStage(*garden.front(), {x, y}) < 0.9;
+            }
+            EXPECT_EQ(bare, 0) << "points of the foot where the garden's ground stops short at " << height;
         });
 }
 

@@ -4,8 +4,11 @@
 #include <set>
 
 #include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
+#include "activity/TitleScenery.h"
 #include "activity/TutorialScenery.h"
 #include "activity/common/Areas.h"
+#include "app/SceneManager.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/display/Image.h"
 #include "engine/display/Shape.h"
@@ -303,6 +306,30 @@ TEST(BrokenCalculatorTitle, ShowsTheFiveNumberedBombsInOrderBesideTheCalculator)
             EXPECT_LE(bounds.bottom(), std::floor(height / 4));
         }
         EXPECT_EQ(numbers, (std::vector<int>{47, 63, 29, 7, 52}));
+    });
+}
+
+// What stands on the title's field stands whole in the strip at both heights: none of it is cut by the top of
+// the screen or a side, none lies under the back control, and all of it stays out of the band.
+TEST(BrokenCalculatorTitle, ItsFieldsThingsStandWholeInTheStripAndClearOfTheBackControl) {
+    inTitleAtEachHeight("BrokenCalculator", [&](Driver& driver, double height) {
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const Texture wanted = texture("title_things");
+        const Image* things = nullptr;
+        for (const Image* image : driver.findAll<Image>()) {
+            if (picture.contains(*image) && image->texture() == wanted) things = image;
+        }
+        ASSERT_NE(things, nullptr);
+        EXPECT_FALSE(things->takesTouches());
+        const Rect stage = stageRect();
+        const double band = std::floor(height / 4);
+        EXPECT_GT(inkOver(*things, Rect{{0, 0}, {stage.width, band}}), 0);
+        EXPECT_EQ(inkOver(*things, Rect{{0, 0}, {stage.width, 4}}), 0) << "off the top";
+        EXPECT_EQ(inkOver(*things, Rect{{0, 0}, {4, band}}), 0) << "off the left side";
+        EXPECT_EQ(inkOver(*things, Rect{{stage.width - 4, 0}, {4, band}}), 0) << "off the right side";
+        EXPECT_EQ(inkOver(*things, Rect::between({0, band}, stage.at(BOTTOM_RIGHT))), 0) << "into the band";
+        const Rect back = SceneManager::instance().backControl().stageBounds().inflated(8);
+        EXPECT_EQ(inkOver(*things, back), 0) << "under the back control";
     });
 }
 
