@@ -56,6 +56,9 @@ constexpr Point TUTORIAL_GALLERY{86, -150};
 constexpr double SHORT_KITE = 0.6;
 /// The top left of the tutorial's high sky, below its band of messages.
 constexpr Point TUTORIAL_HIGH_SKY{70, 110};
+/// How far the foot of the tutorial's far coast goes down under the sea's top edge.
+constexpr double TUTORIAL_COAST_SINK = 6;
+constexpr double TUTORIAL_COAST_SCALE = 1.3;
 
 double fieldHeight() {
     return scaledHeight();
@@ -114,6 +117,14 @@ void PlayGround::addTutorialScenery() {
     const auto high = make<Image>("tutorial_high_sky");
     high->place({.at = TUTORIAL_HIGH_SKY, .touchable = false});
     addChildAt(high, cloudsAt());
+    // The far coast lies low along the horizon at the right, in front of the clouds like the lighthouse's
+    // point and behind all of play; a balloon rising from an island passes in front of it.
+    const auto coast = make<Image>("tutorial_far_coast");
+    coast->place({.at = {stageRect().width, seaTop + TUTORIAL_COAST_SINK},
+                  .anchor = BOTTOM_RIGHT,
+                  .scale = TUTORIAL_COAST_SCALE,
+                  .touchable = false});
+    addChildAt(coast, cloudsAt() + 1);
     const auto lighthouse = make<Image>("tutorial_lighthouse");
     lighthouse->place({.at = {TUTORIAL_LIGHTHOUSE.x, seaTop + TUTORIAL_LIGHTHOUSE.y},
                        .anchor = BOTTOM_LEFT,

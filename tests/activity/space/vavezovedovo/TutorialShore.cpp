@@ -14,19 +14,23 @@ namespace {
 
 /// Layouts of the tutorial's level dealt to find every place that its island may take.
 constexpr int LAYOUTS = 200;
+/// How high above the sea's top edge the far coast may rise behind the islands' columns.
+constexpr double COAST_BAND = 100;
 
 // The tutorial's lighthouse on the far shore with the kite flown from it stand in front of the drifting
 // clouds, and the aeroplane with its pennants and gulls flies behind them; all of them lie behind the level's
 // islands and everything that flies, and take no touch. In every scene they leave bare the whole column above
 // any place where the tutorial's island may stand, up which its balloon rises, the cannon with the reach of
-// its barrel however it is turned, and the tutorial's controls.
+// its barrel however it is turned, and the tutorial's controls. Only the far coast may lie behind those
+// columns, low along the horizon, where a rising balloon passes in front of it and hides nothing.
 TEST(VavezoVedovoTutorialShore, KeepsLeftOfEveryIslandsColumnAndClearOfTheCannon) {
     inEachTutorialScene<Game>(
         "VavezoVedovo", {1, 2, 3},
         [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
             const std::vector<const Image*> shore = drawingsOf(
-                driver.findAll<Image>(), {"tutorial_lighthouse", "tutorial_kite", "tutorial_high_sky"});
-            ASSERT_EQ(shore.size(), 3U) << "the lighthouse, its kite and the high sky";
+                driver.findAll<Image>(),
+                {"tutorial_lighthouse", "tutorial_kite", "tutorial_high_sky", "tutorial_far_coast"});
+            ASSERT_EQ(shore.size(), 4U) << "the lighthouse, its kite, the high sky and the far coast";
 
             std::vector<Bare> bare = tutorialControls(tutorial);
             // The barrel turns about its own middle, over the body on the cannon's islet.
@@ -50,8 +54,12 @@ TEST(VavezoVedovoTutorialShore, KeepsLeftOfEveryIslandsColumnAndClearOfTheCannon
                 for (const Island& island : layIslands(first, random))
                     leftmost = std::min(leftmost, island.x - half);
             }
+            std::vector<Bare> bareOfCoast = bare;
             bare.push_back(
                 {"the columns of the island's places", {leftmost, 0, stageRect().width - leftmost, height}});
+            bareOfCoast.push_back(
+                {"the columns of the island's places above the horizon",
+                 {leftmost, 0, stageRect().width - leftmost, height - WAVE_HEIGHT - COAST_BAND}});
 
             const PlayGround& field = demo.playground();
             const std::vector<const Image*> clouds =
@@ -76,7 +84,9 @@ TEST(VavezoVedovoTutorialShore, KeepsLeftOfEveryIslandsColumnAndClearOfTheCannon
                 }
                 for (const Node* piece : front) EXPECT_LT(layerIn(field, *picture), layerIn(field, *piece));
             }
-            expectBare(shore, bare);
+            for (const Image* picture : shore)
+                expectBare(*picture,
+                           picture->texture() == texture("tutorial_far_coast") ? bareOfCoast : bare);
         });
 }
 
