@@ -41,6 +41,33 @@ TEST(CandyPoolTutorial, TheSweetsLieWholeBetweenTheBoardsBodyAndTheScreensEdges)
         });
 }
 
+// On a tall screen the strip of cloth below the board's wooden body carries a row of sweets along its whole
+// length, each eighth of it holding one, and none of them is near the black of the stones a child pushes off.
+TEST(CandyPoolTutorial, TheStripBelowTheBoardCarriesARowOfSweetsAlongItsLength) {
+    inEachTutorialScene<Game>(
+        "CandyPool", {1}, [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double) {
+            const Image* sweets = sceneryNamed(driver, tutorial, "tutorial_sweets");
+            ASSERT_NE(sweets, nullptr);
+            const Rect body = demo.frame().stageBounds();
+            const Rect strip{body.x, body.bottom(), body.width, stageRect().height - body.bottom()};
+            if (strip.height < 40) return;
+            constexpr Color BLACK_STONE = 0x2B2E36;
+            constexpr int STRETCHES = 8;
+            std::vector<bool> carries(STRETCHES);
+            int dark = 0;
+            for (double y = strip.y + 1; y < strip.bottom(); y += 2) {
+                for (double x = strip.x + 1; x < strip.right(); x += 2) {
+                    const Rgba pixel = pixelOnStage(*sweets, {x, y});
+                    if (pixel.alpha < 230) continue;
+                    carries[static_cast<std::size_t>((x - strip.x) / strip.width * STRETCHES)] = true;
+                    dark += colourDistance(shadeOf(pixel).color, BLACK_STONE) < 20;
+                }
+            }
+            EXPECT_THAT(carries, testing::Each(true)) << "eighths of the strip that carry a sweet";
+            EXPECT_EQ(dark, 0) << "points near a black stone's colour";
+        });
+}
+
 // The planks of the board's rim lie on the bare paper between its edge and its lines, in the first scene and
 // so in play, at either height: none of their grain lies behind the grid, where the stones lie and slide and
 // the lines must read crisp, and they are in no colour of a stone, white, black, grey or its red ring.
