@@ -13,6 +13,8 @@ constexpr int TITLE_POINTERS = 9;
 /// with the tie.
 constexpr std::array TITLE_FOOD{"title_basket",   "title_watermelon", "title_pie",
                                 "title_sandwich", "title_cake",       "title_cookies"};
+/// The food over the one with the tie, which stands clear of it.
+constexpr const char* TITLE_FOOD_OVER_HERO = "title_fruit_bowl";
 /// How far down the ants the food reaches behind them, as a part of an ant's height: only their feelers
 /// cross it, so the faces stay clear.
 constexpr double FOOD_BEHIND = 0.2;
@@ -46,7 +48,7 @@ Setup FindMe::setup() {
                  .startSound = SOUND_SHUFFLE},
         .scoring = {.label = BonusLabel::fresh},
         // The demo's crowd walks on the play's checked cloth, in green, with food at its edges.
-        .tutorial = {.scenery = "tutorial_lawn"},
+        .tutorial = {.scenery = scaledHeight() < TALL_HEIGHT ? "tutorial_lawn_short" : "tutorial_lawn"},
     };
 }
 
@@ -88,6 +90,9 @@ void FindMe::arrangeTitle(Node& picture) {
         const Rect cell{left, 0, width, bottom};
         food->add<Image>({.anchor = CENTER}, TITLE_FOOD[i])->fitInto(cell.inflated(-FOOD_MARGIN), 2);
     }
+    // Over the one with the tie, wholly above its feelers, a bowl of fruit closes the row of food.
+    const Rect overHero{ant.center().x - width / 2, 0, width, ant.y};
+    food->add<Image>({.anchor = CENTER}, TITLE_FOOD_OVER_HERO)->fitInto(overHero.inflated(-FOOD_MARGIN), 2);
 }
 
 Ptr<BaseActivity> makeActivity(GameData gameData, ActivityHost& host) {

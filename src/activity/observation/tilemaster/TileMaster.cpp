@@ -104,7 +104,7 @@ std::vector<Scene> TileMaster::scenes(Tutorial& tutorial) {
 void TileMaster::arrangeDemo(Tutorial& tutorial) {
     tutorial.demo().prepare(1);
     const bool tall = scaledHeight() >= TALL_HEIGHT;
-    _openSea = make<Image>("tutorial_open_sea");
+    _openSea = make<Image>(tall ? "tutorial_open_sea_tall" : "tutorial_open_sea");
     _openSea->place({.at = {stageRect().width / 2, tall ? TALL_OPEN_SEA_TOP : OPEN_SEA_TOP},
                      .anchor = TOP_CENTER,
                      .scale = tall ? 1 : SHORT_OPEN_SEA_SCALE,

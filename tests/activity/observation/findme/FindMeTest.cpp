@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -7,6 +8,7 @@
 #include "activity/GameFixture.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/display/Bitmap.h"
+#include "engine/display/Image.h"
 
 namespace velko::findme {
 namespace {
@@ -35,6 +37,36 @@ TEST(FindMeTitle, TheRowPointsAtTheOneWithTheTieFromEitherSide) {
             EXPECT_EQ(row[right]->orientation(), Pose::pointLeft) << i;
             EXPECT_FALSE(row[left]->isHero() || row[right]->isHero()) << i;
         }
+    }
+}
+
+// Over the one with the tie the food closes the row without touching it: the bowl there ends above its
+// feelers, and no other food reaches over it.
+TEST(FindMeTitle, TheFoodOverTheOneWithTheTieStandsWhollyAboveIt) {
+    for (const double height : {720.0, 960.0}) {
+        Driver driver({.game = "FindMe", .size = {1280, height}});
+        const Node& picture = driver.find<BaseTitle>()->picture();
+        const Somebody* hero = nullptr;
+        const auto row = driver.findAll<Somebody>();
+        for (const Somebody* ant : row)
+            if (picture.contains(*ant) && ant->isHero()) hero = ant;
+        const auto ofAnAnt = [&row](const Image& image) {
+            return std::ranges::any_of(row, [&image](const auto* ant) { return ant->contains(image); });
+        };
+        ASSERT_NE(hero, nullptr) << height;
+        const Rect ant = hero->boundsIn(picture);
+        const Texture blanket = texture("title_blanket");
+        int over = 0;
+        for (const Image* food : driver.findAll<Image>()) {
+            if (!picture.contains(*food) || ofAnAnt(*food) || food->texture() == blanket) continue;
+            const Rect bounds = food->boundsIn(picture);
+            if (bounds.right() <= ant.x || bounds.x >= ant.right()) continue;
+            ++over;
+            EXPECT_EQ(food->texture(), texture("title_fruit_bowl")) << height;
+            EXPECT_LE(bounds.bottom(), ant.y) << height;
+            EXPECT_GE(bounds.height, ant.height * 0.6) << "the bowl reads at " << height;
+        }
+        EXPECT_EQ(over, 1) << height;
     }
 }
 
@@ -107,26 +139,28 @@ TEST(FindMeAnts, TheTieShowsAsClearlyAsEver) {
 }
 
 // The tutorial's lawn lies under the crowd, wherever it walks: nothing on it has the colour of an ant's body
-// or of the tie, so no thing on the grass passes for either, at any height.
+// or of the tie, so no thing on the grass passes for either, on the cloth of either height.
 TEST(FindMeTutorial, TheLawnUnderTheCrowdHasNoColourOfAnAntOrOfTheTie) {
     constexpr double STEP = 2;
     constexpr double NEAR = 18;
     Driver driver({.game = "FindMe", .size = {1280, 960}});
-    const Texture picnic = texture("tutorial_lawn");
-    const std::map<std::string, std::vector<Color>> looks{{"an ant", {0xb5532c, 0x8a3a1c, 0x6e2e14}},
-                                                          {"the tie", {0xff1744, 0xd50000}}};
-    for (const auto& [what, colours] : looks) {
-        int points = 0;
-        int alike = 0;
-        for (double y = STEP / 2; y < picnic.height(); y += STEP) {
-            for (double x = STEP / 2; x < picnic.width(); x += STEP) {
-                const Shade shade = shadeAt(picnic, {x, y});
-                ++points;
-                alike += std::ranges::any_of(
-                    colours, [&](Color colour) { return colourDistance(shade.color, colour) < NEAR; });
+    for (const char* lawn : {"tutorial_lawn", "tutorial_lawn_short"}) {
+        const Texture picnic = texture(lawn);
+        const std::map<std::string, std::vector<Color>> looks{{"an ant", {0xb5532c, 0x8a3a1c, 0x6e2e14}},
+                                                              {"the tie", {0xff1744, 0xd50000}}};
+        for (const auto& [what, colours] : looks) {
+            int points = 0;
+            int alike = 0;
+            for (double y = STEP / 2; y < picnic.height(); y += STEP) {
+                for (double x = STEP / 2; x < picnic.width(); x += STEP) {
+                    const Shade shade = shadeAt(picnic, {x, y});
+                    ++points;
+                    alike += std::ranges::any_of(
+                        colours, [&](Color colour) { return colourDistance(shade.color, colour) < NEAR; });
+                }
             }
+            EXPECT_LT(double(alike) / points, 0.001) << what << " on " << lawn;
         }
-        EXPECT_LT(double(alike) / points, 0.001) << what;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
+#include "activity/common/Areas.h"
 #include "app/view/base/BaseInstruction.h"
 #include "drive/Driver.h"
 #include "engine/assets/AssetManager.h"
@@ -16,6 +17,11 @@
 
 namespace velko::findme {
 namespace {
+
+/// The cloth of the first lesson, with its picnic, at a screen's height.
+const char* lawnAt(double height) {
+    return height < TALL_HEIGHT ? "tutorial_lawn_short" : "tutorial_lawn";
+}
 
 // The tutorial's crowd walks the field of play at its own size, from the screen's corner.
 TEST(FindMeTutorial, ItsDemoStandsAtItsOwnSizeOverTheScreen) {
@@ -41,20 +47,19 @@ int antColoured(const Texture& picture) {
 // wherever it walks and pauses, so nothing on them has the colours of an ant or of the tie: the picnic is
 // green, yellow, purple, blue and white, on a blue and white cloth.
 TEST(FindMeTutorial, TheLawnAndTheBlanketHoldNoColourOfAnAntOrTheTie) {
-    inTutorialAtEachHeight("FindMe", 1,
-                           [](Driver& driver, const BaseInstruction& tutorial, double /*height*/) {
-                               const Image* lawn = sceneryNamed(driver, tutorial, "tutorial_lawn");
-                               ASSERT_NE(lawn, nullptr);
-                               EXPECT_LT(antColoured(lawn->texture()), 40) << "the tutorial's lawn";
-                               EXPECT_LT(antColoured(texture("bg")), 40) << "the blanket of play";
-                               // The paper is the cloth of play in checks of grey, which the green tint
-                               // keeps green.
-                               EXPECT_LT(antColoured(texture("paper")), 40) << "the tutorial's cloth";
-                               // Against the ants themselves, which the test must see.
-                               const std::vector<Texture> ant = textures("nobody_idle");
-                               ASSERT_FALSE(ant.empty());
-                               EXPECT_GT(antColoured(ant.front()), 500);
-                           });
+    inTutorialAtEachHeight("FindMe", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
+        const Image* lawn = sceneryNamed(driver, tutorial, lawnAt(height));
+        ASSERT_NE(lawn, nullptr);
+        EXPECT_LT(antColoured(lawn->texture()), 40) << "the tutorial's lawn";
+        EXPECT_LT(antColoured(texture("bg")), 40) << "the blanket of play";
+        // The paper is the cloth of play in checks of grey, which the green tint
+        // keeps green.
+        EXPECT_LT(antColoured(texture("paper")), 40) << "the tutorial's cloth";
+        // Against the ants themselves, which the test must see.
+        const std::vector<Texture> ant = textures("nobody_idle");
+        ASSERT_FALSE(ant.empty());
+        EXPECT_GT(antColoured(ant.front()), 500);
+    });
 }
 
 /// The points of `box`, every 4 units, where `picture` is all but opaque: where a picnic thing or a daisy
@@ -73,25 +78,26 @@ int solidOver(const Image& picture, const Rect& box) {
 // the hero is found and the arrow shows. The lawn's own dapple of light and its faint grass lie everywhere,
 // and are let be.
 TEST(FindMeTutorial, ThePicnicLeavesTheControlsAndTheBandBare) {
-    inEachTutorialScene("FindMe", {1, 2}, [](Driver& driver, const BaseInstruction& tutorial, int, double) {
-        const Image* lawn = sceneryNamed(driver, tutorial, "tutorial_lawn");
-        ASSERT_NE(lawn, nullptr);
-        std::vector<Bare> bare = tutorialControls(tutorial);
-        if (const auto band = messageBand(driver, tutorial)) {
-            // Not a leaf's tip or a plate's rim may seem to run under it: a finer look, a little way below
-            // it.
-            constexpr double BELOW_THE_BAND = 6;
-            int under = 0;
-            for (double y = band->y + 1; y < band->bottom() + BELOW_THE_BAND; y += 2) {
-                for (double x = band->x + 1; x < band->right(); x += 2)
-                    under += alphaOnStage(*lawn, {x, y}) > 0.5;
+    inEachTutorialScene(
+        "FindMe", {1, 2}, [](Driver& driver, const BaseInstruction& tutorial, int, double height) {
+            const Image* lawn = sceneryNamed(driver, tutorial, lawnAt(height));
+            ASSERT_NE(lawn, nullptr);
+            std::vector<Bare> bare = tutorialControls(tutorial);
+            if (const auto band = messageBand(driver, tutorial)) {
+                // Not a leaf's tip or a plate's rim may seem to run under it: a finer look, a little way
+                // below it.
+                constexpr double BELOW_THE_BAND = 6;
+                int under = 0;
+                for (double y = band->y + 1; y < band->bottom() + BELOW_THE_BAND; y += 2) {
+                    for (double x = band->x + 1; x < band->right(); x += 2)
+                        under += alphaOnStage(*lawn, {x, y}) > 0.5;
+                }
+                EXPECT_EQ(under, 0) << "the band of messages";
             }
-            EXPECT_EQ(under, 0) << "the band of messages";
-        }
-        for (const auto& [what, box] : bare) {
-            EXPECT_EQ(solidOver(*lawn, box), 0) << what << " at " << box.x << ", " << box.y;
-        }
-    });
+            for (const auto& [what, box] : bare) {
+                EXPECT_EQ(solidOver(*lawn, box), 0) << what << " at " << box.x << ", " << box.y;
+            }
+        });
 }
 
 /// The most of the field that the picnic things' soft edges take up.
@@ -102,7 +108,7 @@ constexpr double EDGES = 0.02;
 // edge of one, so no shade veils an ant or the checks it stands on.
 TEST(FindMeTutorial, TheClothsShadingStaysFaintOverTheField) {
     inTutorialAtEachHeight("FindMe", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
-        const Image* lawn = sceneryNamed(driver, tutorial, "tutorial_lawn");
+        const Image* lawn = sceneryNamed(driver, tutorial, lawnAt(height));
         ASSERT_NE(lawn, nullptr);
         const auto band = messageBand(driver, tutorial);
         ASSERT_TRUE(band.has_value());

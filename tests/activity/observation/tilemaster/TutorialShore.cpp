@@ -90,38 +90,39 @@ TEST(TileMasterTutorial, ItsLighthouseIsInNoColourOfAParasol) {
         });
 }
 
-// Before the parasols rise, the first scene shows a whale and a manta ray out in the open sea, behind the
-// demo and taking no touch, clear of the arrow and the quit icon, and in no colour that a wedge takes. The
-// pile comes to rest there and the play button stands there later on, so from the second scene's start,
-// before any parasol shows, and on through the last scene, they are gone.
+// Before the parasols rise, the first scene shows a whale and a manta ray out in the open sea, and on the
+// tall screen a school of fish between them, behind the demo and taking no touch, clear of the arrow and the
+// quit icon, and in no colour that a wedge takes. The pile comes to rest there and the play button stands
+// there later on, so from the second scene's start, before any parasol shows, and on through the last scene,
+// they are gone.
 TEST(TileMasterTutorial, ItsOpenSeaIsInNoColourOfAParasolAndGoneBeforeTheyRise) {
     const auto showing = [](const Image* sea) {
         return sea != nullptr && sea->visible() && sea->alpha() > 0;
     };
-    inEachTutorialScene("TileMaster", {1, 2, 3},
-                        [&](Driver& driver, const BaseInstruction& tutorial, int scene, double) {
-                            const Image* sea = sceneryNamed(driver, tutorial, "tutorial_open_sea");
-                            if (scene == 1) {
-                                ASSERT_TRUE(showing(sea));
-                                expectBare(*sea, tutorialControls(tutorial));
-                                const std::vector<int> alike =
-                                    pointsNear(sea->texture(), PlayGround2::COLORS_LIST, SAME_COLOUR);
-                                for (std::size_t i = 0; i < alike.size(); ++i) {
-                                    EXPECT_EQ(alike[i], 0) << std::hex << PlayGround2::COLORS_LIST[i];
-                                }
-                                return;
-                            }
-                            const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-                            for (int frame = 0; frame < 120; ++frame) {
-                                EXPECT_FALSE(showing(sceneryNamed(driver, tutorial, "tutorial_open_sea")))
-                                    << "at frame " << frame;
-                                driver.step();
-                            }
-                            int shown = 0;
-                            for (const auto& parasol : demo.playground().parasols())
-                                shown += parasol->showing() ? 1 : 0;
-                            EXPECT_GT(shown, 0) << "the parasols have risen by now";
-                        });
+    inEachTutorialScene(
+        "TileMaster", {1, 2, 3},
+        [&](Driver& driver, const BaseInstruction& tutorial, int scene, double height) {
+            const char* name = height < TALL_HEIGHT ? "tutorial_open_sea" : "tutorial_open_sea_tall";
+            const Image* sea = sceneryNamed(driver, tutorial, name);
+            if (scene == 1) {
+                ASSERT_TRUE(showing(sea));
+                expectBare(*sea, tutorialControls(tutorial));
+                const std::vector<int> alike =
+                    pointsNear(sea->texture(), PlayGround2::COLORS_LIST, SAME_COLOUR);
+                for (std::size_t i = 0; i < alike.size(); ++i) {
+                    EXPECT_EQ(alike[i], 0) << std::hex << PlayGround2::COLORS_LIST[i];
+                }
+                return;
+            }
+            const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+            for (int frame = 0; frame < 120; ++frame) {
+                EXPECT_FALSE(showing(sceneryNamed(driver, tutorial, name))) << "at frame " << frame;
+                driver.step();
+            }
+            int shown = 0;
+            for (const auto& parasol : demo.playground().parasols()) shown += parasol->showing() ? 1 : 0;
+            EXPECT_GT(shown, 0) << "the parasols have risen by now";
+        });
 }
 
 }  // namespace
