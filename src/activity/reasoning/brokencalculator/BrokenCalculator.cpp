@@ -96,15 +96,17 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     const auto windows = make<Image>("village_windows");
     windows->setPosition(WINDOWS);
     windows->setTouchable(false);
-    /// Where the near cottages stand on a tall screen, on the hills below the village and above the field.
-    constexpr Point NEAR{180, 600};
+    /// Where the near cottages stand, on the hills below the village and above the field: on a tall screen
+    /// below the village's lights, on a short one in front of them, between the lower row of waiting bombs
+    /// and the ground.
+    const bool tall = scaledHeight() >= TALL_HEIGHT;
+    const Point near = tall ? Point{180, 600} : Point{170, 438};
     std::vector<Ptr<Image>> cottages;
-    if (scaledHeight() >= TALL_HEIGHT) {
-        for (const char* name : {"near_cottage_lights", "near_cottage_roofs", "near_cottage_walls"}) {
-            cottages.push_back(make<Image>(name));
-            cottages.back()->setPosition(NEAR);
-            cottages.back()->setTouchable(false);
-        }
+    for (const char* name : {"near_cottage_lights", "near_cottage_roofs", "near_cottage_walls"}) {
+        cottages.push_back(make<Image>(name));
+        cottages.back()->setPosition(near);
+        cottages.back()->setScale(tall ? 1.0 : 0.9);
+        cottages.back()->setTouchable(false);
     }
     const auto things = make<Image>("room_things");
     things->setPosition(room->position());
@@ -117,9 +119,9 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     layer.addChildAt(frame, index);
     layer.addChildAt(things, index);
     layer.addChildAt(moon, index);
+    for (const Ptr<Image>& cottage : cottages) layer.addChildAt(cottage, index);
     layer.addChildAt(lights, index);
     layer.addChildAt(windows, index);
-    for (const Ptr<Image>& cottage : cottages) layer.addChildAt(cottage, index);
     layer.addChildAt(room, index);
 }
 

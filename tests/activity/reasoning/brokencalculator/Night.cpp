@@ -113,18 +113,18 @@ TEST(BrokenCalculatorNight, TheMoonAndTheVillagesLightsKeepOffTheBombsLanesTheCa
     }
 }
 
-/// The near cottages of a tall screen, in three pictures: their walls, roofs and lit windows and doors.
+/// The near cottages, in three pictures: their walls, roofs and lit windows and doors.
 constexpr std::array NEAR_COTTAGES{"near_cottage_walls", "near_cottage_roofs", "near_cottage_lights"};
 
-// The lit windows of the village over the lanes, its street lamp and, on a tall screen, the near cottages
-// below it, stand behind the demo and take no touch (`sceneryNamed` holds both). The bombs fall in front of
-// them, but in every scene, and at either height, they keep off each place where a bomb waits, and off the
-// calculator, the Next arrow, the Play button and the quit icon. A short screen shows no near cottage.
+// The lit windows of the village over the lanes, its street lamp and the near cottages below it stand behind
+// the demo and take no touch (`sceneryNamed` holds both). The bombs fall in front of them, but in every
+// scene, and at either height, they keep off each place where a bomb waits, and off the calculator, the Next
+// arrow, the Play button and the quit icon.
 TEST(BrokenCalculatorNight, TheVillagesLitWindowsKeepOffTheWaitingBombsTheCalculatorAndTheControls) {
     for (const int scene : {1, 2, 3}) {
         SCOPED_TRACE(scene);
         inTutorialAtEachHeight("BrokenCalculator", scene,
-                               [](Driver& driver, const BaseInstruction& tutorial, double height) {
+                               [](Driver& driver, const BaseInstruction& tutorial, double) {
                                    const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
                                    std::vector<Bare> bare = tutorialControls(tutorial);
                                    bare.push_back({"the calculator", demo.calculator().stageBounds()});
@@ -136,10 +136,6 @@ TEST(BrokenCalculatorNight, TheVillagesLitWindowsKeepOffTheWaitingBombsTheCalcul
                                    for (const char* name : NEAR_COTTAGES) {
                                        SCOPED_TRACE(name);
                                        const Image* cottage = sceneryNamed(driver, tutorial, name);
-                                       if (height < TALL_HEIGHT) {
-                                           EXPECT_EQ(cottage, nullptr);
-                                           continue;
-                                       }
                                        ASSERT_NE(cottage, nullptr);
                                        expectBare(*cottage, bare, 4);
                                    }
@@ -153,16 +149,16 @@ constexpr std::array<Color, 21> PIECES{0x5D6B82, 0x2F3848, 0x161B25, 0x8D6E63, 0
                                        0xFFD54F, 0xFFF8E1, 0xFFFF00, 0xEEF1F4, 0xB9C2CC, 0x34495E, 0xFFB74D,
                                        0xE08A1E, 0x5D3300, 0xEF5350, 0xB71C1C, 0x66BB6A, 0x2E7D32, 0x4A6FA5};
 
-// The village's lit windows and street lamps, on either side of the calculator, and the near cottages of a
-// tall screen, are in no colour of a bomb or of a key: their light is neither a flame's yellow nor the white
+// The village's lit windows and street lamps, on either side of the calculator, and the near cottages, are in
+// no colour of a bomb or of a key: their light is neither a flame's yellow nor the white
 // of a key, and their frames are not a bomb's dark.
 TEST(BrokenCalculatorNight, TheVillagesLightsAreInNoColourOfABombOrAKey) {
     /// Closer than this, the eye takes two colours for one.
     constexpr double SAME_COLOUR = 20;
     inTutorialAtEachHeight(
-        "BrokenCalculator", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
+        "BrokenCalculator", 1, [](Driver& driver, const BaseInstruction& tutorial, double) {
             std::vector<const char*> names{"village_lights", "village_windows"};
-            if (height >= TALL_HEIGHT) names.insert(names.end(), NEAR_COTTAGES.begin(), NEAR_COTTAGES.end());
+            names.insert(names.end(), NEAR_COTTAGES.begin(), NEAR_COTTAGES.end());
             for (const char* name : names) {
                 SCOPED_TRACE(name);
                 const Image* lights = sceneryNamed(driver, tutorial, name);
