@@ -67,6 +67,8 @@ public:
     static inline InstructionLayout tutorial;
     static inline BonusLabel label = BonusLabel::shared;
     static inline bool needsCorner = false;
+    /// Whether the first scene has a picture of its own.
+    static inline bool openingPicture = false;
 
 private:
     Setup setup() override {
@@ -83,6 +85,7 @@ private:
         scenes.front() = {
             .touchable = true, .until = Gate::rightStep, .times = 2, .onFail = tutorial.deal(7)};
         scenes.at(1).previousArrow = true;
+        if (openingPicture) scenes.front().scenery = make<Quad>(Size{200, 100}, WHITE);
         return scenes;
     }
 };
@@ -107,6 +110,7 @@ protected:
     ~FrameworkTest() override {
         Probe::label = BonusLabel::shared;
         Probe::needsCorner = false;
+        Probe::openingPicture = false;
     }
 
     void launch(const Flow& flow = PLAIN_FLOW, const InstructionLayout& tutorial = {}) {
@@ -867,6 +871,33 @@ TEST_F(FrameworkTest, ATutorialGateCountsOnlyWhatItWaitsFor) {
     EXPECT_EQ(tutorial.scene(), 1);
     EXPECT_FALSE(tutorial.playButton().visible());
     EXPECT_EQ(probe().score(), 0);
+}
+
+TEST_F(FrameworkTest, AScenesOwnPictureLiesUnderTheDemoAndShowsWhileItsSceneLasts) {
+    Probe::openingPicture = true;
+    launch();
+    driver.tap("Instructions");
+    driver.step();
+    ProbeInstruction& tutorial = *driver.find<ProbeInstruction>();
+    ASSERT_EQ(tutorial.scene(), 0);
+    const Node& container = tutorial.gameContainer();
+    const Node& picture = *container.children().front();
+    ASSERT_NE(dynamic_cast<const Quad*>(&picture), nullptr) << "behind the demo";
+    EXPECT_FALSE(picture.touchable());
+    EXPECT_TRUE(picture.visible()) << "as the screen comes in, before the first message";
+
+    driver.wait(4s);
+    ProbeGame& demo = tutorial.demo();
+    for (int i = 0; i < 2; ++i) demo.reportStep(SUCCESS);
+    driver.step();
+    driver.tap(tutorial.nextArrow());
+    driver.step();
+    ASSERT_EQ(tutorial.scene(), 2);
+    EXPECT_FALSE(picture.visible());
+    driver.wait(2s);
+    driver.tap(Point{32, 360});  // the previous arrow
+    ASSERT_EQ(tutorial.scene(), 1);
+    EXPECT_TRUE(picture.visible());
 }
 
 TEST_F(FrameworkTest, TheGameOverScreenNamesThePlaceAndSendsOnlyPersonalBests) {

@@ -59,11 +59,7 @@ private:
     Setup setup() override;
     /// Lets the player clear three triples of the first level.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
-    /// The first scene's open sea, where the parasols come to rest once they rise.
-    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
-
-    Ptr<Image> _openSea;
 };
 
 Setup TileMaster::setup() {
@@ -86,30 +82,20 @@ Setup TileMaster::setup() {
 }
 
 std::vector<Scene> TileMaster::scenes(Tutorial& tutorial) {
-    const auto prepareAgain = [this, &tutorial] {
+    const auto prepareAgain = [&tutorial] {
         tutorial.demo().clearGame();
         tutorial.demo().prepare(1);
-        _openSea->setVisible(true);
     };
-    // The parasols rise at once into the open sea and rest there.
-    const auto raise = [this, start = tutorial.start(1)] {
-        _openSea->setVisible(false);
-        start();
-    };
-    return {{.enter = prepareAgain},
-            {.enter = raise, .touchable = true, .until = Gate::rightStep, .times = DEMO_TRIPLES},
-            {.until = Gate::playButton}};
-}
-
-void TileMaster::arrangeDemo(Tutorial& tutorial) {
-    tutorial.demo().prepare(1);
+    // The first scene shows the open sea where the parasols come to rest once they rise, at once, as the
+    // second opens.
     const bool tall = scaledHeight() >= TALL_HEIGHT;
-    _openSea = make<Image>(tall ? "tutorial_open_sea_tall" : "tutorial_open_sea");
-    _openSea->place({.at = {stageRect().width / 2, tall ? TALL_OPEN_SEA_TOP : OPEN_SEA_TOP},
-                     .anchor = TOP_CENTER,
-                     .scale = tall ? 1 : SHORT_OPEN_SEA_SCALE,
-                     .touchable = false});
-    tutorial.gameContainer().addChildAt(_openSea, 0);
+    auto openSea = make<Image>(tall ? "tutorial_open_sea_tall" : "tutorial_open_sea");
+    openSea->place({.at = {stageRect().width / 2, tall ? TALL_OPEN_SEA_TOP : OPEN_SEA_TOP},
+                    .anchor = TOP_CENTER,
+                    .scale = tall ? 1 : SHORT_OPEN_SEA_SCALE});
+    return {{.enter = prepareAgain, .scenery = openSea},
+            {.enter = tutorial.start(1), .touchable = true, .until = Gate::rightStep, .times = DEMO_TRIPLES},
+            {.until = Gate::playButton}};
 }
 
 // Over a gradient, a grid of spinning parasols covers the top half of the screen, cell by cell, their kinds

@@ -27,13 +27,9 @@ private:
     Setup setup() override;
     /// Tells the story, lets the player sink half of the computer's fleet, and sends them off.
     std::vector<Scene> scenes(Tutorial& tutorial) override;
-    /// The open sea round the panel, where the computer's field will come.
-    void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     void onUpdateScore(const LevelResult& step) override;
     void onLevelComplete(const LevelResult& level) override;
-
-    Ptr<Image> _openSea;  ///< the first scene's sea round the panel
 };
 
 Setup Battleship::setup() {
@@ -59,8 +55,6 @@ Setup Battleship::setup() {
 
 std::vector<Scene> Battleship::scenes(Tutorial& tutorial) {
     const Action battle = [this, &tutorial] {
-        // The computer's field, its captain and the shots may come at once where the open sea lies.
-        if (_openSea) _openSea->setVisible(false);
         tutorial.start()();
         tutorial.sceneScope().listen(tutorial.demo(), UPDATE_SCORE, [&tutorial] {
             if (tutorial.demo().enemyField().tilesUnderShips() == DEMO_TARGET) tutorial.signal();
@@ -68,16 +62,14 @@ std::vector<Scene> Battleship::scenes(Tutorial& tutorial) {
     };
     // Once the player has seen enough, the battle halts where it stands: no shot follows into the last scene.
     const Action ceaseFire = [&tutorial] { tutorial.demo().stop(); };
-    return {{},
+    // The first scene shows open sea round the panel, where the computer's field, its captain and the shots
+    // come as the second opens.
+    auto openSea =
+        make<Image>(scaledHeight() < TALL_HEIGHT ? "tutorial_sea_short" : "tutorial_sea_tall_open");
+    openSea->place({.at = stageRect().at(BOTTOM_CENTER), .anchor = BOTTOM_CENTER});
+    return {{.scenery = openSea},
             {.enter = battle, .touchable = true, .until = Gate::signal, .onPass = ceaseFire},
             {.until = Gate::playButton}};
-}
-
-void Battleship::arrangeDemo(Tutorial& tutorial) {
-    tutorial.demo().prepare(1);
-    _openSea = make<Image>(scaledHeight() < TALL_HEIGHT ? "tutorial_sea_short" : "tutorial_sea_tall_open");
-    _openSea->place({.at = stageRect().at(BOTTOM_CENTER), .anchor = BOTTOM_CENTER, .touchable = false});
-    tutorial.gameContainer().addChildAt(_openSea, 0);
 }
 
 void Battleship::arrangeTitle(Node& picture) {

@@ -59,6 +59,15 @@ void BaseInstruction::build() {
     _scenes = scenes();
     if (_scenes.size() != _texts.size())
         throw DataError("the tutorial needs one message for each of its scenes");
+    for (const Scene& scene : _scenes) {
+        // Two scenes may share one picture.
+        if (!scene.scenery || scene.scenery->parent()) continue;
+        scene.scenery->setTouchable(false);
+        scene.scenery->setVisible(false);
+        _gameContainer->addChildAt(scene.scenery, 0);
+    }
+    // The first scene's picture is there as the screen comes in, before its message.
+    if (!_scenes.empty() && _scenes.front().scenery) _scenes.front().scenery->setVisible(true);
     listenToDemo();
 }
 
@@ -141,6 +150,7 @@ void BaseInstruction::playScene(int number) {
     _awaited = scene.times;
     _demo->setTouchable(scene.touchable);
     _submit->setVisible(scene.until == Gate::playButton);
+    if (scene.scenery) scene.scenery->setVisible(true);
     playSound(GameFolder::current().voiceKey(number), {.type = SoundType::voice});
     _sceneScope.tween(*_texts[number - 1], scene.fade.value_or(_layout.fade)).to(ALPHA, 1).then([this] {
         _prev->setVisible(current().previousArrow);
@@ -155,6 +165,7 @@ void BaseInstruction::closeScene() {
     stopSound(GameFolder::current().voiceKey(_scene));
     for (const auto& button : {_prev, _next, _submit}) button->setVisible(false);
     tween(*_texts[_scene - 1], ANIM_TIME).to(ALPHA, 0);
+    if (current().scenery) current().scenery->setVisible(false);
     if (current().leave) current().leave();
 }
 

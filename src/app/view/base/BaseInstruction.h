@@ -45,6 +45,9 @@ struct Scene {
     Action leave;
     /// How long the message takes to fade in, if not as long as the others.
     std::optional<Seconds> fade;
+    /// A picture of this scene alone, such as open ground where the demo's pieces come only later: it lies
+    /// behind the demo, untouchable, and shows while the scene lasts.
+    Ptr<Node> scenery;
 };
 
 struct InstructionLayout {
