@@ -13,9 +13,9 @@ constexpr int SUCCESS_SCORE = 20;
 constexpr Color BG_COLOR = 0xB47916;
 /// How much larger than in play the tutorial's unit of shelves is drawn at most.
 constexpr double DEMO_MOST_SCALE = 1.8;
-/// The most of the screen that the tutorial's unit covers, so that on a wide screen the shop's things either
-/// side of it leave the paper showing across as much as the unit alone would at its full height.
-constexpr double DEMO_MOST_COVER = 0.47;
+/// The most of the screen that the tutorial's unit covers, so that on a wide screen the shop's things, its
+/// sign and its board of prices either side of it leave the paper showing across nearly half of the screen.
+constexpr double DEMO_MOST_COVER = 0.43;
 /// The shop of the play.
 const Backdrop SHOP{.texture = "cleargoods_bg", .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})};
 /// How far the tutorial's clock hangs from the message band and from the left edge.
@@ -27,10 +27,11 @@ constexpr double LAMP_SCALE = 0.8;
 /// From this design height on, the shelves leave room above them for the pennants, drawn this much smaller.
 constexpr double BUNTING_FROM_HEIGHT = 900;
 constexpr double BUNTING_SCALE = 0.9;
-/// The sign and the board of prices are printed on the wall as its paper is, tinted and blurred alike, and at
-/// under half strength, so that the wall still reads as the paper with a print on it.
-constexpr double PRINT_ALPHA = 0.45;
-constexpr double PRINT_BLUR = 2;
+/// Where the shop's sign hangs on the wall left of the shelves, and its board of prices right of them, clear
+/// of the Next arrow: their tops from the middle of the screen's height, so that on a tall screen too they
+/// hang halfway between the clock and the trolley and between the lamp and the plant.
+constexpr Point SIGN_AT{30, -71};
+constexpr Point BOARD_AT{1079, -64};
 
 }  // namespace
 
@@ -101,12 +102,14 @@ void ClearGoods::arrangeDemo(Tutorial& tutorial) {
         bunting->setPosition({(stageRect().width - bunting->width() * BUNTING_SCALE) / 2, area.y});
         shop.push_back(bunting);
     }
-    // The foot of the wall goes in under the rest, and the wall's print of the sign and the board under that.
+    // On the wall between them, the shop's sign and its board of prices.
+    const auto sign = make<Image>("shop_sign");
+    sign->setPosition(SIGN_AT + Point{0, stage.height / 2});
+    const auto board = make<Image>("shop_board");
+    board->setPosition(BOARD_AT + Point{0, stage.height / 2});
+    shop.insert(shop.end(), {sign, board});
+    // The foot of the wall goes in under the rest.
     shop.push_back(floor);
-    const auto print = make<Image>("shop_print");
-    print->place({.alpha = PRINT_ALPHA, .tint = BG_COLOR});
-    print->setFilter(Filter::blur(PRINT_BLUR));
-    shop.push_back(print);
     for (const auto& picture : shop) {
         picture->setTouchable(false);
         tutorial.gameContainer().addChildAt(picture, 0);

@@ -1,7 +1,5 @@
-#include <algorithm>
-
-#include "activity/Colours.h"
 #include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
 #include "activity/common/Areas.h"
 #include "activity/observation/cleargoods/Game.h"
@@ -35,40 +33,30 @@ TEST(ClearGoodsTutorial, TheShopLeavesTheShelvesAndTheButtonsClear) {
         });
 }
 
-/// Below this, in any of red, green and blue, a point of the wall's paper is of its print: the plain paper is
-/// a light grey with its faint pattern in white.
-constexpr int PRINT_BELOW = 0xD0;
-
-/// The points of `box`, every 4 units, where the paper shows its print.
-int printedIn(const Image& paper, const Rect& box) {
-    int printed = 0;
-    for (double y = box.y + 2; y < box.bottom(); y += 4) {
-        for (double x = box.x + 2; x < box.right(); x += 4) {
-            const Rgba pixel = pixelOnStage(paper, {x, y});
-            if (pixel.alpha == 0) continue;
-            printed += std::ranges::min(ownRgb(pixel)) < PRINT_BELOW;
-        }
-    }
-    return printed;
-}
-
-// The shop's sign and its board of prices are printed over the tutorial's paper in the wall either side of
-// the shelves, and in no scene where a good lies or is moved, nor under the Next arrow or the Play button.
-TEST(ClearGoodsTutorial, TheWallsPrintLiesBesideTheShelvesClearOfTheArrowAndThePlayButton) {
+// The shop's sign hangs on the wall left of the shelves and its board of prices right of them, whole on the
+// screen, and in no scene do they lay ink where a good lies or is moved, nor under the Next arrow, the back
+// control or the Play button.
+TEST(ClearGoodsTutorial, TheSignAndTheBoardHangBesideTheShelvesClearOfTheControls) {
     inEachTutorialScene(
         "ClearGoods", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int, double) {
-            const Image* paper = sceneryNamed(driver, tutorial, "shop_print");
-            ASSERT_NE(paper, nullptr);
+            const Image* sign = sceneryNamed(driver, tutorial, "shop_sign");
+            const Image* board = sceneryNamed(driver, tutorial, "shop_board");
+            ASSERT_NE(sign, nullptr);
+            ASSERT_NE(board, nullptr);
             const Rect shelves = dynamic_cast<const Game&>(tutorial.demo()).playground().stageBounds();
-            EXPECT_GT(printedIn(*paper, {0, shelves.y, shelves.x, shelves.height}), 0)
-                << "no sign at the left";
-            const Rect right = Rect::between(shelves.at(TOP_RIGHT), stageRect().at(BOTTOM_RIGHT));
-            EXPECT_GT(printedIn(*paper, right), 0) << "no board at the right";
+            EXPECT_LE(sign->stageBounds().right(), shelves.x) << "the sign is not left of the shelves";
+            EXPECT_GE(board->stageBounds().x, shelves.right()) << "the board is not right of the shelves";
+            EXPECT_TRUE(stageRect().contains(sign->stageBounds())) << "the sign is cut by an edge";
+            EXPECT_TRUE(stageRect().contains(board->stageBounds())) << "the board is cut by an edge";
+            EXPECT_FALSE(sign->takesTouches() || board->takesTouches());
             std::vector<Bare> bare = tutorialControls(tutorial);
             bare.push_back({"the shelves", shelves});
             for (const auto& [what, box] : bare) {
-                EXPECT_EQ(printedIn(*paper, box.inflated(8)), 0)
-                    << what << " at " << box.x << ", " << box.y << ", " << box.width << " x " << box.height;
+                for (const Image* picture : {sign, board}) {
+                    EXPECT_EQ(inkOver(*picture, box.inflated(8)), 0)
+                        << what << " at " << box.x << ", " << box.y << ", " << box.width << " x "
+                        << box.height;
+                }
             }
         });
 }
