@@ -114,8 +114,9 @@ void PlayGround::addTutorialScenery() {
     const auto cloudsAt = [this] {
         return static_cast<std::size_t>(std::ranges::find(children(), _cloudLayer) - children().begin());
     };
-    // The aeroplane and the airship fly high behind the clouds; the lighthouse and the kite flown from it stand nearer, the
-    // clouds drifting behind them, and the islands and all that flies in play stay in front of them.
+    // The aeroplane and the airship fly high behind the clouds; the lighthouse and the kite flown from it
+    // stand nearer, the clouds drifting behind them, and the islands and all that flies in play stay in front
+    // of them.
     const auto high = make<Image>("tutorial_high_sky");
     high->place({.at = TUTORIAL_HIGH_SKY, .touchable = false});
     addChildAt(high, cloudsAt());
