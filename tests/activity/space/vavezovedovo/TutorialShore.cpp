@@ -5,6 +5,7 @@
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
+#include "activity/common/Areas.h"
 #include "activity/space/vavezovedovo/Game.h"
 #include "activity/space/vavezovedovo/Level.h"
 #include "engine/Random.h"
@@ -31,8 +32,9 @@ TEST(VavezoVedovoTutorialShore, KeepsLeftOfEveryIslandsColumnAndClearOfTheCannon
             const std::vector<const Image*> shore = drawingsOf(
                 driver.findAll<Image>(), {"tutorial_lighthouse", "tutorial_kite", "tutorial_high_sky",
                                           "tutorial_airship", "tutorial_far_coast"});
-            ASSERT_EQ(shore.size(), 5U)
-                << "the lighthouse, its kite, the high sky, the airship and the far coast";
+            ASSERT_EQ(shore.size(), height < TALL_HEIGHT ? 4U : 5U)
+                << "the lighthouse, its kite, the high sky, the far coast and, on the taller screen, the "
+                   "airship";
 
             std::vector<Bare> bare = tutorialControls(tutorial);
             // The barrel turns about its own middle, over the body on the cannon's islet.
