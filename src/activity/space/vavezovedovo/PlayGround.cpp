@@ -56,6 +56,10 @@ constexpr Point TUTORIAL_GALLERY{86, -150};
 constexpr double SHORT_KITE = 0.6;
 /// The top left of the tutorial's high sky, below its band of messages.
 constexpr Point TUTORIAL_HIGH_SKY{70, 110};
+/// The top left of the tutorial's airship, under the high sky, over the kite and left of every balloon's
+/// way up; only the taller screen has room for it there.
+constexpr Point TUTORIAL_AIRSHIP{250, 290};
+constexpr double AIRSHIP_SCALE = 0.8;
 /// How far the foot of the tutorial's far coast goes down under the sea's top edge.
 constexpr double TUTORIAL_COAST_SINK = 6;
 constexpr double TUTORIAL_COAST_SCALE = 1.3;
@@ -112,11 +116,17 @@ void PlayGround::addTutorialScenery() {
     const auto cloudsAt = [this] {
         return static_cast<std::size_t>(std::ranges::find(children(), _cloudLayer) - children().begin());
     };
-    // The aeroplane flies high behind the clouds; the lighthouse and the kite flown from it stand nearer, the
-    // clouds drifting behind them, and the islands and all that flies in play stay in front of them.
+    // The aeroplane and the airship fly high behind the clouds; the lighthouse and the kite flown from it
+    // stand nearer, the clouds drifting behind them, and the islands and all that flies in play stay in front
+    // of them.
     const auto high = make<Image>("tutorial_high_sky");
     high->place({.at = TUTORIAL_HIGH_SKY, .touchable = false});
     addChildAt(high, cloudsAt());
+    if (fieldHeight() >= TALL_HEIGHT) {
+        const auto airship = make<Image>("tutorial_airship");
+        airship->place({.at = TUTORIAL_AIRSHIP, .scale = AIRSHIP_SCALE, .touchable = false});
+        addChildAt(airship, cloudsAt());
+    }
     // The far coast lies low along the horizon at the right, in front of the clouds like the lighthouse's
     // point and behind all of play; a balloon rising from an island passes in front of it.
     const auto coast = make<Image>("tutorial_far_coast");

@@ -5,6 +5,7 @@
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
+#include "activity/common/Areas.h"
 #include "activity/space/vavezovedovo/Game.h"
 #include "activity/space/vavezovedovo/Level.h"
 #include "engine/Random.h"
@@ -18,19 +19,22 @@ constexpr int LAYOUTS = 200;
 constexpr double COAST_BAND = 100;
 
 // The tutorial's lighthouse on the far shore with the kite flown from it stand in front of the drifting
-// clouds, and the aeroplane with its pennants and gulls flies behind them; all of them lie behind the level's
-// islands and everything that flies, and take no touch. In every scene they leave bare the whole column above
-// any place where the tutorial's island may stand, up which its balloon rises, the cannon with the reach of
-// its barrel however it is turned, and the tutorial's controls. Only the far coast may lie behind those
-// columns, low along the horizon, where a rising balloon passes in front of it and hides nothing.
+// clouds, and the aeroplane with its pennants and gulls and the airship fly behind them; all of them lie
+// behind the level's islands and everything that flies, and take no touch. In every scene they leave bare the
+// whole column above any place where the tutorial's island may stand, up which its balloon rises, the cannon
+// with the reach of its barrel however it is turned, and the tutorial's controls. Only the far coast may lie
+// behind those columns, low along the horizon, where a rising balloon passes in front of it and hides
+// nothing.
 TEST(VavezoVedovoTutorialShore, KeepsLeftOfEveryIslandsColumnAndClearOfTheCannon) {
     inEachTutorialScene<Game>(
         "VavezoVedovo", {1, 2, 3},
         [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
             const std::vector<const Image*> shore = drawingsOf(
-                driver.findAll<Image>(),
-                {"tutorial_lighthouse", "tutorial_kite", "tutorial_high_sky", "tutorial_far_coast"});
-            ASSERT_EQ(shore.size(), 4U) << "the lighthouse, its kite, the high sky and the far coast";
+                driver.findAll<Image>(), {"tutorial_lighthouse", "tutorial_kite", "tutorial_high_sky",
+                                          "tutorial_airship", "tutorial_far_coast"});
+            ASSERT_EQ(shore.size(), height < TALL_HEIGHT ? 4U : 5U)
+                << "the lighthouse, its kite, the high sky, the far coast and, on the taller screen, the "
+                   "airship";
 
             std::vector<Bare> bare = tutorialControls(tutorial);
             // The barrel turns about its own middle, over the body on the cannon's islet.
@@ -72,7 +76,8 @@ TEST(VavezoVedovoTutorialShore, KeepsLeftOfEveryIslandsColumnAndClearOfTheCannon
             }
             for (const Image* picture : shore) {
                 EXPECT_FALSE(picture->takesTouches());
-                const bool near = picture->texture() != texture("tutorial_high_sky");
+                const bool near = picture->texture() != texture("tutorial_high_sky") &&
+                                  picture->texture() != texture("tutorial_airship");
                 for (const Image* cloud : clouds) {
                     if (!demo.contains(*cloud)) continue;
                     if (near) {
