@@ -108,6 +108,20 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
         cottages.back()->setScale(tall ? 1.0 : 0.9);
         cottages.back()->setTouchable(false);
     }
+    /// How far the country's foot reaches down behind the field's grass.
+    constexpr double COUNTRY_SUNK = 10;
+    const auto country = make<Image>("window_country");
+    country->setScale(tall ? 1.0 : 0.9);
+    country->setAnchor(BOTTOM_LEFT);
+    country->setPosition({at.x, demo.toStage({0, demo.groundTop()}).y + COUNTRY_SUNK});
+    country->setTouchable(false);
+    const auto glow = make<Image>("moon_glow");
+    glow->setAnchor(CENTER);
+    glow->setPosition(moon->position());
+    // Within the window's sky only.
+    const Point glowCorner = moon->position() - Point{glow->width(), glow->height()} / 2;
+    glow->setClipRect(Rect{Point{at.x, at.y} - glowCorner, stage * DEMO_SCALE});
+    glow->setTouchable(false);
     const auto things = make<Image>("room_things");
     things->setPosition(room->position());
     things->setTouchable(false);
@@ -119,9 +133,11 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     layer.addChildAt(frame, index);
     layer.addChildAt(things, index);
     layer.addChildAt(moon, index);
+    layer.addChildAt(glow, index);
     for (const Ptr<Image>& cottage : cottages) layer.addChildAt(cottage, index);
     layer.addChildAt(lights, index);
     layer.addChildAt(windows, index);
+    layer.addChildAt(country, index);
     layer.addChildAt(room, index);
 }
 

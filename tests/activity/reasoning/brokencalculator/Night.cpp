@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
+#include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
 #include "activity/common/Areas.h"
 #include "activity/reasoning/brokencalculator/Game.h"
@@ -113,8 +115,10 @@ TEST(BrokenCalculatorNight, TheMoonAndTheVillagesLightsKeepOffTheBombsLanesTheCa
     }
 }
 
-/// The near cottages, in three pictures: their walls, roofs and lit windows and doors.
-constexpr std::array NEAR_COTTAGES{"near_cottage_walls", "near_cottage_roofs", "near_cottage_lights"};
+/// The near cottages, in three pictures: their walls, roofs and lit windows and doors; and the near country
+/// they stand on.
+constexpr std::array NEAR_COTTAGES{"near_cottage_walls", "near_cottage_roofs", "near_cottage_lights",
+                                   "window_country"};
 
 // The lit windows of the village over the lanes, its street lamp and the near cottages below it stand behind
 // the demo and take no touch (`sceneryNamed` holds both). The bombs fall in front of them, but in every
@@ -141,6 +145,48 @@ TEST(BrokenCalculatorNight, TheVillagesLitWindowsKeepOffTheWaitingBombsTheCalcul
                                    }
                                });
     }
+}
+
+// The room, its curtains and its sill, leaves the Next arrow's place at the screen's edge bare, in every
+// scene and at either height: the right curtain hangs beside the window's frame, and only the lamp's light
+// on the wall, under a quarter strength, reaches there.
+TEST(BrokenCalculatorNight, TheRoomsCurtainsLeaveTheNextArrowBare) {
+    /// How far round the arrow's place the room stays bare.
+    constexpr double ROOM = 4;
+    for (const int scene : {1, 2, 3}) {
+        SCOPED_TRACE(scene);
+        inTutorialAtEachHeight(
+            "BrokenCalculator", scene, [](Driver& driver, const BaseInstruction& tutorial, double) {
+                const Image* room = sceneryNamed(driver, tutorial, "night_room");
+                ASSERT_NE(room, nullptr);
+                const Rect arrow = tutorialControls(tutorial).front().box.inflated(ROOM);
+                int shown = 0;
+                for (double y = arrow.y; y < arrow.bottom(); y += 2) {
+                    for (double x = arrow.x; x < std::min(arrow.right(), stageRect().width); x += 2)
+                        shown += alphaOnStage(*room, {x, y}) >= GroundCovers::FAINT;
+                }
+                EXPECT_EQ(shown, 0);
+            });
+    }
+}
+
+// The moon's halo lies behind the demo, takes no touch, and stays within the window's sky: none of it over
+// the frame, the room, the Next arrow or the band of messages.
+TEST(BrokenCalculatorNight, TheMoonsHaloStaysWithinTheWindow) {
+    inTutorialAtEachHeight(
+        "BrokenCalculator", 1, [](Driver& driver, const BaseInstruction& tutorial, double) {
+            const Image* glow = sceneryNamed(driver, tutorial, "moon_glow");
+            ASSERT_NE(glow, nullptr);
+            const Rect window = tutorial.demo().stageBounds();
+            const Rect drawn = glow->stageBounds();
+            ASSERT_TRUE(glow->clipRect().has_value());
+            const Rect clip{glow->toStage(glow->clipRect()->at(TOP_LEFT)), glow->clipRect()->size()};
+            EXPECT_GE(clip.x, window.x);
+            EXPECT_GE(clip.y, window.y);
+            EXPECT_LE(clip.right(), window.right());
+            EXPECT_LE(clip.bottom(), window.bottom());
+            EXPECT_TRUE(drawn.intersects(clip));
+        });
 }
 
 /// The colours the child reads in the window: a bomb's shell, cap, fuse, flame and yellow number, and the
