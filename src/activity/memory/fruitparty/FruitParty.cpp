@@ -25,6 +25,10 @@ constexpr double SHORT_TABLE_SCALE = 0.5;
 constexpr Point TALL_GIFTS_AT{420, 442};
 constexpr Point SHORT_GIFTS_AT{420, 300};
 constexpr double SHORT_GIFTS_SCALE = 0.68;
+/// Where the bandstand of the first scene stands, on the open lawn below the mound, left of the tray.
+constexpr Point SHORT_BANDSTAND_AT{86, 330};
+constexpr Point TALL_BANDSTAND_AT{80, 566};
+constexpr double TALL_BANDSTAND_SCALE = 1.08;
 
 }  // namespace
 
@@ -36,7 +40,7 @@ public:
 
 private:
     Setup setup() override;
-    std::vector<Scene> scenes(Tutorial& tutorial) override { return matchScenes(tutorial); }
+    std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
     void newLevel() override;
@@ -83,6 +87,19 @@ void FruitParty::arrangeDemo(Tutorial& tutorial) {
     const auto knoll = make<Image>(tall ? "tutorial_knoll_tall" : "tutorial_knoll");
     knoll->place({.at = {0, BAND_FOOT}, .touchable = false});
     tutorial.gameContainer().addChildAt(knoll, 0);
+}
+
+// The animal comes and the collected fruits fly only from the second scene on: in the first, a bandstand
+// plays on the open lawn where they will be.
+std::vector<Scene> FruitParty::scenes(Tutorial& tutorial) {
+    std::vector<Scene> scenes = matchScenes(tutorial);
+    const bool tall = scaledHeight() >= TALL_HEIGHT;
+    auto bandstand = make<Image>("tutorial_bandstand");
+    bandstand->place({.at = tall ? TALL_BANDSTAND_AT : SHORT_BANDSTAND_AT,
+                      .scale = tall ? TALL_BANDSTAND_SCALE : 1,
+                      .touchable = false});
+    scenes.front().scenery = bandstand;
+    return scenes;
 }
 
 void FruitParty::arrangeTitle(Node& picture) {

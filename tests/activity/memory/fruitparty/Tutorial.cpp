@@ -93,5 +93,24 @@ TEST(FruitPartyTutorial, ItsNightLiesClearOfTheTrayTheAnimalsAndTheFruitsWay) {
         });
 }
 
+// The first scene's bandstand plays on the open lawn, where the animal comes and the fruits fly only from the
+// second scene on: it shows in the first alone, behind the demo and taking no touch, clear of the tray and
+// its way down from above, of the arrow, the play button and the quit icon.
+TEST(FruitPartyTutorial, TheBandstandPlaysInTheFirstSceneAloneBesideTheTray) {
+    inEachTutorialScene(
+        "FruitParty", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int scene, double) {
+            const Image* bandstand = sceneryNamed(driver, tutorial, "tutorial_bandstand");
+            if (scene != 1) {
+                EXPECT_EQ(bandstand, nullptr);
+                return;
+            }
+            ASSERT_NE(bandstand, nullptr);
+            const Rect tray = dynamic_cast<const Game&>(tutorial.demo()).playground().stageBounds();
+            std::vector<Bare> bare = tutorialControls(tutorial);
+            bare.push_back({"the tray's way", Rect{tray.x, 0, tray.width, tray.bottom()}});
+            expectBare(*bandstand, bare);
+        });
+}
+
 }  // namespace
 }  // namespace velko::fruitparty

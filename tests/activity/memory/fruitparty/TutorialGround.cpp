@@ -3,7 +3,7 @@
 namespace velko::fruitparty {
 namespace {
 
-const Declared<TutorialGroundRow> tutorialGround{{.game = "FruitParty", .tint = 0x032608, .shows = 0.58}};
+const Declared<TutorialGroundRow> tutorialGround{{.game = "FruitParty", .tint = 0x032608, .shows = 0.54}};
 
 }  // namespace
 }  // namespace velko::fruitparty
