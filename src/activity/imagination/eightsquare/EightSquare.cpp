@@ -9,6 +9,12 @@ constexpr int TIME_LIMIT = 300;
 constexpr int WRONG_SCORE = 1;
 constexpr Color BG_COLOR = 0x90CAF9;
 constexpr Seconds DEMO_STILLS_AFTER = 2s;
+/// Where the farm stands on the far hill in the first scene, its foot's left end on each height's hill, and
+/// how large: as large as the paper's share across the screen pays for.
+constexpr Point FARM_FOOT{200, 496};
+constexpr double FARM_SCALE = 0.5;
+constexpr Point TALL_FARM_FOOT{170, 688};
+constexpr double TALL_FARM_SCALE = 0.84;
 
 }  // namespace
 
@@ -51,8 +57,15 @@ std::vector<Scene> EightSquare::scenes(Tutorial& tutorial) {
     const auto stillDemo = [&tutorial] {
         tutorial.sceneScope().after(DEMO_STILLS_AFTER, [&tutorial] { tutorial.demo().setTouchable(false); });
     };
+    // The first scene shows a farm on the far hill where the plates wait from the second on, and is gone as
+    // it opens.
+    auto farm = make<Image>("tutorial_farm");
+    const bool tall = scaledHeight() >= TALL_HEIGHT;
+    farm->place({.at = tall ? TALL_FARM_FOOT : FARM_FOOT,
+                 .anchor = BOTTOM_LEFT,
+                 .scale = tall ? TALL_FARM_SCALE : FARM_SCALE});
     return {
-        {.fade = 0.5s},
+        {.fade = 0.5s, .scenery = farm},
         {.enter = tutorial.start(), .touchable = true, .until = Gate::action, .then = Then::nextScene},
         {.touchable = true, .until = Gate::rightStep, .onFail = dealMore, .then = Then::nextScene},
         {.enter = stillDemo, .until = Gate::playButton},

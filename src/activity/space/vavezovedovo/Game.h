@@ -16,6 +16,8 @@ public:
     void clearGame() override { _playground->clearGame(); }
 
     const PlayGround& playground() const { return *_playground; }
+    /// The tutorial takes its first scene's sky away as the demo starts.
+    void clearFirstSceneSky() { _playground->clearFirstSceneSky(); }
     const Level& params() const { return _params; }
 
 private:

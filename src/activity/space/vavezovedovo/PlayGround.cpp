@@ -60,6 +60,11 @@ constexpr Point TUTORIAL_HIGH_SKY{70, 110};
 /// way up; only the taller screen has room for it there.
 constexpr Point TUTORIAL_AIRSHIP{250, 290};
 constexpr double AIRSHIP_SCALE = 0.8;
+/// The top left of the first scene's rainbow over the open sky, right of the Play button's place and above
+/// any castaway's head, and its size, at each height.
+constexpr Point TUTORIAL_RAINBOW{736, 110};
+constexpr Point TALL_TUTORIAL_RAINBOW{736, 170};
+constexpr double RAINBOW_SCALE = 1.17;
 /// How far the foot of the tutorial's far coast goes down under the sea's top edge.
 constexpr double TUTORIAL_COAST_SINK = 6;
 constexpr double TUTORIAL_COAST_SCALE = 1.3;
@@ -127,6 +132,12 @@ void PlayGround::addTutorialScenery() {
         airship->place({.at = TUTORIAL_AIRSHIP, .scale = AIRSHIP_SCALE, .touchable = false});
         addChildAt(airship, cloudsAt());
     }
+    // Until the first shot, a rainbow arches over the open sky where the balloons rise later on.
+    const bool tall = fieldHeight() >= TALL_HEIGHT;
+    _rainbow = make<Image>("tutorial_rainbow");
+    _rainbow->place(
+        {.at = tall ? TALL_TUTORIAL_RAINBOW : TUTORIAL_RAINBOW, .scale = RAINBOW_SCALE, .touchable = false});
+    addChildAt(_rainbow, cloudsAt());
     // The far coast lies low along the horizon at the right, in front of the clouds like the lighthouse's
     // point and behind all of play; a balloon rising from an island passes in front of it.
     const auto coast = make<Image>("tutorial_far_coast");
@@ -147,6 +158,10 @@ void PlayGround::addTutorialScenery() {
                  .scale = fieldHeight() < TALL_HEIGHT ? SHORT_KITE : 1.0,
                  .touchable = false});
     addChildAt(kite, cloudsAt() + 2);
+}
+
+void PlayGround::clearFirstSceneSky() {
+    if (_rainbow) _rainbow->setVisible(false);
 }
 
 void PlayGround::buildSea() {

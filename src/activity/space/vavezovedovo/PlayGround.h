@@ -20,6 +20,8 @@ public:
 
     /// The tutorial's far scenery, behind the clouds and left of where any island or balloon comes.
     void addTutorialScenery();
+    /// Takes away the rainbow of the tutorial's first scene, before anything rises where it arched.
+    void clearFirstSceneSky();
     /// Lays a level out: its islands, trees, animals and fish.
     void init(const Level& level);
     /// One frame of everything that moves.
@@ -65,6 +67,7 @@ private:
     bool _running = false;
 
     Ptr<Node> _cloudLayer;
+    Ptr<Image> _rainbow;
     Ptr<Node> _levelLayer;
     Ptr<Shape> _preview;
     Ptr<Node> _ballLayer;

@@ -48,9 +48,11 @@ Setup VavezoVedovo::setup() {
 }
 
 std::vector<Scene> VavezoVedovo::scenes(Tutorial& tutorial) {
-    return {{},
-            {.enter = tutorial.start(), .touchable = true, .until = Gate::success},
-            {.until = Gate::playButton}};
+    const auto play = [&tutorial, start = tutorial.start()] {
+        tutorial.demo().clearFirstSceneSky();
+        start();
+    };
+    return {{}, {.enter = play, .touchable = true, .until = Gate::success}, {.until = Gate::playButton}};
 }
 
 // The cannon at the left and the three castaways at half their size standing on the band's edge, over the

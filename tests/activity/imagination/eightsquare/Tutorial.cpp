@@ -1,7 +1,9 @@
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
@@ -48,6 +50,33 @@ TEST(EightSquareTutorial, TheGardenKeepsClearOfThePlotThePlatesAndTheButtons) {
                 if (plate->showing()) clear.push_back({"a plate", plate->stageBounds()});
             }
             expectBare(garden, clear, ROOM);
+        });
+}
+
+// The first scene has a farm of its own on the far hill, where the plates wait from the second scene on: it
+// takes no touch, lies behind the demo, keeps clear of the plot and the buttons, holds no point in the turf's
+// greens, and from the second scene's start it is gone.
+TEST(EightSquareTutorial, TheFarmStandsInTheFirstSceneAloneClearOfThePlotAndTheButtons) {
+    constexpr double ROOM = 8;
+    constexpr double SAME_COLOUR = 20;
+    constexpr std::array TURF{Color{0x62B83B}, Color{0x6FC545}, Color{0x3F8F2A}, Color{0xA6E37B}};
+    const auto showing = [](const Image* farm) {
+        return farm != nullptr && farm->visible() && farm->alpha() > 0;
+    };
+    inEachTutorialScene<Game>(
+        "EightSquare", {1, 2, 3, 4},
+        [&](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int scene, double) {
+            const Image* farm = sceneryNamed(driver, tutorial, "tutorial_farm");
+            if (scene > 1) {
+                EXPECT_FALSE(showing(farm)) << "in scene " << scene;
+                return;
+            }
+            ASSERT_TRUE(showing(farm));
+            std::vector<Bare> clear = tutorialControls(tutorial);
+            clear.push_back({"the plot", demo.playground().stageBounds()});
+            expectBare(*farm, clear, ROOM);
+            const std::vector<int> alike = pointsNear(farm->texture(), TURF, SAME_COLOUR);
+            for (std::size_t i = 0; i < alike.size(); ++i) EXPECT_EQ(alike[i], 0) << std::hex << TURF[i];
         });
 }
 

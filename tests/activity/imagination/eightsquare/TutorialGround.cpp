@@ -5,7 +5,7 @@ namespace {
 
 const Declared<TutorialGroundRow> tutorialGround{{.game = "EightSquare",
                                                   .tint = 0x90CAF9,
-                                                  .shows = 0.54,
+                                                  .shows = 0.52,
                                                   .demoAtTheArrow = "the plot's frame, where play lays it"}};
 
 }  // namespace

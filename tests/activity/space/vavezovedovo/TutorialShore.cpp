@@ -95,5 +95,57 @@ TEST(VavezoVedovoTutorialShore, KeepsLeftOfEveryIslandsColumnAndClearOfTheCannon
         });
 }
 
+// Until the demo's first shot, in the first scene alone, a rainbow arches over the open sky where a balloon
+// rises later on: behind the clouds and everything of play, taking no touch, clear of the cannon with the
+// reach of its barrel, of the island and its castaway that the scene shows and of the tutorial's controls.
+// From the second scene's start, before the cannon can fire, it is gone.
+TEST(VavezoVedovoTutorialShore, ItsRainbowArchesInTheFirstSceneAloneClearOfTheIslandAndTheCannon) {
+    const auto showing = [](const Image* rainbow) {
+        return rainbow != nullptr && rainbow->visible() && rainbow->alpha() > 0;
+    };
+    inEachTutorialScene<Game>(
+        "VavezoVedovo", {1, 2, 3},
+        [&](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int scene, double) {
+            const std::vector<const Image*> rainbows =
+                drawingsOf(driver.findAll<Image>(), {"tutorial_rainbow"});
+            const Image* rainbow = rainbows.empty() ? nullptr : rainbows.front();
+            if (scene > 1) {
+                EXPECT_FALSE(showing(rainbow)) << "in scene " << scene;
+                return;
+            }
+            ASSERT_TRUE(showing(rainbow));
+            EXPECT_FALSE(rainbow->takesTouches());
+            const PlayGround& field = demo.playground();
+            std::vector<Bare> bare = tutorialControls(tutorial);
+            const Node& cannon = field.cannon();
+            for (const Image* part :
+                 drawingsOf(driver.findAll<Image>(), {"island", "cannon_body", "cannon_barrel"})) {
+                if (!cannon.contains(*part)) continue;
+                const Rect box = part->stageBounds();
+                const Point middle{box.x + box.width / 2, box.y + box.height / 2};
+                const double reach = std::hypot(part->width(), part->height()) / 2;
+                bare.push_back({"the cannon", {middle.x - reach, middle.y - reach, 2 * reach, 2 * reach}});
+            }
+            std::vector<const Node*> front{&cannon};
+            for (const Image* island : drawingsOf(driver.findAll<Image>(), {"island"})) {
+                if (!field.contains(*island) || cannon.contains(*island)) continue;
+                front.push_back(island);
+                // The castaway stands on its island, up to 200 high.
+                const Rect box = island->stageBounds();
+                bare.push_back(
+                    {"an island and its castaway", {box.x, box.y - 200, box.width, box.height + 200}});
+            }
+            ASSERT_GT(front.size(), 1U) << "the scene shows the level's island";
+            for (const Image* cloud : drawingsOf(driver.findAll<Image>(),
+                                                 {"cloud_big", "cloud_long", "cloud_small", "cloud_wide"})) {
+                if (demo.contains(*cloud)) {
+                    EXPECT_LT(layerIn(field, *rainbow), layerIn(field, *cloud));
+                }
+            }
+            for (const Node* piece : front) EXPECT_LT(layerIn(field, *rainbow), layerIn(field, *piece));
+            expectBare(*rainbow, bare);
+        });
+}
+
 }  // namespace
 }  // namespace velko::vavezovedovo
