@@ -12,6 +12,8 @@ constexpr int TIME_LIMIT = 200;
 constexpr int SUCCESS_SCORE = 30;
 constexpr int FAIL_SCORE = -10;
 constexpr Color BG_COLOR = 0xDEDC00;
+/// Where the first scene's row of wall clocks hangs on a short screen, under the symbols' row.
+constexpr Point WALL_CLOCKS_AT{630, 428};
 constexpr std::array TITLE_SYMBOLS{"symbol_heart", "symbol_diamond", "symbol_clover", "symbol_spade"};
 constexpr std::array<Color, TITLE_SYMBOLS.size()> TITLE_TINTS{0xE53950, 0x316FB7, 0x3E9B4F, 0xB01B86};
 
@@ -65,7 +67,14 @@ std::vector<Scene> WatchMaster::scenes(Tutorial& tutorial) {
                      .onPass = [] { playSound(SOUND_CORRECT); },
                      .then = Then::nextScene};
     };
-    return {{.enter = tutorial.deal(1)},
+    // On a short screen the first scene hangs the wall clocks he mends under the symbols' row, where the
+    // second row of examples comes in the third; they are gone as the second opens.
+    Ptr<Image> wallClocks;
+    if (scaledHeight() < TALL_HEIGHT) {
+        wallClocks = make<Image>("tutorial_wall_clocks");
+        wallClocks->place({.at = WALL_CLOCKS_AT, .anchor = TOP_LEFT});
+    }
+    return {{.enter = tutorial.deal(1), .scenery = wallClocks},
             tryClock(1, {}),
             tryClock(2, tutorial.deal(2)),
             {.until = Gate::playButton}};

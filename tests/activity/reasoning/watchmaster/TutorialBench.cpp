@@ -99,5 +99,62 @@ TEST(WatchMasterTutorial, TheWorkshopHoldsNoneOfTheSymbolsColours) {
         });
 }
 
+// On a short screen the first scene hangs a row of wall clocks under the symbols' row, behind the demo and
+// taking no touch. There they lay no ink on the clock, the row of examples, the Submit button or the
+// controls, nor take either colour of the symbols; from the second scene's start on, before the second row
+// of examples comes to that place in the third, they are gone.
+TEST(WatchMasterTutorial, TheFirstScenesWallClocksAreGoneBeforeTheSecondRowComes) {
+    constexpr double ROOM = 6;
+    constexpr double TRAY = 14;
+    const auto showing = [](const Image* picture) {
+        return picture != nullptr && picture->visible() && picture->alpha() > 0;
+    };
+    inEachTutorialScene<Game>(
+        "WatchMaster", {1, 2, 3},
+        [&](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int scene, double height) {
+            if (height >= 960) {
+                EXPECT_EQ(sceneryNamed(driver, tutorial, "tutorial_wall_clocks"), nullptr);
+                return;
+            }
+            if (scene > 1) {
+                for (int frame = 0; frame < 120; ++frame) {
+                    EXPECT_FALSE(showing(sceneryNamed(driver, tutorial, "tutorial_wall_clocks")))
+                        << "at frame " << frame;
+                    driver.step();
+                }
+                if (scene < 3) return;
+                // The third scene deals both of the symbols' colours.
+                std::vector<Color> colours;
+                for (int color = 0; color < NO_COLORS; ++color) {
+                    const Image* example = demo.example({.symbol = 0, .color = color});
+                    ASSERT_NE(example, nullptr) << "colour " << color;
+                    colours.push_back(example->tint());
+                }
+                const std::vector<int> alike =
+                    pointsNear(texture("tutorial_wall_clocks"), colours, SAME_COLOUR);
+                for (std::size_t i = 0; i < alike.size(); ++i)
+                    EXPECT_EQ(alike[i], 0) << "points near " << std::hex << colours[i];
+                return;
+            }
+            driver.waitUntil([&demo] { return demo.isBuilt(); });
+            const Image* clocks = sceneryNamed(driver, tutorial, "tutorial_wall_clocks");
+            ASSERT_TRUE(showing(clocks));
+            std::vector<Bare> bare = tutorialControls(tutorial);
+            bare.push_back({"the Submit button", demo.submitButton().stageBounds()});
+            bare.push_back({"the dial's place", demo.clock().stageBounds()});
+            for (int color = 0; color < NO_COLORS; ++color) {
+                for (int symbol = 0; symbol < std::ssize(demo.symbolNames()); ++symbol) {
+                    const Image* example = demo.example({.symbol = symbol, .color = color});
+                    if (example == nullptr || !example->showing()) continue;
+                    const Rect shown = example->stageBounds();
+                    bare.push_back({"the tray of colour " + std::to_string(color),
+                                    {stageRect().width / 2, shown.y - TRAY, stageRect().width / 2,
+                                     shown.height + 2 * TRAY}});
+                }
+            }
+            expectBare(*clocks, bare, ROOM);
+        });
+}
+
 }  // namespace
 }  // namespace velko::watchmaster
