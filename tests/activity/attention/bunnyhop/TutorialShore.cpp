@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
 #include "activity/attention/bunnyhop/Game.h"
@@ -21,12 +22,7 @@ namespace {
 TEST(BunnyHopTutorial, ItsShoreLeavesTheHopButtonsPlacesBare) {
     inTutorialAtEachHeight("BunnyHop", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
         const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-        const Image* shore = nullptr;
-        for (const Image* image : driver.findAll<Image>()) {
-            if (tutorial.contains(*image) && !demo.contains(*image) &&
-                image->texture() == texture(height < 960 ? "shore" : "shore_tall"))
-                shore = image;
-        }
+        const Image* shore = pictureIn(driver, tutorial, height < 960 ? "shore" : "shore_tall", &demo);
         ASSERT_NE(shore, nullptr);
         EXPECT_FALSE(shore->takesTouches());
         EXPECT_LT(layerIn(tutorial, *shore), layerIn(tutorial, tutorial.gameContainer()));

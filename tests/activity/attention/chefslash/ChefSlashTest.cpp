@@ -1,3 +1,4 @@
+#include "activity/Pictures.h"
 #include "activity/attention/chefslash/Game.h"
 
 #include "activity/GameFixture.h"
@@ -140,10 +141,7 @@ TEST(ChefSlashTitle, TheKnifeAndTheFoodsAreCentredOnTheQuarterLine) {
             {"knife", 256}, {"food_pizza2", 640}, {"food_cheese2", 1024}};
         for (const auto& [name, x] : pieces) {
             SCOPED_TRACE(name);
-            std::vector<const Image*> found;
-            for (const Image* image : driver.findAll<Image>()) {
-                if (picture.contains(*image) && image->texture() == texture(name)) found.push_back(image);
-            }
+            const std::vector<const Image*> found = picturesIn(driver, picture, name);
             ASSERT_EQ(found.size(), 1U);
             const Rect drawn = found[0]->stageBounds();
             EXPECT_NEAR(drawn.center().x, x, 1e-6);

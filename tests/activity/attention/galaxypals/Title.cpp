@@ -2,6 +2,7 @@
 
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "app/view/base/BaseDashBoard.h"
 #include "drive/Driver.h"
 #include "engine/display/Image.h"
@@ -13,10 +14,7 @@ namespace {
 // it at either height, each of them in a colour of its own away from the night's blues and violets.
 TEST(GalaxyPalsTitle, TheBackControlStandsOnTheBareNight) {
     inTitleAtEachHeight("GalaxyPals", [&](Driver& driver, double) {
-        const Image* sky = nullptr;
-        for (const Image* image : titlePieces<Image>(driver)) {
-            if (image->texture() == texture("title_sky")) sky = image;
-        }
+        const Image* sky = pictureIn(driver, driver.find<BaseTitle>()->picture(), "title_sky");
         ASSERT_NE(sky, nullptr);
         const Rect control = BaseDashBoard::backControlBox();
         int night = 0;

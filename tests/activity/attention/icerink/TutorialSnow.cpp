@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/SceneryCover.h"
 #include "activity/attention/icerink/Game.h"
 #include "app/view/base/BaseInstruction.h"
@@ -17,12 +18,8 @@ namespace {
 TEST(IceRinkTutorial, ItsSnowfieldLeavesTheRetryButtonAndTheArrowsPlacesBare) {
     inTutorialAtEachHeight("IceRink", 2, [](Driver& driver, const BaseInstruction& tutorial, double height) {
         const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-        const Image* snow = nullptr;
-        for (const Image* image : driver.findAll<Image>()) {
-            if (tutorial.contains(*image) && !demo.contains(*image) &&
-                image->texture() == texture(height < 960 ? "snow_scenery" : "snow_scenery_tall"))
-                snow = image;
-        }
+        const Image* snow =
+            pictureIn(driver, tutorial, height < 960 ? "snow_scenery" : "snow_scenery_tall", &demo);
         ASSERT_NE(snow, nullptr);
         EXPECT_FALSE(snow->takesTouches());
         EXPECT_LT(layerIn(tutorial, *snow), layerIn(tutorial, tutorial.gameContainer()));

@@ -3,6 +3,7 @@
 
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
 #include "activity/attention/lastegg/Game.h"
@@ -44,12 +45,8 @@ constexpr double FALL_WIDTH = 112;
 // ladder and the column from his basket to the ground, down which that coop's eggs fall and where they break.
 TEST(LastEggTutorial, ItsBarnLiesBehindTheDemoAndClearOfTheCoopsTheFoxAndTheWayTheEggsFall) {
     inTutorialAtEachHeight("LastEgg", 2, [](Driver& driver, const BaseInstruction& tutorial, double height) {
-        const Image* barn = nullptr;
-        for (const Image* image : driver.findAll<Image>()) {
-            if (tutorial.contains(*image) &&
-                image->texture() == texture(height < TALL_HEIGHT ? "tutorial_barn" : "tutorial_barn_tall"))
-                barn = image;
-        }
+        const Image* barn =
+            pictureIn(driver, tutorial, height < TALL_HEIGHT ? "tutorial_barn" : "tutorial_barn_tall");
         ASSERT_NE(barn, nullptr);
         EXPECT_FALSE(barn->touchable());
         EXPECT_LT(layerIn(tutorial, *barn), layerIn(tutorial, tutorial.gameContainer()));
@@ -64,10 +61,7 @@ TEST(LastEggTutorial, ItsBarnLiesBehindTheDemoAndClearOfTheCoopsTheFoxAndTheWayT
         ASSERT_EQ(demo.lanes().size(), 4U);
         for (const auto& lane : demo.lanes()) {
             EXPECT_EQ(inkOnCoop(*barn, *lane, driver), 0) << "a coop at " << lane->x();
-            const Image* ramp = nullptr;
-            for (const Image* image : driver.findAll<Image>()) {
-                if (lane->contains(*image) && image->texture() == texture("coop_back")) ramp = image;
-            }
+            const Image* ramp = pictureIn(driver, *lane, "coop_back");
             ASSERT_NE(ramp, nullptr);
             driver.tap(*ramp);
             ASSERT_EQ(&demo.foxLane(), lane.get());

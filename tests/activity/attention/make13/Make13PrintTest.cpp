@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "app/view/base/BaseInstruction.h"
 #include "drive/Driver.h"
 #include "engine/display/Image.h"
@@ -26,12 +28,8 @@ TEST(Make13Tutorial, ItsGoldPrintLiesUnderNoPlaceOfACard) {
             }
         }
         std::vector<const Image*> print;
-        for (const Image* image : driver.findAll<Image>()) {
-            if (!tutorial.demo().contains(*image)) continue;
-            for (const char* name : {"felt_stripe", "felt_corner", "felt_emblem"}) {
-                if (image->texture() == texture(name)) print.push_back(image);
-            }
-        }
+        for (const char* name : {"felt_stripe", "felt_corner", "felt_emblem"})
+            std::ranges::copy(picturesIn(driver, tutorial.demo(), name), std::back_inserter(print));
         EXPECT_EQ(print.size(), 6U);
         for (const Rect& place : places) {
             int inked = 0;

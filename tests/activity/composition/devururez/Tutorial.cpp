@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
 #include "activity/composition/devururez/Game.h"
@@ -11,19 +12,9 @@
 namespace velko::devururez {
 namespace {
 
-/// The demo's own pictures that show `name`.
-std::vector<const Image*> demoPictures(Driver& driver, const BaseInstruction& tutorial,
-                                       std::string_view name) {
-    std::vector<const Image*> found;
-    for (const Image* image : driver.findAll<Image>()) {
-        if (tutorial.demo().contains(*image) && image->texture() == texture(name)) found.push_back(image);
-    }
-    return found;
-}
-
 /// Where the photo to restore lies, and the way it comes in from the left edge.
 Rect photoAndItsWay(Driver& driver, const BaseInstruction& tutorial, const Game& demo) {
-    for (const Image* image : demoPictures(driver, tutorial, demo.target())) {
+    for (const Image* image : picturesIn(driver, tutorial.demo(), demo.target())) {
         const bool inARow =
             demo.row(0).contains(*image) || demo.row(1).contains(*image) || demo.row(2).contains(*image);
         if (inARow) continue;
@@ -67,7 +58,7 @@ TEST(DevurUrezTutorial, ThePropsKeepClearOfThePhotoTheSparkleAndTheControls) {
                  double height) {
             const bool tall = height >= 960;
             for (const Prop& prop : PROPS) {
-                const auto found = demoPictures(driver, tutorial, prop.name);
+                const auto found = picturesIn(driver, tutorial.demo(), prop.name);
                 ASSERT_EQ(found.size(), tall ? prop.onTall : prop.onShort) << prop.name << " at " << height;
                 for (const Image* each : found) {
                     const Image& image = *each;
@@ -84,7 +75,7 @@ TEST(DevurUrezTutorial, ThePropsKeepClearOfThePhotoTheSparkleAndTheControls) {
                     }
                     for (const char* stand :
                          {"easel_stand", "easel", "easel_ledge", "mount", "mount_cord", "pictureframe_01"}) {
-                        for (const Image* piece : demoPictures(driver, tutorial, stand)) {
+                        for (const Image* piece : picturesIn(driver, tutorial.demo(), stand)) {
                             EXPECT_LT(layerIn(demo, image), layerIn(demo, *piece))
                                 << prop.name << " and " << stand;
                             if (std::string_view(stand) != "easel_stand")

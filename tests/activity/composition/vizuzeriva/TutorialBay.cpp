@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/TutorialScenery.h"
 #include "activity/composition/vizuzeriva/Game.h"
 #include "app/view/base/BaseInstruction.h"
@@ -21,12 +22,8 @@ TEST(VizuzeRivaTutorial, TheBayKeepsClearOfTheBoardAndTheButtons) {
     inEachTutorialScene<Game>(
         "VizuzeRiva", {1, 2, 3},
         [&](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double) {
-            const Image* bay = nullptr;
-            for (const Image* image : driver.findAll<Image>()) {
-                if (demo.contains(*image) && image->texture() == texture("tutorial_bay")) bay = image;
-                EXPECT_FALSE(demo.contains(*image) && image->texture() == texture("bay"))
-                    << "the play's bay lies in the tutorial";
-            }
+            const Image* bay = pictureIn(driver, demo, "tutorial_bay");
+            EXPECT_TRUE(picturesIn(driver, demo, "bay").empty()) << "the play's bay lies in the tutorial";
             ASSERT_NE(bay, nullptr);
             EXPECT_FALSE(bay->takesTouches());
             EXPECT_LT(layerIn(demo, *bay), layerIn(demo, demo.playground()));

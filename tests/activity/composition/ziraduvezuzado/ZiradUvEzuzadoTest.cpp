@@ -2,6 +2,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/assets/DataError.h"
 #include "engine/display/Image.h"
@@ -299,10 +300,7 @@ TEST(ZiradUvEzuzadoTitle, TheHoldersCarrySecretAtTheirOwnSizeOnTheStripsEdge) {
             ASSERT_NE(holder.stone(), nullptr) << i;
             EXPECT_EQ(holder.stone()->letter(), word[i]) << i;
         }
-        const Image* mask = nullptr;
-        for (const Image* image : driver.findAll<Image>()) {
-            if (title.picture().contains(*image) && image->texture() == texture("mayan_mask")) mask = image;
-        }
+        const Image* mask = pictureIn(driver, title.picture(), "mayan_mask");
         ASSERT_NE(mask, nullptr);
         EXPECT_DOUBLE_EQ(mask->scaleX(), 0.5);
         EXPECT_DOUBLE_EQ(mask->x(), mask->width());

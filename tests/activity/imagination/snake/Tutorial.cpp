@@ -5,6 +5,7 @@
 
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
 #include "activity/imagination/snake/Game.h"
@@ -15,15 +16,6 @@ namespace velko::snake {
 namespace {
 
 constexpr std::array SIDES{"garden_side_left", "garden_side_right"};
-
-/// The pictures of the demo's own that show `name`.
-std::vector<const Image*> demoPictures(Driver& driver, const BaseInstruction& tutorial, const char* name) {
-    std::vector<const Image*> found;
-    for (const Image* image : driver.findAll<Image>()) {
-        if (tutorial.demo().contains(*image) && image->texture() == texture(name)) found.push_back(image);
-    }
-    return found;
-}
 
 /// The solid pixels of `picture` in the fruit's colours: the red of the apple and the amber of its glow.
 /// Browns, whose hue lies between them, and pale tans are left out.
@@ -51,11 +43,12 @@ TEST(SnakeTutorial, ThePaperShowsAllRoundTheField) {
         "Snake", 1, [](Driver& driver, const BaseInstruction& tutorial, double /*height*/) {
             const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
             for (const char* bed : {"garden_left", "garden_right"}) {
-                EXPECT_TRUE(demoPictures(driver, tutorial, bed).empty()) << bed;
+                EXPECT_TRUE(picturesIn(driver, tutorial.demo(), bed).empty()) << bed;
             }
             std::vector<const Node*> sides;
             for (const char* side : SIDES) {
-                for (const Image* picture : demoPictures(driver, tutorial, side)) sides.push_back(picture);
+                for (const Image* picture : picturesIn(driver, tutorial.demo(), side))
+                    sides.push_back(picture);
             }
             ASSERT_EQ(sides.size(), SIDES.size());
             const double sidesHide = 1 - groundShowing(sides);
@@ -91,7 +84,7 @@ TEST(SnakeTutorial, TheMarginsThingsKeepClearOfTheFieldAndTheControls) {
             bare.push_back({"the walled field", wall});
             if (const auto band = messageBand(driver, tutorial)) bare.push_back({"the band", *band});
             for (const char* side : SIDES) {
-                const auto pictures = demoPictures(driver, tutorial, side);
+                const auto pictures = picturesIn(driver, tutorial.demo(), side);
                 ASSERT_EQ(pictures.size(), 1U) << side;
                 const Image& picture = *pictures.front();
                 EXPECT_FALSE(picture.takesTouches()) << side;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/TutorialScenery.h"
 #include "activity/imagination/videzazo/Game.h"
 #include "activity/imagination/videzazo/Piece.h"
@@ -21,10 +22,7 @@ TEST(VidezazoTutorial, TheDesksThingsKeepOffTheTrayThePiecesAndTheButtons) {
         const Image* things = sceneryNamed(driver, tutorial, tall ? "tutorial_desk" : "tutorial_desk_short");
         const Image* more =
             sceneryNamed(driver, tutorial, tall ? "tutorial_desk_more" : "tutorial_desk_more_short");
-        const Image* tray = nullptr;
-        for (const Image* image : driver.findAll<Image>()) {
-            if (tutorial.contains(*image) && image->texture() == texture("tutorial_tray_rim")) tray = image;
-        }
+        const Image* tray = pictureIn(driver, tutorial, "tutorial_tray_rim");
         ASSERT_NE(things, nullptr);
         ASSERT_NE(more, nullptr);
         ASSERT_NE(tray, nullptr);

@@ -1,5 +1,6 @@
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/common/Areas.h"
 #include "engine/display/PixelBuffer.h"
 
@@ -99,10 +100,7 @@ TEST(ImpossibleLineCupid, StandsOnTheStartSymbolBelowTheDashboard) {
 TEST(ImpossibleLineHeart, StandsOutFromTheSkyOnEveryField) {
     inPlayAtEachHeight<Game>("ImpossibleLine", [](Driver& driver, Game& game, double) {
         const Texture bg = texture("bg");
-        const Image* sky = nullptr;
-        for (const Image* image : driver.findAll<Image>()) {
-            if (image->texture() == bg) sky = image;
-        }
+        const Image* sky = pictureIn(driver, engine().stage(), "bg");
         ASSERT_NE(sky, nullptr);
         const PixelBuffer ground(bg);
         const Rect skyBox = sky->stageBounds();

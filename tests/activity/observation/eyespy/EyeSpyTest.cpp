@@ -4,6 +4,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/SceneryCover.h"
 #include "activity/common/Areas.h"
 #include "engine/display/Image.h"
@@ -242,10 +243,7 @@ TEST(EyeSpyTutorial, ThePlayroomLightIsSeeThroughEverywhere) {
         Driver driver({.game = "EyeSpy", .size = {1280, height}});
         driver.tap("Instructions");
         driver.wait(2.5s);
-        const Image* light = nullptr;
-        for (const Image* image : driver.findAll<Image>()) {
-            if (image->texture() == texture("playroom_light")) light = image;
-        }
+        const Image* light = pictureIn(driver, engine().stage(), "playroom_light");
         ASSERT_NE(light, nullptr);
         EXPECT_FALSE(light->takesTouches());
         double most = 0;

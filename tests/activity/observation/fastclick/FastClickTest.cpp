@@ -4,6 +4,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/SceneryCover.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseTitle.h"
@@ -223,11 +224,8 @@ TEST_P(FastClickGrid, TheTitlesFlowersStandInARowOnTheQuarterLineAndBloomOutOfSt
 TEST_P(FastClickGrid, TheTitlesGardenLiesBehindTheRowAndLeavesTheLawnBareWhereEachFlowerSpringsUp) {
     const auto* title = driver.find<BaseTitle>();
     ASSERT_NE(title, nullptr);
-    const Image* garden = nullptr;
-    for (const Image* image : titlePieces<Image>(driver)) {
-        if (image->texture() == texture(GetParam() < 960 ? "title_garden_low" : "title_garden"))
-            garden = image;
-    }
+    const Image* garden =
+        pictureIn(driver, title->picture(), GetParam() < 960 ? "title_garden_low" : "title_garden");
     ASSERT_NE(garden, nullptr);
     EXPECT_FALSE(garden->takesTouches());
     EXPECT_GE(garden->stageBounds().y, 0);

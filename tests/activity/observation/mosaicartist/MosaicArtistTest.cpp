@@ -3,6 +3,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/SceneryCover.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseTitle.h"
@@ -391,10 +392,7 @@ TEST(MosaicArtistTitle, NothingOnTheDeskIsCutByItsEdgesOrLiesUnderTheBackControl
          {std::pair{720.0, "title_desk_low"}, std::pair{960.0, "title_desk_high"}}) {
         SCOPED_TRACE(height);
         Driver driver({.game = "MosaicArtist", .size = {1280, height}});
-        const Image* desk = nullptr;
-        for (const Image* image : titlePieces<Image>(driver)) {
-            if (image->texture() == texture(name)) desk = image;
-        }
+        const Image* desk = pictureIn(driver, driver.find<BaseTitle>()->picture(), name);
         ASSERT_NE(desk, nullptr);
         const Rect box = desk->stageBounds();
         EXPECT_EQ(inkOver(*desk, Rect{box.x, box.y, box.width, EDGE}), 0) << "the top edge";

@@ -5,6 +5,7 @@
 
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
 #include "activity/common/Areas.h"
@@ -18,11 +19,7 @@ namespace velko::mosaicartist {
 namespace {
 
 const Image* craftOf(Driver& driver, const BaseInstruction& tutorial, double height) {
-    const Texture craft = texture(height < TALL_HEIGHT ? "tutorial_craft_short" : "tutorial_craft");
-    for (const Image* image : driver.findAll<Image>()) {
-        if (tutorial.contains(*image) && image->texture() == craft) return image;
-    }
-    return nullptr;
+    return pictureIn(driver, tutorial, height < TALL_HEIGHT ? "tutorial_craft_short" : "tutorial_craft");
 }
 
 // The craft table's things stand at the sides of the tutorial's teal cloth, behind the demo, and leave bare

@@ -3,6 +3,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
 #include "app/view/base/BaseInstruction.h"
@@ -26,16 +27,9 @@ TEST(ArtyAgentGallery, TheNichesAndLightsStandClearOfThePictureToCopyAndOfEveryC
                 return std::ranges::all_of(demo.targetPhotos(),
                                            [](const auto& copy) { return copy->isSwinging(); });
             });
-            const std::vector<Image*> images = driver.findAll<Image>();
-            const auto named = [&](const char* name) -> const Image* {
-                const Texture wanted = texture(name);
-                const auto found = std::ranges::find_if(images, [&](const Image* image) {
-                    return demo.contains(*image) && image->texture() == wanted;
-                });
-                return found == images.end() ? nullptr : *found;
-            };
-            const Image* niches = named("gallery_niches");
-            const Image* lights = named(height >= 960 ? "gallery_lights" : "gallery_lights_low");
+            const Image* niches = pictureIn(driver, demo, "gallery_niches");
+            const Image* lights =
+                pictureIn(driver, demo, height >= 960 ? "gallery_lights" : "gallery_lights_low");
             ASSERT_NE(niches, nullptr);
             ASSERT_NE(lights, nullptr);
             std::vector<const PhotoFrame*> frames{&demo.sourcePhoto()};
@@ -68,13 +62,9 @@ TEST(ArtyAgentGallery, ThePictureToCopyCoversItsHookOnceItHangs) {
         inTutorialAtEachHeight(
             "ArtyAgent", scene, [&](Driver& driver, const BaseInstruction& instruction, double) {
                 const Game& demo = dynamic_cast<Game&>(instruction.demo());
-                const std::vector<Image*> images = driver.findAll<Image>();
-                const Texture wanted = texture("gallery_hook");
-                const auto found = std::ranges::find_if(images, [&](const Image* image) {
-                    return demo.contains(*image) && image->texture() == wanted;
-                });
-                ASSERT_NE(found, images.end());
-                const Image& hook = **found;
+                const Image* found = pictureIn(driver, demo, "gallery_hook");
+                ASSERT_NE(found, nullptr);
+                const Image& hook = *found;
                 EXPECT_TRUE(hook.showing());
                 EXPECT_FALSE(hook.touchable());
                 expectBare(hook, tutorialControls(instruction), 8);

@@ -1,4 +1,10 @@
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/SceneryCover.h"
 #include "activity/reasoning/cookietrail/Game.h"
 #include "app/view/base/BaseInstruction.h"
@@ -13,12 +19,9 @@ namespace {
 /// The mine's pictures that a game shows round its board.
 std::vector<const Image*> mineOf(Driver& driver, const Game& game) {
     std::vector<const Image*> mine;
-    for (const std::string name :
-         {"mine_left", "mine_right", "mine_rock", "mine_crate", "mine_toolbox", "mine_pick"}) {
-        for (const Image* image : driver.findAll<Image>()) {
-            if (game.contains(*image) && image->texture() == texture(name)) mine.push_back(image);
-        }
-    }
+    for (const char* name :
+         {"mine_left", "mine_right", "mine_rock", "mine_crate", "mine_toolbox", "mine_pick"})
+        std::ranges::copy(picturesIn(driver, game, name), std::back_inserter(mine));
     return mine;
 }
 

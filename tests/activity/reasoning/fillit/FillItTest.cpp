@@ -4,6 +4,7 @@
 #include "Player.h"
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
 #include "app/view/base/BaseDashBoard.h"
@@ -197,15 +198,6 @@ TEST(FillItTutorial, ItsDemoLaysItsFirstBoardOnTheGroundsCellsAsThePlayDoes) {
     });
 }
 
-/// The picture of the demo drawn from `name`, or none.
-const Image* demoPicture(Driver& driver, const Game& demo, const char* name) {
-    const Image* found = nullptr;
-    for (const Image* image : driver.findAll<Image>()) {
-        if (demo.contains(*image) && image->texture() == texture(name)) found = image;
-    }
-    return found;
-}
-
 /// What a farm of the tutorial leaves bare besides a board: the tutorial's controls, the Retry button and the
 /// band along the top.
 std::vector<Bare> controlsBesideTheBoards(const BaseInstruction& tutorial, const Game& demo) {
@@ -230,7 +222,7 @@ TEST(FillItTutorial, TheFarmRoundTheMeadowKeepsClearOfEveryBoardAndControl) {
     inEachTutorialScene<Game>(
         "FillIt", {1},
         [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
-            const Image* farm = demoPicture(driver, demo, "farm_edge");
+            const Image* farm = pictureIn(driver, demo, "farm_edge");
             ASSERT_NE(farm, nullptr);
             EXPECT_FALSE(farm->takesTouches());
             std::vector<Bare> bare = controlsBesideTheBoards(tutorial, demo);
@@ -255,7 +247,7 @@ TEST(FillItTutorial, ItsPenAndHenHouseKeepClearOfItsBoardAndControlsAndThePlaySh
     inEachTutorialScene<Game>(
         "FillIt", {1, 2, 3},
         [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double) {
-            const Image* farm = demoPicture(driver, demo, "tutorial_farm");
+            const Image* farm = pictureIn(driver, demo, "tutorial_farm");
             ASSERT_NE(farm, nullptr);
             EXPECT_FALSE(farm->takesTouches());
             std::vector<Bare> bare = controlsBesideTheBoards(tutorial, demo);

@@ -2,6 +2,7 @@
 
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/SceneryCover.h"
 #include "activity/TintedPaper.h"
 #include "activity/TutorialScenery.h"
@@ -15,11 +16,7 @@ namespace {
 
 /// The vault that the tutorial's demo stands before, at the screen's height.
 const Image* tutorialVault(Driver& driver, const BaseInstruction& tutorial, double height) {
-    const Texture vault = texture(height < 960 ? "vault_tutorial_short" : "vault_tutorial");
-    for (const Image* image : driver.findAll<Image>()) {
-        if (tutorial.contains(*image) && image->texture() == vault) return image;
-    }
-    return nullptr;
+    return pictureIn(driver, tutorial, height < 960 ? "vault_tutorial_short" : "vault_tutorial");
 }
 
 // The vault behind the tutorial's safe and pad is a wall, a shelf, a duct and lamps: none of it, wherever it

@@ -2,6 +2,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "app/view/base/BaseTitle.h"
 
 namespace velko::spacetraveler {
@@ -17,10 +18,7 @@ TEST(SpaceTravelerTitle, ThePlanetInRingsStandsClearOfTheShipThePlanetAndTheStat
         ASSERT_NE(target, nullptr) << height;
         std::map<std::string, Rect> others;
         for (const std::string name : {"title_home", "spaceship", "title_station"}) {
-            for (const Image* image : driver.findAll<Image>()) {
-                if (picture.contains(*image) && image->texture() == texture(name))
-                    others[name] = image->stageBounds();
-            }
+            if (const Image* image = pictureIn(driver, picture, name)) others[name] = image->stageBounds();
         }
         ASSERT_EQ(others.size(), 3U) << height;
         for (int look = 0; look < 8; ++look) {

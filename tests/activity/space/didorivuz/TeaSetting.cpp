@@ -1,4 +1,5 @@
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/TutorialScenery.h"
 #include "app/view/base/BaseInstruction.h"
 #include "engine/display/Image.h"
@@ -15,11 +16,7 @@ TEST(DidoRivuzTeaSetting, TheTeaThingsLeaveTheTurntableTheArrowAndThePlayButtonC
         "DidoRivuz", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int, double height) {
             const Image* tea = sceneryNamed(
                 driver, tutorial, height < 960 ? "tea_setting_tutorial_short" : "tea_setting_tutorial");
-            const Image* turntable = nullptr;
-            for (const Image* image : driver.findAll<Image>()) {
-                if (tutorial.demo().contains(*image) && image->texture() == texture("turntable"))
-                    turntable = image;
-            }
+            const Image* turntable = pictureIn(driver, tutorial.demo(), "turntable");
             ASSERT_NE(tea, nullptr);
             ASSERT_NE(turntable, nullptr);
             const std::vector<Bare> bare{{"the turntable", turntable->stageBounds()},

@@ -2,6 +2,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/PlayBackdrop.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/assets/AssetManager.h"
@@ -330,10 +331,7 @@ TEST(VoduDazUvozuTitle, AFreshFirstBoardSpansTheWidthWithItsMiddleAnEighthDown) 
         EXPECT_NEAR(topLeft.x, 0, 1);
         EXPECT_NEAR(bottomRight.x, 1280, 1);
         EXPECT_NEAR((topLeft.y + bottomRight.y) / 2, height / 8, 1);
-        const Image* lawn = nullptr;
-        for (const Image* image : driver.findAll<Image>()) {
-            if (picture.contains(*image) && image->texture() == texture("title_lawn")) lawn = image;
-        }
+        const Image* lawn = pictureIn(driver, picture, "title_lawn");
         ASSERT_NE(lawn, nullptr);
         const auto placeOf = [&picture](const Node& piece) {
             return std::ranges::distance(

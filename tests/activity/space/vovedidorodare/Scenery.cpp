@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -10,6 +11,7 @@
 
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/TutorialScenery.h"
 #include "activity/space/vovedidorodare/Game.h"
 #include "app/view/base/BaseInstruction.h"
@@ -118,9 +120,7 @@ void expectNoIngredientColoursInTheLanes(Driver& driver, const Game& game,
     const Rect lanes = lanesOf(game);
     std::vector<const Image*> scenery = shopThings(driver, game);
     if (backsplash != nullptr) scenery.push_back(backsplash);
-    for (const Image* image : driver.findAll<Image>()) {
-        if (game.contains(*image) && image->texture() == texture("bg2")) scenery.push_back(image);
-    }
+    std::ranges::copy(picturesIn(driver, game, "bg2"), std::back_inserter(scenery));
     EXPECT_EQ(scenery.size(), 3U)
         << "the wall of play shows in its own colours, or the tutorial's backsplash";
     for (const Image* picture : scenery) {
@@ -159,10 +159,7 @@ TEST(VovedIdoRodareScenery, TheTutorialsPaperWhereThePiecesFallHasNoColourOfAnIn
     inTutorialAtEachHeight("VovedIdoRodare", 1, [](Driver& driver, const BaseInstruction& tutorial, double) {
         const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
         const std::set<Shade> shades = ingredientShades(demo);
-        const Image* paper = nullptr;
-        for (const Image* image : driver.findAll<Image>()) {
-            if (image->texture() == texture("paper") && tutorial.contains(*image)) paper = image;
-        }
+        const Image* paper = pictureIn(driver, tutorial, "paper");
         ASSERT_NE(paper, nullptr);
         const Color tint = paper->tint();
         const std::array<int, 3> by{static_cast<int>((tint >> 16) & 0xFF),

@@ -1,4 +1,5 @@
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/TutorialScenery.h"
 
 namespace velko::vovedidorodare {
@@ -11,11 +12,7 @@ TEST(VovedIdoRodareTutorial, TheLampsAndTheClockHangBelowTheBand) {
         "VovedIdoRodare", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int, double) {
             const auto band = messageBand(driver, tutorial);
             ASSERT_TRUE(band);
-            const Image* things = nullptr;
-            for (const Image* image : driver.findAll<Image>()) {
-                if (tutorial.demo().contains(*image) && image->texture() == texture("wall_things"))
-                    things = image;
-            }
+            const Image* things = pictureIn(driver, tutorial.demo(), "wall_things");
             ASSERT_NE(things, nullptr);
             // The cords hang at x 520 and 1060 of the picture, which lies at the screen's left.
             const double x = things->stageBounds().x;

@@ -3,6 +3,7 @@
 
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/TintedPaper.h"
 #include "activity/TutorialScenery.h"
 #include "activity/space/zidozadudavire/Bridge.h"
@@ -69,10 +70,7 @@ TEST(ZidozAduDavireMorning, NoHouseOfThePaperTopsOutNearTheLineOfTheRoofs) {
     constexpr int HOUSE = 225;    // the paper's houses are printed darker than this, its sky lighter
     constexpr double CLEAR = 16;  // sky above a top edge, more than a window's height
     inTutorialAtEachHeight("ZidozAduDavire", 1, [&](Driver& driver, const BaseInstruction& tutorial, double) {
-        const Image* paper = nullptr;
-        for (const Image* image : driver.findAll<Image>()) {
-            if (tutorial.contains(*image) && image->texture() == texture("paper")) paper = image;
-        }
+        const Image* paper = pictureIn(driver, tutorial, "paper");
         ASSERT_NE(paper, nullptr);
         const double roof = dynamic_cast<const Game&>(tutorial.demo()).bridges().front()->stageBounds().y;
         const auto house = [&](double x, double y) {

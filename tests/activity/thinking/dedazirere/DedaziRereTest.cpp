@@ -3,6 +3,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/display/Clip.h"
 #include "engine/display/Image.h"
@@ -79,10 +80,7 @@ TEST(DedaziRereTitle, TheBeetlesWaitIdleEitherSideOfTheLeafOnTheBandsTop) {
         Driver driver({.game = "DedaziRere", .size = {1280, height}});
         const Node& picture = driver.find<BaseTitle>()->picture();
         const double y = std::floor(height / 4);
-        std::vector<const Image*> food;
-        for (const Image* image : driver.findAll<Image>()) {
-            if (picture.contains(*image) && image->texture() == texture("food")) food.push_back(image);
-        }
+        const std::vector<const Image*> food = picturesIn(driver, picture, "food");
         ASSERT_EQ(food.size(), 1U) << height;
         const Rect leaf = food.front()->stageBounds();
         EXPECT_EQ(leaf.size(), food.front()->texture().size()) << height;

@@ -3,6 +3,7 @@
 
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
 #include "app/view/base/BaseInstruction.h"
@@ -47,11 +48,7 @@ TEST(DedaziRereLitter, HoldsNoLeafOfTheFoodsGreen) {
 TEST(DedaziRereLitter, LeavesTheNextArrowBare) {
     inEachTutorialScene(
         "DedaziRere", {1, 2, 3}, [](Driver& driver, const BaseInstruction& tutorial, int, double) {
-            std::vector<const Image*> litter;
-            for (const Image* image : driver.findAll<Image>()) {
-                if (tutorial.demo().contains(*image) && image->texture() == texture("forest_litter"))
-                    litter.push_back(image);
-            }
+            const std::vector<const Image*> litter = picturesIn(driver, tutorial.demo(), "forest_litter");
             ASSERT_EQ(litter.size(), 1U);
             const Rect arrow = tutorialControls(tutorial).front().box;
             EXPECT_EQ(solidOver(litter, arrow), 0) << "at " << arrow.x << ", " << arrow.y;

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/TutorialScenery.h"
 #include "activity/thinking/makingnumber/Game.h"
 
@@ -38,11 +39,8 @@ TEST(MakingNumberTutorial, ItsVergeLeavesTheToolboxTheLineAndTheControlsClear) {
     inEachTutorialScene<Game>(
         "MakingNumber", {1, 2, 3},
         [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
-            const Texture verge = texture(height < 960 ? "filler_verge" : "filler_verge_tall");
-            const Image* found = nullptr;
-            for (const Image* image : driver.findAll<Image>()) {
-                if (demo.scene().contains(*image) && image->texture() == verge) found = image;
-            }
+            const Image* found =
+                pictureIn(driver, demo.scene(), height < 960 ? "filler_verge" : "filler_verge_tall");
             ASSERT_NE(found, nullptr);
             EXPECT_FALSE(found->takesTouches());
             std::vector<Bare> bare = tutorialControls(tutorial);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
 #include "activity/thinking/numberpyramid/Demo.h"
@@ -22,9 +23,7 @@ struct Ground {
 Ground groundOf(Driver& driver, const BaseInstruction& tutorial, double height) {
     Ground ground{
         sceneryNamed(driver, tutorial, height < 960 ? "tutorial_dusk_short" : "tutorial_dusk_tall")};
-    for (const Image* image : driver.findAll<Image>()) {
-        if (tutorial.contains(*image) && image->texture() == texture("plinth")) ground.plinth = image;
-    }
+    ground.plinth = pictureIn(driver, tutorial, "plinth");
     return ground;
 }
 

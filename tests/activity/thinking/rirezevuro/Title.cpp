@@ -4,6 +4,7 @@
 
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/SceneryCover.h"
 #include "app/view/base/BaseDashBoard.h"
 #include "drive/Driver.h"
@@ -41,10 +42,8 @@ int drawnOver(const Image& strip, const Rect& box) {
 // that the control stands on bare wall at both heights, with a margin round its disc.
 TEST(RireZevuroTitle, ItsWorkshopLeavesTheBackControlBare) {
     inTitleAtEachHeight("RireZevuro", [&](Driver& driver, double) {
-        const Texture workshop = texture("title_workshop");
-        std::vector<const Image*> found;
-        for (const Image* image : titlePieces<Image>(driver))
-            if (image->texture() == workshop) found.push_back(image);
+        const std::vector<const Image*> found =
+            picturesIn(driver, driver.find<BaseTitle>()->picture(), "title_workshop");
         ASSERT_EQ(found.size(), 1U);
         // The strip's wall is opaque everywhere, so what counts is what stands on it.
         const Image& strip = *found.front();

@@ -3,6 +3,7 @@
 #include "Player.h"
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
 #include "activity/thinking/zevadavudo/Game.h"
@@ -352,13 +353,8 @@ TEST(ZevAdaVudoTutorial, ItsFlowerBorderLeavesTheBandTheControlsAndThePiecesBare
     inEachTutorialScene<Game>(
         "ZevAdaVudo", {1, 2},
         [](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int /*scene*/, double height) {
-            const Image* border = nullptr;
-            const Image* beds = nullptr;
-            for (const Image* image : driver.findAll<Image>()) {
-                if (!demo.contains(*image)) continue;
-                if (image->texture() == texture("lesson_border")) border = image;
-                if (image->texture() == texture("lesson_beds")) beds = image;
-            }
+            const Image* border = pictureIn(driver, demo, "lesson_border");
+            const Image* beds = pictureIn(driver, demo, "lesson_beds");
             if (height >= 960) {
                 EXPECT_EQ(border, nullptr);
                 EXPECT_EQ(beds, nullptr);
