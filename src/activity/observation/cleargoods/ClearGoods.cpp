@@ -13,9 +13,12 @@ constexpr int SUCCESS_SCORE = 20;
 constexpr Color BG_COLOR = 0xB47916;
 /// How much larger than in play the tutorial's unit of shelves is drawn at most.
 constexpr double DEMO_MOST_SCALE = 1.8;
-/// The most of the screen that the tutorial's unit covers, so that on a wide screen the shop's things, its
-/// sign and its board of prices either side of it leave the paper showing across nearly half of the screen.
-constexpr double DEMO_MOST_COVER = 0.43;
+/// The most of the screen that the tutorial's unit covers, so that the shop's counters, things, sign and
+/// board of prices either side of it, and on a tall screen its crates below it, leave the paper showing
+/// across nearly half of the screen.
+constexpr double DEMO_MOST_COVER = 0.37;
+/// On a tall screen, where the crates stand below it too.
+constexpr double TALL_DEMO_MOST_COVER = 0.345;
 /// The shop of the play.
 const Backdrop SHOP{.texture = "cleargoods_bg", .veil = Corners::vertical({BLACK, 0.8}, {BLACK, 0.5})};
 /// How far the tutorial's clock hangs from the message band and from the left edge.
@@ -32,6 +35,8 @@ constexpr double BUNTING_SCALE = 0.9;
 /// hang halfway between the clock and the trolley and between the lamp and the plant.
 constexpr Point SIGN_AT{30, -71};
 constexpr Point BOARD_AT{1079, -64};
+/// How far above the foot of the screen the crates under the shelves stand.
+constexpr double CRATES_FROM_FOOT = 6;
 
 }  // namespace
 
@@ -78,12 +83,13 @@ void ClearGoods::arrangeDemo(Tutorial& tutorial) {
     const Rect area = demoArea();
     const Size unit = demo.playground().bounds().size();
     const Rect stage = stageRect();
+    const double cover = scaledHeight() >= BUNTING_FROM_HEIGHT ? TALL_DEMO_MOST_COVER : DEMO_MOST_COVER;
     const double scale =
         std::min({DEMO_MOST_SCALE, area.height / unit.height, area.width / unit.width,
-                  std::sqrt(DEMO_MOST_COVER * stage.width * stage.height / (unit.width * unit.height))});
+                  std::sqrt(cover * stage.width * stage.height / (unit.width * unit.height))});
     const Point middle{stageRect().width / 2, (scaledHeight() + DASHBOARD_ROW) / 2.0};
     demo.place({.at = area.center() - middle * scale, .scale = scale});
-    // The trolley and the plant stand on the panelled foot of the wall either side of the shelves; the shop's
+    // The trolley and the plant stand before the shop's counters either side of the shelves; the shop's
     // clock hangs on the wall above the trolley, and a lamp from the ceiling above the plant.
     const auto floor = make<Image>("shop_floor");
     floor->setPosition({(stage.width - floor->width()) / 2, stage.height - floor->height()});
@@ -108,7 +114,14 @@ void ClearGoods::arrangeDemo(Tutorial& tutorial) {
     const auto board = make<Image>("shop_board");
     board->setPosition(BOARD_AT + Point{0, stage.height / 2});
     shop.insert(shop.end(), {sign, board});
-    // The foot of the wall goes in under the rest.
+    // Under the shelves, a tall screen leaves room on the floor for a row of crates of produce.
+    if (scaledHeight() >= BUNTING_FROM_HEIGHT) {
+        const auto crates = make<Image>("shop_crates");
+        crates->setPosition(
+            {(stage.width - crates->width()) / 2, stage.height - crates->height() - CRATES_FROM_FOOT});
+        shop.push_back(crates);
+    }
+    // The counters go in under the rest.
     shop.push_back(floor);
     for (const auto& picture : shop) {
         picture->setTouchable(false);

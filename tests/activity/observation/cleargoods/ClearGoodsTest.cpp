@@ -85,8 +85,8 @@ TEST_F(ClearGoodsTest, LevelsPastTheFifthDealFiveByThreeAgain) {
 }
 
 // The child sorts the goods by their pictures: the shop's floor round the shelf unit, its crates of produce,
-// holds no patch of the red apple's own red, where a crate of apples would be taken for the apple of the
-// shelves.
+// and the crates under the tutorial's shelves hold no patch of the red apple's own red, where a crate of
+// apples would be taken for the apple of the shelves.
 TEST(ClearGoodsShop, TheCratesOnTheFloorHoldNoAppleRed) {
     constexpr double NEAR = 12;
     constexpr int TRACE = 20;
@@ -95,13 +95,16 @@ TEST(ClearGoodsShop, TheCratesOnTheFloorHoldNoAppleRed) {
     forEachSolidPixel(texture("item_01"), 255, [&count](const std::array<int, 3>& rgb) { ++count[rgb]; });
     const auto [r, g, b] = std::ranges::max_element(count, {}, [](const auto& c) { return c.second; })->first;
     const Color apple = static_cast<Color>(r << 16 | g << 8 | b);
-    const Texture shop = texture("cleargoods_bg");
-    int alike = 0;
-    for (double y = 600; y < shop.height(); y += 2) {
-        for (double x = 1; x < shop.width(); x += 2)
-            alike += colourDistance(shadeAt(shop, {x, y}).color, apple) < NEAR;
+    for (const auto& [name, top] :
+         std::vector<std::pair<const char*, double>>{{"cleargoods_bg", 600}, {"shop_crates", 0}}) {
+        const Texture crates = texture(name);
+        int alike = 0;
+        for (double y = top; y < crates.height(); y += 2) {
+            for (double x = 1; x < crates.width(); x += 2)
+                alike += colourDistance(shadeAt(crates, {x, y}).color, apple) < NEAR;
+        }
+        EXPECT_LT(alike, TRACE) << name;
     }
-    EXPECT_LT(alike, TRACE);
 }
 
 }  // namespace

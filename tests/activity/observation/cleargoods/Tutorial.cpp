@@ -10,21 +10,21 @@
 namespace velko::cleargoods {
 namespace {
 
-// The trolley, the plant, the clock, the lamp and the pennants of the tutorial's shop take no touch and leave
-// clear the unit of shelves, where the goods are moved, the Next arrow and the Play button of the last scene.
-// On a wide screen the shop stands in the margins either side of the shelves, without its pennants, for which
-// the shelves leave no room above them.
+// The counters, the trolley, the plant, the clock, the lamp, the pennants and the crates of the tutorial's
+// shop take no touch and leave clear the unit of shelves, where the goods are moved, the Next arrow and the
+// Play button of the last scene. On a wide screen the shop stands in the margins either side of the shelves,
+// without its pennants and its crates, for which the shelves leave no room above and below them.
 TEST(ClearGoodsTutorial, TheShopLeavesTheShelvesAndTheButtonsClear) {
     inTutorialAtEachHeight(
         "ClearGoods", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
             driver.wait(2s);
             std::vector<const Image*> shop;
             for (const char* name :
-                 {"shop_floor", "shop_things", "shop_clock", "shop_lamp", "shop_bunting"}) {
+                 {"shop_floor", "shop_things", "shop_clock", "shop_lamp", "shop_bunting", "shop_crates"}) {
                 if (const Image* picture = sceneryNamed(driver, tutorial, name)) shop.push_back(picture);
             }
-            // On a tall screen the whole shop, its pennants too; on a wide one all but the pennants.
-            ASSERT_EQ(shop.size(), height >= 960 ? 5u : 4u);
+            // On a tall screen the whole shop, its pennants and crates too; on a wide one all but those.
+            ASSERT_EQ(shop.size(), height >= 960 ? 6u : 4u);
             const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
             const std::vector<Bare> bare{{"the shelves", demo.playground().stageBounds()},
                                          {"the Next arrow", tutorial.nextArrow().stageBounds()},

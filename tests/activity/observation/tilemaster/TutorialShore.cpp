@@ -91,10 +91,10 @@ TEST(TileMasterTutorial, ItsLighthouseIsInNoColourOfAParasol) {
 }
 
 // Before the parasols rise, the first scene shows a whale and a manta ray out in the open sea and a school of
-// fish between them, behind the demo and taking no touch, clear of the arrow, the quit icon and the play
-// button's place, and in no colour that a wedge takes. The pile comes to rest there and the play button
-// stands there later on, so from the second scene's start, before any parasol shows, and on through the last
-// scene, they are gone.
+// fish between them, and on a wide screen a sailing boat and leaping dolphins below them, behind the demo and
+// taking no touch, clear of the arrow, the quit icon and the play button's place, and in no colour that a
+// wedge takes. The pile comes to rest there and the play button stands there later on, so from the second
+// scene's start, before any parasol shows, and on through the last scene, they are gone.
 TEST(TileMasterTutorial, ItsOpenSeaIsInNoColourOfAParasolAndGoneBeforeTheyRise) {
     const auto showing = [](const Image* sea) {
         return sea != nullptr && sea->visible() && sea->alpha() > 0;
