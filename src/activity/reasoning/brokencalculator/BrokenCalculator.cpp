@@ -31,6 +31,8 @@ private:
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
+    /// The first scene's sky, where the bombs wait from the second on.
+    Ptr<Node> nightFlight(const Game& demo) const;
 };
 
 Setup BrokenCalculator::setup() {
@@ -48,15 +50,37 @@ Setup BrokenCalculator::setup() {
 }
 
 std::vector<Scene> BrokenCalculator::scenes(Tutorial& tutorial) {
-    return {{},
+    return {{.scenery = nightFlight(tutorial.demo())},
             {.enter = tutorial.start(), .touchable = true, .until = Gate::rightStep, .times = DEMO_HITS},
             {.until = Gate::playButton}};
+}
+
+// Before the bombs come, the sky over the lanes holds a hot-air balloon that rises out of the far country and
+// a flight of birds above it, clear of the calculator's side of the window.
+Ptr<Node> BrokenCalculator::nightFlight(const Game& demo) const {
+    /// Where the balloon's basket hangs and where the flight of birds starts, in the demo's own units: on a
+    /// tall screen high over the village, on a short one over the far hill, left of the Play button's place.
+    const bool tall = scaledHeight() >= TALL_HEIGHT;
+    const Point basket = tall ? Point{533, 360} : Point{253, 440};
+    constexpr Point BIRDS{40, 34};
+    auto sky = make<Node>();
+    const auto balloon = make<Image>("night_balloon");
+    balloon->place({.at = demo.toStage(basket), .anchor = BOTTOM_CENTER, .scale = tall ? 0.85 : 0.42});
+    balloon->setTouchable(false);
+    sky->addChild(balloon);
+    const auto birds = make<Image>("night_birds");
+    birds->place({.at = demo.toStage(BIRDS), .scale = tall ? 1.0 : 0.75});
+    birds->setTouchable(false);
+    sky->addChild(birds);
+    return sky;
 }
 
 // The demo is the play seen through a window: the night of the tutorial's paper over the field behind its
 // lanes and key pad, in a painted frame that stands on the sill of a lamp-lit room.
 void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
-    constexpr double RIM = 16;
+    /// The rim's width: on a short screen a little narrower, where the window leaves the first scene's sky
+    /// less of the paper to take.
+    const double rim = scaledHeight() >= TALL_HEIGHT ? 16 : 12;
     /// How far in from its edges the rim's picture is sliced, its corners kept whole.
     constexpr double RIM_SLICE = 20;
     /// How far below its top the room's picture has the top of its sill.
@@ -74,7 +98,7 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     const Point at{stage.width * (1 - DEMO_SCALE) / 2, stage.height * (1 - DEMO_SCALE) / 2};
     demo.place({.at = at, .scale = DEMO_SCALE});
     demo.prepare(1);
-    Rect window = Rect{at, stage * DEMO_SCALE}.inflated(RIM);
+    Rect window = Rect{at, stage * DEMO_SCALE}.inflated(rim);
     // Where the band of messages would hide the rim's top, the window starts at the band's foot, so that none
     // of the rim lies under the band; the demo's top then covers the rim's top rail.
     if (window.y < demoArea(0).y) window = Rect::between({window.x, demoArea(0).y}, window.at(BOTTOM_RIGHT));
@@ -111,7 +135,7 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     /// How far the country's foot reaches down behind the field's grass.
     constexpr double COUNTRY_SUNK = 10;
     const auto country = make<Image>("window_country");
-    country->setScale(tall ? 1.0 : 0.9);
+    country->setScale(tall ? 1.0 : 0.85);
     country->setAnchor(BOTTOM_LEFT);
     country->setPosition({at.x, demo.toStage({0, demo.groundTop()}).y + COUNTRY_SUNK});
     country->setTouchable(false);

@@ -115,6 +115,48 @@ TEST(BrokenCalculatorNight, TheMoonAndTheVillagesLightsKeepOffTheBombsLanesTheCa
     }
 }
 
+/// The first scene's own sky over the lanes: a hot-air balloon and a flight of birds.
+constexpr std::array FIRST_SKY{"night_balloon", "night_birds"};
+
+/// Whether `node` and every node it lies in are shown.
+bool shown(const Node& node) {
+    return node.visible() && (node.parent() == nullptr || shown(*node.parent()));
+}
+
+// Before the bombs come, the first scene shows a balloon and birds in the sky of the lanes, behind the demo
+// and deaf to touch (`sceneryNamed` holds both). They stay within the lanes' side of the window, off the
+// calculator and the controls, and are gone once the second scene deals the bombs into that sky.
+TEST(BrokenCalculatorNight, TheFirstScenesBalloonAndBirdsFlyOverTheLanesOnlyBeforeTheBombsCome) {
+    for (const int scene : {1, 2, 3}) {
+        SCOPED_TRACE(scene);
+        inTutorialAtEachHeight(
+            "BrokenCalculator", scene, [scene](Driver& driver, const BaseInstruction& tutorial, double) {
+                const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+                const Rect window = demo.stageBounds();
+                const Rect lanes = Rect::between(
+                    window.at(TOP_LEFT),
+                    {demo.toStage({5.5 * Game::TILE_SIZE, 0}).x, demo.toStage({0, demo.groundTop()}).y});
+                std::vector<Bare> bare = tutorialControls(tutorial);
+                bare.push_back({"the calculator", demo.calculator().stageBounds()});
+                for (const char* name : FIRST_SKY) {
+                    SCOPED_TRACE(name);
+                    const Image* picture = sceneryNamed(driver, tutorial, name);
+                    if (scene != 1) {
+                        EXPECT_TRUE(picture == nullptr || !shown(*picture));
+                        continue;
+                    }
+                    ASSERT_NE(picture, nullptr);
+                    EXPECT_TRUE(shown(*picture));
+                    EXPECT_TRUE(demo.bombs().empty());
+                    expectBare(*picture, bare, 8);
+                    const Rect drawn = picture->stageBounds();
+                    EXPECT_TRUE(lanes.contains(drawn.at(TOP_LEFT)) && lanes.contains(drawn.at(BOTTOM_RIGHT)))
+                        << drawn.x << ", " << drawn.y << " (" << drawn.width << " x " << drawn.height << ")";
+                }
+            });
+    }
+}
+
 /// The near cottages, in three pictures: their walls, roofs and lit windows and doors; and the near country
 /// they stand on.
 constexpr std::array NEAR_COTTAGES{"near_cottage_walls", "near_cottage_roofs", "near_cottage_lights",
@@ -205,6 +247,7 @@ TEST(BrokenCalculatorNight, TheVillagesLightsAreInNoColourOfABombOrAKey) {
         "BrokenCalculator", 1, [](Driver& driver, const BaseInstruction& tutorial, double) {
             std::vector<const char*> names{"village_lights", "village_windows"};
             names.insert(names.end(), NEAR_COTTAGES.begin(), NEAR_COTTAGES.end());
+            names.insert(names.end(), FIRST_SKY.begin(), FIRST_SKY.end());
             for (const char* name : names) {
                 SCOPED_TRACE(name);
                 const Image* lights = sceneryNamed(driver, tutorial, name);
