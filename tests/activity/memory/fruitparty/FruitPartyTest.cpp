@@ -1,6 +1,10 @@
 #include "activity/memory/fruitparty/Game.h"
 
+#include <string>
+#include <vector>
+
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/common/MatchPlayer.h"
 #include "app/view/base/BaseTitle.h"
 
@@ -112,13 +116,11 @@ TEST(FruitPartyTitle, EveryFruitStandsOnTheBandsEdgeAtTheLeftOfItsShareOfTheWidt
     for (const double height : {720.0, 960.0}) {
         Driver driver({.game = "FruitParty", .size = {1280, height}});
         const Node& picture = driver.find<BaseTitle>()->picture();
-        const std::vector<Texture> fruits = textures("fruit_");
+        const std::vector<std::string> fruits = assets().textureNames("fruit_");
         ASSERT_FALSE(fruits.empty());
         const double share = std::trunc(1280.0 / static_cast<double>(fruits.size()));
         for (std::size_t i = 0; i < fruits.size(); ++i) {
-            std::vector<const Image*> shown;
-            for (const Image* image : driver.findAll<Image>())
-                if (picture.contains(*image) && image->texture() == fruits[i]) shown.push_back(image);
+            const std::vector<const Image*> shown = picturesIn(driver, picture, fruits[i]);
             ASSERT_EQ(shown.size(), 1U) << height << " fruit " << i;
             const Image& fruit = *shown.front();
             EXPECT_DOUBLE_EQ(fruit.scaleX(), 1) << height << " fruit " << i;

@@ -2,6 +2,7 @@
 
 #include "Player.h"
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/TutorialScenery.h"
 #include "app/view/base/BaseTitle.h"
 #include "engine/display/Shape.h"
@@ -244,10 +245,7 @@ TEST(WatchMasterTitle, ShowsTheBareClockAndTheFourTintedSymbolsToItsRight) {
         double left = clock->stageBounds().right();
         for (const std::string name : {"symbol_heart", "symbol_diamond", "symbol_clover", "symbol_spade"}) {
             SCOPED_TRACE(name);
-            const Image* symbol = nullptr;
-            for (const Image* image : driver.findAll<Image>()) {
-                if (picture.contains(*image) && image->texture() == texture(name)) symbol = image;
-            }
+            const Image* symbol = pictureIn(driver, picture, name);
             ASSERT_NE(symbol, nullptr);
             const Rect bounds = symbol->stageBounds();
             EXPECT_GE(bounds.x, left - 0.01);
