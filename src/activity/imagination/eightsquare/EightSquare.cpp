@@ -9,10 +9,10 @@ constexpr int TIME_LIMIT = 300;
 constexpr int WRONG_SCORE = 1;
 constexpr Color BG_COLOR = 0x90CAF9;
 constexpr Seconds DEMO_STILLS_AFTER = 2s;
-/// Where the farm stands on the far hill in the first scene, its foot's left end on each height's hill, and
-/// how large: as large as the paper's share across the screen pays for.
-constexpr Point FARM_FOOT{200, 496};
-constexpr double FARM_SCALE = 0.5;
+/// Where the first scene's farm lies: on the shorter screen its picture's top left corner, the farm seated
+/// at the tree line under birds and a far balloon; on the taller one the farm's foot's left end on the
+/// meadow, and how large, as large as the paper's share across the screen pays for.
+constexpr Point FARM_CORNER{0, 180};
 constexpr Point TALL_FARM_FOOT{170, 688};
 constexpr double TALL_FARM_SCALE = 0.84;
 
@@ -59,11 +59,13 @@ std::vector<Scene> EightSquare::scenes(Tutorial& tutorial) {
     };
     // The first scene shows a farm on the far hill where the plates wait from the second on, and is gone as
     // it opens.
-    auto farm = make<Image>("tutorial_farm");
     const bool tall = scaledHeight() >= TALL_HEIGHT;
-    farm->place({.at = tall ? TALL_FARM_FOOT : FARM_FOOT,
-                 .anchor = BOTTOM_LEFT,
-                 .scale = tall ? TALL_FARM_SCALE : FARM_SCALE});
+    auto farm = make<Image>(tall ? "tutorial_farm" : "tutorial_farm_short");
+    if (tall) {
+        farm->place({.at = TALL_FARM_FOOT, .anchor = BOTTOM_LEFT, .scale = TALL_FARM_SCALE});
+    } else {
+        farm->place({.at = FARM_CORNER, .anchor = TOP_LEFT});
+    }
     return {
         {.fade = 0.5s, .scenery = farm},
         {.enter = tutorial.start(), .touchable = true, .until = Gate::action, .then = Then::nextScene},

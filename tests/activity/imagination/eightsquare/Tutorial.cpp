@@ -65,8 +65,9 @@ TEST(EightSquareTutorial, TheFarmStandsInTheFirstSceneAloneClearOfThePlotAndTheB
     };
     inEachTutorialScene<Game>(
         "EightSquare", {1, 2, 3, 4},
-        [&](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int scene, double) {
-            const Image* farm = sceneryNamed(driver, tutorial, "tutorial_farm");
+        [&](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int scene, double height) {
+            const Image* farm = sceneryNamed(driver, tutorial,
+                                             height < TALL_HEIGHT ? "tutorial_farm_short" : "tutorial_farm");
             if (scene > 1) {
                 EXPECT_FALSE(showing(farm)) << "in scene " << scene;
                 return;
