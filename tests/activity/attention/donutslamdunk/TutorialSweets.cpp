@@ -60,7 +60,9 @@ TEST(DonutSlamDunkTutorial, TheSugarCloudsLieClearOfTheHangingDonutAndTheHands) 
 }
 
 // While the donut swings on its rope, before the rope is cut, it sweeps its arc again and again: the clouds
-// and the candy land of ours lie clear of every place it passes.
+// and the candy land of ours lie clear of every place it passes. Cut, it falls from under the arc into the
+// hands' cup: nothing of ours stands across the middle of that fall, where it would read as a ledge to land
+// on.
 TEST(DonutSlamDunkTutorial, TheSugarSkyLiesClearOfTheSwingingDonut) {
     inEachTutorialScene(
         "DonutSlamDunk", {2}, [](Driver& driver, const BaseInstruction& tutorial, int, double height) {
@@ -78,6 +80,15 @@ TEST(DonutSlamDunkTutorial, TheSugarSkyLiesClearOfTheSwingingDonut) {
                 }
             }
             EXPECT_GE(swept.size(), 150U);
+            const std::vector<const Image*> hands = drawingsOf(driver.findAll<Image>(), {"catching_hand"});
+            ASSERT_EQ(hands.size(), 1U);
+            const Rect hand = hands.front()->stageBounds();
+            double low = 0;
+            for (const Bare& place : swept) low = std::max(low, place.box.y + place.box.height);
+            ASSERT_LT(low, hand.y);
+            const double donut = swept.front().box.width;
+            swept.push_back({"the donut's fall from under its arc into the hands",
+                             {hand.x + hand.width / 2 - donut / 4, low, donut / 2, hand.y - low}});
             expectBare(*sky, swept);
         });
 }

@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
+#include "activity/Colours.h"
 #include "activity/GameFixture.h"
 #include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
@@ -145,6 +148,17 @@ TEST(VavezoVedovoTutorialShore, ItsRainbowArchesInTheFirstSceneAloneClearOfTheIs
             for (const Node* piece : front) EXPECT_LT(layerIn(field, *rainbow), layerIn(field, *piece));
             expectBare(*rainbow, bare);
         });
+}
+
+// The airship flies in the sky where the ball flies and the balloon rises from the second scene on: it wears
+// none of the rescue balloon's own colours, the yellow to orange of its envelope, the red of its stripes and
+// the orange of its basket's rim, so that it is never taken for a balloon.
+TEST(VavezoVedovoTutorialShore, ItsAirshipWearsNoneOfTheBalloonsColours) {
+    Driver driver({.game = "VavezoVedovo"});
+    constexpr std::array<Color, 5> BALLOON{0xFFF3A0, 0xFFC93C, 0xF29B12, 0xEF5350, 0xFF6D2E};
+    const std::vector<int> alike = pointsNear(texture("tutorial_airship"), BALLOON, 25);
+    for (std::size_t n = 0; n < alike.size(); ++n)
+        EXPECT_EQ(alike[n], 0) << "points of the airship like the balloon's colour " << n;
 }
 
 }  // namespace
