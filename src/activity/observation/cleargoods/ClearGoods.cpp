@@ -38,8 +38,8 @@ constexpr Point SIGN_AT{30, -71};
 constexpr Point BOARD_AT{1079, -64};
 /// How far above the foot of the screen the crates under the shelves stand.
 constexpr double CRATES_FROM_FOOT = 6;
-/// The title's floor line on a 720-high screen, where its shelf and goods are drawn at their own size, and the
-/// most they grow on a taller one.
+/// The title's floor line on a 720-high screen, where its shelf and goods are drawn at their own size, and
+/// the most they grow on a taller one.
 constexpr double TITLE_LINE = 180;
 constexpr double TITLE_MOST_SCALE = 1.3;
 
@@ -146,7 +146,8 @@ void ClearGoods::arrangeTitle(Node& picture) {
     double shelfHeight = 0;
     for (const double x : {320.0, 640.0, 960.0}) {
         shelfHeight =
-            size * picture.add<Image>({.at = {x, line}, .anchor = BOTTOM_CENTER, .scale = size}, "shelf")->height();
+            size *
+            picture.add<Image>({.at = {x, line}, .anchor = BOTTOM_CENTER, .scale = size}, "shelf")->height();
     }
     picture.add<Image>({.at = {640, line - shelfHeight / 2}, .anchor = CENTER, .scale = size}, "sold_out");
     const double feet = line + PlayGround::OFFSET_Y;
