@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "Game.h"
@@ -37,6 +38,10 @@ constexpr Point SIGN_AT{30, -71};
 constexpr Point BOARD_AT{1079, -64};
 /// How far above the foot of the screen the crates under the shelves stand.
 constexpr double CRATES_FROM_FOOT = 6;
+/// The title's floor line on a 720-high screen, where its shelf and goods are drawn at their own size, and
+/// the most they grow on a taller one.
+constexpr double TITLE_LINE = 180;
+constexpr double TITLE_MOST_SCALE = 1.3;
 
 }  // namespace
 
@@ -136,15 +141,19 @@ void ClearGoods::arrangeTitle(Node& picture) {
     Kinds& kinds = sharedByActivity<Kinds>();
     const Texture a = kinds.itemTextures.at(kinds.next % kinds.itemTextures.size());
     const Texture b = kinds.itemTextures.at((kinds.next + 1) % kinds.itemTextures.size());
+    // A taller strip draws its shelf, sign and goods larger, so that they fill it as they do a short one.
+    const double size = std::clamp(line / TITLE_LINE, 1.0, TITLE_MOST_SCALE);
     double shelfHeight = 0;
     for (const double x : {320.0, 640.0, 960.0}) {
-        shelfHeight = picture.add<Image>({.at = {x, line}, .anchor = BOTTOM_CENTER}, "shelf")->height();
+        shelfHeight =
+            size *
+            picture.add<Image>({.at = {x, line}, .anchor = BOTTOM_CENTER, .scale = size}, "shelf")->height();
     }
-    picture.add<Image>({.at = {640, line - shelfHeight / 2}, .anchor = CENTER}, "sold_out");
+    picture.add<Image>({.at = {640, line - shelfHeight / 2}, .anchor = CENTER, .scale = size}, "sold_out");
     const double feet = line + PlayGround::OFFSET_Y;
     for (const auto& [x, picture_] : std::vector<std::pair<double, Texture>>{
              {250, a}, {390, a}, {960, a}, {890, b}, {1030, b}, {320, b}}) {
-        picture.add<Image>({.at = {x, feet}, .anchor = BOTTOM_CENTER}, picture_);
+        picture.add<Image>({.at = {x, feet}, .anchor = BOTTOM_CENTER, .scale = size}, picture_);
     }
 }
 
