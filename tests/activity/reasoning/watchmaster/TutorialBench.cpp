@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,29 @@ const Image* benchOnceBuilt(Driver& driver, const BaseInstruction& tutorial, con
     return sceneryNamed(driver, tutorial, height < 960 ? "tutorial_workshop" : "tutorial_workshop_tall");
 }
 
+/// The trays of examples that the demo shows, each across the right half of the screen.
+std::vector<Bare> traysOf(const Game& demo) {
+    constexpr double TRAY = 14;  // how far a tray reaches round its examples
+    const double half = stageRect().width / 2;
+    std::vector<Bare> trays;
+    for (int color = 0; color < NO_COLORS; ++color) {
+        for (int symbol = 0; symbol < std::ssize(demo.symbolNames()); ++symbol) {
+            const Image* example = demo.example({.symbol = symbol, .color = color});
+            if (example == nullptr || !example->showing()) continue;
+            const Rect shown = example->stageBounds();
+            trays.push_back({"the tray of colour " + std::to_string(color),
+                             {half, shown.y - TRAY, half, shown.height + 2 * TRAY}});
+        }
+    }
+    return trays;
+}
+
 // The watchmaker's tools lie along the foot of the tutorial's yellow wood, behind the demo, and take no
 // touch. In every scene they lay no ink on the clock's own pictures (its dial, its symbols and its hands), on
 // the trays of examples of either level, on the Submit button, nor on the arrow, the play button or the quit
 // icon.
 TEST(WatchMasterTutorial, TheToolsKeepClearOfTheClockTheExamplesAndTheButtons) {
     constexpr double ROOM = 6;
-    constexpr double TRAY = 14;  // how far a tray reaches round its examples
     inEachTutorialScene<Game>(
         "WatchMaster", {1, 2, 3, 4},
         [&](Driver& driver, const BaseInstruction& tutorial, const Game& demo, int, double height) {
@@ -32,16 +49,7 @@ TEST(WatchMasterTutorial, TheToolsKeepClearOfTheClockTheExamplesAndTheButtons) {
             std::vector<Bare> bare = tutorialControls(tutorial);
             bare.push_back({"the Submit button", demo.submitButton().stageBounds()});
 
-            const double half = stageRect().width / 2;
-            for (int color = 0; color < NO_COLORS; ++color) {
-                for (int symbol = 0; symbol < std::ssize(demo.symbolNames()); ++symbol) {
-                    const Image* example = demo.example({.symbol = symbol, .color = color});
-                    if (example == nullptr || !example->showing()) continue;
-                    const Rect shown = example->stageBounds();
-                    bare.push_back({"the tray of colour " + std::to_string(color),
-                                    {half, shown.y - TRAY, half, shown.height + 2 * TRAY}});
-                }
-            }
+            std::ranges::move(traysOf(demo), std::back_inserter(bare));
             expectBare(*bench, bare, ROOM);
             std::vector<const Image*> drawn;
             for (const Image* image : driver.findAll<Image>()) {
@@ -105,7 +113,6 @@ TEST(WatchMasterTutorial, TheWorkshopHoldsNoneOfTheSymbolsColours) {
 // of examples comes to that place in the third, they are gone.
 TEST(WatchMasterTutorial, TheFirstScenesWallClocksAreGoneBeforeTheSecondRowComes) {
     constexpr double ROOM = 6;
-    constexpr double TRAY = 14;
     const auto showing = [](const Image* picture) {
         return picture != nullptr && picture->visible() && picture->alpha() > 0;
     };
@@ -142,16 +149,7 @@ TEST(WatchMasterTutorial, TheFirstScenesWallClocksAreGoneBeforeTheSecondRowComes
             std::vector<Bare> bare = tutorialControls(tutorial);
             bare.push_back({"the Submit button", demo.submitButton().stageBounds()});
             bare.push_back({"the dial's place", demo.clock().stageBounds()});
-            for (int color = 0; color < NO_COLORS; ++color) {
-                for (int symbol = 0; symbol < std::ssize(demo.symbolNames()); ++symbol) {
-                    const Image* example = demo.example({.symbol = symbol, .color = color});
-                    if (example == nullptr || !example->showing()) continue;
-                    const Rect shown = example->stageBounds();
-                    bare.push_back({"the tray of colour " + std::to_string(color),
-                                    {stageRect().width / 2, shown.y - TRAY, stageRect().width / 2,
-                                     shown.height + 2 * TRAY}});
-                }
-            }
+            std::ranges::move(traysOf(demo), std::back_inserter(bare));
             expectBare(*clocks, bare, ROOM);
         });
 }

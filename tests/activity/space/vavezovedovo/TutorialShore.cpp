@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 #include "activity/Colours.h"
@@ -20,6 +21,21 @@ namespace {
 constexpr int LAYOUTS = 200;
 /// How high above the sea's top edge the far coast may rise behind the islands' columns.
 constexpr double COAST_BAND = 100;
+
+/// The cannon's islet, body and barrel, each with the reach of a turn about its own middle, as the barrel
+/// turns over the body.
+std::vector<Bare> cannonsReach(Driver& driver, const Node& cannon) {
+    std::vector<Bare> reach;
+    for (const Image* part :
+         drawingsOf(driver.findAll<Image>(), {"island", "cannon_body", "cannon_barrel"})) {
+        if (!cannon.contains(*part)) continue;
+        const Rect box = part->stageBounds();
+        const Point middle{box.x + box.width / 2, box.y + box.height / 2};
+        const double radius = std::hypot(part->width(), part->height()) / 2;
+        reach.push_back({"the cannon", {middle.x - radius, middle.y - radius, 2 * radius, 2 * radius}});
+    }
+    return reach;
+}
 
 // The tutorial's lighthouse on the far shore with the kite flown from it stand in front of the drifting
 // clouds, and the aeroplane with its pennants and gulls and the airship fly behind them; all of them lie
@@ -40,16 +56,8 @@ TEST(VavezoVedovoTutorialShore, KeepsLeftOfEveryIslandsColumnAndClearOfTheCannon
                    "airship";
 
             std::vector<Bare> bare = tutorialControls(tutorial);
-            // The barrel turns about its own middle, over the body on the cannon's islet.
             const Node& cannon = demo.playground().cannon();
-            for (const Image* part :
-                 drawingsOf(driver.findAll<Image>(), {"island", "cannon_body", "cannon_barrel"})) {
-                if (!cannon.contains(*part)) continue;
-                const Rect box = part->stageBounds();
-                const Point middle{box.x + box.width / 2, box.y + box.height / 2};
-                const double reach = std::hypot(part->width(), part->height()) / 2;
-                bare.push_back({"the cannon", {middle.x - reach, middle.y - reach, 2 * reach, 2 * reach}});
-            }
+            std::ranges::move(cannonsReach(driver, cannon), std::back_inserter(bare));
             ASSERT_EQ(std::ranges::count(bare, std::string("the cannon"), &Bare::what), 3);
 
             // The tutorial's level, as the data file gives it: one castaway on a low island.
@@ -121,14 +129,7 @@ TEST(VavezoVedovoTutorialShore, ItsRainbowArchesInTheFirstSceneAloneClearOfTheIs
             const PlayGround& field = demo.playground();
             std::vector<Bare> bare = tutorialControls(tutorial);
             const Node& cannon = field.cannon();
-            for (const Image* part :
-                 drawingsOf(driver.findAll<Image>(), {"island", "cannon_body", "cannon_barrel"})) {
-                if (!cannon.contains(*part)) continue;
-                const Rect box = part->stageBounds();
-                const Point middle{box.x + box.width / 2, box.y + box.height / 2};
-                const double reach = std::hypot(part->width(), part->height()) / 2;
-                bare.push_back({"the cannon", {middle.x - reach, middle.y - reach, 2 * reach, 2 * reach}});
-            }
+            std::ranges::move(cannonsReach(driver, cannon), std::back_inserter(bare));
             std::vector<const Node*> front{&cannon};
             for (const Image* island : drawingsOf(driver.findAll<Image>(), {"island"})) {
                 if (!field.contains(*island) || cannon.contains(*island)) continue;
