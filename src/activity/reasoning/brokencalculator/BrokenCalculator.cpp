@@ -61,11 +61,11 @@ Ptr<Node> BrokenCalculator::nightFlight(const Game& demo) const {
     /// Where the balloon's basket hangs and where the flight of birds starts, in the demo's own units: on a
     /// tall screen high over the village, on a short one over the far hill, left of the Play button's place.
     const bool tall = scaledHeight() >= TALL_HEIGHT;
-    const Point basket = tall ? Point{533, 360} : Point{253, 440};
+    const Point basket = tall ? Point{533, 360} : Point{300, 400};
     constexpr Point BIRDS{40, 34};
     auto sky = make<Node>();
     const auto balloon = make<Image>("night_balloon");
-    balloon->place({.at = demo.toStage(basket), .anchor = BOTTOM_CENTER, .scale = tall ? 0.85 : 0.42});
+    balloon->place({.at = demo.toStage(basket), .anchor = BOTTOM_CENTER, .scale = tall ? 0.85 : 0.63});
     balloon->setTouchable(false);
     sky->addChild(balloon);
     const auto birds = make<Image>("night_birds");
@@ -135,7 +135,7 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     /// How far the country's foot reaches down behind the field's grass.
     constexpr double COUNTRY_SUNK = 10;
     const auto country = make<Image>("window_country");
-    country->setScale(tall ? 1.0 : 0.85);
+    country->setScale(tall ? 1.0 : 0.8);
     country->setAnchor(BOTTOM_LEFT);
     country->setPosition({at.x, demo.toStage({0, demo.groundTop()}).y + COUNTRY_SUNK});
     country->setTouchable(false);
