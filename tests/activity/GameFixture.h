@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "activity/Pictures.h"
 #include "app/SceneManager.h"
 #include "app/controller/SQLController.h"
 #include "app/view/base/BaseDashBoard.h"
@@ -74,11 +75,9 @@ std::vector<Piece*> titlePieces(Driver& driver) {
 
 /// Where the title's picture shows the drawing `name`: its box on the stage, once for each time it is shown.
 inline std::vector<Rect> titleDrawings(Driver& driver, std::string_view name) {
-    const Texture wanted = texture(name);
     std::vector<Rect> boxes;
-    for (const Image* image : titlePieces<Image>(driver)) {
-        if (image->texture() == wanted) boxes.push_back(image->boundsIn(engine().stage()));
-    }
+    for (const Image* image : picturesIn(driver, driver.find<BaseTitle>()->picture(), name))
+        boxes.push_back(image->boundsIn(engine().stage()));
     return boxes;
 }
 

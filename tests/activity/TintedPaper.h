@@ -7,6 +7,7 @@
 
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "app/view/base/BaseInstruction.h"
 #include "drive/Driver.h"
 #include "engine/display/Image.h"
@@ -41,10 +42,8 @@ inline int pointsTintedNear(const Texture& paper, Color tint, std::span<const Co
 /// in greys alone, no pixel's channels more than `spread` apart: light and shade that the tint alone colours.
 inline void expectTheTutorialsPaperGrey(const std::string& game, Color tint, int spread) {
     inTutorialAtEachHeight(game, 1, [&](Driver& driver, const BaseInstruction& tutorial, double) {
-        const Image* paper = nullptr;
-        for (const Image* image : driver.findAll<Image>()) {
-            if (image->texture() == texture("paper") && tutorial.contains(*image)) paper = image;
-        }
+        const std::vector<const Image*> papers = picturesIn(driver, tutorial, "paper");
+        const Image* paper = papers.empty() ? nullptr : papers.back();
         ASSERT_NE(paper, nullptr);
         EXPECT_EQ(paper->tint(), tint);
         int tinged = 0;

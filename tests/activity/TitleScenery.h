@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/SceneryCover.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseTitle.h"
@@ -27,10 +28,9 @@ void expectATitleDrawingAboveItsPieces(const std::string& game, std::string_view
     inTitleAtEachHeight(game, [&](Driver& driver, double height) {
         driver.wait(2s);
         const Node& title = *driver.find<BaseTitle>();
-        const Texture wanted = texture(name);
         const Image* drawing = nullptr;
-        for (const Image* image : driver.findAll<Image>()) {
-            if (title.contains(*image) && image->showing() && image->texture() == wanted) drawing = image;
+        for (const Image* image : picturesIn(driver, title, name)) {
+            if (image->showing()) drawing = image;
         }
         if ((height >= TALL_HEIGHT) != (on == TitleScreens::tall)) {
             EXPECT_EQ(drawing, nullptr);

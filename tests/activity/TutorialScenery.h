@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/SceneryCover.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseInstruction.h"
@@ -65,10 +66,7 @@ inline bool liesBehindTheDemo(const BaseInstruction& tutorial, const Node& pictu
 /// The tutorial's own picture `name`, not one of the demo's, or none if the scene does not show it. Scenery
 /// lies behind the demo and takes no touch, and a failure says so where it does not.
 inline const Image* sceneryNamed(Driver& driver, const BaseInstruction& tutorial, std::string_view name) {
-    const Texture wanted = texture(name);
-    for (const Image* image : driver.findAll<Image>()) {
-        if (!tutorial.contains(*image) || tutorial.demo().contains(*image) || image->texture() != wanted)
-            continue;
+    for (const Image* image : picturesIn(driver, tutorial, name, &tutorial.demo())) {
         EXPECT_FALSE(image->takesTouches()) << name << " takes touches";
         EXPECT_TRUE(liesBehindTheDemo(tutorial, *image)) << name << " lies over the demo";
         return image;
