@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <vector>
+
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
 #include "activity/common/Areas.h"
@@ -72,11 +76,8 @@ TEST(ClearGoodsTutorial, TheSoldOutUnitStaysWithItsSignsInTheLastScene) {
             const Rect unit = demo.playground().stageBounds();
             EXPECT_GE(unit.y, demoArea().y - 0.5);
             EXPECT_LE(unit.bottom(), height + 0.5);
-            int signs = 0;
-            for (const Image* image : driver.findAll<Image>()) {
-                signs += demo.contains(*image) && image->showing() && image->texture() == texture("sold_out");
-            }
-            EXPECT_EQ(signs, 3);
+            const std::vector<const Image*> signs = picturesIn(driver, demo, "sold_out");
+            EXPECT_EQ(std::ranges::count_if(signs, [](const Image* sign) { return sign->showing(); }), 3);
         });
 }
 

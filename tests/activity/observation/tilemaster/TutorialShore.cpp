@@ -2,6 +2,7 @@
 
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
 #include "activity/common/Areas.h"
@@ -22,11 +23,8 @@ namespace {
 TEST(TileMasterTutorial, ItsShoreLiesBehindTheDemoAndBelowEveryPlaceWhereAParasolRests) {
     inEachTutorialScene(
         "TileMaster", {2, 3}, [&](Driver& driver, const BaseInstruction& tutorial, int scene, double height) {
-            const Texture shore = texture(height < TALL_HEIGHT ? "tutorial_shore_short" : "tutorial_shore");
-            const Image* picture = nullptr;
-            for (const Image* image : driver.findAll<Image>()) {
-                if (tutorial.contains(*image) && image->texture() == shore) picture = image;
-            }
+            const Image* picture =
+                pictureIn(driver, tutorial, height < TALL_HEIGHT ? "tutorial_shore_short" : "tutorial_shore");
             ASSERT_NE(picture, nullptr);
             EXPECT_FALSE(picture->touchable());
             EXPECT_LT(layerIn(tutorial, *picture), layerIn(tutorial, tutorial.gameContainer()));
