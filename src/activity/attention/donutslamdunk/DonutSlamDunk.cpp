@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "activity/common/Areas.h"
 #include "app/view/base/BaseActivity.h"
+#include "engine/display/Image.h"
 
 namespace velko::donutslamdunk {
 namespace {
@@ -51,7 +52,11 @@ Setup DonutSlamDunk::setup() {
 }
 
 std::vector<Scene> DonutSlamDunk::scenes(Tutorial& tutorial) {
-    return {{},
+    // Until the donut swings, balloons and clouds float in the middle of the sky, where its rope sweeps
+    // later.
+    auto firstSky = make<Image>(scaledHeight() < TALL_HEIGHT ? "first_sky" : "first_sky_tall");
+    firstSky->place({.at = {0, 0}, .anchor = TOP_LEFT, .touchable = false});
+    return {{.scenery = firstSky},
             {.enter = tutorial.start(), .touchable = true, .until = Gate::success, .onFail = tutorial.deal()},
             {.until = Gate::playButton}};
 }

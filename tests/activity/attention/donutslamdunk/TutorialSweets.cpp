@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "activity/GameFixture.h"
@@ -90,6 +91,52 @@ TEST(DonutSlamDunkTutorial, TheSugarSkyLiesClearOfTheSwingingDonut) {
             swept.push_back({"the donut's fall from under its arc into the hands",
                              {hand.x + hand.width / 2 - donut / 4, low, donut / 2, hand.y - low}});
             expectBare(*sky, swept);
+        });
+}
+
+// Before the donut swings, balloons and clouds float in the middle of the sky, where the rope sweeps once it
+// swings: clear of the donut and its rope as they hang, of the way straight down from the donut into the
+// hands, of the hands' row down to their floor, of the band of messages, the arrow that leads on and the quit
+// icon. The play button comes only in the last scene, long after this sky has gone: it leaves as the second
+// scene opens, before the donut moves.
+TEST(DonutSlamDunkTutorial, TheFirstSkyFloatsClearOfTheHangingDonutAndLeavesBeforeItSwings) {
+    inEachTutorialScene(
+        "DonutSlamDunk", {1, 2},
+        [](Driver& driver, const BaseInstruction& tutorial, int scene, double height) {
+            const Image* sky = sceneryNamed(driver, tutorial, height > 720 ? "first_sky_tall" : "first_sky");
+            if (scene == 2) {
+                EXPECT_TRUE(sky == nullptr || !sky->showing());
+                return;
+            }
+            ASSERT_NE(sky, nullptr);
+            EXPECT_TRUE(sky->showing());
+            std::vector<Bare> bare;
+            for (const Bare& control : tutorialControls(tutorial)) {
+                if (control.box != tutorial.playButton().stageBounds()) bare.push_back(control);
+            }
+            const std::optional<Rect> band = messageBand(driver, tutorial);
+            ASSERT_TRUE(band.has_value());
+            bare.push_back({"the band of messages", *band});
+            const std::vector<const Image*> hands = drawingsOf(driver.findAll<Image>(), {"catching_hand"});
+            ASSERT_EQ(hands.size(), 1U);
+            const Rect hand = hands.front()->stageBounds();
+            bare.push_back({"the hands' row down to their floor", {0, hand.y, 1280, hand.height / 2 - 10}});
+            const std::vector<const Image*> walls = drawingsOf(driver.findAll<Image>(), {"candy_color"});
+            const std::vector<const Image*> donuts = drawingsOf(
+                driver.findAll<Image>(), {"donut_0", "donut_1", "donut_2", "donut_3", "donut_4", "donut_5"});
+            int hanging = 0;
+            for (const Image* piece : driver.findAll<Image>()) {
+                if (!tutorial.demo().contains(*piece) || !piece->showing()) continue;
+                if (std::ranges::find(walls, piece) != walls.end() || piece == hands.front()) continue;
+                ++hanging;
+                const Rect box = piece->stageBounds();
+                bare.push_back({"the hanging donut and its rope", box});
+                if (std::ranges::find(donuts, piece) != donuts.end())
+                    bare.push_back({"the way down from the donut into the hands",
+                                    {box.x, box.bottom(), box.width, hand.y - box.bottom()}});
+            }
+            EXPECT_GE(hanging, 2);
+            expectBare(*sky, bare);
         });
 }
 
