@@ -31,7 +31,7 @@ private:
     std::vector<Scene> scenes(Tutorial& tutorial) override;
     void arrangeDemo(Tutorial& tutorial) override;
     void arrangeTitle(Node& picture) override;
-    /// The first scene's sky, where the bombs wait from the second on.
+    /// The first scene's sky, where the bombs wait from the second on: balloons, clouds and birds.
     Ptr<Node> nightFlight(const Game& demo) const;
 };
 
@@ -55,8 +55,9 @@ std::vector<Scene> BrokenCalculator::scenes(Tutorial& tutorial) {
             {.until = Gate::playButton}};
 }
 
-// Before the bombs come, the sky over the lanes holds a hot-air balloon that rises out of the far country and
-// a flight of birds above it, clear of the calculator's side of the window.
+// Before the bombs come, the sky over the lanes holds a hot-air balloon that rises out of the far country, a
+// smaller one further off among moonlit clouds, and a flight of birds above them, clear of the calculator's
+// side of the window.
 Ptr<Node> BrokenCalculator::nightFlight(const Game& demo) const {
     /// Where the balloon's basket hangs and where the flight of birds starts, in the demo's own units: on a
     /// tall screen high over the village, on a short one over the far hill, left of the Play button's place.
@@ -64,6 +65,25 @@ Ptr<Node> BrokenCalculator::nightFlight(const Game& demo) const {
     const Point basket = tall ? Point{533, 360} : Point{300, 400};
     constexpr Point BIRDS{40, 34};
     auto sky = make<Node>();
+    // Moonlit clouds behind both balloons, and a second balloon further off, all on the stage and clear of
+    // the Play button's place: on a short screen in the sky right of the first balloon, on a tall one left
+    // of it, below the birds.
+    struct Drift {
+        const char* name;
+        Point at;
+        double scale;
+    };
+    const std::vector<Drift> drifts =
+        tall ? std::vector<Drift>{{"night_cloud", {300, 396}, 0.94}, {"far_balloon", {294, 298}, 0.6}}
+             : std::vector<Drift>{{"night_cloud", {455, 200}, 0.6},
+                                  {"night_cloud", {440, 330}, 0.42},
+                                  {"far_balloon", {590, 150}, 0.55}};
+    for (const Drift& drift : drifts) {
+        const auto picture = make<Image>(drift.name);
+        picture->place({.at = drift.at, .scale = drift.scale});
+        picture->setTouchable(false);
+        sky->addChild(picture);
+    }
     const auto balloon = make<Image>("night_balloon");
     balloon->place({.at = demo.toStage(basket), .anchor = BOTTOM_CENTER, .scale = tall ? 0.85 : 0.63});
     balloon->setTouchable(false);
@@ -80,7 +100,7 @@ Ptr<Node> BrokenCalculator::nightFlight(const Game& demo) const {
 void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     /// The rim's width: on a short screen a little narrower, where the window leaves the first scene's sky
     /// less of the paper to take.
-    const double rim = scaledHeight() >= TALL_HEIGHT ? 16 : 12;
+    const double rim = scaledHeight() >= TALL_HEIGHT ? 16 : 10;
     /// How far in from its edges the rim's picture is sliced, its corners kept whole.
     constexpr double RIM_SLICE = 20;
     /// How far below its top the room's picture has the top of its sill.
@@ -88,8 +108,6 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     /// Where the village's lights stand on the stage, over the house and the corner that the paper prints
     /// there.
     constexpr Point VILLAGE{700, 436};
-    /// Where the village's lit windows lie on the stage, over the houses that the paper prints in the lanes.
-    constexpr Point WINDOWS{240, 420};
     /// Where the moon stands in the demo's own sky: over the calculator's right corner, right of every lane.
     constexpr Point MOON{1230, 73};
     Game& demo = tutorial.demo();
@@ -117,27 +135,36 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     const auto lights = make<Image>("village_lights");
     lights->setPosition(VILLAGE);
     lights->setTouchable(false);
-    const auto windows = make<Image>("village_windows");
-    windows->setPosition(WINDOWS);
-    windows->setTouchable(false);
-    /// Where the near cottages stand, on the hills below the village and above the field: on a tall screen
-    /// below the village's lights, on a short one in front of them, between the lower row of waiting bombs
-    /// and the ground.
     const bool tall = scaledHeight() >= TALL_HEIGHT;
-    const Point near = tall ? Point{180, 600} : Point{170, 438};
+    /// Where the far village over the lanes lies on the stage: on the far hill's crest, below the lower row
+    /// of waiting bombs; on a short screen a little higher, where its roofs rise over the near cottages.
+    const Point village = tall ? Point{240, 423} : Point{240, 400};
+    const auto windows = make<Image>("village_windows");
+    windows->setPosition(village);
+    windows->setTouchable(false);
+    /// Where the village's east end lies on a short screen, where it stands below the Play button's place.
+    constexpr Point VILLAGE_EAST{546, 400};
+    const auto east = make<Image>("village_east");
+    east->setPosition(VILLAGE_EAST);
+    east->setTouchable(false);
+    /// Where the near cottages stand, on the hills below the village and above the field: on a tall screen
+    /// below the village's lights, on a short one smaller, in front of it, between the lower row of waiting
+    /// bombs and the ground.
+    const Point near = tall ? Point{180, 600} : Point{176, 457};
     std::vector<Ptr<Image>> cottages;
     for (const char* name : {"near_cottage_lights", "near_cottage_roofs", "near_cottage_walls"}) {
         cottages.push_back(make<Image>(name));
         cottages.back()->setPosition(near);
-        cottages.back()->setScale(tall ? 1.0 : 0.9);
+        cottages.back()->setScale(tall ? 1.0 : 0.75);
         cottages.back()->setTouchable(false);
     }
-    /// How far the country's foot reaches down behind the field's grass.
-    constexpr double COUNTRY_SUNK = 10;
+    /// How far the country's foot reaches down behind the field's grass: on a short screen further, where
+    /// the far village stands on its hills.
+    const double countrySunk = tall ? 10 : 40;
     const auto country = make<Image>("window_country");
     country->setScale(tall ? 1.0 : 0.8);
     country->setAnchor(BOTTOM_LEFT);
-    country->setPosition({at.x, demo.toStage({0, demo.groundTop()}).y + COUNTRY_SUNK});
+    country->setPosition({at.x, demo.toStage({0, demo.groundTop()}).y + countrySunk});
     country->setTouchable(false);
     const auto glow = make<Image>("moon_glow");
     glow->setAnchor(CENTER);
@@ -160,6 +187,7 @@ void BrokenCalculator::arrangeDemo(Tutorial& tutorial) {
     layer.addChildAt(glow, index);
     for (const Ptr<Image>& cottage : cottages) layer.addChildAt(cottage, index);
     layer.addChildAt(lights, index);
+    if (!tall) layer.addChildAt(east, index);
     layer.addChildAt(windows, index);
     layer.addChildAt(country, index);
     layer.addChildAt(room, index);

@@ -115,8 +115,8 @@ TEST(BrokenCalculatorNight, TheMoonAndTheVillagesLightsKeepOffTheBombsLanesTheCa
     }
 }
 
-/// The first scene's own sky over the lanes: a hot-air balloon and a flight of birds.
-constexpr std::array FIRST_SKY{"night_balloon", "night_birds"};
+/// The first scene's own sky over the lanes: two hot-air balloons, moonlit clouds and a flight of birds.
+constexpr std::array FIRST_SKY{"night_balloon", "far_balloon", "night_cloud", "night_birds"};
 
 /// Whether `node` and every node it lies in are shown.
 bool shown(const Node& node) {
@@ -162,15 +162,15 @@ TEST(BrokenCalculatorNight, TheFirstScenesBalloonAndBirdsFlyOverTheLanesOnlyBefo
 constexpr std::array NEAR_COTTAGES{"near_cottage_walls", "near_cottage_roofs", "near_cottage_lights",
                                    "window_country"};
 
-// The lit windows of the village over the lanes, its street lamp and the near cottages below it stand behind
-// the demo and take no touch (`sceneryNamed` holds both). The bombs fall in front of them, but in every
-// scene, and at either height, they keep off each place where a bomb waits, and off the calculator, the Next
-// arrow, the Play button and the quit icon.
+// The far village over the lanes, with its lit windows and street lamp, its east end on a short screen, and
+// the near cottages below it stand behind the demo and take no touch (`sceneryNamed` holds both). The bombs
+// fall in front of them, but in every scene, and at either height, they keep off each place where a bomb
+// waits, and off the calculator, the Next arrow, the Play button and the quit icon.
 TEST(BrokenCalculatorNight, TheVillagesLitWindowsKeepOffTheWaitingBombsTheCalculatorAndTheControls) {
     for (const int scene : {1, 2, 3}) {
         SCOPED_TRACE(scene);
         inTutorialAtEachHeight("BrokenCalculator", scene,
-                               [](Driver& driver, const BaseInstruction& tutorial, double) {
+                               [](Driver& driver, const BaseInstruction& tutorial, double height) {
                                    const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
                                    std::vector<Bare> bare = tutorialControls(tutorial);
                                    bare.push_back({"the calculator", demo.calculator().stageBounds()});
@@ -179,6 +179,9 @@ TEST(BrokenCalculatorNight, TheVillagesLitWindowsKeepOffTheWaitingBombsTheCalcul
                                    const Image* windows = sceneryNamed(driver, tutorial, "village_windows");
                                    ASSERT_NE(windows, nullptr);
                                    expectBare(*windows, bare, 4);
+                                   const Image* east = sceneryNamed(driver, tutorial, "village_east");
+                                   EXPECT_EQ(east != nullptr, height < TALL_HEIGHT);
+                                   if (east != nullptr) expectBare(*east, bare, 4);
                                    for (const char* name : NEAR_COTTAGES) {
                                        SCOPED_TRACE(name);
                                        const Image* cottage = sceneryNamed(driver, tutorial, name);
@@ -237,15 +240,16 @@ constexpr std::array<Color, 21> PIECES{0x5D6B82, 0x2F3848, 0x161B25, 0x8D6E63, 0
                                        0xFFD54F, 0xFFF8E1, 0xFFFF00, 0xEEF1F4, 0xB9C2CC, 0x34495E, 0xFFB74D,
                                        0xE08A1E, 0x5D3300, 0xEF5350, 0xB71C1C, 0x66BB6A, 0x2E7D32, 0x4A6FA5};
 
-// The village's lit windows and street lamps, on either side of the calculator, and the near cottages, are in
-// no colour of a bomb or of a key: their light is neither a flame's yellow nor the white
-// of a key, and their frames are not a bomb's dark.
+// The far village, its lit windows and street lamps, on either side of the calculator, the near cottages and
+// the first scene's balloons are in no colour of a bomb or of a key: their light is neither a flame's yellow
+// nor the white of a key, and their frames are not a bomb's dark.
 TEST(BrokenCalculatorNight, TheVillagesLightsAreInNoColourOfABombOrAKey) {
     /// Closer than this, the eye takes two colours for one.
     constexpr double SAME_COLOUR = 20;
     inTutorialAtEachHeight(
-        "BrokenCalculator", 1, [](Driver& driver, const BaseInstruction& tutorial, double) {
+        "BrokenCalculator", 1, [](Driver& driver, const BaseInstruction& tutorial, double height) {
             std::vector<const char*> names{"village_lights", "village_windows"};
+            if (height < TALL_HEIGHT) names.push_back("village_east");
             names.insert(names.end(), NEAR_COTTAGES.begin(), NEAR_COTTAGES.end());
             names.insert(names.end(), FIRST_SKY.begin(), FIRST_SKY.end());
             for (const char* name : names) {
