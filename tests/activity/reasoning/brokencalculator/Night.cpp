@@ -192,6 +192,29 @@ TEST(BrokenCalculatorNight, TheVillagesLitWindowsKeepOffTheWaitingBombsTheCalcul
     }
 }
 
+// The room's own stars through the window, and its lamps' light, lie where no bomb waits: in the scenes
+// that deal the bombs (the second all ten of them), and at either height, none of the room's picture touches
+// a bomb's place.
+TEST(BrokenCalculatorNight, TheRoomsStarsKeepOffEveryWaitingBomb) {
+    for (const int scene : {2, 3}) {
+        SCOPED_TRACE(scene);
+        inTutorialAtEachHeight("BrokenCalculator", scene,
+                               [scene](Driver& driver, const BaseInstruction& tutorial, double) {
+                                   const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
+                                   if (scene == 2) {
+                                       EXPECT_EQ(demo.bombs().size(), 10u);
+                                   }
+                                   ASSERT_FALSE(demo.bombs().empty());
+                                   std::vector<Bare> bombs;
+                                   for (const auto& bomb : demo.bombs())
+                                       bombs.push_back({"a bomb", bomb->stageBounds()});
+                                   const Image* room = sceneryNamed(driver, tutorial, "night_room");
+                                   ASSERT_NE(room, nullptr);
+                                   expectBare(*room, bombs, 4);
+                               });
+    }
+}
+
 // The room, its curtains and its sill, leaves the Next arrow's place at the screen's edge bare, in every
 // scene and at either height: the right curtain hangs beside the window's frame, and only the lamp's light
 // on the wall, under a quarter strength, reaches there.
