@@ -6,6 +6,7 @@
 
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/TutorialScenery.h"
 #include "activity/observation/twinklestar/Game.h"
 #include "activity/observation/twinklestar/Star.h"
@@ -25,10 +26,7 @@ constexpr double BLOB = 3;
 
 /// The pictures of the starry night that lie under `game`: the backdrop of play, or the tutorial's paper.
 std::vector<const Image*> nightUnder(Driver& driver, const Node& game) {
-    std::vector<const Image*> night;
-    for (const Image* image : driver.findAll<Image>()) {
-        if (!game.contains(*image) && image->texture() == texture("stars")) night.push_back(image);
-    }
+    std::vector<const Image*> night = picturesIn(driver, engine().stage(), "stars", &game);
     EXPECT_FALSE(night.empty());
     return night;
 }

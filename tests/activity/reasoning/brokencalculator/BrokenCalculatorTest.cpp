@@ -4,6 +4,7 @@
 #include <set>
 
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/SceneryCover.h"
 #include "activity/TitleScenery.h"
 #include "activity/TutorialScenery.h"
@@ -314,11 +315,7 @@ TEST(BrokenCalculatorTitle, ShowsTheFiveNumberedBombsInOrderBesideTheCalculator)
 TEST(BrokenCalculatorTitle, ItsFieldsThingsStandWholeInTheStripAndClearOfTheBackControl) {
     inTitleAtEachHeight("BrokenCalculator", [&](Driver& driver, double height) {
         const Node& picture = driver.find<BaseTitle>()->picture();
-        const Texture wanted = texture("title_things");
-        const Image* things = nullptr;
-        for (const Image* image : driver.findAll<Image>()) {
-            if (picture.contains(*image) && image->texture() == wanted) things = image;
-        }
+        const Image* things = pictureIn(driver, picture, "title_things");
         ASSERT_NE(things, nullptr);
         EXPECT_FALSE(things->takesTouches());
         const Rect stage = stageRect();

@@ -4,6 +4,7 @@
 
 #include "activity/Colours.h"
 #include "activity/GameFixture.h"
+#include "activity/Pictures.h"
 #include "activity/SceneryCover.h"
 #include "activity/TutorialScenery.h"
 #include "activity/common/Areas.h"
@@ -24,7 +25,7 @@ TEST(BrokenCalculatorNight, NoLightOfTheNightLiesWhereTheTutorialsBombsWait) {
     constexpr int YELLOWER = 80;
     inTutorialAtEachHeight("BrokenCalculator", 2, [](Driver&, const BaseInstruction& tutorial, double) {
         const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-        ASSERT_EQ(demo.bombs().size(), 10u);
+        ASSERT_EQ(demo.bombs().size(), 10U);
         std::vector<Rect> places;
         for (const auto& bomb : demo.bombs()) {
             places.push_back(bomb->stageBounds());
@@ -54,16 +55,14 @@ TEST(BrokenCalculatorNight, NoLightOfTheNightLiesWhereTheTutorialsBombsWait) {
 TEST(BrokenCalculatorNight, TheTutorialsPaperShowsBesideTheWindow) {
     inTutorialAtEachHeight(
         "BrokenCalculator", 1, [](Driver& driver, const BaseInstruction& tutorial, double) {
-            const std::vector<Image*> rooms = driver.findAll<Image>();
-            const auto room = std::ranges::find_if(
-                rooms, [](const Image* image) { return image->texture() == texture("night_room"); });
-            ASSERT_NE(room, rooms.end());
+            const Image* room = pictureIn(driver, tutorial, "night_room");
+            ASSERT_NE(room, nullptr);
             /// How high the plant and the cat on the sill stand beside the window.
             constexpr double ON_THE_SILL = 140;
             const Rect window = tutorial.demo().stageBounds();
             for (double y = window.y; y < window.bottom() - ON_THE_SILL; y += 8) {
                 for (const double x : {window.x - 20, window.right() + 20}) {
-                    EXPECT_LT((*room)->texture().alphaAt((*room)->fromStage({x, y})), 0.5) << x << ", " << y;
+                    EXPECT_LT(room->texture().alphaAt(room->fromStage({x, y})), 0.5) << x << ", " << y;
                 }
             }
         });
@@ -202,7 +201,7 @@ TEST(BrokenCalculatorNight, TheRoomsStarsKeepOffEveryWaitingBomb) {
                                [scene](Driver& driver, const BaseInstruction& tutorial, double) {
                                    const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
                                    if (scene == 2) {
-                                       EXPECT_EQ(demo.bombs().size(), 10u);
+                                       EXPECT_EQ(demo.bombs().size(), 10U);
                                    }
                                    ASSERT_FALSE(demo.bombs().empty());
                                    std::vector<Bare> bombs;
@@ -296,17 +295,15 @@ TEST(BrokenCalculatorNight, ThePapersFarCountryStaysBelowTheWaitingBombs) {
     inTutorialAtEachHeight(
         "BrokenCalculator", 2, [](Driver& driver, const BaseInstruction& tutorial, double) {
             const auto& demo = dynamic_cast<const Game&>(tutorial.demo());
-            ASSERT_EQ(demo.bombs().size(), 10u);
-            const std::vector<Image*> images = driver.findAll<Image>();
-            const auto paper = std::ranges::find_if(
-                images, [](const Image* image) { return image->texture() == texture("paper"); });
-            ASSERT_NE(paper, images.end());
+            ASSERT_EQ(demo.bombs().size(), 10U);
+            const Image* paper = pictureIn(driver, tutorial, "paper");
+            ASSERT_NE(paper, nullptr);
             for (const auto& bomb : demo.bombs()) {
                 const Rect place = bomb->stageBounds();
                 int dark = 0;
                 for (double y = place.y + 1; y < place.bottom(); y += 2) {
                     for (double x = place.x + 1; x < place.right(); x += 2) {
-                        const Rgba pixel = pixelOnStage(**paper, {x, y});
+                        const Rgba pixel = pixelOnStage(*paper, {x, y});
                         dark += std::max({pixel.red, pixel.green, pixel.blue}) < SKY ? 1 : 0;
                     }
                 }
